@@ -87,7 +87,7 @@ void BadgeWiring::Install() {
     InstallEquipmentHooks();
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("BadgeNetMgr")) BadgeModules::Register(registry);
-    PlayerDataHooks::RefreshBadgeData = [](uint32_t gid) { BadgeDataMgr::Instance().UpdateBagBadgeData(gid); };
+    PlayerDataHooks::RefreshBadgeData = [](const std::vector<uint32_t>& gids) { BadgeDataMgr::Instance().UpdateBagBadgeData(gids); };
     OtherPlayerDataHooks::UpdateHuiZhangData = [](const net::CSPublicHuiZhangData& data) { BadgeDataMgr::Instance().UpdateOtherPlayerBadgeData(data); };
     HeroHooks::BadgeAttrIds = [](uint32_t profession) -> std::optional<std::vector<int32_t>> {
         BadgeParamPtr worn = BadgeDataMgr::Instance().GetBadgeByHeroType(static_cast<int32_t>(profession));

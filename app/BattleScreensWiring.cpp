@@ -20,6 +20,7 @@
 #include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -27,6 +28,7 @@
 #include "core/util/StringFormat.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/media/Camera.h"
 #include "engine/Time.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
@@ -161,6 +163,30 @@ bool PlaceHeroes() {
     return true;
 }
 
+// Where a world point shows on the screen, as the player sees it.
+std::optional<Engine::Vector2> ScreenPointOf(const Engine::Vector3& world) {
+    CameraMgr* camera = CameraMgr::Battle();
+    // Without a battle camera the panel reads the view the camera starts with; so does the player.
+    return BattleMainTouchPanel::GroundToScreen(camera ? camera->Cam() : nullptr, world);
+}
+
+// The point on the way from `from` to `to` where the screen ends, a little in from its edge (`to` itself
+// when it is on the screen).
+Engine::Vector2 TowardsWithinScreen(Engine::Vector2 from, Engine::Vector2 to) {
+    constexpr float kInset = 8;
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    float t = 1;
+    auto limit = [&t](float a, float b, float lo, float hi) {
+        if (b > hi && b != a) t = std::min(t, (hi - a) / (b - a));
+        if (b < lo && b != a) t = std::min(t, (lo - a) / (b - a));
+    };
+    limit(from.x, to.x, kInset, w - kInset);
+    limit(from.y, to.y, kInset, h - kInset);
+    t = std::max(t, 0.0f);
+    return Engine::Vector2{std::clamp(from.x + (to.x - from.x) * t, kInset, w - kInset), std::clamp(from.y + (to.y - from.y) * t, kInset, h - kInset)};
+}
+
 // The captain shoots where the player holds a finger: the player presses the battlefield towards the
 // nearest living monster and follows it as it moves. With auto-attack on the captain aims by itself.
 void AimAtNearestMonster(BattleMainUI& hud) {
@@ -191,15 +217,12 @@ void AimAtNearestMonster(BattleMainUI& hud) {
         s.aiming = false;
         return;
     }
-    // A point on the line to the monster inside the battlefield the screen shows (12 by 7.5 wide).
-    const float cx = from.x.AsFloat(), cz = from.z.AsFloat();
-    const float mx = nearest->Position().x.AsFloat(), mz = nearest->Position().z.AsFloat();
-    float gz = std::clamp(mz, -3.5f, 3.5f);
-    const float t = std::abs(mz - cz) > 1e-3f ? (gz - cz) / (mz - cz) : 1.0f;
-    const float gx = std::clamp(cx + (mx - cx) * t, -5.5f, 5.5f);
-    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
-    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
-    const Engine::Vector2 screen{(gx / 12.0f + 0.5f) * w, (gz / 7.5f + 0.5f) * h};
+    // A point on the line to the monster, on the screen as the battle camera shows the field.
+    const std::optional<Engine::Vector2> captainAt = ScreenPointOf(Engine::Vector3{from.x.AsFloat(), 0, from.z.AsFloat()});
+    const std::optional<Engine::Vector2> monsterAt =
+        ScreenPointOf(Engine::Vector3{nearest->Position().x.AsFloat(), 0, nearest->Position().z.AsFloat()});
+    if (!captainAt || !monsterAt) return;
+    const Engine::Vector2 screen = TowardsWithinScreen(*captainAt, *monsterAt);
     if (!s.aiming) {
         s.aiming = true;
         Engine::Debug::Log(StringFormat::Format("player: holds the battlefield towards monster {0} at frame {1}", nearest->ActorConfigId(),
@@ -228,12 +251,12 @@ bool TapWaitingScroll(BattleMainUI& hud) {
         s.aiming = false;
     }
     const Engine::Vector3 at = waiting->front()->GetPostion();
-    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
-    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    const std::optional<Engine::Vector2> screen = ScreenPointOf(at);
+    if (!screen) return false;
     if (s.scrollTaps++ < 4)
         Engine::Debug::Log(StringFormat::Format("player: taps the scroll at ({0:F1}, {1:F1}) at frame {2}", at.x, at.z,
                                                 BattleCoreSys::Instance().GetFrameID()));
-    panel->OnPointDown({(at.x / 12.0f + 0.5f) * w, (at.z / 7.5f + 0.5f) * h});
+    panel->OnPointDown(*screen);
     s.tapping = true;
     return true;
 }

@@ -19,6 +19,7 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/battle/BattlePauseHolders.h"
 #include "features/guide/BeginnerGuide.h"
 #include "features/guide/FuncOpenMgr.h"
 #include "features/guide/FuncOpenUI.h"
@@ -108,7 +109,15 @@ void FillBattleHooks() {
     GuideHooks::IsInBattle = [] { return BattleSys::Instance().IsRunningBattle() && BattleSys::Instance().IsInBattle(); };
     GuideHooks::IsQuitBattle = [] { return BattleSys::Instance().IsQuitBattle(); };
     GuideHooks::IsVisitMode = [] { return BattleCoreSys::Instance().IsVisitMode(); };
-    GuideHooks::PauseGame = [](bool pause) { BattleSys::Instance().PauseGame(pause); };
+    // The guide holds the battle as the pick and pause windows do: each lets go of its own hold only,
+    // so neither resumes a battle the other still holds.
+    GuideHooks::PauseGame = [](bool pause) {
+        if (pause) {
+            BattlePauseHolders::Instance().Hold(GuideWiring::kPauseHolder);
+        } else {
+            BattlePauseHolders::Instance().Release(GuideWiring::kPauseHolder);
+        }
+    };
     GuideHooks::FirstMonsterPosition = []() -> std::optional<Engine::Vector3> {
         GameActor* monster = ActorManager::Instance().GetFisrtMonsterActor();
         if (monster == nullptr) return std::nullopt;

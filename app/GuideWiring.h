@@ -12,6 +12,9 @@ class LogicSysRegistry;
 // the hooks of lower layers they answer.
 class GuideWiring {
 public:
+    // The guide's hold on the battle among the windows' (a guide step pauses, a later one resumes).
+    static constexpr const char* kPauseHolder = "BeginnerGuide";
+
     // Enters everything; repeated calls do nothing more.
     static void Register(LogicSysRegistry& registry);
     // The headless player's turn while a guide runs: it presses the control the overlay points at.

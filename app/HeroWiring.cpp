@@ -144,11 +144,16 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     HeroScreenHooks::OpenHeroUpLvUI = [](uint32_t heroNo) {
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return;
-        // One popup at a time: an open one goes first.
-        if (HeroUpLvUI* open = mgr->GetWindow<HeroUpLvUI>()) open->Close();
-        mgr->ShowWindowAsync<HeroUpLvUI>([heroNo](HeroUpLvUI* w) {
-            if (w) w->UpdateUI(heroNo);
-        }, false, true);
+        // One popup at a time, for the latest hero: one open or still loading is told the new hero rather
+        // than closed and opened again, so a flood of level rises opens it once.
+        HeroUpLvUI* popup = mgr->GetWindow<HeroUpLvUI>();
+        if (popup == nullptr) {
+            mgr->ShowWindowAsync<HeroUpLvUI>([](HeroUpLvUI* made) {
+                if (made) made->UpdateUI(made->HeroNO());
+            }, false, true);
+            popup = mgr->GetWindow<HeroUpLvUI>();
+        }
+        if (popup) popup->ShowHero(heroNo);
     };
     HeroScreenHooks::OpenHeroCallUI = [](uint32_t heroNo) {
         if (UIManager* mgr = UISys::Mgr())

@@ -161,7 +161,9 @@ void FillFashionHooks() {
     UIActorWidget::hooks.playerFashionData = [](const PlayerData& player) -> const PlayerFashionData* {
         return &player == DataCenterSys::Instance().CurPlayerData() ? &StyleDataMgr::Instance().FashionData() : nullptr;
     };
-    UIActorWidget::hooks.otherPlayerFashionData = [](const OtherPlayerData&) -> const PlayerFashionData* { return nullptr; };
+    UIActorWidget::hooks.otherPlayerFashionData = [](const OtherPlayerData& other) -> const PlayerFashionData* {
+        return dynamic_cast<const PlayerFashionData*>(other.FashionData());
+    };
     UIActorWidget::hooks.wearingClothFashion = [](const PlayerFashionData& data) { return data.GetWearingClothFashion(); };
     UIActorWidget::hooks.skinModelId = [](const ResDef::HeroBaseConfig& hero) { return SkinDataMgr::Instance().GetSkinModelId(hero); };
 }
@@ -244,6 +246,12 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         head->SetRedPoint(redPoint);
         head->BinkAction(std::move(onClick));
     };
+    MainScreenHooks::SetSelfHeadRedPoint = [](UIWindowBase& owner, Engine::Transform* parent, bool redPoint) {
+        for (size_t i = 0; i < owner.ChildCount(); ++i) {
+            auto* head = dynamic_cast<PlayerHeadItem*>(owner.ChildAt(i));
+            if (head && head->transform() && head->transform()->parent() == parent) head->SetRedPoint(redPoint);
+        }
+    };
     // The friend and ranking rows.
     ProfileHooks::showHeadValues = [](UIWindowBase& owner, Engine::Transform* parent, uint32_t headId, uint32_t headSex, int32_t frame,
                                       const std::string& url) {
@@ -260,6 +268,9 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     };
     ProfileHooks::showRoleHead = [](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(role);
+    };
+    ProfileHooks::bindHeadClick = [](UIWindowBase& owner, Engine::Transform* parent, std::function<void()> onClick) {
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->BinkAction(std::move(onClick));
     };
     // Every other player's profile keeps its own fashion state.
     OtherPlayerDataHooks::MakeFashionData = [] { return std::make_unique<PlayerFashionData>(); };

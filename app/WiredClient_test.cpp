@@ -23,6 +23,7 @@
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/mgr/BootyConfigMgr.h"
@@ -41,10 +42,12 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/media/Camera.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseUI.h"
+#include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ChatVoiceMgr.h"
@@ -355,6 +358,42 @@ TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
     EXPECT_FALSE(guides.m_isBattlePause);
 }
 
+// The guide and the battle's windows each hold the battle paused; it runs again only once both let go,
+// whichever lets go first.
+TEST_F(WiredClientTest, TheGuidesPauseAndThePauseWindowsEachKeepTheBattleHeld) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(GuideHooks::PauseGame);
+    auto paused = [] { return BattleSys::Instance().IsPause() && Engine::Time::timeScale() == 0; };
+    auto openPauseWindow = [this] {
+        if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattlePauseUI();
+        return Until([] { return Window<BattlePauseUI>() != nullptr; });
+    };
+    auto closePauseWindow = [this] {
+        Mgr().CloseWindow<BattlePauseUI>();
+        return Until([] { return Window<BattlePauseUI>() == nullptr; });
+    };
+    // The guide pauses, the player opens and closes the pause window: the guide still holds.
+    GuideHooks::PauseGame(true);
+    ASSERT_TRUE(paused());
+    ASSERT_TRUE(openPauseWindow()) << log().Text();
+    ASSERT_TRUE(closePauseWindow()) << log().Text();
+    Frames(3);
+    EXPECT_TRUE(paused()) << "closing the window resumed a battle the guide holds";
+    GuideHooks::PauseGame(false);
+    EXPECT_FALSE(BattleSys::Instance().IsPause());
+    EXPECT_GT(Engine::Time::timeScale(), 0.0f);
+    // The window is open when a guide step pauses and the next resumes: the window still holds.
+    ASSERT_TRUE(openPauseWindow()) << log().Text();
+    GuideHooks::PauseGame(true);
+    GuideHooks::PauseGame(false);
+    Frames(3);
+    EXPECT_TRUE(paused()) << "the guide resumed a battle the pause window holds";
+    ASSERT_TRUE(closePauseWindow()) << log().Text();
+    EXPECT_FALSE(BattleSys::Instance().IsPause());
+    EXPECT_GT(Engine::Time::timeScale(), 0.0f);
+}
+
 // A fallen hero's card offers its revive; the battle's player, without a revive item, closes the
 // revive window again instead of leaving the battle paused behind it, and asks the server nothing.
 TEST_F(WiredClientTest, ThePlayerWithoutAReviveItemClosesTheReviveWindow) {
@@ -428,7 +467,7 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp == 1, !wasOn);
 }
 
-TEST_F(WiredClientTest, ATapOnTheBattlefieldPicksUpTheScrollUnderTheFinger) {
+TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EnterFirstBattle();
     ASSERT_FALSE(HasFatalFailure());
     BattleScreensHooks::SetAutoPickUp(false);
@@ -436,21 +475,43 @@ TEST_F(WiredClientTest, ATapOnTheBattlefieldPicksUpTheScrollUnderTheFinger) {
     BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
     ASSERT_TRUE(battle && player && player->m_dropItemMgr);
     BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
-    // The level's scroll (3202) falls as the battle drops it: it waits for a tap.
+    // The level's scroll (3202) falls as the battle drops it, far out towards the field's corner: it waits for a tap.
     const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
     ASSERT_NE(cfg, nullptr);
-    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(1), BattleCore::FP::Zero, BattleCore::FP(1)), BattleCore::FP::Zero);
+    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(10), BattleCore::FP::Zero, BattleCore::FP(5)), BattleCore::FP::Zero);
     DropItemMgr& drops = DropItemMgr::Instance();
     ASSERT_TRUE(Until([&drops] {
         const std::vector<DropItemVisual*>* waiting = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
         return waiting != nullptr && !waiting->empty();
     })) << "the effects wiring never showed the scroll";
     const Engine::Vector3 at = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
+    EXPECT_GT(at.x, 8.0f) << "the scroll lies out towards the screen's edge";
     BattleMainTouchPanel* panel = Window<BattleMainUI>()->TouchPanel;
     ASSERT_NE(panel, nullptr);
-    // The screen point the touch panel maps onto the scroll's ground point (a 12 x 7.5 view).
-    const float w = static_cast<float>(std::max(1, Engine::Screen::width())), h = static_cast<float>(std::max(1, Engine::Screen::height()));
-    panel->OnPointDown({(at.x / 12.0f + 0.5f) * w, (at.z / 7.5f + 0.5f) * h});
+    // The battle camera as the main scene places it (this fixture starts the game without that scene):
+    // above the field, looking down.
+    struct CameraPlaced {
+        Engine::Ref<Engine::SceneObject> root{Engine::SceneObject::Create(CameraMgr::kRootName)};
+        ~CameraPlaced() {
+            CameraMgr::ResetBattle();
+            if (root) Engine::Destroy(root.get(), 0);
+        }
+    } placed;
+    Engine::SceneObject* root = placed.root.get();
+    Engine::SceneObject* lens = Engine::SceneObject::Create("BattleCamera");
+    lens->transform()->SetParent(root->transform(), false);
+    lens->transform()->SetLocalPosition({0, 10, 0});
+    lens->transform()->SetLocalEulerAngles({90, 0, 0});
+    lens->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    CameraMgr* camera = CameraMgr::Battle();
+    ASSERT_TRUE(camera && camera->Cam());
+    // The player taps where the camera shows the scroll.
+    const Engine::Vector3 screen = camera->Cam()->WorldToScreenPoint(at);
+    ASSERT_GT(screen.x, 0.0f);
+    ASSERT_LT(screen.x, static_cast<float>(Engine::Screen::width())) << "the scroll is on the screen";
+    ASSERT_GT(screen.y, 0.0f);
+    ASSERT_LT(screen.y, static_cast<float>(Engine::Screen::height()));
+    panel->OnPointDown({screen.x, screen.y});
     Frames(1);
     EXPECT_TRUE(panel->TouchData().Canceled) << "the tap took the scroll, not the captain's aim";
     EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
@@ -203,9 +207,20 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
     EXPECT_TRUE(sink->events.empty());
 }
 
+// Every row of the sample texts, as the data folder writes them.
+size_t SampleTextRows() {
+    const char* source = std::getenv("GC_SOURCE_DIR");
+    if (source == nullptr) return 0;
+    std::ifstream in(std::filesystem::path(source) / "data" / "config" / "TextConfig.json");
+    const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
+    return rows.is_array() ? rows.size() : 0;
+}
+
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 935u);
+    const size_t rows = SampleTextRows();
+    ASSERT_GT(rows, 900u) << "GC_SOURCE_DIR names the source folder";
+    EXPECT_EQ(texts.Count(), rows);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

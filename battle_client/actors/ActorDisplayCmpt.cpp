@@ -73,6 +73,7 @@ void ActorDisplayCmpt::Awake() {
         AddEntityEventListener(EntityVisualEvent::LEVEL_HERO_ATTACK, &ActorDisplayCmpt::OnHeroAttack);
         AddEntityEventListener(EntityVisualEvent::LEVEL_WORLDBOSS_ADD_BUFF, &ActorDisplayCmpt::OnWorldBossAddBuff);
         AddEntityEventListener(EntityVisualEvent::ACTOR_AI_CAN_ATTACK_STATE, &ActorDisplayCmpt::OnCanAttackState);
+        AddEntityEventListener(EntityVisualEvent::ACTOR_HP_CHANGE, &ActorDisplayCmpt::OnHpChange);
     }
     AddEventListener(ActorEventType::ActorVisibleChanged, &ActorDisplayCmpt::OnVisibleChanged);
 }
@@ -119,6 +120,8 @@ void ActorDisplayCmpt::Init(uint32_t modelId, uint32_t) {
     if (!entity || entity->IsDied()) return;
     if (!BuildWidget(modelId, false, 0)) return;
     m_modelWidget->SetGray(false);
+    // An actor born while the GM read-out is on shows it too.
+    RefreshGMHpShow();
     if (entity->ActorType() != ActorEntityType::eMonster) {
         ShowEliteSignGo(false);
         return;
@@ -336,6 +339,10 @@ void ActorDisplayCmpt::EnableOutLine(bool on, float seconds) {
 }
 
 std::unique_ptr<ActorModelWidget> ActorDisplayCmpt::StealModelWidget() { return std::move(m_modelWidget); }
+
+void ActorDisplayCmpt::OnHpChange(int32_t) {
+    if (m_modelWidget) m_modelWidget->RefreshDebugHpAndAtk();
+}
 
 void ActorDisplayCmpt::RefreshGMHpShow() {
     if (m_modelWidget) m_modelWidget->SetDebugHpShow(ActorHooks::ShowMonsterHp && ActorHooks::ShowMonsterHp());

@@ -97,6 +97,7 @@ private:
     void OnHeroAttack(int32_t);
     void OnWorldBossAddBuff(int32_t);
     void OnCanAttackState(int32_t) {}
+    void OnHpChange(int32_t);
     void OnVisibleChanged();
     void DestroyEnergyEffect();
 

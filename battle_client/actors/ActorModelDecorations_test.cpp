@@ -93,6 +93,8 @@ TEST_F(ActorModelDecorationsTest, TheComposeBadgeFollowsTheOutlineUnlessThePlaye
     EXPECT_TRUE(Badge()->activeSelf());
     widget.EnableOutLine(false, -1);
     EXPECT_FALSE(Badge()->activeSelf());
+    // The widget asks again when it goes, after `hidden` has gone.
+    ActorHooks::CloseBattleHeroComposeLvShow = nullptr;
 }
 
 TEST_F(ActorModelDecorationsTest, ABirthWithoutCutShowsTheMergeTipOnlyAtTheHighestMergeLevel) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
@@ -21,6 +22,7 @@
 #include "core/services/DEngineUtil.h"
 #include "core/util/WukUtil.h"
 #include "engine/media/Renderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "platform/Skeleton.h"
 #include "session/player/ActorHelper.h"
@@ -42,6 +44,7 @@ constexpr uint32_t kEffectLongPressDestroy = 5;
 constexpr int32_t kSortLayerActorTop = 0;
 constexpr int32_t kLimitOtherSpecialEffects = 8;
 constexpr int32_t kLimitMergeEffect = 3;
+constexpr int32_t kLimitBronEffect = 6;
 constexpr int32_t kSoundCutToAdd = 269;
 
 bool IsWhite(Color c) {
@@ -202,6 +205,9 @@ void ActorModelWidget::OnModelLoaded(Engine::SceneObject* go) {
 void ActorModelWidget::Destroy() {
     GameTimerMgr::Instance().DestroyTimer(m_modelDelayTimer);
     m_modelDelayTimer = {};
+    if (Engine::Text* text = m_debugHpText.get()) WukUtil::SafeDestroy(text->sceneObject());
+    m_debugHpText = nullptr;
+    m_isShowDebugHp = false;
     DestroyAllEffect();
     OnEnableOutLine(false, -1);
     OnSetColor(Color::white());
@@ -214,6 +220,8 @@ void ActorModelWidget::ReleaseModel() {
     ++m_loadId;
     Engine::SceneObject* model = m_modeObject.get();
     if (!model) return;
+    // The model effect hangs on the model: taken off before the model goes.
+    DestroyEffect(m_modelEffectID);
     if (Engine::SceneObject* actorObj = ActorObj.get()) actorObj->SetActive(true);
     Engine::Tweens::KillAll(model->transform());
     WukUtil::SafeDestroy(model);
@@ -321,6 +329,35 @@ std::optional<std::vector<std::shared_ptr<WukGame::UIEffectGo>>> CreateFashionKi
     return created;
 }
 
+void ActorModelWidget::SetDebugHpShow(bool show) {
+    m_isShowDebugHp = show;
+    Engine::Text* text = m_debugHpText.get();
+    if (show && !text) {
+        Engine::SceneObject* display = m_displayGo.get();
+        if (!display) return;
+        Engine::SceneObject* go = Engine::SceneObject::Create("DebugHpAtk");
+        go->transform()->SetParent(display->transform(), false);
+        text = go->AddComponent<Engine::Text>();
+        m_debugHpText = text;
+    }
+    if (!text) return;
+    text->sceneObject()->SetActive(show);
+    if (show) RefreshDebugHpAndAtk();
+}
+
+void ActorModelWidget::SetDebugHpAndAtk(int32_t hp, int32_t atk) {
+    if (Engine::Text* text = m_debugHpText.get()) text->SetText("HP:" + std::to_string(hp) + " ATK:" + std::to_string(atk));
+}
+
+void ActorModelWidget::RefreshDebugHpAndAtk() {
+    if (!m_isShowDebugHp) return;
+    GameActor* actor = Actor();
+    const BattleCore::ActorData* data = actor && actor->BindEntity ? actor->BindEntity->ActorDataCmpt() : nullptr;
+    if (data) SetDebugHpAndAtk(data->HP(), data->AttrData().Atk);
+}
+
+Engine::Text* ActorModelWidget::DebugHpText() const { return m_debugHpText.get(); }
+
 Color ActorModelWidget::CovColor(float r, float g, float b, float a) { return Color(r / 255, g / 255, b / 255, a / 255); }
 
 void ActorModelWidget::DestroyAllEffect() {
@@ -332,7 +369,22 @@ void ActorModelWidget::DestroyAllEffect() {
 void ActorModelWidget::CreateModelEffect() {
     if (!BattleSys::Instance().IsRunningBattle() || m_modelShowType == kShowTexture) return;
     DestroyEffect(m_modelEffectID);
-    // Effects attached to a model wait for the effect system; the born pop-in does not.
+    Engine::SceneObject* model = m_modeObject.get();
+    const uint32_t effectId = m_modelCfg ? static_cast<uint32_t>(m_modelCfg->ModelEffect) : 0;
+    const ResDef::CommonEffectConfig* cfg =
+        effectId != 0 ? CommonEffectConfigMgr::Instance().GetCommonEffectConfig(effectId) : nullptr;
+    if (cfg && model && BattleClientHooks::CreateEffectAttachedEntity) {
+        WorldEffectParam param;
+        param.path = cfg->EffectPath;
+        param.limitType = kLimitBronEffect;
+        param.sortLayer = kSortLayerActorTop;
+        // The model effect sits where the born effect would.
+        param.position = Vector3(m_modelCfg->BronEffectXOffset, 0, m_modelCfg->BronEffectYOffset);
+        param.scale = cfg->Scale;
+        param.duration = cfg->DurTime;
+        param.delayDestroy = cfg->DelayDestroyTime;
+        m_modelEffectID = BattleClientHooks::CreateEffectAttachedEntity(model->transform(), param);
+    }
     DoGridItemBornAnim();
 }
 

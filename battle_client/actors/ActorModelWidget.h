@@ -26,6 +26,7 @@ class ModelConfig;
 namespace Engine {
 class Renderer;
 class SpriteRenderer;
+class Text;
 }  // namespace Engine
 
 namespace WukGame {
@@ -123,7 +124,13 @@ public:
     void SetAllModelDummyEffectActive(bool isOn);
     void SetCallBackCreateModelSuccess(std::function<void()> action) { m_callBackAction = std::move(action); }
     static Engine::Color CovColor(float r, float g, float b, float a);
-    void SetDebugHpShow(bool) {}
+    // The GM read-out of the actor's health and attack, made on first show under the display object.
+    void SetDebugHpShow(bool show);
+    void SetDebugHpAndAtk(int32_t hp, int32_t atk);
+    // Refreshes a shown read-out from the bound entity.
+    void RefreshDebugHpAndAtk();
+    bool IsDebugHpShown() const { return m_isShowDebugHp; }
+    Engine::Text* DebugHpText() const;
 
     virtual void OnCreate() { CreateModelEffect(); }
     virtual void OnDestroy() {}
@@ -180,6 +187,8 @@ protected:
     uint64_t m_modelEffectID = 0;
     GameTimerHandle m_modelDelayTimer;
     float m_match3ZoomInTime = 0.1f;
+    bool m_isShowDebugHp = false;
+    Engine::Ref<Engine::Text> m_debugHpText;
     // One load at a time: a completion of an older load destroys what it brought.
     uint32_t m_loadId = 0;
     int m_loads = 0;

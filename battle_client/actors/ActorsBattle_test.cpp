@@ -19,6 +19,8 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "config/schema/Model.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/FrameAnimator.h"
 
 namespace KyvGame::ActorsTest {
@@ -211,6 +213,40 @@ TEST_F(ActorRegistryTest, TheHeroEntrySoundReplacesTheOneStillPlayingAndZeroIsIg
     mgr.SetHeroEnterSoundID(9);
     EXPECT_EQ(mgr.HeroEnterSoundID(), 9u);
     EXPECT_EQ(stopped, (std::vector<uint32_t>{7}));
+}
+
+TEST_F(ActorRegistryTest, TheGmReadOutShowsEachActorsHealthAndAttackWhileTheSwitchIsOn) {
+    GameActor* hero = StartWithHero(false);
+    ASSERT_NE(hero, nullptr);
+    ActorModelWidget* widget = hero->Display()->ModelGo();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->DebugHpText(), nullptr) << "made when first shown";
+    bool on = true;
+    ActorHooks::ShowMonsterHp = [&on] { return on; };
+    const auto readOut = [](const GameActor& actor) {
+        const BattleCore::ActorData* data = actor.BindEntity->ActorDataCmpt();
+        return "HP:" + std::to_string(data->HP()) + " ATK:" + std::to_string(data->AttrData().Atk);
+    };
+    ActorManager::Instance().RefreshAllActorGMHPShow();
+    int shown = 0;
+    for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+        if (GameActor::IsNull(actor) || !actor->BindEntity || !actor->Display() || !actor->Display()->ModelGo()) continue;
+        Engine::Text* text = actor->Display()->ModelGo()->DebugHpText();
+        ASSERT_NE(text, nullptr) << id;
+        EXPECT_TRUE(text->sceneObject()->activeSelf()) << id;
+        EXPECT_EQ(text->text(), readOut(*actor)) << id;
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+    // A change of health is read out at once.
+    BattleCore::ActorData* data = hero->BindEntity->ActorDataCmpt();
+    data->SetHP(data->HP() - 7);
+    hero->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_HP_CHANGE, nullptr, false, true);
+    EXPECT_EQ(widget->DebugHpText()->text(), readOut(*hero));
+    on = false;
+    ActorManager::Instance().RefreshAllActorGMHPShow();
+    EXPECT_FALSE(widget->DebugHpText()->sceneObject()->activeSelf());
+    EXPECT_FALSE(widget->IsDebugHpShown());
 }
 
 TEST_F(ActorRegistryTest, TwoActorsAskingForOneUncachedSpritePoolStartOneLoad) {

@@ -27,6 +27,12 @@ void InstallEffectHooks() {
             EffectNumLimitParam::Of(static_cast<EffectNumLimitType>(p.limitType), p.forceCreate), p.delayDestroy,
             p.showDelay, static_cast<SkillEffectSortlayer>(p.sortLayer));
     };
+    H::CreateEffectAttachedEntity = [](Engine::Transform* parent, const WorldEffectParam& p) {
+        return EffectSys::Instance().CreateEffectAttachedEntity(
+            p.path, parent, p.position, p.forward, p.scale, p.duration, p.delayDestroy,
+            EffectNumLimitParam::Of(static_cast<EffectNumLimitType>(p.limitType), p.forceCreate), p.showDelay,
+            static_cast<SkillEffectSortlayer>(p.sortLayer));
+    };
     H::DestroyEffect = [](uint64_t id, bool force) { EffectSys::Instance().DestroyEffect(id, force); };
     H::SetEffectVisible = [](uint64_t id, bool visible) {
         if (EffectObject* obj = EffectSys::Instance().GetEffectObject(id)) obj->SetVisible(visible);

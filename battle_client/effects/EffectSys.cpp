@@ -197,6 +197,7 @@ void EffectObject::InitFromPool() {
     m_lineRender = nullptr;
     m_effectPosValid = true;
     m_visible = true;
+    m_shown = true;
     m_lineMaxDistance = 0;
     m_forcedestroy = true;
     m_sortlayer = SkillEffectSortlayer::SORTLAYER_ACTOR_TOP;
@@ -330,7 +331,8 @@ void EffectObject::CreateConnectionEffect(const std::string& path, float scale, 
 }
 
 void EffectObject::SetVisible(bool visible) {
-    if (Engine::SceneObject* go = m_effectGo.get()) go->SetActive(visible);
+    m_shown = visible;
+    RefreshVisible();
 }
 
 void EffectObject::OnLoaded(Engine::SceneObject* go) {
@@ -416,7 +418,7 @@ void EffectObject::ResetRander() {
 }
 
 void EffectObject::RefreshVisible() {
-    if (Engine::SceneObject* go = m_effectGo.get()) go->SetActive(m_effectPosValid && m_visible);
+    if (Engine::SceneObject* go = m_effectGo.get()) go->SetActive(m_effectPosValid && m_visible && m_shown);
 }
 
 void EffectObject::SetEffectPosValid(bool valid) {

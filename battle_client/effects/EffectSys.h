@@ -134,6 +134,7 @@ public:
                           bool syncRot, float maxDistance);
     void CreateConnectionEffect(const std::string& path, float scale, const EffectPos& start, const EffectPos& end);
 
+    // Shows or hides the effect, also one whose picture is still loading.
     void SetVisible(bool visible);
     void MarkDurEffectToDestroy() { m_destroy = true; }
     void LateUpdate();
@@ -154,6 +155,7 @@ public:
     Engine::Transform* Trans() const { return m_trans.get(); }
     Engine::SceneObject* EffectGo() const { return m_effectGo.get(); }
     bool IsVisible() const { return m_visible; }
+    bool IsShown() const { return m_shown; }
     bool EffectPosValid() const { return m_effectPosValid; }
     bool IsDestroy() const { return m_destroy; }
     bool IsDelayDestroy() const { return m_delayDestroy; }
@@ -209,6 +211,8 @@ private:
     bool m_created = false;
     bool m_needSetGround = false;
     bool m_visible = true;
+    // The owner's show or hide; kept for a picture that is still loading.
+    bool m_shown = true;
     float m_waitVisibleTime = 0;
     bool m_hasSortingRecord = false;
     std::vector<EffectSoringInfo> m_sortingRecord;

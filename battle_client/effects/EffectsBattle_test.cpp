@@ -9,6 +9,8 @@
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/effects/HitReactions.h"
 #include "battle_client/effects/SkillVisuals.h"
+#include "battle_client/session/BattleSys.h"
+#include "config/schema/Model.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -36,6 +38,74 @@ protected:
         EffectSys::Instance().OnLateUpdate();
     }
 };
+
+TEST_F(EffectsBattleTest, AModelEffectRidesOnItsModelAndStaysHiddenThroughTheBornDelay) {
+    // Through the session, so that the battle runs.
+    PlayLikeAPlayer();
+    BattleSys::Instance().BeginEnterLevel(BattleTest::SampleStart(10101), BattleParam{7, 0}, nullptr, nullptr);
+    GameActor* hero = nullptr;
+    ASSERT_TRUE(PumpUntil([&hero] {
+        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors())
+            if (actor->Display() && actor->Display()->ModelGo() && actor->Display()->ModelGo()->ModeObject()) hero = actor;
+        return hero != nullptr;
+    }, 300));
+    ASSERT_TRUE(BattleSys::Instance().IsRunningBattle());
+    // Common effect 150 of the sample tables; the born offsets place it, the model-effect offsets do not.
+    ResDef::ModelConfig cfg;
+    cfg.ModelID = 991;
+    cfg.ShowType = kShowSkeleton;
+    cfg.ModelFile = "Model/Hero/hero_111";
+    cfg.ModelEffect = 150;
+    cfg.BronEffectXOffset = 0.5f;
+    cfg.BronEffectYOffset = 0.25f;
+    cfg.ModelEffectXOffset = 9;
+    Engine::SceneObject* display = Engine::SceneObject::Create("display");
+    ActorSkeletonModelWidget widget;
+    widget.Init(nullptr, &cfg, display, hero, kShowSkeleton, 0);
+    for (int i = 0; i < 10 && !widget.ModeObject(); ++i) Frame();
+    ASSERT_NE(widget.ModeObject(), nullptr);
+    const uint64_t id = widget.ModelEffectId();
+    ASSERT_NE(id, 0u);
+    EffectObject* effect = EffectSys::Instance().GetEffectObject(id);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->EffectPath(), "Effect/Monster/aura");
+    EXPECT_EQ(effect->Type(), EffectObjectType::AttachedEntity);
+    EXPECT_EQ(effect->NumLimitType(), EffectNumLimitType::BronEffect);
+    EXPECT_EQ(effect->Trans()->parent(), widget.ModeObject()->transform());
+    EXPECT_EQ(effect->Trans()->localPosition(), Engine::Vector3(0.5f, 0, 0.25f));
+
+    // The born delay hides it, also while its picture is still loading, and shows it again after.
+    widget.DisplayBronEffect(true, 0.5f);
+    for (int i = 0; i < 6; ++i) Frame();
+    ASSERT_NE(effect->EffectGo(), nullptr);
+    EXPECT_FALSE(effect->EffectGo()->activeSelf());
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_TRUE(effect->EffectGo()->activeSelf());
+
+    // A new model takes the effect off the old one before that goes, and brings its own.
+    widget.Init(nullptr, &cfg, display, hero, kShowSkeleton, 0);
+    EXPECT_EQ(widget.ModelEffectId(), 0u);
+    ASSERT_EQ(EffectSys::Instance().GetEffectObject(id), effect);
+    EXPECT_TRUE(effect->IsDelayDestroy());
+    EXPECT_EQ(effect->Trans()->parent(), EffectSys::Instance().EffectRoot());
+    for (int i = 0; i < 10 && !widget.ModeObject(); ++i) Frame();
+    EXPECT_NE(widget.ModelEffectId(), 0u);
+    widget.Destroy();
+    EXPECT_EQ(widget.ModelEffectId(), 0u);
+
+    // A texture model has none, even in battle.
+    ResDef::ModelConfig sprite;
+    sprite.ModelID = 992;
+    sprite.ShowType = kShowTexture;
+    sprite.ModelDetailFile = "Model/Hero/hero_ui_sprite";
+    sprite.ModelEffect = 150;
+    ActorSpriteModelWidget flat;
+    flat.Init(nullptr, &sprite, display, hero, kShowTexture, 0);
+    for (int i = 0; i < 10 && !flat.ModeObject(); ++i) Frame();
+    ASSERT_NE(flat.ModeObject(), nullptr);
+    EXPECT_EQ(flat.ModelEffectId(), 0u);
+    flat.Destroy();
+}
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
     ASSERT_TRUE(StartLocalBattle(10101));

@@ -138,6 +138,17 @@ ItemConfigData* ItemConfigMgr::GetItemConifgData(uint32_t itemID) {
     return result;
 }
 
+void ItemConfigMgr::ResetForTests() {
+    m_itemConfigDataMap.clear();
+    m_dicMoneyExchangeCfg.Clear();
+    m_dicCurrencyTypeCfg.Clear();
+    m_GoodsConfig.Clear();
+    m_dictGetGoodsWayConfig.Clear();
+    m_goodsCfgDicListByType.Clear();
+    m_dictFashionCfg.Clear();
+    m_voucherConfigs.Clear();
+}
+
 ItemConfigData* ItemConfigDataMgr::GetItemConfig(uint32_t itemID, net::ItemType /*itemType*/) {
     ItemConfigMgr& items = m_items ? *m_items : ItemConfigMgr::Instance();
     return items.GetItemConifgData(itemID);

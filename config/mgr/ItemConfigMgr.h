@@ -102,6 +102,9 @@ public:
     // (then null, and the miss is logged once, on the first request).
     ItemConfigData* GetItemConifgData(uint32_t itemID);
 
+    // For tests, which share the one manager: every table reads its file again at its next use.
+    void ResetForTests();
+
 private:
     ResDictionary<uint64_t, ResDef::MoneyExchangeConfig> m_dicMoneyExchangeCfg;
     ResDictionary<uint32_t, ResDef::CurrencyTypeConfig> m_dicCurrencyTypeCfg;

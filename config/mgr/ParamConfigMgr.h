@@ -29,6 +29,9 @@ public:
         return GetBattleParam(static_cast<int32_t>(paramID));
     }
 
+    // For tests, which share the one manager: both files are read again now.
+    static void ResetForTests() { Instance() = ParamConfigMgr(); }
+
 private:
     std::unordered_map<int32_t, float> m_dictVal;
     std::unordered_map<int32_t, std::shared_ptr<const ResDef::BattleParamConfig>> m_battleDictVal;

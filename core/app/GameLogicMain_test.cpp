@@ -6,14 +6,28 @@
 #include "core/app/GameApp.h"
 #include "core/app/GameTime.h"
 #include "core/app/ScriptApp.h"
+#include "core/events/GameEvent.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
 namespace {
 
-// The one test of the process-wide start-up: it runs once per process.
-class GameLogicMainTest : public Engine::Testing::EngineFixture {};
+// The process-wide start-up, on a bus that earlier tests of the program may have filled.
+class GameLogicMainTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameEvent::ResetForTests();
+        GameLogicMain::ResetForTests();
+    }
+    void TearDown() override {
+        GameLogicMain::SetShowMainLogin({});
+        GameLogicMain::ResetForTests();
+        GameEvent::ResetForTests();
+        EngineFixture::TearDown();
+    }
+};
 
 TEST_F(GameLogicMainTest, StartsOnceShowsTheLoginEachTimeAndFollowsTheEngineFrame) {
     int loginShown = 0;

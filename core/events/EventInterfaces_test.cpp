@@ -147,6 +147,8 @@ TEST(EventInterfaces, GameEventFindsEverySenderAfterInit) {
     GameEvent::Init();
     for (const InterfaceRow& row : Interfaces()) EXPECT_TRUE(row.registered(GameEvent::Mgr())) << row.name;
     EXPECT_NE(GameEvent::Get<ILoginUI>(), nullptr);
+    // The process-wide start-up test registers the groups itself.
+    GameEvent::ResetForTests();
 }
 
 TEST(EventInterfaces, FirstUseOfAnIdInternsItsWholeTable) {

@@ -493,6 +493,8 @@ TEST(EventSet, RecordsItsListenersAndClearsThemAtOnce) {
 TEST(GameEvent, InitRegistersTheGeneratedGroups) {
     GameEvent::ResetForTests();
     EXPECT_NO_THROW(GameEvent::Init());
+    // The process-wide start-up test registers the groups itself.
+    GameEvent::ResetForTests();
 }
 
 }  // namespace

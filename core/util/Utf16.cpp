@@ -72,18 +72,32 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     return out;
 }
 
+namespace {
+bool IsHigh(char16_t u) { return u >= 0xD800 && u < 0xDC00; }
+bool IsLow(char16_t u) { return u >= 0xDC00 && u < 0xE000; }
+}  // namespace
+
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         uint32_t u = text[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) {
             u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
+        } else if (IsHigh(text[i]) || IsLow(text[i])) {
+            // Half a pair has no UTF-8 form; its three-byte encoding draws as a broken glyph.
+            u = 0xFFFD;
         }
         AppendUtf8(out, u);
     }
     return out;
+}
+
+std::u16string_view Utf16Head(std::u16string_view text, size_t units) {
+    if (units >= text.size()) return text;
+    if (units > 0 && IsHigh(text[units - 1]) && IsLow(text[units])) --units;
+    return text.substr(0, units);
 }
 
 }  // namespace KyvGame

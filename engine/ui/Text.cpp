@@ -58,21 +58,37 @@ std::string Lower(std::u32string_view s) {
     return out;
 }
 
+// Colour and size tags open at most this deep together, as the XML reader bounds its nesting: a deeper
+// opener, and the closer that pairs with it, show as plain text. No text of ours comes near.
+constexpr size_t kMaxTagDepth = 32;
+
 // Recognises <b>, <i>, <color=...>, <size=n> and their closing tags. A tag that is not recognised
 // leaves the state as it was, so the stacks are changed in place, never copied per tag.
 struct TagState {
     std::vector<int> sizes;
     std::vector<Color> colors;
+    // Openers beyond the depth that are still open, shown as text.
+    size_t plainColors = 0, plainSizes = 0;
+
+    bool Full() const { return sizes.size() + colors.size() >= kMaxTagDepth; }
 };
 
 bool ParseTag(std::u32string_view body, TagState& st, int baseSize, Color baseColor) {
     std::string t = Lower(body);
     if (t == "b" || t == "/b" || t == "i" || t == "/i") return true;
     if (t == "/color") {
+        if (st.plainColors > 0) {
+            --st.plainColors;
+            return false;
+        }
         if (!st.colors.empty()) st.colors.pop_back();
         return true;
     }
     if (t == "/size") {
+        if (st.plainSizes > 0) {
+            --st.plainSizes;
+            return false;
+        }
         if (!st.sizes.empty()) st.sizes.pop_back();
         return true;
     }
@@ -84,6 +100,10 @@ bool ParseTag(std::u32string_view body, TagState& st, int baseSize, Color baseCo
         if (!c) return false;
         Color base = st.colors.empty() ? baseColor : st.colors.back();
         (void)base;
+        if (st.Full()) {
+            ++st.plainColors;
+            return false;
+        }
         st.colors.push_back(*c);
         return true;
     }
@@ -91,8 +111,12 @@ bool ParseTag(std::u32string_view body, TagState& st, int baseSize, Color baseCo
         std::string v = t.substr(5);
         if (v.empty() || v.size() > 4 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return false;
-        st.sizes.push_back(std::stoi(v));
         (void)baseSize;
+        if (st.Full()) {
+            ++st.plainSizes;
+            return false;
+        }
+        st.sizes.push_back(std::stoi(v));
         return true;
     }
     return false;

@@ -12,6 +12,9 @@ namespace {
 using Testing::CreateCanvas;
 using Testing::CreateUi;
 
+// The text's bound on open colour and size tags.
+constexpr int kTagDepth = 32;
+
 class TextTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -191,10 +194,52 @@ TEST_F(TextTest, DeeplyNestedTagsCostInProportionAndUnwindInOrder) {
     Text* t = MakeText("");
     const double growth = Testing::WorkGrowth([&](int n) { t->SetText(nested(n)); (void)t->preferredWidth(); }, 3000);
     EXPECT_LT(growth, Testing::kLinearGrowth);
+    // Past the depth bound the tags show as text at the innermost size within it (30), and so do the
+    // closers paired with them; the tags within it unwind, "y" is at the base size again, and a tag
+    // that is not one shows as text. The width is the sum of those characters' advances, in order.
     t->SetText(nested(100000));
-    // The innermost size holds for "x"; every tag closed, "y" is back at the base size, and a tag that
-    // is not one shows as text.
-    EXPECT_EQ(t->preferredWidth(), 15 + 10 + 9 * 10);
+    const Font* font = Font::GetDefault();
+    float width = 0;
+    auto add = [&](const std::string& s, int size) {
+        for (char c : s) width += static_cast<float>(font->Advance(static_cast<char32_t>(c), size));
+    };
+    for (int i = kTagDepth; i < 100000; ++i) add(i % 2 ? "<size=30>" : "<color=#00ff00>", 30);
+    add("x", 30);
+    for (int i = 100000 - 1; i >= kTagDepth; --i) add(i % 2 ? "</size>" : "</color>", 30);
+    add("y<bogus=1>", 20);
+    EXPECT_EQ(t->preferredWidth(), width);
+    EXPECT_GT(width, 1e6f);
+}
+
+// Colours and sizes open 32 deep at most: the deeper openers and the closers that pair with them show
+// as text, drawn in the innermost colour and size within the bound; the tags within it unwind in order.
+TEST_F(TextTest, TagsBeyondTheDepthBoundShowAsText) {
+    std::string text;
+    for (int i = 0; i < kTagDepth; ++i) text += i == kTagDepth - 1 ? "<color=#ff0000>" : "<size=24>";
+    text += "<color=#00ff00><size=40>x</size></color>";
+    for (int i = 0; i < kTagDepth; ++i) text += i == 0 ? "</color>" : "</size>";
+    text += "y";
+    Text* t = MakeText(text, {4000, 100});
+    t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    Tick();
+    const TextGenerator& g = t->cachedTextGenerator();
+    std::u32string visible;
+    std::vector<size_t> at;
+    for (size_t i = 0; i < g.codePoints().size(); ++i) {
+        if (g.codePoints()[i] == 0) continue;
+        visible += g.codePoints()[i];
+        at.push_back(i);
+    }
+    EXPECT_EQ(visible, U"<color=#00ff00><size=40>x</size></color>y");
+    const auto& v = t->canvasRenderer()->vertices();
+    ASSERT_EQ(v.size(), g.codePoints().size() * 4);
+    // The shown tags and "x" take the innermost colour and size within the bound; "y" the base ones.
+    for (size_t k = 0; k + 1 < at.size(); ++k) {
+        EXPECT_EQ(v[at[k] * 4].color, Color32(255, 0, 0, 255)) << k;
+        EXPECT_EQ(v[at[k] * 4 + 1].position.y - v[at[k] * 4].position.y, 24) << k;
+    }
+    EXPECT_EQ(v[at.back() * 4].color, Color32(255, 255, 255, 255));
+    EXPECT_EQ(v[at.back() * 4 + 1].position.y - v[at.back() * 4].position.y, 20);
 }
 
 }  // namespace

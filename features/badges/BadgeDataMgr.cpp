@@ -156,11 +156,22 @@ bool BadgeDataMgr::StoreBagRecord(const GoodsInfo& item) {
     return true;
 }
 
-void BadgeDataMgr::UpdateBagBadgeData(uint32_t itemGID) {
+void BadgeDataMgr::UpdateBagBadgeData(uint32_t itemGID) { UpdateBagBadgeData(std::vector<uint32_t>{itemGID}); }
+
+void BadgeDataMgr::UpdateBagBadgeData(const std::vector<uint32_t>& itemGIDs) {
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-    GoodsInfoPtr item = player ? player->GetItemDataByGID(itemGID) : nullptr;
-    if (!item || GoodsInfo::IsNull(item.get())) return;
-    if (StoreBagRecord(*item)) UpdateRedState();
+    if (player == nullptr) return;
+    bool stored = false;
+    for (uint32_t gid : itemGIDs) {
+        GoodsInfoPtr item = player->GetItemDataByGID(gid);
+        if (!item || GoodsInfo::IsNull(item.get())) {
+            // The badge left the bag: its record goes with it.
+            m_badgeInBagData.erase(gid);
+            continue;
+        }
+        stored |= StoreBagRecord(*item);
+    }
+    if (stored) UpdateRedState();
 }
 
 void BadgeDataMgr::UpdateOtherPlayerBadgeData(const net::CSPublicHuiZhangData& data) {

@@ -59,7 +59,12 @@ public:
 
     void UpdateBadgeData(const net::CSHuiZhangDataNotify& notify);
     void UpdateBagBadgeData(uint32_t itemGID);
+    // The same for the badges of one bag change, the red dots worked out once for all of them. A GID
+    // the bag no longer holds drops its record, so the records never outgrow the bag.
+    void UpdateBagBadgeData(const std::vector<uint32_t>& itemGIDs);
     void UpdateOtherPlayerBadgeData(const net::CSPublicHuiZhangData& data);
+    // Bag records held (tests: what bag changes can make the manager keep).
+    size_t BagRecordCount() const { return m_badgeInBagData.size(); }
 
     BadgeParamPtr GetBadgeByHeroType(int32_t heroType) const;
     BadgeParamPtr GetOtherPlayerBadgeByHeroType(int32_t heroType) const;

@@ -101,6 +101,33 @@ TEST_F(BadgeDataTest, BagRecordsComeFromTheBagAndTheWornRecordWins) {
     EXPECT_EQ(data.GetBadgeParamByItemID(1001), nullptr);
 }
 
+// Bag changes that each bring new badges and take the last ones out: the records follow the bag and
+// stop growing, and each badge still in the bag has its record.
+TEST_F(BadgeDataTest, ABadgeFloodKeepsTheRecordsOfTheBagOnly) {
+    BadgeDataMgr& data = BadgeDataMgr::Instance();
+    constexpr uint32_t kPer = 256;
+    std::vector<size_t> held;
+    for (uint32_t round = 0; round < 12; ++round) {
+        auto bag = std::make_unique<net::CSBagData>();
+        for (uint32_t k = 0; k < kPer; ++k) FillBadgeItem({1 + round * kPer + k, 50101}, bag->ItemData[bag->ItemCnt++]);
+        if (round > 0) {
+            for (uint32_t k = 0; k < kPer; ++k) {
+                net::CSItemData& out = bag->ItemData[bag->ItemCnt++];
+                FillBadgeItem({1 + (round - 1) * kPer + k, 50101}, out);
+                out.StackCnt = 0;
+            }
+        }
+        Player().UpdateRoleBagData(*bag);
+        held.push_back(data.BagRecordCount());
+    }
+    for (size_t r = 0; r < held.size(); ++r) EXPECT_EQ(held[r], kPer) << "after change " << r;
+    const uint32_t last = 1 + 11 * kPer;
+    ASSERT_TRUE(data.GetBadgeParamByItemGID(last));
+    EXPECT_EQ(data.GetBadgeParamByItemGID(last)->ItemGID, last);
+    EXPECT_EQ(data.GetBadgeParamByItemGID(1), nullptr) << "a badge that left the bag";
+    EXPECT_EQ(data.GetAllBagBadge().size(), kPer);
+}
+
 TEST_F(BadgeDataTest, RedDotsCompareTheWornQualityWithTheBag) {
     struct Case {
         const char* what;

@@ -75,7 +75,7 @@ void BadgeFixture::SetUp() {
     openFuncs.insert(BadgeDataMgr::kFuncBadge);
     BadgeNetMgr::Instance().Init();
     BadgeDataMgr::Instance().OnRoleLogout();
-    PlayerDataHooks::RefreshBadgeData = [](uint32_t gid) { BadgeDataMgr::Instance().UpdateBagBadgeData(gid); };
+    PlayerDataHooks::RefreshBadgeData = [](const std::vector<uint32_t>& gids) { BadgeDataMgr::Instance().UpdateBagBadgeData(gids); };
     Login();
 }
 

@@ -84,6 +84,9 @@ void StartBattleUI::ScriptGenerator() {
 }
 
 void StartBattleUI::PlayAnim() {
+    // Each showing plays the banner afresh; the last showing's effects would otherwise pile up under it.
+    for (const UIEffectPtr& effect : m_effGoList) DestroyUIEffect(effect);
+    m_effGoList.clear();
     const std::pair<uint32_t, Engine::Transform*> effects[] = {{213, m_tfEffEnter}, {214, m_tfText}, {215, m_tfEffRole}, {216, m_tfEffBg}};
     for (const auto& [id, parent] : effects)
         if (UIEffectPtr effect = CreateUIEffect(id, parent, nullptr)) m_effGoList.push_back(std::move(effect));

@@ -60,6 +60,7 @@ public:
     void ScriptGenerator() override;
     void PlayAnim();
     size_t EffectCount() const { return m_effGoList.size(); }
+    const std::vector<std::shared_ptr<WukGame::UIEffectGo>>& Effects() const { return m_effGoList; }
 
     Engine::Transform* m_rectContainer = nullptr;
     Engine::Transform* m_tfEffBg = nullptr;

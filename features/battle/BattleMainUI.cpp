@@ -20,6 +20,7 @@
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/HeroSkill.h"
@@ -38,6 +39,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Template.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
 #include "features/battle/BattleBossWidgets.h"
@@ -179,6 +182,7 @@ bool BattleMainTouchPanel::TryPickDrop() {
 
 void BattleMainTouchPanel::OnCreate() {
     m_touchEventData.ResetData();
+    if (CameraMgr* camera = CameraMgr::Battle()) m_battleCamera = camera->Cam();
     WidgetUtil::SetActive(m_goReloadTips, false);
     m_trigger.Attach(gameObject());
     auto screenOf = [](Engine::BaseEventData& data) {
@@ -190,20 +194,43 @@ void BattleMainTouchPanel::OnCreate() {
     m_trigger.Add(Engine::EventTriggerType::Drag, [this, screenOf](Engine::BaseEventData& d) { OnDrag(screenOf(d)); });
 }
 
-Engine::Vector3 BattleMainTouchPanel::ScreenToGround(Engine::Vector2 screen) {
-    // The design view: 12 world units wide, 7.5 high, centred on the field.
+Engine::Vector3 BattleMainTouchPanel::ScreenToGround(const Engine::Camera* camera, Engine::Vector2 screen) {
+    if (camera) return camera->ScreenToWorldPoint(Engine::Vector3{screen.x, screen.y, 0});
+    // No battle camera yet: the view it starts with, looking down on the field's centre.
     const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
     const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
-    return Engine::Vector3{(screen.x / w - 0.5f) * 12.0f, 0.0f, (screen.y / h - 0.5f) * 7.5f};
+    const float halfHeight = CameraMgr::BaseCameraSize();
+    return Engine::Vector3{(screen.x / w - 0.5f) * 2.0f * halfHeight * (w / h), 0.0f, (screen.y / h - 0.5f) * 2.0f * halfHeight};
 }
 
-void BattleMainTouchPanel::OnPointDown(Engine::Vector2 screen, int fingers) {
+Engine::Vector2 BattleMainTouchPanel::GroundToScreen(const Engine::Camera* camera, Engine::Vector3 ground) {
+    if (camera) {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(ground);
+        return Engine::Vector2{at.x, at.y};
+    }
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    const float halfHeight = CameraMgr::BaseCameraSize();
+    return Engine::Vector2{(ground.x / (2.0f * halfHeight * (w / h)) + 0.5f) * w, (ground.z / (2.0f * halfHeight) + 0.5f) * h};
+}
+
+Engine::Vector3 BattleMainTouchPanel::ScreenToGround(Engine::Vector2 screen) {
+    // The battle camera is made again with a new scene.
+    if (!m_battleCamera.get()) {
+        if (CameraMgr* camera = CameraMgr::Battle()) m_battleCamera = camera->Cam();
+    }
+    return ScreenToGround(m_battleCamera.get(), screen);
+}
+
+void BattleMainTouchPanel::OnPointDown(Engine::Vector2 pointer) {
     m_touchEventData.ResetData();
     m_touchEventData.Canceled = false;
+    const int fingers = Engine::Input::touchCount();
     if (fingers > 1) {
+        // A second finger (a pinch, a palm) is no aim.
         m_touchEventData.Canceled = true;
-        screen = {};
     } else {
+        const Engine::Vector2 screen = fingers == 1 ? Engine::Input::GetTouch(0).position : pointer;
         m_touchEventData.ScenePosition = screen;
         m_touchEventData.Position = ScreenToGround(screen);
     }
@@ -217,8 +244,9 @@ void BattleMainTouchPanel::OnPointDown(Engine::Vector2 screen, int fingers) {
     AddReloadTip();
 }
 
-void BattleMainTouchPanel::OnDrag(Engine::Vector2 screen) {
+void BattleMainTouchPanel::OnDrag(Engine::Vector2 pointer) {
     if (m_touchEventData.Canceled) return;
+    const Engine::Vector2 screen = Engine::Input::touchCount() >= 1 ? Engine::Input::GetTouch(0).position : pointer;
     m_touchEventData.ScenePosition = screen;
     m_touchEventData.Position = ScreenToGround(screen);
 }
@@ -761,6 +789,9 @@ void BattleMainUI::OnMonsterWave(const BattleCore::LevelMonsterWaveParam* param)
     }
     if (param->waveType != kWaveNormal || !m_enemyAttackUItimer.IsNull()) return;
     WidgetUtil::SetActive(m_tfenemyAttack, true);
+    // One banner effect at a time: the last wave's would stay under the banner for the whole level.
+    DestroyUIEffect(m_effEnemyAttack);
+    m_effEnemyAttack = m_tfenemyAttack ? CreateUIEffect(kEffEnemyAttack, m_tfenemyAttack, nullptr) : nullptr;
     BattleScreensHooks::UiSound(kSoundBossComing);
     std::weak_ptr<const void> alive = LivenessToken();
     GameTimerMgr& timers = GameTimerMgr::Instance();
@@ -844,6 +875,8 @@ void BattleMainUI::OnDestroy() {
     m_startBattleShowstimer.Reset();
     m_leftTimeTimer.Reset();
     BattleSys::Instance().DefaultGameTimeScale();
+    DestroyUIEffect(m_effEnemyAttack);
+    m_effEnemyAttack = nullptr;
     FloatingTipsCtrl::DestoryAllTips();
     DropItemsCtrl::Destroy();
 }

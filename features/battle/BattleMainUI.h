@@ -18,6 +18,7 @@
 #include "ui/framework/UIWindow.h"
 
 namespace Engine {
+class Camera;
 class CanvasGroup;
 }
 namespace WukGame {
@@ -86,14 +87,19 @@ public:
     void OnFixedUpdate() override;
     size_t ReloadTipCount() const { return m_listReloadTips.size(); }
 
-    // Screen position of the press; `fingers` is the number of fingers down (0: a mouse).
-    void OnPointDown(Engine::Vector2 screen, int fingers = 0);
+    // The pointer's screen position; fingers on the screen take over from it (a second one cancels).
+    void OnPointDown(Engine::Vector2 pointer);
     void OnPointUp();
-    void OnDrag(Engine::Vector2 screen);
+    void OnDrag(Engine::Vector2 pointer);
     void Cancel() { m_touchEventData.Canceled = true; }
     const BttleMainTouchEventData& TouchData() const { return m_touchEventData; }
-    // The ground point of a screen point, through the design view of the battle camera.
-    static Engine::Vector3 ScreenToGround(Engine::Vector2 screen);
+    // The world point under a screen point at the battle camera's depth 0; x and z are the ground's.
+    Engine::Vector3 ScreenToGround(Engine::Vector2 screen);
+    // The same through a given camera; without one, through the view the battle camera starts with.
+    static Engine::Vector3 ScreenToGround(const Engine::Camera* camera, Engine::Vector2 screen);
+    // The screen point where a ground point shows: the inverse of ScreenToGround, with the same view
+    // when there is no camera.
+    static Engine::Vector2 GroundToScreen(const Engine::Camera* camera, Engine::Vector3 ground);
 
     Engine::SceneObject* m_goEffectClick = nullptr;
     Engine::SceneObject* m_goReloadTips = nullptr;
@@ -104,6 +110,7 @@ private:
     void AddReloadTip();
 
     BttleMainTouchEventData m_touchEventData;
+    Engine::Ref<Engine::Camera> m_battleCamera;
     EventTriggerBinding m_trigger;
     std::vector<std::unique_ptr<ReloadTips>> m_listReloadTips;
 };
@@ -223,6 +230,7 @@ class BattleMainUI : public UIWindow {
 public:
     static constexpr int32_t kTextAutoFightLocked = 21042666;
     static constexpr int32_t kPrivilegeDoubleSpeed = 15;
+    static constexpr uint32_t kEffEnemyAttack = 217;
 
     ModalType GetModalType() const override { return ModalType::TransparentType; }
     bool IsFixedUI() const override { return true; }
@@ -252,6 +260,8 @@ public:
     void ShowWorldBossCountDown();
     BattleMainBoosHpWidget* BossHpWidget() const { return m_bossHpWidget; }
     StartBattleUI* StartBanner() const { return m_startBattleUIWidegt; }
+    // The enemy-attack banner's effect, or null before the first normal wave.
+    const UIEffectPtr& EnemyAttackEffect() const { return m_effEnemyAttack; }
     BossAppearCountdownUI* BossCountdown() const { return m_bossAppearUIWidegt; }
     // The developer panel: made under the GM node on its first show.
     void ShowBattleGMUI(bool show);
@@ -326,6 +336,7 @@ private:
     BattleMainBoosHpWidget* m_bossHpWidget = nullptr;
     StartBattleUI* m_startBattleUIWidegt = nullptr;
     BossAppearCountdownUI* m_bossAppearUIWidegt = nullptr;
+    UIEffectPtr m_effEnemyAttack;
     bool m_bossCountdownShown = false;
     std::vector<BattleDropItem*> m_dropItems;
     std::vector<BattleHeroCardItem*> m_listHeroCard;

@@ -22,6 +22,8 @@
 #include "config/schema/Item.h"
 #include "config/schema/Model.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/services/DEngineUtil.h"
+#include "core/services/DPlatform.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
@@ -31,9 +33,13 @@
 #include "features/battle/DamageInfoUI.h"
 #include "features/battle/BattleUiUtil.h"
 #include "features/battle/BattleViewHooks.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "session/wechat/WXSubscribe.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
@@ -55,6 +61,14 @@ using BattleUi::kChapterReplica;
 using BattleUi::kChapterWorldBoss;
 
 constexpr int32_t kDifficultNormal = 1;
+constexpr int32_t kFirstSubscribeType = 1;
+
+// The message subscription of the mini-game hosts that have one: neither QQ's nor an instant game.
+bool UsesTouchSubscribe() {
+    return WebGLMiniGame::MiniGameLib::IsMiniGame() && !WebGLMiniGame::MiniGameLib::IsQQGame() && !WukGame::DPlatform::IsInstantGame();
+}
+
+void OnSubscribeTouch(int64_t timeStamp, int32_t subscribeType) { WXSubscribeDataMgr::Instance().OnWXTouch(timeStamp, subscribeType); }
 
 // The notification names the level the chapter was started with, or the chapter itself.
 const ResDef::ChapterConfig* ChapterOf(const net::CSNotifyFinChapter& fin) {
@@ -583,7 +597,21 @@ void BattleResultUI::OnAudioPlayEnd(uint32_t audioGid) {
     if (audioGid != 0 && audioGid == m_soundGID && BattleViewHooks::FadeInBgm) BattleViewHooks::FadeInBgm(kBgmFadeInTime);
 }
 
-void BattleResultUI::OnCreate() { BattleSys::Instance().DefaultGameTimeScale(); }
+void BattleResultUI::OnCreate() {
+    // The result is looked at outside the battle: the lighter frame rate from now on.
+    const bool iosMiniGame = WukGame::DPlatform::IsWebGLPlatform() && WebGLMiniGame::MiniGameLib::IsIosPlatform();
+    WukGame::DEngineUtil::SetFrameRate(iosMiniGame ? BattleSys::GetOutH5OrMiniFrameRate() : BattleSys::GetOutBattleFrameRate());
+    BattleSys::Instance().DefaultGameTimeScale();
+    if (UsesTouchSubscribe()) {
+        ActorSaveData& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+        if (save.HaveFirstSubscribe == 0) {
+            save.HaveFirstSubscribe = 1;
+            save.Save();
+            // The player's next touch asks whether the game may send its messages.
+            WebGLMiniGame::MiniGameLib::OnTouchSubscribe(&OnSubscribeTouch, kFirstSubscribeType);
+        }
+    }
+}
 
 void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
     if (finData == nullptr) return;
@@ -674,6 +702,7 @@ void BattleResultUI::OnDestroy() {
     if (driver.IsVisitMode() || session.IsClientOnly()) session.LeaveBattle(m_needCloseJumpToMain, false, nullptr, 0);
     // After the first leave no battle is current, so the battle is left once.
     if (m_currInBattle != nullptr && m_currInBattle == driver.CurrentBattle()) session.LeaveBattle(m_needCloseJumpToMain, false, nullptr, 0);
+    if (UsesTouchSubscribe()) WebGLMiniGame::MiniGameLib::OffTouchSubscribe(&OnSubscribeTouch);
     m_delayShowAdtimer.Reset();
     if (m_afterBattleAction) m_afterBattleAction();
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -14,6 +17,12 @@
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "protocol/schema/ChapterFlow.h"
+#include "core/services/DPlatform.h"
+#include "core/services/PlatformTestUtil.h"
+#include "engine/Application.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 
 namespace KyvGame::BattleScreensTest {
 namespace {
@@ -266,6 +275,102 @@ TEST_F(ClimbTowerWinTest, NextStartsTheFloorAboveOrShowsTheTowersAdvert) {
     page->m_btnEnsure->onClick.Invoke();
     Frame();
     EXPECT_EQ(Window<BattleResultUI>(), nullptr);
+}
+
+// A mini-game host that keeps the touch subscriptions asked of it.
+class SubscribeHost : public WebGLMiniGame::BaseMiniGameImp {
+public:
+    SubscribeHost(std::string platform, bool qq) : m_platform(std::move(platform)), m_qq(qq) {}
+    std::string GetPlatform() override { return m_platform; }
+    bool IsQQGame() override { return m_qq; }
+    void OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t type) override {
+        subscribed.push_back(type);
+        touch = std::move(cb);
+    }
+    void OffTouchSubscribe(std::function<void(int64_t, int32_t)>) override { ++unsubscribed; }
+    std::vector<int32_t> subscribed;
+    int unsubscribed = 0;
+    std::function<void(int64_t, int32_t)> touch;
+
+private:
+    std::string m_platform;
+    bool m_qq;
+};
+
+class ResultPlatformTest : public BattleResultTest {
+protected:
+    void SetUp() override {
+        BattleResultTest::SetUp();
+        ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe = 0;
+    }
+    void TearDown() override {
+        WebGLMiniGame::MiniGameLib::Unregist();
+        WukGame::DPlatform::Unregist();
+        ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe = 0;
+        BattleResultTest::TearDown();
+    }
+    BattleResultUI* OpenResult() {
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(Fin(1));
+        Frame();
+        return Window<BattleResultUI>();
+    }
+    void CloseResult() {
+        if (BattleResultUI* w = Window<BattleResultUI>()) w->Close();
+        Frame();
+    }
+};
+
+TEST_F(ResultPlatformTest, TheWindowSetsTheOutOfBattleFrameRateAsItOpens) {
+    struct Case {
+        bool web;
+        std::string host;  // empty: no mini-game host
+        int rate;
+    };
+    // Parameters 535 (45) and 537 (30) of the sample table.
+    const std::vector<Case> cases = {{false, "", 45}, {true, "", 45}, {true, "android", 45}, {true, "ios", 30}, {false, "ios", 45}};
+    for (const Case& c : cases) {
+        WukGame::DPlatform::Unregist();
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.web = c.web}));
+        WebGLMiniGame::MiniGameLib::Unregist();
+        if (!c.host.empty()) WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<SubscribeHost>(c.host, false));
+        // The battle's own rate is still set when the result arrives.
+        Engine::Application::SetTargetFrameRate(60);
+        ASSERT_NE(OpenResult(), nullptr);
+        EXPECT_EQ(Engine::Application::targetFrameRate(), c.rate) << "web " << c.web << ", host " << c.host;
+        CloseResult();
+    }
+}
+
+TEST_F(ResultPlatformTest, TheFirstResultInAMiniGameSubscribesToTheNextTouchAndEveryCloseUnsubscribes) {
+    auto owned = std::make_unique<SubscribeHost>("android", false);
+    SubscribeHost* host = owned.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
+    ASSERT_NE(OpenResult(), nullptr);
+    EXPECT_EQ(host->subscribed, std::vector<int32_t>{1});
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe, 1);
+    EXPECT_TRUE(host->touch);
+    EXPECT_EQ(host->unsubscribed, 0);
+    CloseResult();
+    EXPECT_EQ(host->unsubscribed, 1);
+    // Later results ask nothing more, but still take the listener off on closing.
+    ASSERT_NE(OpenResult(), nullptr);
+    EXPECT_EQ(host->subscribed.size(), 1u);
+    CloseResult();
+    EXPECT_EQ(host->unsubscribed, 2);
+}
+
+TEST_F(ResultPlatformTest, QQsMiniGameAndBuildsWithoutAHostNeverSubscribe) {
+    ASSERT_NE(OpenResult(), nullptr);
+    CloseResult();
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe, 0) << "no host";
+    auto owned = std::make_unique<SubscribeHost>("ios", true);
+    SubscribeHost* host = owned.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
+    ASSERT_NE(OpenResult(), nullptr);
+    CloseResult();
+    EXPECT_TRUE(host->subscribed.empty());
+    EXPECT_EQ(host->unsubscribed, 0);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe, 0);
 }
 
 }  // namespace

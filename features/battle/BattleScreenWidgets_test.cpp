@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "battle/frame/EntityVisualParams.h"
 #include "battle_client/session/BattleSys.h"
@@ -20,6 +21,7 @@
 #include "features/battle/BattleSmallWidgets.h"
 #include "features/battle/DropItemsCtrl.h"
 #include "features/battle/LevelNodeUI.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame::BattleScreensTest {
 namespace {
@@ -119,7 +121,7 @@ TEST_F(BattleWidgetsTest, BossBarsShowOnlyBossesWithActorsAndTheMusicReturnsWhen
     EXPECT_FALSE(Shown(widget->m_tfSingleHp));
 }
 
-TEST_F(BattleWidgetsTest, TheBossWaveShowsTheStartBannerBehindTheHudAndEachShowingAddsItsEffects) {
+TEST_F(BattleWidgetsTest, TheBossWaveShowsTheStartBannerBehindTheHudAndEachShowingKeepsOneOfEachEffect) {
     BattleMainUI* hud = Hud();
     ASSERT_NE(hud, nullptr);
     bgm.clear();
@@ -132,8 +134,51 @@ TEST_F(BattleWidgetsTest, TheBossWaveShowsTheStartBannerBehindTheHudAndEachShowi
     EXPECT_EQ(banner->transform()->GetSiblingIndex(), 0);
     EXPECT_EQ(banner->EffectCount(), 4u);
     EXPECT_EQ(bgm, std::vector<int32_t>{4});
+    const std::vector<std::shared_ptr<WukGame::UIEffectGo>> first = banner->Effects();
     WidgetsUi().ShowMonsterWaveInfo(&wave);
-    EXPECT_EQ(banner->EffectCount(), 8u);
+    Frame();
+    // The second showing plays the banner afresh: one effect under each of its four parents.
+    ASSERT_EQ(banner->EffectCount(), 4u);
+    EXPECT_EQ(banner->UIEffectCount(), 4u);
+    const std::set<Engine::Transform*> parents = {banner->m_tfEffEnter, banner->m_tfText, banner->m_tfEffRole, banner->m_tfEffBg};
+    std::set<Engine::Transform*> seen;
+    for (const auto& effect : banner->Effects()) {
+        ASSERT_FALSE(WukGame::UIEffectGo::IsNull(effect));
+        seen.insert(effect->Parent());
+    }
+    EXPECT_EQ(seen, parents);
+    for (const auto& effect : first) EXPECT_TRUE(effect->IsDestroyed()) << "the first showing's effects are gone";
+}
+
+TEST_F(BattleWidgetsTest, ANormalWaveRaisesTheEnemyAttackBannerWithItsEffectOnceWhileItIsUp) {
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    std::vector<int32_t> uiSounds;
+    BattleScreensHooks::PlayUISound = [&uiSounds](int32_t id) { uiSounds.push_back(id); };
+    BattleCore::LevelMonsterWaveParam wave;
+    wave.waveType = 1;
+    WidgetsUi().ShowMonsterWaveInfo(&wave);
+    EXPECT_TRUE(Shown(hud->m_tfenemyAttack));
+    const std::shared_ptr<WukGame::UIEffectGo> effect = hud->EnemyAttackEffect();
+    ASSERT_FALSE(WukGame::UIEffectGo::IsNull(effect));
+    EXPECT_EQ(effect->Parent(), hud->m_tfenemyAttack);
+    EXPECT_EQ(uiSounds, std::vector<int32_t>{416});
+    // A wave while the banner is still up changes nothing.
+    WidgetsUi().ShowMonsterWaveInfo(&wave);
+    EXPECT_EQ(hud->EnemyAttackEffect(), effect);
+    EXPECT_EQ(uiSounds, std::vector<int32_t>{416});
+    // The banner goes after the camera move's time; the next wave brings it back with a fresh effect only.
+    Frames(40);
+    EXPECT_FALSE(Shown(hud->m_tfenemyAttack));
+    WidgetsUi().ShowMonsterWaveInfo(&wave);
+    EXPECT_TRUE(Shown(hud->m_tfenemyAttack));
+    EXPECT_TRUE(effect->IsDestroyed());
+    ASSERT_FALSE(WukGame::UIEffectGo::IsNull(hud->EnemyAttackEffect()));
+    EXPECT_EQ(uiSounds, (std::vector<int32_t>{416, 416}));
+    const std::shared_ptr<WukGame::UIEffectGo> second = hud->EnemyAttackEffect();
+    hud->Close();
+    Frame();
+    EXPECT_TRUE(second->IsDestroyed()) << "the HUD takes its banner effect with it";
 }
 
 TEST_F(BattleWidgetsTest, TheStageWonBannerClosesAfterTwoBattleSecondsAndWaitsWhilePaused) {

@@ -408,7 +408,8 @@ std::vector<ChatItem*> ChatWidget::ShownItems() const {
 std::string ChatPrivateItem::CutName(const std::string& name) {
     const std::u16string units = Utf8ToUtf16(name);
     if (units.size() <= 6) return name;
-    return Utf16ToUtf8(units.substr(0, 4)) + "...";
+    // An emoji is two units: it goes whole or not at all.
+    return Utf16ToUtf8(Utf16Head(units, 4)) + "...";
 }
 
 void ChatPrivateItem::ScriptGenerator() {

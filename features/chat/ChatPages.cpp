@@ -118,7 +118,8 @@ int32_t ChatChannlItem::ParseText(const std::string& text, size_t& cut) {
             ++i;
             ++count;
         }
-        if (count <= kPreviewUnits - 1) cut = i;
+        // The cut never falls between the two units of an emoji.
+        if (count <= kPreviewUnits - 1) cut = Utf16Head(units, i).size();
     }
     return count;
 }

@@ -132,6 +132,28 @@ TEST_F(ChatPagesTest, PreviewsCountUnitsAndCutAfterEleven) {
     EXPECT_FALSE(ChatChannlItem::StringStartWith(u"</col", 0, u"</color>"));
 }
 
+TEST_F(ChatPagesTest, EmojiStayWholeWhereNamesAndPreviewsAreCut) {
+    const std::string e = "\xF0\x9F\x98\x80";  // one emoji, two UTF-16 units
+    struct Case {
+        std::string text, cut;
+    };
+    // Names above 6 units keep 4, previews above 12 units keep 11: an emoji across the cut goes.
+    const std::vector<Case> names = {
+        {"abc" + e + "def", "abc..."},
+        {"ab" + e + "cdef", "ab" + e + "..."},
+        {e + e + e + e, e + e + "..."},
+        {e + e + e, e + e + e},
+    };
+    for (const Case& c : names) EXPECT_EQ(ChatPrivateItem::CutName(c.text), c.cut) << c.text;
+    const std::vector<Case> previews = {
+        {"abcdefghij" + e + "xyz", "abcdefghij....."},
+        {"abcdefghi" + e + "xyz", "abcdefghi" + e + "....."},
+        {"abcdefghij" + e, "abcdefghij" + e},
+        {e + e + e + e + e + e + e, e + e + e + e + e + "....."},
+    };
+    for (const Case& c : previews) EXPECT_EQ(ChatChannlItem::PreviewOf(c.text), c.cut) << c.text;
+}
+
 TEST_F(ChatPagesTest, TheChannelOverviewListsTheWorldThenEachConversationAndDeletesOne) {
     Notify({L(kChatWorld, kOpenTime + 1, 7, "world words"), L(kChatPrivate, kOpenTime + 2, 8, "abcdefghijklmnopqrstu", "Eight"),
             L(kChatPrivate, kOpenTime + 3, 9, "short", "Nine")});

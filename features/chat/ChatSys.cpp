@@ -43,6 +43,10 @@ IChatUI* ChatEvents() { return GameEvent::Get<IChatUI>(); }
 
 void TipText(int32_t id) { CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(id)); }
 
+bool IsChannel(uint32_t type) {
+    return type >= kChatSystem && type < static_cast<uint32_t>(CS_CHAT_TYPE::CS_CHAT_TYPE_MAX);
+}
+
 bool IsBlocked(uint64_t roleId) { return ProfileHooks::isBlack && ProfileHooks::isBlack(roleId); }
 
 bool NewerFirst(const ChatData& a, const ChatData& b) {
@@ -79,6 +83,7 @@ void ChatSys::OnRoleLogout() {
     m_privateActivity.clear();
     m_privateArrivals = 0;
     m_loggedPrivateBound = false;
+    m_loggedChannelBound = false;
     m_curChatChannel = kChatSystem;
     ChatVoiceMgr::Instance().OnRoleLogout();
     StopCoolDown();
@@ -112,6 +117,11 @@ void ChatSys::HandleChatNotifySpeak(CSMsgResult result, const net::CSPkg* pkg) {
     for (size_t i = 0; i < count; ++i) {
         const net::CSChatItemData& item = msg->ChatItemData[i];
         if (item.Text.empty() && item.VoiceUrl.empty()) continue;
+        // Each channel keeps a list of its own: one the protocol does not define is never filed.
+        if (!IsChannel(item.ChatType)) {
+            LogBoundOnce(m_loggedChannelBound, "a message of a channel the protocol does not define is left out");
+            continue;
+        }
         if (IsBlocked(item.RoleBaseData.RoleID)) continue;
         ChatData data = ChatData::FromItem(item, GetChatId(item.Time));
         const bool isPrivate = data.chatType == kChatPrivate;
@@ -494,6 +504,14 @@ int32_t ChatSys::UnAllPrivateReadCount() const {
     int32_t n = 0;
     for (const auto& [key, list] : m_unReadChatDic)
         if (key != 0) n += UnReadCount(key);
+    return n;
+}
+
+size_t ChatSys::HeldLineCount() const {
+    size_t n = m_realtimeChatList.size() + m_lastInfoList.size();
+    for (const auto* lists : {&m_privateChatDic, &m_unReadChatDic})
+        for (const auto& [key, list] : *lists) n += list.size();
+    for (const auto& [channel, list] : m_chatDataDic) n += list.size();
     return n;
 }
 

@@ -92,6 +92,8 @@ public:
 
     // Chat ids taken now (tests: the set shrinks with the lines that hold them).
     size_t ChatIdCount() const { return m_chatIdSet.size(); }
+    // Every line the system holds, in all its lists (tests: what a flood can make it keep).
+    size_t HeldLineCount() const;
     // Back to construction (tests).
     void ResetForTests();
 
@@ -116,6 +118,7 @@ private:
     std::map<uint64_t, uint64_t> m_privateActivity;
     uint64_t m_privateArrivals = 0;
     bool m_loggedPrivateBound = false;
+    bool m_loggedChannelBound = false;
     ChatList m_lastInfoList;
     std::map<int32_t, std::string> m_unSendTextBuffer;
     std::function<void()> m_sendChatMsgCallback;

@@ -15,6 +15,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/framework/kit/RichTextItem.h"
 
 namespace KyvGame::ChatTest {
 namespace {

@@ -17,6 +17,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/chat/ChatHooks.h"
+#include "features/chat/ChatRecords.h"
 #include "features/chat/ChatSys.h"
 #include "features/chat/ChatVoiceMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -84,6 +85,8 @@ protected:
         WukGame::RegisterKitTypes();
         ChatSys::Instance().ResetForTests();
         ChatVoiceMgr::Instance().ResetForTests();
+        // The face list fills the rich text's emoji once: both start empty, as the kit's globals do.
+        ChatConfigMgr::Instance().ResetForTests();
         DataCenterSys::Instance().SvrOpenTime = kOpenTime;
         ProfileHooks::isBlack = [this](uint64_t role) { return blocked.contains(role); };
         // Every tip in the order shown, also those the tip window has let go.
@@ -104,6 +107,7 @@ protected:
     void TearDown() override {
         ChatSys::Instance().ResetForTests();
         ChatVoiceMgr::Instance().ResetForTests();
+        ChatConfigMgr::Instance().ResetForTests();
         ProfileHooks::isBlack = nullptr;
         ChatHooks::setBgmVolume = nullptr;
         ChatHooks::bgmVolume = nullptr;

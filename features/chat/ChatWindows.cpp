@@ -542,7 +542,8 @@ void HomeChatInfoBlock::UpdateInfo() {
         SetText(m_textChannlType.get(), T(kTextTickerPrivate));
         if (shown.isSelfSend || shown.isPrivateRead) {
             StopBlink();
-        } else {
+        } else if (GameTimer::IsNull(m_priateChatTick)) {
+            // Every push of unread lines comes here: the blinking is started once and runs on.
             GameTimerMgr::Instance().CreateLoopTimer(m_priateChatTick, kTimerName, 0.5f, [this] { OnPrivateChat(); });
         }
         m_chatType = kChatPrivate;

@@ -236,6 +236,47 @@ TEST_F(ChatWindowTest, TheTickerShowsTheNewestUnreadConversationAndBlinks) {
     EXPECT_EQ(Window<ChatUI>()->RoleId(), 8u);
 }
 
+// Rounds of pushes from partners never seen before, with lines of channels the protocol does not
+// define, while the ticker shows the unread conversations: after the first round the lines held, the
+// timers and the log stay where they are.
+TEST_F(ChatWindowTest, AFloodOfNewPartnersAndChannelsReachesAPlateau) {
+    ChatUI* host = OpenChat(0, kChatWorld);
+    ASSERT_NE(host, nullptr);
+    auto* ticker = host->CreateWidgetByType<HomeChatInfoBlock>(host->m_goNull.get(), true);
+    host->m_goNull->sceneObject()->SetActive(true);
+    ASSERT_NE(ticker, nullptr);
+    struct Held {
+        size_t lines, ids, timers;
+        int logged;
+        bool operator==(const Held&) const = default;
+    };
+    std::vector<Held> rounds;
+    uint64_t partner = 1000;
+    uint32_t second = kOpenTime + 1;
+    for (int round = 0; round < 4; ++round) {
+        for (int push = 0; push < 150; ++push) {
+            std::vector<Line> lines;
+            for (int k = 0; k < 8; ++k) lines.push_back(L(kChatPrivate, second++, partner++, "hi"));
+            // A channel of its own each push, none the protocol defines.
+            lines.push_back(L(static_cast<uint32_t>(5 + (round * 150 + push) % 250), second++, 7, "odd"));
+            lines.push_back(L(kChatWorld, second++, 7, "world"));
+            Notify(lines);
+        }
+        Frame();
+        ASSERT_TRUE(ticker->Blinking());
+        rounds.push_back({Sys().HeldLineCount(), Sys().ChatIdCount(), GameTimerMgr::Instance().GetLiveTimerCount(), LogCount("")});
+    }
+    for (size_t r = 2; r < rounds.size(); ++r) {
+        EXPECT_TRUE(rounds[r] == rounds[1]) << "round " << r << ": lines " << rounds[r].lines << " (" << rounds[1].lines
+                                            << "), ids " << rounds[r].ids << " (" << rounds[1].ids << "), timers "
+                                            << rounds[r].timers << " (" << rounds[1].timers << "), log lines "
+                                            << rounds[r].logged << " (" << rounds[1].logged << ")";
+    }
+    EXPECT_TRUE(Sys().GetChatData(5).empty());
+    EXPECT_EQ(Sys().GetChatData(kChatWorld).size(), static_cast<size_t>(ChatSys::kChatMsgLimitNum) + 1);
+    EXPECT_EQ(Sys().GetPrivateChannalListData().size(), ChatSys::kMaxPrivateChats);
+}
+
 }  // namespace
 }  // namespace KyvGame::ChatTest
 

@@ -9,6 +9,7 @@
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/PlayerManager.h"
+#include "battle_client/actors/ActorManager.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
@@ -468,6 +469,7 @@ void GMPanel::ToggleMonsterHp() {
     ClientGm& gm = ClientGm::Instance();
     gm.ShowMonsterHp = !gm.ShowMonsterHp;
     DLogger::Warning(gm.ShowMonsterHp ? "已打开怪物血量显示" : "已关闭怪物血量显示");
+    if (ActorManager::HasInstance()) ActorManager::Instance().RefreshAllActorGMHPShow();
 }
 
 void GMPanel::AddServerDay() {

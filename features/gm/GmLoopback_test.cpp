@@ -1,15 +1,24 @@
 // GM lines over loopback: the console's lines reach the stand-in game server as GM requests, whose
-// answers show in the console's result box; client lines and SDK builds send nothing.
+// answers show in the console's result box; client lines and SDK builds send nothing. The health tool
+// button turns the battle actors' read-outs on and off.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/BattleScreensWiring.h"
+#include "battle_client/actors/ActorDisplayCmpt.h"
+#include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/ActorModelWidget.h"
+#include "battle_client/session/BattleSys.h"
 #include "core/services/CoreHooks.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/gm/ClientGm.h"
 #include "features/gm/DebugTools.h"
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmViewers.h"
@@ -34,6 +43,8 @@ protected:
         ClientLoopbackFixture::Configure(config);
         config.profile = "pc";
     }
+    // The returning role is a GM's: the stand-in runs its lines.
+    void ConfigureGameServer(StandIn::ServerOptions& options) override { options.gmRoles = {ReturningRole().roleId}; }
     void TearDownClient() override {
         CoreHooks::IsSDKVersion = nullptr;
         WukPlatform::Init();
@@ -120,6 +131,47 @@ TEST_F(GmLoopbackTest, ConsoleLinesReachTheServerAndClientLinesStayHome) {
     EXPECT_FALSE(GmCommand::SendToServer("clearbag"));
     Frames(20);
     EXPECT_EQ(GmRequests().size(), before);
+}
+
+TEST_F(GmLoopbackTest, TheHealthToolShowsAndHidesTheReadOutOfEveryActorInTheBattle) {
+    ASSERT_TRUE(LogInFreshRole()) << log().Text();
+    // The first guide chapter's battle, played as the headless player plays it, until actors stand on the map.
+    ASSERT_TRUE(Until([] {
+        if (BattleSys::Instance().IsRunningBattle() && !ActorManager::Instance().GetAllHeroActors().empty()) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 3000)) << log().Text();
+    // The actors whose model is shown, and whether each reads out its health and attack.
+    const auto readOuts = [] {
+        std::vector<bool> out;
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (GameActor::IsNull(actor) || !actor->Display() || !actor->Display()->ModelGo()) continue;
+            const Engine::Text* text = actor->Display()->ModelGo()->DebugHpText();
+            out.push_back(text && text->sceneObject()->activeSelf() && text->text().rfind("HP:", 0) == 0);
+        }
+        return out;
+    };
+    const auto pressTool = [this] {
+        GMPanel* panel = OpenConsole();
+        if (panel == nullptr) return false;
+        Engine::Transform* list = panel->FindChild("center/Other Scroll View/Viewport/OtherQuickList");
+        for (int i = 0; list && i < list->childCount(); ++i) {
+            Engine::Transform* button = list->GetChild(i);
+            Engine::Transform* label = button->Find("Text");
+            if (!button->sceneObject()->activeSelf() || !label || label->GetComponent<Engine::Text>()->text() != "显隐血量和攻击") continue;
+            Press(button->GetComponent<Engine::Button>());
+            return Until([] { return Window<GMPanel>() == nullptr; });
+        }
+        return false;
+    };
+    ASSERT_FALSE(readOuts().empty());
+    EXPECT_EQ(readOuts(), std::vector<bool>(readOuts().size(), false));
+    ASSERT_TRUE(pressTool());
+    EXPECT_TRUE(ClientGm::Instance().ShowMonsterHp);
+    EXPECT_EQ(readOuts(), std::vector<bool>(readOuts().size(), true));
+    ASSERT_TRUE(pressTool());
+    EXPECT_FALSE(ClientGm::Instance().ShowMonsterHp);
+    EXPECT_EQ(readOuts(), std::vector<bool>(readOuts().size(), false));
 }
 
 }  // namespace

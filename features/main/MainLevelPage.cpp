@@ -88,6 +88,11 @@ void LevelPageRoleInfoUI::RegisterEvent() {
     AddUIEvent(IFuncOpenLogic_Event::OnFuncOpen(), [this](ResDef::FuncType type) {
         if (type == FuncType::FUNC_TYPE_VIP) UpdateViP();
     });
+    // A head or frame unlocked by an item or bought with a currency lights its dot as the bag or the
+    // purse changes; the head list itself changes with its own event.
+    AddUIEvent(IHeadSettingUI_Event::UpdateHeadInfo(), this, &LevelPageRoleInfoUI::UpdateHeadInfo);
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), [this](ResDef::CurrencyType, uint32_t, uint32_t) { RefreshHeadPoint(); });
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &LevelPageRoleInfoUI::RefreshHeadPoint);
 }
 
 void LevelPageRoleInfoUI::OnCreate() {
@@ -113,6 +118,11 @@ void LevelPageRoleInfoUI::RefreshHead() {
     if (!MainScreenHooks::ShowSelfHead || !m_tfHeadIcon) return;
     MainScreenHooks::ShowSelfHead(*this, m_tfHeadIcon.get(), MainUi::Check(MainCheck::HeadRed),
                                   [] { MainUi::OpenFeature("PersonSettingUI"); });
+}
+
+void LevelPageRoleInfoUI::RefreshHeadPoint() {
+    if (!MainScreenHooks::SetSelfHeadRedPoint || !m_tfHeadIcon) return;
+    MainScreenHooks::SetSelfHeadRedPoint(*this, m_tfHeadIcon.get(), MainUi::Check(MainCheck::HeadRed));
 }
 
 void LevelPageRoleInfoUI::OnShowFigthChange(uint32_t, uint32_t newFight) {

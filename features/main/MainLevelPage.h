@@ -24,9 +24,12 @@ public:
     void OnCreate() override;
 
     void UpdateUI();
-    void UpdateHeadInfo() {}
+    // The head widget filled with the player again, and its red point.
+    void UpdateHeadInfo() { RefreshHead(); }
     // The head widget filled with the player and its red point.
     void RefreshHead();
+    // The head's red point alone: a head or frame the player may now unlock.
+    void RefreshHeadPoint();
     void OnShowFigthChange(uint32_t oldFight, uint32_t newFight);
     void OnUpdateExp();
     void OnUpdateSex();

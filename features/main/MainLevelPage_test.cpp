@@ -159,6 +159,35 @@ TEST_F(MainLevelPageTest, TheVipButtonFollowsItsFunctionAndActivity) {
     EXPECT_NE(TextOf(role->m_textVip.get()).find('3'), std::string::npos);
 }
 
+TEST_F(MainLevelPageTest, TheHeadsRedPointFollowsTheBagThePurseAndTheHeadList) {
+    std::vector<bool> points;
+    int fills = 0;
+    MainScreenHooks::ShowSelfHead = [&](UIWindowBase&, Engine::Transform*, bool redPoint, std::function<void()>) {
+        ++fills;
+        points.push_back(redPoint);
+    };
+    MainScreenHooks::SetSelfHeadRedPoint = [&](UIWindowBase&, Engine::Transform*, bool redPoint) { points.push_back(redPoint); };
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->RoleInfo(), nullptr);
+    points.clear();
+    fills = 0;
+    // An item that unlocks a head arrives in the bag: the dot lights at once, the head is not refilled.
+    SetCheck(MainCheck::HeadRed, true);
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerBagDataChange();
+    EXPECT_EQ(points, std::vector<bool>{true});
+    EXPECT_EQ(fills, 0);
+    // Spent on something else: the dot goes out with the purse's change.
+    SetCheck(MainCheck::HeadRed, false);
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerCurrencyChange(ResDef::CurrencyType{}, 100, 0);
+    EXPECT_EQ(points, (std::vector<bool>{true, false}));
+    // The head list changed: the head is filled again with its dot.
+    SetCheck(MainCheck::HeadRed, true);
+    if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->UpdateHeadInfo();
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(points, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(MainLevelPageTest, AFunctionOpeningWithoutAButtonStillRechecksTheChatTicker) {
     allFuncsOpen = false;
     MainLevelPage* page = Page();

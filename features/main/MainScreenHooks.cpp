@@ -128,6 +128,7 @@ std::vector<std::string> MainScreenHooks::DefaultHookNames() {
     GC_MAIN_HOOK(HasGlobalAttrMgr) GC_MAIN_HOOK(GetGlobalAttr) GC_MAIN_HOOK(AddFuncTransform) GC_MAIN_HOOK(SetWelfareClick)
     GC_MAIN_HOOK(GetWelfareIsClick) GC_MAIN_HOOK(GetFace) GC_MAIN_HOOK(Run) GC_MAIN_HOOK(GetOpenRankNoteItem)
     GC_MAIN_HOOK(GetStoreCommentCfg) GC_MAIN_HOOK(CreateChatInfoBlock) GC_MAIN_HOOK(ShowSelfHead)
+    GC_MAIN_HOOK(SetSelfHeadRedPoint)
 #undef GC_MAIN_HOOK
     for (std::string_view name : kCheckNames)
         if (!Checks().contains(name)) names.push_back("MainScreenHooks::Check(" + std::string(name) + ")");
@@ -180,6 +181,7 @@ void MainScreenHooks::ResetAll() {
     GetStoreCommentCfg = nullptr;
     CreateChatInfoBlock = nullptr;
     ShowSelfHead = nullptr;
+    SetSelfHeadRedPoint = nullptr;
     Checks().clear();
     Counts().clear();
 }

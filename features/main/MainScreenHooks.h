@@ -143,6 +143,8 @@ struct MainScreenHooks {
     // refilled on each call, with its red point and its click.
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, bool redPoint, std::function<void()> onClick)>
         ShowSelfHead;
+    // The red point of the head widget `owner` made under `parent`; nothing while it has none.
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, bool redPoint)> SetSelfHeadRedPoint;
     // The chat ticker on the page's chat node (the chat feature's widget).
     static inline std::function<void(UIWindowBase& page, Engine::SceneObject* node)> CreateChatInfoBlock;
 

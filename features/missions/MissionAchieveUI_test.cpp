@@ -56,13 +56,14 @@ protected:
         }
         MissionDataMgr::Instance().UpdateMissionData(*n);
     }
-    // Dispatch 501, an hour long as in the design table, started `ago` seconds back; its page, opened.
-    MissionOfferRewardPage* OneDispatch(int64_t ago) {
+    // Dispatch 501, an hour long in the design table (the server's entry says `serverDuration`),
+    // started `ago` seconds back; its page, opened.
+    MissionOfferRewardPage* OneDispatch(int64_t ago, uint32_t serverDuration = 3600) {
         auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
         c->MissionConfigCnt = 1;
         c->MissionNumMax = 4;
         c->MissionConfigList[0].MissionID = 501;
-        c->MissionConfigList[0].RequiredTime = 3600;
+        c->MissionConfigList[0].RequiredTime = serverDuration;
         MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
         auto d = std::make_unique<net::CSRewardMissionNotify>();
         d->FullList = 1;
@@ -213,6 +214,30 @@ TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
     SetServerNow(TimeUtil::GetServerSeconds() + 2);
     Frames(130);
     EXPECT_TRUE(Shown(item->m_btnGetReward.get()));
+    EXPECT_FALSE(item->TimerRunning());
+}
+
+TEST_F(MissionWindowTest, AServerDurationShorterThanTheTablesCountsDownTheTablesTime) {
+    // The server's entry says half an hour, the design table an hour; 50 minutes have passed.
+    MissionOfferRewardPage* page = OneDispatch(3000, 1800);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 1u);
+    MissionOfferRewardItem* item = page->Items()[0];
+    EXPECT_TRUE(Shown(item->m_btnDispatching.get()));
+    EXPECT_TRUE(item->TimerRunning());
+    EXPECT_EQ(item->m_textProgress->text(), "00 : 10 : 00");
+    ASSERT_NE(item->m_sliderProcess, nullptr);
+    EXPECT_NEAR(item->m_sliderProcess->value(), 1.0f - 600.0f / 3600.0f, 1e-4f);
+    // The time the server's entry names has long run out: a data event refreshes without restarting.
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->UpdateOfferRewardData();
+    EXPECT_EQ(item->m_textProgress->text(), "00 : 10 : 00");
+    // The table's hour ends: claimable, and the timer stays stopped.
+    SetServerNow(TimeUtil::GetServerSeconds() + 600);
+    Frames(70);
+    EXPECT_TRUE(Shown(item->m_btnGetReward.get()));
+    EXPECT_FALSE(Shown(item->m_btnDispatching.get()));
+    EXPECT_FALSE(item->TimerRunning());
+    item->StartTimer(0);
     EXPECT_FALSE(item->TimerRunning());
 }
 

@@ -97,9 +97,14 @@ void MissionOfferRewardItem::RefreshConfig(const net::CSRewardMissionConfigEntry
 }
 
 void MissionOfferRewardItem::RefreshData() {
+    // A second pass only when the clock turned to the mission's end between the state and the countdown.
+    if (ShowState()) ShowState();
+}
+
+bool MissionOfferRewardItem::ShowState() {
     const MissionDataMgr& data = MissionDataMgr::Instance();
     const net::CSRewardMissionConfigEntry* config = data.GetConfigByMissionID(m_missionId);
-    if (config == nullptr) return;
+    if (config == nullptr) return false;
     const bool canGet = data.CheckRewardMissionCanGet(m_missionId);
     const bool going = data.CheckRewardMissionIsGoing(m_missionId);
     MissionSetActive(m_btnGetReward.get(), canGet);
@@ -114,13 +119,22 @@ void MissionOfferRewardItem::RefreshData() {
     if (m_redNoteIcon) m_redNoteIcon->ShowRedNode(canGet);
     if (!going) {
         StopTimer();
-        return;
+        return false;
     }
     const net::CSRewardMissionEntry* entry = data.GetRewardMissionEntry(m_missionId);
-    if (entry == nullptr) return;
-    m_maxTime = static_cast<float>(config->RequiredTime);
-    m_endTime = static_cast<int64_t>(config->RequiredTime) + entry->StartTime;
-    StartTimer(m_endTime - TimeUtil::GetServerSeconds());
+    const ResDef::RewardMissionConfig* row = MissionAchieveConfigMgr::Instance().GetRewardMissionCfg(m_missionId);
+    if (entry == nullptr || row == nullptr) return false;
+    // Running is judged by the design table's duration, so the countdown counts that one down: the
+    // server's entry may name another, and the two would disagree on when the mission ends.
+    m_maxTime = static_cast<float>(row->RequiredTime);
+    m_endTime = static_cast<int64_t>(row->RequiredTime) + entry->StartTime;
+    const int64_t remain = m_endTime - TimeUtil::GetServerSeconds();
+    if (remain <= 0) {
+        StopTimer();
+        return true;
+    }
+    StartTimer(remain);
+    return false;
 }
 
 void MissionOfferRewardItem::ShowCountdown() {

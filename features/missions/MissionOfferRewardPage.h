@@ -46,6 +46,9 @@ public:
     Engine::Ref<Engine::Button> m_btnDispatch, m_btnGetReward, m_btnDispatching, m_btnGotReward;
 
 private:
+    // The buttons and texts of the mission's state, and the countdown while it runs; true when the
+    // mission read as running yet its time is up (the clock turned meanwhile).
+    bool ShowState();
     void ShowCountdown();
     uint32_t m_missionId = 0;
     RedNoteIcon* m_redNoteIcon = nullptr;

@@ -155,7 +155,7 @@ protected:
 };
 
 TEST_F(AdDataMgrTest, TheLibrarysSuccessMessageFinishesOnlyTheAdvertItsExtraNames) {
-    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
     struct Case {
         const char* name;
         std::string param;
@@ -202,7 +202,7 @@ TEST_F(AdDataMgrTest, TheLibrarysSuccessMessageFinishesOnlyTheAdvertItsExtraName
 }
 
 TEST_F(AdDataMgrTest, AWatchWithinTheIntervalIsRefusedWithTheSecondsLeftOrTooOftenAfterItsStart) {
-    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
     Configs({{kAdGold, 5, 60}, {kAdBooty, 5, 0}});
     WatchData({{kAdGold, 1, kNow - 30}, {kAdBooty, 1, kNow}});
     AdDataMgr& ads = AdDataMgr::Instance();
@@ -234,7 +234,7 @@ TEST_F(AdDataMgrTest, AWatchWithinTheIntervalIsRefusedWithTheSecondsLeftOrTooOft
 }
 
 TEST_F(AdDataMgrTest, AFreeAdvertTicketAsksFirstThenWatchesOrSkipsWithTheTicket) {
-    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
     Configs({{kAdBooty, 5, 0, static_cast<int32_t>(kTicketItem)}});
     WatchData({{kAdBooty, 0, 0}});
     GiveItem(kTicketItem, 2);
@@ -276,7 +276,7 @@ TEST_F(AdDataMgrTest, AFreeAdvertTicketAsksFirstThenWatchesOrSkipsWithTheTicket)
 }
 
 TEST_F(AdDataMgrTest, ALibraryErrorEndsTheWaitTellsThePlayerAndReportsOnlyItsOwnFailures) {
-    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
     Configs({{kAdGold}});
     WatchData({{kAdGold, 0, 0}});
     AdDataMgr& ads = AdDataMgr::Instance();
@@ -302,7 +302,7 @@ TEST_F(AdDataMgrTest, ALibraryErrorEndsTheWaitTellsThePlayerAndReportsOnlyItsOwn
 }
 
 TEST_F(AdDataMgrTest, AReconnectSendsTheUnansweredFinishAgainForTheAdvertWatched) {
-    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
     Configs({{kAdGold}, {kAdBooty}});
     WatchData({{kAdGold, 0, 0}, {kAdBooty, 0, 0}});
     AdDataMgr& ads = AdDataMgr::Instance();

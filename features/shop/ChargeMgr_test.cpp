@@ -265,7 +265,7 @@ TEST_F(ChargeMgrTest, AStoreProductThatIsNotUtf8StillPaysWithItsBytesReplaced) {
 }
 
 TEST_F(ChargeMgrTest, VouchersPayWhenTheyCoverThePriceCountedUpwardsElseAnOrderIsMade) {
-    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
     // Two vouchers of 10 do not cover 25: the order is asked for.
     GiveItem(kVoucherItem, 2);
     ChargeCheckAnswer(kPack, 9301);

@@ -15,6 +15,7 @@
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/util/TimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "features/shop/ActivityDataMgr.h"
@@ -39,8 +40,10 @@
 #include "features/shop/VIPDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/CardDraw.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/Shop.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/PlayerDataHooks.h"
 #include "testing/client/ClientLoopback.h"
@@ -222,6 +225,50 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     Press(daily->m_btnOneKeyBuy.get());
     Pump([] { return false; }, 20);
     EXPECT_TRUE(Sent(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ).empty());
+}
+
+// The clock's sync is the login; a free refresh made since then, and another one left for the day.
+TEST_F(ShopLoopbackTest, TheDailyShopsFreeRefreshAfterOneMadeInTheSameSessionGoesOutWhenTheLabelSaysFree) {
+    // Without the refresh advert, the button refreshes for free or for diamonds.
+    auto ads = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+    net::CSNotifyAdConfigData& adCfg = *ads->Body->NotifyAdConfigData();
+    adCfg.AdTypeCount = 1;
+    adCfg.AdTypeConfigDataList[0].AdType = 16;
+    adCfg.AdTypeConfigDataList[0].MaxWatchNum = 2;
+    adCfg.AdTypeConfigDataList[0].IsClose = 1;
+    Deliver(*ads);
+    ShopPage* shop = Open<ShopPage>();
+    ASSERT_NE(shop, nullptr);
+    Frame();
+    auto* daily = shop->Switcher()->GetChildPage<ShopMainSaleSubPage>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_FALSE(daily->IsHaveAd());
+    // The last free refresh came 50 s after the login's clock sync; the sync is 7300 s old now, more
+    // than the 7200 s the free interval asks. No paid refresh is left today.
+    const int64_t synced = TimeUtil::ServerTime;
+    TimeUtil::lastUpdateSeverTime -= 7300.0f;
+    auto record = Pkg(netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY);
+    net::CSShopRefreshItemNumNotify& r = *record->Body->ShopRefreshItemNumNotify();
+    r.ShopType = 1;
+    r.Count = 5;
+    r.CfgDailyRefreshCnt = 5;
+    r.NextMoneyType = 3;
+    r.NextMoney = 20;
+    r.TodayUseFreeRefreshCnt = 1;
+    r.CfgDailyFreeRefreshCnt = 2;
+    r.LastFreeRefreshTime = static_cast<int32_t>(synced + 50);
+    r.CfgFreeRefreshInterval = 7200;
+    Deliver(*record);
+    daily->RefreshCostBtn();
+    ASSERT_TRUE(Shown(daily->m_btnCost.get()));
+    ASSERT_TRUE(Shown(daily->m_goFree.get())) << "the label says free";
+    EXPECT_FALSE(Shown(daily->m_goBan.get()));
+    const size_t before = Sent(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ).size();
+    const uint32_t diamonds = Model().diamond;
+    Press(daily->m_btnCost.get());
+    ASSERT_TRUE(Pump([&] { return Sent(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ).size() > before; })) << "the tap sent nothing";
+    EXPECT_EQ(ShopLoopUnpacked(Sent(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ).back())->Body->ShopRefreshItemReq()->ShopType, 1);
+    EXPECT_EQ(Model().diamond, diamonds);
 }
 
 TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) {

@@ -234,8 +234,10 @@ void ShopMainSaleSubPage::OnClickCostBtn() {
     const net::CSShopRefreshItemNumNotify* record = DailyRefreshRecord();
     if (record == nullptr) return;
     const net::CSShopRefreshItemNumNotify& r = *record;
-    // The free refresh counts from the last clock sync, as the server does.
-    const bool freeUsable = FreeLeft(r) > 0 && TimeUtil::ServerTime - r.LastFreeRefreshTime >= r.CfgFreeRefreshInterval;
+    // Judged by the same clock as the button's label: the time of the last sync alone lags behind
+    // every free refresh made since, so the label would say free while the tap paid or did nothing.
+    const bool freeUsable = FreeLeft(r) > 0 && static_cast<int64_t>(TimeUtil::GetServerSeconds()) - r.LastFreeRefreshTime >=
+                                                   static_cast<int64_t>(r.CfgFreeRefreshInterval);
     if (freeUsable) {
         ShopNetMgr::Instance().ReflashShopItemReq(ShopTypes::kDaily);
         return;

@@ -136,6 +136,43 @@ void ShopRechargeSubPage::RefreshDiamond() {
 
 void ShopRechargeSubPage::RefreshSort() { SortShopGroups(m_dicAllGroup, {kGroupDiamond}, m_rectGroupRoot.get()); }
 
+void ShopRechargeSubPage::CenterOn(int32_t groupType) {
+    if (groupType != 0) m_targetGroupType = groupType;
+    if (!ShopDataMgr::Instance().CheckGoodsData()) {
+        MakeDataDirty();
+        return;
+    }
+    RefreshDiamond();
+    RefreshSort();
+    m_targetGroupType = 0;
+}
+
+Engine::RectTransform* ShopRechargeSubPage::RectOf(Engine::Transform* t) {
+    if (t == nullptr) return nullptr;
+    const uint64_t key = (static_cast<uint64_t>(t->handleSlot()) << 32) | t->handleGeneration();
+    Engine::Ref<Engine::RectTransform>& cached = m_rectCache[key];
+    if (cached == nullptr) cached = Engine::RectTransform::Of(t);
+    return cached.get();
+}
+
+void ShopRechargeSubPage::JustCenterOnChild(int32_t groupType) {
+    if (groupType == 0) return;
+    auto it = m_dicAllGroup.find(groupType);
+    if (it == m_dicAllGroup.end() || it->second.empty() || it->second.front() == nullptr) return;
+    Engine::Transform* group = it->second.front()->transform();
+    Engine::RectTransform* root = RectOf(m_rectGroupRoot.get());
+    if (group == nullptr || root == nullptr || group->parent() != root) return;
+    float y = 0;
+    for (int i = 0; i < group->GetSiblingIndex(); ++i)
+        if (Engine::RectTransform* child = RectOf(root->GetChild(i))) y += child->rect().height;
+    Engine::RectTransform* view = m_scrollRect ? m_scrollRect->viewRect() : nullptr;
+    const float limit = root->rect().height - (view ? view->rect().height : 0.0f);
+    if (limit > 0 && y > limit) y = limit;
+    m_tempV2 = Engine::Vector2(root->sizeDelta().x, y);
+    root->SetAnchoredPosition(m_tempV2);
+    if (m_scrollRect) m_scrollRect->StopMovement();
+}
+
 // ---- window
 
 void ShopPage::ScriptGenerator() {

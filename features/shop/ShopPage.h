@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/GameTimer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,11 @@ public:
     // The group's rows; none before the group exists.
     const std::vector<ShopDiamondItemGroupWidget*>& Rows() const;
     int32_t TargetGroupType() const { return m_targetGroupType; }
+    // A group type to show (0 keeps the last one), then the page refreshed as when it is shown.
+    void CenterOn(int32_t groupType);
+    // Scrolls the first group of the type to the top of the view, as far as the content reaches.
+    void JustCenterOnChild(int32_t groupType);
+    Engine::Vector2 LastCenterPosition() const { return m_tempV2; }
 
     Engine::Ref<Engine::Transform> m_rectGroupRoot;
     Engine::Ref<Engine::ScrollRect> m_scrollRect;
@@ -51,8 +57,13 @@ public:
 private:
     void MakeDataDirty();
     void OnTimer();
+    // The rectangle of a transform, looked up once per object.
+    Engine::RectTransform* RectOf(Engine::Transform* t);
 
     std::map<int32_t, std::vector<ShopGroupItemBase*>> m_dicAllGroup;
+    // Keyed by the object's handle (slot and generation), so a destroyed transform's key never returns.
+    std::map<uint64_t, Engine::Ref<Engine::RectTransform>> m_rectCache;
+    Engine::Vector2 m_tempV2;
     int32_t m_targetGroupType = 0;
     ScopedGameTimer m_gameTimer;
     ScopedGameTimer m_onceGameTimer;

@@ -15,6 +15,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopGroups.h"
@@ -197,6 +198,62 @@ TEST_F(ShopPageTest, TheRechargePageKeepsOneDiamondGroupOnTopOfItsRoot) {
     other->transform()->SetSiblingIndex(0);
     GameEvent::Get<IActorLogicEvent>()->OnMainPlayerPowerChange(10, 20);
     EXPECT_EQ(group->transform()->GetSiblingIndex(), 0);
+}
+
+TEST_F(ShopPageTest, TheRechargePageCentresOnAGroupTypeAndScrollsItsFirstGroupToTheTop) {
+    closedFuncs = {ShopPage::kGateDailyShop, ShopPage::kGateHeroDecompose, ShopPage::kGateWorldBoss, ShopPage::kGateDrawCardScore};
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    auto* recharge = page->Switcher()->GetChildPage<ShopRechargeSubPage>();
+    ASSERT_NE(recharge, nullptr);
+    // Without the goods table the type waits for it; 0 keeps the type asked for before.
+    recharge->CenterOn(2);
+    recharge->CenterOn(0);
+    EXPECT_EQ(recharge->TargetGroupType(), 2);
+    EXPECT_EQ(recharge->Group(), nullptr);
+    DeliverDiamondCatalogue(3, 201, "pack ");
+    ASSERT_NE(recharge->Group(), nullptr);
+    EXPECT_EQ(recharge->TargetGroupType(), 0);
+    recharge->CenterOn(1);
+    EXPECT_EQ(recharge->TargetGroupType(), 0) << "refreshed at once";
+    // Two blocks of 120 and 80 above the diamond group, the root held at the top of the view.
+    Engine::RectTransform* root = Engine::RectTransform::Of(recharge->m_rectGroupRoot.get());
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(recharge->m_scrollRect, nullptr);
+    for (float height : {80.0f, 120.0f}) {
+        Engine::SceneObject* block = Engine::SceneObject::Create("block");
+        auto* rt = static_cast<Engine::RectTransform*>(block->ReplaceTransform(std::make_unique<Engine::RectTransform>()));
+        rt->SetSizeDelta({300, height});
+        rt->SetParent(root, false);
+        rt->SetSiblingIndex(0);
+    }
+    ASSERT_EQ(recharge->Group()->transform()->GetSiblingIndex(), 2);
+    root->SetAnchorMin({0.5f, 1});
+    root->SetAnchorMax({0.5f, 1});
+    const float view = recharge->m_scrollRect->viewRect()->rect().height;
+    struct Case {
+        const char* what;
+        float rootHeight, y;
+    } cases[] = {
+        {"the content reaches past the blocks", view + 500, 200},
+        {"the content ends 150 below the view", view + 150, 150},
+        {"the content is shorter than the view", view - 10, 200},
+    };
+    for (const Case& c : cases) {
+        root->SetSizeDelta({640, c.rootHeight});
+        root->SetAnchoredPosition({0, 0});
+        recharge->m_scrollRect->SetVelocity({0, 900});
+        recharge->JustCenterOnChild(ShopRechargeSubPage::kGroupDiamond);
+        EXPECT_FLOAT_EQ(root->anchoredPosition().y, c.y) << c.what;
+        EXPECT_FLOAT_EQ(root->anchoredPosition().x, 640) << c.what;
+        EXPECT_FLOAT_EQ(recharge->LastCenterPosition().y, c.y) << c.what;
+        EXPECT_FLOAT_EQ(recharge->m_scrollRect->velocity().y, 0) << c.what;
+    }
+    // A type without a group, and none, leave the view where it is.
+    root->SetAnchoredPosition({0, 33});
+    recharge->JustCenterOnChild(5);
+    recharge->JustCenterOnChild(0);
+    EXPECT_FLOAT_EQ(root->anchoredPosition().y, 33);
 }
 
 class ShopScorePageTest : public ShopPageTest {

@@ -171,21 +171,22 @@ public:
     }
 };
 
-// The game connection as a list of the packages sent. The game client makes its connection once per
-// process, so this works only when installed before anything first asks for the client.
+// The game connection as a list of the packages sent: the process's one game client gets a
+// connection of its own for the test.
 class SentPackets {
 public:
-    // Whether the game client sends through this recorder (false: it was made before; run the test alone).
+    // Whether the game client sends through this recorder.
     bool Install() {
-        auto factory = std::make_unique<Factory>(m_bytes);
-        WukGame::DGameClientFactory::RegistImp(std::move(factory));
-        WukGame::DClientConnection* connection = GameClient::Instance().Connection();
+        WukGame::DGameClientFactory::RegistImp(std::make_unique<Factory>(m_bytes));
+        GameClient::Instance().RemakeConnectionForTests();
         WukGame::DGameClientFactory::Unregist();
+        WukGame::DClientConnection* connection = GameClient::Instance().Connection();
         if (connection == nullptr || dynamic_cast<Client*>(connection->innerClient()) == nullptr) return false;
         GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
         return true;
     }
-    void Uninstall() { GameClient::Instance().SetStatus(GameClientStatus::StatusInit); }
+    // The next test finds no recorder of this one's.
+    void Uninstall() { GameClient::Instance().RemakeConnectionForTests(); }
 
     // The packages of a command, decoded, in the order sent.
     std::vector<std::unique_ptr<net::CSPkg>> Of(int32_t cmd) const {

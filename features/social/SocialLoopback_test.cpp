@@ -16,6 +16,8 @@
 #include "features/social/friends/FriendWindows.h"
 #include "features/social/mail/MailWindows.h"
 #include "features/social/ranking/RankWindows.h"
+#include "features/social/team/TeamSys.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -286,6 +288,32 @@ TEST_F(SocialLoopbackTest, AFriendsStaminaGiftIsCollectedFromHisRow) {
     ASSERT_TRUE(Until([] { return !Friends().CheckTiLiRedNode(); }));
     EXPECT_EQ(Friends().todayGetLitiVal(), 1u);
     EXPECT_FALSE(Shown(list->m_goReceiveTiLiRedPoint.get()));
+}
+
+TEST_F(SocialLoopbackTest, AnInvitationRowShowsTheFriendsHeadAndItsTapAsksForHisDetail) {
+    other->Send(netMacros::CS_CMD_FRIEND_APPLY_REQ, [](net::CSPkgBody& body) { body.FriendApplyReq()->ApplyRoleID = 4242; });
+    ASSERT_TRUE(Until([] { return Friends().CheckApplyRedNode(); }));
+    FriendNetMsgMgr::Instance().HandleFriendAddReq(kBee, static_cast<int32_t>(net::ApplyProcEnum::APPLY_PROC_PASS));
+    ASSERT_TRUE(Until([] { return Friends().IsFriend(kBee); }));
+    ContactsPtr bee;
+    for (const ContactsPtr& c : Friends().GetFriendListData())
+        if (c && c->roleId == kBee) bee = c;
+    ASSERT_NE(bee, nullptr);
+    // Nothing records an invitation by itself: the player's own call stands in for the server.
+    TeamSys::Instance().HanldInviteFriendBattleRes(bee, TeamSys::kChapterTypeNormal);
+    GameEvent::Get<ITeamUI>()->ShowTeamInviteInfoUI(true);
+    ASSERT_TRUE(Until([] { return Window<InviteFriendUI>() != nullptr && Window<InviteFriendUI>()->Rows().size() == 1; }));
+    InviteFriendUIItem* row = Window<InviteFriendUI>()->Rows()[0];
+    PlayerHeadItem* head = nullptr;
+    for (size_t i = 0; i < row->ChildCount() && head == nullptr; ++i) head = dynamic_cast<PlayerHeadItem*>(row->ChildAt(i));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->transform()->parent(), row->m_tfIcon.get());
+    EXPECT_FALSE(head->IconSprite().empty());
+    const size_t asked = Requests(netMacros::CS_CMD_ROLE_DETAIL_REQ);
+    Press(head->m_btnClickIcon.get());
+    ASSERT_TRUE(Until([asked, this] { return Requests(netMacros::CS_CMD_ROLE_DETAIL_REQ) > asked; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_ROLE_DETAIL_REQ)->Body->RoleDetailReq()->RoleID, kBee);
+    TeamSys::Instance().ClearData();
 }
 
 }  // namespace

@@ -449,6 +449,76 @@ TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsI
     EXPECT_EQ(shownTips.back(), Text(20190018));
 }
 
+TEST_F(SocialWindowsTest, AnInvitationRowMakesItsHeadOnceAndShowsEachFillsOwnPlayer) {
+    struct Restore {
+        ~Restore() {
+            ProfileHooks::showContactHead = nullptr;
+            ProfileHooks::showRoleHead = nullptr;
+            ProfileHooks::bindHeadClick = nullptr;
+        }
+    } restore;
+    std::vector<std::string> heads;
+    std::function<void()> tap;
+    int made = 0;
+    ProfileHooks::bindHeadClick = [&](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
+        if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
+        ++made;
+        tap = std::move(onClick);
+    };
+    ProfileHooks::showContactHead = [&heads](UIWindowBase&, Engine::Transform*, const ContactHead& c) {
+        heads.push_back("friend " + std::to_string(c.head));
+    };
+    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform*, const net::CSRoleBaseShowData& role) {
+        heads.push_back("role " + role.RoleName);
+    };
+    std::vector<std::pair<uint64_t, std::string>> details;
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(), EventListener::Callable(this, [&details](uint64_t role, const std::string& name) {
+                               details.emplace_back(role, name);
+                           }));
+    auto seven = std::make_shared<ContactsData>();
+    seven->roleId = 7;
+    seven->roleName = "Seven";
+    seven->head = 11;
+    TeamSys::Instance().HanldInviteFriendBattleRes(seven, TeamSys::kChapterTypeNormal);
+    auto* ui = OpenWindow<InviteFriendUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Init(true);
+    Frames(2);
+    ASSERT_EQ(ui->Rows().size(), 1u);
+    InviteFriendUIItem* row = ui->Rows()[0];
+    ASSERT_GT(row->m_tfIcon->childCount(), 0);
+    ASSERT_TRUE(tap);
+    // A sent invitation's head is the friend's; a tap asks for his detail under the friend's name.
+    struct Case {
+        bool isInvite;
+        uint64_t role;
+        const char* head;
+        const char* name;
+    };
+    for (const Case& c : {Case{true, 7, "friend 11", "Seven"}, Case{false, 9, "role Nine", "Nine"}, Case{false, 4242, "role Me", ""}}) {
+        auto data = TeamSys::Instance().GetAllInviteFriendList().front();
+        if (!c.isInvite) {
+            // The same row reused for a received invitation, which carries the sender's show data.
+            data = std::make_shared<TeamInviteData>();
+            data->RoleId = c.role;
+            data->BaseShowData = std::make_shared<net::CSRoleBaseShowData>();
+            data->BaseShowData->RoleName = c.role == 4242 ? "Me" : "Nine";
+        }
+        row->Init(c.isInvite, data);
+        EXPECT_EQ(heads.back(), c.head);
+        const size_t before = details.size();
+        tap();
+        if (c.role == 4242) {
+            EXPECT_EQ(details.size(), before) << "no detail of the player himself";
+        } else {
+            ASSERT_EQ(details.size(), before + 1) << c.head;
+            EXPECT_EQ(details.back(), (std::pair<uint64_t, std::string>{c.role, c.name}));
+        }
+    }
+    EXPECT_EQ(made, 1) << "the head is made once per row";
+    EXPECT_EQ(row->m_tfIcon->childCount(), 1);
+}
+
 TEST_F(SocialWindowsTest, TheInviteTipOpensOnlyForATeamOrAReceivedInvitation) {
     EXPECT_FALSE(TeamUIController::ShowInviteTip());
     Frames(3);

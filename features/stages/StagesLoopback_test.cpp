@@ -231,6 +231,10 @@ TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChange
 // again, pays the level's sweep rewards and uses one of the day's sweeps.
 TEST_F(StagesLoopbackTest, TheDailyChallengeSweepsOnceItScored) {
     const DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
+    // The sweep is the privilege's: the server grants it to a role that holds it.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
+        p.Feature("profile")["privileges"] = nlohmann::json::array({{{"type", 24u}, {"val", 1}}});
+    }));
     ASSERT_TRUE(Until([&] { return daily.ChallengeID == 60101; }, 600));
     EXPECT_EQ(daily.SaoDangCount, 2);
     tips.clear();
@@ -282,7 +286,8 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     ASSERT_TRUE(PlayToResult());
     ASSERT_TRUE(Until([&] { return elite.GetEliteChallengeBattleCount() == 1; }, 600));
     EXPECT_EQ(elite.GetCurCanChallengeNum(), 2);
-    // One attempt bought through the overview's dialog.
+    // One attempt bought through the overview's dialog; the server takes each buy's price.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.diamond = 1000; }));
     overview = Open<EliteChallengeUI>();
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(HasText(overview, "剩余次数:2")) << AllTexts(overview);

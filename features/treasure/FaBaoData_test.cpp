@@ -174,6 +174,7 @@ TEST_F(FaBaoDataTest, NothingOfTheFirstRolesTreasuresSurvivesALogout) {
     other.BattleList[0].FaBaoBattleInfo.FaBaoID = 7003;
     data.UpdateOtherPlayerFaBaoData(other);
     FaBaoNewNetMgr::Instance().FaBaoNewStarUpReq(7001);
+    FaBaoDraw::RecordBeforeDraw();
     struct Row {
         const char* what;
         std::function<bool()> holds;
@@ -186,6 +187,7 @@ TEST_F(FaBaoDataTest, NothingOfTheFirstRolesTreasuresSurvivesALogout) {
         {"other player", [&] { return data.GetOtherPlayerFaBaoNewData(7003) != nullptr; }},
         {"activated ids", [&] { return !data.ActiveFaBaoIdList().empty(); }},
         {"star when sent", [] { return FaBaoNewNetMgr::Instance().StarWhenSent(7001).has_value(); }},
+        {"draw record", [] { return FaBaoDraw::HasRecord(); }},
     };
     for (const Row& r : rows) EXPECT_TRUE(r.holds()) << r.what << " was not filled";
     centre.SetCurPlayerData(std::make_unique<PlayerData>());
@@ -235,6 +237,32 @@ TEST_F(FaBaoDataTest, DrawAnswerSortsNewAndHighQualityTreasures) {
     EXPECT_EQ(FaBaoDrawCardResultUI::ConvertCount(*p.FaBaoList[0]), 5);
     EXPECT_EQ(FaBaoDrawCardResultUI::ConvertCount(*p.FaBaoList[1]), 0);
     FaBaoDraw::ClearRecord();
+}
+
+TEST_F(FaBaoDataTest, ARefusedOrFailedDrawDropsTheTreasuresRecordedWhenItWasSent) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0}}));
+    auto answer = [](int32_t ret) {
+        auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_CHOUKA_DATA_RES);
+        pkg->Body->CmdChouKaRes()->Result.Ret = ret;
+        pkg->Body->CmdChouKaRes()->BootyPoolID = 201;
+        return pkg;
+    };
+    // A granted draw leaves the record to the draw windows, which judge "new" by it.
+    FaBaoDraw::RecordBeforeDraw();
+    Deliver(*answer(0));
+    EXPECT_TRUE(FaBaoDraw::HasRecord());
+    // Refused: the next answer, an advert's draw say, is judged by the treasures active then.
+    Deliver(*answer(21042001));
+    EXPECT_FALSE(FaBaoDraw::HasRecord());
+    Deliver(*FaBaoNotify(false, {{7002, 1, 0}}));
+    net::CSChouKaFabaoData data;
+    data.ChouKaFabaoCnt = 1;
+    data.ChouKaFabaoList[0].FabaoID = 7002;
+    EXPECT_TRUE(FaBaoDraw::MakeParam(data, 201, 1).NewList.empty()) << "7002 was active before this draw's answer";
+    // Lost on the way (a time-out or a broken connection).
+    FaBaoDraw::RecordBeforeDraw();
+    FaBaoNewNetMgr::Instance().OnDrawAnswer(CSMsgResult::MsgTimeOut, nullptr);
+    EXPECT_FALSE(FaBaoDraw::HasRecord());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/treasure/FaBaoNewDataMgr.h"
+#include "features/treasure/FaBaoNewNetMgr.h"
 #include "features/treasure/FaBaoTipsUI.h"
 #include "features/treasure/FaBaoWidgets.h"
 #include "features/treasure/TreasureHooks.h"
@@ -31,11 +32,6 @@ namespace KyvGame {
 namespace {
 
 constexpr float kBgmFadeIn = 1.5f;
-
-std::optional<std::set<uint32_t>>& ActiveWhenSent() {
-    static std::optional<std::set<uint32_t>> record;
-    return record;
-}
 
 const ResDef::FaBaoNewBaseConfig* BaseOf(int32_t id) {
     return id > 0 ? FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(static_cast<uint32_t>(id)) : nullptr;
@@ -59,7 +55,7 @@ void FaBaoDraw::RecordBeforeDraw() {
     std::set<uint32_t> active;
     for (const FaBaoEntryPtr& e : FaBaoNewDataMgr::Instance().GetFaBaoNewDataList())
         if (e->IsActive != 0) active.insert(e->FaBaoID);
-    ActiveWhenSent() = std::move(active);
+    FaBaoNewNetMgr::Instance().SetActiveWhenDrawSent(std::move(active));
 }
 
 void FaBaoDraw::Request(uint32_t poolID, bool multi) {
@@ -68,7 +64,9 @@ void FaBaoDraw::Request(uint32_t poolID, bool multi) {
     TreasureHooks::DrawCardReq(poolID, multi);
 }
 
-void FaBaoDraw::ClearRecord() { ActiveWhenSent().reset(); }
+void FaBaoDraw::ClearRecord() { FaBaoNewNetMgr::Instance().ClearDrawRecord(); }
+
+bool FaBaoDraw::HasRecord() { return FaBaoNewNetMgr::Instance().ActiveWhenDrawSent().has_value(); }
 
 FaBaoDrawCardDisplayParam FaBaoDraw::MakeParam(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt) {
     FaBaoDrawCardDisplayParam param;
@@ -78,7 +76,7 @@ FaBaoDrawCardDisplayParam FaBaoDraw::MakeParam(const net::CSChouKaFabaoData& dat
     data.BootyList.CopyTo(*chips);
     param.SuiPianList = std::move(chips);
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(data.ChouKaFabaoCnt, 0)), data.ChouKaFabaoList.size());
-    const std::optional<std::set<uint32_t>>& before = ActiveWhenSent();
+    const std::optional<std::set<uint32_t>>& before = FaBaoNewNetMgr::Instance().ActiveWhenDrawSent();
     for (size_t i = 0; i < n; ++i) {
         if (BaseOf(data.ChouKaFabaoList[i].FabaoID) == nullptr) {
             DLogger::Warning("treasure draw names treasure {0}, which has no base row: skipped", data.ChouKaFabaoList[i].FabaoID);

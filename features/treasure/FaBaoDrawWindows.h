@@ -43,7 +43,10 @@ void Request(uint32_t poolID, bool multi);
 FaBaoDrawCardDisplayParam MakeParam(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt);
 // Opens the animation, or with skip the display at once.
 void Show(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip);
+// The record goes with the answer, a refused draw and the role's logout (the treasure request module
+// keeps it).
 void ClearRecord();
+bool HasRecord();
 }  // namespace FaBaoDraw
 
 class FaBaoDrawCardAnimatorUI : public UIWindow {

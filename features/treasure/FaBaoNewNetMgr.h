@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/util/CSMsgResult.h"
 #include "session/datacenter/DataCenterModule.h"
@@ -36,13 +37,22 @@ public:
     // the answer or the notification comes first.
     std::optional<uint32_t> StarWhenSent(uint32_t faBaoId) const;
 
+    // The treasures active when a draw was sent, until its answer; none while no draw waits.
+    void SetActiveWhenDrawSent(std::set<uint32_t> active) { m_activeWhenDrawSent = std::move(active); }
+    const std::optional<std::set<uint32_t>>& ActiveWhenDrawSent() const { return m_activeWhenDrawSent; }
+    void ClearDrawRecord() { m_activeWhenDrawSent.reset(); }
+
     void NotifyFaBaoData(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyFaBaoRecord(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyEnsureCount(CSMsgResult result, const net::CSPkg* pkg);
+    // The summon's draw answer: a refused or failed draw ends the wait for it (a granted one is
+    // shown, and its record dropped, by the draw windows).
+    void OnDrawAnswer(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;
     std::map<uint32_t, uint32_t> m_starWhenSent;
+    std::optional<std::set<uint32_t>> m_activeWhenDrawSent;
 };
 
 }  // namespace KyvGame

@@ -70,18 +70,7 @@ void GameClient::Init() {
                          kDefaultHeatBeatTimeoutMaxCount);
     }
 
-    WukGame::NetClientConfig config;
-    config.m_sendBuffSize = kSendBuffSize;
-    config.m_recvBuffSize = kRecvBuffSize;
-    m_connect = WukGame::DGameClientFactory::CreateTcpClient(config);
-    if (m_connect) {
-        m_connect->RegEventConnected([this] { OnEventConnected(); });
-        m_connect->RegEventConnectFail([this](int32_t code, const std::string& err) { OnEventConnectFail(code, err); });
-        m_connect->RegEventClosed([this](int32_t code, const std::string& err) { OnEventClosed(code, err); });
-        m_connect->RegEventRecvData([this](ProtoBase::PbReadBuf& data) { return OnRecvData(data); });
-    } else {
-        DLogger::Error("GameClient has no connection: no client factory registered");
-    }
+    if (!MakeConnection()) DLogger::Error("GameClient has no connection: no client factory registered");
 
     float timeout = m_hooks->GetFloatParam(ParamId(ResDef::FuncIdDef::GameClientMsgTimeout));
     if (!(timeout > 0)) {
@@ -164,6 +153,25 @@ void GameClient::ResetParam() {
     m_lastHbTime = 0;
     m_heatBeatTimeoutNum = 0;
     m_ping = -1;
+}
+
+bool GameClient::MakeConnection() {
+    WukGame::NetClientConfig config;
+    config.m_sendBuffSize = kSendBuffSize;
+    config.m_recvBuffSize = kRecvBuffSize;
+    m_connect = WukGame::DGameClientFactory::CreateTcpClient(config);
+    if (!m_connect) return false;
+    m_connect->RegEventConnected([this] { OnEventConnected(); });
+    m_connect->RegEventConnectFail([this](int32_t code, const std::string& err) { OnEventConnectFail(code, err); });
+    m_connect->RegEventClosed([this](int32_t code, const std::string& err) { OnEventClosed(code, err); });
+    m_connect->RegEventRecvData([this](ProtoBase::PbReadBuf& data) { return OnRecvData(data); });
+    return true;
+}
+
+bool GameClient::RemakeConnectionForTests() {
+    if (m_connect) m_connect->Close();
+    m_status = GameClientStatus::StatusInit;
+    return MakeConnection();
 }
 
 void GameClient::SetWatchReconnect(bool needWatch) {

@@ -87,6 +87,9 @@ public:
     // Closes the connection (without an event) and sets StatusInit.
     void Shutdown();
     void Destroy();
+    // For tests, which share one client per process: closes the connection and makes a new one from
+    // the factory registered now (none without one); false when none was made.
+    bool RemakeConnectionForTests();
 
     bool SendCSMsg(net::CSPkg& pkg);
     // Sent with the 4-byte XOR key.
@@ -134,6 +137,7 @@ public:
 
 private:
     void Init();
+    bool MakeConnection();
     bool SendPacked(ProtoBase::ProtoBaseStruct& pkg, int32_t cmdId, bool simpleEnc);
     void HandleHeatBeatRes(CSMsgResult result, const net::CSPkg* pkg);
 

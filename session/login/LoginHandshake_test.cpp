@@ -244,14 +244,14 @@ public:
     std::vector<std::string> calls;
 };
 
-// The game client makes its connection once, when the process first asks for it: the factory must be
-// in place before the fixture starts the data centre.
+// The process's game client gets a recording connection for the test, and none after it.
 class StartLoginGameTest : public LoginHandshakeTest {
 protected:
     void SetUp() override {
         auto owned = std::make_unique<KeyRecordingFactory>();
         factory = owned.get();
         WukGame::DGameClientFactory::RegistImp(std::move(owned));
+        GameClient::Instance().RemakeConnectionForTests();
         LoginHandshakeTest::SetUp();
         const std::string info = R"({"EncKey":"session-key","Platform":[{"Name":"cn","AuthPath":"https://a"}]})";
         PlatformConfigMgr::Instance().Reload([info](std::string_view) { return std::optional<std::string>(info); }, "cn");
@@ -259,11 +259,17 @@ protected:
             R"({"world_list":[{"world_id":4,"world_name":"w4","state":"open|run","conn_ip":"127.0.0.1","conn_port":9000}]})"));
         WorldDirMgr::Instance().SetSelectWorldId(4);
     }
+    void TearDown() override {
+        LoginHandshakeTest::TearDown();
+        WukGame::DGameClientFactory::Unregist();
+        factory = nullptr;
+        GameClient::Instance().RemakeConnectionForTests();
+    }
     KeyRecordingFactory* factory = nullptr;
 };
 
 TEST_F(StartLoginGameTest, ASecondPressWhileEnteredLeavesTheSessionsKeysAlone) {
-    ASSERT_NE(GameClient::Instance().Connection(), nullptr) << "the game client was made before the factory";
+    ASSERT_NE(GameClient::Instance().Connection(), nullptr);
     GameClient::Instance().SetStatus(GameClientStatus::StatusInit);
     DataCenterSys::Instance().StartLoginGame();
     EXPECT_EQ(factory->calls, (std::vector<std::string>{"key:session-key", "mini:0", "connect:127.0.0.1:9000"}));

@@ -90,6 +90,24 @@ void LoginSys::AddSdkCallbacks() {
     m_sdkTokens.push_back(SDKCallback::UpgradeAction.Add([this] { OnUpgrade(); }));
 }
 
+void LoginSys::ResetForTests() {
+    using WukGame::SDKCallback;
+    StopCheckSvrTimer();
+    m_owner = std::make_unique<EventOwner>();
+    // In the order AddSdkCallbacks added them.
+    if (m_sdkTokens.size() == 6) {
+        SDKCallback::LoginSuccessAction.Remove(m_sdkTokens[0]);
+        SDKCallback::LoginCancelAction.Remove(m_sdkTokens[1]);
+        SDKCallback::GameLogoutAction.Remove(m_sdkTokens[2]);
+        SDKCallback::ExitAction.Remove(m_sdkTokens[3]);
+        SDKCallback::BackBtnClickAction.Remove(m_sdkTokens[4]);
+        SDKCallback::UpgradeAction.Remove(m_sdkTokens[5]);
+    }
+    m_sdkTokens.clear();
+    NeedLogout = false;
+    m_isNeedShowNotfiy = true;
+}
+
 void LoginSys::BackBtnOnClick() {
     if (CheckCloseCurTopUIWindow()) return;
     if (WukGame::DWukLib::IsSDKVersion()) {

@@ -71,6 +71,9 @@ public:
 
     bool NeedLogout = false;
 
+    // For tests, which share the one system: drops every listener and platform callback Init added.
+    void ResetForTests();
+
 private:
     void AddSdkCallbacks();
 

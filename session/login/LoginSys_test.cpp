@@ -31,7 +31,7 @@ protected:
                                EventListener::Callable(&log, [this](const std::string&) { log.Say("Notify"); }));
     }
     void TearDown() override {
-        LoginSys::Instance().StopCheckSvrTimer();
+        LoginSys::Instance().ResetForTests();
         LoginHooks::ResetAll();
         SessionFixture::TearDown();
     }

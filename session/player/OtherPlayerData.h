@@ -59,7 +59,8 @@ public:
     void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
     void UpdateHeroData(const net::CSPublicHeroData& heroData);
     void UpdataLevelData(const net::CSLevelData& levelData);
-    // The public record carries no fashions: the state stays empty unless a caller hands some here.
+    // The public record carries no fashions: the state stays empty (the figure wears the default cloth)
+    // unless a caller hands some here.
     void UpdateFashionData(const net::CSFashionData& fashionData);
     // Null only when no fashion feature is built into the program.
     IFashionData* FashionData() const { return m_playerFashionData.get(); }

@@ -264,7 +264,8 @@ void PlayerData::UpdateRoleBagData(const net::CSBagData& bagData) {
     }
     // The new-item record is saved, and the bag screens told, once per record.
     if (newItemsChanged) NewItemSaveDataMgr::Instance().Save();
-    for (uint32_t gid : badges) PlayerDataHooks::RefreshBadgeData(gid);
+    // One call per record: the badge red dots are worked out once, not once per badge.
+    if (!badges.empty()) PlayerDataHooks::RefreshBadgeData(badges);
 }
 
 bool PlayerData::MarkNewItem(const GoodsInfo& info) {

@@ -50,8 +50,9 @@ struct PlayerDataHooks {
     static inline std::function<void(const net::CSActorAttrKvData& data)> UpdateAttrData;
     static inline std::function<void(const net::CSActorAttrKvData& data)> UpdateShowAttrData;
     static inline std::function<void(const net::CSFashionData& data)> UpdateFashionData;
-    // Badges: refresh one badge's data after a bag change.
-    static inline std::function<void(uint32_t itemGID)> RefreshBadgeData;
+    // Badges: refresh the data of the badges one bag change named (their GIDs in record order), once
+    // per change.
+    static inline std::function<void(const std::vector<uint32_t>& itemGIDs)> RefreshBadgeData;
     // Chapter select: whether a level-pass reward can be taken on normal difficulty, and the highest
     // level reached.
     static inline std::function<bool()> IsCanGetLevelPassReward;

@@ -243,11 +243,13 @@ TEST_F(PlayerDataTest, NewItemMarks) {
 }
 
 TEST_F(PlayerDataTest, BadgeGoodsRefreshTheirBadgeOnPartialBags) {
-    std::vector<uint32_t> refreshed;
-    PlayerDataHooks::RefreshBadgeData = [&](uint32_t gid) { refreshed.push_back(gid); };
+    std::vector<std::vector<uint32_t>> refreshed;
+    PlayerDataHooks::RefreshBadgeData = [&](const std::vector<uint32_t>& gids) { refreshed.push_back(gids); };
     Bag({{1, kBadgeGoods, 1}, {2, kPlainItem, 1}}, false, true);
     Bag({{1, kBadgeGoods, 2}, {2, kPlainItem, 2}, {3, kBadgeGoods, 0}});
-    EXPECT_EQ(refreshed, (std::vector<uint32_t>{1, 3})) << "only partial bags, also for a skipped entry";
+    Bag({{2, kPlainItem, 3}});
+    EXPECT_EQ(refreshed, (std::vector<std::vector<uint32_t>>{{1, 3}}))
+        << "only partial bags, also for a skipped entry, once per record that names badges";
 }
 
 TEST_F(PlayerDataTest, BagTabsAndRedDots) {

@@ -56,6 +56,15 @@ void RefreshShareButton(Engine::Button* button, Engine::Text* text, uint32_t sha
     if (button) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(button->sceneObject()->GetComponent<Engine::RectTransform>());
 }
 
+// A share's reward: one prop of the share's battle parameter in the running battle.
+void AddSharedProp(uint32_t shareId) {
+    const net::CSWeChatShareConfigEntry* cfg = WXShareDataMgr::Instance().GetCSWeChatShareConfigEntry(shareId);
+    const ResDef::BattleParamConfig* param =
+        cfg && ItemWidgetHooks::battleParam ? ItemWidgetHooks::battleParam(cfg->BattleParamID) : nullptr;
+    const ResDef::GoodsConfig* goods = param ? Goods(static_cast<uint32_t>(param->CostItemID)) : nullptr;
+    if (goods && ItemWidgetHooks::addBattleProp) ItemWidgetHooks::addBattleProp(goods->ItemID, 1, 1, goods->Func.ArrFuncParam[1]);
+}
+
 void ShareForProp(uint32_t shareId) {
     if (WXShareMgr::HasInstance()) WXShareMgr::Instance().ShareByType(static_cast<uint32_t>(WXShareType::TYPE_ACTIVITY_SHARE));
     WXShareNetMgr::Instance().WeChatShareReq(shareId);
@@ -229,11 +238,7 @@ void PropQuickBuyPage::OnClickShareBtn() { ShareForProp(m_wxShareID); }
 void PropQuickBuyPage::SetWXShareBtnActive() { RefreshShareButton(m_btnShare, m_textShare, m_wxShareID); }
 
 void PropQuickBuyPage::OnBattleAddProp() {
-    const net::CSWeChatShareConfigEntry* cfg = WXShareDataMgr::Instance().GetCSWeChatShareConfigEntry(m_wxShareID);
-    const ResDef::BattleParamConfig* param =
-        cfg && ItemWidgetHooks::battleParam ? ItemWidgetHooks::battleParam(cfg->BattleParamID) : nullptr;
-    const ResDef::GoodsConfig* goods = param ? Goods(static_cast<uint32_t>(param->CostItemID)) : nullptr;
-    if (goods && ItemWidgetHooks::addBattleProp) ItemWidgetHooks::addBattleProp(goods->ItemID, 1, 1, goods->Func.ArrFuncParam[1]);
+    AddSharedProp(m_wxShareID);
     SetWXShareBtnActive();
 }
 
@@ -255,7 +260,12 @@ void PropQuickUsePage::ScriptGenerator() {
 }
 
 void PropQuickUsePage::RegisterEvent() {
-    AddUIEvent(ICommUI_Event::WeChatShare(), [this](uint32_t) { SetWXShareBtnActive(); });
+    AddUIEvent(ICommUI_Event::WeChatShare(), [this](uint32_t) { OnBattleAddProp(); });
+}
+
+void PropQuickUsePage::OnBattleAddProp() {
+    AddSharedProp(m_wxShareID);
+    SetWXShareBtnActive();
 }
 
 void PropQuickUsePage::Init(const ResDef::GoodsConfig* cfg, const std::string& extraTxt, std::function<void()> clickAct,

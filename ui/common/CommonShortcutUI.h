@@ -122,6 +122,7 @@ public:
     void Init(const ResDef::GoodsConfig* cfg, const std::string& extraTxt, std::function<void()> clickAct, uint32_t wxShareID);
     void SetBtnCanUse(bool isCanUse);
     void SetWXShareBtnActive();
+    void OnBattleAddProp();
 
     Engine::Image* m_imgPropIcon = nullptr;
     Engine::Text* m_textPropDesc = nullptr;

@@ -9,6 +9,8 @@
 #include "engine/ui/Layout.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/ItemShopNet.h"
+#include "session/wechat/WXShare.h"
+#include "protocol/schema/WeChat.h"
 #include "ui/common/BoxItemTipsUI.h"
 #include "ui/common/CommonShortcutUI.h"
 #include "ui/common/ItemTipsUI.h"
@@ -143,6 +145,48 @@ TEST_F(ItemPopupTest, HoldingAddStepsOnUnscaledTime) {
     ASSERT_TRUE(page->Holding());
     Mgr().CloseWindow<CommonShortcutUI>();
     Frames(30, 1.0f / 60);
+}
+
+TEST_F(ItemPopupTest, AShareFromEitherPropPageAddsOnePropAndClosesTheWindow) {
+    // Share 6 pays battle parameter 88, whose cost item is the prop; its second function value is the prop id.
+    net::CSNotifyWeChatShareConfig share;
+    share.Count = 1;
+    share.List[0].ID = 6;
+    share.List[0].Type = 1;
+    share.List[0].BattleParamID = 88;
+    WXShareDataMgr::Instance().NotifyWeChatShareConfig(share);
+    ResDef::BattleParamConfig param;
+    param.FuncID = 88;
+    param.CostItemID = static_cast<int32_t>(kProp);
+    ItemWidgetHooks::battleParam = [&param](int32_t id) { return id == 88 ? &param : nullptr; };
+    std::vector<std::vector<int32_t>> added;
+    ItemWidgetHooks::addBattleProp = [&added](uint32_t itemId, int32_t itemType, int32_t count, int32_t propId) {
+        added.push_back({static_cast<int32_t>(itemId), itemType, count, propId});
+    };
+    const ResDef::GoodsConfig* goods = nullptr;
+    for (const auto& row : goodsRows.owned)
+        if (row->ItemID == kProp) goods = row.get();
+    ASSERT_NE(goods, nullptr);
+    for (const bool usePage : {false, true}) {
+        SCOPED_TRACE(usePage ? "use page" : "buy page");
+        added.clear();
+        if (usePage) {
+            Mgr().ShowWindowAsync<CommonShortcutUI>([goods](CommonShortcutUI* w) {
+                if (w) w->InitCommonUseUI([] {}, goods, true, "", 6, CommonShortcutUITheme::THEME_01);
+            }, false, true);
+        } else {
+            CommonShortcutUI::Open(GoodsTypeDefine::GOODS_TYPE_BATTLE_CONSUMABLE, kProp, 6);
+        }
+        CommonShortcutUI* w = OpenedWindow<CommonShortcutUI>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->CurChildPage(), nullptr);
+        EXPECT_EQ(dynamic_cast<PropQuickUsePage*>(w->CurChildPage()) != nullptr, usePage);
+        GameEvent::Get<ICommUI>()->WeChatShare(6);
+        EXPECT_EQ(added, (std::vector<std::vector<int32_t>>{{static_cast<int32_t>(kProp), 1, 1, 7}}));
+        Frames(2);
+        EXPECT_EQ(UiTest::CreatedWindow<CommonShortcutUI>(), nullptr);
+    }
+    WXShareDataMgr::Instance().ClearData();
 }
 
 TEST_F(ItemPopupTest, UseCountsFollowTheItemsPerUse) {

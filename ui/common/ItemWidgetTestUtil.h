@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
+#include "config/mgr/ItemConfigMgr.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/MgrTestUtil.h"
 #include "config/schema/Booty.h"
 #include "config/schema/GamePlaySkill.h"
@@ -57,6 +59,8 @@ protected:
     static constexpr int64_t kNow = 1700000000;
 
     void SetUp() override {
+        // The process's item manager reads this test's tables, whatever an earlier test read.
+        ItemConfigMgr::Instance().ResetForTests();
         goodsRows.Install(loader);
         currencyRows.Install(loader);
         bootyRows.Install(loader);
@@ -64,6 +68,7 @@ protected:
         expRows.Install(loader);
         wayRows.Install(loader);
         paramRows.Install(loader);
+        ParamConfigMgr::ResetForTests();
         gongFaRows.Install(loader);
         skillRows.Install(loader);
         growRows.Install(loader);
@@ -106,6 +111,8 @@ protected:
         ConfigHooks::ResetAll();
         WidgetFixture::TearDown();
         WukGame::ResetKitGlobals();
+        ItemConfigMgr::Instance().ResetForTests();
+        ParamConfigMgr::ResetForTests();
     }
 
     PlayerData& Login(uint32_t level = 10) {

@@ -38,6 +38,7 @@ void ProfileHooks::ResetAll() {
     showChatHead = nullptr;
     showContactHead = nullptr;
     showRoleHead = nullptr;
+    bindHeadClick = nullptr;
     showOfficerTitle = nullptr;
     emojiConfigCount = nullptr;
     openHeroDetail = nullptr;

@@ -67,6 +67,8 @@ struct ProfileHooks {
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const ContactHead& contact)> showContactHead;
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role)>
         showRoleHead;
+    // The same widget (made on first use) calls `onClick` when tapped.
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, std::function<void()> onClick)> bindHeadClick;
     // "【name】" of the official rank in the rank's colours; false, with the text untouched, without a row.
     static inline std::function<bool(Engine::Text* text, uint32_t guanZhiId)> showOfficerTitle;
     // The number of emoji configs (the profile feature's table).

@@ -8,6 +8,7 @@
 
 #include "core/services/UIUtil.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/text/TextConfigMgrTesting.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -278,11 +279,12 @@ TEST_F(UICommonCfgTextTest, MultiColourQualityGetsTheGradientOthersLoseIt) {
 }
 
 TEST_F(UICommonCfgTextTest, GreyButtonsGreyTheirImagesAndTheLabelsEffects) {
-    // The grey button's outline colour text (the table is read at its first use, in this process).
+    // The grey button's outline colour text, read at the next look-up.
     TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow&&)>& add) {
         add(TextConfigRow{20010093, 0, "808080"});
         return true;
     });
+    ReadTextsAgainForTests();
     Engine::SceneObject* btn = Engine::SceneObject::Create("Btn");
     auto* bg = btn->AddComponent<Engine::Image>();
     Engine::SceneObject* iconGo = Engine::SceneObject::Create("Icon");
@@ -307,6 +309,7 @@ TEST_F(UICommonCfgTextTest, GreyButtonsGreyTheirImagesAndTheLabelsEffects) {
     EXPECT_FALSE(gray(bg) || gray(icon));
     EXPECT_EQ(util.calls.size(), 1u);
     C::SetBtnGrayFormat(nullptr, true);
+    ReadTextsAgainForTests();
 }
 
 TEST(UICommonCfgTest, InitInstallsTheSpriteToolAndTheIconPrefix) {

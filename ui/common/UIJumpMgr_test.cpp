@@ -69,6 +69,8 @@ protected:
         UIJumpTargets::Unregister("HeroMainUI");
         UIJumpHooks::Reset();
         UIWindowKinds::Unregister("GameMainUI");
+        // The way rows of this test stay out of the next one's.
+        ItemConfigMgr::Instance().ResetForTests();
         UiFrameworkFixture::TearDown();
     }
     void OpenMain() { Mgr().ShowWindowSync<GameMainUI>(); }

@@ -75,6 +75,8 @@ protected:
     void TearDown() override {
         login.reset();
         loading.reset();
+        // A stopped world's login starts the system's directory refresh timer.
+        LoginSys::Instance().ResetForTests();
         LoginHooks::ResetAll();
         LoginScreenHooks::ResetAll();
         CoreHooks::ShowTipMsg = nullptr;

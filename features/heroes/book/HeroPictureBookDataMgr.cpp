@@ -6,6 +6,7 @@
 #include "config/schema/Hero.h"
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Param.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -42,6 +43,15 @@ void HeroPictureBookDataMgr::UpdateData(std::span<const net::CSHeroTuJianEntry> 
     const size_t n = std::min(count, entries.size());
     for (size_t i = 0; i < n; ++i) {
         const net::CSHeroTuJianEntry& rec = entries[i];
+        // The book has a page per hero of the hero table: an entry of a hero the table lacks has none,
+        // and left out, what the server sends cannot grow the book past the table.
+        if (HeroConfigMgr::Instance().GetHeroBaseConfig(rec.HeroID) == nullptr) {
+            if (!m_loggedUnknownHero) {
+                m_loggedUnknownHero = true;
+                DLogger::Warning("picture book: hero {0} has no hero row, its entry and later ones of such heroes are left out", rec.HeroID);
+            }
+            continue;
+        }
         std::erase_if(m_tujianEntryList, [&](const auto& e) { return e->HeroID == rec.HeroID; });
         auto copy = std::make_unique<net::CSHeroTuJianEntry>();
         rec.CopyTo(*copy);

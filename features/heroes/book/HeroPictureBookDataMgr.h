@@ -24,12 +24,17 @@ public:
     static constexpr uint8_t kAwardClaimed = 1;
 
     void Init() override;
-    void OnRoleLogout() override { m_tujianEntryList.clear(); }
+    void OnRoleLogout() override {
+        m_tujianEntryList.clear();
+        m_loggedUnknownHero = false;
+    }
     bool HoldsRoleData() const override { return !m_tujianEntryList.empty(); }
 
     // After the login data: takes node 31 and lights it.
     void OnLoginData();
-    // Merges the first `count` entries: each replaces the hero's old entry and moves to the end.
+    // Merges the first `count` entries: each replaces the hero's old entry and moves to the end. An entry
+    // of a hero the hero table lacks is left out (logged once), so the book holds at most one entry per
+    // hero of the table.
     void UpdateData(std::span<const net::CSHeroTuJianEntry> entries, size_t count);
 
     const net::CSHeroTuJianEntry* GetTuJianDataEntry(uint32_t heroID) const;
@@ -53,6 +58,7 @@ private:
     std::vector<std::unique_ptr<net::CSHeroTuJianEntry>> m_tujianEntryList;
     std::shared_ptr<RedNoteItem> m_IllustrateBookNoteItem;
     bool m_listening = false;
+    bool m_loggedUnknownHero = false;
 };
 
 }  // namespace KyvGame

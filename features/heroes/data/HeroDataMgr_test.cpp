@@ -56,6 +56,20 @@ TEST_F(HeroRosterTest, LevelUpPopupOnlyForKnownHeroesOfAPartialRecord) {
     EXPECT_EQ(Roster().GetHeroAllCnt(), 1u);
 }
 
+// Each popup closes the one before it: a record raising several heroes asks for it once, for the last.
+TEST_F(HeroRosterTest, ARecordRaisingSeveralHeroesAsksForThePopupOnce) {
+    Login();
+    ListenUpLv();
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}, {.no = 2, .id = 1002, .level = 5, .star = 2},
+          {.no = 3, .id = 2001, .level = 4, .star = 1}});
+    Feed({{.no = 1, .id = 1001, .level = 11, .star = 2}, {.no = 2, .id = 1002, .level = 6, .star = 2},
+          {.no = 3, .id = 2001, .level = 4, .star = 1}},
+         false);
+    EXPECT_EQ(upLv, std::vector<uint32_t>{2});
+    Feed({{.no = 3, .id = 2001, .level = 4, .star = 1}}, false);
+    EXPECT_EQ(upLv, std::vector<uint32_t>{2}) << "no rise, no popup";
+}
+
 // A hero whose id has no base row counts, fills the bag and holds its plan slot; only the attribute
 // work and the queries that read its row pass it by.
 TEST_F(HeroRosterTest, AHeroWithoutABaseRowStaysInTheRosterWithoutAttributes) {

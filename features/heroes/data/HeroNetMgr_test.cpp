@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <vector>
 
 #include "config/schema/Param.h"
@@ -17,6 +18,8 @@
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/book/HeroPictureBookDataMgr.h"
+#include "features/heroes/screens/HeroUpLvUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -353,6 +356,67 @@ TEST_F(HeroNewRoleTest, TheFirstHeroFightsAndThePlanCarriesItsAttributes) {
     ASSERT_TRUE(PumpUntil([&] { return Roster().CheckHeroIsInFightPlan(second); }));
     EXPECT_EQ(Roster().GetFightPlanID(), (std::vector<uint32_t>{first, second}));
     EXPECT_EQ(StandIn::HeroRoleState::Read(ServerRole()).plan, (std::array<uint32_t, 5>{first, second, 0, 0, 0}));
+}
+
+// Hero records that raise every hero of a full roster, each with picture-book entries of heroes the
+// tables lack, a record a frame: the popup is asked for once a record and opened once for the whole
+// flood, the book holds no more than the hero table, and after the first records nothing else grows.
+class HeroFloodTest : public HeroTest::HeroClientFixture, public EventOwner {
+protected:
+    void Record(uint32_t level, uint32_t round) {
+        static constexpr uint32_t kIds[] = {1001, 1002, 1011, 1012, 1021, 2001, 2002, 5001};
+        auto pkg = Pkg(netMacros::CS_CMD_HERO_DATA);
+        net::CSHeroData& d = *pkg->Body->HeroData();
+        d.IsAll = round == 0 ? 1 : 0;
+        d.HeroNum = static_cast<uint32_t>(HeroDataMgr::kMaxRosterHeroes);
+        for (uint32_t i = 0; i < d.HeroNum; ++i) {
+            net::CSHeroEntry& e = d.HeroList[i];
+            e.HeroNO = 5000 + i;
+            e.HeroID = kIds[i % 8];
+            e.Level = level;
+            e.Star = 1;
+        }
+        d.TuJianNum = static_cast<uint32_t>(d.TuJianList.size());
+        for (uint32_t i = 0; i < d.TuJianNum; ++i) {
+            d.TuJianList[i].HeroID = i < 8 ? kIds[i] : 900000 + round * d.TuJianNum + i;
+            d.TuJianList[i].MaxStar = 1;
+        }
+        Deliver(*pkg);
+    }
+};
+
+TEST_F(HeroFloodTest, ARiseOfEveryHeroOpensOnePopupAndTheBookStaysWithinTheTable) {
+    int asked = 0;
+    GameEvent::AddListener(IHeroUI_Event::ShowHeroUpLvUI(), EventListener::Callable(this, [&asked](uint32_t) { ++asked; }));
+    Record(1, 0);
+    Frames(2);
+    ASSERT_EQ(Roster().GetHeroAllCnt(), HeroDataMgr::kMaxRosterHeroes);
+    struct Held {
+        int asked;
+        size_t book, timers;
+        bool operator==(const Held&) const = default;
+    };
+    std::vector<Held> held;
+    std::set<uint32_t> popups;
+    for (uint32_t round = 1; round <= 24; ++round) {
+        Record(1 + round, round);
+        Frames(1);
+        if (const UIWindow* popup = Mgr().GetWindow<HeroUpLvUI>()) popups.insert(popup->WindowId());
+        held.push_back({asked, static_cast<size_t>(HeroPictureBookDataMgr::Instance().GetTuJianDataCnt()),
+                        GameTimerMgr::Instance().GetLiveTimerCount()});
+    }
+    EXPECT_EQ(asked, 24) << "once a record";
+    EXPECT_EQ(popups.size(), 1u) << "the popup is opened once and told each new hero";
+    ASSERT_TRUE(Until([] { return UiTest::CreatedWindow<HeroUpLvUI>() != nullptr; }));
+    EXPECT_EQ(UiTest::CreatedWindow<HeroUpLvUI>()->HeroNO(), 5000 + HeroDataMgr::kMaxRosterHeroes - 1);
+    EXPECT_EQ(HeroPictureBookDataMgr::Instance().GetTuJianDataCnt(), 8);
+    for (size_t r = 8; r < held.size(); ++r) {
+        EXPECT_EQ(held[r].book, held[7].book) << r;
+        EXPECT_EQ(held[r].timers, held[7].timers) << r;
+    }
+    // The popup closes its time after the last rise.
+    AdvanceReal(HeroUpLvUI::kCloseAfter + 1.0);
+    EXPECT_TRUE(Until([] { return Mgr().GetWindow<HeroUpLvUI>() == nullptr; }));
 }
 
 }  // namespace

@@ -27,17 +27,27 @@ void HeroUpLvUI::ScriptGenerator() {
     HeroUi::SetActive(m_itemHeroAttr.get(), false);
 }
 
-void HeroUpLvUI::OnDestroy() { m_timers.clear(); }
+void HeroUpLvUI::OnDestroy() {
+    m_timers.clear();
+    m_closeTimer.Reset();
+}
 
 void HeroUpLvUI::Track(GameTimerHandle timer) { m_timers.emplace_back(GameTimerMgr::Instance(), timer); }
 
 void HeroUpLvUI::StartCloseTimer() {
-    Track(GameTimerMgr::Instance().CreateOnceTimer("closeherolevelUp", kCloseAfter, [this] { Close(); }));
+    // Started again by each update, so the popup keeps one closing time, counted from the last.
+    m_closeTimer = ScopedGameTimer(GameTimerMgr::Instance(),
+                                   GameTimerMgr::Instance().CreateOnceTimer("closeherolevelUp", kCloseAfter, [this] { Close(); }));
 }
 
 void HeroUpLvUI::UpdateUI(uint32_t heroNO) {
     HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(heroNO);
     if (hero && hero->BaseCfg() != nullptr) StartCloseTimer();
+}
+
+void HeroUpLvUI::ShowHero(uint32_t heroNO) {
+    m_heroNO = heroNO;
+    if (IsCreated()) UpdateUI(m_heroNO);
 }
 
 void HeroUpLvUI::UpdateUI(const ActorAttrImpactMgr& lastAttr, const ActorAttrImpactMgr& curAttr) {

@@ -26,6 +26,10 @@ public:
 
     void UpdateUI(uint32_t heroNO);
     void UpdateUI(const ActorAttrImpactMgr& lastAttr, const ActorAttrImpactMgr& curAttr);
+    // The popup is for this hero now: once made it shows it, its closing time started again, so one
+    // popup serves every level rise that comes while it is up or still loading.
+    void ShowHero(uint32_t heroNO);
+    uint32_t HeroNO() const { return m_heroNO; }
     const std::vector<HeroDetailUIAttrItem*>& Rows() const { return m_rows; }
 
     Engine::Ref<Engine::Transform> m_rectAttr;
@@ -37,6 +41,8 @@ private:
 
     std::vector<HeroDetailUIAttrItem*> m_rows;
     std::vector<ScopedGameTimer> m_timers;
+    ScopedGameTimer m_closeTimer;
+    uint32_t m_heroNO = 0;
 };
 
 // The large hero icon: quality background and frame, profession, portrait and level.

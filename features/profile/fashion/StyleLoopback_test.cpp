@@ -1,11 +1,14 @@
 // The style window over loopback: the title page and the fashion page send their requests to the
 // stand-in game server, whose answers land in the head and fashion data and in the pages' texts; a
-// refusal shows its tip and changes nothing.
+// refusal shows its tip and changes nothing. Another player's figure wears the cloth of the fashion
+// state its profile keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -24,14 +27,17 @@
 #include "protocol/package/CSPkg.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
+#include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/Fashion.h"
 #include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/HeadTitle.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "ui/common/UIActorWidget.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -207,6 +213,83 @@ TEST_F(StyleLoopbackTest, AChatFrameShortOfDiamondsIsNotRequested) {
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_UNLOCK_CHAT_FRAME_REQ), 0u);
     EXPECT_EQ(shownTips.size(), tips) << "a chat frame short of currency stops without a tip";
+}
+
+// Other players of the stand-in's world, whose profiles come without fashions: one is handed the
+// potion brewer's coat as a worn fashion, one keeps the empty state.
+class OtherPlayerFigureTest : public StyleLoopbackTest {
+protected:
+    static constexpr uint32_t kDresserUin = 30011, kPlainUin = 30012;
+    static constexpr uint64_t kDresserRole = 778011, kPlainRole = 778012;
+
+    void SetUpClient() override {
+        StyleLoopbackTest::SetUpClient();
+        if (HasFatalFailure()) return;
+        for (auto [uin, roleId] : {std::pair{kDresserUin, kDresserRole}, std::pair{kPlainUin, kPlainRole}}) {
+            GameServerStandIn::Role other;
+            other.roleId = roleId;
+            other.name = "Other" + std::to_string(uin);
+            game->SetRole(uin, other);
+        }
+    }
+    void TearDownClient() override {
+        if (m_recording) UIActorWidget::hooks.matchModelId = m_matchModelId;
+        StyleLoopbackTest::TearDownClient();
+    }
+    std::shared_ptr<OtherPlayerData> Fetch(uint64_t roleId) {
+        std::shared_ptr<OtherPlayerData> other;
+        RoleDetailNet::RequestRoleDetail(roleId, [&other](std::shared_ptr<OtherPlayerData> p) { other = std::move(p); });
+        return Pump([&other] { return other != nullptr; }) ? other : nullptr;
+    }
+    // The cloth each figure asks the match table for, through the client's own look-up.
+    void RecordCloths() {
+        m_recording = true;
+        m_matchModelId = UIActorWidget::hooks.matchModelId;
+        UIActorWidget::hooks.matchModelId = [this](int32_t body, uint32_t cloth) {
+            asked.push_back(cloth);
+            return m_matchModelId ? m_matchModelId(body, cloth) : 0u;
+        };
+    }
+    std::vector<uint32_t> asked;
+
+private:
+    bool m_recording = false;
+    std::function<uint32_t(int32_t, uint32_t)> m_matchModelId;
+};
+
+TEST_F(OtherPlayerFigureTest, AnotherPlayersFigureWearsTheClothOfItsProfileOrTheDefaultOne) {
+    std::shared_ptr<OtherPlayerData> dresser = Fetch(kDresserRole);
+    ASSERT_NE(dresser, nullptr);
+    ASSERT_NE(dresser->FashionData(), nullptr);
+    EXPECT_EQ(dynamic_cast<const PlayerFashionData*>(dresser->FashionData())->GetWearingClothFashion(), 9001u)
+        << "the public record carries no fashions: the default cloth";
+    net::CSFashionData worn;
+    worn.FashionCount = 2;
+    worn.FashionList[0].FashionID = 9002;
+    worn.FashionList[0].IsWear = 1;
+    worn.FashionList[1].FashionID = 9003;
+    dresser->UpdateFashionData(worn);
+    auto* fashion = dynamic_cast<const PlayerFashionData*>(dresser->FashionData());
+    ASSERT_NE(fashion, nullptr);
+    EXPECT_EQ(fashion->GetWearingClothFashion(), 9002u);
+    ASSERT_NE(fashion->GetFashionInfoByID(9003), nullptr);
+    EXPECT_TRUE(fashion->GetFashionInfoByID(9003)->IsActive()) << "owned, not worn";
+    std::shared_ptr<OtherPlayerData> plain = Fetch(kPlainRole);
+    ASSERT_NE(plain, nullptr);
+
+    StyleUI* ui = OpenStyle(StylePageType::Title);
+    ASSERT_NE(ui, nullptr);
+    RecordCloths();
+    UIActorWidget* figure = ui->CreateWidgetByType<UIActorWidget>(ui->transform());
+    ASSERT_NE(figure, nullptr);
+    figure->UpdatePlayerModel(dresser.get());
+    // The stand-in's roles have body type 0, which every cloth of the sample match table dresses in model 101.
+    EXPECT_EQ(figure->GetModelId(), 101u);
+    UIActorWidget* other = ui->CreateWidgetByType<UIActorWidget>(ui->transform());
+    ASSERT_NE(other, nullptr);
+    other->UpdatePlayerModel(plain.get());
+    EXPECT_EQ(other->GetModelId(), 101u);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{9002, 9001})) << "the worn coat, then the default cloth of parameter 215";
 }
 
 }  // namespace

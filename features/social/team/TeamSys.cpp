@@ -26,6 +26,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/player/SessionNetUtil.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -168,7 +169,6 @@ void InviteFriendUIItem::ScriptGenerator() {
     m_goPvp = FindChild("m_goPvp");
     m_goPve = FindChild("m_goPve");
     m_tfIcon = FindChild("m_tfIcon");
-    m_btnHead = FindChildComponent<Engine::Button>("m_tfIcon");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_textLv = FindChildComponent<Engine::Text>("m_textName/m_textLv");
     m_textTime = FindChildComponent<Engine::Text>("m_textTime");
@@ -184,14 +184,31 @@ void InviteFriendUIItem::BindMemberProperty() {
     SocialUi::Bind(m_btnNo.get(), [this] {
         if (m_curdata) TeamSys::Instance().RemoveInviteData(m_curdata->RoleId);
     });
-    SocialUi::Bind(m_btnHead.get(), [this] {
-        const PlayerData* self = DataCenterSys::Instance().CurPlayerData();
-        if (!m_curdata || self == nullptr || m_curdata->RoleId == self->roleid) return;
-        std::string name;
-        if (m_isInvite && m_curdata->FriendData) name = m_curdata->FriendData->roleName;
-        if (!m_isInvite && m_curdata->BaseShowData) name = m_curdata->BaseShowData->RoleName;
-        if (auto* e = GameEvent::Get<IChatUI>()) e->ShowPlayerDetail(m_curdata->RoleId, name);
-    });
+}
+
+void InviteFriendUIItem::OnHeadClick() {
+    const PlayerData* self = DataCenterSys::Instance().CurPlayerData();
+    if (!m_curdata || self == nullptr || m_curdata->RoleId == self->roleid) return;
+    std::string name;
+    if (m_isInvite && m_curdata->FriendData) name = m_curdata->FriendData->roleName;
+    if (!m_isInvite && m_curdata->BaseShowData) name = m_curdata->BaseShowData->RoleName;
+    if (auto* e = GameEvent::Get<IChatUI>()) e->ShowPlayerDetail(m_curdata->RoleId, name);
+}
+
+void InviteFriendUIItem::CreateHead() {
+    if (!m_tfIcon || !m_curdata) return;
+    if (!m_headCreated && ProfileHooks::bindHeadClick) {
+        ProfileHooks::bindHeadClick(*this, m_tfIcon.get(), [this] { OnHeadClick(); });
+        m_headCreated = true;
+    }
+    // Every fill shows its own player: a recycled row must not keep the head of the one before.
+    if (m_isInvite) {
+        const ContactsPtr& c = m_curdata->FriendData;
+        if (c && ProfileHooks::showContactHead)
+            ProfileHooks::showContactHead(*this, m_tfIcon.get(), {c->head, c->HeadSex, c->HeadFrame, c->HeadURL, c->BodyType});
+    } else if (m_curdata->BaseShowData && ProfileHooks::showRoleHead) {
+        ProfileHooks::showRoleHead(*this, m_tfIcon.get(), *m_curdata->BaseShowData);
+    }
 }
 
 void InviteFriendUIItem::OnDestroy() { KillTimer(m_waitTimer); }
@@ -207,6 +224,7 @@ void InviteFriendUIItem::Init(bool isInvite, const TeamInvitePtr& data) {
     SetShown(m_btnCancel.get(), isInvite);
     SetShown(m_btnYes.get(), !isInvite);
     SetShown(m_btnNo.get(), !isInvite);
+    CreateHead();
     if (!isInvite) return;
     m_waitTime = data->m_time - TimeUtil::GetServerSeconds();
     SetText(m_textTime.get(), TimeUtil::GetFormatTimeAuto(static_cast<float>(m_waitTime)));

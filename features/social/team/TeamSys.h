@@ -100,15 +100,19 @@ public:
     void BindMemberProperty() override;
     void OnDestroy() override;
     void Init(bool isInvite, const TeamInvitePtr& data);
+    // The head under m_tfIcon, made on the first fill, shows the invitation's other player.
+    void CreateHead();
+    void OnHeadClick();
     void LoopTime();
 
     Engine::Ref<Engine::Transform> m_goPvp, m_goPve, m_tfIcon;
     Engine::Ref<Engine::Text> m_textName, m_textLv, m_textTime;
-    Engine::Ref<Engine::Button> m_btnCancel, m_btnYes, m_btnNo, m_btnHead;
+    Engine::Ref<Engine::Button> m_btnCancel, m_btnYes, m_btnNo;
 
 private:
     TeamInvitePtr m_curdata;
     bool m_isInvite = false;
+    bool m_headCreated = false;
     GameTimerHandle m_waitTimer;
     int32_t m_waitTime = 0;
 };

@@ -15,6 +15,7 @@
 #include "core/util/TimeUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Tween.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
@@ -30,6 +31,8 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -64,12 +67,18 @@ void Outline(Engine::Text* text, const char* hex) {
 
 bool SuperGiftFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
 
+// The tab shows its name whether selected or not and switches at once. The wheel's tab has images
+// of its own; the gifts' tab takes the function's icon.
 template <class Page>
 void BindPage(ScrollSwitchPageMgr& mgr, int32_t func, int32_t act, SuperWelfarePage id) {
     if (!SuperGiftFuncOpen(func) || !ActivityDataMgr::Instance().IsActivtyOpen(act)) return;
     ScrollSwitchTabItemStyle style;
-    if (const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(func)) {
-        style.TabName = cfg->FuncName;
+    const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(func);
+    if (cfg) style.TabName = cfg->FuncName;
+    if (id == SuperWelfarePage::SuperWelfareWheelPage) {
+        style.OnSelectImgName = SuperWelfareUI::kWheelTabSelect;
+        style.OnNoSelectImgName = SuperWelfareUI::kWheelTabNoSelect;
+    } else if (cfg) {
         style.OnSelectImgName = cfg->FuncIcon + "liang";
         style.OnNoSelectImgName = cfg->FuncIcon + "an";
     }
@@ -257,17 +266,78 @@ void SuperWelfareGiftPage::UpdateTime() {
 // ---- window
 
 void SuperWelfareUI::ScriptGenerator() {
+    const std::string tabs = "m_rectContent/m_scrollTab/m_rectTabViewpoint/m_rectTabContent";
+    m_rectContent = dynamic_cast<Engine::RectTransform*>(FindChild("m_rectContent"));
     m_btnClose = FindChildComponent<Engine::Button>("m_rectContent/m_btnClose");
-    m_rectTabContent = dynamic_cast<Engine::RectTransform*>(FindChild("m_rectContent/m_scrollTab/m_rectTabViewpoint/m_rectTabContent"));
-    m_imgTabBG = ShopUi::ObjectOf(FindChild("m_rectContent/m_scrollTab/m_rectTabViewpoint/m_rectTabContent/m_imgTabBG"));
+    m_scrollTab = FindChild("m_rectContent/m_scrollTab");
+    m_rectTabViewpoint = FindChild("m_rectContent/m_scrollTab/m_rectTabViewpoint");
+    m_rectTabContent = dynamic_cast<Engine::RectTransform*>(FindChild(tabs));
+    m_imgTabBG = ShopUi::ObjectOf(FindChild(tabs + "/m_imgTabBG"));
     m_itemTab = ShopUi::ObjectOf(FindChild("m_rectContent/m_itemTab"));
     m_scrollRectActivityNode = FindChildComponent<Engine::ScrollRect>("m_rectContent/m_scrollRectActivityNode");
+    m_tfActivityNodeContent = FindChild("m_rectContent/m_scrollRectActivityNode/m_tfActivityNodeContent");
     if (m_scrollRectActivityNode && m_scrollRectActivityNode->content() == nullptr)
-        m_scrollRectActivityNode->SetContent(
-            dynamic_cast<Engine::RectTransform*>(FindChild("m_rectContent/m_scrollRectActivityNode/m_tfActivityNodeContent")));
+        m_scrollRectActivityNode->SetContent(dynamic_cast<Engine::RectTransform*>(m_tfActivityNodeContent.get()));
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void SuperWelfareUI::BindMemberProperty() {
+    if (m_imgTabBG) m_rtTabBG = Engine::RectTransform::Of(m_imgTabBG->transform());
+    if (m_rectTabContent) {
+        m_tabLayoutGroup = m_rectTabContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
+        m_tabLayoutElement = m_rectTabContent->sceneObject()->GetComponent<Engine::LayoutElement>();
+    }
+    if (m_tfActivityNodeContent) m_nodeGroup = m_tfActivityNodeContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
+    if (m_scrollRectActivityNode) m_scrollPageRectTransform = Engine::RectTransform::Of(m_scrollRectActivityNode->transform());
     WidgetUtil::SetActive(m_imgTabBG.get(), false);
     WidgetUtil::SetActive(m_itemTab.get(), false);
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_tabLayoutElement) m_initMinWidth = m_tabLayoutElement->minWidth();
+    AutoFit();
+}
+
+void SuperWelfareUI::AutoFit() {
+    Engine::Vector2 canvas{kDesignWidth, 750};
+    if (UIManager* mgr = UISys::Mgr()) canvas = mgr->GetCanvasRectTransformWidthAndHeight();
+    if (m_tabLayoutElement) m_tabLayoutElement->SetMinWidth(canvas.x - (kDesignWidth - m_initMinWidth));
+    if (m_nodeGroup && m_scrollPageRectTransform) {
+        const Engine::Rect r = m_scrollPageRectTransform->rect();
+        m_nodeGroup->cellSize = {r.width, r.height};
+        m_nodeGroup->SetDirty();
+    }
+}
+
+float SuperWelfareUI::TabMinWidth() const { return m_tabLayoutElement ? m_tabLayoutElement->minWidth() : 0; }
+
+template <class Fn>
+void SuperWelfareUI::ForTabImages(int index, Fn&& fn) {
+    ScrollSwitchTabItem* tab = nullptr;
+    if (!m_switchPageMgr || !m_switchPageMgr->TryGetSwitchTabItem(index, tab) || tab == nullptr) return;
+    for (Engine::SceneObject* img : {tab->GetSelectImg(), tab->GetNoSelectImg()})
+        if (img) fn(img->transform());
+}
+
+void SuperWelfareUI::UpdateTabScale(int last, int next) {
+    if (last >= 0 && last != next)
+        ForTabImages(last, [](Engine::Transform* t) { Engine::Tweens::LocalScale(t, {NormalScaleRatio, NormalScaleRatio, NormalScaleRatio}, AnimTime); });
+    if (next >= 0)
+        ForTabImages(next, [](Engine::Transform* t) { Engine::Tweens::LocalScale(t, {FocusScaleRatio, FocusScaleRatio, FocusScaleRatio}, AnimTime); });
+}
+
+void SuperWelfareUI::UpdateTabPosition(int last, int next) {
+    const float rest = m_initTabImgYLocalPosition;
+    if (last >= 0 && last != next)
+        ForTabImages(last, [rest](Engine::Transform* t) { Engine::Tweens::LocalMove(t, {t->localPosition().x, rest, 0}, AnimTime); });
+    if (next >= 0)
+        ForTabImages(next, [](Engine::Transform* t) { Engine::Tweens::LocalMove(t, {t->localPosition().x, YOffsetOnFocus, 0}, AnimTime); });
+}
+
+void SuperWelfareUI::OnScrollMoving(float percent) {
+    if (!m_rtTabBG || !m_rectTabContent || !m_tabLayoutGroup) return;
+    const float rowWidth = m_tabLayoutGroup->preferredWidth();
+    const Engine::Image* bg = m_imgTabBG ? m_imgTabBG->GetComponent<Engine::Image>() : nullptr;
+    const float bgWidth = bg ? bg->preferredWidth() : 0;
+    const float x = (m_rectTabContent->rect().width - rowWidth) / 2 - (bgWidth - m_tabLayoutGroup->cellSize.x) / 2 + rowWidth * percent;
+    m_rtTabBG->SetAnchoredPosition({x, m_rtTabBG->anchoredPosition().y});
 }
 
 void SuperWelfareUI::RegisterEvent() {

@@ -11,6 +11,7 @@
 
 #include "core/app/GameTimer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/ScrollSwitchPageMgr.h"
@@ -84,23 +85,54 @@ private:
 class SuperWelfareUI : public UIWindow {
 public:
     static constexpr uint32_t kSoundHuoDong = 306;
+    static constexpr float kDesignWidth = 1334;
+    // Tab focus: the focused tab's images grow and rise.
+    static constexpr float NormalScaleRatio = 1;
+    static constexpr float FocusScaleRatio = 1.2f;
+    static constexpr float YOffsetOnFocus = 10;
+    static constexpr float AnimTime = 0.2f;
+    static constexpr const char* kWheelTabSelect = "hd_ty_button_mjliang";
+    static constexpr const char* kWheelTabNoSelect = "hd_ty_button_mjan";
 
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void OnUpdate() override;
     void SwitchPage(int32_t type);
     void RefreshWheelRed();
     void RefreshGiftRed();
+    // The tab row takes the canvas's extra width; each page cell is as large as the page scroller.
+    void AutoFit();
+    // Tab `last` back to normal size, tab `next` to focus size (a negative index is no tab).
+    void UpdateTabScale(int last, int next);
+    // The same images to their resting and focused heights.
+    void UpdateTabPosition(int last, int next);
+    // The tab background follows the page scroll, `percent` of the tab row's preferred width.
+    void OnScrollMoving(float percent);
     ScrollSwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
+    float TabMinWidth() const;
+    Engine::GridLayoutGroup* NodeGroup() const { return m_nodeGroup.get(); }
 
+    Engine::Ref<Engine::RectTransform> m_rectContent;
     Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Transform> m_scrollTab, m_rectTabViewpoint, m_tfActivityNodeContent;
     Engine::Ref<Engine::RectTransform> m_rectTabContent;
     Engine::Ref<Engine::SceneObject> m_itemTab, m_imgTabBG;
     Engine::Ref<Engine::ScrollRect> m_scrollRectActivityNode;
 
 private:
+    template <class Fn>
+    void ForTabImages(int index, Fn&& fn);
+
     std::unique_ptr<ScrollSwitchPageMgr> m_switchPageMgr;
+    Engine::Ref<Engine::RectTransform> m_rtTabBG;
+    Engine::Ref<Engine::GridLayoutGroup> m_tabLayoutGroup;
+    Engine::Ref<Engine::LayoutElement> m_tabLayoutElement;
+    Engine::Ref<Engine::GridLayoutGroup> m_nodeGroup;
+    Engine::Ref<Engine::RectTransform> m_scrollPageRectTransform;
+    float m_initMinWidth = 0;
+    float m_initTabImgYLocalPosition = 0;
     bool m_tabsCreated = false;
 };
 
