@@ -81,6 +81,9 @@ TEST_F(SocialWindowsTest, FriendRowsTellHowLongAgoAndWhatTheButtonsAllow) {
         EXPECT_FALSE(Shown(row->m_goTiLiImage.get()));
     }
     EXPECT_EQ(page->Rows()[0]->m_textStateDesc->text(), Text(21042949));
+    // Each row names its player and level.
+    EXPECT_EQ(page->Rows()[0]->m_textName->text(), "a");
+    EXPECT_EQ(page->Rows()[0]->m_textLv->text(), "10");
     EXPECT_EQ(page->m_textFriendNum->text(), TextConfigMgr::Instance().GetText(20190024, 2u, 50u));
     // The sample texts carry their counts, not only their labels.
     EXPECT_NE(page->m_textFriendNum->text().find("2/50"), std::string::npos) << page->m_textFriendNum->text();
