@@ -46,6 +46,7 @@
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "engine/testing/UiFixture.h"
+#include "engine/ui/Text.h"
 #include "core/services/CoreHooks.h"
 #include "platform/SDKCallback.h"
 #include "session/player/BindRewardMgrs.h"
@@ -264,6 +265,15 @@ TEST_F(LoginRoadScenario, Run) {
         }));
         InputRoleNameUI* role = Window<InputRoleNameUI>();
         EXPECT_EQ(role->m_inputName->text(), "Hero1");
+        // The labels of the template read their texts from the text table by id.
+        auto label = [](Engine::Component* control) {
+            const Engine::Text* text = control ? control->sceneObject()->GetComponentInChildren<Engine::Text>(true) : nullptr;
+            return text ? text->text() : std::string("(no label)");
+        };
+        EXPECT_EQ(label(role->m_btnRandomName.get()), "随机");
+        EXPECT_EQ(label(role->m_toggleMan.get()), "男");
+        EXPECT_EQ(label(role->m_toggleFemale.get()), "女");
+        EXPECT_EQ(label(role->m_btnCommit.get()), "创建角色");
         EXPECT_EQ(role->SelectBodyType(), InputRoleNameUI::ROLE_BODY_MALE);
         role->m_inputName->SetText("Newbie");
         Press(role->m_btnCommit.get());

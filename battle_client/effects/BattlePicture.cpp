@@ -14,6 +14,10 @@
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/scene/ScrollScene.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Monster.h"
 #include "engine/SceneObject.h"
 #include "engine/media/Camera.h"
 #include "engine/render/Sketch.h"
@@ -155,6 +159,22 @@ std::vector<Placed> PlaceActors(const WorldView& view) {
     return out;
 }
 
+}  // namespace
+
+std::string ActorLabel(const GameActor& a) {
+    const uint32_t id = a.GetActorConfigId();
+    std::string name;
+    if (a.ActorType == BattleCore::ActorEntityType::eHero) {
+        if (const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(id)) name = hero->Name;
+    } else if (a.ActorType == BattleCore::ActorEntityType::eMonster) {
+        if (const ResDef::MonsterCfg* monster = MonsterConfigMgr::Instance().GetMonsterCfg(id)) name = monster->Name;
+    }
+    if (name.empty()) name = a.GetActorName();
+    return name.empty() ? "#" + std::to_string(id) : name;
+}
+
+namespace {
+
 void DrawActor(Engine::RgbaImage& target, const Placed& p) {
     const GameActor& a = *p.actor;
     const bool hero = a.ActorType == BattleCore::ActorEntityType::eHero;
@@ -182,8 +202,7 @@ void DrawActor(Engine::RgbaImage& target, const Placed& p) {
     Color hp = HpRatioColor(m.hpRatio);
     hp.a = 1;
     Sketch::FillRect(target, m.barX0, m.barY0, m.barX0 + fill, m.barY1, hp);
-    std::string label = a.GetActorName().empty() ? "#" + std::to_string(a.GetActorConfigId()) : a.GetActorName();
-    CentredLabel(target, label, x, m.barY0 - kNameSize - 3, {1, 1, 1, 1});
+    CentredLabel(target, ActorLabel(a), x, m.barY0 - kNameSize - 3, {1, 1, 1, 1});
 }
 
 WorldView ViewOf(const Engine::RgbaImage& target) { return {BattleCamera(), static_cast<float>(target.width), static_cast<float>(target.height)}; }

@@ -9,9 +9,11 @@
 
 namespace KyvGame {
 
+class GameActor;
+
 // The battle world as the battle camera sees it, drawn plainly for a picture of the screen (the HUD's
 // canvases go over it): the ground, the scrolling map's strips as bands with their names, every actor
-// as a shape (a disc for a hero, a square for a monster) with its name or config id and its HP bar,
+// as a shape (a disc for a hero, a square for a monster) with its name and its HP bar,
 // bullets and live effects as small marks, and drops; actors outside the view wait at its edge. Nothing in
 // the battle changes.
 namespace BattlePicture {
@@ -39,6 +41,10 @@ struct ActorMark {
     // tick on the edge; x, y are then that place.
     bool offView = false;
 };
+// The name an actor is drawn with: a hero's or monster's name in its table, else the actor's own
+// name, else "#" and its config id.
+std::string ActorLabel(const GameActor& actor);
+
 // The actors' marks as Draw places them now.
 std::vector<ActorMark> ActorMarks(const Engine::RgbaImage& target);
 

@@ -12,6 +12,10 @@
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/CameraMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Monster.h"
 #include "engine/Application.h"
 #include "engine/media/Camera.h"
 
@@ -110,6 +114,36 @@ TEST_F(BattlePictureTest, AnActorStandsWhereTheCameraSeesItWithItsHpBarFilledToI
         }
     EXPECT_GT(lit, 10);
     EXPECT_EQ(elsewhere, 0);
+}
+
+// Heroes and monsters carry the names their tables give them, as the battle's own bars show them.
+TEST_F(BattlePictureTest, ActorsAreNamedAsTheirTablesNameThem) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    bool heroSeen = false, monsterSeen = false;
+    for (int frames = 0; frames < 3000 && !battle->HasBattleProcessFinish() && !(heroSeen && monsterSeen); ++frames) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            const uint32_t configId = actor->GetActorConfigId();
+            std::string want;
+            if (actor->ActorType == BattleCore::ActorEntityType::eHero) {
+                const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(configId);
+                ASSERT_NE(cfg, nullptr) << configId;
+                want = cfg->Name;
+                heroSeen = true;
+            } else if (actor->ActorType == BattleCore::ActorEntityType::eMonster) {
+                const ResDef::MonsterCfg* cfg = MonsterConfigMgr::Instance().GetMonsterCfg(configId);
+                ASSERT_NE(cfg, nullptr) << configId;
+                want = cfg->Name;
+                monsterSeen = true;
+            } else {
+                continue;
+            }
+            ASSERT_FALSE(want.empty()) << configId;
+            EXPECT_EQ(BattlePicture::ActorLabel(*actor), want) << configId;
+        }
+    }
+    EXPECT_TRUE(heroSeen && monsterSeen);
 }
 
 }  // namespace

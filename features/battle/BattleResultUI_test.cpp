@@ -19,10 +19,12 @@
 #include "protocol/schema/ChapterFlow.h"
 #include "core/services/DPlatform.h"
 #include "core/services/PlatformTestUtil.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame::BattleScreensTest {
 namespace {
@@ -164,6 +166,11 @@ TEST_F(BattleResultTest, ALostChapterOffersTheStrengthenWaysThatLeadSomewhere) {
         ASSERT_NE(w, nullptr) << c.page;
         EXPECT_EQ(w->Page() ? w->Page()->TypeName() : std::string(), c.page);
         if (w->Page() != nullptr) {
+            // The page's title says how the battle went, in the text table's words.
+            std::string title = "(no title)";
+            for (const WukGame::WukText* text : w->Page()->gameObject()->GetComponentsInChildren<WukGame::WukText>(true))
+                if (text->sceneObject()->name() == "ResultTitle") title = TextConfigMgr::Instance().GetText(text->TextId);
+            EXPECT_EQ(title, c.finished ? "胜利" : "失败") << c.page;
             CommResultLoseStrengthWayCom* ways = w->Page()->StrengthWays();
             ASSERT_EQ(ways != nullptr, c.ways) << c.page;
             // Two ways in the table, each with its way to a screen in the sample data: the heroes' way

@@ -76,7 +76,7 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
     EXPECT_EQ(window->Types().size(), 4u);
     auto* page = window->Switcher()->GetChildPage<MissionPage>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(Has(Texts(window), "Win 1 fight"));
+    EXPECT_TRUE(Has(Texts(window), "赢得1场战斗"));
     EXPECT_TRUE(Has(Texts(window), "0/1"));
     EXPECT_TRUE(Shown(DailyRow(page, 3)->m_btnGet.get()));
     EXPECT_TRUE(Shown(DailyRow(page, 1)->m_btnCantGet.get()));

@@ -157,7 +157,7 @@ TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     MailUI* ui = Window<MailUI>();
     EXPECT_EQ(Request(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, 0)->Body->MailQueryListReq()->LatestTime, 0u);
     ASSERT_EQ(ui->Rows().size(), 2u);
-    EXPECT_TRUE(HasText(ui->gameObject(), "Welcome"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "欢迎"));
     // The newest mail shows first: the gift, with its gold and the receive button.
     EXPECT_EQ(ui->SelectMailId(), 9002u);
     EXPECT_TRUE(HasText(ui->m_rectMailDetialRoot->sceneObject(), "Some gold to start with."));

@@ -81,7 +81,15 @@ TEST_F(SocialWindowsTest, FriendRowsTellHowLongAgoAndWhatTheButtonsAllow) {
         EXPECT_FALSE(Shown(row->m_goTiLiImage.get()));
     }
     EXPECT_EQ(page->Rows()[0]->m_textStateDesc->text(), Text(21042949));
+    // Each row names its player and level.
+    EXPECT_EQ(page->Rows()[0]->m_textName->text(), "a");
+    EXPECT_EQ(page->Rows()[0]->m_textLv->text(), "10");
     EXPECT_EQ(page->m_textFriendNum->text(), TextConfigMgr::Instance().GetText(20190024, 2u, 50u));
+    // The sample texts carry their counts, not only their labels.
+    EXPECT_NE(page->m_textFriendNum->text().find("2/50"), std::string::npos) << page->m_textFriendNum->text();
+    for (Engine::Text* count : {page->m_textCanGiveTiLiCount.get(), page->m_textCanReceiveNum.get()})
+        EXPECT_NE(count->text().find("</color>/"), std::string::npos) << count->text();
+    EXPECT_NE(page->m_textFriendValCnt->text().find_first_of("0123456789"), std::string::npos) << page->m_textFriendValCnt->text();
 }
 
 TEST_F(SocialWindowsTest, ALongFriendListMakesRowsOnlyForTheViewAndRefillsThemOnScroll) {

@@ -341,7 +341,7 @@ struct SampleMail {
 
 // Ids above the roles' own numbers; send times a minute apart, the gold mail newest.
 const SampleMail kSampleMails[] = {
-    {9001, "System", "Welcome", "Welcome to the world.\\nRead the guide at <a href=\"https://example.com/guide\">the guide</a>.", 0},
+    {9001, "System", "欢迎", "欢迎来到这个世界。\\n请阅读<a href=\"https://example.com/guide\">游戏指南</a>。", 0},
     {9002, "System", "A gift", "Some gold to start with.", kMailGold},
 };
 

@@ -260,7 +260,7 @@ struct CarnivalTask {
     int32_t id, day;
     const char* title;
 };
-const CarnivalTask kCarnivalTasks[] = {{1, 1, "Welcome"}, {2, 2, "Fighter"}};
+const CarnivalTask kCarnivalTasks[] = {{1, 1, "初来乍到"}, {2, 2, "小试身手"}};
 struct CarnivalBox {
     int32_t cnt;
     SignReward reward;

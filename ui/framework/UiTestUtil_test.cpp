@@ -1,5 +1,6 @@
 #include "ui/framework/UiTestUtil.h"
 #include "ui/framework/kit/KitGlobals.h"
+#include "ui/framework/kit/KitTypes.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,8 @@ void UiFrameworkFixture::SetUp() {
     GameTime::StartFrame();
     DLogger::SetLevel(31);
     sink = testing::InstallDLogSink();
+    // The templates' labels are kit texts bound to the text table.
+    WukGame::RegisterKitTypes();
     LoadFrameworkTemplates();
 }
 

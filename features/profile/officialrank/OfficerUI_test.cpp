@@ -47,9 +47,9 @@ TEST_F(OfficerUiTest, ThePromotionPopupComparesTheRanksAndNamesTheTextReward) {
     EXPECT_EQ(rows[2].DataType, OfficerConfigMgr::kAttrAutoFight);
     EXPECT_FLOAT_EQ(rows[2].Value, 0.0f);
     EXPECT_TRUE(rows[3].IsStringType);
-    EXPECT_EQ(rows[3].StrValue, "Talent points +5");
+    EXPECT_EQ(rows[3].StrValue, "天赋点+5");
     EXPECT_TRUE(Shown(up->m_textNextOfficerName.get()));
-    EXPECT_EQ(TextOf(up->m_textNextOfficerName.get()), "Governor");
+    EXPECT_EQ(TextOf(up->m_textNextOfficerName.get()), "太守");
 }
 
 TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
@@ -69,7 +69,7 @@ TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
     EXPECT_EQ(TextOf(ui->Tasks()[0]->m_textProgress.get()), "0/5");
     // The Magistrate has no up-reward: its text is a row of its own.
     ASSERT_EQ(ui->AttrRows().size(), 3u);
-    EXPECT_EQ(ui->AttrRows()[2].Name, "Talent points +5");
+    EXPECT_EQ(ui->AttrRows()[2].Name, "天赋点+5");
     // The last rank selected while current: the end block replaces the bottom block.
     Rank(3);
     EXPECT_TRUE(Shown(ui->m_goAllUnlock.get()));

@@ -206,7 +206,7 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
     Enter();
     OfficerUI* ui = Open<OfficerUI>();
     ASSERT_NE(ui, nullptr);
-    EXPECT_TRUE(HasText(ui->gameObject(), "Clerk"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "主簿"));
     ASSERT_EQ(ui->Tasks().size(), 2u);
     EXPECT_FALSE(Shown(ui->m_btnUpOfficer.get()));
     Press(ui->m_btnNoUpOfficer.get());
@@ -243,8 +243,8 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
     EXPECT_FLOAT_EQ(rows[1].Value, 0.0f);
     EXPECT_TRUE(rows[2].IsItemType);
     EXPECT_EQ(rows[2].StrValue, "5");
-    EXPECT_TRUE(HasText(up->gameObject(), "Magistrate"));
-    EXPECT_TRUE(HasText(ui->gameObject(), "Magistrate"));
+    EXPECT_TRUE(HasText(up->gameObject(), "县令"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "县令"));
 }
 
 TEST_F(ProgressionLoopbackTest, ARefusedPromotionChangesNothing) {
