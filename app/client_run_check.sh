@@ -57,6 +57,15 @@ expect() {
   done
 }
 
+# Every model, bound text and sprite table a reader of the run asked for was in the sample data.
+sample_data() {
+  local out=$1
+  if grep -qF -e "模型配置" -e "load BindText" -e "load resource[Config/SpriteConfig/" -e "load spriteSaveInfo fatal" "$out"; then
+    grep -F -e "模型配置" -e "load BindText" -e "load resource[Config/SpriteConfig/" -e "load spriteSaveInfo fatal" "$out" | sort | uniq -c | head
+    echo "a model, bound text or sprite table was missing in $out"; exit 1
+  fi
+}
+
 pictures() {
   local dir=$1 name shot; shift
   for name in "$@"; do
@@ -168,7 +177,9 @@ grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || 
 for out in "$work/out1" "$work/out2"; do
   if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found"; exit 1; fi
   grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing"; exit 1; }
+  sample_data "$out"
 done
+sample_data "$work/out-second"
 # The hero was created on the client as in the stand-in's replay, which matched the client's check.
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
 expect "$work/standins.log" "stage 10101 won, the replay matched"
@@ -269,6 +280,7 @@ if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$
   echo "the veteran's run failed"; exit 1
 fi
 grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
+sample_data "$work/out3"
 # The veteran's tour pressed every tab of each window it opened: every page showed, none of those with
 # a list stayed without rows and no tab failed (a later day's tab may stay locked).
 pages=$(sed -nE 's/^\[Log\] pages: ([0-9]+) shown, 0 empty, 0 failed(, [0-9]+ locked)?$/\1/p' "$work/out3")

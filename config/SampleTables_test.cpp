@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "config/schema/Item.h"
 #include "config/schema/Model.h"
 #include "config/schema/Shop.h"
+#include "config/schema/Skill.h"
 #include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
 #include "core/codec/ResFileTestUtil.h"
@@ -205,6 +207,63 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
     EXPECT_EQ(filter.Data()[0]->EquipQuality, 2);
     EXPECT_EQ(filter.Data()[2]->PlayerLevel, 30);
     EXPECT_TRUE(sink->events.empty());
+}
+
+// Every hero, monster and skin of the sample tables has a model row, each hero look of the battle's
+// composite rows a row of the client's, and every model a detail file that is a template of data/ui:
+// the battle and the screens load it, and without one they show no figure.
+TEST_F(SampleTablesTest, EveryHeroMonsterAndSkinHasAModelWithItsDetailFile) {
+    const std::filesystem::path source = GC_SOURCE_DIR;
+    ResDictionary<uint32_t, ModelConfig> models;
+    models.Init([](const ModelConfig& r) { return r.ModelID; });
+    auto expectModel = [&](uint32_t modelId, const std::string& who) {
+        const ModelConfig* model = nullptr;
+        if (!models.TryGetValue(modelId, model, true)) {
+            ADD_FAILURE() << who << " has no row of model " << modelId;
+            return;
+        }
+        const std::string detail(model->ModelDetailFile);
+        EXPECT_FALSE(detail.empty()) << who << ": model " << modelId << " has no detail file";
+        std::vector<std::string> templates{detail};
+        if (model->ShowType == 1 || model->ShowType == 2) templates.emplace_back(model->ModelFile);
+        for (const std::string& path : templates) {
+            EXPECT_TRUE(!path.empty() && std::filesystem::exists(source / "data" / "ui" / (path + ".template.json")))
+                << who << ": model " << modelId << " names \"" << path << "\", which is no template of data/ui";
+        }
+    };
+    std::optional<ResRowList<HeroBaseConfig>> heroes = ResBinUtil::ReadResBin<HeroBaseConfig>();
+    std::optional<ResRowList<HeroCompositeInfoCfg>> looks = ResBinUtil::ReadResBin<HeroCompositeInfoCfg>();
+    std::optional<ResRowList<SkinBaseConfig>> skins = ResBinUtil::ReadResBin<SkinBaseConfig>();
+    std::optional<ResRowList<MonsterCfg>> monsters = ResBinUtil::ReadResBin<MonsterCfg>();
+    ASSERT_TRUE(heroes && looks && skins && monsters);
+    std::set<uint32_t> heroIds, monsterIds;
+    std::set<std::string> lookKeys;
+    for (const auto& h : *heroes) {
+        heroIds.insert(h->HeroID);
+        expectModel(h->ModelID, "hero " + std::to_string(h->HeroID));
+    }
+    for (const auto& c : *looks) {
+        lookKeys.insert(ResBinUtil::MakeStringKey(c->HeroID, c->StarLevel, c->Level));
+        if (heroIds.count(c->HeroID)) expectModel(c->HeroModel, "hero look " + ResBinUtil::MakeStringKey(c->HeroID, c->StarLevel, c->Level));
+    }
+    for (const auto& s : *skins) expectModel(s->SkinModelID, "skin " + std::to_string(s->SkinID));
+    for (const auto& m : *monsters) {
+        monsterIds.insert(m->MonsterID);
+        expectModel(m->ModelID, "monster " + std::to_string(m->MonsterID));
+    }
+    // What the battle fights with, the client shows: its monsters and hero looks have the client's rows.
+    auto battleRows = [&](const char* table) {
+        std::ifstream in(source / "data" / "battle" / (std::string(table) + ".json"));
+        nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_TRUE(rows.is_array()) << table;
+        return rows.is_array() ? rows : nlohmann::json::array();
+    };
+    for (const nlohmann::json& m : battleRows("MonsterCfg"))
+        EXPECT_TRUE(monsterIds.count(m.value("MonsterID", 0u))) << "the battle's monster " << m.value("MonsterID", 0u) << " has no client row";
+    for (const nlohmann::json& c : battleRows("HeroCompositeInfoCfg")) {
+        const std::string key = ResBinUtil::MakeStringKey(c.value("HeroID", 0u), c.value("StarLevel", 0u), c.value("Level", 0u));
+        EXPECT_TRUE(lookKeys.count(key)) << "the battle's hero look " << key << " has no client row";
+    }
 }
 
 // Every row of the sample texts, as the data folder writes them.

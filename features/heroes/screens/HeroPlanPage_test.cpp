@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Model.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -130,11 +134,31 @@ TEST_F(HeroPlanPageTest, PlanHeadsShowEachProfessionsPlanHeroAndAHiddenOneTurnsT
     EXPECT_EQ(page->SelectedHero()->HeroNO, 3u);
 }
 
-TEST_F(HeroPlanPageTest, AHeroWithoutAnAnimatedModelShowsItsStaticPicture) {
+TEST_F(HeroPlanPageTest, AHeroWithAnAnimatedModelShowsItInPlaceOfItsStaticPicture) {
     HeroPlanPage* page = OpenPlan();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->SelectedHero());
-    // The sample model rows have no animated model file.
+    EXPECT_FALSE(IsActive(page->m_imgModel.get()));
+    EXPECT_TRUE(IsActive(page->m_goModel.get()));
+    EXPECT_NE(page->ActorModel(), nullptr);
+}
+
+TEST_F(HeroPlanPageTest, AHeroWithoutAnAnimatedModelShowsItsStaticPicture) {
+    // Every sample model has its detail file: the model of the first heroes loses it while the page opens.
+    const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(1001);
+    ASSERT_NE(base, nullptr);
+    auto* model = const_cast<ResDef::ModelConfig*>(ModelConfigMgr::Instance().GetModelCfg(base->ModelID));
+    ASSERT_NE(model, nullptr);
+    struct Restore {
+        ResDef::ModelConfig* row;
+        std::string detail;
+        ~Restore() { row->ModelDetailFile = detail; }
+    } restore{model, model->ModelDetailFile};
+    model->ModelDetailFile.clear();
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->SelectedHero() && page->SelectedHero()->BaseCfg());
+    EXPECT_EQ(page->SelectedHero()->BaseCfg()->ModelID, base->ModelID);
     EXPECT_TRUE(IsActive(page->m_imgModel.get()));
     EXPECT_FALSE(IsActive(page->m_goModel.get()));
     EXPECT_NE(page->ActorModel(), nullptr);
