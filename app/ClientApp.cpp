@@ -713,16 +713,14 @@ int ClientApp::Run(const Options& options) {
     if (!stages.Failure().empty()) {
         code = 1;
     } else if (code == 0 && (options.frames > 0 || g_interrupted)) {
-        RunStages::Stage missing = stages.FirstMissing();
-        if (missing != RunStages::kCount) {
-            std::string line = "stage not reached: " + std::string(RunStages::Name(missing));
-            if (!stages.LastFailure().empty()) line += " (" + stages.LastFailure() + ")";
-            if (g_interrupted) line += StringFormat::Format(", stopped by signal {0}", g_interrupted.load());
-            Engine::Debug::LogError(line);
+        RunStages::Verdict verdict = stages.EndOfRun();
+        if (verdict.failed) {
+            if (g_interrupted) verdict.line += StringFormat::Format(", stopped by signal {0}", g_interrupted.load());
+            Engine::Debug::LogError(verdict.line);
             // A signal's usual exit code, so a caller can tell an interrupted run from a failed one.
             code = g_interrupted ? 128 + g_interrupted : 1;
         } else {
-            Engine::Debug::Log("every stage was reached");
+            Engine::Debug::Log(verdict.line);
         }
     }
     if (Screenshots::Started()) {

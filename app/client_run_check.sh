@@ -57,6 +57,14 @@ expect() {
   done
 }
 
+# A run that came in game ends naming how far it came: "every stage was reached" only through its fights.
+ended() {
+  local out=$1
+  if grep -qF "stage fights: reached" "$out"; then expect "$out" "every stage was reached"; return; fi
+  grep -qE "^\[Log\] last stage reached: [a-z ]+; first not reached: [a-z ]+$" "$out" || { echo "$out does not say how far it came"; exit 1; }
+  if grep -qF "every stage was reached" "$out"; then echo "$out came short of its fights and says every stage was reached"; exit 1; fi
+}
+
 pictures() {
   local dir=$1 name shot; shift
   for name in "$@"; do
@@ -74,7 +82,7 @@ run "$work/out1" $((frames + 4800)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
-  "stage in game: reached (new role, first guide chapter 10101)" "every stage was reached" \
+  "stage in game: reached (new role, first guide chapter 10101)" \
   "dialog: disconnected" "player: reconnect" "reconnected to the game server" \
   "stage battle: reached (level 10101 through the HUD)" "player: the battle ended at frame" \
   "stage battle end: reached (chapter 10101 won" "stage result: reached (NormalWinResultPage" \
@@ -90,6 +98,7 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
+ended "$work/out1"
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
