@@ -295,6 +295,18 @@ grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/stan
 grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
+# A failed run ends at once with exit 1, not at its frame budget: on a fresh run folder, an account the
+# login service refuses gives up after its tries.
+echo '{"uuid": "nobody", "passwd": "nothing"}' >"$work/nobody.json"
+status=0
+"$client" --frames $((frames * 20)) --run-root "$work/run-failed" \
+  --package "$data/update/base.apk" --resources "$data/resources" --version-url "$url" --login-url "$login" \
+  --account-file "$work/nobody.json" >"$work/out5" 2>&1 || status=$?
+expect "$work/out5" "run failed: the login service did not log the account in after 3 tries"
+stopped=$(sed -nE 's/^\[Log\] stopped after ([0-9]+) frames .*/\1/p' "$work/out5")
+if [[ $status -ne 1 || -z $stopped || $stopped -ge $((frames * 4)) ]]; then
+  tail -20 "$work/out5"; echo "the failed run exited with $status after ${stopped:-?} frames of $((frames * 20))"; exit 1
+fi
 # The chapter select's start enters the battle and stays in it until the player ends it.
 left=$(grep -nF "Leave Battle to home UI" "$work/out2" | head -1 | cut -d: -f1)
 ended=$(grep -nF "stage battle end: reached" "$work/out2" | head -1 | cut -d: -f1)
