@@ -15,8 +15,10 @@
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens. Each
-# writes a picture of the screen per stage (and per window the tour opens and per action).
+# challenge and a resource level, and whose tour presses every tab of the windows it opens; it plays in
+# the new player's run folder, switching from the login the new player saved to its own account. The
+# first two write a picture of the screen per stage (and per window the tour opens and per action). A
+# last run whose login fails ends at once, failed.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -253,11 +255,15 @@ listed=$(grep -c '<figure' "$work/shots/index.html" || true)
 opened=$(sed -nE 's/^\[Log\] tour: ([0-9]+) windows opened, 0 failed$/\1/p' "$work/out2")
 windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 [[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
-# The veteran, seeded with its friends, mails and tower floor: on a run folder of its own it plays its
-# next chapter level at the speed its privileges allow, tours, acts, fights every challenge mode and
-# sweeps the resource level it passed.
-run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
-expect "$work/out3" "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
+ended "$work/out2"
+# The veteran, seeded with its friends, mails and tower floor: in the new player's run folder it
+# switches from the new player's saved login to its own account, plays its next chapter level at the
+# speed its privileges allow, tours, acts, fights every challenge mode and sweeps the resource level
+# it passed.
+account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
+expect "$work/out3" "player: the saved login is account \"newbie\", not \"veteran\"" "player: switch account" \
+  "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
+  "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
   "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
   "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
   "fight: elite stage " \
