@@ -15,10 +15,11 @@
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens; it plays in
-# the new player's run folder, switching from the login the new player saved to its own account. The
-# first two write a picture of the screen per stage (and per window the tour opens and per action). A
-# last run whose login fails ends at once, failed.
+# challenge and a resource level, and whose tour presses every tab of the windows it opens; a fourth
+# plays the new player again. All four share one run folder, each switching from the login the last
+# one saved to its own account; the fourth is the new role's third run of the day, whose used-up
+# allowances are skipped. The first two write a picture of the screen per stage (and per window the
+# tour opens and per action). A last run whose login fails ends at once, failed.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -301,6 +302,17 @@ grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/stan
 grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
+# The new player again in the same folder, its third run of the day: back from the veteran's saved
+# login to its own role, whose used-up daily allowances (the day's sign-in, the gold offers bought
+# twice) are skipped, not failed. Its frames may run out before its fights are done.
+run "$work/out4" $((frames * 8))
+expect "$work/out4" "player: the saved login is account \"veteran\", not \"newbie\"" "player: switch account" \
+  "stage login: reached (account 10002 " "stage role creation: reached (role 110002 exists)" \
+  "stage in game: reached (main screen, role 110002 " "stage actions: reached (" \
+  "action: daily sign-in skipped: today's sign-in was claimed before"
+grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out4" || { echo "an action of the third run failed"; exit 1; }
+if grep -qE "^\[Log\] (action|fight): .* failed: |run failed: " "$work/out4"; then echo "the third run of the day failed"; exit 1; fi
+ended "$work/out4"
 # A failed run ends at once with exit 1, not at its frame budget: on a fresh run folder, an account the
 # login service refuses gives up after its tries.
 echo '{"uuid": "nobody", "passwd": "nothing"}' >"$work/nobody.json"
