@@ -13,6 +13,7 @@
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
+#include "config/schema/Shop.h"
 #include "config/schema/Hero.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
@@ -973,11 +974,16 @@ std::vector<ActionDef> MoreActions() {
 std::vector<ActionDef> Actions() {
     std::vector<ActionDef> list;
     list.push_back({"summon one", "DrawCardMainUI", StartSummon,
-                    {Once([](UIWindow& w, std::string& why) {
+                    {[](UIWindow& w, std::string& why) {
                         auto* main = dynamic_cast<DrawCardMainUI*>(&w);
                         DrawCardPageItem* page = main ? SummonPage(*main, why) : nullptr;
-                        return page != nullptr && Press(page->m_btnSingleDraw.get(), "the single draw", why);
-                    })},
+                        if (page == nullptr) return Outcome::NotYet;
+                        // The day's free draw may be taken: a paid one then, if the role can pay it.
+                        const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(page->PoolID());
+                        if (row != nullptr && !DrawCardDataMgr::Instance().IsBootyPoolFree(page->PoolID()) && !PoolAffords(*row, false, why))
+                            return Outcome::Nothing;
+                        return Press(page->m_btnSingleDraw.get(), "the single draw", why) ? Outcome::Pressed : Outcome::NotYet;
+                    }},
                     {}});
     list.push_back({"daily mission claim", "MissionAchieveUI",
                     [](GameMainUI& hud, std::string& why) {
@@ -994,27 +1000,42 @@ std::vector<ActionDef> Actions() {
                     [](GameMainUI& hud, std::string& why) {
                         return Press(hud.TabOf(GameMainButton::BtnShop).button.get(), "the main screen's shop tab", why);
                     },
-                    {Once([](UIWindow& w, std::string& why) {
+                    {[](UIWindow& w, std::string& why) {
                         auto* shop = dynamic_cast<ShopPage*>(&w);
                         ShopMainSaleSubPage* sale = shop && shop->Switcher() ? shop->Switcher()->GetChildPage<ShopMainSaleSubPage>() : nullptr;
                         ShopGroupDaliyUI* group = sale ? sale->Group() : nullptr;
                         if (group == nullptr) {
                             why = "the shop shows no daily goods";
-                            return false;
+                            return Outcome::NotYet;
                         }
                         // Goods paid in gold come first: the gold quick buy after this one pays in diamonds.
+                        // Goods bought today or priced above the role's purse are passed over.
                         ShopGroupDaliyUIItem* pick = nullptr;
+                        int shown = 0, bought = 0;
+                        std::string unpaid;
                         for (ShopDailyItemGroupWidget* row : group->Rows())
                             for (ShopGroupDaliyUIItem* item : row ? row->m_itemList : std::vector<ShopGroupDaliyUIItem*>{}) {
-                                if (item == nullptr || !TourPressable(item->m_btnBuy.get())) continue;
-                                const bool diamonds = item->Data() != nullptr && item->Data()->CurrencyType == kCurrencyDiamond;
-                                if (pick == nullptr || (!diamonds && pick->Data() != nullptr && pick->Data()->CurrencyType == kCurrencyDiamond))
-                                    pick = item;
+                                if (item == nullptr || item->Data() == nullptr) continue;
+                                ++shown;
+                                if (item->IsBuy()) {
+                                    ++bought;
+                                    continue;
+                                }
+                                if (!TourPressable(item->m_btnBuy.get())) continue;
+                                const net::CSOneShopItemData& goods = *item->Data();
+                                if (!Affords(goods.CurrencyType, static_cast<uint32_t>(std::max(goods.CurrencyNum, 0)),
+                                             StringFormat::Format("goods {0}", goods.ShopID), unpaid))
+                                    continue;
+                                const bool diamonds = goods.CurrencyType == kCurrencyDiamond;
+                                if (pick == nullptr || (!diamonds && pick->Data()->CurrencyType == kCurrencyDiamond)) pick = item;
                             }
-                        if (pick != nullptr) return Press(pick->m_btnBuy.get(), "the buy of the first goods offered", why);
-                        why = "no goods can be bought";
-                        return false;
-                    })},
+                        if (pick != nullptr)
+                            return Press(pick->m_btnBuy.get(), "the buy of the first goods offered", why) ? Outcome::Pressed : Outcome::NotYet;
+                        why = "the shop lists no daily goods";
+                        if (shown == 0) return Outcome::NotYet;
+                        why = bought == shown ? "all the daily goods were bought today" : unpaid.empty() ? "no daily goods can be bought" : unpaid;
+                        return unpaid.empty() && bought < shown ? Outcome::NotYet : Outcome::Nothing;
+                    }},
                     {}});
     list.push_back({"gold quick buy", "GoldQuickBuyUI",
                     [](GameMainUI& hud, std::string& why) {
@@ -1022,15 +1043,48 @@ std::vector<ActionDef> Actions() {
                         CurrencyDisplayBlockItem* gold = bar ? bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD) : nullptr;
                         return Press(OwnButton(gold), "the currency bar's gold", why);
                     },
-                    {Once([](UIWindow& w, std::string& why) {
+                    {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<GoldQuickBuyUI*>(&w);
-                        if (ui != nullptr)
-                            for (ShopGoldUIItem* item : ui->Items())
-                                if (item != nullptr && TourPressable(item->m_btnBuy.get()))
-                                    return Press(item->m_btnBuy.get(), StringFormat::Format("the buy of gold offer {0}", item->GoldId()), why);
+                        int shown = 0, soldOut = 0, watched = 0;
+                        std::string unpaid;
+                        for (ShopGoldUIItem* item : ui ? ui->Items() : std::vector<ShopGoldUIItem*>{}) {
+                            if (item == nullptr || item->Config() == nullptr) continue;
+                            ++shown;
+                            if (item->Limited() && item->CanBuyTimes() < 1) {
+                                ++soldOut;
+                                continue;
+                            }
+                            if (!TourPressable(item->m_btnBuy.get())) {
+                                // An offer may be watched for with an advert instead of bought.
+                                if (item->m_btnADBuy && item->m_btnADBuy->sceneObject() && item->m_btnADBuy->sceneObject()->activeInHierarchy())
+                                    ++watched;
+                                continue;
+                            }
+                            const ResDef::ShopGoldConfig& offer = *item->Config();
+                            if (!Affords(offer.CurrencyType, static_cast<uint32_t>(std::max(offer.CurrencyNum, 0)),
+                                         StringFormat::Format("gold offer {0}", item->GoldId()), unpaid))
+                                continue;
+                            return Press(item->m_btnBuy.get(), StringFormat::Format("the buy of gold offer {0}", item->GoldId()), why)
+                                       ? Outcome::Pressed
+                                       : Outcome::NotYet;
+                        }
+                        why = "the gold quick buy lists no offer";
+                        if (shown == 0) return Outcome::NotYet;
+                        // Today's purchases of every offer are used up, or what is left costs more than the role holds.
+                        if (soldOut + watched == shown) {
+                            why = watched == 0 ? "every gold offer was bought up today"
+                                               : StringFormat::Format("{0} of the {1} gold offers were bought up today, the rest are "
+                                                                      "watched for with an advert",
+                                                                      soldOut, shown);
+                            return Outcome::Nothing;
+                        }
+                        if (!unpaid.empty()) {
+                            why = unpaid;
+                            return Outcome::Nothing;
+                        }
                         why = "no gold offer can be bought";
-                        return false;
-                    })},
+                        return Outcome::NotYet;
+                    }},
                     [] { return Take().gold > R().before.gold; }});
     list.push_back({"world chat message", "ChatUI", StartChat,
                     {Once([](UIWindow& w, std::string& why) {

@@ -147,10 +147,10 @@ public:
     }
 };
 
-// The run cannot go on: it ends now as failed.
+// The run cannot go on: it ends as failed, as every failed run does (see the frame hook in Run).
 void GiveUp(const std::string& reason) {
     if (g_stages) g_stages->Fail(reason);
-    Engine::Application::Quit();
+    else Engine::Application::Quit();
 }
 
 extern "C" void OnInterrupt(int signal) {
@@ -669,8 +669,11 @@ int ClientApp::Run(const Options& options) {
     TourTally::OnStepEnded() = [&cost](const std::string& window) { cost.StepEnded(window); };
     // A run with a frame budget stops a second after its last stage: the player has nothing left to do.
     constexpr int kFramesAfterLastStage = 30;
-    int afterLast = 0;
-    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &scheduledSeconds, &options, &cost, &stages, &lastCpu, &afterLast] {
+    // A failed run has nothing left to show: it ends a second after its failure, its last lines out.
+    constexpr int kFramesAfterFailure = 45;
+    int afterLast = 0, afterFailure = 0;
+    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &scheduledSeconds, &options, &cost, &stages, &lastCpu, &afterLast,
+                                                                      &afterFailure] {
         ++frames;
         const int rate = Engine::Application::targetFrameRate();
         scheduledSeconds += 1.0 / (rate > 0 ? rate : 60);
@@ -678,7 +681,9 @@ int ClientApp::Run(const Options& options) {
         cost.AddFrame(FrameCost::PhaseOf(stages, HeadlessPlayer::Resting()), cpu - lastCpu);
         lastCpu = cpu;
         if (options.frames > 0 && stages.Reached(RunStages::Fights)) ++afterLast;
-        if (g_interrupted || (options.frames > 0 && (frames >= options.frames || afterLast > kFramesAfterLastStage)))
+        if (!stages.Failure().empty()) ++afterFailure;
+        if (g_interrupted || afterFailure > kFramesAfterFailure ||
+            (options.frames > 0 && (frames >= options.frames || afterLast > kFramesAfterLastStage)))
             Engine::Application::Quit();
     });
 
@@ -713,16 +718,14 @@ int ClientApp::Run(const Options& options) {
     if (!stages.Failure().empty()) {
         code = 1;
     } else if (code == 0 && (options.frames > 0 || g_interrupted)) {
-        RunStages::Stage missing = stages.FirstMissing();
-        if (missing != RunStages::kCount) {
-            std::string line = "stage not reached: " + std::string(RunStages::Name(missing));
-            if (!stages.LastFailure().empty()) line += " (" + stages.LastFailure() + ")";
-            if (g_interrupted) line += StringFormat::Format(", stopped by signal {0}", g_interrupted.load());
-            Engine::Debug::LogError(line);
+        RunStages::Verdict verdict = stages.EndOfRun();
+        if (verdict.failed) {
+            if (g_interrupted) verdict.line += StringFormat::Format(", stopped by signal {0}", g_interrupted.load());
+            Engine::Debug::LogError(verdict.line);
             // A signal's usual exit code, so a caller can tell an interrupted run from a failed one.
             code = g_interrupted ? 128 + g_interrupted : 1;
         } else {
-            Engine::Debug::Log("every stage was reached");
+            Engine::Debug::Log(verdict.line);
         }
     }
     if (Screenshots::Started()) {

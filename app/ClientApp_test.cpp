@@ -198,6 +198,38 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
     EXPECT_EQ(stages.FirstMissing(), RunStages::kCount);
 }
 
+// A run that stopped by itself ends with how far it came: short of "in game" it failed, and only a
+// run through its fights reached every stage.
+TEST_F(RunStagesTest, TheEndLineNamesHowFarTheRunCame) {
+    struct Case {
+        int upTo;  // every stage up to this one was reached
+        const char* line;
+        bool failed;
+    } cases[] = {
+        {-1, "stage not reached: start-up", true},
+        {RunStages::RoleCreation, "stage not reached: in game", true},
+        {RunStages::InGame, "last stage reached: in game; first not reached: battle", false},
+        {RunStages::Battle, "last stage reached: battle; first not reached: battle end", false},
+        {RunStages::Actions, "last stage reached: actions; first not reached: fights", false},
+        {RunStages::Fights, "every stage was reached", false},
+    };
+    for (const Case& c : cases) {
+        RunStages stages;
+        for (int i = 0; i <= c.upTo; ++i) stages.Reach(static_cast<RunStages::Stage>(i));
+        const RunStages::Verdict verdict = stages.EndOfRun();
+        EXPECT_EQ(verdict.line, c.line);
+        EXPECT_EQ(verdict.failed, c.failed) << c.line;
+    }
+    // A stage passed over is named though later ones were reached; a start-up failure says why.
+    RunStages gap;
+    for (int i = 0; i < RunStages::kCount; ++i)
+        if (i != RunStages::Result) gap.Reach(static_cast<RunStages::Stage>(i));
+    EXPECT_EQ(gap.EndOfRun().line, "last stage reached: fights; first not reached: result");
+    RunStages early;
+    early.OnStartupEvent("event_fail_startup", "find sdcard failed");
+    EXPECT_EQ(early.EndOfRun().line, "stage not reached: start-up (event_fail_startup: find sdcard failed)");
+}
+
 // The client's start-up on the test engine: once per process.
 class ClientAppRunTest : public Engine::Testing::EngineFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "app/WindowTour.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "config/schema/Item.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/battle/BattleResultUI.h"
@@ -22,9 +23,14 @@
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/DailyChallengeUI.h"
+#include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/EliteChallengeDataMgr.h"
+#include "features/stages/ResLevelDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
 #include "features/stages/ResLevelUI.h"
+#include "features/activities/worldboss/WorldBossDataMgr.h"
 #include "features/activities/worldboss/WorldBossUI.h"
+#include "session/player/ActorHelper.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/GetRewardUI.h"
 #include "protocol/schema/catalogue.h"
@@ -53,7 +59,56 @@ struct FightDef {
     std::vector<FightStep> steps;
     // A sweep fights nothing: its answer shows the rewards.
     bool sweep = false;
+    // What the day or the role has used up of the mode (its attempts, its sweeps), looked at in the
+    // window of the last step, empty while one is left: the fight is then skipped with it, not started.
+    std::function<std::string(UIWindow&)> spent = nullptr;
 };
+
+constexpr const char* kAttemptsUsedUp = "today's attempts are used up";
+
+std::string TowerSpent(UIWindow&) {
+    const ClimbTowerDataMgr& tower = ClimbTowerDataMgr::Instance();
+    if (tower.PassMaxLevelID != 0 && tower.PassMaxLevelID >= tower.UnlockMaxLevelID) return "every unlocked floor was passed";
+    return tower.LeftChallengeCount() < 1 ? kAttemptsUsedUp : "";
+}
+
+// The daily challenge's battle and sweep each cost its level's stamina.
+std::string DailyStaminaShort() {
+    const DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
+    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(daily.ChallengeID));
+    const auto stamina = static_cast<uint32_t>(level ? std::max(level->StartCostStma, 0) : 0);
+    if (!ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_STMA), stamina, false))
+        return StringFormat::Format("its {0} stamina are more than the role holds", stamina);
+    return {};
+}
+
+std::string DailySpent(UIWindow&) { return DailyChallengeDataMgr::Instance().IsHaveTime() ? DailyStaminaShort() : kAttemptsUsedUp; }
+
+std::string DailySweepSpent(UIWindow&) {
+    if (!PrivilegeDataMgr::Instance().HasPrivilege(DailyChallengeUI::kPrivilegeSweep, false)) return "the role lacks the sweep's privilege";
+    if (DailyChallengeDataMgr::Instance().SaoDangCount < 1) return "today's sweeps are used up";
+    return DailyStaminaShort();
+}
+
+std::string EliteSpent(UIWindow&) { return EliteChallengeDataMgr::Instance().GetCurCanChallengeNum() < 1 ? kAttemptsUsedUp : ""; }
+
+// The sweeps left today of the resource challenge the window shows, as the window counts them (its
+// battles are not counted); none used up before its data.
+std::string ResSweepSpent(UIWindow& w) {
+    auto* ui = dynamic_cast<ResLevelUI*>(&w);
+    const int32_t page = ResLevelDataMgr::Instance().EnterResLevelPage;
+    if (ui == nullptr || page < 0 || static_cast<size_t>(page) >= ui->Tabs().size()) return {};
+    const ResLevelTab* tab = ui->Tabs()[static_cast<size_t>(page)];
+    const net::CSReplicaChallengeEntry* entry =
+        tab && tab->m_cfg ? ResLevelDataMgr::Instance().GetResLevelDataByChallengeID(tab->m_cfg->ChallengeID) : nullptr;
+    if (entry == nullptr) return {};
+    return tab->m_cfg->FreeChallengeNum + entry->BuyBattleNum - entry->SaoDangCount < 1 ? "today's sweeps are used up" : "";
+}
+
+std::string WorldBossSpent(UIWindow&) {
+    const WorldBossDataMgr& boss = WorldBossDataMgr::Instance();
+    return boss.WorldBossData() != nullptr && boss.GetBattleLeftCount() < 1 ? kAttemptsUsedUp : "";
+}
 
 template <class W, class F>
 StartOf In(F pick) {
@@ -84,9 +139,13 @@ std::vector<const ResDef::LevelBaseConfig*> ResLevels(int32_t challengeId) {
 const std::vector<FightDef>& List() {
     static const std::vector<FightDef> list = {
         {"climb tower floor", ResDef::ChapterType::CHAPTER_TYPE_CLIMB_TOWER,
-         {{"ClimbTowerUI", In<ClimbTowerUI>([](ClimbTowerUI& ui) { return ui.m_btnChallengeNor.get(); })}}},
+         {{"ClimbTowerUI", In<ClimbTowerUI>([](ClimbTowerUI& ui) { return ui.m_btnChallengeNor.get(); })}},
+         false,
+         TowerSpent},
         {"daily challenge", ResDef::ChapterType::CHAPTER_TYPE_DAILY,
-         {{"DailyChallengeUI", In<DailyChallengeUI>([](DailyChallengeUI& ui) { return ui.m_btnChallenge.get(); })}}},
+         {{"DailyChallengeUI", In<DailyChallengeUI>([](DailyChallengeUI& ui) { return ui.m_btnChallenge.get(); })}},
+         false,
+         DailySpent},
         // Once the day's battle scored, its level sweeps.
         {"daily challenge sweep", ResDef::ChapterType::CHAPTER_TYPE_DAILY,
          {{"DailyChallengeUI", In<DailyChallengeUI>([](DailyChallengeUI& ui) -> Engine::Button* {
@@ -96,7 +155,8 @@ const std::vector<FightDef>& List() {
                    return nullptr;
                return ui.m_btnSaoDang.get();
            })}},
-         true},
+         true,
+         DailySweepSpent},
         {"elite stage", ResDef::ChapterType::CHAPTER_TYPE_ELITE,
          {{"EliteChallengeUI", In<EliteChallengeUI>([](EliteChallengeUI& ui) -> Engine::Button* {
                for (EliteChallengeChapterRowItem* row : ui.Rows())
@@ -105,14 +165,17 @@ const std::vector<FightDef>& List() {
                return nullptr;
            })},
           {"EliteChallengeChapterUI", In<EliteChallengeChapterUI>([](EliteChallengeChapterUI& ui) { return ui.m_btnChallenge.get(); })},
-          {"EliteChapterStartUI", In<EliteChapterStartUI>([](EliteChapterStartUI& ui) { return ui.m_btnStart.get(); })}}},
+          {"EliteChapterStartUI", In<EliteChapterStartUI>([](EliteChapterStartUI& ui) { return ui.m_btnStart.get(); })}},
+         false,
+         EliteSpent},
         {"resource stage sweep", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
          {{"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
                for (ResLevelItem* item : ui.Items())
                    if (item && TourPressable(item->m_btnSweep.get())) return item->m_btnSweep.get();
                return nullptr;
            })}},
-         true},
+         true,
+         ResSweepSpent},
         {"resource stage", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
          {{"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
                for (ResLevelItem* item : ui.Items())
@@ -141,7 +204,9 @@ const std::vector<FightDef>& List() {
                return item && item->IsUnlock && TourPressable(item->m_btnChallenge.get()) ? item->m_btnChallenge.get() : nullptr;
            })}}},
         {"world boss", ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS,
-         {{"WorldBossUI", In<WorldBossUI>([](WorldBossUI& ui) { return ui.m_btnChallenge.get(); })}}},
+         {{"WorldBossUI", In<WorldBossUI>([](WorldBossUI& ui) { return ui.m_btnChallenge.get(); })}},
+         false,
+         WorldBossSpent},
     };
     return list;
 }
@@ -362,9 +427,13 @@ bool FightsRun::Step() {
                 return true;
             }
             Engine::Button* start = step.press(*window);
-            if (!TourPressable(start)) {
-                // The start shows once the mode's data arrived; a mode without attempts left keeps it hidden.
-                if (Now() - s.since > kOpenSeconds) Skip(fight, std::string("its start in ") + step.window + " is hidden: no attempt left");
+            const bool last = s.step + 1 == fight.steps.size();
+            const std::string spent = last && fight.spent ? fight.spent(*window) : std::string();
+            if (!TourPressable(start) || !spent.empty()) {
+                // The start shows once the mode's data arrived; a mode without attempts left keeps it hidden,
+                // or shows it for a purchase of more.
+                if (Now() - s.since > kOpenSeconds)
+                    Skip(fight, !spent.empty() ? spent : std::string("its start in ") + step.window + " is hidden: no attempt left");
                 return true;
             }
             s.since = Now();

@@ -81,4 +81,21 @@ RunStages::Stage RunStages::FirstMissing() const {
     return kCount;
 }
 
+RunStages::Verdict RunStages::EndOfRun() const {
+    if (Stage missing = FirstMissing(); missing != kCount) {
+        std::string line = "stage not reached: " + std::string(Name(missing));
+        if (!m_lastFailure.empty()) line += " (" + m_lastFailure + ")";
+        return {line, true};
+    }
+    int last = -1, first = -1;
+    for (int i = 0; i < kCount; ++i) {
+        if (m_reached[i]) last = i;
+        else if (first < 0) first = i;
+    }
+    if (first < 0) return {"every stage was reached", false};
+    return {"last stage reached: " + std::string(Name(static_cast<Stage>(last))) + "; first not reached: " +
+                std::string(Name(static_cast<Stage>(first))),
+            false};
+}
+
 }  // namespace KyvGame

@@ -40,6 +40,14 @@ public:
     void OnStartupEvent(std::string_view eventName, std::string_view error);
     // The first stage up to InGame not reached, or kCount when every one was.
     Stage FirstMissing() const;
+    // The last line of a run that stopped by itself, and whether the run failed by it: a run must come
+    // in game; "every stage was reached" only when it came through its fights, else the line names the
+    // last stage reached and the first one not reached.
+    struct Verdict {
+        std::string line;
+        bool failed = false;
+    };
+    Verdict EndOfRun() const;
     // The run cannot go on (a server that never answers a headless run); logged once, as an error.
     void Fail(const std::string& reason);
     const std::string& Failure() const { return m_failure; }

@@ -15,8 +15,11 @@
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens. Each
-# writes a picture of the screen per stage (and per window the tour opens and per action).
+# challenge and a resource level, and whose tour presses every tab of the windows it opens; a fourth
+# plays the new player again. All four share one run folder, each switching from the login the last
+# one saved to its own account; the fourth is the new role's third run of the day, whose used-up
+# allowances are skipped. The first two write a picture of the screen per stage (and per window the
+# tour opens and per action). A last run whose login fails ends at once, failed.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -66,6 +69,14 @@ sample_data() {
   fi
 }
 
+# A run that came in game ends naming how far it came: "every stage was reached" only through its fights.
+ended() {
+  local out=$1
+  if grep -qF "stage fights: reached" "$out"; then expect "$out" "every stage was reached"; return; fi
+  grep -qE "^\[Log\] last stage reached: [a-z ]+; first not reached: [a-z ]+$" "$out" || { echo "$out does not say how far it came"; exit 1; }
+  if grep -qF "every stage was reached" "$out"; then echo "$out came short of its fights and says every stage was reached"; exit 1; fi
+}
+
 pictures() {
   local dir=$1 name shot; shift
   for name in "$@"; do
@@ -83,7 +94,7 @@ run "$work/out1" $((frames + 4800)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
-  "stage in game: reached (new role, first guide chapter 10101)" "every stage was reached" \
+  "stage in game: reached (new role, first guide chapter 10101)" \
   "dialog: disconnected" "player: reconnect" "reconnected to the game server" \
   "stage battle: reached (level 10101 through the HUD)" "player: the battle ended at frame" \
   "stage battle end: reached (chapter 10101 won" "stage result: reached (NormalWinResultPage" \
@@ -99,6 +110,7 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
+ended "$work/out1"
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
@@ -255,11 +267,15 @@ listed=$(grep -c '<figure' "$work/shots/index.html" || true)
 opened=$(sed -nE 's/^\[Log\] tour: ([0-9]+) windows opened, 0 failed$/\1/p' "$work/out2")
 windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 [[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
-# The veteran, seeded with its friends, mails and tower floor: on a run folder of its own it plays its
-# next chapter level at the speed its privileges allow, tours, acts, fights every challenge mode and
-# sweeps the resource level it passed.
-run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
-expect "$work/out3" "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
+ended "$work/out2"
+# The veteran, seeded with its friends, mails and tower floor: in the new player's run folder it
+# switches from the new player's saved login to its own account, plays its next chapter level at the
+# speed its privileges allow, tours, acts, fights every challenge mode and sweeps the resource level
+# it passed.
+account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
+expect "$work/out3" "player: the saved login is account \"newbie\", not \"veteran\"" "player: switch account" \
+  "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
+  "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
   "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
   "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
   "fight: elite stage " \
@@ -298,6 +314,29 @@ grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/stan
 grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
+# The new player again in the same folder, its third run of the day: back from the veteran's saved
+# login to its own role, whose used-up daily allowances (the day's sign-in, the gold offers bought
+# twice) are skipped, not failed. Its frames may run out before its fights are done.
+run "$work/out4" $((frames * 8))
+expect "$work/out4" "player: the saved login is account \"veteran\", not \"newbie\"" "player: switch account" \
+  "stage login: reached (account 10002 " "stage role creation: reached (role 110002 exists)" \
+  "stage in game: reached (main screen, role 110002 " "stage actions: reached (" \
+  "action: daily sign-in skipped: today's sign-in was claimed before"
+grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out4" || { echo "an action of the third run failed"; exit 1; }
+if grep -qE "^\[Log\] (action|fight): .* failed: |run failed: " "$work/out4"; then echo "the third run of the day failed"; exit 1; fi
+ended "$work/out4"
+# A failed run ends at once with exit 1, not at its frame budget: on a fresh run folder, an account the
+# login service refuses gives up after its tries.
+echo '{"uuid": "nobody", "passwd": "nothing"}' >"$work/nobody.json"
+status=0
+"$client" --frames $((frames * 20)) --run-root "$work/run-failed" \
+  --package "$data/update/base.apk" --resources "$data/resources" --version-url "$url" --login-url "$login" \
+  --account-file "$work/nobody.json" >"$work/out5" 2>&1 || status=$?
+expect "$work/out5" "run failed: the login service did not log the account in after 3 tries"
+stopped=$(sed -nE 's/^\[Log\] stopped after ([0-9]+) frames .*/\1/p' "$work/out5")
+if [[ $status -ne 1 || -z $stopped || $stopped -ge $((frames * 4)) ]]; then
+  tail -20 "$work/out5"; echo "the failed run exited with $status after ${stopped:-?} frames of $((frames * 20))"; exit 1
+fi
 # The chapter select's start enters the battle and stays in it until the player ends it.
 left=$(grep -nF "Leave Battle to home UI" "$work/out2" | head -1 | cut -d: -f1)
 ended=$(grep -nF "stage battle end: reached" "$work/out2" | head -1 | cut -d: -f1)

@@ -42,6 +42,9 @@ public:
     void OnClickADBuyBtn();
     int32_t GoldId() const;
     int CanBuyTimes() const { return m_CanBuyTimes; }
+    // Whether the server's record gave the offer a daily limit; the offer's row, null before UpdateUI.
+    bool Limited() const { return m_hasRecord; }
+    const ResDef::ShopGoldConfig* Config() const { return m_cfgCache; }
     // The first offer's red dot (node RedFirstOpenBuyMoney): the gold window is due and an advert can
     // be watched.
     void RefreshAdRed();
