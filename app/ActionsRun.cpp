@@ -49,6 +49,7 @@
 #include "features/profile/decoration/StyleDecorationPage.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/settings/PersonSettingUI.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopGroups.h"
 #include "features/shop/ShopMainSalePage.h"
@@ -554,6 +555,53 @@ Step FriendTab(FriendUITabType type, std::string name) {
     };
 }
 
+// ---- a rewarded advert
+
+// The advert the gold quick buy's first offer may be watched for.
+constexpr int32_t kAdTypeGold = 2;
+
+bool StartGoldBar(GameMainUI& hud, std::string& why) {
+    CurrencyDisplayBlock* bar = hud.CurrencyBar();
+    CurrencyDisplayBlockItem* gold = bar ? bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD) : nullptr;
+    return Press(OwnButton(gold), "the currency bar's gold", why);
+}
+
+int32_t GoldAdsWatched() {
+    const net::CSAdTypeDataEntry* data = AdDataMgr::Instance().GetAdData(kAdTypeGold);
+    return data ? data->WatchNum : 0;
+}
+
+ActionDef AdvertWatch() {
+    return {"gold advert watch", "GoldQuickBuyUI", StartGoldBar,
+            {[](UIWindow& w, std::string& why) {
+                auto* ui = dynamic_cast<GoldQuickBuyUI*>(&w);
+                ShopGoldUIItem* first = ui && !ui->Items().empty() ? ui->Items()[0] : nullptr;
+                if (first == nullptr) {
+                    why = "the gold quick buy lists no offer";
+                    return Outcome::NotYet;
+                }
+                AdDataMgr& ads = AdDataMgr::Instance();
+                if (!ads.IsMatchEnvCondition()) {
+                    why = "the phone offers no advert environment";
+                    return Outcome::NotYet;
+                }
+                if (!ads.CanShowAd(kAdTypeGold)) {
+                    why = "the gold advert is not offered to this role";
+                    return Outcome::Nothing;
+                }
+                if (ads.GetAdData(kAdTypeGold) != nullptr && !ads.GetHasWatchNum(kAdTypeGold)) {
+                    why = StringFormat::Format("the gold advert's {0} watches of the day are used up", ads.GetAdMaxWatchNum(kAdTypeGold));
+                    return Outcome::Nothing;
+                }
+                R().markWas = GoldAdsWatched();
+                return Press(first->m_btnADBuy.get(), StringFormat::Format("the advert of gold offer {0}", first->GoldId()), why)
+                           ? Outcome::Pressed
+                           : Outcome::NotYet;
+            }},
+            // The watch is counted and its reward paid.
+            [] { return GoldAdsWatched() > R().markWas && Take().gold > R().before.gold; }};
+}
+
 std::vector<ActionDef> MoreActions() {
     std::vector<ActionDef> list;
     list.push_back({"summon ten", "DrawCardMainUI", StartSummon,
@@ -1016,6 +1064,8 @@ std::vector<ActionDef> Actions() {
                         return false;
                     })},
                     {}});
+    // Before the gold quick buy: while the advert can be watched, the first gold offer is not sold.
+    list.push_back(AdvertWatch());
     list.push_back({"gold quick buy", "GoldQuickBuyUI",
                     [](GameMainUI& hud, std::string& why) {
                         CurrencyDisplayBlock* bar = hud.CurrencyBar();

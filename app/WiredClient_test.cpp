@@ -74,7 +74,6 @@
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
-#include "platform/SDKLib.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -246,16 +245,10 @@ TEST_F(WiredClientTest, AHelpBoxOfferShowsAndIsBought) {
 }
 
 TEST_F(WiredClientTest, TheAdvertBoxesShowTheServersOffersAndAWatchPaysThem) {
-    // A phone whose SDK config names its advert parameter, so the adverts play.
-    StartClient([] {
-        auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
-        ASSERT_NE(phone, nullptr);
-        phone->OnStatic(std::string(WukGame::SDKLib::kPlatformClass), "GetWukSdkCfg", [](const WukGame::JavaArgs& args) {
-            const auto* name = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
-            return WukGame::JavaValue(std::string(name && *name == "AdParamId" ? "0" : ""));
-        });
-    });
+    // The client's phone names its advert parameter in its SDK config, so the adverts play.
+    StartClient();
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EXPECT_TRUE(AdDataMgr::Instance().IsMatchEnvCondition());
     // The limited-time offer from the main screen's button: the role stands at the first tier.
     ASSERT_TRUE(Until([this] { return Press("GameMainUI", "TopLayout/m_rectInfo/m_btnLimitedWelfareAd"); })) << log().Text();
     ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() != nullptr; })) << log().Text();
