@@ -69,6 +69,7 @@
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
+#include "platform/VoiceIm.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/MailMission.h"
@@ -600,6 +601,123 @@ ActionDef AdvertWatch() {
             }},
             // The watch is counted and its reward paid.
             [] { return GoldAdsWatched() > R().markWas && Take().gold > R().before.gold; }};
+}
+
+// ---- a voice message recorded and played back
+
+// Seconds the player holds the chat's record button.
+constexpr float kVoiceHoldSeconds = 2.0f;
+
+// The own voice messages of the world channel.
+int64_t OwnVoiceLines() {
+    int64_t n = 0;
+    for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+        if (line.isSelfSend && line.voiceTime > 0 && !line.voiceUrl.empty()) ++n;
+    return n;
+}
+
+// The address of the voice message the action recorded, once it is in the world channel.
+std::string& RecordedVoice() {
+    static std::string url;
+    return url;
+}
+
+// The row of the chat window's list that shows the recorded message, one whose play can be pressed first.
+ChatPlayerItem* RecordedVoiceRow(UIWindow& w) {
+    auto* ui = dynamic_cast<ChatUI*>(&w);
+    if (ui == nullptr || ui->m_chatWidget == nullptr || RecordedVoice().empty()) return nullptr;
+    ChatPlayerItem* found = nullptr;
+    for (ChatItem* item : ui->m_chatWidget->ShownItems()) {
+        if (item == nullptr || item->m_playerSelf == nullptr || item->Data().voiceUrl != RecordedVoice()) continue;
+        if (TourPressable(item->m_playerSelf->m_btnPlayVoice.get())) return item->m_playerSelf;
+        if (found == nullptr) found = item->m_playerSelf;
+    }
+    return found;
+}
+
+// The chat's record button; while held it may be hidden under the recording overlay.
+Engine::EventTrigger* RecordButton(UIWindow& w, bool shown) {
+    auto* ui = dynamic_cast<ChatUI*>(&w);
+    ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
+    Engine::SceneObject* presser = input ? input->m_itemVoicePress.get() : nullptr;
+    return presser && (!shown || presser->activeInHierarchy()) ? presser->GetComponent<Engine::EventTrigger>() : nullptr;
+}
+
+ActionDef VoiceMessage() {
+    return {"voice message", "ChatUI", StartChat,
+            {[](UIWindow& w, std::string& why) {
+                 auto* ui = dynamic_cast<ChatUI*>(&w);
+                 if (ui == nullptr || ui->CurChannel() != kChatWorld) {
+                     why = "the chat window is not on the world channel";
+                     if (ui != nullptr && ui->m_chatTabWidget != nullptr)
+                         for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
+                             if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
+                     return Outcome::NotYet;
+                 }
+                 Engine::EventTrigger* record = RecordButton(w, true);
+                 if (record == nullptr) {
+                     why = WukGame::DVoiceIm::IsDisableVoiceIm() ? "the phone has no voice service" : "the chat shows no record button";
+                     return Outcome::NotYet;
+                 }
+                 RecordedVoice().clear();
+                 R().markWas = OwnVoiceLines();
+                 R().waitStart = Now();
+                 Engine::Debug::Log("player: hold the record button");
+                 Engine::PointerEventData e;
+                 record->OnPointerDown(e);
+                 return Outcome::Pressed;
+             },
+             // Held a while, then let go: the recording goes up and comes back as a world chat line.
+             [](UIWindow& w, std::string& why) {
+                 if (ChatVoiceMgr::Instance().curState() != ChatVoiceState::Record) {
+                     why = "the record button's press did not start a recording";
+                     return Outcome::NotYet;
+                 }
+                 if (Now() - R().waitStart < kVoiceHoldSeconds) {
+                     why = "the record button is held";
+                     return Outcome::NotYet;
+                 }
+                 Engine::EventTrigger* record = RecordButton(w, false);
+                 if (record == nullptr) {
+                     why = "the record button went away while held";
+                     return Outcome::NotYet;
+                 }
+                 Engine::Debug::Log("player: let go of the record button");
+                 Engine::PointerEventData e;
+                 record->OnPointerUp(e);
+                 return Outcome::Pressed;
+             },
+             [](UIWindow& w, std::string& why) {
+                 if (RecordedVoice().empty()) {
+                     const ChatSys::ChatList& lines = ChatSys::Instance().GetChatData(kChatWorld);
+                     if (OwnVoiceLines() <= R().markWas) {
+                         why = "the recorded voice message did not come back in the world chat";
+                         return Outcome::NotYet;
+                     }
+                     for (auto it = lines.rbegin(); it != lines.rend() && RecordedVoice().empty(); ++it)
+                         if (it->isSelfSend && it->voiceTime > 0) RecordedVoice() = it->voiceUrl;
+                 }
+                 ChatPlayerItem* row = RecordedVoiceRow(w);
+                 if (row == nullptr) {
+                     why = "the chat list does not show the recorded voice message";
+                     return Outcome::NotYet;
+                 }
+                 if (Press(row->m_btnPlayVoice.get(), "the play of the recorded voice message", why)) return Outcome::Pressed;
+                 Engine::Button* play = row->m_btnPlayVoice.get();
+                 why += StringFormat::Format(" (row shown: {0}, voice shown: {1}, button: {2})", row->gameObject() && row->gameObject()->activeInHierarchy(),
+                                             row->m_goVoice && row->m_goVoice->sceneObject()->activeInHierarchy(),
+                                             play == nullptr ? "none" : play->enabled() && play->IsInteractable() ? "interactable" : "not interactable");
+                 return Outcome::NotYet;
+             }},
+            // The playback ended well: the row stopped playing and shows no failure.
+            [] {
+                UIManager* mgr = UISys::Mgr();
+                UIWindow* chat = mgr ? mgr->GetWindow<ChatUI>() : nullptr;
+                ChatPlayerItem* row = chat ? RecordedVoiceRow(*chat) : nullptr;
+                const bool failed = row != nullptr && row->m_goRed && row->m_goRed->sceneObject()->activeSelf();
+                return row != nullptr && !row->m_voicePlaying && !failed && !ChatVoiceMgr::Instance().isPlayerHandle();
+            },
+            ResDef::FuncType::FUNC_TYPE_CHAT};
 }
 
 std::vector<ActionDef> MoreActions() {
@@ -1221,6 +1339,7 @@ std::vector<ActionDef> Actions() {
                      }},
                     [] { return Take().signedDays > R().before.signedDays; }});
     for (ActionDef& action : MoreActions()) list.push_back(std::move(action));
+    list.push_back(VoiceMessage());
     return list;
 }
 
