@@ -50,6 +50,7 @@
 #include "features/profile/decoration/StyleDecorationPage.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/settings/PersonSettingUI.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopGroups.h"
 #include "features/shop/ShopMainSalePage.h"
@@ -69,6 +70,7 @@
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
+#include "platform/VoiceIm.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/MailMission.h"
@@ -555,6 +557,170 @@ Step FriendTab(FriendUITabType type, std::string name) {
     };
 }
 
+// ---- a rewarded advert
+
+// The advert the gold quick buy's first offer may be watched for.
+constexpr int32_t kAdTypeGold = 2;
+
+bool StartGoldBar(GameMainUI& hud, std::string& why) {
+    CurrencyDisplayBlock* bar = hud.CurrencyBar();
+    CurrencyDisplayBlockItem* gold = bar ? bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD) : nullptr;
+    return Press(OwnButton(gold), "the currency bar's gold", why);
+}
+
+int32_t GoldAdsWatched() {
+    const net::CSAdTypeDataEntry* data = AdDataMgr::Instance().GetAdData(kAdTypeGold);
+    return data ? data->WatchNum : 0;
+}
+
+ActionDef AdvertWatch() {
+    return {"gold advert watch", "GoldQuickBuyUI", StartGoldBar,
+            {[](UIWindow& w, std::string& why) {
+                auto* ui = dynamic_cast<GoldQuickBuyUI*>(&w);
+                ShopGoldUIItem* first = ui && !ui->Items().empty() ? ui->Items()[0] : nullptr;
+                if (first == nullptr) {
+                    why = "the gold quick buy lists no offer";
+                    return Outcome::NotYet;
+                }
+                AdDataMgr& ads = AdDataMgr::Instance();
+                if (!ads.IsMatchEnvCondition()) {
+                    why = "the phone offers no advert environment";
+                    return Outcome::NotYet;
+                }
+                if (!ads.CanShowAd(kAdTypeGold)) {
+                    why = "the gold advert is not offered to this role";
+                    return Outcome::Nothing;
+                }
+                if (ads.GetAdData(kAdTypeGold) != nullptr && !ads.GetHasWatchNum(kAdTypeGold)) {
+                    why = StringFormat::Format("the gold advert's {0} watches of the day are used up", ads.GetAdMaxWatchNum(kAdTypeGold));
+                    return Outcome::Nothing;
+                }
+                R().markWas = GoldAdsWatched();
+                return Press(first->m_btnADBuy.get(), StringFormat::Format("the advert of gold offer {0}", first->GoldId()), why)
+                           ? Outcome::Pressed
+                           : Outcome::NotYet;
+            }},
+            // The watch is counted and its reward paid.
+            [] { return GoldAdsWatched() > R().markWas && Take().gold > R().before.gold; }};
+}
+
+// ---- a voice message recorded and played back
+
+// Seconds the player holds the chat's record button.
+constexpr float kVoiceHoldSeconds = 2.0f;
+
+// The own voice messages of the world channel.
+int64_t OwnVoiceLines() {
+    int64_t n = 0;
+    for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+        if (line.isSelfSend && line.voiceTime > 0 && !line.voiceUrl.empty()) ++n;
+    return n;
+}
+
+// The address of the voice message the action recorded, once it is in the world channel.
+std::string& RecordedVoice() {
+    static std::string url;
+    return url;
+}
+
+// The row of the chat window's list that shows the recorded message, one whose play can be pressed first.
+ChatPlayerItem* RecordedVoiceRow(UIWindow& w) {
+    auto* ui = dynamic_cast<ChatUI*>(&w);
+    if (ui == nullptr || ui->m_chatWidget == nullptr || RecordedVoice().empty()) return nullptr;
+    ChatPlayerItem* found = nullptr;
+    for (ChatItem* item : ui->m_chatWidget->ShownItems()) {
+        if (item == nullptr || item->m_playerSelf == nullptr || item->Data().voiceUrl != RecordedVoice()) continue;
+        if (TourPressable(item->m_playerSelf->m_btnPlayVoice.get())) return item->m_playerSelf;
+        if (found == nullptr) found = item->m_playerSelf;
+    }
+    return found;
+}
+
+// The chat's record button; while held it may be hidden under the recording overlay.
+Engine::EventTrigger* RecordButton(UIWindow& w, bool shown) {
+    auto* ui = dynamic_cast<ChatUI*>(&w);
+    ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
+    Engine::SceneObject* presser = input ? input->m_itemVoicePress.get() : nullptr;
+    return presser && (!shown || presser->activeInHierarchy()) ? presser->GetComponent<Engine::EventTrigger>() : nullptr;
+}
+
+ActionDef VoiceMessage() {
+    return {"voice message", "ChatUI", StartChat,
+            {[](UIWindow& w, std::string& why) {
+                 auto* ui = dynamic_cast<ChatUI*>(&w);
+                 if (ui == nullptr || ui->CurChannel() != kChatWorld) {
+                     why = "the chat window is not on the world channel";
+                     if (ui != nullptr && ui->m_chatTabWidget != nullptr)
+                         for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
+                             if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
+                     return Outcome::NotYet;
+                 }
+                 Engine::EventTrigger* record = RecordButton(w, true);
+                 if (record == nullptr) {
+                     why = WukGame::DVoiceIm::IsDisableVoiceIm() ? "the phone has no voice service" : "the chat shows no record button";
+                     return Outcome::NotYet;
+                 }
+                 RecordedVoice().clear();
+                 R().markWas = OwnVoiceLines();
+                 R().waitStart = Now();
+                 Engine::Debug::Log("player: hold the record button");
+                 Engine::PointerEventData e;
+                 record->OnPointerDown(e);
+                 return Outcome::Pressed;
+             },
+             // Held a while, then let go: the recording goes up and comes back as a world chat line.
+             [](UIWindow& w, std::string& why) {
+                 if (ChatVoiceMgr::Instance().curState() != ChatVoiceState::Record) {
+                     why = "the record button's press did not start a recording";
+                     return Outcome::NotYet;
+                 }
+                 if (Now() - R().waitStart < kVoiceHoldSeconds) {
+                     why = "the record button is held";
+                     return Outcome::NotYet;
+                 }
+                 Engine::EventTrigger* record = RecordButton(w, false);
+                 if (record == nullptr) {
+                     why = "the record button went away while held";
+                     return Outcome::NotYet;
+                 }
+                 Engine::Debug::Log("player: let go of the record button");
+                 Engine::PointerEventData e;
+                 record->OnPointerUp(e);
+                 return Outcome::Pressed;
+             },
+             [](UIWindow& w, std::string& why) {
+                 if (RecordedVoice().empty()) {
+                     const ChatSys::ChatList& lines = ChatSys::Instance().GetChatData(kChatWorld);
+                     if (OwnVoiceLines() <= R().markWas) {
+                         why = "the recorded voice message did not come back in the world chat";
+                         return Outcome::NotYet;
+                     }
+                     for (auto it = lines.rbegin(); it != lines.rend() && RecordedVoice().empty(); ++it)
+                         if (it->isSelfSend && it->voiceTime > 0) RecordedVoice() = it->voiceUrl;
+                 }
+                 ChatPlayerItem* row = RecordedVoiceRow(w);
+                 if (row == nullptr) {
+                     why = "the chat list does not show the recorded voice message";
+                     return Outcome::NotYet;
+                 }
+                 if (Press(row->m_btnPlayVoice.get(), "the play of the recorded voice message", why)) return Outcome::Pressed;
+                 Engine::Button* play = row->m_btnPlayVoice.get();
+                 why += StringFormat::Format(" (row shown: {0}, voice shown: {1}, button: {2})", row->gameObject() && row->gameObject()->activeInHierarchy(),
+                                             row->m_goVoice && row->m_goVoice->sceneObject()->activeInHierarchy(),
+                                             play == nullptr ? "none" : play->enabled() && play->IsInteractable() ? "interactable" : "not interactable");
+                 return Outcome::NotYet;
+             }},
+            // The playback ended well: the row stopped playing and shows no failure.
+            [] {
+                UIManager* mgr = UISys::Mgr();
+                UIWindow* chat = mgr ? mgr->GetWindow<ChatUI>() : nullptr;
+                ChatPlayerItem* row = chat ? RecordedVoiceRow(*chat) : nullptr;
+                const bool failed = row != nullptr && row->m_goRed && row->m_goRed->sceneObject()->activeSelf();
+                return row != nullptr && !row->m_voicePlaying && !failed && !ChatVoiceMgr::Instance().isPlayerHandle();
+            },
+            ResDef::FuncType::FUNC_TYPE_CHAT};
+}
+
 std::vector<ActionDef> MoreActions() {
     std::vector<ActionDef> list;
     list.push_back({"summon ten", "DrawCardMainUI", StartSummon,
@@ -1037,6 +1203,8 @@ std::vector<ActionDef> Actions() {
                         return unpaid.empty() && bought < shown ? Outcome::NotYet : Outcome::Nothing;
                     }},
                     {}});
+    // Before the gold quick buy: while the advert can be watched, the first gold offer is not sold.
+    list.push_back(AdvertWatch());
     list.push_back({"gold quick buy", "GoldQuickBuyUI",
                     [](GameMainUI& hud, std::string& why) {
                         CurrencyDisplayBlock* bar = hud.CurrencyBar();
@@ -1225,6 +1393,7 @@ std::vector<ActionDef> Actions() {
                      }},
                     [] { return Take().signedDays > R().before.signedDays; }});
     for (ActionDef& action : MoreActions()) list.push_back(std::move(action));
+    list.push_back(VoiceMessage());
     return list;
 }
 

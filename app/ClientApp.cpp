@@ -362,12 +362,15 @@ void ClientApp::UninstallServicesForTests() {
 void ClientApp::InstallPlatform() {
     using namespace WukGame;
     // The phone's Java side and its plug-ins are not on this machine: the in-process stand-ins serve.
-    JavaBridge::Install(StandinJavaBridge::HeadlessPhone());
+    std::unique_ptr<StandinJavaBridge> phone = StandinJavaBridge::HeadlessPhone();
+    // The client's phone carries the voice service's library; its stand-in answers as a phone's does.
+    phone->AddClass(std::string(WukLib::kVoiceImSdkClass));
+    JavaBridge::Install(std::move(phone));
     WukSdkListener::Init();
     WukNativeMgr::Init();
     ObbMgr::Instance().SetObbInterface(std::make_unique<AndroidObbImp>());
     DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
-    DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
+    DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinPhoneVoiceImSdk>()));
     DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
     DSkeleton::RegistImp(std::make_unique<SkeletonImp>());
 

@@ -1,7 +1,7 @@
 // The features joined in app/, each road through the client's own wiring against the stand-ins: the
-// main screen's currency bar and role data, the help box offer, a voice message's playback and the
-// music, the skill tips of the server's heroes and boss, and in the first battle the guide's pause and
-// the settings that act on the running battle.
+// main screen's currency bar and role data, the help box offer, a voice message's recording, its
+// playback and the music, the skill tips of the server's heroes and boss, and in the first battle the
+// guide's pause and the settings that act on the running battle.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -50,6 +51,7 @@
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/chat/ChatRecords.h"
+#include "features/chat/ChatSys.h"
 #include "features/chat/ChatVoiceMgr.h"
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/gm/ClientGm.h"
@@ -74,7 +76,6 @@
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
-#include "platform/SDKLib.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -246,16 +247,10 @@ TEST_F(WiredClientTest, AHelpBoxOfferShowsAndIsBought) {
 }
 
 TEST_F(WiredClientTest, TheAdvertBoxesShowTheServersOffersAndAWatchPaysThem) {
-    // A phone whose SDK config names its advert parameter, so the adverts play.
-    StartClient([] {
-        auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
-        ASSERT_NE(phone, nullptr);
-        phone->OnStatic(std::string(WukGame::SDKLib::kPlatformClass), "GetWukSdkCfg", [](const WukGame::JavaArgs& args) {
-            const auto* name = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
-            return WukGame::JavaValue(std::string(name && *name == "AdParamId" ? "0" : ""));
-        });
-    });
+    // The client's phone names its advert parameter in its SDK config, so the adverts play.
+    StartClient();
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EXPECT_TRUE(AdDataMgr::Instance().IsMatchEnvCondition());
     // The limited-time offer from the main screen's button: the role stands at the first tier.
     ASSERT_TRUE(Until([this] { return Press("GameMainUI", "TopLayout/m_rectInfo/m_btnLimitedWelfareAd"); })) << log().Text();
     ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() != nullptr; })) << log().Text();
@@ -297,29 +292,56 @@ TEST_F(WiredClientTest, TheAdvertBoxesShowTheServersOffersAndAWatchPaysThem) {
 }
 
 TEST_F(WiredClientTest, AVoiceMessageLowersTheMusicWhileItPlays) {
-    // A phone with the voice service's library.
-    StartClient([] {
-        auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
-        ASSERT_NE(phone, nullptr);
-        phone->AddClass(std::string(WukGame::WukLib::kVoiceImSdkClass));
-    });
+    // The client's phone carries the voice service: its download and playback end by themselves.
+    StartClient();
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    ASSERT_FALSE(WukGame::DVoiceIm::IsDisableVoiceIm());
     AudioMgr& audio = AudioSys::GameMgr();
     audio.SetAllBgmVolume(0.8f);
     ChatData voice;
-    voice.voiceId = "voice-1.amr";
+    voice.voiceId = "voice-1";
     voice.voiceUrl = "http://127.0.0.1:1/voice-1.amr";
     int done = 0;
     ChatVoiceMgr::Instance().PlayChatVoice(voice, false, [&done](bool ok) { done += ok ? 1 : 100; });
     EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.08f);
     EXPECT_EQ(done, 0);
-    // The voice service reports the end of the playback.
-    auto* service = dynamic_cast<WukGame::VoiceImImp*>(WukGame::DVoiceIm::GetImp());
-    ASSERT_NE(service, nullptr);
-    service->SdkListener().OnPlayCompleted(0, voice.voiceId);
-    Frames(2);
+    ASSERT_TRUE(Until([&done] { return done != 0; })) << log().Text();
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.8f);
+}
+
+TEST_F(WiredClientTest, AVoiceMessageRecordedInTheWorldChatIsHeardAndPlaysBack) {
+    StartClient();
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    auto ownVoices = [] {
+        size_t n = 0;
+        for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+            if (line.isSelfSend && line.voiceTime > 0 && !line.voiceUrl.empty()) ++n;
+        return n;
+    };
+    const size_t before = ownVoices();
+    // Recorded where the chat window shows the world channel; the channel shown before comes back.
+    struct ShownChannel {
+        uint32_t was = ChatSys::Instance().curChatChannel();
+        ~ShownChannel() { ChatSys::Instance().curChatChannel(was); }
+    } shown;
+    ChatSys::Instance().curChatChannel(kChatWorld);
+    ChatVoiceMgr& voice = ChatVoiceMgr::Instance();
+    voice.PressVoice(true, VoiceRecordPlace::DetialChat, 0);
+    ASSERT_EQ(voice.curState(), ChatVoiceState::Record) << "the service logs in at the first press and records";
+    Frames(180);
+    voice.PressVoice(false, VoiceRecordPlace::DetialChat, 0);
+    EXPECT_EQ(voice.curState(), ChatVoiceState::Transform);
+    // The upload's end sends the message; the stand-in game server gives it to the world channel.
+    ASSERT_TRUE(Until([&] { return ownVoices() == before + 1; })) << log().Text();
+    EXPECT_EQ(voice.curState(), ChatVoiceState::Close);
+    const ChatData line = ChatSys::Instance().GetChatData(kChatWorld).back();
+    EXPECT_EQ(line.voiceTime, 3) << "held for three seconds of frames";
+    EXPECT_EQ(line.chatText, TextConfigMgr::Instance().GetText(20070003)) << "the phone recognises nothing";
+    int done = 0;
+    voice.PlayChatVoice(line, true, [&done](bool ok) { done += ok ? 1 : 100; });
+    ASSERT_TRUE(Until([&done] { return done != 0; })) << log().Text();
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {

@@ -7,11 +7,11 @@
 # screen, starts a level from the chapter select, places its hero, pauses once and plays the level
 # until it is won (the stand-in's replay must match the client's check and grant the rewards), looks
 # at the result, comes back to the main screen, tours every built window from its entries and then
-# does the player's actions through the windows (a draw, a shop buy, a gold quick buy, a world chat
+# does the player's actions through the windows (a draw, a shop buy, an advert, a gold quick buy, a world chat
 # line, a hero level, a daily mission, a mail's attachment, the day's sign-in, ten draws, an
 # achievement, a star, equipment and its slot, a treasure draw, a head frame, a GM line, a friend
 # request that a second client on the stand-in's second role accepts, an answer to that client's
-# world chat greeting), each answered by the
+# world chat greeting, a voice message), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
@@ -215,6 +215,11 @@ expect "$work/out2" "action: summon one done (" "action: shop goods buy done (" 
   "player: press the main screen's summon" "player: press the currency bar's gold" "stage actions: reached (" \
   "action: mail attachment skipped: every mail's attachment was taken" \
   "action: daily sign-in skipped: today's sign-in was claimed before"
+# The phone plays the gold quick buy's advert and the stand-in pays it; a voice message recorded in the
+# world chat comes back there and plays.
+expect "$work/out2" "player: press the advert of gold offer 1" "action: gold advert watch done (gold " \
+  "player: hold the record button" "player: press the play of the recorded voice message" "action: voice message done ("
+if grep -qF "AdParamId param is null" "$work/out2"; then echo "the phone offered no advert environment"; exit 1; fi
 for out in "$work/out1" "$work/out2"; do
   grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$out" || { echo "an action failed in $out"; exit 1; }
   if grep -qE "^\[Log\] action: .* failed: " "$out"; then echo "an action failed in $out"; exit 1; fi

@@ -120,6 +120,61 @@ TEST_F(VoiceImTest, MessagesFromOtherPlayersAreCheckedBeforeAnythingIsFetched) {
     EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "voice message refused"));
 }
 
+// The headless phone's voice service, as the client's wiring installs it: it answers by itself.
+class PhoneVoiceImTest : public Testing::PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        phone().AddClass(std::string(WukLib::kVoiceImSdkClass));
+        auto made = std::make_unique<StandinPhoneVoiceImSdk>();
+        sdk = made.get();
+        DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::move(made)));
+        DVoiceIm::Init("10086", {});
+        DVoiceIm::SetPlayCompleteCallback([this](bool ok) { completed.push_back(ok); });
+        DVoiceIm::SetStopAudioSpeechCallback([this](int32_t code, uint64_t id, const std::string& url, int32_t duration, int32_t,
+                                                    const std::string&, const std::string& text) {
+            uploads.push_back(std::to_string(code) + " " + std::to_string(id) + " " + url + " " + std::to_string(duration) + " [" + text + "]");
+        });
+    }
+    StandinPhoneVoiceImSdk* sdk = nullptr;
+    std::vector<bool> completed;
+    std::vector<std::string> uploads;
+};
+
+TEST_F(PhoneVoiceImTest, ARecordingIsUploadedThenDownloadedAndPlayedToItsEnd) {
+    DVoiceIm::Login();
+    ASSERT_TRUE(static_cast<VoiceImImp*>(DVoiceIm::GetImp())->IsLogined()) << "the login is granted at once";
+    ASSERT_TRUE(DVoiceIm::StartAudioSpeech(true));
+    RunFrames(120);
+    ASSERT_TRUE(DVoiceIm::StopAudioSpeech());
+    EXPECT_TRUE(uploads.empty()) << "the upload takes a moment";
+    RunFrames(30);
+    ASSERT_EQ(uploads, (std::vector<std::string>{"0 1 https://voice.invalid/1.amr 2 []"}));
+
+    DVoiceIm::StartPlayAudio("1", "https://voice.invalid/1.amr");
+    RunFrames(30);
+    ASSERT_EQ(sdk->played.size(), 1u) << "downloaded, then played";
+    RunFrames(60);
+    EXPECT_TRUE(completed.empty()) << "a two-second message plays for two seconds";
+    RunFrames(90);
+    EXPECT_EQ(completed, (std::vector<bool>{true}));
+    EXPECT_EQ(sdk->PendingEvents(), 0u);
+}
+
+TEST_F(PhoneVoiceImTest, AStoppedPlaybackReportsNoEndAndACancelledRecordingNoUpload) {
+    DVoiceIm::StartPlayAudio("9", "https://voice.invalid/9.amr");
+    RunFrames(30);
+    ASSERT_EQ(sdk->played.size(), 1u);
+    DVoiceIm::StopPlayAudio();
+    ASSERT_TRUE(DVoiceIm::StartAudioSpeech(false));
+    DVoiceIm::CancleAudioMessage();
+    DVoiceIm::StopAudioSpeech();
+    EXPECT_EQ(sdk->PendingEvents(), 0u) << "nothing is recording any more";
+    RunFrames(180);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_TRUE(uploads.empty());
+}
+
 class VoiceImWithoutSdkTest : public Testing::PlatformFixture {};
 
 TEST_F(VoiceImWithoutSdkTest, WithoutTheSdkEverythingIsOff) {

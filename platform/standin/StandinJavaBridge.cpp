@@ -253,8 +253,13 @@ std::unique_ptr<StandinJavaBridge> StandinJavaBridge::HeadlessPhone() {
     b.OnStatic(platformClass, "ExitGame", Returns(int32_t{1}));
     b.OnStatic(platformClass, "supportSwitchAccount", Returns(true));
     b.OnStatic(platformClass, "GetLocalLanguage", Returns(std::string("zh-CN")));
-    for (const char* method : {"GetSdkCountryInfo", "getChannelName", "GetWukSdkCfg", "GetStaticsName"})
+    for (const char* method : {"GetSdkCountryInfo", "getChannelName", "GetStaticsName"})
         b.OnStatic(platformClass, method, Returns(std::string()));
+    // The SDK configuration names the advert parameter entry 0, so adverts play; nothing else is set.
+    b.OnStatic(platformClass, "GetWukSdkCfg", [](const JavaArgs& args) {
+        const std::string* name = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+        return JavaValue(std::string(name != nullptr && *name == "AdParamId" ? "0" : ""));
+    });
     for (const char* method : {"GameToPlatformLogout", "DealMessage", "doSdkPay", "ReqSpringGameFBAct", "RequestPermission",
                                "WechatShare", "RequestStoreReview", "LaunchAppDetail"})
         b.OnStatic(platformClass, method, none);

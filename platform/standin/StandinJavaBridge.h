@@ -55,7 +55,8 @@ public:
     const std::string& ListenerName() const { return m_listenerName; }
 
     // A headless phone: the engine's activity with the library and device objects, the build config,
-    // the platform SDK class of a build without SDK login, vibration, advert and share modules that
+    // the platform SDK class of a build without SDK login (its SDK configuration holds only the advert
+    // parameter id "AdParamId" 0), vibration, advert and share modules that
     // answer every request with success, and an expansion-file manager whose file is never needed
     // (nothing to download, idle). No voice or gallery plug-in.
     static std::unique_ptr<StandinJavaBridge> HeadlessPhone();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -138,6 +139,46 @@ public:
     std::vector<std::pair<std::string, std::string>> downloads;
     std::vector<std::string> played;
     std::vector<bool> recordings;
+};
+
+// The voice SDK of the headless phone, answering as a phone's does: the login at once; the end of a
+// recording (its upload, with nothing recognised: the phone hears no one), a download and the end of a
+// playback a little later, at a frame, as the SDK's thread hands them to the main thread. A recording
+// is uploaded to an address of its own under https://voice.invalid/, which nothing fetches: the
+// download of it is answered here.
+class StandinPhoneVoiceImSdk : public StandinVoiceImSdk {
+public:
+    // Seconds an upload or a download takes.
+    static constexpr float kTransferSeconds = 0.2f;
+
+    ~StandinPhoneVoiceImSdk() override;
+    int32_t Login(const std::string& userId, const std::string& password, const std::string& token) override;
+    int32_t Logout() override;
+    int32_t DownloadFile(const std::string& url, const std::string& savePath) override;
+    int32_t StartPlayAudio(const std::string& path) override;
+    void StopPlayAudio() override;
+    int32_t StartRecordAudio(bool withRecognition) override;
+    int32_t StopRecordAudio() override;
+    void CancelRecordAudio() override;
+
+    size_t PendingEvents() const { return m_pending.size(); }
+
+private:
+    struct Pending {
+        float due = 0;
+        bool playback = false;
+        std::function<void(IVoiceImSdkListener&)> deliver;
+    };
+    void Post(float delay, bool playback, std::function<void(IVoiceImSdkListener&)> deliver);
+    void DeliverDue();
+
+    std::deque<Pending> m_pending;
+    uint64_t m_hook = 0;
+    bool m_recording = false;
+    float m_recordStart = 0;
+    uint64_t m_lastRequest = 0;
+    // The seconds of each recording this phone made, by its file name.
+    std::map<std::string, int32_t> m_seconds;
 };
 
 }  // namespace WukGame

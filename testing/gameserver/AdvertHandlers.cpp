@@ -2,13 +2,18 @@
 // the role's "helpbox" state until it is bought or cancelled. The offer goes out (12702) when it is
 // made and at each role login while it stands; buying it (12703) takes the price, grants the heroes
 // and the free rewards and answers them as the booty list; cancelling it (12705) drops it.
+// The supply box: one a day, offered (10124) at each role login until it is taken that day; its price
+// is paid until its free time, after which it is taken for nothing (10125 answers the rewards).
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/LoginAwardMonthCard.h"
 #include "protocol/schema/Result.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/AdvertHandlers.h"
@@ -129,6 +134,94 @@ void Cancel(Request& req) {
     req.ReplyResult(0);
 }
 
+// ---- the supply box
+
+constexpr const char* kSupplyFeature = "supplybox";
+constexpr uint32_t kSupplyGiftId = 1;
+constexpr const char* kSupplyName = "补给箱";
+constexpr int32_t kSupplyMoneyType = 3;  // diamonds
+constexpr uint32_t kSupplyMoney = 30;
+// Days turn at 05:00 in UTC+8; the box of a day turns free at 17:00.
+constexpr int64_t kSupplyDayOffset = 8 * 3600 - 5 * 3600;
+constexpr int64_t kSupplyFreeAfter = 12 * 3600;
+// No offer stands: none today, or the gift asked for is not the one offered.
+constexpr int32_t kNoSupplyOffer = kNotSupported;
+// Taken already today.
+constexpr int32_t kSupplyTaken = 21042569;
+
+struct SupplyReward {
+    net::BootyItemType type;
+    int32_t id;
+    int32_t num;
+};
+constexpr SupplyReward kSupplyRewards[] = {{net::BootyItemType::BOOTY_ITEM_TYPE_GOLD, 0, 2000},
+                                           {net::BootyItemType::BOOTY_ITEM_TYPE_GOODS, 1001, 2}};
+
+int64_t SupplyDay(uint32_t now) { return (static_cast<int64_t>(now) + kSupplyDayOffset) / 86400; }
+
+uint32_t SupplyFreeTime(uint32_t now) { return static_cast<uint32_t>(SupplyDay(now) * 86400 - kSupplyDayOffset + kSupplyFreeAfter); }
+
+bool SupplyTakenToday(const PlayerModel& p, uint32_t now) {
+    const nlohmann::json* s = p.FindFeature(kSupplyFeature);
+    return s != nullptr && s->is_object() && s->value("takenDay", int64_t{-1}) == SupplyDay(now);
+}
+
+void FillSupply(uint32_t now, net::CSNotifySupplyGiftData& out) {
+    out.GiftID = kSupplyGiftId;
+    out.GiftName = kSupplyName;
+    out.FreeTime = SupplyFreeTime(now);
+    out.MoneyType = kSupplyMoneyType;
+    out.Money = kSupplyMoney;
+    for (const SupplyReward& r : kSupplyRewards) {
+        net::CSBootyAwardItem& e = out.BootyList.AwardItem[static_cast<size_t>(out.BootyList.AwardItemCnt++)];
+        e.AwardItemType = static_cast<int32_t>(r.type);
+        e.AwardItemID = r.id;
+        e.AwardItemCnt = r.num;
+    }
+}
+
+void PushSupply(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr || SupplyTakenToday(*p, req.Now())) return;
+    const uint32_t now = req.Now();
+    req.Push(netMacros::CS_CMD_NOTIFY_SUPPLY_GIFT_DATA, [now](net::CSPkgBody& b) { FillSupply(now, *b.NotifySupplyGiftData()); });
+}
+
+void TakeSupply(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr || req.Pkg().Body->SupplyGiftAwardReq()->GiftID != kSupplyGiftId) return req.ReplyResult(kNoSupplyOffer);
+    const uint32_t now = req.Now();
+    if (SupplyTakenToday(*p, now)) return req.ReplyResult(kSupplyTaken);
+    auto offer = std::make_unique<net::CSNotifySupplyGiftData>();
+    FillSupply(now, *offer);
+    const bool bought = now < offer->FreeTime;
+    uint32_t parts = 0;
+    // Before its free time the box is bought.
+    if (bought) {
+        uint32_t* wallet = CurrencyOf(*p, static_cast<int32_t>(offer->MoneyType));
+        if (wallet == nullptr || *wallet < offer->Money) return req.ReplyResult(kCurrencyShort);
+        *wallet -= offer->Money;
+        parts |= wallet == &p->gold || wallet == &p->diamond || wallet == &p->stamina ? ModelPart::kBase : ModelPart::kCurrencies;
+    }
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    for (int32_t i = 0; i < offer->BootyList.AwardItemCnt; ++i) {
+        net::CSBootyAwardItem& e = list->AwardItem[static_cast<size_t>(list->AwardItemCnt)];
+        offer->BootyList.AwardItem[static_cast<size_t>(i)].CopyTo(e);
+        const uint32_t changed = GrantAward(*p, e, now);
+        if (changed == 0) continue;
+        parts |= changed;
+        ++list->AwardItemCnt;
+    }
+    p->Feature(kSupplyFeature)["takenDay"] = SupplyDay(now);
+    req.Changed(parts);
+    req.Reply([&list](net::CSPkgBody& b) {
+        net::CSSupplyGiftAwardRes* res = b.SupplyGiftAwardRes();
+        res->Result.Ret = 0;
+        list->CopyTo(res->BootyList);
+    });
+    req.Log("supply box " + std::to_string(kSupplyGiftId) + (bought ? " bought" : " taken free") + " by role " + std::to_string(p->roleId));
+}
+
 }  // namespace
 
 void OfferHelpBox(PlayerModel& player, const HelpBoxOffer& offer) {
@@ -147,7 +240,9 @@ void OfferHelpBox(PlayerModel& player, const HelpBoxOffer& offer) {
 void RegisterAdvertHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_BUY_HELP_BOX_REQ, &Buy);
     registry.Add(netMacros::CS_CMD_CANCEL_HELP_BOX_REQ, &Cancel);
+    registry.Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, &TakeSupply);
     registry.AddRoleEnterPush(&PushOffer);
+    registry.AddRoleEnterPush(&PushSupply);
     // A new offer goes out as soon as it is made.
     registry.AddChangeWatch([](Request& req) {
         PlayerModel* p = req.Player();

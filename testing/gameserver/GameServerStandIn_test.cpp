@@ -19,6 +19,7 @@
 #include "protocol/schema/BattleStart.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
@@ -97,13 +98,13 @@ protected:
 };
 
 TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
-    const uint32_t echo = client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
+    const uint32_t echo = client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
     std::optional<WireClient::Package> answer = client->Next();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BIND_PHONE_AWARD_RES);
     EXPECT_EQ(answer->echo, echo);
-    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ), kNotSupported);
-    EXPECT_TRUE(LogHas(*server, "no handler for 10125 CS_CMD_SUPPLY_GIFT_AWARD_REQ; answered not supported"));
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_BIND_PHONE_AWARD_REQ), kNotSupported);
+    EXPECT_TRUE(LogHas(*server, "no handler for 10079 CS_CMD_BIND_PHONE_AWARD_REQ; answered not supported"));
 
     // An answer without a result still comes, so the request is not left waiting.
     client->Send(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
@@ -119,21 +120,21 @@ TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
 
 TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAnswer) {
     LogInAnn();
-    server->Handlers().Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](Request& req) {
+    server->Handlers().Add(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ, [](Request& req) {
         PlayerModel& p = *req.Player();
         p.gold += 50 + req.Random().Below(10);
         p.TakeItem(1001, p.CountOf(1001));
         p.AddItem(2001, 2, req.Now());
         req.Changed(ModelPart::kBase | ModelPart::kBag);
-        req.Reply([](net::CSPkgBody& b) { b.SupplyGiftAwardRes()->Result.Ret = 0; });
+        req.Reply([](net::CSPkgBody& b) { b.BindPhoneAwardRes()->Result.Ret = 0; });
     });
     const uint32_t goldBefore = server->PlayerOf(kAnnUin)->gold;
-    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
+    client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
     std::optional<WireClient::Package> dirty = client->Next();
     std::optional<WireClient::Package> answer = client->Next();
     ASSERT_TRUE(dirty && answer);
     ASSERT_EQ(dirty->cmd, netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
-    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BIND_PHONE_AWARD_RES);
     const net::CSRoleData& data = dirty->body->NotifyRoleDataDirty()->RoleData;
     const PlayerModel& ann = *server->PlayerOf(kAnnUin);
     ASSERT_TRUE(data.HaveBaseData);
@@ -148,7 +149,7 @@ TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAns
     EXPECT_EQ(data.BagData.ItemData[0].StackCnt, 2u);
     EXPECT_EQ(data.BagData.ItemData[1].ItemID, 1001u);
     EXPECT_EQ(data.BagData.ItemData[1].StackCnt, 0u);
-    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](Request&) {}));
+    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ, [](Request&) {}));
 }
 
 TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes) {
@@ -206,7 +207,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_LOGIN_AWARD_CFG, netMacros::CS_CMD_LOGIN_AWARD_DATA, netMacros::CS_CMD_HUIZHANG_ACT_CFG_NOTIFY,
                           netMacros::CS_CMD_HUIZHANG_ACT_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_CFG,
                           netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_DATA, netMacros::CS_CMD_QUESTIONNAIRE_CFG, netMacros::CS_CMD_QUESTIONNAIRE_DATA,
-                          netMacros::CS_CMD_SHARE_ACT_CONFIG, netMacros::CS_CMD_FB_ACT_DATA, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
+                          netMacros::CS_CMD_SHARE_ACT_CONFIG, netMacros::CS_CMD_FB_ACT_DATA,
+                          // The day's supply box.
+                          netMacros::CS_CMD_NOTIFY_SUPPLY_GIFT_DATA, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
                           netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG,
@@ -603,12 +606,12 @@ TEST_F(GameServerTest, FunctionsALevelUpOpensArePushedOnceWithTheWholeList) {
     for (int32_t gated : {4, 385, 386}) EXPECT_FALSE(atLogin.contains(gated)) << gated;
     EXPECT_TRUE(atLogin.contains(1));
 
-    server->Handlers().Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](Request& req) {
+    server->Handlers().Add(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ, [](Request& req) {
         req.Player()->level = 8;
         req.Changed(ModelPart::kBase);
         req.ReplyResult(0);
     });
-    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
+    client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
     std::optional<WireClient::Package> pushed = client->NextOf(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES);
     ASSERT_TRUE(pushed);
     EXPECT_EQ(pushed->echo, 0u);
@@ -618,7 +621,7 @@ TEST_F(GameServerTest, FunctionsALevelUpOpensArePushedOnceWithTheWholeList) {
     EXPECT_TRUE(LogHas(*server, "functions opened: 4 385 386"));
 
     // Nothing new opens: no second push.
-    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
+    client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
     for (const auto& p : client->Drain()) EXPECT_NE(p.cmd, netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES);
 }
 

@@ -1,5 +1,5 @@
-// The shop's requests at the stand-in game server: game-currency buys, adverts, VIP, the grant of a
-// paid real-money order and the activity centre's gift stores.
+// The shop's requests at the stand-in game server: game-currency buys, adverts and the supply box, VIP,
+// the grant of a paid real-money order and the activity centre's gift stores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +13,10 @@
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/LoginAwardMonthCard.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/ShopCharge.h"
 #include "testing/gameserver/WireClient.h"
 #include "testing/loginserver/PayServiceStandIn.h"
@@ -140,6 +142,71 @@ TEST_F(ShopHandlersTest, AnAdvertPaysOnlyAfterItsStartAndWithinItsWatches) {
     start(5);
     EXPECT_EQ(finish(5), 20320003);
     EXPECT_EQ(Model().diamond, diamonds + 20);
+}
+
+TEST_F(ShopHandlersTest, TheLoginOffersTheDaysSupplyBoxUntilItIsTaken) {
+    auto offers = [](const std::vector<WireClient::Package>& pkgs) {
+        std::vector<const net::CSNotifySupplyGiftData*> out;
+        for (const auto& pkg : pkgs)
+            if (pkg.cmd == netMacros::CS_CMD_NOTIFY_SUPPLY_GIFT_DATA) out.push_back(pkg.body->NotifySupplyGiftData());
+        return out;
+    };
+    const auto atLogin = offers(loginPkgs);
+    ASSERT_EQ(atLogin.size(), 1u);
+    const net::CSNotifySupplyGiftData& offer = *atLogin[0];
+    EXPECT_EQ(offer.GiftID, 1u);
+    EXPECT_EQ(offer.MoneyType, 3u);
+    EXPECT_EQ(offer.Money, 30u);
+    // Free at 17:00 in UTC+8 of the server's day, which turns at 05:00.
+    const int64_t dayStart = (static_cast<int64_t>(server->ServerTime()) + 3 * 3600) / 86400 * 86400 - 3 * 3600;
+    EXPECT_EQ(offer.FreeTime, static_cast<uint32_t>(dayStart + 12 * 3600));
+    ASSERT_EQ(offer.BootyList.AwardItemCnt, 2);
+    EXPECT_EQ(offer.BootyList.AwardItem[0].AwardItemCnt, 2000);
+
+    // Taken, it is not offered again that day.
+    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](net::CSPkgBody& body) { body.SupplyGiftAwardReq()->GiftID = 1; });
+    auto answer = client->NextOf(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->body->SupplyGiftAwardRes()->Result.Ret, 0);
+    WireClient again(*server, kShopServerKey);
+    ASSERT_TRUE(again.LogIn(kShopUin));
+    EXPECT_TRUE(offers(again.Drain()).empty());
+}
+
+TEST_F(ShopHandlersTest, TheSupplyBoxIsBoughtUntilItTurnsFreeAndTakenOnceADay) {
+    // 2026-12-30 12:00 in UTC+8: the day's box turns free at 17:00.
+    constexpr uint32_t kNoon = 1798603200;
+    struct Case {
+        const char* what;
+        uint32_t time;
+        uint32_t diamonds;
+        uint32_t gift;
+        int32_t result;
+        uint32_t diamondsAfter;
+    };
+    const Case cases[] = {
+        {"too few diamonds before its free time", kNoon, 29, 1, kCurrencyShort, 29},
+        {"a gift not offered", kNoon, 50, 2, kNotSupported, 50},
+        {"bought for its price", kNoon, 50, 1, 0, 20},
+        {"taken again the same day, once free", kNoon + 6 * 3600, 50, 1, 21042569, 50},
+        {"the next day after its free time", kNoon + 86400 + 6 * 3600, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(server->SetServerTime(c.time));
+        ASSERT_TRUE(server->UpdatePlayer(kShopUin, [&c](PlayerModel& p) { p.diamond = c.diamonds; }));
+        client->Drain();
+        const uint32_t gold = Model().gold, potions = Model().CountOf(1001);
+        client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [&c](net::CSPkgBody& body) { body.SupplyGiftAwardReq()->GiftID = c.gift; });
+        auto answer = client->NextOf(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
+        ASSERT_TRUE(answer) << c.what;
+        const net::CSSupplyGiftAwardRes& res = *answer->body->SupplyGiftAwardRes();
+        const bool granted = c.result == 0;
+        EXPECT_EQ(res.Result.Ret, c.result) << c.what;
+        EXPECT_EQ(res.BootyList.AwardItemCnt, granted ? 2 : 0) << c.what;
+        EXPECT_EQ(Model().diamond, c.diamondsAfter) << c.what;
+        EXPECT_EQ(Model().gold, gold + (granted ? 2000u : 0u)) << c.what;
+        EXPECT_EQ(Model().CountOf(1001), potions + (granted ? 2u : 0u)) << c.what;
+    }
 }
 
 TEST_F(ShopHandlersTest, TheVipDailyGiftIsTakenOnceADay) {
