@@ -103,6 +103,7 @@
 #include "ui/framework/WindowCreatedHook.h"
 #include "app/FrameCost.h"
 #include "app/PageTour.h"
+#include "ui/login/LoadingUI.h"
 #include "app/WindowTour.h"
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
@@ -637,7 +638,19 @@ int ClientApp::Run(const Options& options) {
             if (!battle.IsCurrBattleFinish() || time == 0) held = time;
             return held;
         };
-        WindowCreatedHook() = [](UIWindow* window) { Screenshots::WindowCreated(window->TypeName()); };
+        // A window's lists may fill from an answer or over its next frames: its picture waits for them.
+        WindowCreatedHook() = [](UIWindow* window) {
+            Screenshots::WindowCreated(window->TypeName(), Screenshots::SteadyLists([id = window->WindowId()]() -> std::optional<std::vector<int>> {
+                                           UIManager* mgr = UISys::Mgr();
+                                           UIWindow* w = mgr ? mgr->FindWindow(id) : nullptr;
+                                           if (w == nullptr || !w->IsCreated()) return std::nullopt;
+                                           // Nor is a window the loading screen still covers.
+                                           const LoadingUI* loading = mgr->GetWindow<LoadingUI>();
+                                           if (loading != nullptr && loading != w && loading->IsCreated() && loading->Visible())
+                                               return std::vector<int>{0};
+                                           return PageTour::ShownRows(*w);
+                                       }));
+        };
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.
             if (stage == RunStages::BattleEnd) Screenshots::EndSpan();

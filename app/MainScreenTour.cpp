@@ -39,7 +39,7 @@ struct TourState {
     int waited = 0;
 };
 
-// Looks a window may load for before its picture is taken all the same.
+// Looks a window may load or fill its lists for before its picture is taken all the same.
 constexpr int kPictureWaitLooks = 20;
 
 TourState& T() {
@@ -118,7 +118,7 @@ bool MainScreenTour::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.pictured != 0) {
         UIWindow* shown = mgr->FindWindow(s.pictured);
-        if (shown != nullptr && shown->IsInLoading() && ++s.waited < kPictureWaitLooks) return true;
+        if (shown != nullptr && (shown->IsInLoading() || !PageTour::ListsFilled(*shown)) && ++s.waited < kPictureWaitLooks) return true;
         if (shown != nullptr) {
             Screenshots::TakeWindow(s.picturedName, shown->TypeName());
             PageTour::Visit(shown);

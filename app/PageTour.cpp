@@ -1,5 +1,6 @@
 #include "app/PageTour.h"
 
+#include <algorithm>
 #include <any>
 #include <map>
 #include <memory>
@@ -186,42 +187,38 @@ const Engine::Transform* ScrollContent(const Engine::ScrollRect& scroll) {
     return viewport != nullptr && viewport->childCount() == 1 ? viewport->GetChild(0) : nullptr;
 }
 
-void Walk(const Engine::Transform* t, const Engine::Transform* skip, const PageTour::Cells* cells, int& rows, bool& found) {
+// The rows of t when it is a list itself: a recycling list's items (those it shows when `shown`), the
+// shown children of a scroll view's content or of a grid, the made cells a row or column lays out.
+std::optional<int> ListRows(const Engine::Transform* t, const PageTour::Cells* cells, bool shown) {
+    const Engine::SceneObject* go = t->sceneObject();
+    if (const auto* loop = go->GetComponent<Engine::LoopListView>()) return shown ? loop->ShownItemCount() : loop->ItemTotalCount();
+    if (const auto* scroll = go->GetComponent<Engine::ScrollRect>())
+        if (const Engine::Transform* content = ScrollContent(*scroll)) return ShownChildren(content);
+    if (go->GetComponent<Engine::GridLayoutGroup>() != nullptr) return ShownChildren(t);
+    // A row or column laying out cells made from a template, or holding only its hidden template.
+    if (cells != nullptr && go->GetComponent<Engine::HorizontalOrVerticalLayoutGroup>() != nullptr) {
+        int made = 0;
+        for (int i = 0; i < t->childCount(); ++i)
+            if (const Engine::Transform* c = t->GetChild(i); c && c->sceneObject()->activeSelf() && cells->count(c)) ++made;
+        if (made > 0 || (t->childCount() > 0 && ShownChildren(t) == 0)) return made;
+    }
+    return std::nullopt;
+}
+
+// Each outermost shown list under t, with its rows.
+template <class Visit>
+void EachList(const Engine::Transform* t, const Engine::Transform* skip, const PageTour::Cells* cells, bool shown, const Visit& visit) {
     const Engine::SceneObject* go = t->sceneObject();
     if (go == nullptr || !go->activeSelf()) return;
     const bool holdsSkip = skip != nullptr && (skip == t || skip->IsChildOf(t));
     if (!holdsSkip) {
-        if (const auto* loop = go->GetComponent<Engine::LoopListView>()) {
-            found = true;
-            rows += loop->ItemTotalCount();
+        if (std::optional<int> rows = ListRows(t, cells, shown)) {
+            visit(*rows);
             return;
-        }
-        if (const auto* scroll = go->GetComponent<Engine::ScrollRect>()) {
-            if (const Engine::Transform* content = ScrollContent(*scroll)) {
-                found = true;
-                rows += ShownChildren(content);
-                return;
-            }
-        }
-        if (go->GetComponent<Engine::GridLayoutGroup>() != nullptr) {
-            found = true;
-            rows += ShownChildren(t);
-            return;
-        }
-        // A row or column laying out cells made from a template, or holding only its hidden template.
-        if (cells != nullptr && go->GetComponent<Engine::HorizontalOrVerticalLayoutGroup>() != nullptr) {
-            int made = 0;
-            for (int i = 0; i < t->childCount(); ++i)
-                if (const Engine::Transform* c = t->GetChild(i); c && c->sceneObject()->activeSelf() && cells->count(c)) ++made;
-            if (made > 0 || (t->childCount() > 0 && ShownChildren(t) == 0)) {
-                found = true;
-                rows += made;
-                return;
-            }
         }
     }
     for (int i = 0; i < t->childCount(); ++i)
-        if (const Engine::Transform* c = t->GetChild(i)) Walk(c, skip, cells, rows, found);
+        if (const Engine::Transform* c = t->GetChild(i)) EachList(c, skip, cells, shown, visit);
 }
 
 }  // namespace
@@ -341,9 +338,30 @@ std::optional<int> PageTour::CountRows(const Engine::Transform* root, const Engi
     if (root == nullptr) return std::nullopt;
     int rows = 0;
     bool found = false;
-    Walk(root, skip, cells, rows, found);
+    EachList(root, skip, cells, false, [&](int n) {
+        found = true;
+        rows += n;
+    });
     if (!found) return std::nullopt;
     return rows;
+}
+
+std::vector<int> PageTour::ShownRows(const Engine::Transform* root, const Cells* cells) {
+    std::vector<int> rows;
+    // A recycling list has its count at once and makes the cells it shows at a later frame.
+    if (root != nullptr) EachList(root, nullptr, cells, true, [&](int n) { rows.push_back(n); });
+    return rows;
+}
+
+std::vector<int> PageTour::ShownRows(const UIWindowBase& window) {
+    Cells cells;
+    CollectCells(window, cells);
+    return ShownRows(window.transform(), &cells);
+}
+
+bool PageTour::ListsFilled(const UIWindowBase& window) {
+    const std::vector<int> rows = ShownRows(window);
+    return std::all_of(rows.begin(), rows.end(), [](int n) { return n > 0; });
 }
 
 }  // namespace KyvGame

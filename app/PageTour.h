@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Transform;
@@ -54,6 +55,14 @@ public:
     // left out. None when root shows no list.
     static std::optional<int> CountRows(const Engine::Transform* root, const Engine::Transform* skip = nullptr,
                                         const Cells* cells = nullptr);
+
+    // The rows each outermost shown list under root shows, counted as CountRows counts but for a
+    // recycling list's, which are the items it has made; empty when it shows no list. The window's are
+    // read with the cells made under it.
+    static std::vector<int> ShownRows(const Engine::Transform* root, const Cells* cells = nullptr);
+    static std::vector<int> ShownRows(const UIWindowBase& window);
+    // Whether each of the window's lists shows a row (true without lists).
+    static bool ListsFilled(const UIWindowBase& window);
 
     // Looks a page may take to fill (its data asked for when it shows).
     static constexpr int kPatience = 30;

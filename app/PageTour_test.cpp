@@ -122,6 +122,46 @@ TEST_F(PageRowsTest, RowsAreTheShownCellsOfThePagesOutermostLists) {
     EXPECT_EQ(PageTour::CountRows(nullptr), std::nullopt);
 }
 
+// What a window's picture waits for: the rows each of its lists shows.
+TEST_F(PageRowsTest, ShownRowsAreReadPerOutermostList) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject* root, PageTour::Cells& cells)> build;
+        std::vector<int> rows;
+    } cases[] = {
+        {"no list at all", [](SceneObject* root, PageTour::Cells&) { Cells(Child(root, "panel"), 2, 0); }, {}},
+        {"two grids, one still empty", [](SceneObject* root, PageTour::Cells&) {
+             for (int shown : {3, 0}) {
+                 SceneObject* grid = Child(root, "grid");
+                 grid->AddComponent<Engine::GridLayoutGroup>();
+                 Cells(grid, shown, 1);
+             }
+         }, {3, 0}},
+        {"a hidden grid does not count", [](SceneObject* root, PageTour::Cells&) {
+             Child(root, "grid", false)->AddComponent<Engine::GridLayoutGroup>();
+         }, {}},
+        {"a column holding only its hidden template", [](SceneObject* root, PageTour::Cells&) {
+             SceneObject* column = Child(root, "m_tfItemContent");
+             column->AddComponent<Engine::VerticalLayoutGroup>();
+             Child(column, "m_itemNode", false);
+         }, {0}},
+        {"a column with a made cell", [](SceneObject* root, PageTour::Cells& cells) {
+             SceneObject* column = Child(root, "m_tfItemContent");
+             column->AddComponent<Engine::VerticalLayoutGroup>();
+             Child(column, "m_itemNode", false);
+             Cells(column, 1, 0, &cells);
+         }, {1}},
+    };
+    for (const Case& c : cases) {
+        SceneObject* root = Engine::Testing::CreateUiObject("window", nullptr);
+        PageTour::Cells cells;
+        c.build(root, cells);
+        EXPECT_EQ(PageTour::ShownRows(root->transform(), &cells), c.rows) << c.what;
+        Engine::DestroyImmediate(root);
+    }
+    EXPECT_TRUE(PageTour::ShownRows(nullptr).empty());
+}
+
 TEST(PageTourTest, TheSummaryCountsFromNothing) {
     PageTour::Reset();
     EXPECT_EQ(PageTour::Summary(), "pages: 0 shown, 0 empty, 0 failed");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -24,6 +25,9 @@ struct DuePicture {
     // The frame (the engine's count) at whose canvas step it is taken.
     int64_t due;
     std::string logLine;
+    // Until then, only once what it shows has come.
+    Screenshots::Settled settled;
+    int64_t latest = 0;
 };
 
 // One line of the index page.
@@ -250,7 +254,8 @@ void EnsureHook() {
         const int64_t now = Engine::Time::frameCount();
         std::vector<DuePicture> ready;
         for (size_t i = 0; i < st.due.size();) {
-            if (st.due[i].due <= now) {
+            const DuePicture& d = st.due[i];
+            if (d.due <= now && (!d.settled || now >= d.latest || d.settled())) {
                 ready.push_back(std::move(st.due[i]));
                 st.due.erase(st.due.begin() + static_cast<long>(i));
             } else {
@@ -316,7 +321,7 @@ std::filesystem::path Screenshots::Take(std::string_view name) {
 void Screenshots::TakeStage(std::string_view stageName, int delayFrames) {
     ShotState& s = S();
     if (!s.started) return;
-    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + std::max(delayFrames, 0), s.lastLogLine});
+    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + std::max(delayFrames, 0), s.lastLogLine, nullptr, 0});
     EnsureHook();
 }
 
@@ -335,16 +340,32 @@ std::filesystem::path Screenshots::TakeWindow(std::string_view windowName, std::
     return Take(name);
 }
 
-void Screenshots::WindowCreated(std::string_view windowName) {
+void Screenshots::WindowCreated(std::string_view windowName, Settled settled) {
     ShotState& s = S();
     if (!s.started) return;
     const std::string name = "window-" + std::string(windowName);
-    s.due.push_back({++s.numbers, name, Engine::Time::frameCount(), s.lastLogLine});
+    const int64_t now = Engine::Time::frameCount();
+    s.due.push_back({++s.numbers, name, now, s.lastLogLine, std::move(settled), now + kSettleFrames});
     // Only recent openings can be a tour's; the oldest go.
     constexpr size_t kRecent = 32;
     if (s.created.size() >= kRecent) s.created.erase(s.created.begin());
     s.created.push_back({s.numbers, name});
     EnsureHook();
+}
+
+Screenshots::Settled Screenshots::SteadyLists(std::function<std::optional<std::vector<int>>()> rows) {
+    struct Seen {
+        std::vector<int> last;
+        int same = 0;
+    };
+    return [rows = std::move(rows), seen = std::make_shared<Seen>()] {
+        std::optional<std::vector<int>> now = rows ? rows() : std::nullopt;
+        if (!now) return true;
+        seen->same = *now == seen->last ? seen->same + 1 : 0;
+        seen->last = std::move(*now);
+        const bool filled = std::all_of(seen->last.begin(), seen->last.end(), [](int n) { return n > 0; });
+        return filled && seen->same >= kSteadyFrames;
+    };
 }
 
 void Screenshots::BeginSpan(std::string_view name, std::function<int64_t()> frame) {

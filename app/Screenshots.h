@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,20 @@ public:
     static constexpr int kStageDelayFrames = 16;
     static void TakeStage(std::string_view stageName, int delayFrames = kStageDelayFrames);
     // Counted in frames, not seconds, so that two runs of the same command picture the same frame.
+    // Whether what a picture is to show has come (a window's lists have their cells).
+    using Settled = std::function<bool()>;
     // A window whose creation succeeded: pictured as "window-<name>" at the end of this frame's canvas
-    // step. When a tour then takes the picture of a window of that name itself (TakeWindow), its picture
-    // takes this one's place and number, so each window opened has one picture and each page the tour
-    // shows one more.
-    static void WindowCreated(std::string_view windowName);
+    // step, or, given settled, of the first frame's at which it holds, kSettleFrames frames later at
+    // most (a window whose lists fill from an answer or a later frame is pictured filled). When a tour
+    // then takes the picture of a window of that name itself (TakeWindow), its picture takes this one's
+    // place and number, so each window opened has one picture and each page the tour shows one more.
+    static void WindowCreated(std::string_view windowName, Settled settled = nullptr);
+    static constexpr int kSettleFrames = 45;
+    // Settled once the lists rows reads (the rows of each, none when what it reads is gone) each have a
+    // row and have stayed the same for kSteadyFrames readings: cells that come one after another are
+    // waited for.
+    static Settled SteadyLists(std::function<std::optional<std::vector<int>>()> rows);
+    static constexpr int kSteadyFrames = 4;
     // A stage's picture is due: the headless player holds still meanwhile, so the picture shows the stage.
     static bool Due();
     static const std::vector<std::filesystem::path>& Written();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "app/RunStages.h"
 #include "engine/Application.h"
@@ -148,6 +150,45 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     EXPECT_EQ(page.find("world chat lines"), std::string::npos);
     EXPECT_EQ(page.find("<ShopUI>"), std::string::npos);
     EXPECT_NE(page.find("tour: opened &lt;ShopUI&gt; &amp; more"), std::string::npos);
+}
+
+TEST_F(ScreenshotsTest, AWindowsPictureWaitsForItsListsBoundedByAFrameLimit) {
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    Engine::SceneObject* canvas = Engine::Testing::CreateCanvas();
+    Engine::Image* cell = Engine::Testing::CreateUi<Engine::Image>("Cell", canvas, {100, 100});
+    cell->SetColor(Engine::Color(0, 1, 0));
+    cell->sceneObject()->SetActive(false);
+    // The window's one list: empty, then its cells come one a frame.
+    std::vector<int> rows{0};
+    Screenshots::WindowCreated("BagSystemUI", Screenshots::SteadyLists([&rows] { return std::optional<std::vector<int>>(rows); }));
+    for (int i = 0; i < 5; ++i) Tick(0.01f);
+    // The player holds still while it waits.
+    EXPECT_TRUE(Screenshots::Due());
+    cell->sceneObject()->SetActive(true);
+    for (int n = 1; n <= 3; ++n) {
+        rows = {n};
+        Tick(0.01f);
+    }
+    // Then steady for a few frames.
+    for (int i = 0; i < Screenshots::kSteadyFrames - 1; ++i) Tick(0.01f);
+    EXPECT_TRUE(Screenshots::Written().empty());
+    Tick(0.01f);
+    ASSERT_EQ(Screenshots::Written().size(), 1u);
+    EXPECT_FALSE(Screenshots::Due());
+    const int cx = Engine::Screen::width() / 2, cy = Engine::Screen::height() / 2;
+    EXPECT_EQ(ReadPicture(Screenshots::Written().back()).At(cx, cy), Engine::Color32(0, 255, 0, 255));
+    // A list that never fills is pictured as it stands after the limit.
+    Screenshots::WindowCreated("MailUI", Screenshots::SteadyLists([] { return std::optional<std::vector<int>>(std::vector<int>{0}); }));
+    for (int i = 0; i < Screenshots::kSettleFrames; ++i) Tick(0.01f);
+    EXPECT_EQ(Screenshots::Written().size(), 1u);
+    Tick(0.01f);
+    ASSERT_EQ(Screenshots::Written().size(), 2u);
+    EXPECT_EQ(Screenshots::Written().back().filename(), "002-window-MailUI.png");
+    // A window that went is pictured at once.
+    Screenshots::WindowCreated("TipUI", Screenshots::SteadyLists([] { return std::optional<std::vector<int>>(); }));
+    Tick(0.01f);
+    EXPECT_EQ(Screenshots::Written().size(), 3u);
 }
 
 TEST_F(ScreenshotsTest, TheIndexMasksThePortsOfLoopbackAddresses) {
