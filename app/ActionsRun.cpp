@@ -1177,7 +1177,7 @@ std::vector<ActionDef> Actions() {
                         // Goods paid in gold come first: the gold quick buy after this one pays in diamonds.
                         // Goods bought today or priced above the role's purse are passed over.
                         ShopGroupDaliyUIItem* pick = nullptr;
-                        int shown = 0, bought = 0;
+                        int shown = 0, bought = 0, watched = 0;
                         std::string unpaid;
                         for (ShopDailyItemGroupWidget* row : group->Rows())
                             for (ShopGroupDaliyUIItem* item : row ? row->m_itemList : std::vector<ShopGroupDaliyUIItem*>{}) {
@@ -1187,7 +1187,12 @@ std::vector<ActionDef> Actions() {
                                     ++bought;
                                     continue;
                                 }
-                                if (!TourPressable(item->m_btnBuy.get())) continue;
+                                if (!TourPressable(item->m_btnBuy.get())) {
+                                    // Goods may be watched for with an advert instead of bought.
+                                    if (item->m_btnADBuy && item->m_btnADBuy->sceneObject() && item->m_btnADBuy->sceneObject()->activeInHierarchy())
+                                        ++watched;
+                                    continue;
+                                }
                                 const net::CSOneShopItemData& goods = *item->Data();
                                 if (!Affords(goods.CurrencyType, static_cast<uint32_t>(std::max(goods.CurrencyNum, 0)),
                                              StringFormat::Format("goods {0}", goods.ShopID), unpaid))
@@ -1199,8 +1204,19 @@ std::vector<ActionDef> Actions() {
                             return Press(pick->m_btnBuy.get(), "the buy of the first goods offered", why) ? Outcome::Pressed : Outcome::NotYet;
                         why = "the shop lists no daily goods";
                         if (shown == 0) return Outcome::NotYet;
-                        why = bought == shown ? "all the daily goods were bought today" : unpaid.empty() ? "no daily goods can be bought" : unpaid;
-                        return unpaid.empty() && bought < shown ? Outcome::NotYet : Outcome::Nothing;
+                        if (!unpaid.empty()) {
+                            why = unpaid;
+                            return Outcome::Nothing;
+                        }
+                        if (bought + watched == shown) {
+                            why = watched == 0 ? "all the daily goods were bought today"
+                                               : StringFormat::Format("{0} of the {1} daily goods were bought today, the rest are "
+                                                                      "watched for with an advert",
+                                                                      bought, shown);
+                            return Outcome::Nothing;
+                        }
+                        why = "no daily goods can be bought";
+                        return Outcome::NotYet;
                     }},
                     {}});
     // Before the gold quick buy: while the advert can be watched, the first gold offer is not sold.

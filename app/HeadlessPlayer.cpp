@@ -36,8 +36,6 @@
 #include "net/game/GameClient.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginSys.h"
-#include "session/save/ClientSaveData.h"
-#include "session/save/SaveRecords.h"
 #include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -51,8 +49,8 @@ namespace {
 struct State {
     std::optional<HeadlessPlayer::Account> account;
     GameTimerHandle timer;
-    float lastForm = -1000, lastStart = -1000, lastCommit = -1000, lastSwitch = -1000;
-    int forms = 0, starts = 0, commits = 0, switches = 0;
+    float lastForm = -1000, lastStart = -1000, lastCommit = -1000;
+    int forms = 0, starts = 0, commits = 0;
     std::string lastTip;
     bool gaveUp = false;
     double restUntil = -1;  // RunClock seconds; below zero until the tour is done
@@ -241,15 +239,6 @@ void HeadlessPlayer::Step() {
         return;
     }
     if (!AccountAuthMgr::Instance().IsAuthSuccess() || !Active(login->m_btnSelectSrv.get())) return;
-    // The login an earlier run of this folder saved may be another account's: the player switches to
-    // its own, as one sharing the device would, and logs in with the form that opens.
-    if (AccountAuthMgr::Instance().HasAutoLogoutTimer()) return;
-    if (const std::string saved = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""); saved != s.account->uuid) {
-        if (!Due(s.lastSwitch) || !Try(s.switches, "the saved login was not switched to the account")) return;
-        Engine::Debug::Log("player: the saved login is account \"" + saved + "\", not \"" + s.account->uuid + "\"");
-        Press(login->m_btnSwitchAccount.get(), "switch account");
-        return;
-    }
     if (GameClient::Instance().Status() == GameClientStatus::StatusLogin || !Due(s.lastStart)) return;
     if (!Try(s.starts, "the game server was not entered")) return;
     if (MainLoginUI::NeedConsent() && !login->AgreedUserPrivacy() && login->m_toggle) login->m_toggle->SetIsOn(true);

@@ -19,7 +19,6 @@
 
 #include "app/ClientApp.h"
 #include "app/ClientTestFixture.h"
-#include "app/HeadlessPlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/SelectChapterDataMgr.h"
@@ -296,35 +295,6 @@ TEST_F(LoginRoadScenario, Run) {
                                                      netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, netMacros::CS_CMD_GET_SHOP_ITEM_REQ}));
         ASSERT_TRUE(game->RoleOf(kNewbieUin));
         EXPECT_EQ(game->RoleOf(kNewbieUin)->name, "Newbie");
-        return;
-    }
-
-    if (name == "switch-account") {
-        // A run of another account saved its login in this folder: the headless player switches to
-        // its own account before it starts, and plays that account's role.
-        GameServerStandIn::Role role;
-        role.roleId = 777;
-        role.name = "Newbie";
-        role.level = 3;
-        role.createTime = 1600000000;
-        role.lastLogoutTime = 1700000000;
-        game->SetRole(kNewbieUin, role);
-        StartClient([] {
-            auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
-            quick.m_uuid = "player1";
-            quick.m_pwd = "pw1";
-            quick.Save();
-        });
-        HeadlessPlayer::Start({"newbie", "pw2"});
-        ASSERT_TRUE(Until(InGame, 3000)) << log().Text();
-        HeadlessPlayer::Stop();
-        EXPECT_TRUE(log().Contains("player: the saved login is account \"player1\", not \"newbie\"")) << log().Text();
-        EXPECT_TRUE(log().Contains("player: switch account")) << log().Text();
-        EXPECT_EQ(AccountAuthMgr::Instance().CurrUin(), kNewbieUin);
-        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Newbie");
-        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""), "newbie");
-        // Its own saved login is not switched again.
-        EXPECT_EQ(log().Text().find("player: switch account"), log().Text().rfind("player: switch account"));
         return;
     }
 
@@ -630,7 +600,7 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
-                                           "rename", "reward", "switch-account", "disconnect", "player-detail", "bind-account",
+                                           "rename", "reward", "disconnect", "player-detail", "bind-account",
                                            "bind-phone", "chapter-start"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;

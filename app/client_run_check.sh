@@ -16,10 +16,10 @@
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
 # challenge and a resource level, and whose tour presses every tab of the windows it opens; a fourth
-# plays the new player again. All four share one run folder, each switching from the login the last
-# one saved to its own account; the fourth is the new role's third run of the day, whose used-up
-# allowances are skipped. The first two write a picture of the screen per stage (and per window the
-# tour opens and per action). A last run whose login fails ends at once, failed.
+# plays the new player again. The stand-ins keep every role in one roles file; each account's client
+# keeps its own run folder, as scripts/run does. The fourth is the new role's third run of the day,
+# whose used-up allowances are skipped. The first two write a picture of the screen per stage (and per
+# window the tour opens and per action). A last run whose login fails ends at once, failed.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -273,13 +273,11 @@ opened=$(sed -nE 's/^\[Log\] tour: ([0-9]+) windows opened, 0 failed$/\1/p' "$wo
 windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 [[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
 ended "$work/out2"
-# The veteran, seeded with its friends, mails and tower floor: in the new player's run folder it
-# switches from the new player's saved login to its own account, plays its next chapter level at the
-# speed its privileges allow, tours, acts, fights every challenge mode and sweeps the resource level
-# it passed.
-account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
-expect "$work/out3" "player: the saved login is account \"newbie\", not \"veteran\"" "player: switch account" \
-  "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
+# The veteran, seeded with its friends, mails and tower floor: in a client folder of its own (the new
+# player's keeps the new player's saved login) it plays its next chapter level at the speed its
+# privileges allow, tours, acts, fights every challenge mode and sweeps the resource level it passed.
+run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
+expect "$work/out3" "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
   "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
   "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
   "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
@@ -319,12 +317,11 @@ grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/stan
 grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
-# The new player again in the same folder, its third run of the day: back from the veteran's saved
-# login to its own role, whose used-up daily allowances (the day's sign-in, the gold offers bought
-# twice) are skipped, not failed. Its frames may run out before its fights are done.
+# The new player again after the veteran, its third run of the day: its own account and role, whose
+# used-up daily allowances (the day's sign-in, the gold offers bought twice) are skipped, not failed.
+# Its frames may run out before its fights are done.
 run "$work/out4" $((frames * 8))
-expect "$work/out4" "player: the saved login is account \"veteran\", not \"newbie\"" "player: switch account" \
-  "stage login: reached (account 10002 " "stage role creation: reached (role 110002 exists)" \
+expect "$work/out4" "stage login: reached (account 10002 " "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 " "stage actions: reached (" \
   "action: daily sign-in skipped: today's sign-in was claimed before"
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out4" || { echo "an action of the third run failed"; exit 1; }
