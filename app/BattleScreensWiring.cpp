@@ -122,8 +122,18 @@ bool Reached(RunStages::Stage stage) {
 
 bool Shown(const UIWindow* w) { return w && w->IsCreated() && !w->IsInLoading() && w->gameObject() && w->gameObject()->activeInHierarchy(); }
 
+// Said once per battle, whichever comes first: the player's step seeing the end, or the server's
+// answer (the guide's steps or a picture's wait may hold the player's step on the frames between).
+void LogBattleFinish() {
+    if (P().finishLogged) return;
+    P().finishLogged = true;
+    Engine::Debug::Log(StringFormat::Format("player: the battle ended at frame {0} ({1} kills)", BattleCoreSys::Instance().GetFrameID(),
+                                            BattleSys::Instance().GetKillMonsterNumber()));
+}
+
 void OnChapterEnd(const std::shared_ptr<net::CSNotifyFinChapter>& fin) {
     if (!fin) return;
+    LogBattleFinish();
     Reach(RunStages::BattleEnd, StringFormat::Format("chapter {0} {1}, {2} kills, {3} rewards", fin->LevelInfo.LevelID,
                                                      fin->IsFinChapter == 1 ? "won" : "lost", fin->KillNum, fin->BootyAwardList.AwardItemCnt));
 }
@@ -327,6 +337,7 @@ bool BattleScreensWiring::PlayStep() {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return false;
     PlayerState& s = P();
+    if (BattleSys::Instance().IsRunningBattle() && BattleCoreSys::Instance().IsCurrBattleFinish()) LogBattleFinish();
     auto* hud = mgr->GetWindow<BattleMainUI>();
     if (Shown(hud) && !Reached(RunStages::Battle)) {
         Reach(RunStages::Battle, StringFormat::Format("level {0} through the HUD", BattleSys::Instance().DataMgr().LevelId()));
@@ -469,11 +480,7 @@ bool BattleScreensWiring::PlayStep() {
         hud->m_btnPause->onClick.Invoke();
     }
     if (!TapWaitingScroll(*hud)) AimAtNearestMonster(*hud);
-    if (BattleCoreSys::Instance().IsCurrBattleFinish() && !s.finishLogged) {
-        s.finishLogged = true;
-        Engine::Debug::Log(StringFormat::Format("player: the battle ended at frame {0} ({1} kills)", BattleCoreSys::Instance().GetFrameID(),
-                                                BattleSys::Instance().GetKillMonsterNumber()));
-    }
+    if (BattleCoreSys::Instance().IsCurrBattleFinish()) LogBattleFinish();
     return true;
 }
 
