@@ -337,7 +337,6 @@ bool BattleScreensWiring::PlayStep() {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return false;
     PlayerState& s = P();
-    if (BattleSys::Instance().IsRunningBattle() && BattleCoreSys::Instance().IsCurrBattleFinish()) LogBattleFinish();
     auto* hud = mgr->GetWindow<BattleMainUI>();
     if (Shown(hud) && !Reached(RunStages::Battle)) {
         Reach(RunStages::Battle, StringFormat::Format("level {0} through the HUD", BattleSys::Instance().DataMgr().LevelId()));

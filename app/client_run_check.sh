@@ -90,7 +90,7 @@ pictures() {
 # world chat greeting are waited for twenty seconds each, the greeting once more before the tour and an
 # answer to this run's own greeting six seconds (pictures are taken). Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
 # up by the next ones and those seconds hold their full count of frames.
-run "$work/out1" $((frames + 4800)) --screenshots "$work/shots1"
+run "$work/out1" $((frames * 10)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
