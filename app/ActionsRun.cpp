@@ -84,6 +84,7 @@
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/ItemTipsUI.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
@@ -1189,7 +1190,7 @@ std::vector<ActionDef> Actions() {
                                 }
                                 if (!TourPressable(item->m_btnBuy.get())) {
                                     // Goods may be watched for with an advert instead of bought.
-                                    if (item->m_btnADBuy && item->m_btnADBuy->sceneObject() && item->m_btnADBuy->sceneObject()->activeInHierarchy())
+                                    if (WidgetUtil::Shown(item->m_btnADBuy.get()))
                                         ++watched;
                                     continue;
                                 }
@@ -1240,7 +1241,7 @@ std::vector<ActionDef> Actions() {
                             }
                             if (!TourPressable(item->m_btnBuy.get())) {
                                 // An offer may be watched for with an advert instead of bought.
-                                if (item->m_btnADBuy && item->m_btnADBuy->sceneObject() && item->m_btnADBuy->sceneObject()->activeInHierarchy())
+                                if (WidgetUtil::Shown(item->m_btnADBuy.get()))
                                     ++watched;
                                 continue;
                             }
