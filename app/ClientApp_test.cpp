@@ -32,6 +32,8 @@
 #include "startup/resource/DResources.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
+#include "net/game/GameClientHooks.h"
+#include "session/login/AccountAuthMgr.h"
 
 #include <algorithm>
 
@@ -284,6 +286,18 @@ TEST_F(ClientSettingsTest, BuildSettingsComeFromTheStoredSettingsAndTheStoresAre
     EXPECT_EQ(TimeUtil::GetCanFeedBackCoolTime(), 60) << "the sample's cool-down";
     TimeUtil::LastFeedBackTime = 0;
     TimeUtil::SetRealtimeSource({});
+}
+
+TEST_F(ClientSettingsTest, ALostHeartbeatBreaksTheGuideThroughTheConnectionsHooks) {
+    ClientApp::InstallServices();
+    ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+    ASSERT_TRUE(AccountAuthMgr::BreakGuide) << "the guide answers it";
+    auto guideBreak = AccountAuthMgr::BreakGuide;
+    int broken = 0;
+    AccountAuthMgr::BreakGuide = [&] { ++broken; };
+    GameClientHooks::Get().BreakGuide();
+    AccountAuthMgr::BreakGuide = guideBreak;
+    EXPECT_EQ(broken, 1);
 }
 
 TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
