@@ -54,6 +54,7 @@
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
 #include "platform/SDKCallback.h"
+#include "platform/webgl/WebGLLogReport.h"
 #include "startup/release/GameMain.h"
 #include "startup/release/ObbMgr.h"
 #include "startup/release/SevenZip.h"
@@ -64,6 +65,8 @@
 #include "session/datacenter/SessionConfigHooks.h"
 #include "session/wechat/WXShare.h"
 #include "session/player/PlayerDataHooks.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Asset.h"
@@ -335,6 +338,13 @@ void ClientApp::InstallServices() {
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
     WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
+    // The switch that closes the detailed log lives in the device's flag record.
+    DLogger::SetCloseLogStore([] { return ClientSaveData::Instance().GetSaveData<CommFlagSaveData>().DLogger_IsCloseLog2; },
+                              [](int value) {
+                                  CommFlagSaveData& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+                                  flags.DLogger_IsCloseLog2 = value;
+                                  flags.Save();
+                              });
     RegisterGameUtilTypes();
     WukGame::RegisterKitTypes();
     InstallTableReaders();
@@ -386,9 +396,14 @@ void ClientApp::InstallPlatform() {
     CoreHooks::ReportException = [](std::string_view exception, std::string_view message, std::string_view stackTrace) {
         DCrashReport::ReportException(std::string(exception), std::string(message), std::string(stackTrace));
     };
+    CoreHooks::ReportFatalLog = [](std::string_view exception, std::string_view message) {
+        WebGLMiniGame::DWebGLLogReport::ReportFatalLog(std::string(exception), std::string(message));
+    };
     CoreHooks::SetWebGLFrameRate = [](float frameRate) { DSkeleton::SetWebGLFrameRate(frameRate); };
     LocalizationHooks::GetLocaleLanguage = [] { return DWukLib::GetLocaleLanguage(); };
     LocalizationHooks::GetSdkCountryInfo = [] { return DWukLib::GetSdkCountryInfo(); };
+    // The voice and translation services' keys and address: the build's, or the stored settings'.
+    LocalizationManager::ApplyStoredSettings();
     InstallStartupHooks();
 }
 

@@ -18,7 +18,13 @@
 #include "core/app/GameTimer.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/CoreHooks.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "core/app/DLogger.h"
 #include "core/text/LocalizationManager.h"
+#include "core/util/TimeUtil.h"
+#include "engine/Prefs.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "platform/DWukLib.h"
@@ -26,6 +32,8 @@
 #include "startup/resource/DResources.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
+#include "net/game/GameClientHooks.h"
+#include "session/login/AccountAuthMgr.h"
 
 #include <algorithm>
 
@@ -240,6 +248,57 @@ protected:
         EngineFixture::TearDown();
     }
 };
+
+// The client's services over its built-in resources.
+class ClientSettingsTest : public Testing::ClientPackageFixture {
+protected:
+    void TearDown() override {
+        Testing::LeaveGameLogic();
+        ParamConfigMgr::ResetForTests();
+        ClientPackageFixture::TearDown();
+    }
+};
+
+TEST_F(ClientSettingsTest, BuildSettingsComeFromTheStoredSettingsAndTheStoresAreTheSaveRecords) {
+    // The service keys: the stored settings replace the build's values when the services go in.
+    Engine::Prefs::SetString("voiceim_key", "VK-STORED-1");
+    Engine::Prefs::SetString("voiceim_secret", "VS-STORED-2");
+    Engine::Prefs::SetString("translate_key", "TK-STORED-3");
+    Engine::Prefs::SetString("translate_address", "https://translate.test/translate?api-version=3.0");
+    ClientApp::InstallServices();
+    const VoiceImInitCfg cfg = LocalizationManager::GetVoiceImInitCfg();
+    EXPECT_EQ(cfg.voiceImKey, "VK-STORED-1");
+    EXPECT_EQ(cfg.voiceImSecret, "VS-STORED-2");
+    EXPECT_EQ(LocalizationManager::GetTranslateKey(), "TK-STORED-3");
+    for (const char* key : {"voiceim_key", "voiceim_secret", "translate_key", "translate_address"}) Engine::Prefs::DeleteKey(key);
+    LocalizationManager::SetSettings(LocalizationSettings::FromBuild());
+
+    // The switch that closes the detailed log is the flag record's, and the feedback cool-down the
+    // parameter table's.
+    DLogger::SetIsCloseLog(true);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<CommFlagSaveData>().DLogger_IsCloseLog2, 1);
+    EXPECT_TRUE(DLogger::IsCloseLog());
+    DLogger::SetIsCloseLog(false);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<CommFlagSaveData>().DLogger_IsCloseLog2, 0);
+    ParamConfigMgr::ResetForTests();
+    TimeUtil::SetRealtimeSource([] { return 5.0f; });
+    TimeUtil::LastFeedBackTime = TimeUtil::GetServerSeconds();
+    EXPECT_EQ(TimeUtil::GetCanFeedBackCoolTime(), 60) << "the sample's cool-down";
+    TimeUtil::LastFeedBackTime = 0;
+    TimeUtil::SetRealtimeSource({});
+}
+
+TEST_F(ClientSettingsTest, ALostHeartbeatBreaksTheGuideThroughTheConnectionsHooks) {
+    ClientApp::InstallServices();
+    ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+    ASSERT_TRUE(AccountAuthMgr::BreakGuide) << "the guide answers it";
+    auto guideBreak = AccountAuthMgr::BreakGuide;
+    int broken = 0;
+    AccountAuthMgr::BreakGuide = [&] { ++broken; };
+    GameClientHooks::Get().BreakGuide();
+    AccountAuthMgr::BreakGuide = guideBreak;
+    EXPECT_EQ(broken, 1);
+}
 
 TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     ClientApp::WireClock();

@@ -8,8 +8,10 @@
 #include "config/ConfigTextTable.h"
 #include "config/ResBinResourceLoader.h"
 #include "config/ResBinUtil.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
 #include "startup/resource/ResBinFacadeResources.h"
 
 namespace KyvGame {
@@ -23,6 +25,8 @@ void ClientApp::InstallTableReaders() {
     ResBinUtil::SetLoader(&loader);
     TextConfigMgr::SetTableReader(ConfigTextTableReader());
     CoreHooks::GetText = [](int32_t textId) { return TextConfigMgr::Instance().GetText(textId); };
+    // The clock's tuning values (the feedback cool-down) from the parameter table.
+    TimeUtil::SetIntParamSource([](int32_t paramId) { return ParamConfigMgr::Instance().GetIntParam(paramId); });
 }
 
 }  // namespace KyvGame

@@ -26,6 +26,8 @@
 #include "battle_client/effects/EffectsHooks.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
+#include "core/app/DLogger.h"
+#include "core/app/GameApp.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
 #include "core/services/DJson.h"
@@ -34,6 +36,7 @@
 #include "core/services/ScriptBehaviour.h"
 #include "core/services/UIUtil.h"
 #include "core/text/LocalizationManager.h"
+#include "core/util/TimeUtil.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
@@ -119,9 +122,15 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
     GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)
     GC_HOOK(CoreHooks, RestartApp) GC_HOOK(CoreHooks, IsMiniGame) GC_HOOK(CoreHooks, ReportException)
+    GC_HOOK(CoreHooks, ReportFatalLog)
     GC_HOOK(CoreHooks, SetWebGLFrameRate) GC_HOOK(CoreHooks, DestroyStartupGo) GC_HOOK(CoreHooks, DestroyObject)
     GC_HOOK(CoreHooks, CollectGC) GC_HOOK(CoreHooks, LoadResourceAsset) GC_HOOK(CoreHooks, ShowTipMsg)
     GC_HOOK(CoreHooks, GetText) GC_HOOK(CoreHooks, DebugNotchScreen) GC_HOOK(CoreHooks, DebugWXScreen)
+
+    add(!GameApp::HasResourceSetup(), "GameApp::SetResourceSetup");
+    add(!DLogger::HasCloseLogStore(), "DLogger::SetCloseLogStore");
+    add(!TimeUtil::HasIntParamSource(), "TimeUtil::SetIntParamSource");
+    add(!GameApp::HasAdvertReadyCheck(), "GameApp::SetAdvertReadyCheck");
 
     GC_HOOK(LocalizationHooks, GetLocaleLanguage) GC_HOOK(LocalizationHooks, GetSdkCountryInfo)
 

@@ -66,6 +66,13 @@ public:
     }
     bool IsInBattle() override { return BattleSys::Instance().IsInBattle(); }
     void TryShowPauseUI() override { BattleSys::Instance().TryShowPauseUI(); }
+    // A lost heartbeat breaks the running beginner guide (the guide's own answer to a lost login).
+    void BreakGuide() override {
+        if (AccountAuthMgr::BreakGuide) AccountAuthMgr::BreakGuide();
+    }
+    void ShowLogUI(const std::string& message) override {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowLogUI(message);
+    }
     void OpenNetDisconnectDialog(int32_t errCode) override {
         Engine::Debug::Log(StringFormat::Format("dialog: disconnected ({0})", errCode));
         if (UIManager* mgr = UISys::Mgr()) {

@@ -1,6 +1,7 @@
 #include "app/RunClock.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "core/util/TimeUtil.h"
@@ -27,9 +28,8 @@ double RunClock::Seconds() {
 }
 
 void RunClock::HoldServerTime(bool on) {
-    TimeUtilSources sources;
-    if (on) sources.realtime = [] { return 0.0f; };
-    TimeUtil::SetSources(std::move(sources));
+    // Only the real-time source: the tuning parameters stay where the tables put them.
+    TimeUtil::SetRealtimeSource(on ? std::function<float()>([] { return 0.0f; }) : std::function<float()>());
 }
 
 }  // namespace KyvGame

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/app/GameApp.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
@@ -74,6 +75,8 @@ void ShopWiring::InstallLoginData() {
 }
 
 void ShopWiring::Install() {
+    // After every pause and resume notice: the advert manager's readiness check, without preloading.
+    GameApp::SetAdvertReadyCheck([](bool preload) { AdDataMgr::Instance().PreLoadOrCheckAdIsReady(preload); });
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
     UIControllerRegistry& controllers = UIControllerRegistry::Global();

@@ -1,43 +1,35 @@
 #include "core/app/ActorSortingHelper.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/app/DLogger.h"
 #include "core/services/CoreHooks.h"
 #include "core/util/NumericCast.h"
 #include "core/util/StackTrace.h"
 #include "core/util/StringFormat.h"
+#include "engine/Application.h"
 
 namespace KyvGame {
 
 namespace {
 
-std::function<int(std::string_view)>& LayerLookup() {
-    static std::function<int(std::string_view)> lookup;
-    return lookup;
-}
-
+// The engine's id of a sorting layer of the project settings: "Default" 0, the others their index + 1;
+// an unknown name falls on "Default".
 int ProjectSortingLayerId(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kLayers = {"MapBackground", "Shadow", "Default", "Actor",
-                                                                "Actor2",        "Actor3", "reserve1"};
     if (name == "Default") return 0;
-    for (size_t i = 0; i < kLayers.size(); ++i)
-        if (kLayers[i] == name) return static_cast<int>(i) + 1;
+    const std::vector<std::string>& layers = Engine::GetProjectSettings().sortingLayers;
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i] == name) return static_cast<int>(i) + 1;
     return 0;
 }
 
 }  // namespace
 
-int ActorSortingHelper::SortingLayerId(std::string_view name) {
-    return LayerLookup() ? LayerLookup()(name) : ProjectSortingLayerId(name);
-}
-
-void ActorSortingHelper::SetSortingLayerLookup(std::function<int(std::string_view)> lookup) {
-    LayerLookup() = std::move(lookup);
-}
+int ActorSortingHelper::SortingLayerId(std::string_view name) { return ProjectSortingLayerId(name); }
 
 void ActorSortingHelper::InitSetOrderLayer(const ISortingActor* actor) {
     if (actor == nullptr) return;

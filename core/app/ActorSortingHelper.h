@@ -107,10 +107,9 @@ public:
     static void RefreshEffectOrder(std::string_view name, const std::vector<EffectSoringInfo>* recordBehaviour,
                                    int sortlayer);
 
-    // The engine's id of a sorting-layer name. Until the engine layer provides one, the project's
-    // list answers: "Default" 0, each other layer its place in the list plus 1, unknown names 0.
+    // The engine's id of a sorting-layer name, from the project settings' list: "Default" 0, each
+    // other layer its place in the list plus 1, unknown names 0.
     static int SortingLayerId(std::string_view name);
-    static void SetSortingLayerLookup(std::function<int(std::string_view)> lookup);
 
 private:
     static inline Engine::Vector3 m_curBasePos;

@@ -122,6 +122,8 @@ void DLogger::SetCloseLogStore(std::function<int()> read, std::function<void(int
     State().writeCloseLog = std::move(writeAndSave);
 }
 
+bool DLogger::HasCloseLogStore() { return State().readCloseLog && State().writeCloseLog; }
+
 void DLogger::SetPcOrEditorCheck(std::function<bool()> isPcOrEditor) { State().isPcOrEditor = std::move(isPcOrEditor); }
 
 }  // namespace KyvGame

@@ -123,6 +123,7 @@ public:
     static bool IsCloseLog();
     static void SetIsCloseLog(bool close);
     static void SetCloseLogStore(std::function<int()> read, std::function<void(int)> writeAndSave);
+    static bool HasCloseLogStore();
     // Whether this is a PC or editor build; true until the platform layer installs its answer.
     static void SetPcOrEditorCheck(std::function<bool()> isPcOrEditor);
 

@@ -9,6 +9,7 @@
 #include "core/services/DPlatform.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
+#include "engine/media/Physics.h"
 
 namespace KyvGame {
 
@@ -34,6 +35,10 @@ void GameApp::SetAdvertReadyCheck(std::function<void(bool)> check) {
     GetHooks().advertReadyCheck = std::move(check);
 }
 
+bool GameApp::HasResourceSetup() { return static_cast<bool>(GetHooks().resourceSetup); }
+
+bool GameApp::HasAdvertReadyCheck() { return static_cast<bool>(GetHooks().advertReadyCheck); }
+
 void GameApp::Init() {
     m_listLogicMgr.clear();
     if (GetHooks().resourceSetup) GetHooks().resourceSetup();
@@ -57,6 +62,8 @@ void GameApp::RegistAllSystem(const LogicSysRegistry& registry) {
         AddLogicSys(*sys);
     }
 }
+
+void GameApp::InitSystemSetting() { Engine::Physics::SetAutoSyncTransforms(false); }
 
 bool GameApp::AddLogicSys(ILogicSys& logicSys) {
     if (std::find(m_listLogicMgr.begin(), m_listLogicMgr.end(), &logicSys) != m_listLogicMgr.end()) {

@@ -37,9 +37,9 @@ public:
     // Every system's OnApplicationPause, then the advert manager's readiness check without preloading.
     void OnApplicationPause(bool pause);
     void OnDrawGizmos() {}
-    // Physics transform synchronisation: the engine layer has no physics queries yet, so there is
-    // nothing to switch off.
-    void InitSystemSetting() {}
+    // Turns the physics engine's automatic transform synchronisation off: transform changes reach
+    // physics queries only when the engine synchronises them itself.
+    void InitSystemSetting();
 
     // The registered systems (singleton instances, alive for the process), in order.
     const std::vector<ILogicSys*>& GetLogicSysList() const { return m_listLogicMgr; }
@@ -49,6 +49,9 @@ public:
     static void SetResourceSetup(std::function<void()> setup);
     // The advert manager's readiness check, called with preload off after every pause notice.
     static void SetAdvertReadyCheck(std::function<void(bool preload)> check);
+    // Whether app/ filled the two hooks above (the client's list of hooks left at their default).
+    static bool HasResourceSetup();
+    static bool HasAdvertReadyCheck();
 
 private:
     template <class F>

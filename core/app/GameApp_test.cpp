@@ -12,6 +12,7 @@
 #include "core/app/LogicSysRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/media/Physics.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -170,6 +171,17 @@ TEST_F(GameAppTest, RegistrationFollowsTheGameOrderAndSkipsSystemsNotBuilt) {
         << "the skill-editor system only in skill-editor mode";
     EXPECT_TRUE(capture.Contains("logic system DataCenterSys is not in this build, skipped"));
     EXPECT_FALSE(capture.Contains("BehaviourSingleSystem is not in this build"));
+}
+
+TEST_F(GameAppTest, InitRunsTheResourceSetupFirstAndEndsWithPhysicsSyncOff) {
+    Engine::Physics::SetAutoSyncTransforms(true);
+    GameApp::SetResourceSetup([this] { calls.push_back("Resources"); });
+    GameApp app;
+    app.Init();
+    GameApp::SetResourceSetup({});
+    EXPECT_EQ(calls, Calls{"Resources"});
+    EXPECT_FALSE(Engine::Physics::autoSyncTransforms());
+    Engine::Physics::SetAutoSyncTransforms(true);
 }
 
 TEST_F(GameAppTest, SkillEditorModeExistsOnlyInsideTheEditor) {

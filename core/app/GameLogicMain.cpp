@@ -1,6 +1,7 @@
 #include "core/app/GameLogicMain.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "core/app/DLogger.h"
@@ -9,7 +10,9 @@
 #include "core/app/GameTime.h"
 #include "core/app/LogHandlers.h"
 #include "core/events/GameEvent.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
+#include "core/services/DPlatform.h"
 #include "core/util/WukPlatform.h"
 
 namespace KyvGame {
@@ -58,7 +61,10 @@ void GameLogicMain::InitLog() {
     DLogger::SetLevel(20);
     WukGame::DEngineUtil::SetBLogLevel(20);
     // Installed after the level, so the game logger's own level line of the first start-up goes nowhere.
-    DLogger::SetLogHandler(std::make_unique<GameLogHandler>());
+    // In the web build fatal lines also go to the log-report service.
+    DLogger::SetLogHandler(std::make_unique<GameLogHandler>([](std::string_view line) {
+        if (WukGame::DPlatform::IsWebGLMode() && CoreHooks::ReportFatalLog) CoreHooks::ReportFatalLog("", line);
+    }));
 }
 
 void GameLogicMain::Start() {

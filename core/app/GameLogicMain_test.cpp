@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/app/DLogger.h"
 #include "core/app/GameApp.h"
 #include "core/app/GameTime.h"
 #include "core/app/ScriptApp.h"
 #include "core/events/GameEvent.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/PlatformTestUtil.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -64,6 +71,24 @@ TEST_F(GameLogicMainTest, StartsOnceShowsTheLoginEachTimeAndFollowsTheEngineFram
     EXPECT_GT(before, stamped);
     EXPECT_EQ(log().ExceptionCount(), 0u) << log().Text();
     GameLogicMain::SetShowMainLogin({});
+}
+
+TEST_F(GameLogicMainTest, TheGameSinkReportsFatalLinesOnlyInTheWebBuild) {
+    std::vector<std::string> reported;
+    CoreHooks::ReportFatalLog = [&](std::string_view exception, std::string_view message) {
+        EXPECT_TRUE(exception.empty());
+        reported.emplace_back(message);
+    };
+    for (bool web : {false, true}) {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.web = web}));
+        GameLogicMain::InitLog();
+        EXPECT_THROW(DLogger::Fatal("broken {0}", web ? "web" : "phone"), FatalLogError);
+        WukGame::DPlatform::Unregist();
+    }
+    CoreHooks::ReportFatalLog = nullptr;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("FATAL|"), std::string::npos);
+    EXPECT_NE(reported[0].find("broken web"), std::string::npos);
 }
 
 }  // namespace

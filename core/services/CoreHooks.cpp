@@ -12,6 +12,7 @@ void CoreHooks::ResetAll() {
     RestartApp = nullptr;
     IsMiniGame = nullptr;
     ReportException = nullptr;
+    ReportFatalLog = nullptr;
     SetWebGLFrameRate = nullptr;
     DestroyStartupGo = nullptr;
     DestroyObject = nullptr;

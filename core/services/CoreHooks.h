@@ -30,6 +30,8 @@ struct CoreHooks {
     // Crash reporter.
     static inline std::function<void(std::string_view exception, std::string_view message, std::string_view stackTrace)>
         ReportException;
+    // Log-report service of the web build: a fatal line of the game logger (exception, message).
+    static inline std::function<void(std::string_view exception, std::string_view message)> ReportFatalLog;
     // Skeletal animation runtime of the web build.
     static inline std::function<void(float frameRate)> SetWebGLFrameRate;
     // Start-up scene: destroys its UI root.

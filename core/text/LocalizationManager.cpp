@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <utility>
@@ -23,8 +25,16 @@ using WukGame::BaseConfigInfo;
 using WukGame::LocalAreaType;
 
 LocalizationSettings& Settings() {
-    static LocalizationSettings settings;
+    static LocalizationSettings settings = LocalizationSettings::FromBuild();
     return settings;
+}
+
+constexpr size_t kSettingCount = 9;
+
+// The fields in the order of LocalizationManager::kStoredSettingKeys.
+std::array<std::string*, kSettingCount> Fields(LocalizationSettings& s) {
+    return {&s.voiceImKeyUS,   &s.voiceImSecretUS, &s.voiceImKeyTW, &s.voiceImSecretTW,  &s.voiceImKey,
+            &s.voiceImSecret, &s.translateKeyUS,  &s.translateKey, &s.translateAddress};
 }
 
 std::string AreaName(LocalAreaType area) {
@@ -60,7 +70,31 @@ Engine::Routine Nothing() { co_return; }
 
 }  // namespace
 
+LocalizationSettings LocalizationSettings::FromBuild() {
+    return LocalizationSettings
+#include "core/text/LocalizationBuildSettings.inc"
+        ;
+}
+
 void LocalizationManager::SetSettings(LocalizationSettings settings) { Settings() = std::move(settings); }
+
+const LocalizationSettings& LocalizationManager::GetSettings() { return Settings(); }
+
+void LocalizationManager::ApplyStoredSettings() {
+    static_assert(std::size(kStoredSettingKeys) == kSettingCount);
+    LocalizationSettings settings = LocalizationSettings::FromBuild();
+    std::array<std::string*, kSettingCount> fields = Fields(settings);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        std::string stored = Engine::Prefs::GetString(kStoredSettingKeys[i]);
+        if (!stored.empty()) *fields[i] = std::move(stored);
+    }
+    // The subscription key travels in a header: only over https, or plain http to this machine.
+    if (!settings.translateAddress.empty() && !Engine::IsSecretSafeUrl(settings.translateAddress)) {
+        DLogger::Warning("translation address is not https, translation is off");
+        settings.translateAddress.clear();
+    }
+    SetSettings(std::move(settings));
+}
 
 LocalizationManager::LocalizationManager() {
     if (m_supportLanguageList.empty()) {
@@ -154,11 +188,9 @@ std::string LocalizationManager::GetTranslateKey() {
 
 Engine::Routine LocalizationManager::Translate(std::string text, std::function<void(const std::string&)> callback) const {
     const std::string& address = Settings().translateAddress;
-    // The subscription key travels in a header: only over https, or plain http to this machine.
-    if (!Engine::IsSecretSafeUrl(address)) {
-        DLogger::Error("translation address is not https, nothing is sent");
-        return Nothing();
-    }
+    // Without an address, or one the key may not travel to, translation is off; like every
+    // translation failure, that is silent.
+    if (address.empty() || !Engine::IsSecretSafeUrl(address)) return Nothing();
     std::string language = HookText(LocalizationHooks::GetLocaleLanguage);
     if (size_t dash = language.find('-'); dash != std::string::npos) language.resize(dash);
     std::string url = StringFormat::Format("{0}&to={1}", address, Engine::EscapeURL(language));

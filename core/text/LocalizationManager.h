@@ -47,8 +47,9 @@ struct VoiceImInitCfg {
     SpeechLanguage speechLanguage = SpeechLanguage::SPEECHLANG_MANDARIN;
 };
 
-// The build's service keys and the translation address. They are configuration, empty by default and
-// never written to a log.
+// The build's service keys and the translation address. They are configuration: the build's values
+// (CMake cache variables GC_VOICE_IM_* and GC_TRANSLATE_*, empty by default), which the client's
+// stored settings may replace. Never written to a log.
 struct LocalizationSettings {
     std::string voiceImKeyUS, voiceImSecretUS;
     std::string voiceImKeyTW, voiceImSecretTW;
@@ -57,6 +58,9 @@ struct LocalizationSettings {
     std::string translateKey;  // every area but US
     // An https address whose path and query begin with "translate?api-version=3.0".
     std::string translateAddress;
+
+    // The values the build was configured with.
+    static LocalizationSettings FromBuild();
 };
 
 // What localization asks of the platform bridge; app/ installs the bridge's answers. An empty hook
@@ -89,6 +93,16 @@ public:
     static constexpr int kTranslateTimeoutSeconds = 15;
 
     static void SetSettings(LocalizationSettings settings);
+    static const LocalizationSettings& GetSettings();
+    // The build's values, each replaced by the stored setting of its key when that holds a text (the
+    // keys of kStoredSettingKeys). A translation address a key may not travel to is dropped with a
+    // warning: translation is then off, as without an address.
+    static void ApplyStoredSettings();
+    // The stored-settings key of each field, in the field order of LocalizationSettings.
+    static constexpr std::string_view kStoredSettingKeys[] = {
+        "voiceim_key_us", "voiceim_secret_us", "voiceim_key_tw", "voiceim_secret_tw", "voiceim_key",
+        "voiceim_secret", "translate_key_us", "translate_key", "translate_address",
+    };
 
     ResLanguageType CurrentLanguageType() const { return m_currentLanguageType; }
     // A new language is stored under "select_language_type" and the flags follow it.
@@ -112,8 +126,8 @@ public:
     static std::string GetTranslateKey();
 
     // A routine for the caller to run on its own host (RoutineMgr): it sends `text` to the
-    // translation service and calls `callback` with the translation. Any failure ends it silently;
-    // stopped with its host, it never calls back.
+    // translation service and calls `callback` with the translation. Any failure ends it silently
+    // (without an address nothing is sent); stopped with its host, it never calls back.
     Engine::Routine Translate(std::string text, std::function<void(const std::string&)> callback) const;
 
     // The translation in a service answer, if it holds one.

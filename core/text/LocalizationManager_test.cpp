@@ -4,6 +4,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/app/LogTestSinks.h"
 #include "core/app/RoutineMgr.h"
@@ -67,7 +69,7 @@ protected:
     }
     void TearDown() override {
         BaseConfigInfo::LocalAreaType = m_savedArea;
-        LocalizationManager::SetSettings({});
+        LocalizationManager::SetSettings(LocalizationSettings::FromBuild());
         LocalizationHooks::GetLocaleLanguage = nullptr;
         LocalizationHooks::GetSdkCountryInfo = nullptr;
         EngineFixture::TearDown();
@@ -277,8 +279,7 @@ TEST_F(LocalizationTest, ThePlainHttpAddressOfAnotherHostIsRefused) {
     LocalizationManager loc;
     EXPECT_EQ(RunTranslation("x", loc), std::nullopt);
     EXPECT_TRUE(web()->requests().empty());
-    ASSERT_EQ(m_sink->events.size(), 1u);
-    EXPECT_EQ(m_sink->events[0].Message.find("secret-key"), std::string::npos);
+    EXPECT_TRUE(m_sink->events.empty()) << "translation failures are silent";
 
     // A user part naming this machine does not make another host safe.
     settings.translateAddress = "http://127.0.0.1:80@translate.test/translate?api-version=3.0";
@@ -290,6 +291,59 @@ TEST_F(LocalizationTest, ThePlainHttpAddressOfAnotherHostIsRefused) {
     LocalizationManager::SetSettings(settings);
     web()->Script(settings.translateAddress + "*", Reply(200, R"([{"translations":[{"text":"ok"}]}])"));
     EXPECT_EQ(RunTranslation("x", loc), "ok");
+}
+
+TEST_F(LocalizationTest, WithoutAnAddressNothingIsSentAndNothingLogged) {
+    LocalizationManager::SetSettings({});
+    LocalizationManager loc;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RunTranslation("x", loc), std::nullopt);
+    EXPECT_TRUE(web()->requests().empty());
+    EXPECT_TRUE(m_sink->events.empty());
+}
+
+TEST_F(LocalizationTest, TheStoredSettingsReplaceTheBuildsValues) {
+    // Nothing stored: the build's values, empty unless the build was configured with them.
+    LocalizationManager::ApplyStoredSettings();
+    const LocalizationSettings build = LocalizationSettings::FromBuild();
+    EXPECT_EQ(LocalizationManager::GetSettings().voiceImKey, build.voiceImKey);
+    EXPECT_EQ(LocalizationManager::GetSettings().translateAddress, build.translateAddress);
+
+    const std::map<std::string_view, std::string> stored = {
+        {"voiceim_key_us", "VK-US-0001"}, {"voiceim_secret_us", "VS-US-0002"}, {"voiceim_key_tw", "VK-TW-0003"},
+        {"voiceim_secret_tw", "VS-TW-0004"}, {"voiceim_key", "VK-0005"}, {"voiceim_secret", "VS-0006"},
+        {"translate_key_us", "TK-US-0007"}, {"translate_key", "TK-0008"}, {"translate_address", kAddress},
+    };
+    for (const auto& [key, value] : stored) Engine::Prefs::SetString(key, value);
+    LocalizationManager::ApplyStoredSettings();
+    const struct {
+        LocalAreaType area;
+        const char *key, *secret, *translateKey;
+    } cases[] = {
+        {LocalAreaType::US, "VK-US-0001", "VS-US-0002", "TK-US-0007"},
+        {LocalAreaType::TW, "VK-TW-0003", "VS-TW-0004", "TK-0008"},
+        {LocalAreaType::VN, "VK-0005", "VS-0006", "TK-0008"},
+    };
+    for (const auto& c : cases) {
+        BaseConfigInfo::LocalAreaType = c.area;
+        VoiceImInitCfg cfg = LocalizationManager::GetVoiceImInitCfg();
+        EXPECT_EQ(cfg.voiceImKey, c.key);
+        EXPECT_EQ(cfg.voiceImSecret, c.secret);
+        EXPECT_EQ(LocalizationManager::GetTranslateKey(), c.translateKey);
+    }
+    EXPECT_EQ(LocalizationManager::GetSettings().translateAddress, kAddress);
+
+    // An address the key may not go to turns translation off, with a warning that names no setting's value.
+    Engine::Prefs::SetString("translate_address", "http://translate.test/translate?api-version=3.0");
+    LocalizationManager::ApplyStoredSettings();
+    EXPECT_TRUE(LocalizationManager::GetSettings().translateAddress.empty());
+    ASSERT_EQ(m_sink->events.size(), 1u);
+    EXPECT_EQ(m_sink->events[0].Level, DLogLevel::WARNING);
+    EXPECT_NE(m_sink->events[0].Message.find("translation address is not https, translation is off"), std::string::npos);
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(m_sink->events[0].Message.find(value), std::string::npos) << key;
+        Engine::Prefs::DeleteKey(key);
+    }
+    EXPECT_EQ(m_sink->events[0].Message.find("translate.test"), std::string::npos);
 }
 
 TEST(TranslationAnswer, OnlyTheFirstTranslationOfTheFirstItemCounts) {

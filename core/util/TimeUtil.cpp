@@ -109,6 +109,14 @@ int DateTime::DayOfWeek() const { return static_cast<int>((DaysSinceEpoch() % 7 
 
 void TimeUtil::SetSources(TimeUtilSources sources) { Sources() = std::move(sources); }
 
+void TimeUtil::SetRealtimeSource(std::function<float()> realtime) { Sources().realtime = std::move(realtime); }
+
+void TimeUtil::SetIntParamSource(std::function<int32_t(int32_t paramId)> intParam) {
+    Sources().intParam = std::move(intParam);
+}
+
+bool TimeUtil::HasIntParamSource() { return static_cast<bool>(Sources().intParam); }
+
 float TimeUtil::Realtime() {
     auto& source = Sources().realtime;
     return source ? source() : CoreClock::RealtimeSinceStartup();

@@ -84,6 +84,10 @@ struct TimeUtilSources {
 class TimeUtil {
 public:
     static void SetSources(TimeUtilSources sources);
+    // One source at a time, the others kept.
+    static void SetRealtimeSource(std::function<float()> realtime);
+    static void SetIntParamSource(std::function<int32_t(int32_t paramId)> intParam);
+    static bool HasIntParamSource();
 
     static inline const DateTime InitTime{};  // 1970-01-01 00:00:00, no zone
 
