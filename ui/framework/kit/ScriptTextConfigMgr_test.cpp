@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "config/ResBinUtil.h"
 #include "core/codec/ResBinTestUtil.h"
 #include "core/codec/PbReadBuf.h"
