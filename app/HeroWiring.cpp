@@ -21,6 +21,7 @@
 #include "features/heroes/data/HeroSessionHooks.h"
 #include "features/heroes/screens/HeroDecomposeUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroOneClickStarUpUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
@@ -39,6 +40,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
@@ -73,6 +75,63 @@ void AnswerMainScreen() {
         return MainScreenHooks::GlobalAttr{data->m_value, static_cast<int32_t>(data->m_addType)};
     };
 }
+
+// The common widgets' view of the shared hero icon.
+class HeroItemIconOf final : public IHeroItemIcon {
+public:
+    explicit HeroItemIconOf(HeroItem* item) : m_item(item), m_alive(item->LivenessToken()) {}
+    void RefreshData(uint32_t heroId, bool bBigItem, bool isShowGrading, bool isSeven, bool isFirstRefresh,
+                     uint32_t skinId) override {
+        if (HeroItem* item = Live()) item->RefreshData(heroId, bBigItem, isShowGrading, isSeven, isFirstRefresh, skinId);
+    }
+    void RefreshData(const OtherPlayerHero& hero) override {
+        HeroItem* item = Live();
+        if (item == nullptr) return;
+        auto entry = std::make_shared<HeroDataEntry>();
+        entry->UpdateNoActiveHero(hero.HeroID, hero.Level, hero.Star, false);
+        entry->SkinId = hero.CurSkinID;
+        item->RefreshData(entry);
+    }
+    void SetCallBack(std::function<void()> onClick) override {
+        if (HeroItem* item = Live()) item->SetCallBack([onClick = std::move(onClick)](HeroItem*) {
+            if (onClick) onClick();
+        });
+    }
+    UIWindowBase* Widget() const override { return Live(); }
+
+private:
+    HeroItem* Live() const { return m_alive.expired() || m_item->IsDestroyed() ? nullptr : m_item; }
+
+    HeroItem* m_item;
+    std::weak_ptr<const void> m_alive;
+};
+
+// The common widgets' view of the line-up card.
+class HeroPlanCardOf final : public IHeroPlanCard {
+public:
+    explicit HeroPlanCardOf(HeroPlanPageItem* item) : m_item(item), m_alive(item->LivenessToken()) {}
+    void UpdateItemInfo(const OtherPlayerHero& hero) override {
+        HeroPlanPageItem* item = Live();
+        if (item == nullptr) return;
+        auto entry = std::make_shared<HeroDataEntry>();
+        entry->UpdateNoActiveHero(hero.HeroID, hero.Level, hero.Star, false);
+        entry->SkinId = hero.CurSkinID;
+        item->UpdateItemInfo(entry, false, false);
+    }
+    void SetClicks(bool isMyHeroDetail, bool isItemClick) override {
+        if (HeroPlanPageItem* item = Live()) {
+            item->IsMyHeroDetail = isMyHeroDetail;
+            item->IsItemCanClick = isItemClick;
+        }
+    }
+    UIWindowBase* Widget() const override { return Live(); }
+
+private:
+    HeroPlanPageItem* Live() const { return m_alive.expired() || m_item->IsDestroyed() ? nullptr : m_item; }
+
+    HeroPlanPageItem* m_item;
+    std::weak_ptr<const void> m_alive;
+};
 
 }  // namespace
 
@@ -116,6 +175,15 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
             if (onOpened) onOpened();
         });
     });
+    HeroItemIcon::create = [](UIWindowBase& owner, Engine::Transform* parent) -> std::unique_ptr<IHeroItemIcon> {
+        HeroItem* item = owner.CreateWidgetByType<HeroItem>(parent, true);
+        return item ? std::make_unique<HeroItemIconOf>(item) : nullptr;
+    };
+    HeroPlanCard::create = [](UIWindowBase& owner, Engine::Transform* parent,
+                              Engine::SceneObject* tmpl) -> std::unique_ptr<IHeroPlanCard> {
+        HeroPlanPageItem* item = owner.CreateWidgetByTemplate<HeroPlanPageItem>(tmpl, parent, true);
+        return item ? std::make_unique<HeroPlanCardOf>(item) : nullptr;
+    };
     // Rewards of booty type hero show the hero icon.
     RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),
                               [] { return std::make_unique<HeroRewardFace>(); });

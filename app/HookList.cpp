@@ -74,11 +74,13 @@
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -191,8 +193,9 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(BootyClickHooks, open) GC_HOOK(BootyClickHooks, heroFeatureOpen) GC_HOOK(BootyClickHooks, guideRunning)
     GC_HOOK(BootyClickHooks, closeRewardUI)
     GC_HOOK(UIManager, OpenSkillEditorTouchPanel)
+    add(!UISys::HasWorldCameraSource(), "UISys::WorldCameraSource");
     GC_HOOK(UIJumpHooks, CheckFuncOpen) GC_HOOK(UIJumpHooks, IsActivityOpen)
-    GC_HOOK(GetRewardItem, initItem) GC_HOOK(GetRewardUI, colorName) GC_HOOK(GetRewardUI, playUISound)
+    GC_HOOK(GetRewardUI, colorName) GC_HOOK(GetRewardUI, playUISound)
     GC_HOOK(CommonUIController, showDrawCardDisplayHero) GC_HOOK(CommonUIController, heroOwned)
     GC_HOOK(CommonUIWindows, showHelpBox) GC_HOOK(CommonUIWindows, showGameWorldTip)
     GC_HOOK(CommonUIWindows, isInStyleFashionPage) GC_HOOK(CommonUIWindows, showFightChange)
@@ -211,6 +214,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, showHeadValues) GC_HOOK(ProfileHooks, showNullHead)
     GC_HOOK(ProfileHooks, showChatHead) GC_HOOK(ProfileHooks, showContactHead) GC_HOOK(ProfileHooks, showRoleHead) GC_HOOK(ProfileHooks, bindHeadClick)
     GC_HOOK(ProfileHooks, showOfficerTitle) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
+    GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create)
     GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
     GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
     GC_HOOK(OtherPlayerDataHooks, MakeFashionData)

@@ -22,6 +22,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/SelectChapterDataMgr.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/SelectChapterPage.h"
@@ -401,6 +402,10 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_NE(detail->PlayerData(), nullptr);
         EXPECT_EQ(detail->PlayerData()->Heroes().size(), 2u);
         EXPECT_EQ(detail->HeroItems().size(), 1u);
+        ASSERT_FALSE(detail->HeroItems().empty());
+        auto* heroIcon = dynamic_cast<HeroItem*>(detail->HeroItems()[0]->Widget());
+        ASSERT_NE(heroIcon, nullptr) << "the line-up shows the shared hero icon";
+        EXPECT_EQ(heroIcon->HeroID(), detail->PlayerData()->Heroes()[0].HeroID);
         EXPECT_TRUE(log().Contains("hero 9911 has no config row")) << log().Text();
         EXPECT_EQ(RoleDetailNet::Current().get(), detail->PlayerData());
         // Closing the card drops the profile.

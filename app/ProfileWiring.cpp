@@ -146,7 +146,13 @@ void FillFashionHooks() {
         if (before) before(data);
         StyleDataMgr::Instance().UpdateFashionData(&data);
     };
-    CommonUIWindows::showStyleUI = [](StylePageType pageType) { StyleUI::Open(pageType); };
+    // The style window comes up full, without the pop tween.
+    CommonUIWindows::showStyleUI = [](StylePageType pageType) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<StyleUI>([pageType](StyleUI* ui) {
+                if (ui) ui->SwitchPage(pageType);
+            });
+    };
     CommonUIWindows::isInStyleFashionPage = [] { return StyleDataMgr::Instance().IsInStyleFashionPage; };
     UIJumpTargets::Register("FashionFightChangeUI", [](std::span<const uint32_t> p, std::function<void()> onOpened) {
         FashionFightChangeUI::Open(p.size() > 1 ? p[1] : 0u, p.size() > 2 ? p[2] : 0u);

@@ -14,9 +14,11 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ConfigHooks.h"
+#include "core/app/GameRuntime.h"
 #include "core/app/LogicSysRegistry.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/chat/ChatHooks.h"
+#include "features/gm/SkillEditorPreview.h"
 #include "features/guide/GuideHooks.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
@@ -26,6 +28,7 @@
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/UIActorWidget.h"
+#include "ui/framework/UISys.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/login/LoginScreenHooks.h"
@@ -39,6 +42,14 @@ AudioMgr& Audio() { return AudioSys::GameMgr(); }
 void PlayUi(uint32_t soundId) { Audio().PlayUISoundEffect(static_cast<int32_t>(soundId)); }
 
 void InstallCamera() {
+    // HUD elements over the battle (HP bars, talk bubbles, guide circles) are placed through the battle
+    // camera, or the editor's camera when the skill editor runs.
+    UISys::SetWorldCameraSource([]() -> Engine::Camera* {
+        if (GameRuntime::IsSkillEditor())
+            return SkillEditorCameraMgr::HasInstance() ? SkillEditorCameraMgr::Instance().CurrCamera().OwnCamera() : nullptr;
+        CameraMgr* camera = CameraMgr::Battle();
+        return camera ? camera->Cam() : nullptr;
+    });
     BattleClientHooks::GetMapSize = [](bool isHeight) {
         CameraMgr* camera = CameraMgr::Battle();
         return camera ? camera->GetMapSize(isHeight) : Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);

@@ -85,14 +85,13 @@ void InstallEliteAndResLevels() {
     UIJumpTargets::RegisterWindow<EliteChallengeUI>("EliteChallengeUI");
     // The jump names [window, page].
     UIJumpTargets::Register("ResLevelUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
-        UIManager* mgr = UISys::Mgr();
-        if (mgr == nullptr) return;
         const int page = params.size() > 1 ? static_cast<int>(params[1]) : 0;
-        mgr->ShowWindowAsync<ResLevelUI>([page, onOpened](ResLevelUI* w) {
+        // As the jump asks: the go-to jump opens it full.
+        UIJumpTargets::ShowWindow<ResLevelUI>([page, onOpened](ResLevelUI* w) {
             if (w == nullptr) return;
             w->InitUI(page);
             if (onOpened) onOpened();
-        }, false, true);
+        });
     });
     BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
         if (chapterType == 5) return UIJumpTargets::Open("EliteChallengeUI", {});

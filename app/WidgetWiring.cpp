@@ -7,7 +7,6 @@
 #include "features/main/MainScreenHooks.h"
 #include "session/player/BindRewardMgrs.h"
 #include "ui/common/BindWindows.h"
-#include "ui/common/GetRewardUI.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
@@ -20,22 +19,6 @@ void WidgetWiring::Install() {
     UIJumpTargets::RegisterWindow<BindPhoneInputUI>("BindPhoneInputUI");
     UIJumpTargets::RegisterWindow<BindAccountActUI>("BindAccountActUI");
     MainScreenHooks::RegisterCheck(MainCheck::BindPhoneRed, [] { return BindPhoneDataMgr::Instance().CheckRedPoint(); });
-    // Each reward of the popup is an item icon under the popup's entry.
-    GetRewardItem::initItem = [](GetRewardItem& entry, const BootyBaseShowData& data, const GetRewardItem::InitArgs& a) {
-        RewardItem* icon = RewardItem::AttachedTo(entry);
-        if (icon == nullptr) return;
-        RewardItemArgs args;
-        args.bindClickEvent = a.bindClickEvent;
-        args.showQualityBoxEffect = a.showQualityBoxEffect;
-        args.showEquipBoxEffect = a.showEquipBoxEffect;
-        args.isUpHeroStar = a.isUpHeroStar;
-        args.isShowEquipData = a.isShowEquipData;
-        args.isSeven = a.isSeven;
-        args.isFirstRefresh = a.isFirstRefresh;
-        args.showBadgeRefreshEffect = a.showBadgeRefreshEffect;
-        args.skillCount = a.skillCount;
-        icon->InitItem(&data, args);
-    };
 }
 
 void WidgetWiring::AddListeners(EventOwner* owner) {

@@ -19,6 +19,7 @@
 #include "battle/player/BattlePlayer.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/ActorStatusBars.h"
 #include "battle_client/actors/GameActor.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -39,6 +40,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
@@ -60,6 +62,7 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
@@ -67,6 +70,7 @@
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/main/MainUiUtil.h"
+#include "features/profile/fashion/StyleUI.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -227,6 +231,10 @@ TEST_F(WiredClientTest, AHelpBoxOfferShowsAndIsBought) {
     Frames(3);
     ASSERT_EQ(Window<HelpBoxUI>(), box) << "the offer closed at once";
     ASSERT_EQ(box->Heroes().size(), 1u);
+    ASSERT_NE(box->Heroes()[0]->m_heroItem, nullptr);
+    auto* heroIcon = dynamic_cast<HeroItem*>(box->Heroes()[0]->m_heroItem->Widget());
+    ASSERT_NE(heroIcon, nullptr) << "the offered hero shows in the shared hero icon";
+    EXPECT_EQ(heroIcon->HeroID(), kHero);
     // The offer's price in diamonds, as the server set it.
     ASSERT_TRUE(AdvertHooks::helpBox && AdvertHooks::helpBox());
     EXPECT_EQ(AdvertHooks::helpBox()->MoneyType, 3);
@@ -539,6 +547,60 @@ TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
     ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
     panel->OnPointUp();
+}
+
+TEST_F(WiredClientTest, AHerosHpBarSitsOverTheHeroAsTheBattleCameraShowsIt) {
+    // The battle camera as the main scene places it, there before the battle starts: above the field,
+    // turned so that the field's points and the screen's differ.
+    struct CameraPlaced {
+        Engine::Ref<Engine::SceneObject> root{Engine::SceneObject::Create(CameraMgr::kRootName)};
+        ~CameraPlaced() {
+            CameraMgr::ResetBattle();
+            if (root) Engine::Destroy(root.get(), 0);
+        }
+    } placed;
+    Engine::SceneObject* lens = Engine::SceneObject::Create("BattleCamera");
+    lens->transform()->SetParent(placed.root->transform(), false);
+    lens->transform()->SetLocalPosition({0, 10, 0});
+    lens->transform()->SetLocalEulerAngles({90, 0, 0});
+    lens->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    CameraMgr* camera = CameraMgr::Battle();
+    ASSERT_TRUE(camera && camera->Cam());
+    EXPECT_EQ(UISys::WorldCamera(), camera->Cam()) << "the client places its HUD through the battle camera";
+    GameActor* hero = nullptr;
+    ASSERT_TRUE(Until([&hero] {
+        for (GameActor* h : ActorManager::Instance().GetAllHeroActors()) {
+            auto* bar = h ? h->GetCmpt<ActorHeroStatusBar>() : nullptr;
+            if (bar && bar->Bar()) {
+                hero = h;
+                return true;
+            }
+        }
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 3000)) << "no hero of the first battle got its status bar";
+    const Engine::Vector3 onScreen = camera->Cam()->WorldToScreenPoint(hero->Position());
+    ASSERT_GT(onScreen.x, 0.0f);
+    ASSERT_LT(onScreen.x, static_cast<float>(Engine::Screen::width())) << "the hero stands on the screen";
+    // The root canvas draws over the screen: its world units are the screen's pixels.
+    const Engine::Vector3 bar = hero->GetCmpt<ActorHeroStatusBar>()->Bar()->transform()->position();
+    EXPECT_NEAR(bar.x, onScreen.x, 1.0f) << "the bar stands where the camera shows the hero, not at its field x "
+                                         << hero->Position().x;
+    EXPECT_GE(bar.y, onScreen.y - 1.0f) << "the bar sits over the hero";
+    EXPECT_LT(bar.y, static_cast<float>(Engine::Screen::height()));
+}
+
+TEST_F(WiredClientTest, TheStyleEventOpensTheStyleWindowFullWithoutThePopTween) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    auto* style = GameEvent::Get<IStyleUI>();
+    ASSERT_NE(style, nullptr);
+    style->ShowStyleUI(StylePageType::Title);
+    ASSERT_TRUE(Until([] { return Window<StyleUI>() != nullptr; })) << log().Text();
+    StyleUI* ui = Window<StyleUI>();
+    EXPECT_FALSE(ui->IsTweenPopping());
+    EXPECT_EQ(ui->transform()->localScale(), Engine::Vector3(1, 1, 1)) << "no pop from half size";
 }
 
 TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {

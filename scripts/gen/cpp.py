@@ -529,7 +529,7 @@ def run_helpers(d):
     out = ["",
            "    // The packed fields at q, big-endian; pack and unpack use them when the room is there.",
            f"    static constexpr int32_t kPackedSize = {size};"]
-    if d.kind != "config":  # config records do not pack
+    if packs(d):
         out.append("    void storeRun(uint8_t* q) const {")
         out += run_stmts(d.fields, "this->", store_stmt, "        ")
         out.append("    }")
@@ -696,6 +696,11 @@ def visit_pairs_decl(d):
     return out
 
 
+def packs(d):
+    """Config records are read-only unless marked [pack]."""
+    return d.kind != "config" or bool(d.attrs.get("pack"))
+
+
 def has_copy(d):
     return d.kind == "record" and not d.attrs.get("nocopy")
 
@@ -708,7 +713,7 @@ def emit_record_source(d):
     body = create_body(d)
     out += function(f"void {n}::create({{}})", [], body, ret_var=False)
     out.append("")
-    if d.kind == "config":
+    if not packs(d):
         body = [f"    return {ERR_NO_IMP};"]
     else:
         body = pack_body(d, "pack") + ["    return 0;"]
@@ -1491,7 +1496,7 @@ def emit_layout(library, files):
                         f"static_cast<{t}&>(t)); }}")
             out += [
                 f"const {L}::RecordLayout k_{lid} = {{",
-                f"    \"{d.qualified}\", kFields_{lid}, {len(d.fields)}, {'true' if d.kind == 'config' else 'false'},",
+                f"    \"{d.qualified}\", kFields_{lid}, {len(d.fields)}, {'false' if packs(d) else 'true'},",
                 f"    []() -> std::unique_ptr<{BASE}> {{ return std::make_unique<{t}>(); }},",
                 f"    {copy},",
                 f"    [](const {BASE}& a, const {BASE}& b) {{ return static_cast<const {t}&>(a) == "

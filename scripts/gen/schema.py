@@ -415,7 +415,7 @@ def parse_decl_head(sf, toks, path, line):
         decl.underlying = rest[1][1]
         rest = rest[2:]
     if rest and rest[0][0] == "a":
-        allowed = {"record": RECORD_ATTRS, "config": set(), "union": set(), "enum": ENUM_ATTRS,
+        allowed = {"record": RECORD_ATTRS, "config": {"pack"}, "union": set(), "enum": ENUM_ATTRS,
                    "constants": set(), "events": EVENTS_ATTRS, "catalogue": set()}[kind]
         decl.attrs = parse_attrs(rest[0][1], path, line, allowed)
         rest = rest[1:]

@@ -310,13 +310,12 @@ void HelpBoxHeroItem::ScriptGenerator() {
 }
 
 void HelpBoxHeroItem::BindMemberProperty() {
-    if (m_tfHero) m_heroItem = CreateWidgetByType<RewardItem>(m_tfHero, true);
+    m_heroItem = HeroItemIcon::Create(*this, m_tfHero);
 }
 
 void HelpBoxHeroItem::Init(const net::CSHelpGiftHeroEntry* entry) {
     if (entry == nullptr) return;
-    constexpr int32_t kBootyHero = 5;
-    if (m_heroItem) m_heroItem->InitItem(entry->HeroID, 1, kBootyHero, false);
+    if (m_heroItem) m_heroItem->RefreshData(entry->HeroID, false, false, false, false, 0);
     const ResDef::HeroBaseConfig* hero = CommonUiHooks::heroBaseConfig ? CommonUiHooks::heroBaseConfig(entry->HeroID) : nullptr;
     const std::string name = hero ? hero->Name : std::string();
     const int quality = hero ? static_cast<int>(hero->Grading) : 0;

@@ -19,6 +19,7 @@
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/BattlePassGodGift.h"
 #include "protocol/schema/LoginAwardMonthCard.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/framework/UIWindow.h"
 
 namespace Engine {
@@ -161,7 +162,7 @@ public:
     Engine::Text* m_textNum = nullptr;
     Engine::Text* m_textName = nullptr;
     Engine::Outline* m_nameOutline = nullptr;
-    RewardItem* m_heroItem = nullptr;
+    std::unique_ptr<IHeroItemIcon> m_heroItem;
 };
 
 class HelpBoxUI : public UIWindow {

@@ -18,6 +18,8 @@ namespace KyvGame {
 namespace {
 
 using ItemWidgetTest::ItemWidgetFixture;
+using WidgetTest::TestHeroIcon;
+using WidgetTest::TestIcon;
 
 class AdBoxTest : public ItemWidgetFixture {
 protected:
@@ -77,6 +79,12 @@ TEST_F(AdBoxTest, HelpBoxPanelsFollowTheHeroCount) {
     EXPECT_NE(w->Heroes()[0]->m_textName->text().find("Li\n-Bai"), std::string::npos);
     EXPECT_EQ(w->Heroes()[1]->m_textName->text().find('\n'), std::string::npos);
     EXPECT_EQ(w->Heroes()[0]->m_textNum->text(), "x2");
+    // Each entry shows the shared hero icon of its hero, every option off.
+    ASSERT_NE(w->Heroes()[0]->m_heroItem, nullptr);
+    const TestHeroIcon::Fill& fill = TestIcon(w->Heroes()[0]->m_heroItem).last;
+    EXPECT_EQ(fill.heroId, 1u);
+    EXPECT_FALSE(fill.big || fill.grading || fill.seven || fill.first || fill.other);
+    EXPECT_EQ(fill.skin, 0u);
     Heroes({1, 2});
     helpBox->IsBuy = 1;
     w->InitFrame();

@@ -46,27 +46,8 @@ std::optional<std::vector<const ResDef::BootyConfig*>> LocalRewards(int32_t boot
     return ItemWidgetHooks::bootyConfigs ? ItemWidgetHooks::bootyConfigs(bootyId) : std::nullopt;
 }
 
-bool AnswerFor(const std::shared_ptr<net::CSGetBootyCfgRes>& res, uint32_t asked) {
-    return res && asked != 0 && res->BootyCfgCnt > 0 && res->BootyConfigList[0].BootyID == asked;
-}
-
 size_t EntryCount(const net::CSGetBootyCfgRes& res) {
     return std::min<size_t>(res.BootyCfgCnt, res.BootyConfigList.size());
-}
-
-// The server's entries the client can show: goods without a goods row are logged and left out.
-std::vector<const net::CSBootyConfigEntry*> KnownEntries(const net::CSGetBootyCfgRes& res) {
-    std::vector<const net::CSBootyConfigEntry*> known;
-    for (size_t i = 0; i < EntryCount(res); ++i) {
-        const net::CSBootyConfigEntry& e = res.BootyConfigList[i];
-        const bool goods = e.ItemType == static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
-        if (goods && (!CommonUiHooks::goodsConfig || CommonUiHooks::goodsConfig(static_cast<uint32_t>(e.ItemID)) == nullptr)) {
-            DLogger::Warning("booty {0}: no goods config for item {1}, entry skipped", e.BootyID, e.ItemID);
-            continue;
-        }
-        known.push_back(&e);
-    }
-    return known;
 }
 
 void RaiseRefreshButtons() {
@@ -208,17 +189,18 @@ void BoxItemTipsUI::Init(const GoodsInfo* info, const BootyBaseShowData& showDat
         }
     }
 
-    if (info == nullptr) return;
+    // The quick-use page is filled once per window; its use goes through the choice, for the box shown.
+    if (m_isClick || info == nullptr) return;
     if (m_itemQuickUsePage == nullptr && m_tfQuickUsePageNode)
         m_itemQuickUsePage = CreateWidgetByType<ItemQuickUsePage>(m_tfQuickUsePageNode, true);
     if (m_itemQuickUsePage == nullptr) return;
-    // Each fill is another box: the page is filled for it, and its use goes through the choice.
     const bool startAtOne = goods && goods->Func.FuncValue == kMultiChoiceBox;
     m_itemQuickUsePage->Init(info, false, !startAtOne);
     std::weak_ptr<const void> alive = LivenessToken();
     m_itemQuickUsePage->SetUseCallBack([this, alive](uint32_t n) {
         if (!alive.expired()) UseReward(n);
     });
+    m_isClick = true;
 }
 
 void BoxItemTipsUI::ShowEntries(const std::vector<std::unique_ptr<BootyBaseShowData>>& entries) {
@@ -237,10 +219,10 @@ void BoxItemTipsUI::ShowEntries(const std::vector<std::unique_ptr<BootyBaseShowD
 }
 
 void BoxItemTipsUI::GetBootyCfgInfo(const std::shared_ptr<net::CSGetBootyCfgRes>& resData) {
-    // Only the answer for this box: a late answer for another one would offer rewards it lacks.
-    if (!AnswerFor(resData, m_askedBootyId)) return;
+    // Whatever booty the answer is for, as the server sent it.
+    if (!resData) return;
     std::vector<std::unique_ptr<BootyBaseShowData>> entries;
-    for (const net::CSBootyConfigEntry* e : KnownEntries(*resData)) entries.push_back(BootyHelper::GetBaseShowData(*e));
+    for (size_t i = 0; i < EntryCount(*resData); ++i) entries.push_back(BootyHelper::GetBaseShowData(resData->BootyConfigList[i]));
     ShowEntries(entries);
 }
 
@@ -436,11 +418,11 @@ void BoxCustomUseUI::Init(const GoodsInfo* goodsInfo, const BootyBaseShowData& s
 }
 
 void BoxCustomUseUI::GetBootyCfgInfo(const std::shared_ptr<net::CSGetBootyCfgRes>& resData) {
-    if (!AnswerFor(resData, m_askedBootyId)) return;
-    const std::vector<const net::CSBootyConfigEntry*> known = KnownEntries(*resData);
-    AdjustIconNum(&m_customItems, static_cast<int>(known.size()), m_tfContent, m_itemBoxBooty);
-    for (size_t i = 0; i < known.size() && i < m_customItems.size(); ++i) {
-        if (m_customItems[i]) m_customItems[i]->InitItem(known[i], this);
+    if (!resData) return;
+    const size_t count = EntryCount(*resData);
+    AdjustIconNum(&m_customItems, static_cast<int>(count), m_tfContent, m_itemBoxBooty);
+    for (size_t i = 0; i < count && i < m_customItems.size(); ++i) {
+        if (m_customItems[i]) m_customItems[i]->InitItem(&resData->BootyConfigList[i], this);
     }
     RefreshPickNumTxt();
     RaiseRefreshButtons();

@@ -118,6 +118,8 @@ private:
     int32_t m_curSelectRewardIndex = 0;
     int32_t m_useRewardItemID = 0;
     uint32_t m_askedBootyId = 0;
+    // The quick-use page has been filled.
+    bool m_isClick = false;
 };
 
 class BoxCustomUseUI;

@@ -13,6 +13,8 @@
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
 #include "ui/framework/kit/KitTypes.h"
@@ -45,9 +47,10 @@ protected:
 // not loaded in these tests.
 void UseQualityColourRows() {
     TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow&&)>& add) {
-        // The item and the hero-box name colours of the qualities.
+        // The item and the hero-box name colours of the qualities, and the outlines.
         for (uint32_t first : {20010021u, 20140010u, 20150010u})
             for (uint32_t id = first; id <= first + 5; ++id) add(TextConfigRow{id, 0, "A0B0C0"});
+        for (uint32_t id = 20010083; id <= 20010088; ++id) add(TextConfigRow{id, 0, "102030"});
         return true;
     });
     ReadTextsAgainForTests();
@@ -83,6 +86,13 @@ TEST_F(CommonPopupTemplatesTest, TheShippedTemplatesHoldEveryBoundNode) {
     EXPECT_EQ(reward->Items().size(), 2u);
     EXPECT_EQ(reward->List()[0]->QualityIconName.rfind("com_board_daojukuang", 0), 0u);
     EXPECT_EQ(reward->Items()[0]->m_nameText.rfind("<color=#", 0), 0u) << "the name in its quality's colour: " << reward->Items()[0]->m_nameText;
+    for (GetRewardItem* entry : reward->Items()) {
+        RewardItem* icon = entry->Icon();
+        ASSERT_TRUE(icon && icon->m_textName && icon->m_textNameOutline);
+        EXPECT_EQ(icon->m_textName->text(), entry->m_nameText) << "the icon shows the hero-box colour of the name";
+        EXPECT_TRUE(icon->m_textNameOutline->enabled());
+        EXPECT_EQ(icon->m_textNameOutline->effectColor(), UICommonCfg::ParseColor("102030", 0));
+    }
 
     CommonRuleUI* rule = Mgr().GetWindow<CommonRuleUI>();
     ASSERT_NE(rule, nullptr);

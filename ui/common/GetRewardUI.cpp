@@ -6,13 +6,13 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/schema/TextDefine.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
-std::function<void(GetRewardItem&, const BootyBaseShowData&, const GetRewardItem::InitArgs&)> GetRewardItem::initItem;
 // The name in the hero-box name colour of its quality.
 std::function<std::string(int32_t, const std::string&)> GetRewardUI::colorName = [](int32_t quality, const std::string& name) {
     return UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(quality), name);
@@ -37,7 +37,23 @@ void GetRewardItem::BindMemberProperty() {
 void GetRewardItem::InitItem(const BootyBaseShowData& data, const InitArgs& args) {
     m_data = data;
     m_nameText = GetRewardUI::colorName ? GetRewardUI::colorName(data.Quality, data.ItemName) : data.ItemName;
-    if (initItem) initItem(*this, m_data, args);
+    m_nameOutline = UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(data.Quality), 0);
+    if (m_icon == nullptr || m_icon->IsDestroyed()) m_icon = RewardItem::AttachedTo(*this);
+    if (m_icon == nullptr) return;
+    RewardItemArgs fill;
+    fill.bindClickEvent = args.bindClickEvent;
+    fill.showQualityBoxEffect = args.showQualityBoxEffect;
+    fill.showEquipBoxEffect = args.showEquipBoxEffect;
+    fill.isUpHeroStar = args.isUpHeroStar;
+    fill.isShowEquipData = args.isShowEquipData;
+    fill.isSeven = args.isSeven;
+    fill.isFirstRefresh = args.isFirstRefresh;
+    fill.showBadgeRefreshEffect = args.showBadgeRefreshEffect;
+    fill.skillCount = args.skillCount;
+    m_icon->InitItem(&m_data, fill);
+    // The icon's own fill writes the plain quality colour; the popup shows the hero-box colour.
+    m_icon->SetName(m_nameText);
+    m_icon->SetNameOutLine(m_nameOutline);
 }
 
 void GetRewardItem::EnableDefaultAni(bool enable) {

@@ -24,8 +24,10 @@ class UIEffectSortingLayer;
 
 namespace KyvGame {
 
-// One reward of the popup. The reward icon itself (frame, count, effects) belongs to the common reward
-// widget, reached through `initItem`.
+class RewardItem;
+
+// One reward of the popup: the common reward icon (frame, count, effects) under the popup's entry, its
+// name in the hero-box colour of its quality with the quality's outline.
 class GetRewardItem : public UIWindowWidget {
 public:
     struct InitArgs {
@@ -39,20 +41,23 @@ public:
         bool showBadgeRefreshEffect = false;
         int skillCount = 0;
     };
-    static std::function<void(GetRewardItem&, const BootyBaseShowData&, const InitArgs&)> initItem;
 
     void BindMemberProperty() override;
     void InitItem(const BootyBaseShowData& data, const InitArgs& args);
     void EnableDefaultAni(bool enable);
 
     const BootyBaseShowData& Data() const { return m_data; }
+    // The icon under this entry; null until the first fill.
+    RewardItem* Icon() const { return m_icon; }
 
     Engine::Animator* m_animator = nullptr;
-    // The name as shown: coloured by quality.
+    // The name as shown: coloured by quality, with the quality's outline.
     std::string m_nameText;
+    Engine::Color m_nameOutline;
 
 private:
     BootyBaseShowData m_data;
+    RewardItem* m_icon = nullptr;
 };
 
 class GetRewardUI : public UIWindow {

@@ -272,15 +272,18 @@ TEST_F(ItemTablesLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoic
     EXPECT_TRUE(shownTips.empty());
 }
 
-TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsLoggedAndLeftOut) {
+TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsStillOffered) {
     TapCell(BagSystemTapType::Prop, choiceGid);
     ASSERT_TRUE(Until([] { return Window<BoxItemTipsUI>() != nullptr; }));
     BoxItemTipsUI* w = Window<BoxItemTipsUI>();
     ASSERT_TRUE(Pump([] { return ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002) != nullptr; })) << ServerLog();
     Frames(2);
-    ASSERT_EQ(w->Entries().size(), 2u);
-    EXPECT_EQ(w->UseRewardItemID(), static_cast<int32_t>(kSampleMaterial));
-    EXPECT_GE(LogCount("no goods config for item 1001, entry skipped"), 1);
+    // Every entry of the server's answer, the one without a goods row included: the choice is the server's.
+    ASSERT_EQ(w->Entries().size(), 3u);
+    std::vector<int32_t> offered;
+    for (SelectRewardItem* entry : w->Entries()) offered.push_back(entry->GetSelectItemId());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), 1001), offered.end()) << ::testing::PrintToString(offered);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), static_cast<int32_t>(kSampleMaterial)), offered.end());
 }
 
 TEST_F(ItemTablesLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {

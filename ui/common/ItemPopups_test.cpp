@@ -356,6 +356,31 @@ TEST_F(ItemPopupTest, BoxTipsChooseOneRewardPerUse) {
     EXPECT_FLOAT_EQ(element->preferredHeight(), BoxItemTipsUI::kHighArea);
 }
 
+TEST_F(ItemPopupTest, BoxTipsFillTheirQuickUseOnceAndTakeEveryBootyAnswer) {
+    Bag({{41, kChoice, 6}});
+    BoxItemTipsUI::Open(Stack(41), *Data(kChoice, 6));
+    BoxItemTipsUI* w = OpenedWindow<BoxItemTipsUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->QuickUsePage(), nullptr);
+    w->QuickUsePage()->RefreshInputCnt(3);
+    // Filled again, the window keeps the page as the player set it.
+    w->Init(Stack(41), *Data(kChoice, 6));
+    EXPECT_EQ(w->QuickUsePage()->CurUseCnt(), 3u);
+    // A booty answer refills the entries whatever it is for, entries the tables lack included.
+    auto res = std::make_shared<net::CSGetBootyCfgRes>();
+    res->BootyCfgCnt = 2;
+    for (size_t i = 0; i < 2; ++i) {
+        res->BootyConfigList[i].BootyID = 9999;
+        res->BootyConfigList[i].ItemType = 1;
+        res->BootyConfigList[i].ItemID = i == 0 ? 987654 : static_cast<int32_t>(kReward);
+        res->BootyConfigList[i].ItemCnt = 1;
+    }
+    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(res);
+    ASSERT_EQ(w->Entries().size(), 2u);
+    EXPECT_EQ(w->SelectedIndex(), 0);
+    EXPECT_EQ(w->UseRewardItemID(), 987654);
+}
+
 TEST_F(ItemPopupTest, HoldingARewardAddsUpAcrossPresses) {
     Bag({{41, kChoice, 6}});
     BoxItemTipsUI::Open(Stack(41), *Data(kChoice, 6));

@@ -15,7 +15,6 @@
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
-#include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -184,15 +183,14 @@ void PlayerDetailUI::RefreshHeroes() {
             DLogger::Warning("PlayerDetailUI: hero {0} has no config row; not shown", heroes[i].HeroID);
         }
     }
-    AdjustIconNum<RewardItem>(&m_heroItemList, static_cast<int>(shown.size()), m_tfHeroItemContent);
+    // One shared hero icon per shown hero.
+    AdjustFeatureWidgets(m_heroItemList, shown.size(), [this] { return HeroItemIcon::Create(*this, m_tfHeroItemContent); });
     for (size_t k = 0; k < m_heroItemList.size() && k < shown.size(); ++k) {
-        RewardItem* icon = m_heroItemList[k];
-        if (icon == nullptr) continue;
+        IHeroItemIcon& icon = *m_heroItemList[k];
         const size_t i = shown[k];
-        icon->InitItem(heroes[i].HeroID, static_cast<int32_t>(heroes[i].Level),
-                       static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO));
+        icon.RefreshData(heroes[i]);
         std::weak_ptr<OtherPlayerData> player = m_playerData;
-        icon->BindClickEvent([player, i](UILoopItemWidget*) {
+        icon.SetCallBack([player, i] {
             std::shared_ptr<OtherPlayerData> p = player.lock();
             if (p && ProfileHooks::openHeroDetail) ProfileHooks::openHeroDetail(*p, i);
         });

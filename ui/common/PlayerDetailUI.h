@@ -15,6 +15,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
@@ -25,7 +26,6 @@ namespace KyvGame {
 
 class ChatBaseData;
 class OtherPlayerData;
-class RewardItem;
 
 // A friend's look as the friend records carry it: head 0 is an uploaded photo.
 struct ContactHead {
@@ -104,7 +104,7 @@ public:
     void OnClickChatBtn();
 
     const OtherPlayerData* PlayerData() const { return m_playerData.get(); }
-    const std::vector<RewardItem*>& HeroItems() const { return m_heroItemList; }
+    const std::vector<std::unique_ptr<IHeroItemIcon>>& HeroItems() const { return m_heroItemList; }
 
     Engine::Transform* m_tfHeadIcon = nullptr;
     Engine::Text* m_textplayerName = nullptr;
@@ -134,7 +134,7 @@ private:
     uint32_t m_level = 0;
     int32_t m_bodyType = 1;
     std::shared_ptr<OtherPlayerData> m_playerData;
-    std::vector<RewardItem*> m_heroItemList;
+    std::vector<std::unique_ptr<IHeroItemIcon>> m_heroItemList;
 };
 
 // Asks for a role's profile and opens the detail window with it (no waiting overlay, no pop tween).

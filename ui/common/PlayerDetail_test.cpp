@@ -94,7 +94,12 @@ TEST_F(PlayerDetailTest, TheCardShowsTheViewedPlayer) {
     EXPECT_EQ(w->m_textFight->text(), "123.45W");
     EXPECT_EQ(w->m_textServerId->text(), "12服");
     ASSERT_EQ(w->HeroItems().size(), 2u);
-    EXPECT_EQ(w->HeroItems()[1]->Data().ItemId, 301);
+    // The shared hero icon with the viewed player's own hero: its level and stars.
+    const TestHeroIcon::Fill& shown = TestIcon(w->HeroItems()[1]).last;
+    EXPECT_EQ(shown.heroId, 301u);
+    EXPECT_TRUE(shown.other);
+    EXPECT_EQ(shown.level, w->PlayerData()->Heroes()[1].Level);
+    EXPECT_EQ(shown.star, w->PlayerData()->Heroes()[1].Star);
     // With the zone ranking closed the server text is empty.
     gates.closed.insert(PlayerDetailUI::kFuncRankZhanQu);
     w->Init(Other(77));
@@ -220,12 +225,25 @@ TEST_F(ProfilePagesTest, PagesWithNothingToShowHide) {
     auto* emoji = Page<PlayerEmojiInfoPage>();
     emoji->Init(*empty);
     EXPECT_FALSE(emoji->Visible());
+    auto owner = Other(77, 0, 1);
+    owner->m_hasEmojiList = {5, 9};
+    emoji->Init(*owner);
+    EXPECT_TRUE(emoji->Visible());
+    ASSERT_EQ(emoji->Items().size(), 2u);
+    EXPECT_EQ(static_cast<const TestEmojiItem&>(*emoji->Items()[1]).emojiId, 9u) << "the profile feature's emoji slot";
     auto* fighting = Page<PlayerHeroFightingInfoPage>();
     fighting->Init(*empty);
     EXPECT_FALSE(fighting->Visible());
-    fighting->Init(*Other(77, 0, 3));
+    auto three = Other(77, 0, 3);
+    fighting->Init(*three);
     EXPECT_TRUE(fighting->Visible());
-    EXPECT_EQ(fighting->Cards().size(), 3u);
+    ASSERT_EQ(fighting->Cards().size(), 3u);
+    // The heroes feature's line-up cards, each with its hero and the page's click switches.
+    const auto& card = static_cast<const TestPlanCard&>(*fighting->Cards()[2]);
+    EXPECT_EQ(card.hero.HeroID, three->Heroes()[2].HeroID);
+    EXPECT_EQ(card.hero.Level, three->Heroes()[2].Level);
+    EXPECT_TRUE(card.myHeroDetail);
+    EXPECT_FALSE(card.itemClick);
 }
 
 TEST_F(ProfilePagesTest, BaseInfoShowsTheSignOrItsPlaceholder) {
@@ -251,8 +269,14 @@ TEST_F(ProfilePagesTest, HeroIconWithLevel) {
     EXPECT_TRUE(item->Visible());
     EXPECT_EQ(item->m_textLv->text(), "Lv.30");
     ASSERT_NE(item->m_heroItem, nullptr);
-    EXPECT_EQ(item->m_heroItem->transform()->GetSiblingIndex(), 0);
-    EXPECT_FLOAT_EQ(item->m_heroItem->transform()->localScale().x, 0.8f);
+    UIWindowBase* icon = item->m_heroItem->Widget();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->transform()->GetSiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0.8f);
+    const TestHeroIcon::Fill& fill = TestIcon(item->m_heroItem).last;
+    EXPECT_EQ(fill.heroId, 301u);
+    EXPECT_FALSE(fill.big || fill.grading || fill.seven || fill.first || fill.other) << "every option off";
+    EXPECT_EQ(fill.skin, 0u);
     auto* info = Page<PlayerDetailGameInfoItem>();
     info->SetData("Heroes", "12");
     EXPECT_EQ(info->m_textValue->text(), "12");

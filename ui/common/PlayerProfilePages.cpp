@@ -236,12 +236,8 @@ void PlayerEmojiInfoPage::Init(const OtherPlayerData& data) {
         return;
     }
     Show(true);
-    if (m_itemEmoji) AdjustIconNum<RewardItem>(&m_items, static_cast<int>(owned.size()), m_tfContent, m_itemEmoji);
-    for (size_t i = 0; i < m_items.size() && i < owned.size(); ++i) {
-        if (m_items[i]) {
-            m_items[i]->InitItem(owned[i], 1, static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_EMOJI));
-        }
-    }
+    AdjustFeatureWidgets(m_items, owned.size(), [this] { return EmojiUseItem::Create(*this, m_tfContent, m_itemEmoji); });
+    for (size_t i = 0; i < m_items.size() && i < owned.size(); ++i) m_items[i]->UpdateItem(owned[i]);
     const size_t all = ProfileHooks::emojiConfigCount ? ProfileHooks::emojiConfigCount() : 0;
     if (m_textTitleNum) m_textTitleNum->SetText(CommonWidgetHooks::Text(kTitleText, owned.size(), all));
 }
@@ -265,14 +261,10 @@ void PlayerHeroFightingInfoPage::Init(const OtherPlayerData& data) {
         return;
     }
     Show(true);
-    if (m_itemHeroPlanPage) {
-        AdjustIconNum<PlayerCardInfoItem>(&m_cards, static_cast<int>(heroes.size()), m_tfContent, m_itemHeroPlanPage);
-    }
+    AdjustFeatureWidgets(m_cards, heroes.size(), [this] { return HeroPlanCard::Create(*this, m_tfContent, m_itemHeroPlanPage); });
     for (size_t i = 0; i < m_cards.size() && i < heroes.size(); ++i) {
-        PlayerCardInfoItem* card = m_cards[i];
-        if (card == nullptr) continue;
-        card->UpdateItem(heroes[i].HeroID, heroes[i].Star, heroes[i].Level, true, false);
-        card->IsItemCanClick = IsItemClick;
+        m_cards[i]->UpdateItemInfo(heroes[i]);
+        m_cards[i]->SetClicks(IsMyHeroDetail, IsItemClick);
     }
 }
 
@@ -281,11 +273,11 @@ void PlayerHeroFightingInfoPage::Init(const OtherPlayerData& data) {
 void PlayerDetailHeroItem::ScriptGenerator() { m_textLv = FindChildComponent<Engine::Text>("m_textLv"); }
 
 void PlayerDetailHeroItem::BindMemberProperty() {
-    if (transform() == nullptr) return;
-    m_heroItem = CreateWidgetByType<RewardItem>(transform());
-    if (m_heroItem == nullptr) return;
-    m_heroItem->transform()->SetAsFirstSibling();
-    m_heroItem->SetItemScale(0.8f);
+    m_heroItem = HeroItemIcon::Create(*this, transform());
+    UIWindowBase* icon = m_heroItem ? m_heroItem->Widget() : nullptr;
+    if (icon == nullptr || icon->transform() == nullptr) return;
+    icon->transform()->SetAsFirstSibling();
+    icon->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
 }
 
 void PlayerDetailHeroItem::SetValue(uint32_t heroId, uint32_t level) {
@@ -294,10 +286,7 @@ void PlayerDetailHeroItem::SetValue(uint32_t heroId, uint32_t level) {
         return;
     }
     Show(true);
-    if (m_heroItem) {
-        m_heroItem->InitItem(heroId, 1, static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO));
-        m_heroItem->ActiveNum(false);
-    }
+    if (m_heroItem) m_heroItem->RefreshData(heroId, false, false, false, false, 0);
     std::string lv = "Lv.";
     lv += std::to_string(level);
     if (m_textLv) m_textLv->SetText(lv);

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/framework/UIListWidgets.h"
 
 namespace KyvGame {
@@ -144,9 +145,10 @@ public:
     Engine::Text* m_textTitleNum = nullptr;
     Engine::Transform* m_tfContent = nullptr;
     Engine::SceneObject* m_itemEmoji = nullptr;
+    const std::vector<std::unique_ptr<IEmojiUseItem>>& Items() const { return m_items; }
 
 private:
-    std::vector<RewardItem*> m_items;
+    std::vector<std::unique_ptr<IEmojiUseItem>> m_items;
 };
 
 class PlayerHeroFightingInfoPage : public UIWindowWidget {
@@ -157,14 +159,14 @@ public:
 
     bool IsItemClick = false;
     bool IsMyHeroDetail = true;
-    const std::vector<PlayerCardInfoItem*>& Cards() const { return m_cards; }
+    const std::vector<std::unique_ptr<IHeroPlanCard>>& Cards() const { return m_cards; }
 
     Engine::Text* m_textTitle = nullptr;
     Engine::Transform* m_tfContent = nullptr;
     Engine::SceneObject* m_itemHeroPlanPage = nullptr;
 
 private:
-    std::vector<PlayerCardInfoItem*> m_cards;
+    std::vector<std::unique_ptr<IHeroPlanCard>> m_cards;
 };
 
 // A hero icon with its level.
@@ -176,7 +178,7 @@ public:
     void SetValue(uint32_t heroId, uint32_t level);
 
     Engine::Text* m_textLv = nullptr;
-    RewardItem* m_heroItem = nullptr;
+    std::unique_ptr<IHeroItemIcon> m_heroItem;
 };
 
 // A label and its value.

@@ -43,9 +43,25 @@ void UIJumpTargets::Unregister(std::string_view name) {
 
 bool UIJumpTargets::Contains(std::string_view name) { return Targets().find(name) != Targets().end(); }
 
-void UIJumpTargets::Open(std::string_view name, std::span<const uint32_t> params, std::function<void()> onOpened) {
+namespace {
+UIJumpOpenStyle& OpeningStyle() {
+    static UIJumpOpenStyle style = UIJumpOpenStyle::Pop;
+    return style;
+}
+}  // namespace
+
+UIJumpOpenStyle UIJumpTargets::CurrentStyle() { return OpeningStyle(); }
+
+void UIJumpTargets::Open(std::string_view name, std::span<const uint32_t> params, std::function<void()> onOpened,
+                         UIJumpOpenStyle style) {
     auto it = Targets().find(name);
     if (it != Targets().end() && it->second) {
+        // For the opener's own call only: a window it opens later, or another jump, asks afresh.
+        struct Styled {
+            UIJumpOpenStyle before = OpeningStyle();
+            explicit Styled(UIJumpOpenStyle s) { OpeningStyle() = s; }
+            ~Styled() { OpeningStyle() = before; }
+        } styled(style);
         it->second(params, std::move(onOpened));
         return;
     }
@@ -90,22 +106,24 @@ bool UIJumpMgr::FuncOpen(uint32_t funcType, bool showTips) {
 
 UIJumpMgr::UIJumpMgr() {
     using P = std::span<const uint32_t>;
-    auto open = [](std::string_view name) { return [name](P p) { UIJumpTargets::Open(name, p); }; };
+    auto open = [](std::string_view name, UIJumpOpenStyle style = UIJumpOpenStyle::Pop) {
+        return [name, style](P p) { UIJumpTargets::Open(name, p, nullptr, style); };
+    };
     auto openIfFunc = [](std::string_view name, uint32_t func) {
         return [name, func](P p) {
             if (FuncOpen(func, true)) UIJumpTargets::Open(name, p);
         };
     };
-    auto openIfMain = [](std::string_view name) {
-        return [name](P p) {
-            if (IsMainUIOpen()) UIJumpTargets::Open(name, p);
+    auto openIfMain = [](std::string_view name, UIJumpOpenStyle style = UIJumpOpenStyle::Pop) {
+        return [name, style](P p) {
+            if (IsMainUIOpen()) UIJumpTargets::Open(name, p, nullptr, style);
         };
     };
     m_dicUIJumpAction = {
         {1, openIfMain("GameMainUI.JumpPage")},
         {2, open("SelectChapterPage")},
         {3, open("HeroMainUI")},
-        {4, open("ResLevelUI")},
+        {4, open("ResLevelUI", UIJumpOpenStyle::Full)},
         {5, [](P) {
              if (auto* e = GameEvent::Get<IShopUI>()) e->ShowQuickBuyUI();
          }},
@@ -125,18 +143,18 @@ UIJumpMgr::UIJumpMgr() {
                      e->JumpMainShop(static_cast<ShopSubPageType>(page), static_cast<int32_t>(group));
              }
          }},
-        {63, openIfMain("WorldBossUI")},
+        {63, openIfMain("WorldBossUI", UIJumpOpenStyle::Full)},
         {64, [](P p) {
              if (!IsMainUIOpen()) return;
              std::vector<uint32_t> copy(p.begin(), p.end());
              UIJumpTargets::Open("AssistFightPage", p, [copy] { UIJumpTargets::Open("TalentPage", copy); });
          }},
-        {65, openIfMain("ClimbTowerUI")},
+        {65, openIfMain("ClimbTowerUI", UIJumpOpenStyle::Full)},
         {90, [](P) {
              if (auto* e = GameEvent::Get<IFriendUI>()) e->ShowFriendUI(static_cast<FriendUITabType>(0));
          }},
         {100, open("MainTourUI")},
-        {110, openIfMain("DrawCardMainUI")},
+        {110, openIfMain("DrawCardMainUI", UIJumpOpenStyle::WaitNoTween)},
         {190, [](P) {
              UIManager* mgr = UISys::Mgr();
              if (mgr && mgr->GetUIWindowByType("BuyPowerUI")) return;

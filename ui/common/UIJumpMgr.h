@@ -28,6 +28,10 @@ namespace KyvGame {
 // "DanYaoPage", "OfficerUI", "DailyChallengeUI", "EquipDecomposeUI" (equipment tab), "ChatUI" (local
 // world channel), "WorldBossUI", "AssistFightPage", "TalentPage", "ClimbTowerUI", "MainTourUI",
 // "DrawCardMainUI", "DailyActCenterUI" (gift page, gift kind p1).
+// How a jump asks its window to come up: with the pop tween (the usual way), full (no tween, no waiting
+// overlay) or behind the waiting overlay without the tween.
+enum class UIJumpOpenStyle { Pop, Full, WaitNoTween };
+
 class UIJumpTargets {
 public:
     using Opener = std::function<void(std::span<const uint32_t> params, std::function<void()> onOpened)>;
@@ -35,18 +39,32 @@ public:
     static void Unregister(std::string_view name);
     static bool Contains(std::string_view name);
     // Runs the target's opener; a target not built yet opens the stand-in window named after it.
-    static void Open(std::string_view name, std::span<const uint32_t> params, std::function<void()> onOpened = nullptr);
+    static void Open(std::string_view name, std::span<const uint32_t> params, std::function<void()> onOpened = nullptr,
+                     UIJumpOpenStyle style = UIJumpOpenStyle::Pop);
+    // The style the running Open asks for; openers show their window through ShowWindow, which follows it.
+    static UIJumpOpenStyle CurrentStyle();
+    template <class W>
+    static void ShowWindow(std::function<void(W*)> onCreated);
     // A target that opens the window of type W; the jump's parameters are not used.
     template <class W>
     static void RegisterWindow(std::string_view name);
 };
 
 template <class W>
+void UIJumpTargets::ShowWindow(std::function<void(W*)> onCreated) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    switch (CurrentStyle()) {
+        case UIJumpOpenStyle::Full: mgr->ShowFullWindowAsync<W>(std::move(onCreated)); break;
+        case UIJumpOpenStyle::WaitNoTween: mgr->ShowWindowAsync<W>(std::move(onCreated), true, false); break;
+        case UIJumpOpenStyle::Pop: mgr->ShowWindowAsync<W>(std::move(onCreated)); break;
+    }
+}
+
+template <class W>
 void UIJumpTargets::RegisterWindow(std::string_view name) {
     Register(name, [](std::span<const uint32_t>, std::function<void()> onOpened) {
-        UIManager* mgr = UISys::Mgr();
-        if (mgr == nullptr) return;
-        mgr->ShowWindowAsync<W>([onOpened](W* window) {
+        ShowWindow<W>([onOpened](W* window) {
             if (window != nullptr && onOpened) onOpened();
         });
     });

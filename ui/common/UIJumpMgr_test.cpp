@@ -10,6 +10,7 @@
 #include "config/mgr/MgrTestUtil.h"
 #include "core/events/EventArgTypes.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "ui/framework/TipUI.h"
 #include "ui/framework/UiTestUtil.h"
@@ -19,12 +20,17 @@ namespace {
 
 class GameMainUI : public UIWindow {};
 class BuyPowerUI : public UIWindow {};
+class ClimbTowerUI : public UIWindow {};
+class DrawCardMainUI : public UIWindow {};
+class ResLevelUI : public UIWindow {};
+class MainTourUI : public UIWindow {};
 
 struct Heard : EventOwner {
     void OnJumpMainShop(ShopSubPageType page, int32_t group) {
         said.push_back("shop " + std::to_string(static_cast<int32_t>(page)) + " " + std::to_string(group));
     }
     void OnShowBuyPowerUI() { said.push_back("buy power"); }
+    void OnShowAsyncWaitUI(std::string name) { said.push_back("wait " + name); }
     std::vector<std::string> said;
 };
 
@@ -43,7 +49,9 @@ protected:
         };
         for (const Row& r : {Row{1, 0, {50, 3, 1001}}, Row{2, 0, {50, 0, 0}}, Row{3, 0, {64, 0, 0}},
                              Row{4, kClosedFunc, {3, 0, 0}}, Row{5, 0, {200, 2, 0}}, Row{6, 0, {190, 0, 0}},
-                             Row{7, 0, {0, 0, 0}}, Row{8, 0, {3, 0, 0}}, Row{9, 0, {1, 4, 0}}, Row{10, 0, {77, 0, 0}}}) {
+                             Row{7, 0, {0, 0, 0}}, Row{8, 0, {3, 0, 0}}, Row{9, 0, {1, 4, 0}}, Row{10, 0, {77, 0, 0}},
+                             Row{11, 0, {65, 0, 0}}, Row{12, 0, {110, 0, 0}}, Row{13, 0, {4, 2, 0}},
+                             Row{14, 0, {100, 0, 0}}}) {
             owned.push_back(std::make_unique<ResDef::GetGoodsWayConfig>());
             owned.back()->WayId = r.id;
             owned.back()->FuncID = r.func;
@@ -51,7 +59,8 @@ protected:
             rows.push_back(owned.back().get());
         }
         loader.files["GetGoodsWayConfig"] = testing::TableBytes<ResDef::GetGoodsWayConfig>(rows);
-        for (const char* n : {"GameMainUI", "BuyPowerUI"}) AddWindowTemplate(n);
+        for (const char* n : {"GameMainUI", "BuyPowerUI", "ClimbTowerUI", "DrawCardMainUI", "ResLevelUI", "MainTourUI"})
+            AddWindowTemplate(n);
         StartUISys();
         gates.closed.insert(static_cast<int32_t>(kClosedFunc));
         UIJumpHooks::CheckFuncOpen = [this](uint32_t func, bool showTips) { return gates.Ask(static_cast<int32_t>(func), showTips); };
@@ -67,6 +76,7 @@ protected:
         UIJumpMgr::Instance().CancelTimer();
         UIJumpTargets::Unregister("GameMainUI.JumpPage");
         UIJumpTargets::Unregister("HeroMainUI");
+        for (const char* n : {"ClimbTowerUI", "DrawCardMainUI", "ResLevelUI", "MainTourUI"}) UIJumpTargets::Unregister(n);
         UIJumpHooks::Reset();
         UIWindowKinds::Unregister("GameMainUI");
         // The way rows of this test stay out of the next one's.
@@ -125,6 +135,41 @@ TEST_F(UIJumpTest, WaysRunTheirJumpAfterTheGate) {
     Mgr().ShowWindowSync<BuyPowerUI>();
     EXPECT_TRUE(UIJumpMgr::Instance().JumpUI(6));
     EXPECT_TRUE(heard.said.empty());
+}
+
+TEST_F(UIJumpTest, EachJumpOpensItsWindowTheWayItsEntrySays) {
+    UIJumpTargets::RegisterWindow<ClimbTowerUI>("ClimbTowerUI");
+    UIJumpTargets::RegisterWindow<DrawCardMainUI>("DrawCardMainUI");
+    UIJumpTargets::RegisterWindow<MainTourUI>("MainTourUI");
+    uint32_t shownPage = 0;
+    UIJumpTargets::Register("ResLevelUI", [&shownPage](std::span<const uint32_t> p, std::function<void()>) {
+        const uint32_t page = p.size() > 1 ? p[1] : 0;
+        UIJumpTargets::ShowWindow<ResLevelUI>([&shownPage, page](ResLevelUI* w) {
+            if (w) shownPage = page;
+        });
+    });
+    GameEvent::AddListener(ICommUI_Event::ShowAsyncWaitUI(), &heard, &Heard::OnShowAsyncWaitUI);
+    OpenMain();
+    ASSERT_TRUE(UIJumpMgr::Instance().JumpUI(11));
+    ASSERT_TRUE(UIJumpMgr::Instance().JumpUI(12));
+    ASSERT_TRUE(UIJumpMgr::Instance().JumpUI(13));
+    ASSERT_TRUE(UIJumpMgr::Instance().JumpUI(14));
+    GameEvent::RemoveListener(ICommUI_Event::ShowAsyncWaitUI(), &heard, &Heard::OnShowAsyncWaitUI);
+    struct Case {
+        const char* what;
+        UIWindow* window;
+        bool tween;
+    } cases[] = {{"the climb tower, full", Mgr().GetWindow<ClimbTowerUI>(), false},
+                 {"the draw window, behind the wait overlay", Mgr().GetWindow<DrawCardMainUI>(), false},
+                 {"the resource levels, full", Mgr().GetWindow<ResLevelUI>(), false},
+                 {"the tour, with the pop tween", Mgr().GetWindow<MainTourUI>(), true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.window, nullptr) << c.what;
+        EXPECT_EQ(c.window->IsTweenPopping(), c.tween) << c.what;
+    }
+    EXPECT_EQ(shownPage, 2u);
+    EXPECT_EQ(heard.said, (std::vector<std::string>{"wait DrawCardMainUI"})) << "only the draw window waits";
+    EXPECT_EQ(UIJumpTargets::CurrentStyle(), UIJumpOpenStyle::Pop) << "the style lasts for the opener's call only";
 }
 
 TEST_F(UIJumpTest, GiftsNotOnOfferShowTheirTip) {

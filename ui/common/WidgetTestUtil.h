@@ -14,6 +14,7 @@
 #include "engine/testing/TemplateBuilder.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -22,6 +23,69 @@ namespace KyvGame::WidgetTest {
 
 // An empty window that holds the widgets under test.
 class WidgetHostUI : public UIWindow {};
+
+// The heroes feature's hero icon as these tests see it: a widget on the shipped hero icon template
+// that keeps its last fill and its click.
+class TestHeroIconWidget : public UIWindowWidget {};
+class TestHeroIcon final : public IHeroItemIcon {
+public:
+    struct Fill {
+        uint32_t heroId = 0;
+        bool big = false, grading = false, seven = false, first = false;
+        uint32_t skin = 0, level = 0, star = 0;
+        bool other = false;
+    };
+    explicit TestHeroIcon(TestHeroIconWidget* widget) : m_widget(widget) {}
+    void RefreshData(uint32_t heroId, bool bBigItem, bool isShowGrading, bool isSeven, bool isFirstRefresh,
+                     uint32_t skinId) override {
+        last = {heroId, bBigItem, isShowGrading, isSeven, isFirstRefresh, skinId, 0, 0, false};
+    }
+    void RefreshData(const OtherPlayerHero& hero) override {
+        last = Fill{};
+        last.heroId = hero.HeroID;
+        last.skin = hero.CurSkinID;
+        last.level = hero.Level;
+        last.star = hero.Star;
+        last.other = true;
+    }
+    void SetCallBack(std::function<void()> onClick) override { click = std::move(onClick); }
+    UIWindowBase* Widget() const override { return m_widget; }
+
+    Fill last;
+    std::function<void()> click;
+
+private:
+    TestHeroIconWidget* m_widget;
+};
+inline TestHeroIcon& TestIcon(const std::unique_ptr<IHeroItemIcon>& icon) { return static_cast<TestHeroIcon&>(*icon); }
+// The line-up card and the emoji slot of the features above, as these tests see them.
+class TestPlanCard final : public IHeroPlanCard {
+public:
+    explicit TestPlanCard(TestHeroIconWidget* widget) : m_widget(widget) {}
+    void UpdateItemInfo(const OtherPlayerHero& h) override { hero = h; }
+    void SetClicks(bool isMyHeroDetail, bool isItemClick) override {
+        myHeroDetail = isMyHeroDetail;
+        itemClick = isItemClick;
+    }
+    UIWindowBase* Widget() const override { return m_widget; }
+
+    OtherPlayerHero hero;
+    bool myHeroDetail = false, itemClick = true;
+
+private:
+    TestHeroIconWidget* m_widget;
+};
+class TestEmojiItem final : public IEmojiUseItem {
+public:
+    explicit TestEmojiItem(TestHeroIconWidget* widget) : m_widget(widget) {}
+    void UpdateItem(uint32_t id) override { emojiId = id; }
+    UIWindowBase* Widget() const override { return m_widget; }
+
+    uint32_t emojiId = 0;
+
+private:
+    TestHeroIconWidget* m_widget;
+};
 
 class WidgetFixture : public UiTest::UiFrameworkFixture {
 protected:
@@ -56,6 +120,20 @@ protected:
         CommonWidgetHooks::texts = [this]() -> const TextConfigMgr& { return *m_texts; };
         CommonWidgetHooks::playUISound = [this](uint32_t id) { sounds.push_back(id); };
         CommonWidgetHooks::playerLevel = [this] { return level; };
+        HeroItemIcon::create = [](UIWindowBase& owner, Engine::Transform* parent) -> std::unique_ptr<IHeroItemIcon> {
+            auto* widget = owner.CreateWidgetByResPath<TestHeroIconWidget>("UI/HeroItem", parent, true);
+            return widget ? std::make_unique<TestHeroIcon>(widget) : nullptr;
+        };
+        HeroPlanCard::create = [](UIWindowBase& owner, Engine::Transform* parent,
+                                  Engine::SceneObject* tmpl) -> std::unique_ptr<IHeroPlanCard> {
+            auto* widget = owner.CreateWidgetByTemplate<TestHeroIconWidget>(tmpl, parent, true);
+            return widget ? std::make_unique<TestPlanCard>(widget) : nullptr;
+        };
+        EmojiUseItem::create = [](UIWindowBase& owner, Engine::Transform* parent,
+                                  Engine::SceneObject* tmpl) -> std::unique_ptr<IEmojiUseItem> {
+            auto* widget = owner.CreateWidgetByTemplate<TestHeroIconWidget>(tmpl, parent, true);
+            return widget ? std::make_unique<TestEmojiItem>(widget) : nullptr;
+        };
         StartUISys();
         host = Mgr().ShowWindow<WidgetHostUI>(false);
         ASSERT_NE(host, nullptr);
@@ -67,6 +145,9 @@ protected:
         WukGame::UIEffectHelper::FindEffect = nullptr;
         CommonUiHooks::ResetAll();
         CommonWidgetHooks::ResetAll();
+        HeroItemIcon::create = nullptr;
+        HeroPlanCard::create = nullptr;
+        EmojiUseItem::create = nullptr;
         UiFrameworkFixture::TearDown();
     }
 

@@ -173,6 +173,24 @@ TEST_F(RouletteTest, ATargetOnTheStartStopsOnTheFourthPass) {
     EXPECT_FALSE(r.IsDestroy());
 }
 
+TEST_F(RouletteTest, TheFactoryTakesAutoDestroyFourth) {
+    std::unique_ptr<RouletteUIHelper> blinking = RouletteUIHelperFactory::Create(
+        8, 2, 5, true, nullptr, [this](int s, float t) { moves.push_back({s, t}); },
+        [this](int s, int i) { blinks.push_back(s * 10 + i); }, [this](int s) { completed = s; });
+    Spin(*blinking);
+    EXPECT_EQ(completed, 5);
+    EXPECT_EQ(blinks, (std::vector<int>{51, 52, 53, 54}));
+    EXPECT_TRUE(blinking->IsDestroy()) << "destroyed after its end";
+
+    completed = -1;
+    std::unique_ptr<RouletteUIHelper> kept =
+        RouletteUIHelperFactory::Create(8, 1, 3, false, nullptr, nullptr, [this](int s) { completed = s; });
+    Spin(*kept);
+    EXPECT_EQ(completed, 3);
+    EXPECT_FALSE(kept->IsDestroy());
+    EXPECT_FALSE(RouletteUIHelperFactory::Create()->Start()) << "an empty roulette has no slots";
+}
+
 TEST_F(RouletteTest, TimeSpeedAndRefusals) {
     RouletteUIHelper fast(4, 0, 1, nullptr, [this](int s, float t) { moves.push_back({s, t}); }, nullptr, false);
     fast.SetTimeSpeed(2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/app/RoutineMgr.h"
@@ -74,6 +75,28 @@ private:
     bool m_isDestroy = false;
     bool m_autoDestroy = false;
     bool m_inSpin = false;
+};
+
+// Makes roulettes; the forms take autoDestroy fourth.
+class RouletteUIHelperFactory {
+public:
+    static std::unique_ptr<RouletteUIHelper> Create() { return std::make_unique<RouletteUIHelper>(); }
+    static std::unique_ptr<RouletteUIHelper> Create(int maxCount, int startPos, int targetPos, bool autoDestroy,
+                                                    RouletteUIHelper::SlotAction onMoveBefore,
+                                                    RouletteUIHelper::MoveAfterAction onMoveAfter,
+                                                    RouletteUIHelper::SlotAction onCompleted) {
+        return std::make_unique<RouletteUIHelper>(maxCount, startPos, targetPos, std::move(onMoveBefore),
+                                                  std::move(onMoveAfter), std::move(onCompleted), autoDestroy);
+    }
+    static std::unique_ptr<RouletteUIHelper> Create(int maxCount, int startPos, int targetPos, bool autoDestroy,
+                                                    RouletteUIHelper::SlotAction onMoveBefore,
+                                                    RouletteUIHelper::MoveAfterAction onMoveAfter,
+                                                    RouletteUIHelper::BlinkAction onCompletedBefore,
+                                                    RouletteUIHelper::SlotAction onCompleted) {
+        return std::make_unique<RouletteUIHelper>(maxCount, startPos, targetPos, std::move(onMoveBefore),
+                                                  std::move(onMoveAfter), std::move(onCompletedBefore),
+                                                  std::move(onCompleted), autoDestroy);
+    }
 };
 
 }  // namespace KyvGame

@@ -145,6 +145,9 @@ public:
     template <class T>
     void CreateSingleTab(int initChildID, Engine::SceneObject* tabTemp, bool switchTo);
 
+    // The click sound of the tabs CreatTab makes (UIButtonSoundType SOUND_TYPE_COMMON_TAB).
+    static constexpr int kTabClickSound = 5;
+
     virtual void SwichPage(int selectID);
     void TabOnClick(SwitchTabItem* tab);
     // Returns a token for RemoveSwitchAction.
@@ -249,8 +252,11 @@ std::vector<std::pair<int, T*>> SwitchPageMgr::MakeTabs(Engine::SceneObject* tab
 
 template <class T>
 void SwitchPageMgr::CreatTab(int initChildID, Engine::SceneObject* tabTemp, bool needSwitch, bool isChageSize) {
-    // The kit button's click sound (id 5) is set by the kit's own tab types.
-    MakeTabs<T>(tabTemp, isChageSize, m_idList);
+    for (auto& [id, tab] : MakeTabs<T>(tabTemp, isChageSize, m_idList)) {
+        // These tabs click with the tab sound.
+        Engine::SceneObject* go = tab->gameObject();
+        if (auto* button = go ? go->template GetComponent<WukGame::UIButton>() : nullptr) button->clickSoundName = kTabClickSound;
+    }
     if (needSwitch) SwichPage(initChildID);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TemplateBuilder.h"
+#include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/UiTestUtil.h"
 
@@ -118,6 +119,11 @@ TEST_F(SwitchPageMgrTest, TabClicksPassTheirCheckAndTabsFollowTheSelection) {
     SwitchTabItem* t1 = mgr->GetTabById(1);
     SwitchTabItem* t2 = mgr->GetTabById(2);
     EXPECT_EQ(t2->m_noSelectText->text(), "two");
+    for (SwitchTabItem* t : {t1, t2}) {
+        auto* button = t->gameObject()->GetComponent<WukGame::UIButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->clickSoundName, 5) << "the tab sound";
+    }
     EXPECT_TRUE(t1->IsSelect());
     EXPECT_FALSE(t2->m_selectNode->sceneObject()->activeSelf());
 

@@ -111,6 +111,7 @@ public:
     // camera serves; without any camera world points are taken as screen points.
     using WorldCameraSource = std::function<Engine::Camera*()>;
     static void SetWorldCameraSource(WorldCameraSource source);
+    static bool HasWorldCameraSource() { return static_cast<bool>(ms_worldCamera); }
     static Engine::Camera* WorldCamera();
 
     // A slot for the battle's health-bar root.

@@ -506,8 +506,8 @@ void SuperWelfareWheelPage::OnTurnTableSucc(const std::shared_ptr<net::CSTurntab
     m_isTurning = true;
     const int start = static_cast<int>(m_lastAngle / ANGLE);
     if (!m_rouletteUIHelper) {
-        m_rouletteUIHelper = std::make_unique<RouletteUIHelper>(
-            TOTAL_REWARD_NUM, start, slot,
+        m_rouletteUIHelper = RouletteUIHelperFactory::Create(
+            TOTAL_REWARD_NUM, start, slot, false,
             [this](int s) {
                 if (m_anim.IsActive()) Engine::Tweens::Kill(m_anim.id());
                 SetPointer(SlotDegrees(s));
@@ -523,8 +523,7 @@ void SuperWelfareWheelPage::OnTurnTableSucc(const std::shared_ptr<net::CSTurntab
                 SetPointer(360 - static_cast<int>(std::fmod(m_targetAngle, 360.0f)));
                 m_lastAngle = std::fmod(m_targetAngle, 360.0f);
                 OnSpinCompleted();
-            },
-            false);
+            });
     } else {
         m_rouletteUIHelper->SetStartPos(start);
         m_rouletteUIHelper->SetTargetPos(slot);

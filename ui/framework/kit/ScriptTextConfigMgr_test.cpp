@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "config/ResBinUtil.h"
 #include "core/codec/ResBinTestUtil.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "core/codec/PbWriteBuf.h"
+#include "startup/schema/StartupText.h"
 #include "ui/framework/kit/KitTestUtil.h"
 
 namespace KyvGame {
@@ -85,6 +93,36 @@ TEST_F(ScriptTextTest, MissingTablesLeaveEveryLookupEmpty) {
     ScriptTextConfigMgr::Reset();
     EXPECT_EQ(ScriptTextConfigMgr::Instance().GetText(1), std::nullopt);
     EXPECT_EQ(ScriptTextConfigMgr::Instance().TextCount(), 0u);
+}
+
+TEST(ScriptTextRecords, TheTextRowWritesItsFieldsInOrderAndTheColourRowWritesNothing) {
+    WukGame::ScriptTextConfig row;
+    row.ID = 70001;
+    row.ArgNum = 2;
+    row.Content = "a {0} b {1}";
+    std::array<uint8_t, 64> storage{};
+    ProtoBase::PbWriteBuf out(storage.data(), static_cast<int32_t>(storage.size()));
+    ProtoBase::PbStack stack;
+    ASSERT_EQ(row.pack(out, 0, stack), 0);
+    std::vector<uint8_t> expected;
+    ProtoBase::testing::PutU32(expected, 70001);
+    expected.push_back(0);
+    expected.push_back(2);
+    PutStr(expected, "a {0} b {1}");
+    EXPECT_EQ(std::vector<uint8_t>(storage.begin(), storage.begin() + out.getUsedSize()), expected);
+    WukGame::ScriptTextConfig back;
+    ProtoBase::PbReadBuf in(storage.data(), out.getUsedSize());
+    ASSERT_EQ(back.unpack(in, 0, stack), 0);
+    EXPECT_EQ(back.ID, row.ID);
+    EXPECT_EQ(back.ArgNum, row.ArgNum);
+    EXPECT_EQ(back.Content, row.Content);
+
+    WukGame::ScriptColorConfig colour;
+    colour.ID = 5;
+    colour.Color = "ff0000";
+    ProtoBase::PbWriteBuf none(storage.data(), static_cast<int32_t>(storage.size()));
+    EXPECT_EQ(colour.pack(none, 0, stack), -25);
+    EXPECT_EQ(none.getUsedSize(), 0);
 }
 
 }  // namespace
