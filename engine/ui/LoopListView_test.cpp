@@ -119,6 +119,20 @@ TEST_F(LoopListViewTest, CountChangesRefreshAndAnEndFromTheBuilder) {
     EXPECT_EQ(list->ShownItemIndexes().front(), 5);
 }
 
+TEST_F(LoopListViewTest, AHugeCountBeforeTheRealOneHoldsNothingPerItem) {
+    // Bound with the largest count until the data arrive; the builder ends the list at once.
+    limit = 0;
+    Init(2147483647);
+    EXPECT_TRUE(list->ShownItemIndexes().empty());
+    EXPECT_EQ(list->ItemTotalCount(), 2147483647);
+    EXPECT_GT(list->ContentSize(), 1e10f);
+    limit = 1 << 30;
+    list->SetListItemCount(100);
+    list->RefreshAllShownItem();
+    EXPECT_EQ(list->ShownItemIndexes().front(), 0);
+    EXPECT_FLOAT_EQ(list->ContentSize(), 60 + 99 * 40);
+}
+
 TEST_F(LoopListViewTest, DraggingTheListShowsLaterItems) {
     Init(100);
     Vector2 at = ScreenCenterOf(list->sceneObject());
