@@ -261,6 +261,8 @@ void LoopListView::SetListItemCount(int count, bool resetPosition) {
     m_shown = std::move(keep);
     if (resetPosition) {
         if (ScrollRect* sr = scrollRect()) sr->StopMovement();
+        // The new length first: a content sized for a far larger count reads its offset too coarsely.
+        ApplyContentSize();
         SetScrollOffset(0);
     }
     UpdateListView();

@@ -120,7 +120,9 @@ TEST_F(LoopListViewTest, CountChangesRefreshAndAnEndFromTheBuilder) {
 }
 
 TEST_F(LoopListViewTest, AHugeCountBeforeTheRealOneHoldsNothingPerItem) {
-    // Bound with the largest count until the data arrive; the builder ends the list at once.
+    // Bound with the largest count until the data arrive; the builder ends the list at once. A content
+    // pivoted at its centre reads its offset from corners a hundred billion units away.
+    content->SetPivot({0.5f, 0.5f});
     limit = 0;
     Init(2147483647);
     EXPECT_TRUE(list->ShownItemIndexes().empty());
@@ -129,7 +131,7 @@ TEST_F(LoopListViewTest, AHugeCountBeforeTheRealOneHoldsNothingPerItem) {
     limit = 1 << 30;
     list->SetListItemCount(100);
     list->RefreshAllShownItem();
-    EXPECT_EQ(list->ShownItemIndexes().front(), 0);
+    EXPECT_EQ(list->ShownItemIndexes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "back at the very top";
     EXPECT_FLOAT_EQ(list->ContentSize(), 60 + 99 * 40);
 }
 
