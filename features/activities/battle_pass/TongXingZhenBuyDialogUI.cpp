@@ -113,6 +113,11 @@ void TongXingZhenBuyDialogUI::OnClickConfirm() {
 
 // ---- plain month-card purchase
 
+void BuyYueKaUIItem::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
+}
+
 void BuyTongXingZhengUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
     m_itemPrivilege = ShopUi::ObjectOf(FindChild("bg/Scroll View/Viewport/m_tfItemRoot/m_itemPrivilege"));
