@@ -67,10 +67,24 @@ float LoopListView::DefaultLength() const {
     return 100;
 }
 
+float LoopListView::KnownLength(int index, float def) const {
+    if (index < 0 || index >= static_cast<int>(m_lengths.size())) return def;
+    float len = m_lengths[static_cast<size_t>(index)];
+    return len > 0 ? len : def;
+}
+
+void LoopListView::SetKnownLength(int index, float len) {
+    if (index < 0 || index >= m_count) return;
+    if (index >= static_cast<int>(m_lengths.size())) m_lengths.resize(static_cast<size_t>(index) + 1, 0);
+    m_lengths[static_cast<size_t>(index)] = len;
+}
+
 float LoopListView::StartOf(int index) const {
     float def = DefaultLength(), pos = std::max(0.0f, topMargin);
-    for (int i = 0; i < index && i < static_cast<int>(m_lengths.size()); ++i)
-        pos += m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def;
+    int known = std::min(index, static_cast<int>(m_lengths.size()));
+    for (int i = 0; i < known; ++i) pos += KnownLength(i, def);
+    // Items never shown count as long as the first template.
+    if (index > known) pos += static_cast<float>(static_cast<double>(index - known) * def);
     return pos;
 }
 
@@ -135,7 +149,7 @@ void LoopListView::InitListView(int count, GetItem getItem, LoopListViewInitPara
     m_getItem = std::move(getItem);
     m_params = params;
     m_count = std::max(0, count);
-    m_lengths.assign(static_cast<size_t>(m_count), 0);
+    m_lengths.clear();
     m_initialized = true;
     UpdateListView();
 }
@@ -180,7 +194,7 @@ void LoopListView::UpdateListView() {
     ApplyContentSize();
     float offset = ScrollOffset(), view = ViewLength();
     float def = DefaultLength();
-    auto length = [&](int i) { return m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def; };
+    auto length = [&](int i) { return KnownLength(i, def); };
     // The first item that reaches into the viewport, by the lengths known so far.
     int first = m_count;
     float pos = StartOf(0);
@@ -215,8 +229,9 @@ void LoopListView::UpdateListView() {
             item->m_view = Ref<LoopListView>(this);
             m_shown.emplace_back(item);
         }
-        m_lengths[static_cast<size_t>(i)] = ItemLength(item);
-        pos += m_lengths[static_cast<size_t>(i)];
+        const float len = ItemLength(item);
+        SetKnownLength(i, len);
+        pos += len;
         last = i;
         if (beyond) break;
     }
@@ -236,7 +251,7 @@ void LoopListView::UpdateListView() {
 void LoopListView::SetListItemCount(int count, bool resetPosition) {
     if (!m_initialized) return;
     m_count = std::max(0, count);
-    m_lengths.resize(static_cast<size_t>(m_count), 0);
+    if (static_cast<int>(m_lengths.size()) > m_count) m_lengths.resize(static_cast<size_t>(m_count));
     std::vector<Ref<LoopListViewItem>> keep;
     for (auto& r : m_shown) {
         if (!r) continue;
@@ -246,6 +261,8 @@ void LoopListView::SetListItemCount(int count, bool resetPosition) {
     m_shown = std::move(keep);
     if (resetPosition) {
         if (ScrollRect* sr = scrollRect()) sr->StopMovement();
+        // The new length first: a content sized for a far larger count reads its offset too coarsely.
+        ApplyContentSize();
         SetScrollOffset(0);
     }
     UpdateListView();

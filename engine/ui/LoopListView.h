@@ -95,6 +95,8 @@ private:
     float ItemLength(LoopListViewItem* item) const;
     float DefaultLength() const;
     float StartOf(int index) const;
+    float KnownLength(int index, float def) const;
+    void SetKnownLength(int index, float len);
     void Place(LoopListViewItem* item, int index);
     void Recycle(LoopListViewItem* item);
     void ApplyContentSize();
@@ -107,7 +109,9 @@ private:
     std::vector<std::string> m_templateOrder;  // the first one's size stands for items not yet measured
     std::map<std::string, std::vector<Ref<LoopListViewItem>>> m_pools;
     std::vector<Ref<LoopListViewItem>> m_shown;  // in index order
-    std::vector<float> m_lengths;                // known length per index (0: not yet known)
+    // Known length per index up to the last item ever shown (0: not yet known), so a list bound with a
+    // huge count before its real one holds nothing per item.
+    std::vector<float> m_lengths;
     int m_nextItemId = 0;
     bool m_updating = false;
 };

@@ -119,6 +119,22 @@ TEST_F(LoopListViewTest, CountChangesRefreshAndAnEndFromTheBuilder) {
     EXPECT_EQ(list->ShownItemIndexes().front(), 5);
 }
 
+TEST_F(LoopListViewTest, AHugeCountBeforeTheRealOneHoldsNothingPerItem) {
+    // Bound with the largest count until the data arrive; the builder ends the list at once. A content
+    // pivoted at its centre reads its offset from corners a hundred billion units away.
+    content->SetPivot({0.5f, 0.5f});
+    limit = 0;
+    Init(2147483647);
+    EXPECT_TRUE(list->ShownItemIndexes().empty());
+    EXPECT_EQ(list->ItemTotalCount(), 2147483647);
+    EXPECT_GT(list->ContentSize(), 1e10f);
+    limit = 1 << 30;
+    list->SetListItemCount(100);
+    list->RefreshAllShownItem();
+    EXPECT_EQ(list->ShownItemIndexes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "back at the very top";
+    EXPECT_FLOAT_EQ(list->ContentSize(), 60 + 99 * 40);
+}
+
 TEST_F(LoopListViewTest, DraggingTheListShowsLaterItems) {
     Init(100);
     Vector2 at = ScreenCenterOf(list->sceneObject());

@@ -133,14 +133,15 @@ class PassRowList {
 public:
     using Provider = std::function<Engine::LoopListViewItem*(int index)>;
 
-    void Bind(UIWindowBase& owner, Engine::ScrollRect* scroll) {
+    void Bind(UIWindowBase& owner, Engine::ScrollRect* scroll, Engine::LoopListViewInitParam params = {}) {
         if (scroll) m_widget = owner.CreateWidget<UIRecycleListViewWidget<Row>>(scroll->sceneObject());
+        m_params = params;
     }
     void Refresh(int count, const Provider& provider, int focusIndex) {
         Engine::LoopListView* view = m_widget ? m_widget->LoopRectView() : nullptr;
         if (view == nullptr) return;
         if (!m_ready) {
-            view->InitListView(count, [provider](Engine::LoopListView*, int index) { return provider(index); });
+            view->InitListView(count, [provider](Engine::LoopListView*, int index) { return provider(index); }, m_params);
             m_ready = true;
         } else {
             view->SetListItemCount(count, true);
@@ -163,6 +164,7 @@ public:
 
 private:
     UIRecycleListViewWidget<Row>* m_widget = nullptr;
+    Engine::LoopListViewInitParam m_params;
     bool m_ready = false;
 };
 

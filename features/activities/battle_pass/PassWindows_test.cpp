@@ -13,6 +13,7 @@
 #include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
 #include "features/activities/battle_pass/TongXingZhenNewPage.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -188,6 +189,29 @@ TEST_F(PassWindowsTest, PurchasesThatCannotGoAheadSendNothing) {
     Frames(3);
     ASSERT_NE(Shown<TongXingZhenBuyLvUI>(), nullptr);
     EXPECT_FALSE(Shown<TongXingZhenBuyLvUI>()->m_btnBuy->sceneObject()->activeSelf());
+}
+
+TEST_F(PassWindowsTest, ExtraBoxRowsComeFromTheRewardTemplateWithQualityNames) {
+    MonthCard(1, 0, 0);
+    Push(netMacros::CS_CMD_NOTIFY_YUEKA_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyYueKaCfg& c = *b.NotifyYueKaCfg();
+        c.IsAll = 0;
+        AddGold(c.ExtraBoxBootyList, 30);
+        AddGold(c.ExtraBoxBootyList, 40, 3);
+    });
+    if (auto* e = GameEvent::Get<IYueKaUI>()) e->ShowYueKaExtraBoxUI();
+    Frames(4);
+    TongXingZhengBoxUI* box = Shown<TongXingZhengBoxUI>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->Items().size(), 2u);
+    for (RewardItem* item : box->Items()) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->transform()->parent(), box->m_rectContent.get());
+        EXPECT_EQ(item->gameObject()->name().rfind("m_itemReward", 0), 0u) << "a copy of the reward template";
+        ASSERT_NE(item->m_textNameOutline, nullptr);
+        EXPECT_TRUE(item->m_textNameOutline->enabled());
+    }
+    EXPECT_FALSE(box->m_itemReward->activeSelf());
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ void TongXingZhenBuyDialogUI::OnClickConfirm() {
 
 // ---- plain month-card purchase
 
+void BuyYueKaUIItem::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
+}
+
 void BuyTongXingZhengUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
     m_itemPrivilege = ShopUi::ObjectOf(FindChild("bg/Scroll View/Viewport/m_tfItemRoot/m_itemPrivilege"));
@@ -225,10 +230,14 @@ void TongXingZhengBoxUI::OnCreate() { Refresh(); }
 void TongXingZhengBoxUI::Refresh() {
     const net::CSBootyAwardList* list = TongXingZhengDataMgr::Instance().ExtraBoxBootyAwardList();
     if (list == nullptr) return;
-    ShowPrizeItems(*this, m_rewardItems, list, m_rectContent.get(), nullptr);
+    ShowPrizeItems(*this, m_rewardItems, list, m_rectContent.get(), m_itemReward.get());
     for (int i = 0; i < PrizeCount(list) && i < static_cast<int>(m_rewardItems.size()); ++i) {
         std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetBaseShowData(list->AwardItem[static_cast<size_t>(i)]);
-        if (show && m_rewardItems[static_cast<size_t>(i)]) m_rewardItems[static_cast<size_t>(i)]->SetCaiSeNameColor(show->Quality);
+        RewardItem* item = m_rewardItems[static_cast<size_t>(i)];
+        if (!show || item == nullptr) continue;
+        item->SetName(UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(show->Quality), show->ItemName));
+        item->SetNameOutLine(UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(show->Quality)));
+        item->SetCaiSeNameColor(show->Quality);
     }
 }
 

@@ -54,6 +54,15 @@ private:
     ZhanLingTimeData* m_zhanLingTimeData = nullptr;
 };
 
+// One privilege row of the month-card purchase window.
+class BuyYueKaUIItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+
+    Engine::Ref<Engine::Image> m_imgIcon;
+    Engine::Ref<Engine::Text> m_textDesc;
+};
+
 class BuyTongXingZhengUI : public UIWindow {
 public:
     static constexpr int32_t kTextBuy = 20270002;
@@ -67,6 +76,10 @@ public:
     Engine::Ref<Engine::Button> m_btnClose, m_btnBuy;
     Engine::Ref<Engine::Text> m_textCost;
     Engine::Ref<Engine::SceneObject> m_itemPrivilege, m_goHaveBuy;
+
+private:
+    // The privilege rows; the window makes none.
+    std::vector<BuyYueKaUIItem*> m_itemList;
 };
 
 class TongXingZhenBuyLvUI : public UIWindow {

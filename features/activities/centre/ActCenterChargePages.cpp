@@ -21,6 +21,7 @@
 #include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
@@ -250,7 +251,19 @@ void DailyLianXuChargeItem::Init(const net::CSLianXuChargeActCfgEntry* entry, bo
     const net::CSLianXuChargeActCfgEntry* e = m_actCfgEntry.get();
     m_isopen = Events().CheckDayIsOpen(e);
     ShopUi::SetText(m_textTitle.get(), isTotal ? TextConfigMgr::Instance().GetText(kTextDays, e->DayIdx) : e->DangweiDesc);
-    FillRewards(*this, &m_rewardItems, isTotal ? e->DaysBootyAwardList : e->BootyAwardList, m_tfRdNode.get(), m_itemReward.get());
+    const net::CSBootyAwardList& list = isTotal ? e->DaysBootyAwardList : e->BootyAwardList;
+    const int n = std::clamp<int>(list.AwardItemCnt, 0, static_cast<int>(list.AwardItem.size()));
+    AdjustIconNum<RewardItemEx>(&m_rewardItems, n, m_tfRdNode.get(), m_itemReward.get());
+    m_awardlist.clear();
+    for (int i = 0; i < n && i < static_cast<int>(m_rewardItems.size()); ++i) {
+        m_awardlist.push_back(std::make_unique<net::CSBootyAwardItem>());
+        list.AwardItem[static_cast<size_t>(i)].CopyTo(*m_awardlist.back());
+        RewardItemEx* icon = m_rewardItems[static_cast<size_t>(i)];
+        if (icon == nullptr) continue;
+        const net::CSBootyAwardItem* award = m_awardlist.back().get();
+        icon->InitItem(award, false, true);
+        icon->SetCallBack([award](RewardItemEx*) { BootyHelper::ClickItemFunc(nullptr, award, 0); });
+    }
     if (isTotal)
         ShowFinalAwardState();
     else

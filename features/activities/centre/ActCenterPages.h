@@ -29,6 +29,7 @@ class RectTransform;
 namespace KyvGame {
 
 class RewardItem;
+class RewardItemEx;
 class UIActorWidget;
 
 // A countdown to an end time, written as "time left" once a second; at 0 the end text, and the timer stops.
@@ -193,6 +194,7 @@ public:
     void OnCreate() override;
     void Init(const net::CSLianXuChargeActCfgEntry* entry, bool isTotal);
     bool IsTotalCharge() const { return m_isTotalCharge; }
+    const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItems; }
     bool CanFinalAward() const { return m_canFinalAward; }
 
     Engine::Ref<Engine::Text> m_textTitle, m_text, m_textProgress, m_textUnlock;
@@ -208,7 +210,9 @@ private:
     void SetBtnState(bool get, bool got, bool unlock, bool toCharge);
     void OnClickGetBtn();
 
-    std::vector<RewardItem*> m_rewardItems;
+    std::vector<RewardItemEx*> m_rewardItems;
+    // Each icon's own copy of its award, for its detail.
+    std::vector<std::unique_ptr<net::CSBootyAwardItem>> m_awardlist;
     std::unique_ptr<net::CSLianXuChargeActCfgEntry> m_actCfgEntry;
     bool m_isTotalCharge = false;
     bool m_canFinalAward = false;

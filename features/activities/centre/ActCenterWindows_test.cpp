@@ -11,11 +11,15 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "config/mgr/PlayerExpConfigMgr.h"
+#include "config/schema/Rank.h"
+#include "engine/ui/RectTransform.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/centre/ActCenterPages.h"
 #include "features/activities/centre/ActRankUI.h"
 #include "features/activities/centre/DailyActCenterUI.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
+#include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
@@ -23,6 +27,8 @@
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/OptionalChapterGift.h"
+#include "protocol/schema/PlayerRank.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -318,9 +324,83 @@ TEST_F(ActCenterWindowsTest, ActivityRankBandsAndTheOwnBand) {
     // Unranked: the pinned band shows the no-reward text.
     EXPECT_FALSE(ui->SelfAward()->m_goHaveAward->activeSelf());
     EXPECT_EQ(ui->SelfAward()->m_textNoAward->text(), TextConfigMgr::Instance().GetText(20750009));
+    // Medal bands keep their outline colour; plain bands outline in black.
+    ASSERT_TRUE(ui->AwardItems()[0]->m_rankTextOutline && ui->AwardItems()[3]->m_rankTextOutline);
+    EXPECT_EQ(ui->AwardItems()[0]->m_rankTextOutline->effectColor(), UICommonCfg::ParseColor(TextConfigMgr::Instance().GetText(20750013)));
+    EXPECT_EQ(ui->AwardItems()[3]->m_rankTextOutline->effectColor(), Engine::Color(0, 0, 0, 1));
     ui->OnClickShowRank();
     ui->OnClickShowAward();
     EXPECT_EQ(ui->RequestedRanks(), (std::vector<uint32_t>{302}));
+}
+
+TEST_F(ActCenterWindowsTest, ActivityRankListRecyclesItsRowsAndSwitchesPlainOutlinesOff) {
+    UseSprites({"kfcb_title_03", "kfcb_icon_01", "kfcb_icon_02", "kfcb_icon_03", "phb_icon_04"});
+    SetActivities({38});
+    // A ranking the list keeps whole, shown with a length of 50.
+    constexpr uint32_t kRank = 305;
+    const ResDef::RankConfig* length = RankConfigMgr::Instance().GetRankCfgById(201);
+    ASSERT_NE(length, nullptr);
+    ASSERT_EQ(length->MaxShow, 50);
+    auto cfg = std::make_unique<net::CSNotifyActRankCfg>();
+    net::CSNotifyActRankEntry& a = cfg->CfgList[static_cast<size_t>(cfg->CfgCnt++)];
+    a.ActivityID = 78;
+    a.ActivityType = 38;
+    a.RankID = kRank;
+    a.MapRankID = 201;
+    OpenRankDataMgr::Instance().NotifyActRankCfg(*cfg);
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowActRankUI();
+    Frames(4);
+    auto* ui = Shown<ActRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->RankRecycleList(), nullptr);
+    Engine::LoopListView* view = ui->RankRecycleList()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    // Bound with the largest count until the ranking page shows; no row before.
+    EXPECT_EQ(view->ItemTotalCount(), ActRankUI::kUnboundItemCount);
+    EXPECT_TRUE(ui->RankRows().empty());
+    // The title at its picture's size.
+    auto* title = Engine::RectTransform::Of(ui->m_imgTitle->transform());
+    EXPECT_EQ(title->rect().width, 8.0f);
+    // Twenty players and the player unranked.
+    auto res = std::make_unique<net::CSGetPlayerRankRes>();
+    res->RankTypeID = static_cast<int32_t>(kRank);
+    res->RankCnt = 20;
+    for (size_t i = 0; i < 20; ++i) {
+        net::CSPlayerRankData& d = res->RankList[i];
+        d.BaseDataCnt = 1;
+        d.BaseDataList[0].RoleID = 100 + i;
+        d.BaseDataList[0].RoleName = "P" + std::to_string(i);
+    }
+    PlayerRankDataMgr::Instance().UpdataSelfInfo(*res);
+    PlayerRankDataMgr::Instance().UpdataRankInfo(*res);
+    ui->OnClickShowRank();
+    EXPECT_EQ(view->ItemTotalCount(), 21) << "twenty players and the closing row";
+    std::vector<ActRankPageRankItem*> rows = ui->RankRows();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_LT(rows.size(), 21u) << "only the rows in view are made";
+    ASSERT_TRUE(rows[0]->m_rankTextOutline && rows[3]->m_rankTextOutline);
+    EXPECT_TRUE(rows[0]->m_rankTextOutline->enabled());
+    EXPECT_EQ(rows[0]->m_rankTextOutline->effectColor(), UICommonCfg::ParseColor(TextConfigMgr::Instance().GetText(20750013)));
+    EXPECT_EQ(rows[3]->m_textRank->text(), "4");
+    EXPECT_FALSE(rows[3]->m_rankTextOutline->enabled()) << "plain ranks lose the outline";
+    EXPECT_EQ(Engine::RectTransform::Of(rows[3]->m_imgRank->transform())->rect().width, 8.0f);
+    EXPECT_EQ(Engine::RectTransform::Of(rows[0]->m_imgRank->transform())->rect().width, 8.0f);
+    // The last row closes the list without a player.
+    view->MovePanelToItemIndex(20);
+    rows = ui->RankRows();
+    ASSERT_FALSE(rows.empty());
+    ActRankPageRankItem* closing = rows.back();
+    EXPECT_EQ(closing->Index(), 20);
+    EXPECT_TRUE(closing->m_goNoRank->activeSelf());
+    EXPECT_FALSE(closing->m_goHaveRank->activeSelf());
+    // Back to the rewards and again: the list starts at the top.
+    ui->OnClickShowAward();
+    ui->OnClickShowRank();
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
+    // The pinned own row of an unranked player: the unranked text without outline.
+    EXPECT_EQ(ui->SelfRank()->m_textRank->text(), TextConfigMgr::Instance().GetText(20750008));
+    EXPECT_FALSE(ui->SelfRank()->m_rankTextOutline->enabled());
+    PlayerRankDataMgr::Instance().ClearALLRank();
 }
 
 TEST_F(ActCenterWindowsTest, MainLevelTabGoesWhenTheLastGiftIsBought) {

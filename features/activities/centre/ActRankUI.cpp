@@ -10,7 +10,6 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
-#include "core/services/UIUtil.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
@@ -22,6 +21,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -41,24 +41,40 @@ const ResDef::RankConfig* RankCfg(uint32_t id) { return RankConfigMgr::Instance(
 
 net::CSRankIDCommonList RankType(uint32_t id) { return static_cast<net::CSRankIDCommonList>(id); }
 
+void SetNativeSprite(Engine::Image* image, const std::string& name) {
+    if (image) WukGame::UISpriteHelper::Instance().SetSprite(image, name, true);
+}
+
+// The band shows the plain ranks' outline in black; the row switches it off.
+enum class PlainOutline { Black, Off };
+
 // Rank 1 to 3 wear medals; the others the plain look.
-void RankLook(Engine::Image* icon, Engine::Text* text, Engine::Image* bg, int32_t rank, bool own, const std::string& plainText) {
+void RankLook(Engine::Image* icon, Engine::Text* text, Engine::Outline* outline, Engine::Image* bg, int32_t rank, bool own,
+              const std::string& plainText, PlainOutline plainOutline) {
     TextConfigMgr& t = TextConfigMgr::Instance();
     if (rank >= 1 && rank <= 3) {
         const size_t i = static_cast<size_t>(rank - 1);
-        ShopUi::SetSprite(icon, kMedalIcon[i]);
+        SetNativeSprite(icon, kMedalIcon[i]);
         ShopUi::SetText(text, t.GetText(kTextMedal[i]));
         if (text) text->SetFontSize(40);
-        if (text) WukGame::DUIUitl::SetWukOutlineColor(text->transform(), UICommonCfg::ParseColor(t.GetText(kTextMedalColour[i])));
+        if (outline) {
+            outline->SetEnabled(true);
+            outline->SetEffectColor(UICommonCfg::ParseColor(t.GetText(kTextMedalColour[i])));
+        }
         ShopUi::SetSprite(bg, kMedalBg[i]);
     } else {
-        ShopUi::SetSprite(icon, "phb_icon_04");
+        SetNativeSprite(icon, "phb_icon_04");
         ShopUi::SetText(text, plainText);
         if (text) text->SetFontSize(30);
-        if (text) WukGame::DUIUitl::SetWukOutlineColor(text->transform(), Engine::Color(0, 0, 0, 1));
+        if (outline && plainOutline == PlainOutline::Off) outline->SetEnabled(false);
+        if (outline && plainOutline == PlainOutline::Black) outline->SetEffectColor(Engine::Color(0, 0, 0, 1));
         ShopUi::SetSprite(bg, "kfcb_pmdk_04");
     }
     if (own) ShopUi::SetSprite(bg, "kfcb_pmdk_05");
+}
+
+Engine::Outline* OutlineOf(Engine::Text* text) {
+    return text && text->sceneObject() ? text->sceneObject()->GetComponent<Engine::Outline>() : nullptr;
 }
 
 }  // namespace
@@ -73,6 +89,7 @@ void ActRankPageAwardItem::ScriptGenerator() {
     m_textRank = FindChildComponent<Engine::Text>("m_goHaveAward/m_textRank");
     m_tfAwardNode = FindChild("m_goHaveAward/m_tfAwardNode");
     m_textNoAward = FindChildComponent<Engine::Text>("m_textNoAward");
+    m_rankTextOutline = OutlineOf(m_textRank.get());
 }
 
 void ActRankPageAwardItem::InitItem(const net::CSActRankBootyEntry* band, int32_t rank) {
@@ -93,7 +110,7 @@ void ActRankPageAwardItem::InitItem(const net::CSActRankBootyEntry* band, int32_
 
 void ActRankPageAwardItem::SetRankRange(int32_t first, int32_t second, bool own) {
     const std::string plain = first == second ? StringFormat::Format("{0}", first) : StringFormat::Format("{0}+", second);
-    RankLook(m_imgRank.get(), m_textRank.get(), m_imgBG.get(), first, own, plain);
+    RankLook(m_imgRank.get(), m_textRank.get(), m_rankTextOutline.get(), m_imgBG.get(), first, own, plain, PlainOutline::Black);
 }
 
 // ---- ranking row
@@ -111,6 +128,7 @@ void ActRankPageRankItem::ScriptGenerator() {
     m_textInfo = FindChildComponent<Engine::Text>("m_goHaveRank/m_rectInfo/m_textInfo");
     m_textRankInfo = FindChildComponent<Engine::Text>("m_goHaveRank/m_rectInfo/m_textRankInfo");
     m_goNoRank = ShopUi::ObjectOf(FindChild("m_goNoRank"));
+    m_rankTextOutline = OutlineOf(m_textRank.get());
     if (m_btnHead) m_btnHead->onClick.AddListener([this] { OnCliCkHead(); });
 }
 
@@ -150,8 +168,8 @@ void ActRankPageRankItem::UpdateUI(uint32_t rankId, const net::CSPlayerRankData*
 
 void ActRankPageRankItem::SetRankRange(int32_t rank, bool own) {
     WidgetUtil::SetActive(m_imgRank.get(), rank > 0);
-    RankLook(m_imgRank.get(), m_textRank.get(), m_imgBG.get(), rank, own,
-             rank < 1 ? TextConfigMgr::Instance().GetText(kTextUnranked) : std::to_string(rank));
+    RankLook(m_imgRank.get(), m_textRank.get(), m_rankTextOutline.get(), m_imgBG.get(), rank, own,
+             rank < 1 ? TextConfigMgr::Instance().GetText(kTextUnranked) : std::to_string(rank), PlainOutline::Off);
 }
 
 void ActRankPageRankItem::OnCliCkHead() {
@@ -173,7 +191,9 @@ void ActRankUI::ScriptGenerator() {
     m_tfContent = FindChild(bottom + "m_goAwardNode/m_scrollReward/Viewport/m_tfContent");
     m_itemAward = ShopUi::ObjectOf(FindChild(bottom + "m_goAwardNode/m_scrollReward/Viewport/m_tfContent/m_itemAward"));
     m_tfSelfAwardNode = FindChild(bottom + "m_goAwardNode/m_tfSelfAwardNode");
+    m_scrollReward = FindChildComponent<Engine::ScrollRect>(bottom + "m_goAwardNode/m_scrollReward");
     m_goRankNode = ShopUi::ObjectOf(FindChild(bottom + "m_goRankNode"));
+    m_scroll_Rank = FindChildComponent<Engine::ScrollRect>(bottom + "m_goRankNode/m_scroll_Rank");
     m_tfContentRank = FindChild(bottom + "m_goRankNode/m_scroll_Rank/Viewport/m_tfContentRank");
     m_itemRank = ShopUi::ObjectOf(FindChild(bottom + "m_goRankNode/m_scroll_Rank/Viewport/m_tfContentRank/m_itemRank"));
     m_tfSelfRankNode = FindChild(bottom + "m_goRankNode/m_tfSelfRankNode");
@@ -183,6 +203,14 @@ void ActRankUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>(bottom + "m_btnClose");
     for (Engine::SceneObject* t : {m_itemRankTab.get(), m_itemAward.get(), m_itemRank.get(), m_itemBottomTab.get()}) WidgetUtil::SetActive(t, false);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void ActRankUI::BindMemberProperty() {
+    // The real count comes whenever the ranking page shows.
+    if (m_scroll_Rank == nullptr) return;
+    m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<ActRankPageRankItem>>(m_scroll_Rank->sceneObject());
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr)
+        view->InitListView(kUnboundItemCount, [this](Engine::LoopListView*, int index) { return GetListItemByIndex(index); });
 }
 
 void ActRankUI::RegisterEvent() {
@@ -280,7 +308,7 @@ void ActRankUI::UpdateRankPage() {
     if (!m_curShowActEntry) return;
     const net::CSNotifyActRankEntry& e = *m_curShowActEntry;
     const char* title = e.ActivityType == 38 ? "kfcb_title_03" : e.ActivityType == 45 ? "kfcb_title_04" : e.ActivityType == 39 ? "kfcb_title_01" : "";
-    ShopUi::SetSprite(m_imgTitle.get(), title);
+    SetNativeSprite(m_imgTitle.get(), title);
     if (std::find(m_reqRankIDList.begin(), m_reqRankIDList.end(), e.RankID) == m_reqRankIDList.end()) {
         if (const ResDef::RankConfig* cfg = RankCfg(e.MapRankID)) PlayerRankNetMgr::Instance().PlayerRankReq(RankType(e.RankID), cfg->MaxShow, nullptr, false);
         m_reqRankIDList.push_back(e.RankID);
@@ -311,21 +339,39 @@ void ActRankUI::ShowRankPage() {
     TextConfigMgr& t = TextConfigMgr::Instance();
     const int32_t tag = e.RankID == kRankWorldBoss ? 20280013 : e.RankID == kRankLevel ? 20280008 : e.RankID == kRankChapter ? 20280003 : 20280004;
     ShopUi::SetText(m_textRankInfoTag.get(), t.GetText(tag));
-    const RankList& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(RankType(e.RankID));
-    int count = static_cast<int>(list.size());
+    m_playerRankDatas = PlayerRankDataMgr::Instance().GetCurTypeRankList(RankType(e.RankID));
+    const int count = static_cast<int>(m_playerRankDatas->size());
     const ResDef::RankConfig* cfg = RankCfg(e.MapRankID);
     // A closing row without a player while the list is short of its length.
     const bool closing = cfg != nullptr && count < cfg->MaxShow;
-    AdjustIconNum<ActRankPageRankItem>(&m_rankRows, count + (closing ? 1 : 0), m_tfContentRank.get(), m_itemRank.get());
-    for (size_t i = 0; i < m_rankRows.size(); ++i) {
-        if (m_rankRows[i] == nullptr) continue;
-        if (static_cast<int>(i) < count)
-            m_rankRows[i]->UpdateUI(e.RankID, list[i].get(), static_cast<int32_t>(i) + 1, false);
-        else
-            m_rankRows[i]->UpdateUI(e.RankID, nullptr, 0, true);
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr) {
+        view->SetListItemCount(count + (closing ? 1 : 0), true);
+        view->RefreshAllShownItem();
     }
     const net::CSSelfInfo* self = PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(RankType(e.RankID));
     if (m_selfRankItem) m_selfRankItem->UpdateUI(e.RankID, self ? &self->PlayerRankData : nullptr, self ? self->Ranking : 0, true);
+}
+
+Engine::LoopListViewItem* ActRankUI::GetListItemByIndex(int index) {
+    if (index < 0 || !m_playerRankDatas || !m_curShowActEntry || m_recycleListViewWidget == nullptr) return nullptr;
+    ActRankPageRankItem* row = m_recycleListViewWidget->CreateItem(m_itemRank.get());
+    if (row == nullptr) return nullptr;
+    row->UpdateItem(index);
+    const uint32_t rankId = m_curShowActEntry->RankID;
+    if (index < static_cast<int>(m_playerRankDatas->size()))
+        row->UpdateUI(rankId, (*m_playerRankDatas)[static_cast<size_t>(index)].get(), index + 1, false);
+    else
+        row->UpdateUI(rankId, nullptr, 0, true);
+    return row->LoopItem();
+}
+
+std::vector<ActRankPageRankItem*> ActRankUI::RankRows() const {
+    std::vector<ActRankPageRankItem*> rows;
+    Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (ActRankPageRankItem* row = m_recycleListViewWidget->CreateItem(view->GetShownItemByItemIndex(index))) rows.push_back(row);
+    return rows;
 }
 
 void ActRankUI::UpdateLastTime() {

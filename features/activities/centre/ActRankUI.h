@@ -6,15 +6,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/app/GameTimer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
+#include "features/social/ranking/PlayerRankData.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
@@ -31,12 +36,13 @@ public:
     Engine::Ref<Engine::SceneObject> m_goSelfTitle, m_goHaveAward;
     Engine::Ref<Engine::Text> m_textRank, m_textNoAward;
     Engine::Ref<Engine::Transform> m_tfAwardNode;
+    Engine::Ref<Engine::Outline> m_rankTextOutline;
 
 private:
     std::vector<RewardItem*> m_itemList;
 };
 
-class ActRankPageRankItem : public UIWindowWidget {
+class ActRankPageRankItem : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
     void UpdateUI(uint32_t rankId, const net::CSPlayerRankData* data, int32_t rank, bool own);
@@ -48,6 +54,7 @@ public:
     Engine::Ref<Engine::Text> m_textRank, m_textName, m_textInfo, m_textRankInfo;
     Engine::Ref<Engine::Transform> m_tfHeadNode, m_rectInfo;
     Engine::Ref<Engine::Button> m_btnHead;
+    Engine::Ref<Engine::Outline> m_rankTextOutline;
 
 private:
     bool m_isSelf = false;
@@ -61,8 +68,11 @@ public:
     static constexpr int32_t kTextTimeLeft = 20350001;
     static constexpr int32_t kTextEnded = 20350004;
 
+    static constexpr int32_t kUnboundItemCount = 2147483647;
+
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
@@ -77,7 +87,9 @@ public:
     bool IsShowAward() const { return m_isShowAward; }
     const std::vector<SwitchTabItem*>& ActTabs() const { return m_actTypeTabList; }
     const std::vector<ActRankPageAwardItem*>& AwardItems() const { return m_awardItemList; }
-    const std::vector<ActRankPageRankItem*>& RankRows() const { return m_rankRows; }
+    // The ranking rows the list shows now, in item order.
+    std::vector<ActRankPageRankItem*> RankRows() const;
+    UIRecycleListViewWidget<ActRankPageRankItem>* RankRecycleList() const { return m_recycleListViewWidget; }
     ActRankPageAwardItem* SelfAward() const { return m_selfAwardItem; }
     ActRankPageRankItem* SelfRank() const { return m_selfRankItem; }
     const std::vector<uint32_t>& RequestedRanks() const { return m_reqRankIDList; }
@@ -86,6 +98,7 @@ public:
     Engine::Ref<Engine::Text> m_textTimeLeft, m_textRankInfoTag;
     Engine::Ref<Engine::Transform> m_rectRankTabNode, m_tfContent, m_tfSelfAwardNode, m_tfContentRank, m_tfSelfRankNode, m_tfTabNode;
     Engine::Ref<Engine::SceneObject> m_itemRankTab, m_goAwardNode, m_itemAward, m_goRankNode, m_itemRank, m_itemBottomTab;
+    Engine::Ref<Engine::ScrollRect> m_scrollReward, m_scroll_Rank;
     Engine::Ref<Engine::Button> m_btnClose;
 
 private:
@@ -96,6 +109,7 @@ private:
     void ShowAwardPage();
     void ShowRankPage();
     void StopTimer();
+    Engine::LoopListViewItem* GetListItemByIndex(int index);
 
     std::unique_ptr<net::CSNotifyActRankEntry> m_curShowActEntry;
     std::vector<SwitchTabItem*> m_actTypeTabList;
@@ -104,7 +118,9 @@ private:
     SwitchTabItem* m_showRankTabItem = nullptr;
     SwitchTabItem* m_showAwardTabItem = nullptr;
     bool m_isShowAward = true;
-    std::vector<ActRankPageRankItem*> m_rankRows;
+    UIRecycleListViewWidget<ActRankPageRankItem>* m_recycleListViewWidget = nullptr;
+    // Unset until the ranking page is first shown: the list then has no rows.
+    std::optional<RankList> m_playerRankDatas;
     ActRankPageRankItem* m_selfRankItem = nullptr;
     ActRankPageAwardItem* m_selfAwardItem = nullptr;
     std::vector<ActRankPageAwardItem*> m_awardItemList;

@@ -52,6 +52,10 @@ void MainLevelGiftPage::RegisterEvent() { AddUIEvent(IWelfareUI_Event::OnMainLev
 
 void MainLevelGiftPage::OnCreate() {
     if (m_goModel) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel.get(), true);
+    // Each boss model stands idle once it has been made.
+    if (m_ActorModel) m_ActorModel->SetModelCreateCallBack([this] {
+            if (m_ActorModel) m_ActorModel->UpdateDisplaySkeletonAnim("idle", true, false);
+        });
     const std::vector<uint32_t> shown = Gifts().GetAllShowGiftIds();
     if (!shown.empty()) ChangeSelectGiftId(shown.back());
     ShopUi::SetText(m_textDesc.get(), TextConfigMgr::Instance().GetText(kTextDesc));
@@ -106,7 +110,6 @@ void MainLevelGiftPage::RefreshUI() {
         ShopUi::SetText(m_textModelName.get(), model->ModelName);
         if (m_ActorModel) {
             m_ActorModel->UpdateModel(UIActorModelType::Hero, model->ModelID, true);
-            m_ActorModel->UpdateDisplaySkeletonAnim("idle", true, false);
             m_ActorModel->SetSortingOrder(5);
         }
     }

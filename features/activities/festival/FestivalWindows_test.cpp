@@ -147,6 +147,12 @@ TEST_F(FestivalWindowsTest, CollectWordsListsTiersWithExchangesLeftFirstAndExpla
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_textProgress->text(), "<color=#13B62B>5</color>/5");
     EXPECT_EQ(first->CanExchangeMaxCnt(), 2u) << "2002 held twice";
+    // The words are reward icons of their own, the tier's reward the extended icon on its node.
+    ASSERT_FALSE(first->NeedItems().empty());
+    EXPECT_EQ(first->NeedItems()[0]->transform()->parent(), first->m_tfAwardNode.get());
+    EXPECT_NE(first->NeedItems()[0]->m_textProgress, nullptr);
+    ASSERT_NE(first->RewardIcon(), nullptr);
+    EXPECT_EQ(first->RewardIcon()->transform(), first->m_itemReward.get());
     // Losing the words through the bag clears the tab's dot.
     Bag({{2002, 2}});
     if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerBagDataChange();

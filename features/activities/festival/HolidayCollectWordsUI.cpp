@@ -29,17 +29,16 @@ namespace {
 // ---- consume cell
 
 void HolidayCollectWordsNeedItem::ScriptGenerator() {
+    RewardItem::ScriptGenerator();
     m_textProgress = FindChildComponent<Engine::Text>("m_textProgress");
-    m_tfItem = FindChild("m_tfItem");
 }
 
 uint32_t HolidayCollectWordsNeedItem::SetValue(const net::CSFestivalJiziConsumeEntry& item) {
     const int32_t heldRaw = ActorHelper::GetItemCountByItemId(item.ItemID);
     const uint32_t held = heldRaw > 0 ? static_cast<uint32_t>(heldRaw) : 0;
-    if (m_item == nullptr && m_tfItem) m_item = CreateWidgetByType<RewardItem>(m_tfItem.get(), true);
-    if (m_item && ItemConfigMgr::Instance().GetGoodsConfig(item.ItemID) != nullptr) {
-        m_item->InitItem(item.ItemID, static_cast<int32_t>(held), static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS), true, true);
-        m_item->ActiveNum(false);
+    if (ItemConfigMgr::Instance().GetGoodsConfig(item.ItemID) != nullptr) {
+        InitItem(item.ItemID, static_cast<int32_t>(held), static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS), true, true);
+        ActiveNum(false);
     }
     const TextConfigMgr& texts = TextConfigMgr::Instance();
     ShopUi::SetText(m_textProgress.get(), StringFormat::Format("<color=#FFEB44>{0}</color>/<color=#F5ECE0>{1}</color>", texts.Numdispose(uint64_t{held}, "{0:0.00}", false),
@@ -76,7 +75,7 @@ void HolidayCollectWordsUIItem::ScriptGenerator() {
 
 void HolidayCollectWordsUIItem::BindMemberProperty() {
     m_hzlgAwardNode = m_tfAwardNode ? m_tfAwardNode->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr;
-    if (m_itemReward) m_itemRewardItem = CreateWidgetByType<RewardItem>(m_itemReward.get(), true);
+    if (m_itemReward) m_itemRewardItem = CreateWidget<RewardItemEx>(m_itemReward->sceneObject(), true);
     WidgetUtil::SetActive(m_itemCollectItem.get(), false);
     if (m_tfRedNode) {
         CreateUIEffect(kEffectRedPoint, m_tfRedNode.get(), nullptr);
@@ -182,7 +181,9 @@ void HolidayCollectWordsUI::ScriptGenerator() {
 }
 
 void HolidayCollectWordsUI::BindMemberProperty() {
-    m_list.Bind(*this, m_scrollRect.get());
+    Engine::LoopListViewInitParam params;
+    params.extraContentSize = DEFAULT_TOP_EXTRA_SIZE;
+    m_list.Bind(*this, m_scrollRect.get(), params);
     FestSprite(m_imgLine.get(), FestMgr().ImgBannerBeam);
 }
 

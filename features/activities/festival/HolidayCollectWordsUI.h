@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "features/activities/battle_pass/PassRows.h"
 #include "features/activities/festival/HolidayFestCommon.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -24,20 +25,15 @@ class CSFestivalJiziConsumeEntry;
 namespace KyvGame {
 
 class HolidayActDataMgr;
-class RewardItem;
 
-// One word a tier consumes: its icon and held/needed counts.
-class HolidayCollectWordsNeedItem : public UIWindowWidget {
+// One word a tier consumes: the reward icon of the item with its held/needed counts.
+class HolidayCollectWordsNeedItem : public RewardItem {
 public:
     void ScriptGenerator() override;
     // Returns min(needed, held).
     uint32_t SetValue(const net::CSFestivalJiziConsumeEntry& item);
 
     Engine::Ref<Engine::Text> m_textProgress;
-    Engine::Ref<Engine::Transform> m_tfItem;
-
-private:
-    RewardItem* m_item = nullptr;
 };
 
 class HolidayCollectWordsUIBoxTip : public UIWindowWidget {
@@ -63,6 +59,8 @@ public:
     bool IsCanGet() const { return m_isCanGet; }
     bool IsDone() const { return m_isDone; }
     const net::CSFestivalJiziCfgEntry* Entry() const { return m_entry; }
+    RewardItemEx* RewardIcon() const { return m_itemRewardItem; }
+    const std::vector<HolidayCollectWordsNeedItem*>& NeedItems() const { return m_collectWordsNeedItems; }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight;
     Engine::Ref<Engine::Text> m_textProgress, m_textGet;
@@ -74,7 +72,7 @@ public:
 private:
     void DynamicChangeItemGap(int n);
 
-    RewardItem* m_itemRewardItem = nullptr;
+    RewardItemEx* m_itemRewardItem = nullptr;
     bool m_isCanGet = false;
     bool m_isDone = false;
     std::vector<HolidayCollectWordsNeedItem*> m_collectWordsNeedItems;

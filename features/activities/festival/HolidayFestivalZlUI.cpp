@@ -29,7 +29,8 @@ namespace {
 
 Engine::RectTransform* Rect(Engine::Transform* t) { return dynamic_cast<Engine::RectTransform*>(t); }
 
-void ShowRewards(UIWindowBase& owner, std::vector<RewardItem*>& items, const HolidayActDataMgr::BootyItems& list, Engine::Transform* parent,
+template <class Item>
+void ShowRewards(UIWindowBase& owner, std::vector<Item*>& items, const HolidayActDataMgr::BootyItems& list, Engine::Transform* parent,
                  Engine::SceneObject* tmpl) {
     owner.AdjustIconNum(&items, static_cast<int>(list.size()), parent, tmpl);
     for (size_t i = 0; i < list.size() && i < items.size(); ++i)
@@ -41,16 +42,19 @@ void ShowRewards(UIWindowBase& owner, std::vector<RewardItem*>& items, const Hol
 // ---- reward cell
 
 void HolidayFestivalZlUIItem::ScriptGenerator() {
+    RewardItem::ScriptGenerator();
     m_goSpecial = ShopUi::ObjectOf(FindChild("m_goSpecial"));
     m_goHadGet = ShopUi::ObjectOf(FindChild("m_goHadGet"));
     m_goCanGet = ShopUi::ObjectOf(FindChild("m_goCanGet"));
     m_goMask = ShopUi::ObjectOf(FindChild("m_goMask"));
     m_goLock = ShopUi::ObjectOf(FindChild("m_goLock"));
-    m_tfItem = FindChild("m_tfItem");
     m_tfEffectLightRoot = FindChild("m_tfEffectLightRoot");
     m_tfEffectBoxRoot = FindChild("m_tfEffectBoxRoot");
-    m_btnSelf = FindChildComponent<Engine::Button>("m_btnGet");
-    if (m_btnSelf) m_btnSelf->onClick.AddListener([this] { OnClickCell(); });
+}
+
+void HolidayFestivalZlUIItem::BindMemberProperty() {
+    RewardItemEx::BindMemberProperty();
+    SetCallBack([this](RewardItemEx*) { OnClickCell(); });
 }
 
 void HolidayFestivalZlUIItem::Init(const net::CSFestivalZLLevelCfgEnrty* configEntry, int32_t awardType) {
@@ -60,10 +64,11 @@ void HolidayFestivalZlUIItem::Init(const net::CSFestivalZLLevelCfgEnrty* configE
 }
 
 void HolidayFestivalZlUIItem::Show(const net::CSBootyAwardItem& item) {
-    if (m_item == nullptr && m_tfItem) m_item = CreateWidgetByType<RewardItem>(m_tfItem.get(), true);
     // The tip opens on a tap only while there is nothing to claim here.
-    if (m_item) m_item->InitItem(static_cast<uint32_t>(item.AwardItemID), item.AwardItemCnt, item.AwardItemType, !m_canGet, true);
-    WidgetUtil::SetActive(m_btnSelf.get(), m_canGet);
+    InitItem(static_cast<uint32_t>(item.AwardItemID), item.AwardItemCnt, item.AwardItemType, !m_canGet, true);
+    ActiveNum(true);
+    EnableIcon(true);
+    if (m_imgQuality) m_imgQuality->SetEnabled(true);
 }
 
 void HolidayFestivalZlUIItem::InitFree() {
@@ -319,7 +324,10 @@ void HolidayFestivalZlBuyUI::RefreshCost(bool reqUpdateWhenNull) {
     } else if (reqUpdateWhenNull) {
         ShopNetMgr::Instance().QueryGoodsInfoReq();
     }
-    if (m_btnBuy) ShopUi::RebuildLayout(m_btnBuy->transform());
+    if (m_btnBuy && m_textCost) {
+        ShopUi::RebuildLayout(m_btnBuy->transform());
+        ShopUi::RebuildLayout(m_textCost->transform());
+    }
 }
 
 void HolidayFestivalZlBuyUI::RefreshBtn(bool isClose) {

@@ -15,6 +15,7 @@
 #include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/festival/HolidayFestCommon.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
@@ -31,10 +32,11 @@ namespace KyvGame {
 
 class RewardItem;
 
-// One reward cell of a level: free or extra track.
-class HolidayFestivalZlUIItem : public UIWindowWidget {
+// One reward cell of a level: free or extra track; a tap claims it when it can be claimed.
+class HolidayFestivalZlUIItem : public RewardItemEx {
 public:
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void Init(const net::CSFestivalZLLevelCfgEnrty* configEntry, int32_t awardType);
     void InitFree();
     void InitExtra(const net::CSBootyAwardItem* awardItem, const net::CSFestivalZLLevelCfgEnrty* entry);
@@ -42,8 +44,7 @@ public:
     bool CanGet() const { return m_canGet; }
 
     Engine::Ref<Engine::SceneObject> m_goSpecial, m_goHadGet, m_goCanGet, m_goMask, m_goLock;
-    Engine::Ref<Engine::Transform> m_tfItem, m_tfEffectLightRoot, m_tfEffectBoxRoot;
-    Engine::Ref<Engine::Button> m_btnSelf;
+    Engine::Ref<Engine::Transform> m_tfEffectLightRoot, m_tfEffectBoxRoot;
 
 private:
     void Show(const net::CSBootyAwardItem& item);
@@ -51,7 +52,6 @@ private:
     const net::CSFestivalZLLevelCfgEnrty* m_configEntry = nullptr;
     int32_t m_awardType = FZLLAT_FREE;
     bool m_canGet = false;
-    RewardItem* m_item = nullptr;
 };
 
 class HolidayFestivalZlUIItemGroup : public UILoopItemWidget {
@@ -122,7 +122,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemReward;
 
 private:
-    std::vector<RewardItem*> m_rewardList;
+    std::vector<RewardItemEx*> m_rewardList;
 };
 
 class HolidayFestivalZlBuyUI : public UIWindow {
@@ -191,7 +191,7 @@ private:
     bool NothingToBuy() const { return m_levelConfigs.empty() || minLv > maxLv; }
 
     HolidayActDataMgr::BootyItems m_showitemCfgs;
-    std::vector<RewardItem*> m_items;
+    std::vector<RewardItemEx*> m_items;
     std::vector<const net::CSFestivalZLLevelCfgEnrty*> m_levelConfigs;
 };
 

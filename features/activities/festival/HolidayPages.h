@@ -48,6 +48,8 @@ public:
 
 protected:
     virtual bool HasBeam() const { return true; }
+    // The room the list keeps after its last row.
+    virtual float ExtraContentSize() const = 0;
     virtual void BindList() = 0;
 
     FestCountdown m_countdown;
@@ -60,7 +62,11 @@ public:
 
 protected:
     virtual void Fill(Row& row, const Entry& entry) = 0;
-    void BindList() override { m_list.Bind(*this, m_scrollRect.get()); }
+    void BindList() override {
+        Engine::LoopListViewInitParam params;
+        params.extraContentSize = ExtraContentSize();
+        m_list.Bind(*this, m_scrollRect.get(), params);
+    }
     void ShowRows() {
         m_list.Refresh(static_cast<int>(m_entries.size()), [this](int index) { return BuildRow(index); }, -1);
     }
@@ -125,6 +131,7 @@ public:
     const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Gifts() const { return m_entries; }
 
 protected:
+    float ExtraContentSize() const override { return DEFAULT_TOP_EXTRA_SIZE; }
     void Fill(HolidayLevelLimitGiftUIItem& row, const net::CSLevelLimitGiftCfgEntry* const& entry) override { row.SetValue(entry); }
 };
 
@@ -173,6 +180,7 @@ public:
     const std::vector<HolidayLimitConsumeEntry*>& Tiers() const { return m_entries; }
 
 protected:
+    float ExtraContentSize() const override { return DEFAULT_TOP_EXTRA_SIZE; }
     void Fill(HolidayLimitConsumeUIItem& row, HolidayLimitConsumeEntry* const& entry) override { row.SetValue(entry); }
 };
 
@@ -211,6 +219,7 @@ public:
     const std::vector<HolidayChargeTier>& Tiers() const { return m_entries; }
 
 protected:
+    float ExtraContentSize() const override { return DEFAULT_TOP_EXTRA_SIZE; }
     virtual bool IsRmb() const { return true; }
     bool HasBeam() const override { return IsRmb(); }
     void Fill(HolidayTotalChargRMBGiftUIItem& row, const HolidayChargeTier& tier) override { row.SetValue(tier, IsRmb()); }

@@ -11,6 +11,7 @@
 #include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/festival/HolidayActNetMgr.h"
 #include "features/activities/festival/HolidayActUI.h"
+#include "features/missions/MissionAchieveUI.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "protocol/schema/FestivalMissionCumu.h"
@@ -44,7 +45,10 @@ void HolidayMissionUIBoxTip::ScriptGenerator() {
 
 void HolidayMissionUIBoxTip::SetValue(const net::CSFestivalMissionActiveEntry* entry, int index) {
     if (entry == nullptr) return;
-    FestFillRewards(*this, missionPageBoxTipItems, entry->BootyAwardList, m_tfContent.get(), m_itemReward.get());
+    const size_t n = FestAwardCount(entry->BootyAwardList);
+    AdjustIconNum(&missionPageBoxTipItems, static_cast<int>(n), m_tfContent.get(), m_itemReward.get());
+    for (size_t i = 0; i < n && i < missionPageBoxTipItems.size(); ++i)
+        if (missionPageBoxTipItems[i]) missionPageBoxTipItems[i]->SetValue(entry->BootyAwardList.AwardItem[i]);
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_tfContent.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     // A sixth box or later points where the fifth does.
     const size_t slot = std::min<size_t>(index < 0 ? 0 : static_cast<size_t>(index), std::size(kArrowX) - 1);
@@ -180,7 +184,9 @@ void HolidayTaskUI::ScriptGenerator() {
 
 void HolidayTaskUI::BindMemberProperty() {
     CreateBoxTip();
-    m_list.Bind(*this, m_scrollRect.get());
+    Engine::LoopListViewInitParam params;
+    params.extraContentSize = DEFAULT_TOP_EXTRA_SIZE;
+    m_list.Bind(*this, m_scrollRect.get(), params);
 }
 
 void HolidayTaskUI::CreateBoxTip() {

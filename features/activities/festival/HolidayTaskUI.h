@@ -23,6 +23,7 @@ class CSFestivalMissionActiveEntry;
 
 namespace KyvGame {
 
+class DailyMissionBoxTipItem;
 class RewardItem;
 
 class HolidayMissionUIBoxTip : public UIWindowWidget {
@@ -36,7 +37,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfContent;
     Engine::Ref<Engine::SceneObject> m_itemReward;
     Engine::Ref<Engine::Button> m_btnClosePanel;
-    std::vector<RewardItem*> missionPageBoxTipItems;
+    std::vector<DailyMissionBoxTipItem*> missionPageBoxTipItems;
 };
 
 class HolidayMissionBoxItem : public UIWindowWidget {

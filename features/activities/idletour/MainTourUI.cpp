@@ -27,6 +27,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
@@ -100,6 +101,8 @@ void MainTourUI::RegisterEvent() {
 void MainTourUI::OnCreate() {
     WidgetUtil::SetActive(m_itemReward.get(), false);
     if (m_btnCloseTip) WidgetUtil::SetActive(m_btnCloseTip->sceneObject(), false);
+    if (m_tfReceiveRedNode) m_receiveRedNote = CreateWidgetByType<RedNoteIcon>(m_tfReceiveRedNode.get(), true);
+    if (m_receiveRedNote) m_receiveRedNote->Bind(RedNoteNotify::RedYouLi, RedNoteType::Note);
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
     const uint32_t levelID = player ? player->GetMaxClearanceLevelID(1, 1) : 0;
     const ResDef::LevelBaseConfig* row = LevelCfgMgr::Instance().GetLevelBaseCfg(levelID);

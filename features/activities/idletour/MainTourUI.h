@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace KyvGame {
 
+class RedNoteIcon;
 class RewardItem;
 class UIActorWidget;
 
@@ -69,6 +70,7 @@ public:
     bool Walking() const { return m_time < m_timeMax; }
     bool HasTimer() const { return !GameTimer::IsNull(m_tourTimer); }
     const std::vector<RewardItem*>& Rewards() const { return m_rewards; }
+    RedNoteIcon* ReceiveRedNote() const { return m_receiveRedNote; }
     UIActorWidget* Model() const { return m_modelWidget; }
     // The animation last asked of the model ("walk", "idle"; empty before one).
     const std::string& ModelAnim() const { return m_modelAnim; }
@@ -91,6 +93,7 @@ private:
     void PlaySound(int32_t soundId);
     void StopSound();
 
+    RedNoteIcon* m_receiveRedNote = nullptr;
     int32_t m_quickTourTiLi = 5;
     int32_t m_timeMax = 0;
     int32_t m_time = 0;

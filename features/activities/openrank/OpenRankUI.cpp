@@ -30,6 +30,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -284,10 +285,9 @@ void OpenRankPlayerInfoItem::Refresh(net::CSRankIDCommonList type, int32_t rank,
         Place(m_rectPlayInfo.get(), l.info);
         Place(m_rectPlayerHeadItem.get(), l.head);
     }
-    SetSprite(m_imgBG.get(), UICommonCfg::GetRankTopBg(rank));
-    if (m_imgBG) m_imgBG->SetNativeSize();
-    SetSprite(m_imgNum.get(), UICommonCfg::GetRankIcon(rank));
-    if (m_imgNum) m_imgNum->SetNativeSize();
+    // At the pictures' own sizes, once they have loaded.
+    if (m_imgBG) WukGame::UISpriteHelper::Instance().SetSprite(m_imgBG.get(), UICommonCfg::GetRankTopBg(rank), true);
+    if (m_imgNum) WukGame::UISpriteHelper::Instance().SetSprite(m_imgNum.get(), UICommonCfg::GetRankIcon(rank), true);
     ShopUi::SetText(m_textNum.get(), std::to_string(rank));
     if (m_textNum) WukGame::DUIUitl::SetWukOutlineColor(m_textNum->transform(), UICommonCfg::GetRankOutlineColor(rank));
     m_curPlayerdata.reset();

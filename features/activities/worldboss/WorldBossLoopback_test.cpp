@@ -28,7 +28,10 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
+#include "core/util/RedNoteMgr.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RedNoteIcon.h"
+#include "ui/common/RewardItem.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/ChapterFlow.h"
@@ -193,6 +196,10 @@ TEST_F(WorldBossLoopbackTest, TourBootyIsDrawnAfterTheServerClockMoved) {
     MainTourUI* window = Open<MainTourUI>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Rewards().empty()) << "nothing piled up at the start";
+    // The draw button's badge follows the tour's node as a plain note.
+    ASSERT_NE(window->ReceiveRedNote(), nullptr);
+    EXPECT_EQ(window->ReceiveRedNote()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedYouLi).get());
+    EXPECT_EQ(window->ReceiveRedNote()->Type, RedNoteType::Note);
     // Two hours pass on the server; its tick pushes the tour state.
     game->SetServerTime(kMorning + 7200);
     TimeUtil::SetServerTime(kMorning + 7200, 0);
@@ -247,7 +254,39 @@ TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget)
     EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(WorldBossUI::kTextOwnHead));
 }
 
-TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNewPlan) {
+TEST_F(WorldBossLoopbackTest, TheBadgesFollowTheirNodesAndTheAwardPreviewSitsAboveTheTappedAward) {
+    WorldBossUI* window = Open<WorldBossUI>();
+    ASSERT_NE(window, nullptr);
+    // The challenge badge follows node 4, the pass badge the boss pass's child of node 48.
+    ASSERT_NE(window->RedChallenge(), nullptr);
+    EXPECT_EQ(window->RedChallenge()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedGameWorldBoss).get());
+    EXPECT_EQ(window->RedChallenge()->Type, RedNoteType::All);
+    ASSERT_NE(window->RedZhanLing(), nullptr);
+    auto pass = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedZhanLing)->GetDynamicChild(WorldBossUI::kActZhanLing, "RedNoteDynamicItem");
+    EXPECT_EQ(window->RedZhanLing()->BoundItem(), pass.get());
+    EXPECT_EQ(window->RedZhanLing()->Type, RedNoteType::All);
+    EXPECT_EQ(window->RedChallenge()->transform()->parent(), window->m_tfRedNote->transform());
+    // A tap on an award opens its preview just above it, the icons at three quarters.
+    ASSERT_FALSE(window->Booties().empty());
+    WorldBossBootyItem* booty = window->Booties().back();
+    ASSERT_TRUE(booty->m_btnBooty);
+    EXPECT_FALSE(window->m_goBootyPreview->activeSelf());
+    booty->m_btnBooty->onClick.Invoke();
+    EXPECT_TRUE(window->m_goBootyPreview->activeSelf());
+    EXPECT_TRUE(window->m_btnCloseBootyPreview->sceneObject()->activeSelf());
+    const Engine::Vector3 at = booty->transform()->position();
+    const Engine::Vector3 preview = window->m_goBootyPreview->transform()->position();
+    EXPECT_NEAR(preview.x, at.x, 1e-4f);
+    EXPECT_NEAR(preview.y, at.y + 2.5f, 1e-4f);
+    EXPECT_NEAR(preview.z, at.z, 1e-4f);
+    ASSERT_FALSE(window->BootyPreview().empty()) << "the award's booty rows";
+    for (RewardItem* icon : window->BootyPreview()) EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0.75f);
+    window->m_btnCloseBootyPreview->onClick.Invoke();
+    EXPECT_FALSE(window->m_goBootyPreview->activeSelf());
+}
+
+// Nothing in the client opens the line-up; the test opens it over the boss window.
+TEST_F(WorldBossLoopbackTest, TheLineUpShowsThePlanAndADropBuildsTheNewPlan) {
     ASSERT_TRUE(Until([] {
         const HeroDataMgr* r = HeroRoleData::MainRoster();
         return r != nullptr && r->GetHeroAllCnt() >= 2 && !r->GetFightPlanID().empty();
@@ -255,13 +294,9 @@ TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNe
     HeroDataMgr& roster = *HeroRoleData::MainRoster();
     WorldBossUI* boss = Open<WorldBossUI>();
     ASSERT_NE(boss, nullptr);
-    ASSERT_TRUE(boss->m_btnHeroSetting);
-    boss->m_btnHeroSetting->onClick.Invoke();
-    ASSERT_TRUE(Until([] {
-        auto* w = UISys::Mgr()->GetWindow<WorldBossHeroSettingUI>();
-        return w != nullptr && w->IsCreated();
-    }, 60));
-    WorldBossHeroSettingUI* ui = UISys::Mgr()->GetWindow<WorldBossHeroSettingUI>();
+    EXPECT_TRUE(boss->UpdatePlanListByPlan());
+    WorldBossHeroSettingUI* ui = Open<WorldBossHeroSettingUI>();
+    ASSERT_NE(ui, nullptr);
     // Browsing: the plan in the five slots, the heroes off the plan on the scrolling page.
     const std::vector<WorldBossHeroSettingPageHeroPlanItem*> slots = ui->GetCurPlanItemList();
     ASSERT_EQ(slots.size(), 5u);

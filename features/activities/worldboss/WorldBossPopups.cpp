@@ -25,6 +25,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -79,8 +80,8 @@ void WorldBossPreviewUI::Init() {
     if (next == nullptr) return;
     ShopUi::SetText(m_textBossName.get(), next->BossName);
     ShopUi::SetText(m_textContent.get(), next->BossDesc);
-    ShopUi::SetSprite(m_imgBoss.get(), next->BossImage);
-    if (m_imgBoss) m_imgBoss->SetNativeSize();
+    // The size follows the picture once it has loaded.
+    if (m_imgBoss && !next->BossImage.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgBoss.get(), next->BossImage, true);
 }
 
 // ---- rank reward preview

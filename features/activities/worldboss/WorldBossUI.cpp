@@ -24,8 +24,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
-#include "features/activities/worldboss/WorldBossHeroSettingUI.h"
 #include "features/activities/worldboss/WorldBossPopups.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopUtil.h"
@@ -42,6 +43,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
@@ -152,7 +154,7 @@ void WorldBossBootyItem::ScriptGenerator() {
     m_btnBooty = FindChildComponent<Engine::Button>("m_btnBooty");
     if (m_btnBooty) m_btnBooty->onClick.AddListener([this] {
         if (m_cfg == nullptr) return;
-        if (WorldBossUI* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<WorldBossUI>() : nullptr) w->ShowBootyPreview(m_cfg->AwardID);
+        if (WorldBossUI* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<WorldBossUI>() : nullptr) w->ShowBootyPreview(m_cfg->AwardID, transform()->position());
     });
 }
 
@@ -205,7 +207,6 @@ void WorldBossUI::ScriptGenerator() {
     m_tfBtn = FindChild(btn);
     m_btnChallenge = FindChildComponent<Engine::Button>(btn + "/m_btnChallenge");
     m_btnSweep = FindChildComponent<Engine::Button>(btn + "/m_btnSweep");
-    m_btnHeroSetting = FindChildComponent<Engine::Button>(btn + "/m_btnHeroSetting");
     m_textChallenge = FindChildComponent<Engine::Text>(btn + "/m_btnChallenge/m_textChallenge");
     m_textChallengeNum = FindChildComponent<Engine::Text>(btn + "/m_btnChallenge/m_textChallengeNum");
     m_tfRedNote = BossObject(*this, btn + "/m_btnChallenge/m_tfRedNote");
@@ -247,10 +248,11 @@ void WorldBossUI::ScriptGenerator() {
     });
     if (m_btnChallenge) m_btnChallenge->onClick.AddListener([this] { OnClickChallengeBtn(); });
     if (m_btnSweep) m_btnSweep->onClick.AddListener([this] { OnClickSweepBtn(); });
-    // The line-up of the fight plan, arranged before a challenge.
-    if (m_btnHeroSetting) m_btnHeroSetting->onClick.AddListener([] {
-        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<WorldBossHeroSettingUI>(nullptr, false, true);
-    });
+}
+
+void WorldBossUI::BindMemberProperty() {
+    if (m_tfRedZhanLing) m_redZhanLing = CreateWidgetByType<RedNoteIcon>(m_tfRedZhanLing->transform(), true);
+    if (m_tfRedNote) m_redChallenge = CreateWidgetByType<RedNoteIcon>(m_tfRedNote->transform(), true);
 }
 
 void WorldBossUI::RegisterEvent() {
@@ -264,6 +266,7 @@ void WorldBossUI::RegisterEvent() {
 }
 
 void WorldBossUI::OnCreate() {
+    m_heroDataMgr = HeroRoleData::MainRoster();
     WidgetUtil::SetActive(m_itemRankInfo.get(), false);
     WidgetUtil::SetActive(m_itemBooty.get(), false);
     WidgetUtil::SetActive(m_itemBossSkill.get(), false);
@@ -294,6 +297,8 @@ void WorldBossUI::SetActivityData() {
     if (cfg == nullptr) return;
     SetSliderData();
     SetBossSkill(*cfg);
+    m_redChallengeItem = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedGameWorldBoss);
+    if (m_redChallenge && m_redChallengeItem) m_redChallenge->Bind(m_redChallengeItem, RedNoteType::All);
     RefreshChallengeRed();
     ShopUi::SetSprite(m_imgStaticBG.get(), cfg->BgImage);
     ShopUi::SetSprite(m_imgBoss.get(), cfg->BossImage);
@@ -479,9 +484,9 @@ void WorldBossUI::StartTimer() {
     if (!ok) return;
     m_inited = true;
     UpdateTime();
-    if (!m_inited) return;
     WidgetUtil::SetActive(m_textTime.get(), true);
-    m_gameTimer = GameTimerMgr::Instance().CreateLoopTimer("WorldBossMainUI", 1.0f, [this] { UpdateTime(); });
+    // A target already passed stopped the countdown in that first tick.
+    if (m_inited) m_gameTimer = GameTimerMgr::Instance().CreateLoopTimer("WorldBossMainUI", 1.0f, [this] { UpdateTime(); });
 }
 
 void WorldBossUI::UpdateTime() {
@@ -504,22 +509,33 @@ void WorldBossUI::UpdateTime() {
 void WorldBossUI::RefreshZhanLing() {
     const bool show = BossFuncOpen(kFuncZhanLing) && ActivityDataMgr::Instance().IsActivtyOpen(kActZhanLing);
     if (m_btnZhanLing) WidgetUtil::SetActive(m_btnZhanLing->sceneObject(), show);
+    std::shared_ptr<RedNoteItem> root = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedZhanLing);
+    if (m_redZhanLing && root) m_redZhanLing->Bind(root->GetDynamicChild(kActZhanLing, "RedNoteDynamicItem"), RedNoteType::All);
 }
 
 void WorldBossUI::RefreshChallengeRed() {
-    const bool red = Boss().CheckWorldBossRedPoint();
-    if (auto item = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedGameWorldBoss)) item->SelfNote(red);
-    WidgetUtil::SetActive(m_tfRedNote.get(), red);
+    if (auto item = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedGameWorldBoss)) item->SelfNote(Boss().CheckWorldBossRedPoint());
 }
 
-void WorldBossUI::ShowBootyPreview(uint32_t bootyID) {
+void WorldBossUI::ShowBootyPreview(uint32_t bootyID, const Engine::Vector3& basePos) {
     WidgetUtil::SetActive(m_goBootyPreview.get(), true);
     if (m_btnCloseBootyPreview) WidgetUtil::SetActive(m_btnCloseBootyPreview->sceneObject(), true);
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(bootyID));
     if (!rows) return;
     AdjustIconNum<RewardItem>(&m_bootyPreviewList, static_cast<int>(rows->size()), m_tfBootyPreview.get());
-    for (size_t i = 0; i < rows->size() && i < m_bootyPreviewList.size(); ++i)
-        if (m_bootyPreviewList[i]) m_bootyPreviewList[i]->InitItem((*rows)[i], true, true);
+    for (size_t i = 0; i < rows->size() && i < m_bootyPreviewList.size(); ++i) {
+        RewardItem* icon = m_bootyPreviewList[i];
+        if (icon == nullptr) continue;
+        icon->InitItem((*rows)[i], true, true);
+        if (icon->transform()) icon->transform()->SetLocalScale({kBootyPreviewIconScale, kBootyPreviewIconScale, kBootyPreviewIconScale});
+    }
+    if (Engine::SceneObject* preview = m_goBootyPreview.get())
+        preview->transform()->SetPosition({basePos.x, basePos.y + kBootyPreviewRise, basePos.z});
+}
+
+bool WorldBossUI::UpdatePlanListByPlan() {
+    if (m_heroDataMgr == nullptr) m_heroDataMgr = HeroRoleData::MainRoster();
+    return m_heroDataMgr != nullptr && !m_heroDataMgr->GetFightPlanID().empty();
 }
 
 void WorldBossUI::OnClickChallengeBtn() {

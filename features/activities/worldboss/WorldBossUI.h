@@ -5,9 +5,11 @@
 // and the challenge and sweep buttons with the buy-count dialog.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/app/GameTimer.h"
+#include "engine/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,9 @@ class WorldBossSkill;
 
 namespace KyvGame {
 
+class HeroDataMgr;
+class RedNoteIcon;
+class RedNoteItem;
 class RewardItem;
 
 class RankHeadItem : public UIEventItem<RankHeadItem> {
@@ -104,8 +109,13 @@ public:
     static constexpr int32_t kShopBossScoreTab = 3;
     static constexpr int32_t kPassWorldBossPage = 5;
 
+    // The award preview sits this far above the tapped award, in world units.
+    static constexpr float kBootyPreviewRise = 2.5f;
+    static constexpr float kBootyPreviewIconScale = 0.75f;
+
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
@@ -122,7 +132,9 @@ public:
     void StartRankTimer();
     void RefreshZhanLing();
     void RefreshChallengeRed();
-    void ShowBootyPreview(uint32_t bootyID);
+    void ShowBootyPreview(uint32_t bootyID, const Engine::Vector3& basePos);
+    // Whether the player's roster has a current fight plan; the roster is fetched on first use.
+    bool UpdatePlanListByPlan();
     void SetAllSkillNotSelect();
     void OnClickSkill(BossSkillItem* item);
     void OnClickChallengeBtn();
@@ -137,11 +149,14 @@ public:
     const std::vector<RankHeadItem*>& Heads() const { return m_rankHeadItemList; }
     const std::vector<BossSkillItem*>& Skills() const { return m_bossSkillItemList; }
     bool IsOpenActivity() const { return m_isOpenActivity; }
+    const std::vector<RewardItem*>& BootyPreview() const { return m_bootyPreviewList; }
+    RedNoteIcon* RedZhanLing() const { return m_redZhanLing; }
+    RedNoteIcon* RedChallenge() const { return m_redChallenge; }
 
     Engine::Ref<Engine::Transform> m_rectContainer, m_tfRankInfo, m_tfBooty, m_tfBossSkill, m_tfBootyPreview, m_tfBtn, m_tfDamage;
     Engine::Ref<Engine::Image> m_imgStaticBG, m_imgBoss, m_imgTilte;
     Engine::Ref<Engine::Button> m_btnClose, m_btnRankDetail, m_btnExchange, m_btnPreview, m_btnRankBootyPreview, m_btnZhanLing,
-        m_btnChallenge, m_btnSweep, m_btnCloseBootyPreview, m_btnInfo, m_btnHeroSetting;
+        m_btnChallenge, m_btnSweep, m_btnCloseBootyPreview, m_btnInfo;
     Engine::Ref<Engine::SceneObject> m_goLeftParent, m_itemRankInfo, m_rectRank, m_rectTotalDamage, m_itemBooty, m_itemBossSkill,
         m_goBootyPreview, m_tfRedZhanLing, m_tfRedNote;
     Engine::Ref<Engine::Text> m_textMyRank, m_textCumuDamage, m_textPersonalATK, m_textPersonalHightDamage, m_textChallenge,
@@ -164,6 +179,10 @@ private:
     std::vector<RewardItem*> m_bootyPreviewList;
     std::vector<RankHeadItem*> m_rankHeadItemList;
     std::vector<BossSkillItem*> m_bossSkillItemList;
+    HeroDataMgr* m_heroDataMgr = nullptr;
+    RedNoteIcon* m_redZhanLing = nullptr;
+    RedNoteIcon* m_redChallenge = nullptr;
+    std::shared_ptr<RedNoteItem> m_redChallengeItem;
 };
 
 }  // namespace KyvGame
