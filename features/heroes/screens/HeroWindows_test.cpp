@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroGongMingPage.h"
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPickMaterialUI.h"
+#include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/heroes/screens/HeroStarUpSucceedUI.h"
+#include "features/heroes/screens/HeroUpLvUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -33,6 +39,25 @@ namespace {
 using HeroUi::IsActive;
 using HeroUi::SpriteName;
 using net::netMacros;
+
+// The hero popups that sit on the top stack, with their masks.
+TEST(HeroWindowKinds, TopWindowsAndTheirMasks) {
+    struct Case {
+        std::unique_ptr<UIWindow> window;
+        ModalType modal;
+    };
+    Case cases[] = {{std::make_unique<HeroUpLvUI>(), ModalType::NoneType},
+                    {std::make_unique<HeroCallUI>(), ModalType::NormalHaveClose},
+                    {std::make_unique<HeroAttrInfoUI>(), ModalType::UndertintHaveClose},
+                    {std::make_unique<HeroStarUpSucceedUI>(), ModalType::NormalHaveClose},
+                    {std::make_unique<HeroPickMaterialUI>(), ModalType::NormalHaveClose},
+                    {std::make_unique<HeroRebirthUI>(), ModalType::NormalHaveClose}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.window->GetWindowType(), UIWindowType::WindowTop);
+        EXPECT_EQ(c.window->GetModalType(), c.modal);
+        EXPECT_FALSE(c.window->IsFullScreen());
+    }
+}
 
 // What RegUIMessage added, taken off before the controller goes.
 void RemoveControllerListeners(HeroUIControll& controller) {
