@@ -134,6 +134,7 @@ TEST_F(HeroMainWindowTest, CurrenciesPerDetailPageAndTheHerosBackground) {
     EXPECT_EQ(HeroUi::SpriteName(page->CurrencyItems()[1]->m_imgIcon.get()), "icon_currency_heroexp");
     EXPECT_EQ(page->CurrencyItems()[0]->m_textNum->text(), "0");
     Bag({{21001, 7}});
+    if (auto* logic = GameEvent::Get<IActorLogicEvent>()) logic->OnMainPlayerBagDataChange();
     EXPECT_EQ(page->CurrencyItems()[0]->m_textNum->text(), "7");
     // Its buy button opens the item's ways to get it.
     ASSERT_NE(page->CurrencyItems()[0]->m_btnCanBuy, nullptr);
