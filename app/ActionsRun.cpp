@@ -450,7 +450,7 @@ Outcome FillStarSlots(UIWindow& w, std::string& why) {
         why = StringFormat::Format("hero {0}'s next star needs materials the role lacks (slot {1})", page->Hero()->HeroId, slot);
         return Outcome::Nothing;
     }
-    Press(item ? item->m_btnClick.get() : nullptr, StringFormat::Format("star-up slot {0}", slot), why);
+    Press(item ? item->m_btnCurItem.get() : nullptr, StringFormat::Format("star-up slot {0}", slot), why);
     why = StringFormat::Format("the pick window of slot {0} did not open", slot);
     return Outcome::NotYet;
 }

@@ -13,9 +13,19 @@
 #include "core/util/schema/RedNoteNotify.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/StarItemGroup.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::HeroTest {
+
+// The star level a star row shows (0 for none) and the stars it draws.
+inline uint32_t ShownStar(const StarItemGroup* row) { return row && row->StarCfg() ? row->StarCfg()->StarLevel : 0; }
+inline size_t StarCount(const StarItemGroup* row) {
+    size_t n = 0;
+    if (row == nullptr || row->m_tfStarNode == nullptr || !row->m_tfStarNode->sceneObject()->activeSelf()) return 0;
+    for (const StarItem* s : row->Stars()) n += s != nullptr && s->gameObject() && s->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
 
 // One hero record as the server sends it.
 struct HeroRec {

@@ -164,7 +164,7 @@ void EquipBagUi::OnCreate() {
     for (const EquipCurrencySlot& s : kBagCurrencies) {
         if (!m_itemCurrency || !m_rectCurrency) break;
         if (auto* item = CreateWidgetByTemplate<HeroDetailAreaItemCurrency>(m_itemCurrency.get(), m_rectCurrency.get(), true)) {
-            item->RefreshData(s.itemId, s.type);
+            item->InitItem(s.itemId, s.type);
             m_currencies.push_back(item);
         }
     }

@@ -15,7 +15,9 @@
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "features/equipment/pill/DanYaoDataMgr.h"
 #include "features/equipment/pill/DanYaoNetMgr.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -100,6 +102,7 @@ void JingJieDanYaoItem::Init(const ResDef::DanYaoConfig* config) {
         const std::string name = cfg ? cfg->AttrName : std::string();
         if (m_proList[i]) m_proList[i]->UpdateItem(AttrLine(name, *attrs[i], eaten, cfg != nullptr && cfg->IsShowPercent != 0));
     }
+    if (auto* rect = Engine::RectTransform::Of(m_tfAttrcontent.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void DanYaoPage::ScriptGenerator() {

@@ -63,10 +63,18 @@ void HeroPictureTuJianItem::ScriptGenerator() {
     m_goLock = HeroUi::ObjectAt(*this, "m_goLock");
     m_goSelect = HeroUi::ObjectAt(*this, "m_goSelect");
     m_btnActive = FindChildComponent<Engine::Button>("m_btnActive");
+    m_tfActiveEff = FindChild("m_btnActive/m_tfActiveEff");
 }
 
 void HeroPictureTuJianItem::BindMemberProperty() {
     if (m_btnActive) m_btnActive->onClick.AddListener([this] { OnClickActiveBtn(); });
+    if (m_tfActiveEff) m_activeEffWidget = CreateWidget<WukGame::UIEffectWidget>(m_tfActiveEff->sceneObject());
+}
+
+void HeroPictureTuJianItem::SetScroll(Engine::ScrollRect* scrollRect) {
+    if (m_activeEffWidget == nullptr || scrollRect == nullptr) return;
+    m_activeEffWidget->SetScrollRect(scrollRect);
+    m_activeEffWidget->ResetSortingLayer();
 }
 
 uint32_t HeroPictureTuJianItem::Star() const { return m_cacheCfg ? m_cacheCfg->Star : 0; }
@@ -140,6 +148,7 @@ void HeroPictureBookDetailPage::RefreshCurrentChildPage() {
         HeroPictureTuJianItem* item = m_tujianItemList[i];
         if (item == nullptr) continue;
         item->InitItem(m_cfgList[i], m_onlyShow);
+        item->SetScroll(m_scrollRect.get());
         item->SetSelectState(m_cfgList[i]->Star == m_curSelectLv);
         item->BindClickEvent([this](HeroPictureTuJianItem* it) { OnClickPictureItem(it); });
     }

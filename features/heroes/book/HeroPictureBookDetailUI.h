@@ -16,6 +16,7 @@
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
@@ -53,7 +54,10 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void InitItem(const ResDef::HeroTuJianConfig* cfg, bool onlyShow);
+    // The activate button's effects are clipped to the strip's viewport.
+    void SetScroll(Engine::ScrollRect* scrollRect);
     void SetSelectState(bool select);
+    WukGame::UIEffectWidget* EffectWidget() const { return m_activeEffWidget; }
     void OnClickActiveBtn();
     uint32_t Star() const;
     const ResDef::HeroTuJianConfig* Cfg() const { return m_cacheCfg; }
@@ -62,9 +66,11 @@ public:
     Engine::Ref<Engine::Image> m_imgPicture;
     Engine::Ref<Engine::SceneObject> m_goLock, m_goSelect;
     Engine::Ref<Engine::Button> m_btnActive;
+    Engine::Ref<Engine::Transform> m_tfActiveEff;
 
 private:
     const ResDef::HeroTuJianConfig* m_cacheCfg = nullptr;
+    WukGame::UIEffectWidget* m_activeEffWidget = nullptr;
 };
 
 class HeroPictureBookDetailPage : public ChildPageBase {

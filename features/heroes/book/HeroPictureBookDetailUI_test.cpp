@@ -87,6 +87,7 @@ TEST_F(PictureBookDetailTest, ShowOnlyModeLocksEveryRowAndSelectsTheFirst) {
     for (HeroPictureTuJianItem* item : page->Items()) {
         EXPECT_TRUE(item->m_goLock->activeSelf()) << item->Star();
         EXPECT_FALSE(item->m_btnActive->sceneObject()->activeSelf()) << item->Star();
+        EXPECT_NE(item->EffectWidget(), nullptr) << "the activate button holds a clipped effect node";
     }
     EXPECT_TRUE(page->Scrolled());
     // The total up to row 2: its own effects.
@@ -171,6 +172,7 @@ TEST_F(PictureBookDetailTest, TheListGroupsHeroesByGradingAndOpensTheDetailWindo
     ASSERT_TRUE(zhao->m_btnReward->sceneObject()->activeSelf()) << "the first-collection reward is open";
     EXPECT_TRUE(zhao->m_goRed->activeSelf());
     EXPECT_TRUE(zhao->HasRedPointEffect()) << "the red point carries its effect";
+    EXPECT_NE(zhao->EffectWidget(), nullptr) << "under a clipped effect node";
     for (HeroPictureBookItem* item : page->Groups()[0]->Items()) {
         EXPECT_FALSE(item->m_goRed->activeSelf()) << item->HeroId();
         EXPECT_FALSE(item->HasRedPointEffect()) << item->HeroId();

@@ -51,6 +51,7 @@ void HeroPictureBookItem::ScriptGenerator() {
 }
 
 void HeroPictureBookItem::BindMemberProperty() {
+    if (m_goRed) m_activeEffWidget = CreateWidget<WukGame::UIEffectWidget>(m_goRed.get());
     if (m_btnReward) m_btnReward->onClick.AddListener([this] { HeroPictureBookNetMgr::Instance().ReqHeroPictureBookFirstActive(m_heroId); });
 }
 
@@ -64,7 +65,8 @@ void HeroPictureBookItem::InitItem(uint32_t heroID, int32_t quality, int32_t att
     m_heroDataEntry->UpdateNoActiveHero(heroID, 1, grading ? grading->InitStar : 0, false);
     if (m_heroItem == nullptr && m_tfHero) m_heroItem = CreateWidgetByType<HeroPlanPageItem>(m_tfHero.get());
     if (m_heroItem) {
-        m_heroItem->UpdateItemInfo(m_heroDataEntry, false, false);
+        // The hero at its grading's first star, named, without level or fight mark.
+        m_heroItem->UpdateItemInfo(heroID, m_heroDataEntry->Star, 0, true, false);
         m_heroItem->SetCanClick(false);
     }
     const net::CSHeroTuJianEntry* entry = HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(heroID);
@@ -74,9 +76,15 @@ void HeroPictureBookItem::InitItem(uint32_t heroID, int32_t quality, int32_t att
     const bool red = reward || HeroPictureBookDataMgr::Instance().CheckTuJianHasCanActiveComposeLv(heroID);
     HeroUi::SetActive(m_goRed.get(), red);
     // The red point's effect is made once, the first time the point shows.
-    if (red && !m_activeEffWidget && m_goRed)
-        m_activeEffWidget = WukGame::UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, m_goRed->transform(), nullptr);
+    if (red && !m_redPointEffect && m_goRed)
+        m_redPointEffect = CreateUIEffect(kRedPointEffect, m_goRed->transform(), m_activeEffWidget ? m_activeEffWidget->SortingLayer() : nullptr);
     BindClickEvent([](HeroPictureBookItem* item) { item->OnClickItem(); });
+}
+
+void HeroPictureBookItem::SetScroll(Engine::ScrollRect* scrollRect) {
+    if (m_activeEffWidget == nullptr || scrollRect == nullptr) return;
+    m_activeEffWidget->SetScrollRect(scrollRect);
+    m_activeEffWidget->ResetSortingLayer();
 }
 
 void HeroPictureBookItem::OnClickItem() {
@@ -110,10 +118,16 @@ void HeroPictureBookQualityGroup::UpdateGroup(int32_t quality, int32_t attrID) {
     Rebuild(transform());
 }
 
+void HeroPictureBookQualityGroup::SetScroll(Engine::ScrollRect* scrollRect) {
+    for (HeroPictureBookItem* item : m_items)
+        if (item) item->SetScroll(scrollRect);
+}
+
 void HeroPictureBookPage::ScriptGenerator() {
     m_tfTab = FindChild("m_tfTab");
     m_goAll = HeroUi::ObjectAt(*this, "m_tfTab/m_goAll");
     m_itemTab = HeroUi::ObjectAt(*this, "m_tfTab/m_itemTab");
+    m_scrollView = FindChildComponent<Engine::ScrollRect>("m_scrollView");
     m_tfContent = FindChild("m_scrollView/Viewport/m_tfContent");
     m_itemGroup = HeroUi::ObjectAt(*this, "m_scrollView/Viewport/m_tfContent/m_itemGroup");
 }
@@ -184,7 +198,10 @@ void HeroPictureBookPage::RefreshPage() {
     m_curShowQualityList = ShownQualities(m_curAttrType);
     AdjustIconNum(&m_groupItemList, static_cast<int>(m_curShowQualityList.size()), m_tfContent.get(), m_itemGroup.get());
     for (size_t i = 0; i < m_groupItemList.size() && i < m_curShowQualityList.size(); ++i)
-        if (m_groupItemList[i]) m_groupItemList[i]->UpdateGroup(m_curShowQualityList[i], m_curAttrType);
+        if (m_groupItemList[i]) {
+            m_groupItemList[i]->UpdateGroup(m_curShowQualityList[i], m_curAttrType);
+            m_groupItemList[i]->SetScroll(m_scrollView.get());
+        }
     GameTimerMgr& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
     m_layoutTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("HeroPictureBookPageTimer", kLayoutDelay, [this, alive] {

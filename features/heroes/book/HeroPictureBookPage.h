@@ -13,6 +13,8 @@
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
 
 namespace ResDef {
@@ -45,10 +47,13 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void InitItem(uint32_t heroID, int32_t quality, int32_t attrID);
+    // The red point's effect is clipped to the list's viewport.
+    void SetScroll(Engine::ScrollRect* scrollRect);
     void OnClickItem();
     uint32_t HeroId() const { return m_heroId; }
     const HeroDataEntryPtr& Entry() const { return m_heroDataEntry; }
-    bool HasRedPointEffect() const { return m_activeEffWidget != nullptr; }
+    bool HasRedPointEffect() const { return m_redPointEffect != nullptr; }
+    WukGame::UIEffectWidget* EffectWidget() const { return m_activeEffWidget; }
 
     Engine::Ref<Engine::Transform> m_tfHero;
     Engine::Ref<Engine::SceneObject> m_goNotCollect, m_goRed;
@@ -60,7 +65,8 @@ private:
     int32_t m_attrID = 0;
     HeroDataEntryPtr m_heroDataEntry;
     HeroPlanPageItem* m_heroItem = nullptr;
-    WukGame::UIEffectGoPtr m_activeEffWidget;
+    WukGame::UIEffectWidget* m_activeEffWidget = nullptr;
+    UIEffectPtr m_redPointEffect;
 };
 
 class HeroPictureBookQualityGroup : public UIEventItem<HeroPictureBookQualityGroup> {
@@ -70,6 +76,7 @@ public:
 
     void ScriptGenerator() override;
     void UpdateGroup(int32_t quality, int32_t attrID);
+    void SetScroll(Engine::ScrollRect* scrollRect);
     int32_t Quality() const { return m_quality; }
     const std::vector<HeroPictureBookItem*>& Items() const { return m_items; }
 
@@ -104,6 +111,7 @@ public:
     const std::vector<HeroPictureBookQualityGroup*>& Groups() const { return m_groupItemList; }
 
     Engine::Ref<Engine::Transform> m_tfTab, m_tfContent;
+    Engine::Ref<Engine::ScrollRect> m_scrollView;
     Engine::Ref<Engine::SceneObject> m_itemTab, m_itemGroup, m_goAll;
 
 private:

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "config/mgr/AttrDataConfigMgr.h"
+#include "config/mgr/FaBaoNewConfigMgr.h"
 #include "config/schema/Attribute.h"
+#include "config/schema/ResCommon.h"
+#include "config/schema/Treasure.h"
 #include "core/util/NumericCast.h"
 #include "core/util/StringFormat.h"
 #include "features/heroes/data/HeroHooks.h"
@@ -17,6 +20,9 @@ namespace KyvGame {
 namespace {
 
 using CombineFn = std::function<std::optional<ResAttrImpactValue>(int32_t)>;
+
+constexpr size_t kStarAttrs = 7;
+constexpr size_t kLevelAttrs = 4;
 
 ResAttrImpactValue ValueOf(int32_t type, float value) { return {static_cast<int16_t>(type), 1, value}; }
 
@@ -203,6 +209,30 @@ void HeroAttrInfoUI::InitHeroEquip(uint32_t professionId) {
             for (int32_t id : *ids)
                 if (id > 0)
                     if (std::optional<ActorAttrImpactData> a = HeroHooks::BadgeAttr(id)) add(*a, 0);
+    // Active treasures of the profession: the star row's attributes as they are, the level row's raised
+    // by the star's ratio; then every suit the player has.
+    FaBaoNewConfigMgr& faBao = FaBaoNewConfigMgr::Instance();
+    auto addRows = [&totals](std::span<const ResDef::ResAttrImpactData> rows, size_t first, float ratio) {
+        for (size_t i = 0; i < rows.size() && i < first; ++i)
+            if (rows[i].DataType != 0 && rows[i].Value != 0)
+                CheckAttr(totals, rows[i].DataType, static_cast<uint8_t>(rows[i].AddType), rows[i].Value, ratio);
+    };
+    if (HeroHooks::FaBaoEntries) {
+        for (const HeroFaBaoEntry& e : HeroHooks::FaBaoEntries(professionId)) {
+            if (!e.IsActive) continue;
+            const ResDef::FaBaoNewBaseConfig* fbBase = faBao.GetFaBaoBaseConfig(e.FaBaoID);
+            const ResDef::FaBaoNewUpStarConfig* star = fbBase ? faBao.GetCurrentFaBaoNewUpStarConfig(e.FaBaoID) : nullptr;
+            const ResDef::FaBaoNewUpQualityConfig* level = star ? faBao.GetFaBaoUpgradeConfig(fbBase->FaBaoLevel, e.FaBaoID, e.Level) : nullptr;
+            if (level == nullptr) continue;
+            addRows(star->FaBaoAttr, kStarAttrs, 0);
+            addRows(level->FaBaoAttr, kLevelAttrs, star->UpStarBaseRatio);
+        }
+    }
+    if (HeroHooks::FaBaoSuitIds) {
+        for (uint32_t suitId : HeroHooks::FaBaoSuitIds())
+            for (const ResDef::ResAttrImpactData* a : faBao.GetSuitAllAttr(suitId))
+                if (a != nullptr) CheckAttr(totals, a->DataType, static_cast<uint8_t>(a->AddType), a->Value, 0);
+    }
     const Lists lists = SortAttrs();
     auto valueOf = [&totals](int32_t id) {
         auto it = std::find_if(totals.begin(), totals.end(), [id](const ResAttrImpactValue& v) { return v.DataType == id; });

@@ -65,6 +65,7 @@ class HeroAttrInfoUI : public UIWindow {
 public:
     static constexpr size_t kAttrsPerGroup = 2;
 
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::UndertintHaveClose; }
     void ScriptGenerator() override;
     void OnCreate() override;

@@ -103,5 +103,21 @@ TEST_F(HeroAttrInfoTest, EquipmentTotalsTakeTheSlotRatioAndOnlyAMatchingMaster) 
     EXPECT_EQ(w->BasicGroups()[1]->Rows()[0]->m_textAttrVal->text(), "40");
 }
 
+// An active treasure adds its level row's attributes raised by its star's ratio (star 1: none).
+TEST_F(HeroAttrInfoTest, EquipmentTotalsTakeTheProfessionsActiveTreasures) {
+    HeroHooks::FaBaoEntries = [](uint32_t) {
+        return std::vector<HeroFaBaoEntry>{{.FaBaoID = 7001, .Star = 1, .Level = 1, .IsActive = true},
+                                           {.FaBaoID = 7002, .Star = 1, .Level = 3, .IsActive = false}};
+    };
+    HeroAttrInfoUI* w = OpenInfo();
+    ASSERT_NE(w, nullptr);
+    w->InitHeroEquip(1);
+    HeroHooks::FaBaoEntries = nullptr;
+    ASSERT_EQ(w->BasicGroups().size(), 2u);
+    EXPECT_EQ(w->BasicGroups()[0]->Rows()[0]->m_textAttrVal->text(), "150");
+    EXPECT_EQ(w->BasicGroups()[0]->Rows()[1]->m_textAttrVal->text(), "1500");
+    EXPECT_EQ(w->BasicGroups()[1]->Rows()[0]->m_textAttrVal->text(), "30");
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -1,5 +1,8 @@
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Item.h"
 #include "core/events/schema/LogicEvents.h"
@@ -20,7 +23,9 @@
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/ItemTipsUI.h"
 #include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
@@ -163,24 +168,43 @@ void HeroDetailAreaPage::JumpToPage(int32_t pageType) {
 void HeroDetailAreaItemCurrency::ScriptGenerator() {
     m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
     m_textNum = FindChildComponent<Engine::Text>("m_textNum");
+    m_btnCanBuy = FindChildComponent<Engine::Button>("m_btnCanBuy");
 }
 
-void HeroDetailAreaItemCurrency::RefreshData(uint32_t itemId, int32_t moneyType) {
+void HeroDetailAreaItemCurrency::BindMemberProperty() {
+    if (m_btnCanBuy) m_btnCanBuy->onClick.AddListener([this] { OnClickCanBuy(); });
+}
+
+void HeroDetailAreaItemCurrency::RegisterEvent() {
+    UIWindowWidget::RegisterEvent();
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), [this] { RefreshNum(); });
+    AddUIEvent(IActorLogicEvent_Event::OnPlayerOtherCurrencyChange(), [this](ResDef::CurrencyType, uint32_t) { RefreshNum(); });
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshNum(); });
+}
+
+void HeroDetailAreaItemCurrency::InitItem(uint32_t itemId, int32_t type) {
     m_itemId = itemId;
-    m_moneyType = moneyType;
-    if (moneyType > 0) {
-        HeroUi::SetSprite(m_imgIcon.get(), UICommonCfg::GetCurrencyIconName(moneyType, false));
-    } else if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId)) {
-        HeroUi::SetSprite(m_imgIcon.get(), goods->IconName_Man);
-    }
+    m_type = type;
+    m_itemConfig = ItemConfigDataMgr::Instance().GetItemConfig(itemId);
+    if (m_itemConfig != nullptr) HeroUi::SetSprite(m_imgIcon.get(), m_itemConfig->IconName());
     RefreshNum();
 }
 
+int64_t HeroDetailAreaItemCurrency::Count() const {
+    if (m_type > 0) {
+        const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+        return player != nullptr ? player->GetMoney(m_type) : 0;
+    }
+    return m_itemConfig != nullptr ? ActorHelper::GetItemCountByItemId(m_itemConfig->ItemID()) : 0;
+}
+
 void HeroDetailAreaItemCurrency::RefreshNum() {
-    const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-    int64_t count = 0;
-    if (player != nullptr) count = m_moneyType > 0 ? player->GetMoney(m_moneyType) : player->GetItemCountByItemId(m_itemId);
-    HeroUi::SetText(m_textNum.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(std::max<int64_t>(count, 0)), "{0:0.00}", false));
+    HeroUi::SetText(m_textNum.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(std::max<int64_t>(Count(), 0)), "{0:0.00}", false));
+}
+
+void HeroDetailAreaItemCurrency::OnClickCanBuy() {
+    if (m_itemConfig == nullptr) return;
+    GetItemTipsUI::Open(m_itemConfig->ItemID(), static_cast<int32_t>(std::min<int64_t>(Count(), INT32_MAX)), nullptr);
 }
 
 }  // namespace KyvGame

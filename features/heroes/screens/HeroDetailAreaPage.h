@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "ui/framework/SwitchPageMgr.h"
 
 namespace KyvGame {
+
+class ItemConfigData;
 
 // The detail area beside the hero list: the hero shown and its tab strip. Of the tabs, the Sp skill
 // page is built here; the detail, star-up, equipment and skin pages bind as their owners build them.
@@ -57,18 +61,25 @@ private:
 class HeroDetailAreaItemCurrency : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
-    // A money type above 0 counts that currency, 0 the item in the bag.
-    void RefreshData(uint32_t itemId, int32_t moneyType);
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    // A type above 0 counts that currency, 0 the item in the bag.
+    void InitItem(uint32_t itemId, int32_t type);
     void RefreshNum();
+    void OnClickCanBuy();
     uint32_t ItemId() const { return m_itemId; }
-    int32_t MoneyType() const { return m_moneyType; }
+    int32_t MoneyType() const { return m_type; }
 
     Engine::Ref<Engine::Image> m_imgIcon;
     Engine::Ref<Engine::Text> m_textNum;
+    Engine::Ref<Engine::Button> m_btnCanBuy;
 
 private:
+    int64_t Count() const;
+
+    ItemConfigData* m_itemConfig = nullptr;
     uint32_t m_itemId = 0;
-    int32_t m_moneyType = 0;
+    int32_t m_type = 0;
 };
 
 }  // namespace KyvGame

@@ -16,6 +16,8 @@
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Time.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroNetMgr.h"
@@ -34,17 +36,26 @@
 #include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/RichTextItem.h"
 #include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 
 namespace {
 
+void RebuildLayout(Engine::Transform* t) {
+    if (auto* rect = Engine::RectTransform::Of(t)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
 std::vector<ActorHelper::MoneyConsumed> MoneyOf(const ResDef::LevelUpConsumedConfig& row) {
     std::vector<ActorHelper::MoneyConsumed> out;
     for (const ResDef::MoneyConsumed& m : row.MoneyConsumedList)
         if (m.ConsumedNum > 0) out.push_back({static_cast<int32_t>(m.ConsumedMoneyType), m.ConsumedNum});
     return out;
+}
+
+void RebuildLayout(Engine::Component* c) {
+    if (c != nullptr) RebuildLayout(c->transform());
 }
 
 }  // namespace
@@ -162,6 +173,8 @@ void HeroDetailPage::UpdatePage() {
     HeroUi::SetActive(m_goBtnParent.get(), (*param)->IsShowBtn());
     HeroUi::SetText(m_textLv.get(), std::to_string(hero->HeroLv));
     HeroUi::SetText(m_textMaxLv.get(), "/" + std::to_string(hero->StarCfg() ? hero->StarCfg()->StarCanArrivalMaxLv : 0));
+    RebuildLayout(m_textLv.get());
+    RebuildLayout(m_textMaxLv.get());
     for (HeroDetailPageItemGroupAttr* pair : m_attrPairs) pair->Reset();
     for (size_t i = 0; i < m_attrCfgs.size() && i / 2 < m_attrPairs.size(); ++i) m_attrPairs[i / 2]->UpdateAttrItem(i % 2, hero, *m_attrCfgs[i]);
     // With three or more slots the awakening comes second: types 1, 3, 2, 4.
@@ -285,6 +298,7 @@ void HeroDetailPage::UpdateStateShow() {
             m_costItems[money]->RefreshData(row->BreakCostItemID, row->BreakCostItemNum);
             m_costItems[money]->AddOutline();
         }
+        RebuildLayout(m_rectCost.get());
         return;
     }
     m_isMaxLevel = true;
@@ -392,6 +406,10 @@ void HeroDetailPage::OnClickBreak() {
     // At the star's cap the break waits for the next star: offer the star-up tab.
     auto param = std::make_shared<ButtonTipTitleConfirmUIParam>();
     param->m_content = G::R(kBreakConfirmText, grow->StarLevel + 1);
+    param->m_pivotType = WukGame::TextPivotType::Left;
+    param->m_oneLineWidth = kBreakConfirmLineWidth;
+    param->m_contentVLayTop = kBreakConfirmPadding;
+    param->m_contentVLayBtm = kBreakConfirmPadding;
     param->SetButtonInfo(0, G::R(kBreakCancelText), std::string(), nullptr);
     param->SetButtonInfo(1, G::R(kBreakToStarText), std::string(), [] {
         if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroDetailAreaChangeToStarPage();

@@ -42,6 +42,8 @@ public:
     static constexpr int32_t kBreakConfirmText = 21041355;
     static constexpr int32_t kBreakCancelText = 20630003;
     static constexpr int32_t kBreakToStarText = 21041356;
+    static constexpr int kBreakConfirmLineWidth = 400;
+    static constexpr int kBreakConfirmPadding = 80;
     static constexpr uint32_t kQuickLevelGap = 5;
     static constexpr int32_t kNoLinkTargetTip = 21042832;
     static constexpr int32_t kRebirthLevelTip = 21041428;

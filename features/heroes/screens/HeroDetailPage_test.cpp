@@ -22,6 +22,7 @@
 #include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -29,7 +30,9 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/DescriptionTipsUI.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -37,6 +40,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 namespace {
@@ -234,6 +238,86 @@ TEST_F(HeroDetailSpTest, TheLevelUpDotShowsForTheOwnHeroOnlyAndRebirthWaitsForIt
     EXPECT_EQ(Mgr().GetWindow<HeroRebirthUI>(), nullptr);
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(HeroDetailPage::kRebirthLevelTip, level));
+}
+
+// Skill slots: the type's name, frame and mask, the level of talents and awakenings, gray while the
+// unlock need is not met (never for the Sp skill), the Sp badge only on the Sp slot.
+TEST_F(HeroDetailSpTest, SkillSlotsShowTheirTypeAndLockByLevelOrStar) {
+    UseSprites({"yx_jinengkuang", "yx_tfk", "yx_tfk_sp", "yx_ptjn_yangguo", "yx_tf_yangguo", HeroDetailPage::kLinkedSprite,
+                HeroDetailPage::kNotLinkedSprite});
+    Feed({{.no = 1, .id = 1002, .level = 9, .star = 2}, {.no = 2, .id = 5001, .level = 1, .star = 3, .spStage = 1}});
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Skills().size(), 3u);
+    struct Slot {
+        uint32_t type;
+        bool locked;
+        const char* name;
+        const char* frame;
+        const char* mask;
+    };
+    // Shown in the order 1, 3, 2.
+    const Slot at9[] = {{1, false, "招式", "yx_jinengkuang", "yx_ptjn_yangguo"},
+                        {3, true, "觉醒", "yx_jinengkuang", "yx_ptjn_yangguo"},
+                        {2, true, "天赋", "yx_tfk", "yx_tf_yangguo"}};
+    for (size_t i = 0; i < 3; ++i) {
+        DetailSkillItem* slot = page->Skills()[i];
+        ASSERT_NE(slot->Skill(), nullptr) << i;
+        EXPECT_EQ(slot->Skill()->SkillType, at9[i].type);
+        EXPECT_EQ(slot->Locked(), at9[i].locked) << i;
+        EXPECT_EQ(slot->Grayed(), at9[i].locked) << i;
+        EXPECT_EQ(slot->m_textName->text(), at9[i].name);
+        EXPECT_EQ(HeroUi::SpriteName(slot->m_imgBg.get()), at9[i].frame);
+        EXPECT_EQ(HeroUi::SpriteName(slot->m_imgMask.get()), at9[i].mask);
+        EXPECT_EQ(IsActive(slot->m_textLv.get()), at9[i].type != 1) << i;
+        EXPECT_EQ(slot->m_textLv->text(), "<color=#81FF9C>0</color>/1");
+        EXPECT_FALSE(IsActive(slot->m_tfSpSkillIcon.get()));
+        EXPECT_FALSE(IsActive(slot->m_goLock.get()));
+        auto* button = slot->gameObject()->GetComponent<WukGame::UIButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->clickSoundName, 4);
+    }
+    // Level 10 unlocks the talent, star 3 the awakening.
+    Feed({{.no = 1, .id = 1002, .level = 10, .star = 3}, {.no = 2, .id = 5001, .level = 1, .star = 3, .spStage = 1}});
+    page->RefreshCurrentChildPage();
+    for (DetailSkillItem* slot : page->Skills()) EXPECT_FALSE(slot->Grayed()) << slot->Skill()->SkillType;
+
+    // The Sp hero's fourth slot: the badge at 0.6, never locked by its star need.
+    Feed({{.no = 1, .id = 1002, .level = 10, .star = 3}, {.no = 2, .id = 5001, .level = 1, .star = 2, .spStage = 1}});
+    HeroDetailPage* sp = Show(2);
+    ASSERT_NE(sp, nullptr);
+    ASSERT_EQ(sp->Skills().size(), 4u);
+    DetailSkillItem* spSlot = sp->Skills()[3];
+    ASSERT_NE(spSlot->Skill(), nullptr);
+    EXPECT_EQ(spSlot->Skill()->SkillType, 4u);
+    EXPECT_FALSE(spSlot->Grayed());
+    EXPECT_TRUE(IsActive(spSlot->m_tfSpSkillIcon.get()));
+    ASSERT_NE(spSlot->SpBadge(), nullptr);
+    EXPECT_FLOAT_EQ(spSlot->SpBadge()->transform()->localScale().x, 0.6f);
+    EXPECT_EQ(spSlot->m_textName->text(), "奇经异脉");
+    EXPECT_FALSE(IsActive(sp->Skills()[0]->m_tfSpSkillIcon.get()));
+}
+
+// A break at the star's level cap asks first, with the star-up tab as the way on.
+TEST_F(HeroDetailSpTest, ABreakAtTheStarCapOffersTheStarUpTab) {
+    Feed({{.no = 1, .id = 1001, .level = 40, .star = 2}});
+    std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> dialogs;
+    auto owner = std::make_unique<EventOwner>();
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(), EventListener::Callable(owner.get(),
+        [&dialogs](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { dialogs.push_back(p); }));
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    page->m_btnBreak->onClick.Invoke();
+    owner.reset();  // its listener goes with it
+    ASSERT_EQ(dialogs.size(), 1u);
+    const ButtonTipTitleConfirmUIParam& d = *dialogs[0];
+    EXPECT_EQ(d.m_content, TextConfigMgr::Instance().GetText(HeroDetailPage::kBreakConfirmText, 3));
+    EXPECT_EQ(d.m_pivotType, WukGame::TextPivotType::Left);
+    EXPECT_EQ(d.m_oneLineWidth, 400);
+    EXPECT_EQ(d.m_contentVLayTop, 80);
+    EXPECT_EQ(d.m_contentVLayBtm, 80);
+    EXPECT_EQ(d.m_arrBtnName[0], TextConfigMgr::Instance().GetText(HeroDetailPage::kBreakCancelText));
+    EXPECT_EQ(d.m_arrBtnName[1], TextConfigMgr::Instance().GetText(HeroDetailPage::kBreakToStarText));
 }
 
 TEST_F(HeroDetailSpTest, TheAreaFallsBackToTheDetailTabAndItsTabsCarryTheirNotes) {

@@ -1,11 +1,14 @@
 #include "features/heroes/screens/HeroDetailWidgets.h"
 
+#include <cmath>
+
 #include "config/schema/Attribute.h"
 #include "config/schema/ResCommon.h"
 #include "core/util/NumericCast.h"
 #include "core/util/StringFormat.h"
 #include "engine/media/Animation.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "protocol/schema/HeroData.h"
 #include "ui/common/AttrHelper.h"
 
 namespace KyvGame {
@@ -51,6 +54,16 @@ void HeroDetailUIAttrItem::UpdateAttrItem(const HeroDataEntryPtr& entry, const R
     }
 }
 
+void HeroDetailUIAttrItem::UpdateAttrItem(const HeroDataEntryPtr& entry, const net::CSPublicAttrImpactData& attr) {
+    if (!entry) return;
+    std::unique_ptr<AttrDisplayInfo> info =
+        AttrHelper::GetAttrDisplayInfo(attr.DataType, entry->GetCurAttrValue(attr.DataType), kAbsoluteVal, false);
+    if (!info) return;
+    if (m_imgIcon) HeroUi::SetSprite(m_imgIcon.get(), info->iconName, true);
+    HeroUi::SetText(m_textName.get(), info->attrName);
+    HeroUi::SetText(m_textValue.get(), std::to_string(static_cast<int64_t>(std::floor(static_cast<double>(attr.Value)))));
+}
+
 void HeroDetailUIAttrItem::UpdateAttrItem(const ResDef::ResAttrImpactData& attr) {
     std::unique_ptr<AttrDisplayInfo> info = AttrHelper::GetAttrDisplayInfo(attr.DataType, attr.Value, kAbsoluteVal, false);
     if (!info) return;
@@ -85,6 +98,13 @@ void HeroDetailPageItemGroupAttr::Reset() {
 }
 
 void HeroDetailPageItemGroupAttr::UpdateAttrItem(size_t slot, const HeroDataEntryPtr& entry, const ResDef::AttrDataConfig& attr) {
+    if (slot >= m_items.size()) return;
+    m_items[slot]->ShowOrHideContent(true);
+    m_items[slot]->UpdateAttrItem(entry, attr);
+}
+
+void HeroDetailPageItemGroupAttr::UpdateAttrItem(size_t slot, const HeroDataEntryPtr& entry,
+                                                 const net::CSPublicAttrImpactData& attr) {
     if (slot >= m_items.size()) return;
     m_items[slot]->ShowOrHideContent(true);
     m_items[slot]->UpdateAttrItem(entry, attr);

@@ -13,6 +13,9 @@ namespace ResDef {
 class AttrDataConfig;
 class ResAttrImpactData;
 }  // namespace ResDef
+namespace net {
+class CSPublicAttrImpactData;
+}
 
 namespace KyvGame {
 
@@ -23,6 +26,8 @@ public:
 
     void ShowOrHideContent(bool isShow);
     void UpdateAttrItem(const HeroDataEntryPtr& entry, const ResDef::AttrDataConfig& attr);
+    // Another player's attribute as the server sent it: the value rounded down, never as a percent.
+    void UpdateAttrItem(const HeroDataEntryPtr& entry, const net::CSPublicAttrImpactData& attr);
     void UpdateAttrItem(const ResDef::ResAttrImpactData& attr);
     void SetAttrItem(const std::string& icon, const std::string& attrName, const std::string& addVal);
     void EnableOrNotAnimator(bool isEnable);
@@ -46,6 +51,7 @@ public:
     void ScriptGenerator() override;
     void Reset();
     void UpdateAttrItem(size_t slot, const HeroDataEntryPtr& entry, const ResDef::AttrDataConfig& attr);
+    void UpdateAttrItem(size_t slot, const HeroDataEntryPtr& entry, const net::CSPublicAttrImpactData& attr);
     void StopAnimator();
     const std::vector<HeroDetailUIAttrItem*>& Rows() const { return m_items; }
 

@@ -18,6 +18,7 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "protocol/schema/HeroData.h"
 #include "ui/common/AttrHelper.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
@@ -117,12 +118,12 @@ void HeroGongMingPage::RegisterEvent() {
 void HeroGongMingPage::OnCreate() {
     HeroUi::SetActive(m_itemHero.get(), false);
     HeroUi::SetActive(m_itemOfficerAttr.get(), false);
-    if (m_tfReceiveRedNode) {
-        m_redGongMingIcon.Attach(m_tfReceiveRedNode->sceneObject());
-        m_redGongMingIcon.Bind(RedNoteNotify::RedHeroGongMing, HeroRedDot::Kind::All);
-    }
+    if (m_tfReceiveRedNode) m_redGongMingIcon = CreateWidgetByType<RedNoteIcon>(m_tfReceiveRedNode.get(), true);
+    if (m_redGongMingIcon) m_redGongMingIcon->Bind(RedNoteNotify::RedHeroGongMing, RedNoteType::All);
     RefreshPage();
 }
+
+bool HeroGongMingPage::RedShown() const { return m_redGongMingIcon != nullptr && m_redGongMingIcon->Drawn(); }
 
 HeroDataMgr& HeroGongMingPage::Roster() { return HeroRoleData::RosterOrEmpty(); }
 

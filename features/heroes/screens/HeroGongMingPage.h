@@ -17,6 +17,7 @@ class ResAttrImpactData;
 namespace KyvGame {
 
 class HeroDataMgr;
+class RedNoteIcon;
 
 // One of the five resonance heroes on the ring.
 class HeroGongMingItem : public UIWindowWidget {
@@ -88,7 +89,8 @@ public:
     uint32_t NeedHeroLv() const { return m_needHerolv; }
     const std::vector<HeroGongMingItem*>& Places() const { return m_HeroGongMingItemList; }
     const std::vector<GongMingAttrItem*>& AttrItems() const { return m_attrItemList; }
-    bool RedShown() const { return m_redGongMingIcon.Shown(); }
+    bool RedShown() const;
+    RedNoteIcon* RedIcon() const { return m_redGongMingIcon; }
 
     Engine::Ref<Engine::Transform> m_tfHeroRoot;
     Engine::Ref<Engine::SceneObject> m_itemHero;
@@ -112,7 +114,7 @@ private:
     uint32_t m_showHerolv = 0;
     std::vector<const ResDef::ResAttrImpactData*> m_resAttrDataList;
     std::vector<GongMingAttrItem*> m_attrItemList;
-    HeroRedDot m_redGongMingIcon;
+    RedNoteIcon* m_redGongMingIcon = nullptr;
 };
 
 }  // namespace KyvGame

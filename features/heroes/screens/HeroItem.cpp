@@ -7,7 +7,8 @@
 #include "config/schema/Model.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
-#include "features/heroes/screens/HeroStarRow.h"
+#include "ui/common/RedNoteIcon.h"
+#include "ui/common/StarItemGroup.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
@@ -41,14 +42,13 @@ void HeroItem::ScriptGenerator() {
 void HeroItem::BindMemberProperty() {
     // A plain always-on dot, shown only through SetRedNodeActive.
     if (m_tfRedNode) {
-        Engine::Transform* dot = FindChild(m_tfRedNode.get(), "RedDot");
-        m_redDot.Attach(dot ? dot->sceneObject() : m_tfRedNode->sceneObject());
-        m_redDot.ShowRedNode(true);
+        m_redDot = CreateWidgetByType<RedNoteIcon>(m_tfRedNode.get(), true);
+        if (m_redDot) m_redDot->ShowRedNode(true);
         HeroUi::SetActive(m_tfRedNode.get(), false);
     }
     HeroUi::SetActive(m_goOnFightTips.get(), false);
     if (rectTransform()) rectTransform()->SetAnchoredPosition(Engine::Vector2{0, 0});
-    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<HeroStarRow>(m_tfStarNode.get());
+    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode.get());
     if (m_tfSpSkillIcon) {
         m_spSkillIconItem = CreateWidgetByType<HeroSpSkillIconItem>(m_tfSpSkillIcon.get());
         if (m_spSkillIconItem) m_spSkillIconItem->SetScale(kSpBadgeScale);
@@ -132,7 +132,7 @@ void HeroItem::RefreshData(uint32_t heroId, int32_t starLv, const std::string&, 
 
 void HeroItem::RefreshStar(int32_t starLv) {
     if (starLv <= 0) return;
-    if (m_starItemGroup) m_starItemGroup->UpdateInfo(static_cast<uint32_t>(starLv));
+    HeroUi::ShowStarRow(m_starItemGroup, static_cast<uint32_t>(starLv), Engine::TextAnchor::MiddleRight);
     SetColorQuality(starLv, false);
 }
 

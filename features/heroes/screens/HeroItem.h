@@ -21,7 +21,8 @@ class SkinBaseConfig;
 namespace KyvGame {
 
 class HeroSpSkillIconItem;
-class HeroStarRow;
+class RedNoteIcon;
+class StarItemGroup;
 
 // The one hero icon of the game: head in its quality frame, profession and grading badges, star row,
 // level, an optional Sp stage badge and marks. Each fill overwrites only what it sets.
@@ -59,8 +60,9 @@ public:
 
     uint32_t HeroID() const { return m_heroID; }
     const HeroDataEntryPtr& HeroData() const { return m_heroData; }
-    HeroStarRow* StarRow() const { return m_starItemGroup; }
+    StarItemGroup* StarRow() const { return m_starItemGroup; }
     HeroSpSkillIconItem* SpBadge() const { return m_spSkillIconItem; }
+    RedNoteIcon* RedDot() const { return m_redDot; }
 
     bool IsShowLevelText = true;
 
@@ -81,12 +83,12 @@ public:
     Engine::Ref<Engine::Button> m_btnSelf;
 
 private:
-    HeroStarRow* m_starItemGroup = nullptr;
+    StarItemGroup* m_starItemGroup = nullptr;
     HeroSpSkillIconItem* m_spSkillIconItem = nullptr;
     uint32_t m_heroID = 0;
     HeroDataEntryPtr m_heroData;
     std::function<void(HeroItem*)> m_clickAction;
-    HeroRedDot m_redDot;
+    RedNoteIcon* m_redDot = nullptr;
 };
 
 // A list row of five hero icons.

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "features/heroes/HeroTestUtil.h"
+#include "ui/common/RedNoteIcon.h"
 #include "config/schema/HeroSkill.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
-#include "features/heroes/screens/HeroStarRow.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindow.h"
@@ -65,8 +65,8 @@ TEST_F(HeroIconTest, OwnedHeroShowsHeadFrameBadgesStarsAndLevel) {
     EXPECT_EQ(SpriteName(icon->m_imgAttr.get()), "hero_prof_1");
     EXPECT_EQ(SpriteName(icon->m_imgGrading.get()), "yx_xiyoudu_ji_zhong");
     EXPECT_EQ(icon->m_textlevel->text(), "12");
-    EXPECT_EQ(icon->StarRow()->ShownStar(), 3u);
-    EXPECT_EQ(icon->StarRow()->StarCount(), 3u);
+    EXPECT_EQ(HeroTest::ShownStar(icon->StarRow()), 3u);
+    EXPECT_EQ(HeroTest::StarCount(icon->StarRow()), 3u);
     EXPECT_FALSE(IsActive(icon->m_tfSpSkillIcon.get()));
 
     // An Sp hero at stage 3: the coloured stage-3 icon with effects 296 and 297.
@@ -89,11 +89,11 @@ TEST_F(HeroIconTest, FillsOverwriteOnlyWhatTheySet) {
     HeroItem* icon = Make<HeroItem>();
     icon->RefreshDataByHeroId(1011);
     EXPECT_EQ(SpriteName(icon->m_imgKuang.get()), "yx_kuang_3");
-    EXPECT_EQ(icon->StarRow()->ShownStar(), 3u);
+    EXPECT_EQ(HeroTest::ShownStar(icon->StarRow()), 3u);
     EXPECT_TRUE(IsActive(icon->m_imgGrading.get()));
     // Star 0 keeps the stars and the frame.
     icon->RefreshStar(0);
-    EXPECT_EQ(icon->StarRow()->ShownStar(), 3u);
+    EXPECT_EQ(HeroTest::ShownStar(icon->StarRow()), 3u);
     EXPECT_EQ(SpriteName(icon->m_imgKuang.get()), "yx_kuang_3");
     // A skin without a row keeps the head; the rest follows hero 1002.
     HeroHooks::SkinHeadPic = [](uint32_t, uint32_t skin) {
@@ -102,7 +102,7 @@ TEST_F(HeroIconTest, FillsOverwriteOnlyWhatTheySet) {
     icon->RefreshData(1002, false, true, false, false, 77);
     EXPECT_EQ(SpriteName(icon->m_imgIccn.get()), "yx_head_101");
     EXPECT_EQ(SpriteName(icon->m_imgAttr.get()), "hero_prof_2");
-    EXPECT_EQ(icon->StarRow()->ShownStar(), 2u);
+    EXPECT_EQ(HeroTest::ShownStar(icon->StarRow()), 2u);
     icon->RefreshData(1002, false, true, false, false, 9);
     EXPECT_EQ(SpriteName(icon->m_imgIccn.get()), "skin_head_9");
     icon->ShowHeroNoProfessionIcon();
@@ -136,6 +136,10 @@ TEST_F(HeroIconTest, LevelTextAndClickCallback) {
     EXPECT_EQ(clicks, 10);
     icon->SetRedNodeActive(true);
     EXPECT_TRUE(IsActive(icon->m_tfRedNode.get()));
+    // The dot is a plain always-on badge under the holder.
+    ASSERT_NE(icon->RedDot(), nullptr);
+    EXPECT_TRUE(icon->RedDot()->Drawn());
+    EXPECT_EQ(icon->RedDot()->BoundItem(), nullptr);
 }
 
 TEST_F(HeroIconTest, RowsOfFiveAndTheFrameDecoration) {
@@ -218,7 +222,7 @@ TEST_F(HeroIconTest, HeroRewardsShowTheHeroIconInTheRewardIcon) {
         ASSERT_NE(face->Hero(), nullptr);
         EXPECT_EQ(face->Hero()->HeroID(), 1001u);
         EXPECT_EQ(SpriteName(face->Hero()->m_imgIccn.get()), "yx_head_101");
-        EXPECT_EQ(face->Hero()->StarRow()->ShownStar(), c.stars) << c.upStar;
+        EXPECT_EQ(HeroTest::ShownStar(face->Hero()->StarRow()), c.stars) << c.upStar;
         EXPECT_FALSE(IsActive(reward->m_textNum));
     }
     RewardItemFaces::ResetAll();

@@ -17,7 +17,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
-#include "features/heroes/screens/HeroStarRow.h"
+#include "ui/common/StarItemGroup.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/AttrHelper.h"
 
@@ -133,15 +133,15 @@ void HeroLinkAttrChangeItem::ScriptGenerator() {
 }
 
 void HeroLinkAttrChangeItem::BindMemberProperty() {
-    if (m_tfNowStar) m_nowStars = CreateWidgetByType<HeroStarRow>(m_tfNowStar.get());
-    if (m_tfNewStar) m_newStars = CreateWidgetByType<HeroStarRow>(m_tfNewStar.get());
+    if (m_tfNowStar) m_nowStars = CreateWidgetByType<StarItemGroup>(m_tfNowStar.get());
+    if (m_tfNewStar) m_newStars = CreateWidgetByType<StarItemGroup>(m_tfNewStar.get());
 }
 
 void HeroLinkAttrChangeItem::RefreshStarChange(uint32_t nowValue, uint32_t newValue) {
     HeroUi::SetActive(m_goStarValue.get(), true);
     HeroUi::SetActive(m_goNormalValue.get(), false);
-    if (m_nowStars) m_nowStars->UpdateInfo(nowValue);
-    if (m_newStars) m_newStars->UpdateInfo(newValue);
+    HeroUi::ShowStarRow(m_nowStars, nowValue, Engine::TextAnchor::MiddleRight);
+    HeroUi::ShowStarRow(m_newStars, newValue, Engine::TextAnchor::MiddleRight);
     HeroUi::SetText(m_textName.get(), G::R(kStarText));
     HeroUi::SetSprite(m_imgIcon.get(), "yxlj_icon_xingxing");
 }

@@ -19,7 +19,7 @@ namespace KyvGame {
 
 class HeroItem;
 class HeroPlanPageItem;
-class HeroStarRow;
+class StarItemGroup;
 
 // One pickable partner.
 class HeroLinkHeroItem : public UIWindowWidget {
@@ -80,12 +80,12 @@ public:
     Engine::Ref<Engine::Transform> m_tfNowStar;
     Engine::Ref<Engine::Transform> m_tfNewStar;
     Engine::Ref<Engine::Image> m_imgArrow;
-    HeroStarRow* NowStars() const { return m_nowStars; }
-    HeroStarRow* NewStars() const { return m_newStars; }
+    StarItemGroup* NowStars() const { return m_nowStars; }
+    StarItemGroup* NewStars() const { return m_newStars; }
 
 private:
-    HeroStarRow* m_nowStars = nullptr;
-    HeroStarRow* m_newStars = nullptr;
+    StarItemGroup* m_nowStars = nullptr;
+    StarItemGroup* m_newStars = nullptr;
 };
 
 // Picks the partner of an Sp hero among the heroes that can be linked.

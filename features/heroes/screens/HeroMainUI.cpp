@@ -1,5 +1,4 @@
 #include "features/heroes/screens/HeroMainUI.h"
-#include "ui/common/CurrencyDisplayBlock.h"
 
 #include <algorithm>
 
@@ -9,16 +8,18 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
-#include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/FuncOpenTypeList.h"
+#include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -66,7 +67,7 @@ void HeroPage::RegisterEvent() {
 }
 
 void HeroPage::OnCreate() {
-    if (m_tfDetailRedNode) m_redDetailNoteIcon.Attach(m_tfDetailRedNode->sceneObject());
+    if (m_tfDetailRedNode) m_redDetailNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfDetailRedNode.get(), true);
     m_planPage = CreateWidgetByType<HeroPlanPage>(m_tfPageNode.get());
     RefreshRed();
     // Gold only; the detail page's own currencies join the bar's row.
@@ -133,7 +134,7 @@ void HeroPage::ChangeShowCurrency(int32_t tabId) {
         slots[i]->Show(shown);
         if (!shown) continue;
         const CurrencySlot& s = equip ? kEquipCurrencies[i] : kOtherCurrencies[i];
-        slots[i]->RefreshData(s.itemId, s.moneyType);
+        slots[i]->InitItem(s.itemId, s.moneyType);
     }
 }
 
@@ -149,7 +150,9 @@ void HeroPage::ChangeHero(HeroDataEntry* heroData) {
     HeroUi::SetSprite(m_imgHeroBg.get(), m_imgHeroBgStr);
 }
 
-void HeroPage::RefreshRed() { m_redDetailNoteIcon.Bind(RedNoteNotify::RedHeroDetail, HeroRedDot::Kind::All); }
+void HeroPage::RefreshRed() {
+    if (m_redDetailNoteIcon) m_redDetailNoteIcon->Bind(RedNoteNotify::RedHeroDetail, RedNoteType::All);
+}
 
 void HeroPage::ForceUpdataActorModelLayer() {
     if (m_planPage) m_planPage->ForceUpdataActorModelLayer();
@@ -197,26 +200,15 @@ void HeroMainUI::OnCreate() {
         m_openPageType.push_back(HeroSubType::Emoji);
     }
     HeroUi::SetActive(m_btnOneKeyStarUp.get(), HeroFuncOpen(FuncType::FUNC_TYPE_ONE_CLICK_STAR_UP, false));
-    if (m_tfStarUpRed) {
-        m_redOneKeyStarNoteIcon.Attach(m_tfStarUpRed->sceneObject());
-        m_redOneKeyStarNoteIcon.Bind(RedNoteNotify::RedHeroOneKeyUpStar, HeroRedDot::Kind::All);
-    }
-    if (m_tfDecomposeRed) {
-        m_redDecomposeNoteIcon.Attach(m_tfDecomposeRed->sceneObject());
-        m_redDecomposeNoteIcon.Bind(RedNoteNotify::RedCanDecomposeHero, HeroRedDot::Kind::All);
-    }
+    if (m_tfStarUpRed) m_redOneKeyStarNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfStarUpRed.get(), true);
+    if (m_redOneKeyStarNoteIcon) m_redOneKeyStarNoteIcon->Bind(RedNoteNotify::RedHeroOneKeyUpStar, RedNoteType::All);
+    if (m_tfDecomposeRed) m_redDecomposeNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfDecomposeRed.get(), true);
+    if (m_redDecomposeNoteIcon) m_redDecomposeNoteIcon->Bind(RedNoteNotify::RedCanDecomposeHero, RedNoteType::All);
     m_curPageType = HeroSubType::Hero;
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(HeroSubType::Hero), m_itemSwitchTab.get(), true, true);
-    const std::pair<HeroSubType, RedNoteNotify> dots[] = {{HeroSubType::Hero, RedNoteNotify::RedHeroPlanTab},
-                                                          {HeroSubType::Illustratedbook, RedNoteNotify::RedHeroIllIllustratedbook}};
-    for (const auto& [type, node] : dots) {
-        SwitchTabItem* tab = m_switchPageMgr->GetTabById(static_cast<int>(type));
-        if (tab == nullptr || !tab->m_tfRedNote) continue;
-        auto dot = std::make_unique<HeroRedDot>();
-        dot->Attach(tab->m_tfRedNote->sceneObject());
-        dot->Bind(node, HeroRedDot::Kind::All);
-        m_tabDots.push_back(std::move(dot));
-    }
+    m_switchPageMgr->SetTabNofityType(static_cast<int>(HeroSubType::Hero), RedNoteNotify::RedHeroPlanTab, false);
+    m_switchPageMgr->SetTabNofityType(static_cast<int>(HeroSubType::Illustratedbook), RedNoteNotify::RedHeroIllIllustratedbook,
+                                      false);
     m_switchPageMgr->SortTabs();
 }
 

@@ -23,6 +23,7 @@ class CurrencyDisplayBlock;
 class HeroDetailAreaItemCurrency;
 class HeroDetailAreaPage;
 class HeroPlanPage;
+class RedNoteIcon;
 
 // The main window's tabs.
 enum class HeroSubType : int32_t { None = 0, Hero = 1, Illustratedbook = 2, Emoji = 3 };
@@ -50,6 +51,8 @@ public:
 
     bool IsShowDetail() const { return m_isShowDetail; }
     void SetRectTab(Engine::RectTransform* rectTab) { m_rectTab = rectTab; }
+    Engine::RectTransform* RectTab() const { return m_rectTab.get(); }
+    RedNoteIcon* DetailRedIcon() const { return m_redDetailNoteIcon; }
     HeroPlanPage* PlanPage() const { return m_planPage; }
     HeroDetailAreaPage* DetailPage() const { return m_detailPage; }
     const std::string& HeroBgName() const { return m_imgHeroBgStr; }
@@ -74,7 +77,7 @@ private:
     std::string m_imgHeroBgStr = kInitialBg;
     HeroPlanPage* m_planPage = nullptr;
     HeroDetailAreaPage* m_detailPage = nullptr;
-    HeroRedDot m_redDetailNoteIcon;
+    RedNoteIcon* m_redDetailNoteIcon = nullptr;
     Engine::Ref<Engine::RectTransform> m_rectTab;
     CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
     HeroDetailAreaItemCurrency* m_firstCurrency = nullptr;
@@ -109,6 +112,8 @@ public:
     const std::vector<HeroSubType>& OpenPageTypes() const { return m_openPageType; }
     SwitchPageMgr* SwitchMgr() const { return m_switchPageMgr.get(); }
     HeroPage* Page() const;
+    RedNoteIcon* OneKeyStarRedIcon() const { return m_redOneKeyStarNoteIcon; }
+    RedNoteIcon* DecomposeRedIcon() const { return m_redDecomposeNoteIcon; }
 
     Engine::Ref<Engine::Transform> m_tfPageNode;
     Engine::Ref<Engine::RectTransform> m_rectTabBG;
@@ -129,9 +134,8 @@ private:
     HeroSubType m_curPageType = HeroSubType::None;
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
     std::vector<HeroSubType> m_openPageType;
-    HeroRedDot m_redOneKeyStarNoteIcon;
-    HeroRedDot m_redDecomposeNoteIcon;
-    std::vector<std::unique_ptr<HeroRedDot>> m_tabDots;
+    RedNoteIcon* m_redOneKeyStarNoteIcon = nullptr;
+    RedNoteIcon* m_redDecomposeNoteIcon = nullptr;
 };
 
 // The hero feature's controller: the popups of the hero events.

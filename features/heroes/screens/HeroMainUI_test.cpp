@@ -18,9 +18,11 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
-#include "features/heroes/screens/HeroStarRow.h"
 #include "protocol/schema/FashionRankGuide.h"
 #include "session/datacenter/FuncOpenTypeList.h"
+#include "ui/common/ItemTipsUI.h"
+#include "ui/common/RedNoteIcon.h"
+#include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -118,7 +120,7 @@ TEST_F(HeroMainWindowTest, CloseFirstLeavesTheDetailThenCloses) {
 }
 
 TEST_F(HeroMainWindowTest, CurrenciesPerDetailPageAndTheHerosBackground) {
-    UseSprites({"yx_bg_2", "yx_bg_4"});
+    UseSprites({"yx_bg_2", "yx_bg_4", "icon_currency_heroexp"});
     HeroMainUI* w = Open<HeroMainUI>();
     HeroPage* page = w->Page();
     auto shown = [page] {
@@ -128,6 +130,17 @@ TEST_F(HeroMainWindowTest, CurrenciesPerDetailPageAndTheHerosBackground) {
         return out;
     };
     EXPECT_EQ(shown(), (std::vector<std::pair<uint32_t, int32_t>>{{21001, 0}, {99008, 10}}));
+    // A currency takes its item's icon; the bag item's count follows the bag.
+    EXPECT_EQ(HeroUi::SpriteName(page->CurrencyItems()[1]->m_imgIcon.get()), "icon_currency_heroexp");
+    EXPECT_EQ(page->CurrencyItems()[0]->m_textNum->text(), "0");
+    Bag({{21001, 7}});
+    if (auto* logic = GameEvent::Get<IActorLogicEvent>()) logic->OnMainPlayerBagDataChange();
+    EXPECT_EQ(page->CurrencyItems()[0]->m_textNum->text(), "7");
+    // Its buy button opens the item's ways to get it.
+    ASSERT_NE(page->CurrencyItems()[0]->m_btnCanBuy, nullptr);
+    page->CurrencyItems()[0]->m_btnCanBuy->onClick.Invoke();
+    Frame();
+    EXPECT_NE(Mgr().GetWindow<GetItemTipsUI>(), nullptr);
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnChangeHeroDetailTab(2);
     EXPECT_EQ(shown(), (std::vector<std::pair<uint32_t, int32_t>>{{99015, 17}, {99016, 18}, {99017, 19}}));
     EXPECT_EQ(page->CurrencyItems()[1]->m_textNum->text(), "0");
@@ -172,8 +185,8 @@ TEST_F(HeroMainWindowTest, ButtonsOpenTheirWindowsAndTheControllerItsPopups) {
     ASSERT_NE(result, nullptr);
     const auto& rows = result->Rows();
     ASSERT_EQ(rows.size(), 5u);  // stars, level and the three basic attributes
-    EXPECT_EQ(rows[0]->NowStars()->ShownStar(), 3u);
-    EXPECT_EQ(rows[0]->NewStars()->ShownStar(), 5u);
+    EXPECT_EQ(HeroTest::ShownStar(rows[0]->NowStars()), 3u);
+    EXPECT_EQ(HeroTest::ShownStar(rows[0]->NewStars()), 5u);
     EXPECT_EQ(rows[1]->m_textNowValue->text(), "1");
     EXPECT_EQ(rows[1]->m_textNewValue->text(), "30");
     EXPECT_EQ(rows[2]->m_textName->text(), "攻击");
@@ -185,6 +198,35 @@ TEST_F(HeroMainWindowTest, ButtonsOpenTheirWindowsAndTheControllerItsPopups) {
                               &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
     GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
     HeroScreenHooks::Reset();
+}
+
+// The window's dots are badges that follow their nodes' aggregated state.
+TEST_F(HeroMainWindowTest, BadgesFollowTheirNodes) {
+    openFuncs = {kTuJian};
+    HeroMainUI* w = Open<HeroMainUI>();
+    ASSERT_NE(w, nullptr);
+    HeroPage* page = w->Page();
+    ASSERT_NE(page, nullptr);
+    SwitchTabItem* heroTab = w->SwitchMgr()->GetTabById(static_cast<int>(HeroSubType::Hero));
+    SwitchTabItem* bookTab = w->SwitchMgr()->GetTabById(static_cast<int>(HeroSubType::Illustratedbook));
+    ASSERT_TRUE(heroTab && bookTab);
+    const std::pair<RedNoteIcon*, RedNoteNotify> badges[] = {
+        {w->OneKeyStarRedIcon(), RedNoteNotify::RedHeroOneKeyUpStar},
+        {w->DecomposeRedIcon(), RedNoteNotify::RedCanDecomposeHero},
+        {page->DetailRedIcon(), RedNoteNotify::RedHeroDetail},
+        {heroTab->RedIcon(), RedNoteNotify::RedHeroPlanTab},
+        {bookTab->RedIcon(), RedNoteNotify::RedHeroIllIllustratedbook}};
+    for (const auto& [icon, node] : badges) {
+        ASSERT_NE(icon, nullptr) << static_cast<int>(node);
+        EXPECT_EQ(icon->Type, RedNoteType::All);
+        EXPECT_EQ(icon->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(node).get());
+        RedNoteMgr::Instance().GetRedNoteItem(node)->SelfNote(true);
+        EXPECT_TRUE(icon->Drawn()) << static_cast<int>(node);
+        RedNoteMgr::Instance().GetRedNoteItem(node)->SelfNote(false);
+    }
+    // The holder of a badge stays shown; the badge draws or not.
+    EXPECT_TRUE(IsActive(w->m_tfDecomposeRed.get()));
+    EXPECT_EQ(page->RectTab(), w->m_rectTabBG.get());
 }
 
 // With two resonance heroes the page shows two places, and the lowest is the last one there is.

@@ -159,7 +159,10 @@ void OneClickStarUpCongratUI::ScriptGenerator() {
     m_tfRewardNode = FindChild("m_tfScrollView/m_tfRewardNode");
 }
 
-void OneClickStarUpCongratUI::OnCreate() { HeroUi::PlaySound(kSysSoundJueSeShengXing); }
+void OneClickStarUpCongratUI::OnCreate() {
+    SetModalAlphaManually(kModalAlpha);
+    HeroUi::PlaySound(kSysSoundJueSeShengXing);
+}
 
 void OneClickStarUpCongratUI::Init(const std::shared_ptr<net::CSHeroOneKeyStarUpRes>& res) {
     if (!res) return;

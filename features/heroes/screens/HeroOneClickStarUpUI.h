@@ -100,6 +100,7 @@ class OneClickStarUpCongratUI : public UIWindow {
 public:
     static constexpr uint32_t kSysSoundJueSeShengXing = 317;
     static constexpr float kFewHeroesY = -70;
+    static constexpr float kModalAlpha = 0.3f;
     static constexpr size_t kFewHeroes = 5;
 
     ModalType GetModalType() const override { return ModalType::UndertintHaveClose; }

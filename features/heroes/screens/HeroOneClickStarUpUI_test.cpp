@@ -87,6 +87,7 @@ TEST_F(HeroOneClickTest, TheCongratulationSitsLowerForFiveHeroesOrFewer) {
         SCOPED_TRACE(n);
         OneClickStarUpCongratUI* w = OpenWindow<OneClickStarUpCongratUI>();
         ASSERT_NE(w, nullptr);
+        EXPECT_FLOAT_EQ(w->CurModalAlpha(), OneClickStarUpCongratUI::kModalAlpha);
         auto* rect = dynamic_cast<Engine::RectTransform*>(w->m_tfScrollView.get());
         ASSERT_NE(rect, nullptr);
         const float layoutY = rect->anchoredPosition().y;

@@ -95,6 +95,7 @@ public:
     static constexpr int COUNT_IN_GROUP = 6;
     static constexpr int32_t kOverLimitText = 21041364;
 
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;

@@ -11,7 +11,7 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
-#include "features/heroes/screens/HeroStarRow.h"
+#include "ui/common/StarItemGroup.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
@@ -35,10 +35,10 @@ void HeroPlanHeroItem::ScriptGenerator() {
 void HeroPlanHeroItem::BindMemberProperty() {
     if (m_btnClick) m_btnClick->onClick.AddListener([this] { OnClick(); });
     if (m_tfHeroRed) m_redStarUpNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfHeroRed);
-    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<HeroStarRow>(m_tfStarNode);
+    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode);
     if (m_tfSpSkillIcon) {
         m_spSkillIconItem = CreateWidgetByType<HeroSpSkillIconItem>(m_tfSpSkillIcon);
-        HeroUi::SetScale(m_tfSpSkillIcon, 0.4f);
+        if (m_spSkillIconItem) m_spSkillIconItem->SetScale(0.4f);
     }
     HeroUi::SetActive(m_goSelected, false);
 }
@@ -120,7 +120,11 @@ void HeroPlanHeroItem::SetColorQuality(uint32_t starLv, bool /*bBigItem*/) {
 }
 
 void HeroPlanHeroItem::RefreshStar(uint32_t star) {
-    if (m_starItemGroup) m_starItemGroup->UpdateInfo(star);
+    if (m_starItemGroup == nullptr) return;
+    StarItemShowParam p;
+    p.ShowStar = star;
+    p.StarSpacingX = kStarSpacingX;
+    m_starItemGroup->UpdateInfo(p, 0, 0);
 }
 
 void HeroPlanHeroItem::RefreshSpState(const HeroDataEntryPtr& entry) {

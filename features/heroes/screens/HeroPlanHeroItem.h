@@ -16,12 +16,13 @@
 namespace KyvGame {
 
 class HeroSpSkillIconItem;
-class HeroStarRow;
+class StarItemGroup;
 class RedNoteIcon;
 
 class HeroPlanHeroItem : public UIWindowWidget {
 public:
     using AfterClick = std::function<void(const HeroDataEntryPtr& hero)>;
+    static constexpr float kStarSpacingX = -10;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -70,7 +71,7 @@ private:
     bool m_isEquip = false;
     uint32_t m_selectHeroNo = 0;
     RedNoteIcon* m_redStarUpNoteIcon = nullptr;
-    HeroStarRow* m_starItemGroup = nullptr;
+    StarItemGroup* m_starItemGroup = nullptr;
     HeroSpSkillIconItem* m_spSkillIconItem = nullptr;
 };
 

@@ -22,7 +22,7 @@
 #include "config/mgr/HeroConfigMgr.h"
 #include "ui/common/UIActorWidget.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
-#include "features/heroes/screens/HeroStarRow.h"
+#include "ui/common/StarItemGroup.h"
 #include "config/schema/Model.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -34,6 +34,7 @@
 #include "core/util/StringFormat.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
+#include "engine/ui/Layout.h"
 #include "engine/Debug.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LoopListView.h"
@@ -73,6 +74,7 @@ void HeroPlanPage::ScriptGenerator() {
     m_btnNextHero = FindChildComponent<Engine::Button>("m_rectHero/m_goTopLayer/m_goChangeHeroBtn/m_btnNextHero");
     m_btnChangeBattleState = FindChildComponent<Engine::Button>("m_rectHero/m_goTopLayer/m_btnChangeBattleState");
     m_textChangeBattleState = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_btnChangeBattleState/m_textChangeBattleState");
+    m_rectZhanLi = FindChild("m_rectHero/m_goTopLayer/m_rectZhanLi");
     m_textSelectHeroFightValue = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_rectZhanLi/m_textSelectHeroFightValue");
     m_tfHeroFightPlan = FindChild("m_rectHero/m_goTopLayer/m_tfHeroFightPlan");
     m_goChangeBattleRed = FindChild("m_rectHero/m_goTopLayer/m_btnChangeBattleState/m_goChangeBattleRed");
@@ -87,7 +89,7 @@ void HeroPlanPage::ScriptGenerator() {
 
 void HeroPlanPage::BindMemberProperty() {
     if (m_goModel) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel->transform(), true);
-    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<HeroStarRow>(m_tfStarNode.get());
+    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode.get());
     if (m_btnGongMing) m_btnGongMing->onClick.AddListener([this] { OnClickGongMingBtn(); });
     if (m_btnDecomposeNew) m_btnDecomposeNew->onClick.AddListener([this] { OnClickDecomposeNewBtn(); });
     if (m_btnZhenRong) m_btnZhenRong->onClick.AddListener([] {
@@ -433,7 +435,8 @@ void HeroPlanPage::RefreshSelectHeroDetail() {
     if (!m_dataEntry) return;
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
     HeroUi::SetText(m_textSelectHeroFightValue.get(), GetFightValueText(static_cast<float>(m_dataEntry->FightVal)));
-    if (m_starItemGroup) m_starItemGroup->UpdateInfo(m_dataEntry->Star);
+    if (auto* rect = Engine::RectTransform::Of(m_rectZhanLi.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    HeroUi::ShowStarRow(m_starItemGroup, m_dataEntry->Star, Engine::TextAnchor::MiddleLeft);
     HeroUi::SetText(m_textChangeBattleState.get(),
                     TextConfigMgr::Instance().GetText(roster.CheckHeroIsFight(m_dataEntry->HeroNO) ? kTextInPlan : kTextNotInPlan));
     // Better to fight: the plan hero of its profession is another, weaker hero. The page alone writes the note.
@@ -441,6 +444,7 @@ void HeroPlanPage::RefreshSelectHeroDetail() {
     const HeroDataEntryPtr planHero = own ? roster.GetFightHeroDataByProfession(own->ProfessionID) : nullptr;
     const bool better = planHero && planHero->HeroNO != m_dataEntry->HeroNO &&
                         static_cast<uint64_t>(planHero->FightVal) < static_cast<uint64_t>(m_dataEntry->FightVal);
+    if (m_redBetterToFightNoteIcon) m_redBetterToFightNoteIcon->Bind(RedNoteNotify::RedHeroBetterToFight, RedNoteType::All);
     if (auto note = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroBetterToFight)) note->SelfNote(better);
     if (const ResDef::HeroBaseConfig* cfg = m_dataEntry->BaseCfg()) {
         HeroUi::SetText(m_textSelectHeroName.get(), cfg->Name);

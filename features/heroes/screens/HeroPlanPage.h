@@ -29,7 +29,7 @@ namespace KyvGame {
 class HeroPage;
 class HeroPlanPageItemGroup;
 class HeroPlanHeroItem;
-class HeroStarRow;
+class StarItemGroup;
 class RedNoteIcon;
 class UIActorWidget;
 
@@ -114,6 +114,7 @@ public:
     std::vector<HeroPlanPageItemGroup*> Rows() const;
     UIRecycleListViewWidget<HeroPlanPageItemGroup>* List() const { return m_recycleListViewWidget; }
     const std::vector<HeroPlanHeroItem*>& PlanHeads() const { return m_heroFightPlanList; }
+    RedNoteIcon* BetterToFightRedIcon() const { return m_redBetterToFightNoteIcon; }
     // A plan head's hero: the filter turns to its profession when the list hides it.
     void AfterClickHeroItem(const HeroDataEntryPtr& hero);
     void RefreshHeroFightPlanItem();
@@ -132,6 +133,7 @@ public:
     Engine::Ref<Engine::Button> m_btnDecomposeNew;
     Engine::Ref<Engine::Button> m_btnZhenRong;
     Engine::Ref<Engine::Text> m_textHeroCount, m_textChangeBattleState, m_textSelectHeroName, m_textProfession, m_textSelectHeroFightValue;
+    Engine::Ref<Engine::Transform> m_rectZhanLi;
     Engine::Ref<Engine::Button> m_btnAddHeroCount, m_btnChangeBattleState, m_btnPreHero, m_btnNextHero;
     Engine::Ref<Engine::Transform> m_goChangeHeroBtn, m_tfRaceTabNode;
     Engine::Ref<Engine::SceneObject> m_itemRaceHeroTab;
@@ -168,7 +170,7 @@ private:
     RedNoteIcon* m_redZhenRongIcon = nullptr;
     RedNoteIcon* m_redGongMingIcon = nullptr;
     UIActorWidget* m_ActorModel = nullptr;
-    HeroStarRow* m_starItemGroup = nullptr;
+    StarItemGroup* m_starItemGroup = nullptr;
     void ShowModel(const HeroDataEntry& hero);
     bool m_isUpdateEffectInCd = false;
     ScopedGameTimer m_effectLvUpTimer;

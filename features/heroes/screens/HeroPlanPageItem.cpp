@@ -17,7 +17,7 @@
 #include "features/heroes/book/HeroPictureBookDetailUI.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
-#include "features/heroes/screens/HeroStarRow.h"
+#include "ui/common/StarItemGroup.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
@@ -53,10 +53,10 @@ void HeroPlanPageItem::ScriptGenerator() {
 void HeroPlanPageItem::BindMemberProperty() {
     if (m_btnHeroInfo) m_btnHeroInfo->onClick.AddListener([this] { OnClickHeroInfoBtn(); });
     if (m_tfHeroRed) m_redStarUpNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfHeroRed.get());
-    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<HeroStarRow>(m_tfStarNode.get());
+    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode.get());
     if (m_tfSpSkillIcon) {
         m_spSkillIconItem = CreateWidgetByType<HeroSpSkillIconItem>(m_tfSpSkillIcon.get());
-        HeroUi::SetScale(m_tfSpSkillIcon.get(), 0.6f);
+        if (m_spSkillIconItem) m_spSkillIconItem->SetScale(0.6f);
     }
     IsItemCanClick = true;
 }
@@ -140,7 +140,7 @@ void HeroPlanPageItem::SetActiveRedPoint(const HeroDataEntryPtr& entry) {
 void HeroPlanPageItem::ShowOrHideRed(bool show) { HeroUi::SetActive(m_tfHeroRed.get(), show); }
 
 void HeroPlanPageItem::RefreshStar(uint32_t star) {
-    if (m_starItemGroup) m_starItemGroup->UpdateInfo(star);
+    HeroUi::ShowStarRow(m_starItemGroup, star, Engine::TextAnchor::MiddleRight);
 }
 
 void HeroPlanPageItem::RefreshSpState(const HeroDataEntryPtr& entry) {

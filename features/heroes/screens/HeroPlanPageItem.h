@@ -27,7 +27,7 @@ class HeroBaseConfig;
 namespace KyvGame {
 
 class HeroSpSkillIconItem;
-class HeroStarRow;
+class StarItemGroup;
 class RedNoteIcon;
 
 class HeroPlanPageItem : public UILoopItemWidget {
@@ -92,7 +92,7 @@ private:
     bool m_showBtn = false;
     uint32_t m_selectHeroNo = 0;
     RedNoteIcon* m_redStarUpNoteIcon = nullptr;
-    HeroStarRow* m_starItemGroup = nullptr;
+    StarItemGroup* m_starItemGroup = nullptr;
     HeroSpSkillIconItem* m_spSkillIconItem = nullptr;
     Engine::ScrollRect* m_scrollRect = nullptr;
 };

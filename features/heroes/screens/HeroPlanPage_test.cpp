@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/RedNoteMgr.h"
+
+#include "ui/common/RedNoteIcon.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -132,6 +136,10 @@ TEST_F(HeroPlanPageTest, PlanHeadsShowEachProfessionsPlanHeroAndAHiddenOneTurnsT
     EXPECT_EQ(page->CurAttrType(), 1u);
     ASSERT_TRUE(page->SelectedHero());
     EXPECT_EQ(page->SelectedHero()->HeroNO, 3u);
+    // The plan button's badge follows the better-to-fight note.
+    ASSERT_NE(page->BetterToFightRedIcon(), nullptr);
+    EXPECT_EQ(page->BetterToFightRedIcon()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroBetterToFight).get());
+    EXPECT_EQ(page->BetterToFightRedIcon()->Type, RedNoteType::All);
 }
 
 TEST_F(HeroPlanPageTest, AHeroWithAnAnimatedModelShowsItInPlaceOfItsStaticPicture) {

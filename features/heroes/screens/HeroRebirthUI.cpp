@@ -82,6 +82,8 @@ void ShowRefundIcons(RewardItem& icon, uint32_t id, uint32_t amount) {
 void HeroRebirthUI::ScriptGenerator() {
     m_textDesc = FindChildComponent<Engine::Text>("bg/m_textDesc");
     m_rectContent = FindChild("bg/m_rectContent");
+    m_itemRewar = HeroUi::ObjectAt(*this, "bg/m_rectContent/m_itemRewar");
+    HeroUi::SetActive(m_itemRewar.get(), false);
     m_btnRecast = FindChildComponent<Engine::Button>("bg/m_btnRecast");
     m_textRecast = FindChildComponent<Engine::Text>("bg/m_btnRecast/m_textRecast");
     m_rectCostInfo = FindChild("bg/m_btnRecast/m_rectCostInfo");
@@ -106,7 +108,7 @@ void HeroRebirthUI::SetData(const HeroDataEntryPtr& hero) {
     if (!hero) return;
     HeroUi::SetText(m_textDesc.get(), G::R(kDescText, UICommonCfg::GetQualityColorText(static_cast<int>(hero->Quality)), hero->Name));
     const HeroRefundList refund = GetClearHeroLevelItem(hero->HeroLv);
-    AdjustIconNum(&m_rewardItems, static_cast<int>(refund.size()), m_rectContent.get());
+    AdjustIconNum(&m_rewardItems, static_cast<int>(refund.size()), m_rectContent.get(), m_itemRewar.get());
     for (size_t i = 0; i < m_rewardItems.size() && i < refund.size(); ++i) ShowRefundIcons(*m_rewardItems[i], refund[i].first, refund[i].second);
     const int32_t free = ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::HeroRebirthFreeNum);
     const int32_t used = HeroRoleData::RosterOrEmpty().RebornCnt();
@@ -139,6 +141,8 @@ void HeroDecomposeDetialUI::ScriptGenerator() {
     m_textCanot = FindChildComponent<Engine::Text>("bg/m_textCanot");
     m_tfScrollView = HeroUi::ObjectAt(*this, "bg/m_tfScrollView");
     m_tfRewardNode = FindChild("bg/m_tfScrollView/m_tfRewardNode");
+    m_itemReward = HeroUi::ObjectAt(*this, "bg/m_tfScrollView/m_tfRewardNode/m_itemReward");
+    HeroUi::SetActive(m_itemReward.get(), false);
     m_tfHero = FindChild("bg/m_tfHero");
     m_btnClearL = FindChildComponent<Engine::Button>("bg/m_btnClearL");
     m_textClearL = HeroUi::ObjectAt(*this, "bg/m_btnClearL/m_textClearL");
@@ -219,7 +223,7 @@ bool HeroDecomposeDetialUI::LevelResetAvailable() const {
 }
 
 void HeroDecomposeDetialUI::ShowPreview(const HeroRefundList& list) {
-    AdjustIconNum(&m_rewardItems, static_cast<int>(list.size()), m_tfRewardNode.get());
+    AdjustIconNum(&m_rewardItems, static_cast<int>(list.size()), m_tfRewardNode.get(), m_itemReward.get());
     for (size_t i = 0; i < m_rewardItems.size() && i < list.size(); ++i) ShowRefundIcons(*m_rewardItems[i], list[i].first, list[i].second);
 }
 
@@ -272,7 +276,7 @@ void HeroDecomposeDetialUI::SetMaterials(const HeroDataEntryPtr& hero) {
         HeroRefundList list = m_awardDataLst;
         const bool withLevels = hero->HeroLv > 1 && (!ResonanceOpen() || isNowGongMing);
         const HeroRefundList levels = withLevels ? GetClearHeroLevelItem(hero->HeroLv) : HeroRefundList{};
-        AdjustIconNum(&m_rewardItems, static_cast<int>(1 + list.size() + levels.size()), m_tfRewardNode.get());
+        AdjustIconNum(&m_rewardItems, static_cast<int>(1 + list.size() + levels.size()), m_tfRewardNode.get(), m_itemReward.get());
         // The hero comes back as copies: its icon counts them.
         if (!m_rewardItems.empty())
             m_rewardItems[0]->InitItem(hero->HeroId, static_cast<int32_t>(m_rollbackCopies),

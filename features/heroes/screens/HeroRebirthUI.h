@@ -20,6 +20,7 @@ namespace KyvGame {
 class CostItem;
 class HeroPlanPageItem;
 class RewardItem;
+class RewardItemEx;
 
 // What resetting a hero's levels gives back: id and amount, in the order the ids were first added.
 using HeroRefundList = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -35,16 +36,18 @@ public:
     static constexpr int32_t kFreeBtnText = 21041437;
     static constexpr int32_t kPaidBtnText = 21041438;
 
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void SetData(const HeroDataEntryPtr& hero);
 
-    const std::vector<RewardItem*>& RefundIcons() const { return m_rewardItems; }
+    const std::vector<RewardItemEx*>& RefundIcons() const { return m_rewardItems; }
     const std::vector<CostItem*>& Costs() const { return m_curCostList; }
 
     Engine::Ref<Engine::Text> m_textDesc;
     Engine::Ref<Engine::Transform> m_rectContent;
+    Engine::Ref<Engine::SceneObject> m_itemRewar;
     Engine::Ref<Engine::Button> m_btnRecast;
     Engine::Ref<Engine::Text> m_textRecast;
     Engine::Ref<Engine::Transform> m_rectCostInfo;
@@ -53,7 +56,7 @@ public:
 
 private:
     HeroDataEntryPtr m_dataEntry;
-    std::vector<RewardItem*> m_rewardItems;
+    std::vector<RewardItemEx*> m_rewardItems;
     std::vector<CostItem*> m_curCostList;
 };
 
@@ -90,7 +93,7 @@ public:
     bool LevelResetAvailable() const;
 
     DecomposeTabEnum CurTab() const { return m_curPlanTab; }
-    const std::vector<RewardItem*>& PreviewIcons() const { return m_rewardItems; }
+    const std::vector<RewardItemEx*>& PreviewIcons() const { return m_rewardItems; }
     // The rollback's returned items, merged by id.
     const std::vector<std::pair<uint32_t, uint32_t>>& AwardData() const { return m_awardDataLst; }
     uint32_t RollbackCopies() const { return m_rollbackCopies; }
@@ -103,6 +106,7 @@ public:
     Engine::Ref<Engine::Text> m_textCanot;
     Engine::Ref<Engine::SceneObject> m_tfScrollView;
     Engine::Ref<Engine::Transform> m_tfRewardNode;
+    Engine::Ref<Engine::SceneObject> m_itemReward;
     Engine::Ref<Engine::Transform> m_tfHero;
     Engine::Ref<Engine::Button> m_btnClearL;
     Engine::Ref<Engine::SceneObject> m_textClearL;
@@ -125,7 +129,7 @@ private:
     std::vector<SwitchTabItem*> m_planTabNodeList;
     const ResDef::HeroStarRollbackConfig* m_starRollBackCfg = nullptr;
     std::vector<std::pair<uint32_t, uint32_t>> m_awardDataLst;
-    std::vector<RewardItem*> m_rewardItems;
+    std::vector<RewardItemEx*> m_rewardItems;
     CostItem* m_costItem = nullptr;
     HeroPlanPageItem* m_heroItem = nullptr;
     uint32_t m_rollbackCopies = 0;

@@ -93,7 +93,8 @@ void HeroSpUpdatePage::RefreshData() {
     m_spHeroConfig = cfg.GetHeroSpSkillCfgByStage(m_dataEntry->HeroId, m_dataEntry->HeroSpSkillLv);
     if (m_spHeroConfig != nullptr) {
         for (size_t i = 0; i < m_spHeroConfig->CostHero.size(); ++i)
-            if (m_spHeroConfig->CostHero[i].Type != 0) m_pickGridInfo.emplace_back(static_cast<int32_t>(i), m_spHeroConfig->CostHero[i]);
+            if (m_spHeroConfig->CostHero[i].Type != 0)
+                m_pickGridInfo.push_back(std::make_shared<HeroStarUpGridInfo>(static_cast<int32_t>(i), m_spHeroConfig->CostHero[i]));
     }
     if (m_skillItemTitle) m_skillItemTitle->RefreshData(m_dataEntry, kSpSkillIndex, false, false, false);
     for (size_t i = 0; i < m_skillLineItems.size(); ++i) {
@@ -120,19 +121,24 @@ void HeroSpUpdatePage::RefreshMaterial() {
     HeroUi::SetActive(m_btnConfirm.get(), !top);
     HeroUi::SetActive(m_tfMaterial.get(), !top);
     AdjustIconNum(&m_listMaterialsItems, static_cast<int>(m_pickGridInfo.size()), m_tfMaterial.get());
-    for (size_t i = 0; i < m_listMaterialsItems.size() && i < m_pickGridInfo.size(); ++i)
-        if (m_listMaterialsItems[i]) m_listMaterialsItems[i]->RefreshItem(m_dataEntry, m_pickGridInfo[i], m_dataEntry->HeroStarGrowUpConfig());
+    for (size_t i = 0; i < m_listMaterialsItems.size() && i < m_pickGridInfo.size(); ++i) {
+        HeroStarLvUpMtItem* slot = m_listMaterialsItems[i];
+        if (slot == nullptr) continue;
+        slot->SetItemParentUI(this);
+        slot->RefreshItem(m_dataEntry, m_pickGridInfo[i], m_dataEntry->HeroStarGrowUpConfig());
+    }
 }
 
 bool HeroSpUpdatePage::IsEnoughUp() const {
-    return std::all_of(m_pickGridInfo.begin(), m_pickGridInfo.end(), [](const HeroStarUpGridInfo& g) { return g.LeftCount() == 0; });
+    return std::all_of(m_pickGridInfo.begin(), m_pickGridInfo.end(), [](const HeroStarUpGridPtr& g) { return g->LeftCount() == 0; });
 }
 
 void HeroSpUpdatePage::OnClickConfirmBtn() {
     if (!m_dataEntry || !IsEnoughUp()) return;
     std::vector<std::vector<int32_t>> heroes;
     std::vector<std::vector<HeroCostItem>> items;
-    for (const HeroStarUpGridInfo& g : m_pickGridInfo) {
+    for (const HeroStarUpGridPtr& gp : m_pickGridInfo) {
+        const HeroStarUpGridInfo& g = *gp;
         heroes.emplace_back(g.HeroNoList.begin(), g.HeroNoList.end());
         std::vector<HeroCostItem> pairs;
         for (uint32_t id : g.ReplaceItemIDList) {
@@ -174,24 +180,17 @@ void HeroSpUpdatePage::OpenResultPopup() {
 }
 
 std::vector<uint32_t> HeroSpUpdatePage::GetMaterialPickHeroNoList(int gridIndex) const {
-    for (const HeroStarUpGridInfo& g : m_pickGridInfo)
-        if (g.Index == gridIndex) return g.HeroNoList;
+    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
+        if (g->Index == gridIndex) return g->HeroNoList;
     return {};
 }
 
 std::vector<uint32_t> HeroSpUpdatePage::GetCurTypeNeedFilterHeroMts(int gridIndex) const {
-    std::vector<uint32_t> out;
-    for (const HeroStarUpGridInfo& g : m_pickGridInfo)
-        if (g.Index != gridIndex) out.insert(out.end(), g.HeroNoList.begin(), g.HeroNoList.end());
-    return out;
+    return OtherGridsHeroNos(m_pickGridInfo, gridIndex);
 }
 
 std::map<uint32_t, uint32_t> HeroSpUpdatePage::GetCurTypeNeedFilterItemId(int gridIndex) const {
-    std::map<uint32_t, uint32_t> out;
-    for (const HeroStarUpGridInfo& g : m_pickGridInfo)
-        if (g.Index != gridIndex)
-            for (uint32_t id : g.ItemIdList) ++out[id];
-    return out;
+    return OtherGridsItemUnits(m_pickGridInfo, gridIndex);
 }
 
 void HeroSpUpdateSucUI::ScriptGenerator() {

@@ -23,7 +23,7 @@ class HeroSpSkillIconItem;
 
 // The Sp skill page of the detail area: the five stages on a chart, the material slots of the next
 // stage and the upgrade button; the result popup follows the roster change after a success.
-class HeroSpUpdatePage : public ChildPageBase {
+class HeroSpUpdatePage : public ChildPageBase, public HeroMaterialOwner {
 public:
     static constexpr size_t kStages = 5;
     static constexpr float skillIconScale = 1.1f;
@@ -44,11 +44,13 @@ public:
     void SetHero(const HeroDataEntryPtr& hero);
 
     std::vector<uint32_t> GetMaterialPickHeroNoList(int gridIndex) const;
-    std::vector<uint32_t> GetCurTypeNeedFilterHeroMts(int gridIndex) const;
-    std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const;
+    std::vector<uint32_t> GetCurTypeNeedFilterHeroMts(int gridIndex) const override;
+    std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const override;
+    // Sp heroes may serve as material here.
+    bool FilterSpHeroes() const override { return false; }
 
     const HeroDataEntryPtr& Hero() const { return m_dataEntry; }
-    std::vector<HeroStarUpGridInfo>& Grids() { return m_pickGridInfo; }
+    const std::vector<HeroStarUpGridPtr>& Grids() const { return m_pickGridInfo; }
     const std::vector<HeroSpSkillIconItem*>& Badges() const { return m_skillIconItems; }
     const std::vector<HeroStarLvUpMtItem*>& Slots() const { return m_listMaterialsItems; }
     const std::array<Engine::Image*, 4> Lines() const;
@@ -72,7 +74,7 @@ private:
     DetailSkillItem* m_skillItemTitle = nullptr;
     const ResDef::SPHeroConfig* m_spHeroConfig = nullptr;
     std::vector<HeroStarLvUpMtItem*> m_listMaterialsItems;
-    std::vector<HeroStarUpGridInfo> m_pickGridInfo;
+    std::vector<HeroStarUpGridPtr> m_pickGridInfo;
     bool m_isNeedOpenUpSucUI = false;
     // The stage when the last upgrade went out: a success event after the stage rose opens the
     // popup at once, one before waits for the roster change.

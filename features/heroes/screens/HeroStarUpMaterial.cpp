@@ -5,9 +5,11 @@
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "config/schema/GameEnums.h"
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Item.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/StringFormat.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
@@ -16,6 +18,11 @@
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/player/ActorHelper.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/RedNoteIcon.h"
+#include "protocol/schema/Result.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -100,19 +107,24 @@ std::map<uint32_t, uint32_t> OtherGridsItemUnits(const std::vector<HeroStarUpGri
 }
 
 void HeroStarLvUpMtItem::ScriptGenerator() {
-    m_tfHero = FindChild("m_tfHero");
-    m_imgItem = FindChildComponent<Engine::Image>("m_imgItem");
-    m_textNum = FindChildComponent<Engine::Text>("m_textNum");
-    m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
+    m_tfHeroNode = FindChild("m_tfHeroNode");
+    m_goRewardNode = HeroUi::ObjectAt(*this, "m_goRewardNode");
+    m_tfRewardNode = FindChild("m_goRewardNode/m_tfRewardNode");
+    m_tfItemRedNode = HeroUi::ObjectAt(*this, "m_tfItemRedNode");
     m_imgNoSelect = HeroUi::ObjectAt(*this, "m_imgNoSelect");
     m_goAdd = HeroUi::ObjectAt(*this, "m_goAdd");
+    m_textCostNumInfo = FindChildComponent<Engine::Text>("m_textCostNumInfo");
+    m_rectHeroNameBG = FindChild("m_rectHeroNameBG");
     m_textHeroName = FindChildComponent<Engine::Text>("m_rectHeroNameBG/m_textHeroName");
-    m_tfItemRedNode = HeroUi::ObjectAt(*this, "m_tfItemRedNode");
+    m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 
 void HeroStarLvUpMtItem::BindMemberProperty() {
-    if (m_tfHero) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHero.get());
-    if (m_btnClick) m_btnClick->onClick.AddListener([this] { OnItemClick(); });
+    if (m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
+    if (m_btnCurItem) m_btnCurItem->onClick.AddListener([this] { OnItemClick(); });
+    // The item's dot is always on; the node's visibility decides.
+    if (m_tfItemRedNode && (m_itemRedDot = CreateWidgetByType<RedNoteIcon>(m_tfItemRedNode->transform(), true)))
+        m_itemRedDot->ShowRedNode(true);
 }
 
 void HeroStarLvUpMtItem::OnDestroy() { ClearTheList(); }
@@ -218,23 +230,32 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
 void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
                                      const ResDef::HeroStarGrowUpConfig*) {
     m_gridIndex = grid.Index;
+    if (m_heroItem == nullptr && m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
+    if (m_rewardItem == nullptr && m_tfRewardNode) m_rewardItem = CreateWidgetByType<RewardItem>(m_tfRewardNode.get());
     const bool item = grid.Type == HeroCostMtType::COST_ITEM;
-    HeroUi::SetActive(m_tfHero.get(), !item);
-    HeroUi::SetActive(m_imgItem.get(), item);
+    HeroUi::SetActive(m_tfHeroNode.get(), !item);
+    HeroUi::SetActive(m_goRewardNode.get(), item);
     if (item) {
-        if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(grid.ReplaceItemIDList[0]))
-            HeroUi::SetSprite(m_imgItem.get(), goods->IconName_Man);
+        if (m_rewardItem && !grid.ReplaceItemIDList.empty()) {
+            m_rewardItem->InitItem(grid.ReplaceItemIDList[0], 0, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS));
+            m_rewardItem->ActiveNum(false);
+        }
     } else if (m_heroItem != nullptr && hero) {
-        if (grid.Type == HeroCostMtType::COST_SELF) {
-            m_heroItem->RefreshData(hero->HeroId, static_cast<int32_t>(grid.Star), std::string(), true, 1.0f,
-                                    hero->BaseCfg() ? hero->BaseCfg()->Grading : 0);
-        } else {
-            m_heroItem->RefreshStar(static_cast<int32_t>(grid.Star));
+        const int32_t star = static_cast<int32_t>(grid.Star);
+        m_heroItem->RefreshData(hero->HeroId, star, std::string(), true, 1.0f, grid.Grading);
+        m_heroItem->ShowOrHideGrading(grid.Grading != 0, grid.Grading);
+        if (grid.Type != HeroCostMtType::COST_SELF) {
+            // Any hero of the profession, or any hero at all: the generic portrait.
+            m_heroItem->ShowOrHideProfessionIcon(grid.Type == HeroCostMtType::COST_THOMOLOGY);
             m_heroItem->ShowHeroNoProfessionIcon();
+            m_heroItem->RefreshStar(star);
+            m_heroItem->SetShadowMaskOn(false);
+        } else {
+            m_heroItem->ShowOrHideProfessionIcon(true);
         }
     }
     const size_t picked = grid.HeroNoList.size() + grid.ItemIdList.size();
-    HeroUi::SetText(m_textNum.get(), std::to_string(picked) + "/" + std::to_string(grid.CostCnt));
+    HeroUi::SetText(m_textCostNumInfo.get(), StringFormat::Format("{0}/{1}", picked, grid.CostCnt));
     if (m_owner == nullptr) return;
     RefreshBasicInfo(hero, grid);
     const bool full = picked >= grid.CostCnt;
@@ -247,21 +268,31 @@ void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroSta
     HeroUi::SetActive(m_tfItemRedNode.get(), item && m_isHaveMtToStarUp && !full);
     HeroUi::SetActive(m_goAdd.get(), (grid.Type == HeroCostMtType::COST_THOMOLOGY || grid.Type == HeroCostMtType::COST_NOPROFESSION) && !full);
     HeroUi::SetActive(m_imgNoSelect.get(), !full);
-    if (m_textNum)
-        m_textNum->SetColor(!full ? Engine::Color(1, 0, 0, 1)
-                                  : m_costTextNumColorisGreen ? UICommonCfg::ParseColor(kGreenColor) : Engine::Color::white());
+    if (m_textCostNumInfo)
+        m_textCostNumInfo->SetColor(!full ? Engine::Color(1, 0, 0, 1)
+                                          : m_costTextNumColorisGreen ? UICommonCfg::ParseColor(kGreenColor) : Engine::Color::white());
+    if (auto* rect = Engine::RectTransform::Of(m_rectHeroNameBG.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
+namespace {
+constexpr uint32_t SkillTypeOf(SkillLvUpSkillType t) { return static_cast<uint32_t>(t); }
+}  // namespace
+
 void DetailSkillItem::ScriptGenerator() {
+    m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
     m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_imgMask = FindChildComponent<Engine::Image>("m_imgMask");
+    m_goLock = HeroUi::ObjectAt(*this, "m_goLock");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
+    m_textLv = FindChildComponent<Engine::Text>("m_textLv");
     m_tfSpSkillIcon = FindChild("m_tfSpSkillIcon");
 }
 
 void DetailSkillItem::BindMemberProperty() {
     if (m_tfSpSkillIcon) m_spBadge = CreateWidgetByType<HeroSpSkillIconItem>(m_tfSpSkillIcon.get());
-    if (Engine::Button* button = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr)
-        button->onClick.AddListener([this] { ShowDescTipsUI(); });
+    if (m_spBadge) m_spBadge->SetScale(kSpBadgeScale);
+    ClickSoundName = kClickSound;
+    BindClickEvent([](DetailSkillItem* item) { item->ShowDescTipsUI(); });
 }
 
 void DetailSkillItem::ShowDescTipsUI() {
@@ -269,19 +300,39 @@ void DetailSkillItem::ShowDescTipsUI() {
     OpenHeroSkillTips(*m_hero, transform()->position(), m_skill);
 }
 
-void DetailSkillItem::RefreshData(const HeroDataEntryPtr& hero, int32_t skillIndex, bool isGray, bool isShowName,
-                                  bool isShowSpBadge) {
+void DetailSkillItem::RefreshData(const HeroDataEntryPtr& hero, int32_t skillIndex, bool graySkill, bool showName,
+                                  bool isShowSpIcon) {
     if (!hero) return;
     m_hero = hero;
-    m_skill = HeroConfigMgr::Instance().GetUnlockSkillInfoBySkillType(hero->HeroId, static_cast<uint32_t>(skillIndex + 1));
-    if (m_skill != nullptr) {
-        HeroUi::SetSprite(m_imgIcon.get(), m_skill->SkillIconName);
-        HeroUi::SetText(m_textName.get(), m_skill->SkillName);
+    HeroConfigMgr& cfg = HeroConfigMgr::Instance();
+    const uint32_t type = static_cast<uint32_t>(skillIndex + 1);
+    m_skill = cfg.GetUnlockSkillInfoBySkillType(hero->HeroId, type);
+    // Only talents and awakenings grow in levels; the text is written for every type.
+    HeroUi::SetActive(m_textLv.get(), type == SkillTypeOf(SkillLvUpSkillType::Genius) ||
+                                          type == SkillTypeOf(SkillLvUpSkillType::Arousal));
+    HeroUi::SetText(m_textLv.get(), StringFormat::Format(kLevelFormat, cfg.GetSkillLevel(hero->HeroId, hero->Star, type),
+                                                          cfg.GetSkillMaxLevel(hero->HeroId, type)));
+    if (m_skill == nullptr) return;
+    m_locked = false;
+    if (type == SkillTypeOf(SkillLvUpSkillType::SpGenius)) {
+        HeroUi::SetActive(m_tfSpSkillIcon.get(), isShowSpIcon);
+        if (m_spBadge) m_spBadge->UpdateData(hero, static_cast<int32_t>(hero->HeroSpSkillLv), false);
+    } else {
+        HeroUi::SetActive(m_tfSpSkillIcon.get(), false);
+        const uint32_t byStar = static_cast<uint32_t>(ResDef::SkillUnlockType::Star);
+        const uint32_t byLevel = static_cast<uint32_t>(ResDef::SkillUnlockType::Level);
+        m_locked = (m_skill->SkillUnlockType == byStar && hero->Star < m_skill->SkillUnlockNeed) ||
+                   (m_skill->SkillUnlockType == byLevel && hero->HeroLv < m_skill->SkillUnlockNeed);
     }
-    HeroUi::SetActive(m_textName.get(), isShowName);
-    if (m_imgIcon) WukGame::UISpriteHelper::SetGray(m_imgIcon.get(), isGray);
-    HeroUi::SetActive(m_tfSpSkillIcon.get(), isShowSpBadge);
-    if (isShowSpBadge && m_spBadge) m_spBadge->UpdateData(hero, static_cast<int32_t>(hero->HeroSpSkillLv), false);
+    // A lock shows only as the gray of the whole slot.
+    m_grayed = m_locked || graySkill;
+    if (gameObject()) WukGame::UISpriteHelper::SetGray(gameObject(), m_grayed);
+    HeroUi::SetActive(m_goLock.get(), false);
+    const int skillType = static_cast<int>(type);
+    HeroUi::SetSprite(m_imgBg.get(), UICommonCfg::GetSkillBgKuang(skillType), true);
+    HeroUi::SetSprite(m_imgIcon.get(), m_skill->SkillIconName);
+    HeroUi::SetSprite(m_imgMask.get(), UICommonCfg::GetSkillBgMask(skillType), true);
+    HeroUi::SetText(m_textName.get(), showName ? cfg.GetSkillLvUpSkillTypeName(m_skill->SkillType) : std::string());
 }
 
 }  // namespace KyvGame

@@ -22,6 +22,8 @@ namespace KyvGame {
 
 class HeroItem;
 class HeroSpSkillIconItem;
+class RedNoteIcon;
+class RewardItem;
 
 // The material slot kinds of a cost entry.
 enum class HeroCostMtType : uint32_t { COST_NONE = 0, COST_SELF = 1, COST_THOMOLOGY = 2, COST_NOPROFESSION = 3, COST_ITEM = 4 };
@@ -105,19 +107,26 @@ public:
     bool IsHaveMtToStarUp() const { return m_isHaveMtToStarUp; }
     HeroItem* Icon() const { return m_heroItem; }
 
-    Engine::Ref<Engine::Transform> m_tfHero;
-    Engine::Ref<Engine::Image> m_imgItem;
-    Engine::Ref<Engine::Text> m_textNum;
-    Engine::Ref<Engine::Button> m_btnClick;
+    RewardItem* ItemIcon() const { return m_rewardItem; }
+    RedNoteIcon* ItemRedDot() const { return m_itemRedDot; }
+
+    Engine::Ref<Engine::Transform> m_tfHeroNode;
+    Engine::Ref<Engine::SceneObject> m_goRewardNode;
+    Engine::Ref<Engine::Transform> m_tfRewardNode;
+    Engine::Ref<Engine::SceneObject> m_tfItemRedNode;
     Engine::Ref<Engine::SceneObject> m_imgNoSelect;
     Engine::Ref<Engine::SceneObject> m_goAdd;
+    Engine::Ref<Engine::Text> m_textCostNumInfo;
+    Engine::Ref<Engine::Transform> m_rectHeroNameBG;
     Engine::Ref<Engine::Text> m_textHeroName;
-    Engine::Ref<Engine::SceneObject> m_tfItemRedNode;
+    Engine::Ref<Engine::Button> m_btnCurItem;
 
 private:
     void RefreshBasicInfo(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid);
 
     HeroItem* m_heroItem = nullptr;
+    RewardItem* m_rewardItem = nullptr;
+    RedNoteIcon* m_itemRedDot = nullptr;
     int32_t m_gridIndex = 0;
     std::function<void(int32_t)> m_onClick;
     const HeroMaterialOwner* m_owner = nullptr;
@@ -129,23 +138,34 @@ private:
     bool m_costTextNumColorisGreen = false;
 };
 
-// A skill slot of the detail screens: the skill's icon and name, gray until unlocked, with the Sp
-// stage badge for the special skill.
-class DetailSkillItem : public UIWindowWidget {
+// A skill slot of the detail screens: frame, icon and mask of the skill's type, the skill level for
+// talents and awakenings, gray while locked, with the Sp stage badge for the special skill.
+class DetailSkillItem : public UIEventItem<DetailSkillItem> {
 public:
+    static constexpr int kClickSound = 4;
+    static constexpr float kSpBadgeScale = 0.6f;
+    static constexpr const char* kLevelFormat = "<color=#81FF9C>{0}</color>/{1}";
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
 
     // skillIndex 0 to 3: the skill types 1, 2, 3 and 4.
-    void RefreshData(const HeroDataEntryPtr& hero, int32_t skillIndex, bool isGray, bool isShowName, bool isShowSpBadge);
+    void RefreshData(const HeroDataEntryPtr& hero, int32_t skillIndex, bool graySkill, bool showName, bool isShowSpIcon);
     void HideTips() { m_tipsOn = false; }
     // The skill's tips window, unless the tips are off.
     void ShowDescTipsUI();
     bool TipsOn() const { return m_tipsOn; }
     const ResDef::SkillLvUpConfig* Skill() const { return m_skill; }
+    bool Locked() const { return m_locked; }
+    bool Grayed() const { return m_grayed; }
+    HeroSpSkillIconItem* SpBadge() const { return m_spBadge; }
 
+    Engine::Ref<Engine::Image> m_imgBg;
     Engine::Ref<Engine::Image> m_imgIcon;
+    Engine::Ref<Engine::Image> m_imgMask;
+    Engine::Ref<Engine::SceneObject> m_goLock;
     Engine::Ref<Engine::Text> m_textName;
+    Engine::Ref<Engine::Text> m_textLv;
     Engine::Ref<Engine::Transform> m_tfSpSkillIcon;
 
 private:
@@ -153,6 +173,8 @@ private:
     HeroDataEntryPtr m_hero;
     const ResDef::SkillLvUpConfig* m_skill = nullptr;
     bool m_tipsOn = true;
+    bool m_locked = false;
+    bool m_grayed = false;
 };
 
 }  // namespace KyvGame

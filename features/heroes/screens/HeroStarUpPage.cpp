@@ -13,6 +13,8 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -23,6 +25,7 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/CostItem.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/StarItemGroup.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -116,6 +119,8 @@ void HeroStarUpSkillItem::RefreshData(const HeroDataEntryPtr& entry, const ResDe
         HeroUi::SetSprite(m_imgIcon.get(), m_skillinfo->SkillIconName);
     }
     HeroUi::SetText(m_textSkillDesc.get(), cfg.UnlockSkillDesc);
+    if (auto* rect = Engine::RectTransform::Of(m_textSkillDesc ? m_textSkillDesc->transform() : nullptr))
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     HeroUi::SetText(m_textName.get(), cfg.UnlockSkillName);
     HeroUi::ShowSkillLvChange(cfg.UnlockSkillLvChange, m_textAttrNowLv.get(), m_textAttrNewLv.get(), m_goStarArrowImg.get());
 }
@@ -149,7 +154,7 @@ void HeroStarUpPage::BindMemberProperty() {
         m_costItem = CreateWidgetByType<CostItem>(m_rectCost.get());
         if (m_costItem) m_costItem->AddOutline();
     }
-    m_redStarUpNoteIcon.Attach(m_goRedNode.get());
+    if (m_goRedNode) m_redStarUpNoteIcon = CreateWidgetByType<RedNoteIcon>(m_goRedNode->transform(), true);
     if (m_tfCurStar) m_starCurItemGroup = CreateWidgetByType<StarItemGroup>(m_tfCurStar.get());
     if (m_tfNextStar) m_starNextItemGroup = CreateWidgetByType<StarItemGroup>(m_tfNextStar.get());
 }
@@ -267,7 +272,7 @@ void HeroStarUpPage::RefreshMaterialItems(const ResDef::HeroStarGrowUpConfig& ne
             m_starLvUpMts[i]->RefreshItem(m_curHeroData, m_pickGridInfo[i], &nextCfg);
         }
     }
-    m_redStarUpNoteIcon.Bind(RedNoteNotify::RedHeroStarUp, HeroRedDot::Kind::All);
+    if (m_redStarUpNoteIcon) m_redStarUpNoteIcon->Bind(RedNoteNotify::RedHeroStarUp, RedNoteType::All);
 }
 
 void HeroStarUpPage::AutoFillSelf(HeroStarUpGridInfo& grid) {

@@ -24,6 +24,8 @@ class SkillLvUpConfig;
 
 namespace KyvGame {
 
+class RedNoteIcon;
+
 class CostItem;
 class HeroStarUpStageItem;
 class StarItemGroup;
@@ -112,6 +114,7 @@ public:
     const HeroDataEntryPtr& Hero() const { return m_curHeroData; }
     const std::vector<HeroStarUpGridPtr>& Grids() const { return m_pickGridInfo; }
     const std::vector<HeroStarLvUpMtItem*>& Slots() const { return m_starLvUpMts; }
+    RedNoteIcon* StarUpRedIcon() const { return m_redStarUpNoteIcon; }
     const std::vector<HeroStarAttrDescItem*>& AttrRows() const { return m_starLvUpDescs; }
     const std::vector<HeroStarUpSkillItem*>& SkillItems() const { return m_starLvUpSkills; }
     bool IsShowStage() const { return m_isShowStage; }
@@ -158,7 +161,7 @@ private:
     bool m_isShowStage = false;
     CostItem* m_costItem = nullptr;
     HeroStarUpStageItem* m_heroStarUpStageItem = nullptr;
-    HeroRedDot m_redStarUpNoteIcon;
+    RedNoteIcon* m_redStarUpNoteIcon = nullptr;
     StarItemGroup* m_starCurItemGroup = nullptr;
     StarItemGroup* m_starNextItemGroup = nullptr;
     // Answers outlive pages: a late one finds the page gone.

@@ -17,9 +17,12 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/AttrHelper.h"
 #include "ui/common/CostItem.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -97,7 +100,7 @@ void HeroStarUpStageStepItem::ScriptGenerator() {
 
 void HeroStarUpStageStepItem::BindMemberProperty() {
     if (m_btnOnClick) m_btnOnClick->onClick.AddListener([this] { OnClickOnClickBtn(); });
-    m_redStarUpNoteIcon.Attach(m_tfRedNode.get());
+    if (m_tfRedNode) m_redStarUpNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfRedNode->transform(), true);
 }
 
 void HeroStarUpStageStepItem::RegisterEvent() {
@@ -141,7 +144,7 @@ void HeroStarUpStageStepItem::RefreshState() {
 
 void HeroStarUpStageStepItem::InitRedNode() {
     std::shared_ptr<RedNoteBaseItem> node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroStarUp);
-    if (node) m_redStarUpNoteIcon.Bind(node->GetDynamicChild(m_stage, "RedNoteDynamicItem"), HeroRedDot::Kind::All);
+    if (node && m_redStarUpNoteIcon) m_redStarUpNoteIcon->Bind(node->GetDynamicChild(m_stage, "RedNoteDynamicItem"), RedNoteType::All);
 }
 
 void HeroStarUpStageStepItem::OnClickOnClickBtn() {
@@ -168,7 +171,7 @@ void HeroStarUpStageItem::ScriptGenerator() {
 
 void HeroStarUpStageItem::Init(const HeroDataEntryPtr& hero) {
     if (!hero) return;
-    if (m_heroPlanHeroItem == nullptr && m_tfHeroItem) m_heroPlanHeroItem = CreateWidgetByType<HeroItem>(m_tfHeroItem.get());
+    if (m_heroPlanHeroItem == nullptr && m_tfHeroItem) m_heroPlanHeroItem = CreateWidgetByType<HeroPlanHeroItem>(m_tfHeroItem.get());
     if (m_heroPlanHeroItem) m_heroPlanHeroItem->RefreshData(hero);
     AdjustIconNum(&m_heroStarUpStageStepItems, m_maxStepItemNum, m_tfStarUpStageInfo.get(), m_itemStarUpStage.get());
     for (size_t i = 0; i < m_heroStarUpStageStepItems.size(); ++i) {
@@ -190,15 +193,21 @@ void HeroStarUpStageUI::ScriptGenerator() {
     m_tfRedNode = HeroUi::ObjectAt(*this, "bg/m_goNoActivate/m_btnConfirm/m_tfRedNode");
     m_tfMaterialInfo = FindChild("bg/m_goNoActivate/m_tfMaterialInfo");
     m_goActivate = HeroUi::ObjectAt(*this, "bg/m_goActivate");
-    m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
+    m_tfCommon = FindChild("bg/m_tfCommon");
 }
 
 void HeroStarUpStageUI::BindMemberProperty() {
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
     if (m_btnConfirm) m_btnConfirm->onClick.AddListener([this] { OnClickConfirmBtn(); });
     if (m_hlayCostInfo) m_costItem = CreateWidgetByType<CostItem>(m_hlayCostInfo.get());
-    m_redStarUpNoteIcon.Attach(m_tfRedNode.get());
+    if (m_tfRedNode) m_redStarUpNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfRedNode->transform(), true);
 }
+
+void HeroStarUpStageUI::OnCreate() {
+    if (m_tfCommon) m_popup = CreateWidget<CommonPopUpWindowBG>(m_tfCommon->sceneObject());
+    if (m_popup) m_popup->Init(kTitleText, [this] { OnClickCloseBtn(); }, CommonPopWindowType::Small, true);
+}
+
+void HeroStarUpStageUI::OnClickCloseBtn() { Close(); }
 
 void HeroStarUpStageUI::RegisterEvent() {
     AddUIEvent(IHeroUI_Event::OnSelectMaterial(), [this] { UpdatePage(); });
@@ -230,7 +239,7 @@ void HeroStarUpStageUI::SetIsActState(bool active) {
 
 void HeroStarUpStageUI::RefreshRedNode() {
     std::shared_ptr<RedNoteBaseItem> node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroStarUp);
-    if (node) m_redStarUpNoteIcon.Bind(node->GetDynamicChild(m_stage, "RedNoteDynamicItem"), HeroRedDot::Kind::All);
+    if (node && m_redStarUpNoteIcon) m_redStarUpNoteIcon->Bind(node->GetDynamicChild(m_stage, "RedNoteDynamicItem"), RedNoteType::All);
 }
 
 void HeroStarUpStageUI::UpdatePage() {

@@ -24,6 +24,10 @@ class HeroStarGrowUpConfig;
 
 namespace KyvGame {
 
+class CommonPopUpWindowBG;
+class HeroPlanHeroItem;
+class RedNoteIcon;
+
 class CostItem;
 class HeroItem;
 
@@ -53,6 +57,7 @@ public:
     void OnClickOnClickBtn();
     bool IsAct() const { return m_isAct; }
     uint32_t Stage() const { return m_stage; }
+    RedNoteIcon* StarUpRedIcon() const { return m_redStarUpNoteIcon; }
 
     Engine::Ref<Engine::Button> m_btnOnClick;
     Engine::Ref<Engine::Image> m_imgStage;
@@ -64,7 +69,7 @@ private:
     uint32_t m_stage = 0;
     HeroDataEntryPtr m_herodataEntry;
     bool m_isAct = false;
-    HeroRedDot m_redStarUpNoteIcon;
+    RedNoteIcon* m_redStarUpNoteIcon = nullptr;
 };
 
 // The stage row of the star-up page in stage mode: the hero and its four steps.
@@ -83,7 +88,7 @@ public:
 
 private:
     std::vector<HeroStarUpStageStepItem*> m_heroStarUpStageStepItems;
-    HeroItem* m_heroPlanHeroItem = nullptr;
+    HeroPlanHeroItem* m_heroPlanHeroItem = nullptr;
 };
 
 // One stage: its attributes and, while not active, its materials and the activate button.
@@ -93,10 +98,12 @@ public:
     static constexpr int32_t kCostShortTip = 21041374;
     static constexpr int32_t kMaterialShortTip = 21041373;
     static constexpr float kSlotScale = 0.65f;
+    static constexpr int32_t kTitleText = 21042831;
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
+    void OnCreate() override;
     void RegisterEvent() override;
     void Init(const HeroDataEntryPtr& hero, uint32_t stage);
     void SetIsActState(bool active);
@@ -105,11 +112,14 @@ public:
     void RefreshRedNode();
     bool IsEnoughStarUp() const;
     void OnClickConfirmBtn();
+    void OnClickCloseBtn();
+    CommonPopUpWindowBG* Popup() const { return m_popup; }
 
     std::vector<uint32_t> GetCurTypeNeedFilterHeroMts(int gridIndex) const override;
     std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const override;
 
     const std::vector<HeroStarUpGridPtr>& Grids() const { return m_pickGridInfo; }
+    RedNoteIcon* StarUpRedIcon() const { return m_redStarUpNoteIcon; }
     const std::vector<HeroStarLvUpMtItem*>& Slots() const { return m_starLvUpMts; }
     const std::vector<HeroUpMinStarAttrItem*>& AttrLines() const { return m_attrItemLst; }
 
@@ -121,7 +131,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_tfRedNode;
     Engine::Ref<Engine::Transform> m_tfMaterialInfo;
     Engine::Ref<Engine::SceneObject> m_goActivate;
-    Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Transform> m_tfCommon;
 
 private:
     std::vector<HeroStarUpGridPtr> m_pickGridInfo;
@@ -131,7 +141,8 @@ private:
     const ResDef::HeroStarGrowUpConfig* m_heroStarGrowUpConfig = nullptr;
     std::vector<HeroUpMinStarAttrItem*> m_attrItemLst;
     CostItem* m_costItem = nullptr;
-    HeroRedDot m_redStarUpNoteIcon;
+    RedNoteIcon* m_redStarUpNoteIcon = nullptr;
+    CommonPopUpWindowBG* m_popup = nullptr;
     std::shared_ptr<bool> m_life = std::make_shared<bool>(true);
 };
 

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/RedNoteMgr.h"
+
+#include "ui/common/RedNoteIcon.h"
+
+#include "ui/common/GetRewardUI.h"
+
 #include <string>
 #include <vector>
 
@@ -78,6 +84,14 @@ TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
     PumpUntil([] { return false; }, 2);
     EXPECT_TRUE(IsActive(w->m_goNoActivate.get()));
     EXPECT_FALSE(IsActive(w->m_goActivate.get()));
+    // The shared popup frame carries the title; the step and the button carry stage 1's badge.
+    ASSERT_NE(w->Popup(), nullptr);
+    EXPECT_EQ(w->Popup()->m_textTitle->text(), G::R(HeroStarUpStageUI::kTitleText));
+    const auto stageNote = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroStarUp)->GetDynamicChild(1, "RedNoteDynamicItem");
+    ASSERT_NE(row->Steps()[0]->StarUpRedIcon(), nullptr);
+    EXPECT_EQ(row->Steps()[0]->StarUpRedIcon()->BoundItem(), stageNote.get());
+    ASSERT_NE(w->StarUpRedIcon(), nullptr);
+    EXPECT_EQ(w->StarUpRedIcon()->BoundItem(), stageNote.get());
     ASSERT_EQ(w->Grids().size(), 1u);
     ASSERT_EQ(w->AttrLines().size(), 1u);
     // Incomplete: refused on the client.
@@ -87,7 +101,7 @@ TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
     w->UpdatePage();
     ASSERT_EQ(w->Slots().size(), 1u);
     // A full slot of the stage window counts in green.
-    EXPECT_EQ(w->Slots()[0]->m_textNum->color(), UICommonCfg::ParseColor(HeroStarLvUpMtItem::kGreenColor));
+    EXPECT_EQ(w->Slots()[0]->m_textCostNumInfo->color(), UICommonCfg::ParseColor(HeroStarLvUpMtItem::kGreenColor));
     w->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroMinStarReachUI>() != nullptr; }));
     auto req = LastRequest(netMacros::CS_CMD_HERO_STAR_UP_REQ);

@@ -153,6 +153,7 @@ void HeroStarUpSucceedUI::ScriptGenerator() {
 
 void HeroStarUpSucceedUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
+    if (m_tfEffect) m_goEffectSortingLayer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
     if (m_tfCurStarLvNode) m_starCurItemGroup = CreateWidgetByType<StarItemGroup>(m_tfCurStarLvNode.get());
     if (m_tfNxtStarLvNode) m_starNextItemGroup = CreateWidgetByType<StarItemGroup>(m_tfNxtStarLvNode.get());
 }
@@ -163,7 +164,8 @@ void HeroStarUpSucceedUI::RegisterEvent() {
 }
 
 void HeroStarUpSucceedUI::OnCreate() {
-    if (m_tfEffect) CreateUIEffect(kEffectHeroUpStarSuc, m_tfEffect.get(), nullptr);
+    if (m_tfEffect) m_succeedEffect = CreateUIEffect(kEffectHeroUpStarSuc, m_tfEffect.get(), m_goEffectSortingLayer.get());
+    if (m_goEffectSortingLayer) m_goEffectSortingLayer->ResetLayer();
     HeroUi::PlaySound(kSysSoundTuPo);
 }
 

@@ -12,6 +12,7 @@
 #include "session/player/ClientAttrImpact.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace net {
 class CSBootyAwardList;
@@ -75,6 +76,7 @@ public:
     static constexpr uint32_t kSysSoundTuPo = 300;
     static constexpr int32_t kSkillLvText = 21041362;
 
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -94,6 +96,8 @@ public:
     StarItemGroup* CurStars() const { return m_starCurItemGroup; }
     StarItemGroup* NextStars() const { return m_starNextItemGroup; }
     bool HoldsAwards() const { return m_awardList != nullptr; }
+    WukGame::UIEffectSortingLayer* EffectSortingLayer() const { return m_goEffectSortingLayer.get(); }
+    const UIEffectPtr& SucceedEffect() const { return m_succeedEffect; }
 
     Engine::Ref<Engine::Transform> m_tfCurStarLvNode;
     Engine::Ref<Engine::Transform> m_tfNxtStarLvNode;
@@ -114,6 +118,8 @@ public:
     Engine::Ref<Engine::Button> m_btnClose;
 
 private:
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_goEffectSortingLayer;
+    UIEffectPtr m_succeedEffect;
     void InitAttrList(uint32_t beforeStar);
     void InitUnlockSkill();
 

@@ -80,9 +80,9 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
     ASSERT_EQ(page->Slots().size(), 2u);
     // The copy in the plan is never filled in.
     EXPECT_EQ(page->Grids()[0]->HeroNoList, (std::vector<uint32_t>{copies[1], copies[2]}));
-    EXPECT_EQ(page->Slots()[0]->m_textNum->text(), "2/2");
-    EXPECT_EQ(page->Slots()[1]->m_textNum->text(), "0/1");
-    EXPECT_EQ(page->Slots()[1]->m_textNum->color(), Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(page->Slots()[0]->m_textCostNumInfo->text(), "2/2");
+    EXPECT_EQ(page->Slots()[1]->m_textCostNumInfo->text(), "0/1");
+    EXPECT_EQ(page->Slots()[1]->m_textCostNumInfo->color(), Engine::Color(1, 0, 0, 1));
     // Any hero but the target and the first slot's picks, the plan's copy included.
     std::vector<uint32_t> offered;
     for (const HeroDataEntryPtr& h : page->Slots()[1]->Candidates()) offered.push_back(h->HeroNO);
@@ -97,7 +97,7 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
     EXPECT_EQ(tips, std::vector<std::string>{G::R(HeroStarUpPage::kMaterialShortTip)});
 
     // The slot's press opens the pick window over its candidates; the plan's copy only explains.
-    page->Slots()[1]->m_btnClick->onClick.Invoke();
+    page->Slots()[1]->m_btnCurItem->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() != nullptr; }));
     HeroPickMaterialUI* pick = Mgr().GetWindow<HeroPickMaterialUI>();
     PumpUntil([] { return false; }, 2);
@@ -117,7 +117,7 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
     pick->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() == nullptr; }));
     EXPECT_EQ(page->Grids()[1]->HeroNoList, std::vector<uint32_t>{other});
-    EXPECT_EQ(page->Slots()[1]->m_textNum->text(), "1/1");
+    EXPECT_EQ(page->Slots()[1]->m_textCostNumInfo->text(), "1/1");
 
     page->m_btnStarUp->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpSucceedUI>() != nullptr; }));
@@ -134,6 +134,10 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
 
     HeroStarUpSucceedUI* result = Mgr().GetWindow<HeroStarUpSucceedUI>();
     PumpUntil([] { return false; }, 2);
+    // On the top stack, its effect made under the effect node's sorting layer.
+    EXPECT_EQ(result->GetWindowType(), UIWindowType::WindowTop);
+    ASSERT_NE(result->EffectSortingLayer(), nullptr);
+    EXPECT_TRUE(result->SucceedEffect());
     ASSERT_NE(result->CurStars(), nullptr);
     EXPECT_EQ(result->CurStars()->Stars().size(), 2u);
     EXPECT_EQ(result->NextStars()->Stars().size(), 3u);

@@ -95,8 +95,8 @@ void HeroDetailUIIconItem::UpdateItem(const HeroDataEntryPtr& entry, bool bBigIt
         // Profession ids share the attribute table.
         if (const ResDef::AttrDataConfig* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(base->ProfessionID)))
             HeroUi::SetSprite(m_imgProfession.get(), attr->smallIcon);
-        HeroUi::SetSprite(m_imgIcon.get(), base->HeroHeadIcon);
     }
+    HeroUi::SetSprite(m_imgIcon.get(), entry->Icon);
     HeroUi::SetText(m_textLevel.get(), isActive ? G::R(kLevelText, entry->HeroLv) : G::R(kNotOwnedText));
 }
 

@@ -20,6 +20,7 @@ public:
     static constexpr float kRowStep = 0.1f;
     static constexpr float kCloseAfter = 2.0f;
 
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::NoneType; }
     void ScriptGenerator() override;
     void OnDestroy() override;
@@ -66,6 +67,7 @@ class HeroCallUI : public UIWindow {
 public:
     static constexpr uint32_t kSysSoundCardSummon = 278;
 
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void OnCreate() override;

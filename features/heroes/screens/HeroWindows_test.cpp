@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroGongMingPage.h"
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPickMaterialUI.h"
+#include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/heroes/screens/HeroStarUpSucceedUI.h"
+#include "features/heroes/screens/HeroUpLvUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -33,6 +39,25 @@ namespace {
 using HeroUi::IsActive;
 using HeroUi::SpriteName;
 using net::netMacros;
+
+// The hero popups that sit on the top stack, with their masks.
+TEST(HeroWindowKinds, TopWindowsAndTheirMasks) {
+    struct Case {
+        std::unique_ptr<UIWindow> window;
+        ModalType modal;
+    };
+    Case cases[] = {{std::make_unique<HeroUpLvUI>(), ModalType::NoneType},
+                    {std::make_unique<HeroCallUI>(), ModalType::NormalHaveClose},
+                    {std::make_unique<HeroAttrInfoUI>(), ModalType::UndertintHaveClose},
+                    {std::make_unique<HeroStarUpSucceedUI>(), ModalType::NormalHaveClose},
+                    {std::make_unique<HeroPickMaterialUI>(), ModalType::NormalHaveClose},
+                    {std::make_unique<HeroRebirthUI>(), ModalType::NormalHaveClose}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.window->GetWindowType(), UIWindowType::WindowTop);
+        EXPECT_EQ(c.window->GetModalType(), c.modal);
+        EXPECT_FALSE(c.window->IsFullScreen());
+    }
+}
 
 // What RegUIMessage added, taken off before the controller goes.
 void RemoveControllerListeners(HeroUIControll& controller) {
@@ -262,8 +287,23 @@ TEST_F(HeroSpPageLoopTest, UpgradeSendsTheSlotsAndThePopupShowsTheNewStage) {
     PumpUntil([] { return false; }, 5);
     EXPECT_EQ(Sent(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ), 0u);
 
-    page->Grids()[0].HeroNoList = {copy};
-    page->Grids()[1].ItemIdList = {3301, 3301};
+    // The page hosts its slots: the other copy, an Sp hero, is a candidate, and a press picks it.
+    ASSERT_EQ(page->Slots().size(), 2u);
+    ASSERT_EQ(page->Slots()[0]->Candidates().size(), 1u);
+    EXPECT_EQ(page->Slots()[0]->Candidates()[0]->HeroNO, copy);
+    EXPECT_TRUE(page->Slots()[0]->IsHaveMtToStarUp());
+    page->Slots()[0]->m_btnCurItem->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() != nullptr; }));
+    HeroPickMaterialUI* pick = Mgr().GetWindow<HeroPickMaterialUI>();
+    PumpUntil([] { return false; }, 2);
+    ASSERT_NE(pick->CellAt(0), nullptr);
+    pick->CellAt(0)->m_btnCurItem->onClick.Invoke();
+    pick->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() == nullptr; }));
+    EXPECT_EQ(page->Grids()[0]->HeroNoList, std::vector<uint32_t>{copy});
+    EXPECT_EQ(page->Slots()[0]->m_textCostNumInfo->text(), "1/1");
+
+    page->Grids()[1]->ItemIdList = {3301, 3301};
     EXPECT_EQ(page->GetCurTypeNeedFilterItemId(0), (std::map<uint32_t, uint32_t>{{3301, 2}}));
     EXPECT_TRUE(page->GetCurTypeNeedFilterItemId(1).empty());
     EXPECT_EQ(page->GetCurTypeNeedFilterHeroMts(1), std::vector<uint32_t>{copy});
@@ -297,8 +337,8 @@ TEST_F(HeroSpPageLoopTest, ARefusedUpgradeShowsTheServersTipAndChangesNothing) {
     HeroSpUpdatePage* page = ShowSpPage();
     ASSERT_NE(page, nullptr);
     game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& m) { m.TakeItem(3301, 4); });
-    page->Grids()[0].HeroNoList = {copy};
-    page->Grids()[1].ItemIdList = {3301, 3301};
+    page->Grids()[0]->HeroNoList = {copy};
+    page->Grids()[1]->ItemIdList = {3301, 3301};
     page->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
     EXPECT_EQ(tips, std::vector<std::string>{"消耗不足"});

@@ -16,6 +16,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -90,7 +91,7 @@ void HeroZhenRongItem::ScriptGenerator() {
 void HeroZhenRongItem::BindMemberProperty() {
     if (m_btnGainPrize) m_btnGainPrize->onClick.AddListener([this] { OnClickGainPrizeBtn(); });
     if (m_btnDetail) m_btnDetail->onClick.AddListener([this] { OnClickDetailBtn(); });
-    m_redNoteIcon.Attach(m_tfRed.get());
+    if (m_tfRed) m_redNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfRed->transform(), true);
 }
 
 void HeroZhenRongItem::OnCreate() {
@@ -156,7 +157,7 @@ void HeroZhenRongItem::RefreshDetail() {
 
 void HeroZhenRongItem::RefreshRed() {
     std::shared_ptr<RedNoteBaseItem> node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroZhenRong);
-    if (node) m_redNoteIcon.Bind(node->GetDynamicChild(m_zhenRongConfig->ZhenRongID, "RedNoteDynamicItem"), HeroRedDot::Kind::All);
+    if (node && m_redNoteIcon) m_redNoteIcon->Bind(node->GetDynamicChild(m_zhenRongConfig->ZhenRongID, "RedNoteDynamicItem"), RedNoteType::All);
 }
 
 void HeroZhenRongItem::OnClickGainPrizeBtn() {

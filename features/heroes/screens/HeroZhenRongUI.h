@@ -20,6 +20,8 @@ class ZhenRongHeroEntryCfg;
 
 namespace KyvGame {
 
+class RedNoteIcon;
+
 class HeroItem;
 
 // One hero of a line-up: its icon at the star the set asks, grey until the picture book reaches it.
@@ -95,7 +97,7 @@ private:
     int m_maxNum = 0;
     bool m_isShowDetail = false;
     std::vector<HeroZhenRongHeroItem*> m_heroList;
-    HeroRedDot m_redNoteIcon;
+    RedNoteIcon* m_redNoteIcon = nullptr;
     AfterChangeDetailAction m_afterChangeDetail;
 };
 

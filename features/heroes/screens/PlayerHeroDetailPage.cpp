@@ -165,14 +165,7 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
         if (group) group->Reset();
     for (size_t i = 0; i < std::size(kAttrSlots) && i < m_baseAttrList.size(); ++i) {
         const auto [g, slot] = kAttrSlots[i];
-        if (g >= m_curAttrList.size() || m_curAttrList[g] == nullptr || slot >= m_curAttrList[g]->Rows().size()) continue;
-        ResDef::ResAttrImpactData shown;
-        shown.DataType = m_baseAttrList[i]->DataType;
-        shown.AddType = m_baseAttrList[i]->AddType;
-        shown.Value = std::floor(m_baseAttrList[i]->Value);
-        HeroDetailUIAttrItem* row = m_curAttrList[g]->Rows()[slot];
-        row->ShowOrHideContent(true);
-        row->UpdateAttrItem(shown);
+        if (g < m_curAttrList.size() && m_curAttrList[g] != nullptr) m_curAttrList[g]->UpdateAttrItem(slot, m_heroData, *m_baseAttrList[i]);
     }
 
     const std::vector<int32_t> order = SkillOrder(HeroConfigMgr::Instance().GetHeroSkillCount(m_heroData->HeroId));

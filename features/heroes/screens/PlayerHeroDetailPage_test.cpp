@@ -93,6 +93,14 @@ TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
     ASSERT_EQ(ui->BaseAttrs().size(), 1u);
     EXPECT_TRUE(HeroUi::IsActive(ui->AttrGroups()[0]->Rows()[0]->m_tfNormal.get()));
     EXPECT_FALSE(HeroUi::IsActive(ui->AttrGroups()[0]->Rows()[1]->m_tfNormal.get()));
+    EXPECT_EQ(ui->AttrGroups()[0]->Rows()[0]->m_textValue->text(), "120");
+    // A percent attribute shows the server's value rounded down too, without a percent sign.
+    attrs->AttrCount = 2;
+    attrs->AttrList[1].DataType = 12;
+    attrs->AttrList[1].Value = 3.7f;
+    ui->RefreshPage(ui->Hero(), *attrs);
+    EXPECT_EQ(ui->AttrGroups()[0]->Rows()[1]->m_textValue->text(), "3");
+    EXPECT_EQ(ui->AttrGroups()[0]->Rows()[1]->m_textName->text(), "暴击");
     EXPECT_EQ(HeroPlanPage::GetFightValueText(99998), "99998");
     // The rule button shows the record in the attribute info window.
     ui->m_btnRule->onClick.Invoke();

@@ -106,7 +106,11 @@ void SkinItem::SetColor(const ResDef::SkinBaseConfig& config) {
 }
 
 void SkinItem::ForceRebuildLayoutImmediate() {
-    if (auto* rect = Engine::RectTransform::Of(m_rectTitleInfo.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    Engine::Transform* row = m_rectTitleInfo.get();
+    if (row == nullptr) return;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (auto* child = Engine::RectTransform::Of(row->GetChild(i))) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(child);
+    if (auto* rect = Engine::RectTransform::Of(row)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void SkinAttrInfoItem::ScriptGenerator() {
