@@ -41,6 +41,7 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/app/GameTime.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
@@ -299,8 +300,9 @@ TEST_F(WiredClientTest, TheAdvertBoxesShowTheServersOffersAndAWatchPaysThem) {
     ASSERT_TRUE(Until([] { return Window<ADBoxUI>() == nullptr; })) << "the box closes on the watch";
 }
 
-TEST_F(WiredClientTest, AVoiceMessageLowersTheMusicWhileItPlays) {
-    // The client's phone carries the voice service: its download and playback end by themselves.
+// A message the phone's voice service cannot fetch fails at the end of its download, as a real
+// service's does: the row's callback hears the failure and the music comes back at once.
+TEST_F(WiredClientTest, AVoiceMessageThePhoneCannotFetchFailsAndGivesTheMusicBack) {
     StartClient();
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
     ASSERT_FALSE(WukGame::DVoiceIm::IsDisableVoiceIm());
@@ -313,8 +315,8 @@ TEST_F(WiredClientTest, AVoiceMessageLowersTheMusicWhileItPlays) {
     ChatVoiceMgr::Instance().PlayChatVoice(voice, false, [&done](bool ok) { done += ok ? 1 : 100; });
     EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.08f);
     EXPECT_EQ(done, 0);
-    ASSERT_TRUE(Until([&done] { return done != 0; })) << log().Text();
-    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(Until([&done] { return done != 0; }, 60)) << "the download's failure ends it, not the play guard; " << log().Text();
+    EXPECT_EQ(done, 100);
     EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.8f);
 }
 
@@ -346,10 +348,46 @@ TEST_F(WiredClientTest, AVoiceMessageRecordedInTheWorldChatIsHeardAndPlaysBack) 
     const ChatData line = ChatSys::Instance().GetChatData(kChatWorld).back();
     EXPECT_EQ(line.voiceTime, 3) << "held for three seconds of frames";
     EXPECT_EQ(line.chatText, TextConfigMgr::Instance().GetText(20070003)) << "the phone recognises nothing";
+    // It plays to its end with the music lowered, which then comes back.
+    AudioMgr& audio = AudioSys::GameMgr();
+    audio.SetAllBgmVolume(0.8f);
     int done = 0;
     voice.PlayChatVoice(line, true, [&done](bool ok) { done += ok ? 1 : 100; });
+    EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.08f);
     ASSERT_TRUE(Until([&done] { return done != 0; })) << log().Text();
     EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.8f);
+}
+
+// A recording the phone's service heard nothing of (the game's clock ran fast, the phone's did not) is
+// reported empty, with an error: the chat tips that it could not be sent and sends nothing.
+TEST_F(WiredClientTest, AnEmptyVoiceRecordingIsReportedAndNotSent) {
+    StartClient();
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    RecordTips();
+    const size_t lines = ChatSys::Instance().GetChatData(kChatWorld).size();
+    const size_t speaks = Requests(netMacros::CS_CMD_CHAT_SPEAK_REQ);
+    struct ShownChannel {
+        uint32_t was = ChatSys::Instance().curChatChannel();
+        ~ShownChannel() { ChatSys::Instance().curChatChannel(was); }
+    } shown;
+    ChatSys::Instance().curChatChannel(kChatWorld);
+    struct FastClock {
+        FastClock() { Engine::Time::SetTimeScale(8.0f); }
+        ~FastClock() { Engine::Time::SetTimeScale(1.0f); }
+    } fast;
+    ChatVoiceMgr& voice = ChatVoiceMgr::Instance();
+    voice.PressVoice(true, VoiceRecordPlace::DetialChat, 0);
+    ASSERT_EQ(voice.curState(), ChatVoiceState::Record);
+    const float start = GameTime::time;
+    ASSERT_TRUE(Until([&] { return GameTime::time - start >= ChatVoiceMgr::kMinRecordSeconds + 0.2f; }, 30));
+    voice.PressVoice(false, VoiceRecordPlace::DetialChat, 0);
+    ASSERT_EQ(voice.curState(), ChatVoiceState::Transform) << "the chat held it long enough";
+    ASSERT_TRUE(Until([&] { return voice.curState() == ChatVoiceState::Close; }, 60)) << log().Text();
+    EXPECT_NE(std::find(shownTips.begin(), shownTips.end(), TextConfigMgr::Instance().GetText(20070002)), shownTips.end());
+    Frames(30);
+    EXPECT_EQ(ChatSys::Instance().GetChatData(kChatWorld).size(), lines) << "nothing was sent";
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CHAT_SPEAK_REQ), speaks);
 }
 
 TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {

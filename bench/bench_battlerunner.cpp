@@ -1,6 +1,8 @@
 // Headless battles of the sample level 10102: replaying a long input record on one core, and N such
 // replays on N threads against N times one alone. The records are those of bench/LongReplayRecords.h:
-// /0 "stall" (36,000 frames) and /1 "siege" (21,000 frames).
+// /0 "stall" (36,000 frames) and /1 "siege" (21,000 frames). And the fixed cost of a replay (its
+// tables checked, its battle made) beside the replay of a short stage, as the stand-in game server
+// pays them at every stage end.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <sched.h>
+#include <string>
 #include <thread>
 #include <time.h>
 #include <vector>
@@ -42,6 +45,58 @@ void BM_ReplayLongRecord(benchmark::State& state) {
     state.counters["visual_events"] = static_cast<double>(events);
 }
 BENCHMARK(BM_ReplayLongRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The short stage: level 10101 won by hero 1001 at frame 1201 (seed 7).
+constexpr uint32_t kShortStageFrames = 1201;
+
+RunOptions ShortStage() {
+    RunOptions o;
+    o.tableDir = GC_BATTLE_TABLE_DIR;
+    o.levelId = 10101;
+    o.seed = 7;
+    o.heroes = {1001};
+    o.maxFrames = 3 * kShortStageFrames;
+    return o;
+}
+
+double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// In turns, one replay of an empty record (refused once the tables are checked and the battle is made:
+// what every replay pays before its first frame) and one of the short stage's record. Counters: the
+// mean of each in microseconds, and fixed_share, the first over the second.
+void BM_ReplayFixedCostBesideShortStage(benchmark::State& state) {
+    const RunOptions o = ShortStage();
+    const RunResult live = PlayLive(o);
+    if (!live.error.empty() || !live.win || live.frames != kShortStageFrames) {
+        state.SkipWithError(live.error.empty() ? "the short stage is no longer won at frame 1201" : live.error.c_str());
+        return;
+    }
+    const std::vector<uint8_t> empty;
+    double fixed = 0, stage = 0;
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const RunResult refused = Replay(o, empty);
+        const auto between = std::chrono::steady_clock::now();
+        const RunResult replayed = Replay(o, live.record);
+        const auto end = std::chrono::steady_clock::now();
+        if (refused.error != "the input record does not read" || replayed.frames != kShortStageFrames || !replayed.win) {
+            state.SkipWithError(("the replays are not the ones measured: " + refused.error + replayed.error).c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(replayed.checkHash);
+        fixed += Seconds(start, between);
+        stage += Seconds(between, end);
+        ++rounds;
+    }
+    if (rounds == 0) return;
+    state.counters["fixed_us"] = fixed / static_cast<double>(rounds) * 1e6;
+    state.counters["stage_us"] = stage / static_cast<double>(rounds) * 1e6;
+    state.counters["fixed_share"] = fixed / stage;
+}
+BENCHMARK(BM_ReplayFixedCostBesideShortStage)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 // The processors this process may run on, in order.
 const std::vector<int>& AllowedProcessors() {

@@ -98,7 +98,8 @@ public:
 
 // The voice service over the SDK. Every SDK call needs the SDK's Java class to be present; without it
 // the operations do nothing and answer false. Messages are fetched only from http and https addresses
-// and saved only under their plain file name.
+// and saved only under their plain file name; the latest message asked for whose download fails, or
+// whose file the SDK refuses to play, ends its playback as failed.
 class VoiceImImp : public IVoiceIm, private IVoiceImSdkListener {
 public:
     explicit VoiceImImp(std::unique_ptr<IVoiceImSdk> sdk);

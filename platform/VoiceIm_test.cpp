@@ -85,6 +85,23 @@ TEST_F(VoiceImTest, OnlyTheLatestDownloadPlays) {
     EXPECT_EQ(sdk->played, (std::vector<std::string>{imp().AudioPath() + "/c.amr"}));
 }
 
+// A message the service cannot fetch, or whose file it will not play, ends its playback as failed; a
+// stale download's failure is nobody's.
+TEST_F(VoiceImTest, AMessageThatCannotBeFetchedOrPlayedEndsItsPlaybackAsFailed) {
+    sdk->loginAnswer = static_cast<int32_t>(EVoiceImErrorCode::AlreadyLoggedIn);
+    DVoiceIm::StartPlayAudio("a", "https://voice.test/a");
+    DVoiceIm::StartPlayAudio("b", "https://voice.test/b");
+    sdk->FinishDownload("https://voice.test/a", 3);
+    EXPECT_TRUE(completed.empty()) << "A is stale";
+    sdk->FinishDownload("https://voice.test/b", 3);
+    EXPECT_EQ(completed, (std::vector<bool>{false}));
+    sdk->playAnswer = 5;
+    DVoiceIm::StartPlayAudio("c", "https://voice.test/c");
+    sdk->FinishDownload("https://voice.test/c");
+    EXPECT_EQ(sdk->played, (std::vector<std::string>{imp().AudioPath() + "/c.amr"}));
+    EXPECT_EQ(completed, (std::vector<bool>{false, false}));
+}
+
 TEST_F(VoiceImTest, RecordingNeedsAnImmediateLogin) {
     EXPECT_FALSE(DVoiceIm::StartAudioSpeech(true));
     EXPECT_TRUE(sdk->recordings.empty());
@@ -149,9 +166,9 @@ TEST_F(PhoneVoiceImTest, ARecordingIsUploadedThenDownloadedAndPlayedToItsEnd) {
     ASSERT_TRUE(DVoiceIm::StopAudioSpeech());
     EXPECT_TRUE(uploads.empty()) << "the upload takes a moment";
     RunFrames(30);
-    ASSERT_EQ(uploads, (std::vector<std::string>{"0 1 https://voice.invalid/1.amr 2 []"}));
+    ASSERT_EQ(uploads, (std::vector<std::string>{"0 1 https://voice.invalid/10086/1.amr 2 []"}));
 
-    DVoiceIm::StartPlayAudio("1", "https://voice.invalid/1.amr");
+    DVoiceIm::StartPlayAudio("1", "https://voice.invalid/10086/1.amr");
     RunFrames(30);
     ASSERT_EQ(sdk->played.size(), 1u) << "downloaded, then played";
     RunFrames(60);
@@ -162,7 +179,14 @@ TEST_F(PhoneVoiceImTest, ARecordingIsUploadedThenDownloadedAndPlayedToItsEnd) {
 }
 
 TEST_F(PhoneVoiceImTest, AStoppedPlaybackReportsNoEndAndACancelledRecordingNoUpload) {
-    DVoiceIm::StartPlayAudio("9", "https://voice.invalid/9.amr");
+    DVoiceIm::Login();
+    ASSERT_TRUE(DVoiceIm::StartAudioSpeech(false));
+    RunFrames(60);
+    ASSERT_TRUE(DVoiceIm::StopAudioSpeech());
+    RunFrames(30);
+    ASSERT_EQ(uploads.size(), 1u);
+    uploads.clear();
+    DVoiceIm::StartPlayAudio("1", "https://voice.invalid/10086/1.amr");
     RunFrames(30);
     ASSERT_EQ(sdk->played.size(), 1u);
     DVoiceIm::StopPlayAudio();
@@ -173,6 +197,27 @@ TEST_F(PhoneVoiceImTest, AStoppedPlaybackReportsNoEndAndACancelledRecordingNoUpl
     RunFrames(180);
     EXPECT_TRUE(completed.empty());
     EXPECT_TRUE(uploads.empty());
+}
+
+// The phone has only its own recordings: another's address fails its download, a file it does not
+// hold does not play, and a recording of no length is reported as an error, with nothing uploaded.
+TEST_F(PhoneVoiceImTest, WhatThePhoneNeverHadFails) {
+    DVoiceIm::Login();
+    DVoiceIm::StartPlayAudio("9", "https://voice.invalid/9.amr");
+    RunFrames(30);
+    EXPECT_EQ(sdk->downloads.size(), 1u);
+    EXPECT_TRUE(sdk->played.empty()) << "nothing was fetched";
+    EXPECT_EQ(completed, (std::vector<bool>{false}));
+    EXPECT_NE(sdk->StartPlayAudio(static_cast<VoiceImImp*>(DVoiceIm::GetImp())->AudioPath() + "/9.amr"), 0);
+    EXPECT_EQ(sdk->PendingEvents(), 0u) << "a refused playback reports no end";
+
+    ASSERT_TRUE(DVoiceIm::StartAudioSpeech(true));
+    ASSERT_TRUE(DVoiceIm::StopAudioSpeech());
+    RunFrames(30);
+    EXPECT_EQ(uploads, (std::vector<std::string>{std::to_string(static_cast<int32_t>(EVoiceImErrorCode::Fail)) + " 1  0 []"}));
+    DVoiceIm::StartPlayAudio("1", "https://voice.invalid/10086/1.amr");
+    RunFrames(30);
+    EXPECT_EQ(completed, (std::vector<bool>{false, false})) << "an empty recording has no address to fetch";
 }
 
 class VoiceImWithoutSdkTest : public Testing::PlatformFixture {};

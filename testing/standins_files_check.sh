@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The stand-ins' files and options: a FIFO or a link to a device given as the login data, the seed
-# role or the roles file stops the program at once and stays as it was, an empty file name or a
-# server time the protocol's times cannot hold is a usage error (exit 2), and a seed file with a field
-# that does not read is refused naming the field.
+# role or the roles file stops the program at once and stays as it was, an empty file name, a server
+# time the protocol's times cannot hold or a number option with anything but digits is a usage error
+# (exit 2), a seed file with a field that does not read is refused naming the field, and a FIFO or a
+# link at the ports file or at its temporary name stops the program without a hang or a write through.
 #   standins_files_check.sh STANDINS TESTDATA
 set -uo pipefail
 standins=$1 testdata=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/assets" "$work/files"
+mkdir "$work/assets" "$work/files" "$work/ports"
 echo sample >"$work/assets/sample.txt"
 fifo=$work/files/fifo zero=$work/files/zero
 mkfifo "$fifo"
@@ -57,6 +58,37 @@ check "server time past the protocol's" 2 "--server-time is a second from 100000
 check "server time at the top of 32 bits" 2 "--server-time is a second from" --server-time 4294967295
 check "seed gold below 0" 1 "gold: -1 is not a whole number from 0 to 4294967295" "${login[@]}" --seed-role "$work/files/gold.json"
 check "seed key not a number" 1 "currencies: key \"gems\" is not a whole number" "${login[@]}" --seed-role "$work/files/key.json"
+check "empty ports file" 2 "--ports-file needs a file name" --ports-file ""
+check "role id with a blank and a sign" 2 "--gm-role is a role id" --gm-role " -5"
+check "role id with a sign" 2 "--gm-role is a role id" --gm-role "+5"
+check "role id in hex" 2 "--gm-role is a role id" --gm-role "0x10"
+check "role id past 64 bits" 2 "--gm-role is a role id" --gm-role 18446744073709551616
+check "server time with a blank" 2 "--server-time is a second from" --server-time " 1700000000"
+check "drop time with a fraction" 2 "--drop-after-login is a whole number of seconds" --drop-after-login 1.5
+check "drop time with a sign" 2 "--drop-after-login is a whole number of seconds" --drop-after-login +1
+
+# The ports file: a FIFO or a link at its temporary name or at the name itself is left as it is.
+ports=$work/ports
+echo kept >"$ports/target"
+mkfifo "$ports/fifo.tmp" "$ports/named-fifo"
+ln -s "$ports/target" "$ports/link.tmp"
+ln -s "$ports/target" "$ports/named-link"
+check "ports file's temporary name a FIFO" 1 "$ports/fifo.tmp is a FIFO, not a regular file" --ports-file "$ports/fifo"
+check "ports file's temporary name a link" 1 "$ports/link.tmp is a link, not a regular file" --ports-file "$ports/link"
+check "ports file a FIFO" 1 "$ports/named-fifo is a FIFO, not a regular file" --ports-file "$ports/named-fifo"
+check "ports file a link" 1 "$ports/named-link is a link, not a regular file" --ports-file "$ports/named-link"
+[[ -p $ports/fifo.tmp && -p $ports/named-fifo ]] || { echo "a FIFO at the ports file is gone or changed"; failed=1; }
+[[ -L $ports/link.tmp && -L $ports/named-link && $(cat "$ports/target") == kept ]] || { echo "a link at the ports file or what it names changed"; failed=1; }
+left=$(cd "$ports" && ls -A | tr '\n' ' ')
+[[ $left == "fifo.tmp link.tmp named-fifo named-link target " ]] || { echo "the ports folder holds: $left"; failed=1; }
+# A ports file where nothing stands is written whole, and nothing is left beside it.
+"$standins" "${base[@]}" --ports-file "$ports/written" >"$work/out" 2>"$work/err" &
+pid=$!
+for _ in $(seq 600); do [[ -s $ports/written ]] && break; kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+grep -q "^game 127.0.0.1:" "$ports/written" || { echo "the ports file was not written"; cat "$work/err"; failed=1; }
+[[ ! -e $ports/written.tmp ]] || { echo "the ports file's temporary file was left"; failed=1; }
 
 # Nothing was renamed, replaced or written beside.
 [[ -p $fifo ]] || { echo "the FIFO is gone or changed"; failed=1; }

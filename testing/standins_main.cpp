@@ -9,7 +9,9 @@
 // reading the sample tables the build wrote; its log lines go to standard error. The login services also
 // take the order and simulated-payment requests; a paid order is granted by the game server.
 // Prints "update <version-check address>", "login <base address>" (with login data) and
-// "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
+// "game 127.0.0.1:<port>", one line each (also into the ports file once all listen, written whole
+// beside it and renamed over it as the roles file is: anything but a regular file at either name stops
+// the program, and no link is followed),
 // then serves until SIGINT or SIGTERM. With --drop-after-login the game server drops the connection of
 // the program's first role login that many seconds after that role starts its first level (in its
 // battle), and leaves the next account login
@@ -23,17 +25,15 @@
 // GM lines the game server runs; every other role's GM line is refused.
 // The files are read as the client reads the user's: only a regular file (or a link to one), its size
 // checked before it is read; a FIFO, a device or a link to one is refused and left as it is, and so is
-// anything at the roles file's path but a regular file. An empty file name is a usage error. Exit
+// anything at the roles file's path but a regular file. An empty file name is a usage error, and so is
+// a number option written with anything but digits. Exit
 // codes: 0 stopped by a signal, 1 a file or server that does not start, 2 usage.
 
+#include <charconv>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,34 +76,30 @@ std::optional<nlohmann::json> ReadObjectFile(const std::string& path, uint64_t m
     return j;
 }
 
-// Written beside and renamed, so a reader never sees half a file.
-bool WritePorts(const std::string& path, const std::string& text) {
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << text;
-        if (!out.good()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+// A whole number in digits alone (no blank, sign or prefix), from min to max; none otherwise.
+std::optional<uint64_t> WholeNumber(const std::string& value, uint64_t min, uint64_t max) {
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    uint64_t n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n < min || n > max) return std::nullopt;
+    return n;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, version, appVersion, portsFile;
-    std::optional<std::string> loginData, rolesFile, seedRole;
+    std::string assets, version, appVersion;
+    std::optional<std::string> loginData, rolesFile, seedRole, portsFile;
     double dropAfter = -1;
     uint32_t serverTime = 0;
     std::string optionError;
     std::vector<uint64_t> gmRoles;
+    constexpr uint64_t kMaxDropSeconds = 3600;
     const bool read = Tools::ReadOptions(
-        argc, argv,
-        {{"--assets", &assets}, {"--version", &version}, {"--app-version", &appVersion}, {"--ports-file", &portsFile}},
+        argc, argv, {{"--assets", &assets}, {"--version", &version}, {"--app-version", &appVersion}},
         [&](const std::string& arg, const std::string& value) {
             const std::pair<std::string_view, std::optional<std::string>*> fileOptions[] = {
-                {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}};
+                {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}, {"--ports-file", &portsFile}};
             for (const auto& [name, file] : fileOptions) {
                 if (arg != name) continue;
                 // An empty name is a slip of the caller's (an unset variable), not "no file".
@@ -111,27 +107,27 @@ int main(int argc, char** argv) {
                 *file = value;
                 return !value.empty();
             }
-            char* end = nullptr;
             if (arg == "--drop-after-login") {
-                dropAfter = std::strtod(value.c_str(), &end);
-                return end != value.c_str() && *end == '\0' && dropAfter >= 0 && dropAfter <= 3600;
+                const std::optional<uint64_t> seconds = WholeNumber(value, 0, kMaxDropSeconds);
+                if (!seconds) optionError = "--drop-after-login is a whole number of seconds from 0 to " + std::to_string(kMaxDropSeconds);
+                dropAfter = seconds ? static_cast<double>(*seconds) : -1;
+                return seconds.has_value();
             }
             if (arg == "--gm-role") {
-                const unsigned long long role = std::strtoull(value.c_str(), &end, 10);
-                if (end == value.c_str() || *end != '\0' || value[0] == '-' || role == 0 || role == ULLONG_MAX) return false;
-                gmRoles.push_back(role);
-                return true;
+                const std::optional<uint64_t> role = WholeNumber(value, 1, UINT64_MAX);
+                if (!role) optionError = "--gm-role is a role id from 1 to " + std::to_string(UINT64_MAX);
+                if (role) gmRoles.push_back(*role);
+                return role.has_value();
             }
             if (arg != "--server-time") return false;
             // A UTC second after 2001 that the protocol's times hold.
-            const unsigned long long t = std::strtoull(value.c_str(), &end, 10);
-            if (end == value.c_str() || *end != '\0' || value[0] == '-' || t < 1000000000ULL ||
-                t > StandIn::GameServerStandIn::kLatestServerTime) {
+            const std::optional<uint64_t> t = WholeNumber(value, 1000000000ULL, StandIn::GameServerStandIn::kLatestServerTime);
+            if (!t) {
                 optionError = "--server-time is a second from 1000000000 to " +
                               std::to_string(StandIn::GameServerStandIn::kLatestServerTime);
                 return false;
             }
-            serverTime = static_cast<uint32_t>(t);
+            serverTime = static_cast<uint32_t>(*t);
             return true;
         });
     if (!optionError.empty()) std::fprintf(stderr, "standins: %s\n", optionError.c_str());
@@ -207,8 +203,8 @@ int main(int argc, char** argv) {
     text += "game 127.0.0.1:" + std::to_string(game.Port()) + "\n";
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
-    if (!portsFile.empty() && !WritePorts(portsFile, text)) {
-        std::fprintf(stderr, "standins: cannot write %s\n", portsFile.c_str());
+    if (portsFile && !StandIn::WriteWholeFile(*portsFile, text, error)) {
+        std::fprintf(stderr, "standins: cannot write the ports file: %s\n", error.c_str());
         return 1;
     }
     std::signal(SIGINT, OnSignal);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -12,14 +13,11 @@ namespace WukGame {
 
 namespace {
 
-// A recording's file name without its folder.
-std::string FileName(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // About what an AMR recording takes a second.
 constexpr int32_t kBytesPerSecond = 1600;
+// What the phone's service answers for what it cannot do: a download of an address it never
+// uploaded, a playback of a file it does not hold, a recording of no length.
+constexpr int32_t kFailed = static_cast<int32_t>(EVoiceImErrorCode::Fail);
 
 }  // namespace
 
@@ -41,15 +39,21 @@ int32_t StandinPhoneVoiceImSdk::Logout() {
 
 int32_t StandinPhoneVoiceImSdk::DownloadFile(const std::string& url, const std::string& savePath) {
     StandinVoiceImSdk::DownloadFile(url, savePath);
+    const auto uploaded = m_uploaded.find(url);
+    if (uploaded == m_uploaded.end()) {
+        Post(kTransferSeconds, false, [url, savePath](IVoiceImSdkListener& l) { l.OnDownloadByUrl(kFailed, url, savePath); });
+        return 0;
+    }
+    m_files[savePath] = uploaded->second;
     Post(kTransferSeconds, false, [url, savePath](IVoiceImSdkListener& l) { l.OnDownloadByUrl(0, url, savePath); });
     return 0;
 }
 
 int32_t StandinPhoneVoiceImSdk::StartPlayAudio(const std::string& path) {
     StandinVoiceImSdk::StartPlayAudio(path);
-    auto it = m_seconds.find(FileName(path));
-    const float seconds = static_cast<float>(it != m_seconds.end() ? it->second : 1);
-    Post(seconds, true, [path](IVoiceImSdkListener& l) { l.OnPlayCompleted(0, path); });
+    const auto file = m_files.find(path);
+    if (file == m_files.end()) return kFailed;
+    Post(static_cast<float>(file->second), true, [path](IVoiceImSdkListener& l) { l.OnPlayCompleted(0, path); });
     return 0;
 }
 
@@ -70,12 +74,21 @@ int32_t StandinPhoneVoiceImSdk::StopRecordAudio() {
     const int32_t code = StandinVoiceImSdk::StopRecordAudio();
     if (code != 0 || !m_recording) return code;
     m_recording = false;
-    const int32_t seconds = std::max(1, static_cast<int32_t>(std::lround(Engine::Time::unscaledTime() - m_recordStart)));
+    const int32_t seconds = static_cast<int32_t>(std::lround(Engine::Time::unscaledTime() - m_recordStart));
     const uint64_t request = ++m_lastRequest;
+    if (seconds <= 0) {
+        // Nothing to upload: the service says so, with no address, length or file.
+        Post(kTransferSeconds, false, [request](IVoiceImSdkListener& l) {
+            l.OnStopRecord(kFailed, request, std::string(), 0, 0, std::string(), std::string());
+        });
+        return code;
+    }
     const std::string name = std::to_string(request) + ".amr";
-    m_seconds[name] = seconds;
-    const std::string url = "https://voice.invalid/" + name;
+    // Each phone's recordings under an address of their own, so one phone's is no other's.
+    const std::string url = "https://voice.invalid/" + (loginUser.empty() ? std::string() : loginUser + "/") + name;
     const std::string local = cachePath + "/" + name;
+    m_uploaded[url] = seconds;
+    m_files[local] = seconds;
     Post(kTransferSeconds, false, [request, url, seconds, local](IVoiceImSdkListener& l) {
         l.OnStopRecord(0, request, url, seconds, seconds * kBytesPerSecond, local, std::string());
     });

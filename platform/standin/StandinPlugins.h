@@ -113,7 +113,7 @@ public:
     }
     int32_t StartPlayAudio(const std::string& path) override {
         played.push_back(path);
-        return 0;
+        return playAnswer;
     }
     void StopPlayAudio() override { ++stopPlayCount; }
     int32_t StartRecordAudio(bool withRecognition) override {
@@ -134,7 +134,7 @@ public:
     SpeechLanguage language = SpeechLanguage::SPEECHLANG_MANDARIN;
     float volume = 0;
     IVoiceImSdkListener* listener = nullptr;
-    int32_t loginAnswer = 0, recordAnswer = 0, stopRecordAnswer = 0;
+    int32_t loginAnswer = 0, recordAnswer = 0, stopRecordAnswer = 0, playAnswer = 0;
     int initCount = 0, cacheClears = 0, loginCount = 0, logoutCount = 0, stopPlayCount = 0, cancelCount = 0;
     std::vector<std::pair<std::string, std::string>> downloads;
     std::vector<std::string> played;
@@ -145,7 +145,9 @@ public:
 // recording (its upload, with nothing recognised: the phone hears no one), a download and the end of a
 // playback a little later, at a frame, as the SDK's thread hands them to the main thread. A recording
 // is uploaded to an address of its own under https://voice.invalid/, which nothing fetches: the
-// download of it is answered here.
+// download of it is answered here. What the phone never had fails as a service's does: the download of
+// an address it did not upload ends with an error, the playback of a file it does not hold is refused,
+// and a recording of no length ends with an error, uploading nothing.
 class StandinPhoneVoiceImSdk : public StandinVoiceImSdk {
 public:
     // Seconds an upload or a download takes.
@@ -177,8 +179,10 @@ private:
     bool m_recording = false;
     float m_recordStart = 0;
     uint64_t m_lastRequest = 0;
-    // The seconds of each recording this phone made, by its file name.
-    std::map<std::string, int32_t> m_seconds;
+    // The seconds of each recording this phone uploaded, by its address, and of each file it holds (its
+    // recordings and what it downloaded of them), by its path.
+    std::map<std::string, int32_t> m_uploaded;
+    std::map<std::string, int32_t> m_files;
 };
 
 }  // namespace WukGame

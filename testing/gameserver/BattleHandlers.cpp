@@ -26,6 +26,7 @@
 #include "battle/schema/Map.h"
 #include "battle/schema/Skill.h"
 #include "config/schema/Chapter.h"
+#include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Param.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
@@ -59,6 +60,8 @@ constexpr const char* kFeature = "battle";
 // Chapter kinds of the game's chapter table.
 constexpr int32_t kChapterKindNormal = 1;
 constexpr int32_t kChapterKindWorldBoss = 2;
+constexpr int32_t kEliteChapterKind = 5;
+constexpr int32_t kDifficultNormal = 1;
 // The running stage's revive advert: the battle GID of the stage it was watched in (one waits for
 // its revive at a time), and the revives it paid in the stage.
 constexpr const char* kAdvertPaid = "advert_paid";
@@ -278,9 +281,85 @@ std::string StageMismatch(const net::CSBattleLevelStartParam& kept, const net::C
     return {};
 }
 
+const ResDef::ChapterConfig* GameChapter(const Request& req, int32_t chapterId) {
+    for (const auto& row : req.Tables().Config<ResDef::ChapterConfig>())
+        if (row->ChapterID == chapterId) return row.get();
+    return nullptr;
+}
+
+// The role's record of a level on normal difficulty as the client keeps it: the client has records
+// only of the levels its table has at that difficulty.
+const StageRecord* NormalRecord(const Request& req, const PlayerModel& player, int32_t levelId) {
+    const ResDef::LevelBaseConfig* level = GameLevel(req, levelId);
+    if (level == nullptr || level->Difficult != kDifficultNormal) return nullptr;
+    const auto it = player.stages.find(levelId);
+    return it != player.stages.end() && it->second.difficult == kDifficultNormal ? &it->second : nullptr;
+}
+
+// The chapter kind of a level; a level the tables lack counts as a main chapter's, as for the client.
+int32_t KindOfLevel(const Request& req, int32_t levelId) {
+    const ResDef::LevelBaseConfig* level = GameLevel(req, levelId);
+    const ResDef::ChapterConfig* chapter = level != nullptr ? GameChapter(req, level->ChapterID) : nullptr;
+    return chapter != nullptr ? chapter->ChapterType : kChapterKindNormal;
+}
+
+// The first chapter of a kind on normal difficulty, in the order of their numbers, whose passed stages
+// are fewer than its stages (the last one when none is, 0 when the kind has none). The client reads a
+// chapter's passed stages from the record of the level numbered as the chapter.
+int32_t FirstChapterNotPassed(const Request& req, const PlayerModel& player, int32_t kind) {
+    std::vector<const ResDef::ChapterConfig*> chapters;
+    for (const auto& row : req.Tables().Config<ResDef::ChapterConfig>())
+        if (row->Difficult == kDifficultNormal && row->ChapterType == kind) chapters.push_back(row.get());
+    std::stable_sort(chapters.begin(), chapters.end(), [](const auto* a, const auto* b) { return a->ChapterNum < b->ChapterNum; });
+    if (chapters.empty()) return 0;
+    for (const ResDef::ChapterConfig* chapter : chapters) {
+        const StageRecord* record = NormalRecord(req, player, chapter->ChapterID);
+        if ((record != nullptr ? record->bestTime : 0) < chapter->StageCount) return chapter->ChapterID;
+    }
+    return chapters.back()->ChapterID;
+}
+
+// Every level of the chapter passed once on normal difficulty.
+bool ChapterPassed(const Request& req, const PlayerModel& player, int32_t chapterId) {
+    bool any = false;
+    for (const auto& level : req.Tables().Config<ResDef::LevelBaseConfig>()) {
+        if (level->ChapterID != chapterId || level->Difficult != kDifficultNormal) continue;
+        const StageRecord* record = NormalRecord(req, player, static_cast<int32_t>(level->LevelID));
+        if (record == nullptr || record->passCount < 1) return false;
+        any = true;
+    }
+    return any;
+}
+
+// An elite chapter is open as the elite window shows it: listed (for each level its chapter row names,
+// the role's first chapter not passed of that level's kind comes at or after that level) and playable
+// (each of the first two levels passed once on normal difficulty). A chapter whose row names no level
+// opens once the elite chapter before it is passed; a chapter the elite table lacks is not listed.
+bool EliteChapterOpen(const Request& req, const PlayerModel& player, int32_t chapterId) {
+    const ResDef::ChapterConfig* chapter = GameChapter(req, chapterId);
+    if (chapter == nullptr) return false;
+    bool named = false;
+    for (size_t i = 0; i < chapter->UnlockChapterCondition.size(); ++i) {
+        const int32_t before = chapter->UnlockChapterCondition[i];
+        if (before == 0) continue;
+        named = true;
+        if (FirstChapterNotPassed(req, player, KindOfLevel(req, before)) < before) return false;
+        if (i >= 2) continue;
+        const StageRecord* record = NormalRecord(req, player, before);
+        if (record == nullptr || record->passCount < 1) return false;
+    }
+    const auto& elite = req.Tables().Config<ResDef::EliteChallengeConfig>();
+    for (size_t i = 0; i < elite.size(); ++i) {
+        if (elite[i]->ChapterID != chapterId) continue;
+        return named || i == 0 || ChapterPassed(req, player, elite[i - 1]->ChapterID);
+    }
+    return false;
+}
+
 // Why the role may not start the level; 0 when it may. A main chapter's level (or one the game's
 // tables lack) must be unlocked at the difficulty asked; another mode's level is played at its own
-// difficulty once the levels its row names before it are passed, and by its mode's rules.
+// difficulty once the levels its row names before it are passed, an elite chapter once it is open,
+// and by its mode's rules.
 int32_t StartRefusal(Request& req, const ChapterStart& start) {
     const PlayerModel& player = *req.Player();
     const ResDef::LevelBaseConfig* level = GameLevel(req, start.levelId);
@@ -292,6 +371,7 @@ int32_t StartRefusal(Request& req, const ChapterStart& start) {
         const auto record = player.stages.find(before);
         if (record == player.stages.end() || record->second.passCount < 1) return kLevelLocked;
     }
+    if (start.kind == kEliteChapterKind && !EliteChapterOpen(req, player, start.chapterId)) return kLevelLocked;
     return req.RunChapterStartChecks(start);
 }
 

@@ -2,16 +2,22 @@
 // what a stage end must show to count (its replay, its revives), and what a refused end leaves.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/fixmath/Fix64LutData.h"
 #include "battle/input/FrameCmdUtil.h"
 #include "battle/input/InputCmdDataSet.h"
 #include "battle/schema/Level.h"
+#include "config/ConfigTestUtil.h"
+#include "config/schema/Chapter.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
@@ -224,6 +230,10 @@ TEST_F(BattleServer, AChapterStartStartsOnlyWhatTheRoleMayPlay) {
         {"a resource level whose level before is passed", 30201, 1, passed(30101), 0},
         {"a resource level at another difficulty", 30101, 2, {}, kLocked},
         {"an elite chapter", 501, 1, {}, 0},
+        // The sample's second elite chapter names a level the tables lack, its third one its window
+        // never lists: the elite window shows neither as one to fight.
+        {"the second elite chapter", 502, 1, passed(101), kLocked},
+        {"the third elite chapter", 503, 1, passed(90101), kLocked},
         {"the world boss", 90101, 1, {}, 0},
     };
     for (const Case& c : cases) {
@@ -389,6 +399,92 @@ TEST_F(BattleServer, AWorldBossFightEndsWonAndOtherLevelsAsTheirBattle) {
         }
     }
     EXPECT_TRUE(server.Errors().empty());
+}
+
+// A folder of the sample tables whose game chapter table holds the sample's rows but the elite
+// chapters 502 and 503, which name the levels given before them.
+std::string TablesWithEliteConditions(const std::string& dir, std::array<int32_t, 2> second, std::array<int32_t, 2> third) {
+    namespace fs = std::filesystem;
+    const fs::path sample = StandInTables::DefaultDir();
+    fs::remove_all(dir);
+    fs::create_directories(fs::path(dir) / "config");
+    for (const fs::directory_entry& e : fs::directory_iterator(sample))
+        if (e.path().filename() != "config") fs::create_directory_symlink(e.path(), fs::path(dir) / e.path().filename());
+    for (const fs::directory_entry& e : fs::directory_iterator(sample / "config"))
+        if (e.path().filename() != "ChapterConfig.bytes") fs::create_symlink(e.path(), fs::path(dir) / "config" / e.path().filename());
+    const StandInTables tables(sample.string());
+    std::vector<const ResDef::ChapterConfig*> rows;
+    for (const auto& row : tables.Config<ResDef::ChapterConfig>())
+        if (row->ChapterID != 502 && row->ChapterID != 503) rows.push_back(row.get());
+    ResDef::ChapterConfig elite[2];
+    for (int i = 0; i < 2; ++i) {
+        elite[i].ChapterID = elite[i].ChapterNum = 502 + i;
+        elite[i].Difficult = 1;
+        elite[i].ChapterType = 5;
+        elite[i].StageCount = 1;
+        elite[i].UnlockChapterCondition = i == 0 ? second : third;
+        rows.push_back(&elite[i]);
+    }
+    const std::vector<uint8_t> bytes = KyvGame::testing::TableOf(rows);
+    std::ofstream((fs::path(dir) / "config" / "ChapterConfig.bytes").string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return dir;
+}
+
+// An elite chapter starts as the elite window shows it open: each level its row names passed once on
+// normal difficulty, and listed, which a level past the first chapter of its kind not passed is not;
+// a chapter whose row names none opens once the elite chapter before it is passed.
+TEST(EliteChapterStarts, AnEliteChapterStartsOnceItIsOpen) {
+    struct Case {
+        const char* what;
+        std::array<int32_t, 2> second, third;
+        int32_t level;
+        std::vector<std::pair<int32_t, int32_t>> passed;  // level and difficulty
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"the first elite chapter", {501, 0}, {0, 0}, 501, {}, 0},
+        {"a chapter whose level named before is not passed", {501, 0}, {0, 0}, 502, {}, kLocked},
+        {"a chapter whose level named before is passed", {501, 0}, {0, 0}, 502, {{501, 1}}, 0},
+        {"a chapter whose level named before is passed at another difficulty", {501, 0}, {0, 0}, 502, {{501, 2}}, kLocked},
+        {"a chapter naming none, the one before not passed", {501, 0}, {0, 0}, 503, {{501, 1}}, kLocked},
+        {"a chapter naming none, the one before passed", {501, 0}, {0, 0}, 503, {{501, 1}, {502, 1}}, 0},
+        {"a chapter naming a level of a main chapter the window does not list", {0, 10101}, {0, 0}, 502, {{10101, 1}}, kLocked},
+    };
+    const std::string dir = ::testing::TempDir() + "elite-tables";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameServerStandIn server{[&] {
+            GameServerStandIn::Options o;
+            o.encKey = kBattleServerKey;
+            o.answerRoles = true;
+            o.tablesDir = TablesWithEliteConditions(dir, c.second, c.third);
+            return o;
+        }()};
+        WireClient client{server, kBattleServerKey};
+        GameServerStandIn::Role role;
+        role.roleId = kStageRole;
+        role.name = "Ann";
+        server.SetRole(kStageRoleUin, role);
+        ASSERT_TRUE(server.UpdatePlayer(kStageRoleUin, [&](PlayerModel& p) {
+            for (const auto& [level, difficult] : c.passed) {
+                p.stages[level].difficult = difficult;
+                p.stages[level].passCount = 1;
+                p.stages[level].bestTime = 40;
+            }
+        }));
+        ASSERT_TRUE(client.LogIn(kStageRoleUin));
+        client.Drain();
+        client.Send(netMacros::CS_CMD_START_CHAPTER_REQ, [&](net::CSPkgBody& b) {
+            b.StartChapterReq()->LevelInfo.LevelID = c.level;
+            b.StartChapterReq()->LevelInfo.Difficult = 1;
+        });
+        std::optional<WireClient::Package> answer = client.NextOf(netMacros::CS_CMD_START_CHAPTER_RES);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body->StartChapterRes()->Result.Ret, c.result);
+        EXPECT_TRUE(server.Errors().empty()) << server.Errors().front();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -398,8 +398,26 @@ struct GameServerStandIn::Impl {
         std::string where;
     };
 
-    // Reads every role before it seeds any: a uin, role id or name twice among them, or a role id or
-    // name of another account's role in the store, refuses them all. An account with a role keeps it.
+    // The member of the role's friend lists (its friends, applicants and those it blocks) that names the
+    // role itself; empty when none does.
+    static std::string SelfNamedFriend(const PlayerModel& model) {
+        const nlohmann::json* friends = model.FindFeature("friends");
+        if (friends == nullptr) return {};
+        for (const char* list : {"friends", "applies", "black"}) {
+            const auto it = friends->find(list);
+            if (it == friends->end() || !it->is_array()) continue;
+            for (size_t i = 0; i < it->size(); ++i) {
+                const nlohmann::json& id = (*it)[i];
+                if (id.is_number_unsigned() && id.get<uint64_t>() == model.roleId)
+                    return std::string("features.friends.") + list + "[" + std::to_string(i) + "]";
+            }
+        }
+        return {};
+    }
+
+    // Reads every role before it seeds any: a uin, role id or name twice among them, a role its own
+    // friend lists name, or a role id or name of another account's role in the store, refuses them
+    // all. An account with a role keeps it.
     bool SeedRoles(const std::vector<Seed>& seeds, std::string& error) {
         std::vector<PlayerModel> models;
         std::vector<std::string> kept;
@@ -420,6 +438,10 @@ struct GameServerStandIn::Impl {
             }
             if (model->roleId == 0) {
                 error = seed.where + ": the role has no role_id";
+                return false;
+            }
+            if (const std::string self = SelfNamedFriend(*model); !self.empty()) {
+                error = seed.where + ": " + self + " names the role itself";
                 return false;
             }
             const std::string id = std::to_string(model->roleId);
@@ -507,9 +529,12 @@ public:
     void Reply(const BodyFill& fill) override { Reply(HandlerRegistry::AnswerOf(m_r.cmd), fill); }
     void Reply(int32_t cmd, const BodyFill& fill) override {
         if (cmd == 0) return m_server.Error("request " + CommandText(m_r.cmd) + " has no answer command");
-        m_answered = true;
         FlushChanges();
-        m_server.Send(m_c, m_server.Package(cmd, m_r.echo, fill), false, 0, m_due);
+        // The request is answered once its answer is made: a fill that throws on the role's state
+        // leaves it to be refused.
+        const std::vector<uint8_t> package = m_server.Package(cmd, m_r.echo, fill);
+        m_answered = true;
+        m_server.Send(m_c, package, false, 0, m_due);
     }
     void ReplyResult(int32_t ret) override {
         const uint16_t answer = HandlerRegistry::AnswerOf(m_r.cmd);
@@ -519,11 +544,11 @@ public:
         });
     }
     void ReplyMini(int32_t cmd, const BodyFill& fill, uint32_t frameKey) override {
-        m_answered = true;
         FlushChanges();
         auto pkg = std::make_unique<net::CSMiniPkg>();
         pkg->create(cmd);
         if (fill) fill(*pkg->Body);
+        m_answered = true;
         m_server.Send(m_c, Pack(*pkg), true, frameKey, m_due);
     }
     uint32_t MiniKey() const override { return m_server.simpleKey; }

@@ -483,6 +483,24 @@ TEST_F(GameServerTest, ARolesFileThatDoesNotReadIsSetAsideAndNothingIsLost) {
     EXPECT_EQ(text.str(), R"({"10001": {"role_id": 555, "gold": "lots"}})");
 }
 
+// A roles file whose feature state holds a member of another kind than it is read as does not read:
+// it is set aside whole, naming the member.
+TEST_F(GameServerTest, ARolesFileWithAFeatureStateOfAnotherKindIsSetAside) {
+    client.reset();
+    server.reset();
+    const std::string roles = R"({"10001": {"role_id": 555, "features": {"mail": {"mails": [{"id": 9001, "gold": "lots"}]}}}})";
+    std::ofstream(dir / "roles.json") << roles;
+    Start();
+    EXPECT_FALSE(server->RoleOf(kAnnUin));
+    EXPECT_TRUE(std::any_of(server->Errors().begin(), server->Errors().end(), [](const std::string& e) {
+        return e.find("account 10001: features.mail.mails[0].gold is a string, not a number") != std::string::npos;
+    }));
+    std::ifstream aside(dir / "roles.json.broken");
+    std::stringstream text;
+    text << aside.rdbuf();
+    EXPECT_EQ(text.str(), roles);
+}
+
 TEST_F(GameServerTest, ScriptedAnswersReplaceTheHandlerPerCommand) {
     LogInAnn();
     const auto rename = [this](const std::string& name) {
@@ -736,8 +754,10 @@ TEST_F(GameServerTest, ARoleStateOfTheWrongTypeRefusesOnlyTheRequestsThatReadIt)
     role.createTime = 1600000000;
     server->SetRole(kAnnUin, role);
     ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [](PlayerModel& p) {
-        p.Feature("mail")["mails"] = nlohmann::json::parse(R"([{"id": 9001, "sendTime": 100, "read": "yes", "fetched": 0}])");
+        p.Feature("mail")["mails"] = nlohmann::json::parse(R"([{"id": 9001, "sendTime": 100, "read": "yes", "fetched": 0},
+                                                               {"id": 9002, "sendTime": 200, "read": 0, "fetched": 0, "gold": "lots"}])");
         p.Feature("stageSweep")["day"] = "today";
+        p.Feature("battle")["revives"] = "two";
     }));
     ASSERT_TRUE(client->LogIn(kAnnUin));
     // The pushes of the features after the broken ones still come.
@@ -752,14 +772,25 @@ TEST_F(GameServerTest, ARoleStateOfTheWrongTypeRefusesOnlyTheRequestsThatReadIt)
         {"a mail's read time as text", netMacros::CS_CMD_MAIL_QUERY_DETAIL_REQ,
          [](net::CSPkgBody& b) { b.MailQueryDetailReq()->MailID = 9001; }},
         {"the sweep's day as text", netMacros::CS_CMD_AWARD_ELITE_CHALLENGE_CUMU_STAR_REQ, {}},
+        // Read while the answer is made.
+        {"a mail's gold as text, in the list", netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, {}},
+        {"a mail's gold as text, in its claim", netMacros::CS_CMD_MAIL_GET_ATTACH_REQ,
+         [](net::CSPkgBody& b) { b.MailGetAttachReq()->MailID = 9002; }},
+        {"the stage's revives as text", netMacros::CS_CMD_LEVEL_RELIVE_REQ, [](net::CSPkgBody& b) { b.LevelReliveReq()->HeroID = 1001; }},
     };
     for (const auto& c : broken) {
         const uint32_t echo = client->Send(c.cmd, c.fill);
         std::optional<WireClient::Package> answer = client->NextOf(HandlerRegistry::AnswerOf(c.cmd));
         ASSERT_TRUE(answer) << c.name;
         EXPECT_EQ(answer->echo, echo) << c.name;
-        EXPECT_EQ(ResultOf(*answer, c.cmd), kRoleStateBroken) << c.name;
+        // The mail list's answer has no result: it comes as made, empty.
+        if (c.cmd == netMacros::CS_CMD_MAIL_QUERY_LIST_REQ) {
+            EXPECT_EQ(answer->body->MailQueryListRes()->MailCount, 0) << c.name;
+        } else {
+            EXPECT_EQ(ResultOf(*answer, c.cmd), kRoleStateBroken) << c.name;
+        }
     }
+    EXPECT_TRUE(LogHas(*server, "the handler of 7003 CS_CMD_MAIL_QUERY_LIST_REQ failed"));
     EXPECT_TRUE(LogHas(*server, "the handler of 7005 CS_CMD_MAIL_QUERY_DETAIL_REQ failed"));
     EXPECT_TRUE(LogHas(*server, "a role-login push failed"));
     EXPECT_FALSE(server->Errors().empty());
@@ -805,6 +836,14 @@ TEST_F(GameServerTest, ASeedFileIsCheckedFieldByFieldBeforeAnyRoleIsSeeded) {
         {"another account's role id", account(R"({"role_id": 777})", cy), "the account (uin 10011): role_id 777 is the role of account 10002 already"},
         {"another account's name", account(R"({"role_id": 901, "name": "Bea"})", cy), "name \"Bea\" is another account's role's already"},
         {"no role id", account(R"({"name": "Di"})"), "the account (uin 10011): the role has no role_id"},
+        {"a feature state of another kind", account(R"({"role_id": 901, "features": {"mail": {"mails": [{"id": 1, "read": "yes"}]}}})"),
+         "the account (uin 10011): features.mail.mails[0].read is a string, not a number"},
+        {"another's feature state of another kind", account(R"({"role_id": 901})", R"({"uin": 10012, "role": {"role_id": 900, "features": {"stageSweep": {"day": "today"}}}})"),
+         "others[0] (uin 10012): features.stageSweep.day is a string, not a number"},
+        {"a friend list naming the role itself", account(R"({"role_id": 901, "features": {"friends": {"friends": [900, 901]}}})"),
+         "the account (uin 10011): features.friends.friends[1] names the role itself"},
+        {"another's list of those it blocks naming itself", account(R"({"role_id": 901})", R"({"uin": 10012, "role": {"role_id": 900, "features": {"friends": {"black": [900]}}}})"),
+         "others[0] (uin 10012): features.friends.black[0] names the role itself"},
         {"a uin that is no account", nlohmann::json::parse(R"({"uin": 0, "role": {"role_id": 901}})"),
          "uin: 0 is not a whole number from 1 to 4294967295"},
         {"a uin as text", nlohmann::json::parse(R"({"uin": "10011", "role": {"role_id": 901}})"), "uin is a string, not a number"},

@@ -13,6 +13,7 @@
 #include "config/schema/Item.h"
 #include "config/schema/PlayerLevel.h"
 #include "engine/JsonParse.h"
+#include "testing/gameserver/FeatureStates.h"
 #include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
@@ -258,6 +259,39 @@ const Json& Entry(const Json& e, const std::string& field) {
     return e;
 }
 
+// A member of a feature state against its shape (FeatureStates.h). The walk follows the shape, so it
+// goes no deeper than the shape does.
+void CheckShape(const Json& v, const Json& shape, const std::string& field) {
+    if (shape.is_string()) {
+        const std::string& kind = shape.get_ref<const std::string&>();
+        if (kind == "n" && !v.is_number() && !v.is_boolean()) WrongKind(field, v, "a number");
+        if (kind == "s" && !v.is_string()) WrongKind(field, v, "a text");
+        if (kind == "b" && !v.is_boolean()) WrongKind(field, v, "true or false");
+        if (kind == "o" && !v.is_object()) WrongKind(field, v, "an object");
+        if (kind == "a" && !v.is_array()) WrongKind(field, v, "an array");
+        return;
+    }
+    if (shape.is_array()) {
+        if (!v.is_array()) WrongKind(field, v, "an array");
+        for (size_t i = 0; i < v.size(); ++i) CheckShape(v[i], shape.front(), Element(field, i));
+        return;
+    }
+    Entry(v, field);
+    const auto other = shape.find("*");
+    const auto numbered = shape.find("#");
+    for (const auto& [key, member] : v.items()) {
+        const auto named = key == "*" || key == "#" ? shape.end() : shape.find(key);
+        if (named != shape.end()) {
+            CheckShape(member, *named, Member(field, key));
+        } else if (numbered != shape.end()) {
+            ReadKey<int32_t>(key, field, 0);
+            CheckShape(member, *numbered, Member(field, key));
+        } else if (other != shape.end()) {
+            CheckShape(member, *other, Member(field, key));
+        }
+    }
+}
+
 }  // namespace
 
 uint32_t ReadUin(const nlohmann::json& value, const std::string& field) { return ReadNumber<uint32_t>(value, field, 1); }
@@ -342,8 +376,12 @@ PlayerModel PlayerModel::FromJson(uint32_t uin, const nlohmann::json& j) {
         m.stages[levelId] = r;
     }
     const Json& features = Section(j, "features", Json::value_t::object);
-    // A feature's own members are its handlers' to read; the state itself is an object.
-    for (const auto& [name, state] : features.items()) Entry(state, "features." + name);
+    // A feature's members are its handlers' to read, each as the kind its handlers read it as.
+    for (const auto& [name, state] : features.items()) {
+        const std::string path = "features." + name;
+        Entry(state, path);
+        if (const Json* shape = FeatureStateShape(name)) CheckShape(state, *shape, path);
+    }
     m.m_features = features;
     return m;
 }

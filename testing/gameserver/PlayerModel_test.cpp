@@ -143,6 +143,44 @@ TEST(PlayerModelTest, AFieldThatDoesNotReadIsAnErrorNamingIt) {
     EXPECT_TRUE(edge.stages.contains(-7));
 }
 
+// A feature state's members are read as the kinds their handlers read them as: another kind is an
+// error naming the member, and the kinds the server writes itself read back.
+TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
+    using Json = nlohmann::json;
+    const struct {
+        const char* features;
+        const char* error;
+    } cases[] = {
+        {R"({"mail": {"mails": [{"id": 9001, "read": "yes"}]}})", "features.mail.mails[0].read is a string, not a number"},
+        {R"({"mail": {"mails": [{"id": 9001, "gold": "lots"}]}})", "features.mail.mails[0].gold is a string, not a number"},
+        {R"({"mail": {"mails": [3]}})", "features.mail.mails[0] is a number, not an object"},
+        {R"({"mail": {"mails": [{"items": [{"count": null}]}]}})", "features.mail.mails[0].items[0].count is null, not a number"},
+        {R"({"stageSweep": {"day": "today"}})", "features.stageSweep.day is a string, not a number"},
+        {R"({"battle": {"revives": "two"}})", "features.battle.revives is a string, not a number"},
+        {R"({"battle": {"stage_start": {"lineup": [[1, 1001, "one", 1]]}}})", "features.battle.stage_start.lineup[0][2] is a string"},
+        {R"({"stages": {"towerAwardToday": 1}})", "features.stages.towerAwardToday is a number, not true or false"},
+        {R"({"treasure": {"entries": {"7001": {"active": 1}}}})", "features.treasure.entries.7001.active is a number, not true or false"},
+        {R"({"treasure": {"entries": {"seven": {}}}})", "features.treasure.entries: key \"seven\" is not a whole number"},
+        {R"({"badges": {"recasts": {"12": [[1, "x"]]}}})", "features.badges.recasts.12[0][1] is a string, not a number"},
+        {R"({"friends": {"recv": {"110901": "1"}}})", "features.friends.recv.110901 is a string, not a number"},
+        {R"({"profile": {"skins": {"1001": {"owned": 100101}}}})", "features.profile.skins.1001.owned is a number, not an array"},
+        {R"({"settings": {"codes": [5]}})", "features.settings.codes[0] is a number, not a text"},
+        {R"({"helpbox": {"sent": 0}})", "features.helpbox.sent is a number, not true or false"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", Json::parse(c.features)}});
+            ADD_FAILURE() << c.features << " read";
+        } catch (const RoleFieldError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.features << ": " << e.what();
+        }
+    }
+    // Members nobody reads, and features whose handlers test each member, keep what they hold.
+    const Json kept = Json::parse(R"({"mail": {"read": [4, 5], "mails": [{"id": 1, "read": 0, "fetched": true, "note": {}}]},
+                                      "shop": {"day": "x", "daily": 3}, "sample": {"any": [null]}})");
+    EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", kept}}).ToJson()["features"], kept);
+}
+
 TEST(PlayerModelTest, AnAccountIsADecimalFromOneWrittenOneWay) {
     EXPECT_EQ(ReadUinKey("10001", "key"), 10001u);
     EXPECT_EQ(ReadUinKey("4294967295", "key"), 4294967295u);

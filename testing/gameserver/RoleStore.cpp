@@ -177,18 +177,14 @@ bool RoleStore::Load(std::vector<std::string>& errors) {
     return true;
 }
 
-bool RoleStore::Save(std::vector<std::string>& errors) const {
-    if (m_file.empty()) return true;
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [uin, m] : m_roles) j[std::to_string(uin)] = m.ToJson();
-    const std::string temp = m_target + ".tmp";
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+    const std::string temp = path + ".tmp";
     std::error_code ec;
-    // What stands at either path may have changed since the load: only regular files are replaced.
-    for (const std::string* path : {&m_target, &temp}) {
-        const fs::file_type type = fs::symlink_status(*path, ec).type();
+    // What stands at either path may have changed since it was looked at: only regular files are replaced.
+    for (const std::string* at : {&path, &temp}) {
+        const fs::file_type type = fs::symlink_status(*at, ec).type();
         if (type != fs::file_type::not_found && type != fs::file_type::regular) {
-            errors.push_back("cannot write the roles file: " + *path + " is " + KindOf(type) +
-                             ", not a regular file; it is left as it is");
+            error = *at + " is " + KindOf(type) + ", not a regular file; it is left as it is";
             return false;
         }
     }
@@ -196,21 +192,32 @@ bool RoleStore::Save(std::vector<std::string>& errors) const {
     fs::remove(temp, ec);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        errors.push_back("cannot write " + temp + ": " + std::strerror(errno));
+        error = "cannot make " + temp + ": " + std::strerror(errno);
         return false;
     }
-    const bool written = WriteAll(fd, j.dump(1));
+    const bool written = WriteAll(fd, text);
     if (::close(fd) != 0 || !written) {
-        errors.push_back("cannot write " + temp);
+        error = "cannot write " + temp;
         fs::remove(temp, ec);
         return false;
     }
-    fs::rename(temp, m_target, ec);
+    fs::rename(temp, path, ec);
     if (ec) {
-        errors.push_back("cannot replace " + m_target + ": " + ec.message());
+        error = "cannot replace " + path + ": " + ec.message();
+        fs::remove(temp, ec);
         return false;
     }
     return true;
+}
+
+bool RoleStore::Save(std::vector<std::string>& errors) const {
+    if (m_file.empty()) return true;
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [uin, m] : m_roles) j[std::to_string(uin)] = m.ToJson();
+    std::string error;
+    if (WriteWholeFile(m_target, j.dump(1), error)) return true;
+    errors.push_back("cannot write the roles file: " + error);
+    return false;
 }
 
 PlayerModel* RoleStore::ByUin(uint32_t uin) {

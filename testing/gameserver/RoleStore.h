@@ -11,6 +11,12 @@
 
 namespace StandIn {
 
+// Writes `text` beside `path` ("<path>.tmp") and renames it over the path, so a reader never sees half
+// a file. Only a regular file is replaced: anything else at either name (a FIFO, a device, a folder, a
+// link) is refused, with the reason in `error`, and left as it is; the temporary file is made anew, so
+// no link is followed.
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error);
+
 // The stand-in game server's roles by account (uin), kept in a JSON file between runs: an object of
 // decimal uin to the role's object (PlayerModel::ToJson). Written whole beside the file and renamed
 // over it, so a reader never sees half a file. The store reads, renames and replaces only a regular

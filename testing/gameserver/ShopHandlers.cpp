@@ -817,7 +817,10 @@ void PushLimitedAdOffer(Request& req, PlayerModel& p) {
 void AnswerStartWatchAd(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
-    Shop(*p)["adStart" + std::to_string(req.Pkg().Body->StartWatchAdReq()->AdType)] = req.Now();
+    // Only an advert there is can start, so the starts kept stay as few as the adverts.
+    const int32_t type = req.Pkg().Body->StartWatchAdReq()->AdType;
+    if (FindAd(type) == nullptr) return req.ReplyResult(kNotSupported);
+    Shop(*p)["adStart" + std::to_string(type)] = req.Now();
     req.Changed(0);
     req.Reply([](net::CSPkgBody&) {});
 }

@@ -144,6 +144,21 @@ TEST_F(ShopHandlersTest, AnAdvertPaysOnlyAfterItsStartAndWithinItsWatches) {
     EXPECT_EQ(Model().diamond, diamonds + 20);
 }
 
+// The start of an advert there is not is refused as its finish is, and the role keeps nothing of it.
+TEST_F(ShopHandlersTest, AnAdvertStartOfATypeThereIsNotIsRefusedAndKeepsNothing) {
+    for (int32_t type : {0, 3, 999, -5}) {
+        SCOPED_TRACE(type);
+        const nlohmann::json before = Model().ToJson();
+        client->Send(netMacros::CS_CMD_START_WATCH_AD_REQ, [&](net::CSPkgBody& body) { body.StartWatchAdReq()->AdType = type; });
+        auto answer = client->NextOf(netMacros::CS_CMD_START_WATCH_AD_RES);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body->StartWatchAdRes()->Result.Ret, kNotSupported);
+        EXPECT_EQ(Model().ToJson(), before);
+        client->Drain();
+    }
+    EXPECT_TRUE(server->Errors().empty());
+}
+
 TEST_F(ShopHandlersTest, TheLoginOffersTheDaysSupplyBoxUntilItIsTaken) {
     auto offers = [](const std::vector<WireClient::Package>& pkgs) {
         std::vector<const net::CSNotifySupplyGiftData*> out;

@@ -442,7 +442,7 @@ void AnswerMailDetail(Request& req) {
     PlayerModel* self = req.Player();
     nlohmann::json* m = self ? MailOf(Mailbox(req, *self), req.Pkg().Body->MailQueryDetailReq()->MailID) : nullptr;
     if (m == nullptr) return req.ReplyResult(kMailMissing);
-    if ((*m)["read"].get<uint32_t>() == 0) (*m)["read"] = req.Now();
+    if (m->value("read", 0u) == 0) (*m)["read"] = req.Now();
     req.Changed(0);
     req.Reply([m](net::CSPkgBody& body) { FillDetail(*m, body.MailQueryDetailRes()->MailData); });
 }

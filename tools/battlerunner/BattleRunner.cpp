@@ -1,7 +1,11 @@
 #include "tools/battlerunner/BattleRunner.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <filesystem>
@@ -9,10 +13,12 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <type_traits>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle/config/BattleConfigMgrs.h"
@@ -312,6 +318,70 @@ std::string RequiredTablesError(const std::string& tableDir) {
                            RandomSkillLibraryConfig, SkillBaseConfg, SkillRandomConfig, WorldBossConfig>(tableDir);
 }
 
+// The verdict of RequiredTablesError for each tables folder named by its absolute path, kept until the
+// folder changes: the kernel reports each change to the folder's own entries (a file written, its
+// mode changed, one added, removed or renamed, the folder removed or moved), and a verdict a report
+// names is made again. A call so reads the reports instead of every table. Without the kernel's
+// reports (or past kMaxFolders folders) every call checks the tables again.
+class TablesVerdicts {
+public:
+    static TablesVerdicts& Instance() {
+        static TablesVerdicts verdicts;
+        return verdicts;
+    }
+    ~TablesVerdicts() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    std::string Of(const std::string& tableDir) {
+        if (tableDir.empty() || tableDir.front() != '/') return RequiredTablesError(tableDir);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        DropChanged();
+        if (const auto it = m_verdicts.find(tableDir); it != m_verdicts.end()) return it->second.error;
+        // Watched before it is checked, so a change made while it is checked makes it again next time.
+        const int watch = m_fd >= 0 && m_verdicts.size() < kMaxFolders ? ::inotify_add_watch(m_fd, tableDir.c_str(), kChanges) : -1;
+        std::string error = RequiredTablesError(tableDir);
+        if (watch >= 0) m_verdicts[tableDir] = {watch, error};
+        return error;
+    }
+
+private:
+    static constexpr size_t kMaxFolders = 16;
+    static constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                         IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+    struct Verdict {
+        int watch = -1;
+        std::string error;
+    };
+
+    TablesVerdicts() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+
+    // Drops the verdicts of the folders the reports since the last call name.
+    void DropChanged() {
+        if (m_fd < 0) return;
+        alignas(inotify_event) char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buf + at);
+                // Reports lost to a full queue: anything may have changed.
+                if (event->mask & IN_Q_OVERFLOW) {
+                    m_verdicts.clear();
+                } else {
+                    std::erase_if(m_verdicts, [event](const auto& v) { return v.second.watch == event->wd; });
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    int m_fd = -1;
+    std::map<std::string, Verdict> m_verdicts;
+};
+
 // The lookup tables the battle's sines and tangents read, loaded before the first battle is made; and
 // the folders the battle's tables are read from.
 std::string LoadTablesFor(const RunOptions& options) {
@@ -319,7 +389,7 @@ std::string LoadTablesFor(const RunOptions& options) {
     if (!std::filesystem::is_directory(options.tableDir, ec)) return "no tables folder " + options.tableDir;
     const std::string disp = options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir;
     if (!std::filesystem::is_directory(disp, ec)) return "no skill display folder " + disp;
-    if (std::string table = RequiredTablesError(options.tableDir); !table.empty()) return table;
+    if (std::string table = TablesVerdicts::Instance().Of(options.tableDir); !table.empty()) return table;
     std::string error;
     LoadFixedPointTables(options.lutFile.empty() ? DefaultLutFile(options.tableDir) : options.lutFile, error);
     return error;

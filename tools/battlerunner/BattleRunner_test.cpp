@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -408,6 +409,34 @@ TEST(BattleRunner, TablesThatDoNotReadAreRefusedNamingThem) {
         EXPECT_EQ(staged.error.substr(0, named.size()), named) << c.what << ": " << staged.error;
         EXPECT_FALSE(staged.started) << c.what;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A folder's tables are checked once and again only when a file of the folder changed: a table spoiled
+// in place, removed, or put back between two calls is seen at the next.
+TEST(BattleRunner, AChangeToAFolderOfTablesIsSeenAtTheNextCall) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    const std::string dir = ::testing::TempDir() + "runner-changed";
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(GC_BATTLE_TABLE_DIR, dir, std::filesystem::copy_options::recursive);
+    RunOptions o = Options();
+    o.tableDir = dir;
+    o.lutFile = DefaultLutFile(GC_BATTLE_TABLE_DIR);
+    const std::string file = dir + "/MonsterCfg.bytes";
+    const std::optional<std::vector<uint8_t>> good = ReadFile(file);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(Replay(o, live.record).check, live.check);
+    EXPECT_EQ(Replay(o, live.record).check, live.check) << "the same folder, unchanged";
+    std::vector<uint8_t> cut(good->begin(), good->end() - 3);
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+    const RunResult spoiled = Replay(o, live.record);
+    EXPECT_EQ(spoiled.error.rfind("the table MonsterCfg does not read", 0), 0u) << spoiled.error;
+    EXPECT_FALSE(spoiled.started);
+    ASSERT_TRUE(WriteFile(file, *good));
+    EXPECT_EQ(Replay(o, live.record).check, live.check) << "put back";
+    std::filesystem::remove(file);
+    EXPECT_EQ(Replay(o, live.record).error, "missing table " + file);
     std::filesystem::remove_all(dir);
 }
 
