@@ -21,6 +21,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/scene/CameraMgr.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -94,6 +95,8 @@ struct PlayerState {
     // A finger is down on a scroll; it is lifted at the next step.
     bool tapping = false;
     int scrollTaps = 0;
+    // The scrolls the last step left for lying off the screen (each is said once while it stays off).
+    std::vector<const DropItemVisual*> offScreenScrolls;
     // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
     uint32_t placedFrame = UINT32_MAX;
     int speedPresses = 0;
@@ -243,8 +246,15 @@ void AimAtNearestMonster(BattleMainUI& hud) {
     }
 }
 
-// A scroll waits on the field for a tap: the player lifts the aiming finger and taps it (its pick-up
-// opens the skill pick). False when none waits.
+// Whether a finger can touch the screen point.
+bool OnScreen(Engine::Vector2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Engine::Screen::width()) &&
+           point.y < static_cast<float>(Engine::Screen::height());
+}
+
+// A scroll waits on the field for a tap: the player lifts the aiming finger and taps the first one the
+// screen shows (its pick-up opens the skill pick). A scroll off the screen is left, with the reason
+// said once, until the camera shows it. False when none can be tapped.
 bool TapWaitingScroll(BattleMainUI& hud) {
     BattleMainTouchPanel* panel = hud.TouchPanel;
     PlayerState& s = P();
@@ -255,18 +265,40 @@ bool TapWaitingScroll(BattleMainUI& hud) {
         return true;
     }
     const std::vector<DropItemVisual*>* waiting = DropItemMgr::Instance().GetDropItemByType(DropItemFuncType::CLICK_ITEM);
-    if (waiting == nullptr || waiting->empty() || waiting->front() == nullptr || BattleCoreSys::Instance().IsCurrBattleFinish()) return false;
+    if (waiting == nullptr || waiting->empty() || BattleCoreSys::Instance().IsCurrBattleFinish()) {
+        s.offScreenScrolls.clear();
+        return false;
+    }
+    const DropItemVisual* target = nullptr;
+    Engine::Vector3 at;
+    Engine::Vector2 screen;
+    std::vector<const DropItemVisual*> offScreen;
+    for (const DropItemVisual* scroll : *waiting) {
+        if (scroll == nullptr) continue;
+        const Engine::Vector3 position = scroll->GetPostion();
+        const std::optional<Engine::Vector2> point = ScreenPointOf(position);
+        if (point && OnScreen(*point)) {
+            target = scroll;
+            at = position;
+            screen = *point;
+            break;
+        }
+        offScreen.push_back(scroll);
+        if (std::find(s.offScreenScrolls.begin(), s.offScreenScrolls.end(), scroll) != s.offScreenScrolls.end()) continue;
+        Engine::Debug::Log(point ? StringFormat::Format("player: leaves the scroll at ({0:F1}, {1:F1}): it lies off the screen, at ({2:F0}, {3:F0})",
+                                                        position.x, position.z, point->x, point->y)
+                                 : StringFormat::Format("player: leaves the scroll at ({0:F1}, {1:F1}): no view shows it", position.x, position.z));
+    }
+    s.offScreenScrolls = std::move(offScreen);
+    if (target == nullptr) return false;
     if (s.aiming) {
         panel->OnPointUp();
         s.aiming = false;
     }
-    const Engine::Vector3 at = waiting->front()->GetPostion();
-    const std::optional<Engine::Vector2> screen = ScreenPointOf(at);
-    if (!screen) return false;
     if (s.scrollTaps++ < 4)
         Engine::Debug::Log(StringFormat::Format("player: taps the scroll at ({0:F1}, {1:F1}) at frame {2}", at.x, at.z,
                                                 BattleCoreSys::Instance().GetFrameID()));
-    panel->OnPointDown(*screen);
+    panel->OnPointDown(screen);
     s.tapping = true;
     return true;
 }
@@ -286,6 +318,7 @@ void BattleScreensWiring::Install() {
         return cfg ? cfg->BootyParam[0] : 0;
     };
     BattleScreensHooks::SkipLatestLinkedGuide = [] { GuideDataMgr::Instance().SkipLatestLinkedGuide(); };
+    BattleClientHooks::ReleaseBattlePauses = [] { BattlePauseHolders::Instance().ReleaseAll(); };
     BattleScreensHooks::SeeHeroSkills = [] { HeroNetMgr::Instance().SeeHeroSkills(); };
     BattleScreensHooks::ShowBattleHeroTips = [](float x, float y, float z, float deltaY, BattleCore::HeroEntity* hero) {
         if (UIManager* mgr = UISys::Mgr())

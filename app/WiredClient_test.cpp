@@ -25,6 +25,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/scene/CameraMgr.h"
+#include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/mgr/BootyConfigMgr.h"
@@ -47,9 +48,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/media/Camera.h"
+#include "engine/testing/LogCapture.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -96,6 +99,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "app/BattleScreensWiring.h"
+#include "app/GuideWiring.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/AdvertHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -137,6 +141,21 @@ protected:
         }, 3000)) << "running " << BattleSys::Instance().IsRunningBattle() << ", in battle " << BattleSys::Instance().IsInBattle()
                    << ", HUD " << (Window<BattleMainUI>() != nullptr) << ", actor " << (AnyActor() != nullptr) << ", requests "
                    << RequestList();
+    }
+
+    // The returning role's level 10101 as the chapter select starts it, until its HUD is up, a hero
+    // stands on the map and the battle runs.
+    void EnterLevel() {
+        BattleNetMgr::Instance().StartChapterReq(10101, 1);
+        ASSERT_TRUE(Until([] {
+            BattleSys& session = BattleSys::Instance();
+            if (session.IsRunningBattle() && session.CurBattleState() == ClientBattleState::InBattle && Window<BattleMainUI>() &&
+                AnyActor() && !session.IsPause())
+                return true;
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, 3000)) << "running " << BattleSys::Instance().IsRunningBattle() << ", paused " << BattleSys::Instance().IsPause()
+                   << ", holders " << BattlePauseHolders::Instance().Count() << ", requests " << RequestList();
     }
 
     // A live actor of the battle with its entity: a monster when one is on the map, else a hero.
@@ -426,6 +445,62 @@ TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
     EXPECT_FALSE(guides.m_isBattlePause);
 }
 
+// A guide that ends between its pause step and its resume step lets its battle go, and no hold outlives
+// the battle it was taken on: in the next battle the pause window closes and the fight runs.
+TEST_F(WiredClientTest, APauseLeftByAnEndedGuideOrALeftBattleDoesNotHoldTheNextBattle) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    // A guide of two steps: pause, then wait 10 frames; it ends without a resume step.
+    GuideTables tables = GuideTables::FromConfig();
+    auto guide = std::make_shared<ResDef::GuideConfig>();
+    guide->GuideID = 91;
+    guide->GuideType = 1;
+    tables.guides.emplace_back(91, GuideTables::GuideRows{guide});
+    auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
+        auto row = std::make_shared<ResDef::GuideNodeConfig>();
+        row->NodeID = id;
+        row->EventType = kind;
+        row->EventParam = param;
+        row->EventParam2 = param2;
+        tables.nodes.push_back(row);
+    };
+    node(9101, 1, 0, "");
+    node(9102, 6, 10, "F");
+    GuideDataMgr& guides = GuideDataMgr::Instance();
+    guides.Rebuild(tables);
+    GuideInfo* info = guides.Find(91);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->Perform()) << log().Text();
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsPause(); }, 60)) << log().Text();
+    ASSERT_TRUE(Until([&guides] { return guides.Current == nullptr; }, 600)) << log().Text();
+    EXPECT_TRUE(info->m_Complete) << "the guide broke instead of finishing";
+    EXPECT_FALSE(guides.m_isBattlePause);
+    EXPECT_FALSE(BattlePauseHolders::Instance().IsHeld(GuideWiring::kPauseHolder));
+    EXPECT_FALSE(BattleSys::Instance().IsPause()) << "the ended guide still holds the battle";
+
+    // A hold still taken when the battle is left (a window that never let go) goes with the battle.
+    BattlePauseHolders::Instance().Hold("StuckWindow");
+    BattleSys::Instance().LeaveBattle(true, false, nullptr, 0);
+    EXPECT_EQ(BattlePauseHolders::Instance().Count(), 0u);
+    EXPECT_FALSE(BattleSys::Instance().IsPause());
+    BattleScreensWiring::NextFight();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattlePauseUI();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() != nullptr; })) << log().Text();
+    EXPECT_TRUE(BattleSys::Instance().IsPause());
+    Mgr().CloseWindow<BattlePauseUI>();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() == nullptr; })) << log().Text();
+    // The player plays on (the hero windows hold and let go as they come): the battle runs.
+    const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
+    EXPECT_TRUE(Until([frame] {
+        BattleScreensWiring::PlayStep();
+        return BattleCoreSys::Instance().GetFrameID() > frame + 10 && !BattleSys::Instance().IsPause() && Engine::Time::timeScale() > 0;
+    }, 600)) << "the battle does not run: frame " << BattleCoreSys::Instance().GetFrameID() << " from " << frame << ", holders "
+             << BattlePauseHolders::Instance().Count() << "\n" << log().Text();
+}
+
 // The guide and the battle's windows each hold the battle paused; it runs again only once both let go,
 // whichever lets go first.
 TEST_F(WiredClientTest, TheGuidesPauseAndThePauseWindowsEachKeepTheBattleHeld) {
@@ -639,6 +714,61 @@ TEST_F(WiredClientTest, TheStyleEventOpensTheStyleWindowFullWithoutThePopTween) 
     StyleUI* ui = Window<StyleUI>();
     EXPECT_FALSE(ui->IsTweenPopping());
     EXPECT_EQ(ui->transform()->localScale(), Engine::Vector3(1, 1, 1)) << "no pop from half size";
+}
+
+// The headless player taps only what the screen shows: a scroll that fell beyond the view's edge is left
+// where it lies, with the reason said, and one the screen shows is tapped meanwhile.
+TEST_F(WiredClientTest, ThePlayerLeavesAScrollOffTheScreenAndTapsOneOnIt) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleScreensHooks::SetAutoPickUp(false);
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
+    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    ASSERT_NE(cfg, nullptr);
+    DropItemMgr& drops = DropItemMgr::Instance();
+    auto waiting = [&drops] {
+        const std::vector<DropItemVisual*>* list = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+        return list ? list->size() : 0u;
+    };
+    auto said = [this](const std::string& part) {
+        return std::count_if(log().entries().begin(), log().entries().end(),
+                             [&part](const Engine::Testing::LogCapture::Entry& e) { return e.text.find(part) != std::string::npos; });
+    };
+    auto play = [this](int frames) {
+        Until([] {
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, frames);
+    };
+    // Beyond the top of the view (the view without a battle camera shows the field's z within the
+    // camera's size).
+    const BattleCore::FP offZ = BattleCore::FP(83) / BattleCore::FP(10);
+    player->m_dropItemMgr->InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(1), BattleCore::FP::Zero, offZ), BattleCore::FP::Zero);
+    ASSERT_TRUE(Until([&waiting] { return waiting() == 1; })) << "the effects wiring never showed the scroll";
+    const Engine::Vector3 off = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
+    ASSERT_EQ(CameraMgr::Battle(), nullptr);
+    ASSERT_GT(BattleMainTouchPanel::GroundToScreen(nullptr, off).y, static_cast<float>(Engine::Screen::height()));
+    play(30);
+    EXPECT_EQ(waiting(), 1u) << "the player picked up a scroll no finger can reach";
+    // Said when the player first sees it, not at every look.
+    EXPECT_EQ(said("it lies off the screen"), 1) << log().Text();
+    EXPECT_EQ(said("player: taps the scroll"), 0) << log().Text();
+
+    // A scroll on the screen is tapped; the one off it stays.
+    player->m_dropItemMgr->InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(1), BattleCore::FP::Zero, BattleCore::FP(2)),
+                                                       BattleCore::FP::Zero);
+    ASSERT_TRUE(Until([&waiting] { return waiting() == 2; })) << "the effects wiring never showed the second scroll";
+    EXPECT_TRUE(Until([&waiting] {
+        BattleScreensWiring::PlayStep();
+        return waiting() == 1;
+    }, 300)) << log().Text();
+    EXPECT_EQ(said("player: taps the scroll"), 1) << log().Text();
+    const Engine::Vector3 left = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
+    EXPECT_GT(BattleMainTouchPanel::GroundToScreen(nullptr, left).y, static_cast<float>(Engine::Screen::height()))
+        << "the scroll left is the one off the screen";
 }
 
 TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {

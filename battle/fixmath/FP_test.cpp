@@ -311,9 +311,20 @@ TEST_F(FPTrig, InverseFunctions) {
 }
 
 TEST(FPTables, TrigonometryWithoutTablesThrows) {
-    if (Fix64LutData::SinLut().size() == static_cast<size_t>(FP::LUT_SIZE)) GTEST_SKIP() << "tables loaded";
-    EXPECT_THROW(FP::Sin(FP::One), FPTablesNotLoaded);
-    EXPECT_THROW(FP::Tan(FP::One), FPTablesNotLoaded);
+    Testing::LoadGeneratedTables();
+    const FP sin = FP::Sin(FP::One);
+    const FP tan = FP::Tan(FP::One);
+    {
+        const Testing::UnloadedTables unloaded;
+        EXPECT_EQ(Fix64LutData::SinTable(), nullptr);
+        EXPECT_THROW(FP::Sin(FP::One), FPTablesNotLoaded);
+        EXPECT_THROW(FP::FastSin(FP::One), FPTablesNotLoaded);
+        EXPECT_THROW(FP::Tan(FP::One), FPTablesNotLoaded);
+    }
+    // The tables came back as the battles read them.
+    EXPECT_EQ(FP::Sin(FP::One), sin);
+    EXPECT_EQ(FP::Tan(FP::One), tan);
+    EXPECT_TRUE(Fix64LutData::CheckBattleTables());
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ struct BattleClientHooks {
     static inline std::function<void(bool stop)> StopOrStartAllBgm;
     static inline std::function<void(bool open)> SetSoundEffectOpen;
 
+    // The battle screens: lets go of every hold on the battle's pause (the battle left, ended or
+    // replaced, the role logged out).
+    static inline std::function<void()> ReleaseBattlePauses;
+
     // The guide: clears its battle-drop flag; whether a guide runs; breaks the running one.
     static inline std::function<void()> ClearGuideBattleDropFlag;
     static inline std::function<bool()> IsGuideRunning;

@@ -349,6 +349,26 @@ TEST_F(BattleSessionTest, GmBatchInputCutsCommandsOf59CharactersAtMostTen) {
 }
 
 
+// No hold on the pause outlives its battle: the session lets them all go when a battle starts, when the
+// chapter's end arrives, when the battle is left and at logout.
+TEST_F(BattleSessionTest, TheHoldsOnThePauseGoWithTheirBattle) {
+    std::vector<std::string> released;
+    BattleClientHooks::ReleaseBattlePauses = [&released, this] {
+        released.push_back(Session().IsRunningBattle() ? "in battle" : "outside");
+    };
+    Enter(10101, 5);
+    EXPECT_EQ(released, std::vector<std::string>{"outside"}) << "the start";
+    released.clear();
+    Session().OnBattleFinish(net::CSNotifyFinChapter{});
+    EXPECT_EQ(released, std::vector<std::string>{"in battle"}) << "the chapter's end";
+    released.clear();
+    Session().LeaveBattle(false, false, nullptr, 0);
+    EXPECT_EQ(released, std::vector<std::string>{"in battle"}) << "the leave, before the battle goes";
+    released.clear();
+    Session().OnRoleLogout();
+    EXPECT_EQ(released, std::vector<std::string>{"outside"}) << "the logout";
+}
+
 TEST_F(BattleSessionTest, ALogoutLeavesTheBattleAndClearsTheRolesBattleState) {
     DataCenterRegistry registry;
     BattleSys::InstallDataCenterHooks(registry);

@@ -98,6 +98,11 @@ int32_t BattleSys::GetOutH5OrMiniFrameRate() {
     return ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::OutH5OrMiniFrameRate);
 }
 
+void BattleSys::OnRoleLogout() {
+    m_isAutoAtk = false;
+    if (BattleClientHooks::ReleaseBattlePauses) BattleClientHooks::ReleaseBattlePauses();
+}
+
 void BattleSys::ClearSysMemory() {
     WukGame::DResources::FreeCacheAndPool();
     WukGame::DResources::UnloadUnusedAb(true);
@@ -154,6 +159,8 @@ void BattleSys::BeginEnterLevel(const BattleCore::StartLevelParam& startParam, c
     const bool wasOpen = m_runningBattle;
     m_nextMapId = startParam.m_mapID;
     if (wasOpen) LeaveBattle(false, m_dataMgr.IsSameLevelID(), nullptr, 0);
+    // A battle starts with nothing holding it paused.
+    if (BattleClientHooks::ReleaseBattlePauses) BattleClientHooks::ReleaseBattlePauses();
     DropWaitReq();
     m_leaveAfterStep = false;
     m_runningBattle = true;

@@ -60,7 +60,8 @@ public:
     bool OnInit() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void OnRoleLogout() override { m_isAutoAtk = false; }
+    // Auto attack and every hold on the pause end with the role.
+    void OnRoleLogout() override;
     void OnApplicationPause(bool pause) override;
 
     // Starting.

@@ -100,6 +100,8 @@ void BattleSys::OpenNextStage() {
 }
 
 void BattleSys::OnBattleFinish(const net::CSNotifyFinChapter& notify) {
+    // The chapter is over: nothing is left to hold paused.
+    if (BattleClientHooks::ReleaseBattlePauses) BattleClientHooks::ReleaseBattlePauses();
     auto copy = std::make_shared<net::CSNotifyFinChapter>();
     notify.CopyTo(*copy);
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleResultUI(copy);
@@ -178,6 +180,8 @@ void BattleSys::BackToHome() {
 
 void BattleSys::LeaveBattle(bool jumpMain, bool isCutLevel, const std::function<void()>& action, int32_t jumpID) {
     m_leaveAfterStep = false;
+    // No window or guide step keeps a battle that is gone paused (the next one would stay paused).
+    if (BattleClientHooks::ReleaseBattlePauses) BattleClientHooks::ReleaseBattlePauses();
     DefaultGameTimeScale();
     m_levelBuilder.DestroyScrollSceneSys();
     m_levelBuilder.OnDestroy(m_nextMapId);

@@ -143,6 +143,12 @@ void RedNoteBaseItem::RemoveDynamicChild(uint64_t param) {
     Changed();
 }
 
+size_t RedNoteBaseItem::RemoveDynamicChildren(const std::function<bool(uint64_t param)>& gone) {
+    const size_t removed = std::erase_if(childrenDict, [&gone](const DynamicChild& c) { return gone(c.param); });
+    if (removed != 0) Changed();
+    return removed;
+}
+
 void RedNoteBaseItem::Clear() {
     m_note = false;
     Number(0);

@@ -107,6 +107,8 @@ public:
     std::shared_ptr<RedNoteDynamicItem> GetDynamicChild(uint64_t param, std::string_view name);
     // Removes the child when present and recomputes in any case.
     void RemoveDynamicChild(uint64_t param);
+    // Removes every child whose parameter `gone` picks, recomputing once when one went; the number removed.
+    size_t RemoveDynamicChildren(const std::function<bool(uint64_t param)>& gone);
     // The dynamic children in the order they were created.
     const std::vector<DynamicChild>& GetChildrenDict() const { return childrenDict; }
     const std::vector<DynamicChild>& GetDynamicChildrenEnumerator() const { return childrenDict; }

@@ -16,6 +16,16 @@ void BattlePauseHolders::Hold(const std::string& holder) {
 
 void BattlePauseHolders::Release(const std::string& holder) {
     if (m_holders.erase(holder) == 0 || !m_holders.empty()) return;
+    Resume();
+}
+
+void BattlePauseHolders::ReleaseAll() {
+    if (m_holders.empty()) return;
+    m_holders.clear();
+    Resume();
+}
+
+void BattlePauseHolders::Resume() {
     BattleSys& session = BattleSys::Instance();
     session.PauseGame(false);
     // A pick window left open after the battle must not carry the battle's speed to the main screen.

@@ -16,11 +16,16 @@ public:
     void Hold(const std::string& holder);
     // Resumes the battle when the last holder lets go; outside a battle the default speed comes back.
     void Release(const std::string& holder);
+    // Lets every holder go at once, resuming as the last release does: a hold never outlives its
+    // battle (left, ended or replaced by the next) nor the role.
+    void ReleaseAll();
     bool IsHeld(const std::string& holder) const { return m_holders.count(holder) != 0; }
     size_t Count() const { return m_holders.size(); }
     void Clear() { m_holders.clear(); }
 
 private:
+    void Resume();
+
     std::set<std::string> m_holders;
 };
 

@@ -14,7 +14,6 @@
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle_client/driver/BattleCoreSys.h"
-#include "battle_client/session/BattleSys.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/app/GameTime.h"
@@ -23,6 +22,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/StringFormat.h"
 #include "engine/ui/Layout.h"
+#include "features/battle/BattlePauseHolders.h"
 #include "features/gm/BattleGmDamageRecord.h"
 #include "features/gm/ClientGm.h"
 #include "ui/common/WidgetUtil.h"
@@ -166,7 +166,11 @@ void BattleGmUI::OnClickReset() {
 
 void BattleGmUI::OnClickPause() {
     m_pauseGame = !m_pauseGame;
-    BattleSys::Instance().PauseGame(m_pauseGame);
+    if (m_pauseGame) {
+        BattlePauseHolders::Instance().Hold(kPauseHolder);
+    } else {
+        BattlePauseHolders::Instance().Release(kPauseHolder);
+    }
     if (m_textPause) m_textPause->SetText(m_pauseGame ? kResumeLabel : kPauseLabel);
 }
 
@@ -193,7 +197,7 @@ void BattleGmUI::OnClickLearnSkill() {
 
 void BattleGmUI::OnDestroy() {
     if (m_pauseGame) {
-        BattleSys::Instance().PauseGame(false);
+        BattlePauseHolders::Instance().Release(kPauseHolder);
         m_pauseGame = false;
     }
     m_timer.Reset();

@@ -40,6 +40,8 @@ class BattleGmUI : public UIWindowWidget {
 public:
     static constexpr const char* kPauseLabel = "暂停";
     static constexpr const char* kResumeLabel = "继续";
+    // The panel's pause switch holds the battle as the battle's windows do.
+    static constexpr const char* kPauseHolder = "BattleGmUI";
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;

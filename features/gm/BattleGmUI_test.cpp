@@ -10,6 +10,7 @@
 
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
+#include "features/battle/BattlePauseHolders.h"
 #include "features/gm/BattleGmDamageRecord.h"
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmTestUtil.h"
@@ -65,6 +66,27 @@ TEST_F(BattleGmUITest, ThePanelsPauseIsGivenBackWhenItGoes) {
     Mgr().CloseWindow<GMPanel>();
     Frames(2);
     EXPECT_FALSE(BattleSys::Instance().IsPause());
+}
+
+// The panel's switch is one hold among the battle's windows: neither resumes what the other holds.
+TEST_F(BattleGmUITest, ThePanelsPauseHoldsTheBattleBesideThePauseWindow) {
+    struct Clean {
+        ~Clean() { BattlePauseHolders::Instance().Clear(); }
+    } clean;
+    BattleGmUI* panel = Make();
+    ASSERT_NE(panel, nullptr);
+    BattlePauseHolders& holders = BattlePauseHolders::Instance();
+    panel->OnClickPause();
+    EXPECT_TRUE(holders.IsHeld(BattleGmUI::kPauseHolder));
+    holders.Hold("BattlePauseUI");
+    holders.Release("BattlePauseUI");
+    EXPECT_TRUE(BattleSys::Instance().IsPause()) << "the pause window resumed what the panel holds";
+    holders.Hold("BattlePauseUI");
+    panel->OnClickPause();
+    EXPECT_TRUE(BattleSys::Instance().IsPause()) << "the panel resumed what the pause window holds";
+    holders.Release("BattlePauseUI");
+    EXPECT_FALSE(BattleSys::Instance().IsPause());
+    EXPECT_EQ(holders.Count(), 0u);
 }
 
 TEST_F(BattleGmUITest, OnlyAWholeNumberSendsTheSkillLineAndTheInputEmpties) {

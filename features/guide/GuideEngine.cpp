@@ -297,10 +297,7 @@ void GuideInfo::Break() {
             Finish();
         EndGuide(false);
     }
-    if (mgr.m_isBattlePause) {
-        mgr.m_isBattlePause = false;
-        if (GuideHooks::PauseGame) GuideHooks::PauseGame(false);
-    }
+    mgr.ReleaseBattlePause();
     mgr.m_isBattleDropItem = false;
 }
 
@@ -309,8 +306,12 @@ void GuideInfo::EndGuide(bool triggerEndEvent) {
     m_condition.clear();
     m_isActive = false;
     if (auto* logic = GameEvent::Get<IGuideLogic>()) logic->OnEndGuide(m_guideID);
-    GuideDataMgr::Instance().EndGuide(triggerEndEvent);
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    mgr.EndGuide(triggerEndEvent);
     GuideTools::CloseGuideUI();
+    // A guide that ends between its pause step and its resume step lets the battle go, unless the
+    // guide its end started at once has taken the pause over.
+    if (mgr.Current == nullptr) mgr.ReleaseBattlePause();
 }
 
 // ---- manager
@@ -468,9 +469,15 @@ void GuideDataMgr::OnRoleLogout() {
     m_popupGuideID = 0;
     m_latestGuideID = 0;
     m_isInit = false;
-    m_isBattlePause = false;
+    ReleaseBattlePause();
     m_isBattleDropItem = false;
     StopNarrateSound();
+}
+
+void GuideDataMgr::ReleaseBattlePause() {
+    if (!m_isBattlePause) return;
+    m_isBattlePause = false;
+    if (GuideHooks::PauseGame) GuideHooks::PauseGame(false);
 }
 
 // ---- messages

@@ -137,6 +137,8 @@ public:
     void PlayNarrateSound(uint32_t soundID);
     void StopNarrateSound();
     void OnRoleLogout();
+    // Resumes the battle when a guide step paused it (m_isBattlePause), clearing the flag.
+    void ReleaseBattlePause();
     // Activates or silences every unfinished guide's triggers.
     void SetGuideActive(bool active);
 

@@ -1,5 +1,6 @@
 // What a hero can do next, and where the hero red dots show.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "config/mgr/HeroConfigMgr.h"
@@ -261,6 +262,11 @@ void HeroDataMgr::CheckHeroRedNoteState() {
         }
         SetChild(RedNoteNotify::RedHeroPlanPageItem, hero->HeroNO, on);
     }
+    // A hero that left the roster (sold, decomposed, not in the server's last whole list) takes its
+    // dot with it: the node keeps one child per hero held, not one per hero ever seen.
+    Note(RedNoteNotify::RedHeroPlanPageItem)->RemoveDynamicChildren([this](uint64_t heroNo) {
+        return heroNo > UINT32_MAX || m_heroDataDic.count(static_cast<uint32_t>(heroNo)) == 0;
+    });
     CheckCanShowZhenRongRed();
     CheckGongMingCanUp();
     CheckCanDecomposeRed();

@@ -9,6 +9,7 @@
 #include "config/schema/Hero.h"
 #include "config/schema/Param.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/RedNoteMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -147,6 +148,37 @@ TEST_F(HeroGrowthTest, HeroListDotsAndTheDecomposeList) {
     Roster().ClearHeroRedByHeroNoList(std::vector<uint32_t>{1, 2});
     EXPECT_FALSE(Dot(RedNoteNotify::RedHeroPlanPageItem, 1));
     EXPECT_FALSE(Dot(RedNoteNotify::RedHeroPlanPageItem, 2));
+}
+
+// The server's whole roster changes with every push (a hero sold, another won): the hero-list node keeps
+// a dot per hero the roster holds, so what the client keeps is the same after 4,000 pushes as after
+// 1,000.
+TEST_F(HeroGrowthTest, AFloodOfRosterPushesKeepsOnlyTheDotsOfTheHeroesHeld) {
+    Login();
+    struct Kept {
+        size_t dots, nodes, roster, resonance;
+        bool operator==(const Kept&) const = default;
+    };
+    auto kept = [this] {
+        return Kept{RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroPlanPageItem)->GetChildrenDict().size(),
+                    RedNoteMgr::Instance().NodeCount(), Roster().GetHeroAllCnt(), Roster().GetHeroGongMingList().size()};
+    };
+    Kept at1000{};
+    for (uint32_t push = 1; push <= 4000; ++push) {
+        // Hero 1 stays in the plan; two heroes come and go.
+        Feed({{.no = 1, .id = 1001, .level = 5, .star = 2, .fight = 100}, {.no = 2 * push, .id = 1001, .level = 5, .star = 2, .fight = 300},
+              {.no = 2 * push + 1, .id = 2001, .level = 1, .star = 1, .fight = 10}},
+             true, 0, {2 * push});
+        if (push == 1) Plan({1});
+        if (push == 1000) at1000 = kept();
+    }
+    const Kept at4000 = kept();
+    EXPECT_EQ(at4000.dots, 3u);
+    EXPECT_TRUE(at4000 == at1000) << "dots " << at1000.dots << " -> " << at4000.dots << ", nodes " << at1000.nodes << " -> "
+                                  << at4000.nodes << ", roster " << at1000.roster << " -> " << at4000.roster;
+    // The dots of the heroes held are still worked out.
+    EXPECT_TRUE(Dot(RedNoteNotify::RedHeroPlanPageItem, 8000));
+    EXPECT_FALSE(Dot(RedNoteNotify::RedHeroPlanPageItem, 8001));
 }
 
 TEST_F(HeroGrowthTest, LinkedSpHeroShowsTheDotOfItsPartner) {

@@ -86,6 +86,7 @@ int32_t FashionInfo::FashionType() const { return m_fashionCfgData ? m_fashionCf
 int32_t FashionInfo::FashionActiveType() const { return m_fashionCfgData ? m_fashionCfgData->FashionActiveType() : 0; }
 
 void PlayerFashionData::UpdateFashionData(const net::CSFashionData* fashionData) {
+    m_lastUpdateWork = 0;
     auto upsert = [this](const FashionInfoParam& param, bool locked) {
         auto it = m_dictFashionInfoMaps.find(param.m_fashionID);
         if (it != m_dictFashionInfoMaps.end()) {
@@ -100,6 +101,7 @@ void PlayerFashionData::UpdateFashionData(const net::CSFashionData* fashionData)
     };
     if (fashionData != nullptr) {
         const int32_t count = std::clamp<int32_t>(fashionData->FashionCount, 0, static_cast<int32_t>(fashionData->FashionList.size()));
+        std::unordered_set<uint32_t> reported;
         for (int32_t i = 0; i < count; ++i) {
             const net::CSFashionEntry& e = fashionData->FashionList[static_cast<size_t>(i)];
             FashionInfoParam p;
@@ -109,27 +111,60 @@ void PlayerFashionData::UpdateFashionData(const net::CSFashionData* fashionData)
             p.m_fashionStar = e.StarLevel;
             p.m_fashionEndTime = e.EndTime;
             upsert(p, false);
+            reported.insert(p.m_fashionID);
+            ++m_lastUpdateWork;
         }
+        DropUnreportedWithoutRow(reported);
     }
     for (const auto& row : ItemConfigMgr::Instance().GetDicFashionCfgRawList()) {
+        ++m_lastUpdateWork;
         if (row == nullptr || m_dictFashionInfoMaps.count(row->FashionID) != 0) continue;
         FashionInfoParam p;
         p.m_fashionID = row->FashionID;
         upsert(p, true);
     }
     for (uint32_t id : m_order) {
-        const FashionInfoPtr& info = m_dictFashionInfoMaps[id];
-        auto& list = m_dictFashionTypeMaps[info->FashionType()];
-        const bool same = std::any_of(list.begin(), list.end(), [id](const FashionInfoPtr& i) { return i->FashionID() == id; });
-        if (!same) list.push_back(info);
+        ++m_lastUpdateWork;
+        AddToTypeList(id, m_dictFashionInfoMaps[id]);
     }
+}
+
+void PlayerFashionData::AddToTypeList(uint32_t id, const FashionInfoPtr& info) {
+    const int32_t type = info->FashionType();
+    if (m_listed.emplace(type, id).second) m_dictFashionTypeMaps[type].push_back(info);
+}
+
+void PlayerFashionData::DropUnreportedWithoutRow(const std::unordered_set<uint32_t>& reported) {
+    // An info of a configured fashion stays with its last values; one without a row can never be shown
+    // or activated and is kept only while the server lists it, so that ids that came and went do not
+    // pile up.
+    std::unordered_set<uint32_t> gone;
+    for (uint32_t id : m_order) {
+        ++m_lastUpdateWork;
+        const FashionInfoPtr& info = m_dictFashionInfoMaps[id];
+        const bool hasRow = info->FashionCfgData() != nullptr && info->FashionCfgData()->FashionConfig() != nullptr;
+        if (!hasRow && !reported.contains(id)) gone.insert(id);
+    }
+    if (gone.empty()) return;
+    auto isGone = [&gone](const FashionInfoPtr& info) { return gone.contains(info->FashionID()); };
+    for (auto& typeList : m_dictFashionTypeMaps) {
+        m_lastUpdateWork += typeList.second.size();
+        std::erase_if(typeList.second, isGone);
+    }
+    m_lastUpdateWork += m_listed.size() + m_lockFashionInfo.size();
+    std::erase_if(m_listed, [&gone](const std::pair<int32_t, uint32_t>& e) { return gone.contains(e.second); });
+    std::erase_if(m_lockFashionInfo, isGone);
+    std::erase_if(m_order, [&gone](uint32_t id) { return gone.contains(id); });
+    for (uint32_t id : gone) m_dictFashionInfoMaps.erase(id);
 }
 
 void PlayerFashionData::Clear() {
     m_dictFashionTypeMaps.clear();
+    m_listed.clear();
     m_dictFashionInfoMaps.clear();
     m_order.clear();
     m_lockFashionInfo.clear();
+    m_lastUpdateWork = 0;
 }
 
 std::vector<FashionInfoPtr> PlayerFashionData::GetFashionInfosByFashionType(int32_t fashionType, bool isActive) const {

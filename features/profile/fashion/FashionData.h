@@ -8,7 +8,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/events/EventOwner.h"
@@ -109,13 +112,24 @@ public:
     FashionInfoPtr GetFashionInfoByID(uint32_t fashionId) const;
     static bool CheckCanActiveFashion(const FashionInfo* info);
     bool HasData() const { return !m_order.empty(); }
+    size_t InfoCount() const { return m_order.size(); }
+    // The entries, rows and infos the last update went through: it grows with what is kept, never
+    // with the number of updates.
+    size_t LastUpdateWork() const { return m_lastUpdateWork; }
 
 private:
+    void AddToTypeList(uint32_t id, const FashionInfoPtr& info);
+    // Drops the infos of fashions without a table row that the record no longer lists.
+    void DropUnreportedWithoutRow(const std::unordered_set<uint32_t>& reported);
+
     std::map<int32_t, std::vector<FashionInfoPtr>> m_dictFashionTypeMaps;
+    // The (type, id) pairs the type lists hold, so that a list is not searched for each id.
+    std::set<std::pair<int32_t, uint32_t>> m_listed;
     // By id, and the ids in insertion order.
     std::map<uint32_t, FashionInfoPtr> m_dictFashionInfoMaps;
     std::vector<uint32_t> m_order;
     std::vector<FashionInfoPtr> m_lockFashionInfo;
+    size_t m_lastUpdateWork = 0;
 };
 
 class StyleDataMgr : public DataCenterModule<StyleDataMgr>, public EventOwner {

@@ -106,6 +106,52 @@ TEST_F(FashionDataTest, AnOwnedFashionWithoutARowIsKeptInTypeZeroAndNeverActivat
     EXPECT_FALSE(PlayerFashionData::CheckCanActiveFashion(info.get()));
 }
 
+// Every push names other ids without a table row (what a broken or hostile server may send), beside
+// one configured fashion: the configured infos stay, a rowless one lasts only while it is listed, and
+// an update costs as much at the 4,000th push as at the 1,000th.
+TEST_F(FashionDataTest, AFloodOfRecordsKeepsWhatTheLastListsAndCostsTheSameEachTime) {
+    constexpr int32_t kPerPush = 100;
+    auto record = [](uint32_t push) {
+        auto r = std::make_unique<net::CSFashionData>();
+        r->FashionList[0].FashionID = 9002;
+        r->FashionList[0].IsWear = 1;
+        for (int32_t i = 1; i < kPerPush; ++i) r->FashionList[static_cast<size_t>(i)].FashionID = static_cast<int32_t>(100000 + push * kPerPush + i);
+        r->FashionCount = kPerPush;
+        return r;
+    };
+    struct Kept {
+        size_t infos, typeZero, locked, work;
+        bool operator==(const Kept&) const = default;
+    };
+    auto kept = [] {
+        return Kept{Data().InfoCount(), Data().GetFashionInfosByFashionType(0, false).size(), Data().GetAllLockFashionInfo().size(),
+                    Data().LastUpdateWork()};
+    };
+    Kept at1000{};
+    for (uint32_t push = 1; push <= 4000; ++push) {
+        Data().UpdateFashionData(record(push).get());
+        // The role data's event completes the fashions once more.
+        Data().UpdateFashionData(nullptr);
+        if (push == 1000) at1000 = kept();
+    }
+    const Kept at4000 = kept();
+    EXPECT_TRUE(at4000 == at1000) << "infos " << at1000.infos << " -> " << at4000.infos << ", type 0 " << at1000.typeZero << " -> "
+                                  << at4000.typeZero << ", work " << at1000.work << " -> " << at4000.work;
+    // The three configured fashions and the last list's 99 without a row.
+    EXPECT_EQ(at4000.infos, 3u + kPerPush - 1);
+    EXPECT_EQ(at4000.typeZero, static_cast<size_t>(kPerPush - 1));
+    EXPECT_EQ(Data().GetFashionInfoByID(100000 + 3999 * kPerPush + 1), nullptr) << "an id of an earlier list was kept";
+    ASSERT_NE(Data().GetFashionInfoByID(100000 + 4000 * kPerPush + 1), nullptr);
+    EXPECT_TRUE(Data().GetFashionInfoByID(9002)->IsWearing());
+    EXPECT_EQ(Data().GetFashionInfosByFashionType(1, false).size(), 3u);
+
+    // A configured fashion the server stops listing keeps its last values.
+    Data().UpdateFashionData(Record({}).get());
+    EXPECT_TRUE(Data().GetFashionInfoByID(9002)->IsActive());
+    EXPECT_EQ(Data().InfoCount(), 3u);
+    EXPECT_TRUE(Data().GetFashionInfosByFashionType(0, false).empty());
+}
+
 TEST_F(FashionDataTest, TheActivationConditionByKind) {
     Data().UpdateFashionData(nullptr);
     const FashionInfo* goods = Data().GetFashionInfoByID(9002).get();
