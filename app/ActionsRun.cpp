@@ -15,6 +15,7 @@
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Shop.h"
 #include "config/schema/Hero.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Debug.h"
@@ -93,6 +94,9 @@ namespace KyvGame {
 
 namespace {
 
+// The friend application's answers: sent, and refused as one already waiting for the role's answer.
+constexpr int32_t kTextApplicationSent = 20190012;
+constexpr int32_t kTextAlreadyApplied = 20190013;
 // The currency type of diamonds in the shop's goods records.
 constexpr int32_t kCurrencyDiamond = 3;
 
@@ -140,6 +144,11 @@ struct ActionDef {
     std::function<bool()> answered;
     // The function whose gate opens the action for a role (a new role chats only from some level on).
     std::optional<ResDef::FuncType> gate = std::nullopt;
+    // Its answer may change the friend list: other actions leave what other roles do to it unlisted
+    // (a friend request of this run accepted by another player meanwhile).
+    bool befriends = false;
+    // The answer says there was nothing to do: the reason the action is skipped with, else empty.
+    std::function<std::string()> nothingToDo = nullptr;
 };
 
 // A step that is pressed once its control is there.
@@ -240,7 +249,11 @@ ActionsRun::Snapshot Take() {
     for (const auto& day : SignInDataMgr::Instance().DaySignInData())
         if (day && day->State == SignInStateType::SIGNIN_STATE_DONE) ++signedDays;
     s.signedDays = signedDays;
-    s.worldChat = static_cast<int64_t>(ChatSys::Instance().GetChatData(kChatWorld).size());
+    // Only this role's lines: another role's may arrive during any action.
+    int64_t said = 0;
+    for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+        if (line.isSelfSend) ++said;
+    s.worldChat = said;
     s.friends = static_cast<int64_t>(FriendMgr::Instance().GetFriendListData().size());
     return s;
 }
@@ -935,16 +948,13 @@ std::vector<ActionDef> MoreActions() {
                          // The recommendations come with the server's answer to the page's opening.
                          return ++R().looks < kListLooks ? Outcome::NotYet : Outcome::Nothing;
                      }},
+                    // The row marks the application at the press; the server's answer is its tip.
+                    [] { return R().lastTip == TextConfigMgr::Instance().GetText(kTextApplicationSent); },
+                    ResDef::FuncType::FUNC_TYPE_FRIEND,
+                    false,
                     [] {
-                        UIManager* mgr = UISys::Mgr();
-                        auto* ui = mgr ? mgr->GetWindow<FriendUI>() : nullptr;
-                        FriendAddPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FriendAddPage>() : nullptr;
-                        for (FriendAddItem* row : page ? page->Rows() : std::vector<FriendAddItem*>{})
-                            if (row && row->Data() && row->Data()->roleId == R().mark)
-                                return row->m_goAdded && row->m_goAdded->sceneObject() && row->m_goAdded->sceneObject()->activeInHierarchy();
-                        return false;
-                    },
-                    ResDef::FuncType::FUNC_TYPE_FRIEND});
+                        return ActionsRun::FriendRequestRefusal(R().lastTip, TextConfigMgr::Instance().GetText(kTextAlreadyApplied), R().mark);
+                    }});
     list.push_back({"friend accept", "FriendUI", StartFriends,
                     {FriendTab(FriendUITabType::Apply, "applications"),
                      [](UIWindow& w, std::string& why) {
@@ -966,7 +976,8 @@ std::vector<ActionDef> MoreActions() {
                          return Outcome::NotYet;
                      }},
                     [] { return Take().friends > R().before.friends; },
-                    ResDef::FuncType::FUNC_TYPE_FRIEND});
+                    ResDef::FuncType::FUNC_TYPE_FRIEND,
+                    true});
     list.push_back({"world chat answer", "ChatUI", StartChatAnswer,
                     {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
@@ -1475,6 +1486,11 @@ void Finish() {
 
 }  // namespace
 
+std::string ActionsRun::FriendRequestRefusal(const std::string& tip, const std::string& alreadyApplied, uint64_t roleId) {
+    if (tip.empty() || tip != alreadyApplied) return {};
+    return StringFormat::Format("already applied to role {0}, whose answer is awaited", roleId);
+}
+
 bool ActionsRun::AnswerSettle::Settled(const Snapshot& now, int64_t frame) {
     if (m_first < 0 || !Changes(m_last, now).empty()) {
         if (m_first < 0) m_first = frame;
@@ -1495,7 +1511,7 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     add("diamonds", before.diamond, after.diamond);
     add("heroes", before.heroes, after.heroes);
     add("items", before.items, after.items);
-    add("world chat lines", before.worldChat, after.worldChat);
+    add("world chat lines said", before.worldChat, after.worldChat);
     add("hero levels", before.heroLevels, after.heroLevels);
     add("daily missions claimed", before.dailyClaimed, after.dailyClaimed);
     add("mail attachments taken", before.mailsTaken, after.mailsTaken);
@@ -1508,6 +1524,8 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     add("friends", before.friends, after.friends);
     return out;
 }
+
+ActionsRun::Snapshot ActionsRun::Look() { return Take(); }
 
 void ActionsRun::Reset() { R() = RunState{}; }
 
@@ -1606,7 +1624,12 @@ bool ActionsRun::Step() {
         case Phase::Waiting: {
             const ActionDef& action = List()[s.next];
             ConfirmDialog();
-            const Snapshot now = Take();
+            if (std::string why = action.nothingToDo ? action.nothingToDo() : std::string(); !why.empty()) {
+                Skip(action, why);
+                return true;
+            }
+            Snapshot now = Take();
+            if (!action.befriends) now.friends = s.before.friends;
             const std::string changes = Changes(s.before, now);
             const bool answered = action.answered ? action.answered() : !changes.empty();
             if (!answered) {

@@ -33,6 +33,7 @@ public:
 
     // What the player's data holds, compared before and after a press.
     struct Snapshot {
+        // worldChat: the lines this role said in the world chat.
         int64_t gold = -1, diamond = -1, heroes = -1, items = -1, worldChat = -1;
         // The sum of the heroes' levels; the claimed daily missions; the mails whose attachment was
         // taken; the calendar days signed in.
@@ -43,6 +44,12 @@ public:
         // The worn head frame; the friends.
         int64_t headFrame = -1, friends = -1;
     };
+    // The skip reason of a friend request the server refused as already applied to (its tip is the
+    // refusal's text), else empty.
+    static std::string FriendRequestRefusal(const std::string& tip, const std::string& alreadyApplied, uint64_t roleId);
+
+    // What the player's data holds now.
+    static Snapshot Look();
     // "gold 1000 -> 6000, diamonds 100 -> 80"; empty when nothing differs.
     static std::string Changes(const Snapshot& before, const Snapshot& after);
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/ActionsRun.h"
+#include "features/chat/ChatRecords.h"
+#include "features/chat/ChatSys.h"
 
 namespace KyvGame {
 namespace {
@@ -20,7 +22,7 @@ TEST(ActionsRunTest, ChangesNameWhatTheAnswerChangedInOrder) {
         {"nothing changed", {1000, 100, 1, 5, 0}, {1000, 100, 1, 5, 0}, ""},
         {"a gold offer", {1000, 100, 1, 5, 0}, {6000, 80, 1, 5, 0}, "gold 1000 -> 6000, diamonds 100 -> 80"},
         {"a draw", {1000, 100, 1, 5, 0}, {1000, 100, 2, 7, 0}, "heroes 1 -> 2, items 5 -> 7"},
-        {"a chat line", {1000, 100, 1, 5, 3}, {1000, 100, 1, 5, 4}, "world chat lines 3 -> 4"},
+        {"a chat line", {1000, 100, 1, 5, 3}, {1000, 100, 1, 5, 4}, "world chat lines said 3 -> 4"},
         {"a level up", {1000, 0, 1, 5, 0, 1, 0, 0, 0}, {800, 0, 1, 5, 0, 2, 0, 0, 0}, "gold 1000 -> 800, hero levels 1 -> 2"},
         {"a mail and a sign-in", {1000, 0, 1, 5, 0, 1, 2, 0, 0}, {1500, 0, 1, 6, 0, 1, 2, 1, 1},
          "gold 1000 -> 1500, items 5 -> 6, mail attachments taken 0 -> 1, days signed in 0 -> 1"},
@@ -64,6 +66,35 @@ TEST(ActionsRunTest, AnAnswerIsDoneOnceItsChangeStandsStill) {
         settle.Reset();
         EXPECT_FALSE(settle.Settled(paid, 1000));
     }
+}
+
+// Another role's line that arrives during an action is none of its changes; the role's own line is.
+TEST(ActionsRunTest, OnlyTheRolesOwnChatLinesCount) {
+    ChatSys& chat = ChatSys::Instance();
+    chat.ResetForTests();
+    auto line = [](bool self, uint32_t id) {
+        ChatData data;
+        data.chatType = kChatWorld;
+        data.chatId = id;
+        data.isSelfSend = self;
+        data.chatText = self ? "Hello from the headless run" : "Hello";
+        return data;
+    };
+    const Snap before = ActionsRun::Look();
+    chat.AddChatData(line(false, 1));
+    EXPECT_EQ(ActionsRun::Changes(before, ActionsRun::Look()), "");
+    chat.AddChatData(line(true, 2));
+    EXPECT_EQ(ActionsRun::Changes(before, ActionsRun::Look()), "world chat lines said 0 -> 1");
+    chat.ResetForTests();
+}
+
+TEST(ActionsRunTest, AFriendRequestRefusedAsAlreadyAppliedIsSkipped) {
+    const std::string already = "already sent";
+    EXPECT_EQ(ActionsRun::FriendRequestRefusal(already, already, 110901), "already applied to role 110901, whose answer is awaited");
+    EXPECT_EQ(ActionsRun::FriendRequestRefusal("sent", already, 110901), "");
+    // No tip yet, or a table without the refusal's text, says nothing.
+    EXPECT_EQ(ActionsRun::FriendRequestRefusal("", already, 110901), "");
+    EXPECT_EQ(ActionsRun::FriendRequestRefusal("", "", 110901), "");
 }
 
 }  // namespace

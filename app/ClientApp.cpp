@@ -94,6 +94,8 @@
 #include "app/HeroBookWiring.h"
 #include "app/LoginWiring.h"
 #include "app/RunClock.h"
+#include "app/RunEnd.h"
+#include "app/RunFolderLock.h"
 #include "app/Screenshots.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/BattlePicture.h"
@@ -174,12 +176,14 @@ std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
            "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
            "                  [--font FILE] [--verbose] [--pages] [--help]\n"
-           "  --frames N          stop after N frames, or a second after the last stage; exit 1 naming the first stage not reached\n"
-           "  --run-root DIR      folder for everything the client writes\n"
+           "  --frames N          stop after N frames at most; stopped short of the game, exit 1 naming the first\n"
+           "                      stage not reached\n"
+           "  --run-root DIR      folder for everything the client writes, one client at a time\n"
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
            "  --version-url URL   the update server's version check\n"
            "  --login-url URL     the login services (authentication, directory, notices)\n"
-           "  --account-file FILE a headless player logs in with this account and plays\n"
+           "  --account-file FILE a headless player logs in with this account and plays; the run ends a second\n"
+           "                      after its last stage, or after its failure (exit 1)\n"
            "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
            "  --screenshots DIR   write a PNG picture of the screen per stage, per window opened and per page\n"
            "                      the tour shows, and DIR/index.html listing them in order\n"
@@ -558,6 +562,7 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     WukGame::XGameStartup::RegisterScenes();
     PageTour::Enable(options.pages);
     GameMain::InitInGameMode = [account] {
+        if (account) HeadlessPlayer::SaveLogin(*account);
         StartGameLogic();
         if (account) HeadlessPlayer::Start(*account);
         if (g_stages) {
@@ -623,6 +628,12 @@ int ClientApp::Run(const Options& options) {
             return 2;
         }
         account = std::move(read);
+    }
+    // Held until the process ends: a second client in this folder is refused at once.
+    RunFolderLock folderLock;
+    if (std::string error; !folderLock.Take(options.runRoot, error)) {
+        std::fprintf(stderr, "gameclient: %s\n", error.c_str());
+        return 1;
     }
     if (!options.screenshots.empty()) {
         std::string error;
@@ -692,30 +703,20 @@ int ClientApp::Run(const Options& options) {
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    int frames = 0;
     // What the frames would take at the rates asked for (the battle has a rate of its own).
     double scheduledSeconds = 0;
     FrameCost cost;
     double lastCpu = ProcessCpuMicros();
     TourTally::OnStepEnded() = [&cost](const std::string& window) { cost.StepEnded(window); };
-    // A run with a frame budget stops a second after its last stage: the player has nothing left to do.
-    constexpr int kFramesAfterLastStage = 30;
-    // A failed run has nothing left to show: it ends a second after its failure, its last lines out.
-    constexpr int kFramesAfterFailure = 45;
-    int afterLast = 0, afterFailure = 0;
-    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &scheduledSeconds, &options, &cost, &stages, &lastCpu, &afterLast,
-                                                                      &afterFailure] {
-        ++frames;
+    // The headless player's run ends by itself once it has nothing left to do.
+    RunEnd end(options.frames, account.has_value());
+    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&scheduledSeconds, &cost, &stages, &lastCpu, &end] {
         const int rate = Engine::Application::targetFrameRate();
         scheduledSeconds += 1.0 / (rate > 0 ? rate : 60);
         const double cpu = ProcessCpuMicros();
         cost.AddFrame(FrameCost::PhaseOf(stages, HeadlessPlayer::Resting()), cpu - lastCpu);
         lastCpu = cpu;
-        if (options.frames > 0 && stages.Reached(RunStages::Fights)) ++afterLast;
-        if (!stages.Failure().empty()) ++afterFailure;
-        if (g_interrupted || afterFailure > kFramesAfterFailure ||
-            (options.frames > 0 && (frames >= options.frames || afterLast > kFramesAfterLastStage)))
-            Engine::Application::Quit();
+        if (end.Frame(stages) || g_interrupted) Engine::Application::Quit();
     });
 
     StartStartupScene(options, stages, std::move(account));
@@ -743,22 +744,10 @@ int ClientApp::Run(const Options& options) {
     }
     // Beside the configured rate, how well the loop kept time.
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second; {3:F1} s at the rates set)",
-                                            frames, loopSeconds, loopSeconds > 0 ? frames / loopSeconds : 0.0,
+                                            end.Frames(), loopSeconds, loopSeconds > 0 ? end.Frames() / loopSeconds : 0.0,
                                             scheduledSeconds));
     Engine::Debug::Log(cost.Line());
-    if (!stages.Failure().empty()) {
-        code = 1;
-    } else if (code == 0 && (options.frames > 0 || g_interrupted)) {
-        RunStages::Verdict verdict = stages.EndOfRun();
-        if (verdict.failed) {
-            if (g_interrupted) verdict.line += StringFormat::Format(", stopped by signal {0}", g_interrupted.load());
-            Engine::Debug::LogError(verdict.line);
-            // A signal's usual exit code, so a caller can tell an interrupted run from a failed one.
-            code = g_interrupted ? 128 + g_interrupted : 1;
-        } else {
-            Engine::Debug::Log(verdict.line);
-        }
-    }
+    code = end.Conclude(stages, code, g_interrupted.load());
     if (Screenshots::Started()) {
         WindowCreatedHook() = nullptr;
         MapMaskInfoItem::Clock() = nullptr;

@@ -29,6 +29,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "platform/DWukLib.h"
 #include "platform/standin/StandinJavaBridge.h"
+#include "session/login/AccountAuthMgr.h"
 #include "startup/resource/DResources.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
@@ -132,6 +133,18 @@ TEST(HeadlessPlayerAccountTest, OnlyASmallRegularFileIsReadAsAnAccount) {
     EXPECT_EQ(account.uuid, "u1");
     EXPECT_EQ(account.passwd, "p1");
     std::filesystem::remove_all(dir);
+}
+
+// The login service's refusal ends the run with what the player read; an accepted login or none
+// yet is no refusal.
+TEST(HeadlessPlayerAccountTest, ARefusedLoginFailsTheRunWithTheServicesReason) {
+    AuthAccountObject refused;
+    refused.ret = 6;
+    EXPECT_EQ(HeadlessPlayer::Refusal(&refused, "wrong password"), "the login service refused the account: wrong password (ret 6)");
+    EXPECT_EQ(HeadlessPlayer::Refusal(&refused, ""), "the login service refused the account (ret 6)");
+    AuthAccountObject accepted;
+    EXPECT_EQ(HeadlessPlayer::Refusal(&accepted, "a tip"), "");
+    EXPECT_EQ(HeadlessPlayer::Refusal(nullptr, "a tip"), "");
 }
 
 TEST(LoginWiringTest, ServicePathsMoveOntoTheLoginServices) {

@@ -30,7 +30,10 @@
 #include "features/stages/ResLevelUI.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
 #include "features/activities/worldboss/WorldBossUI.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
+#include "session/player/PlayerData.h"
+#include "session/player/PlayerLevelData.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/GetRewardUI.h"
 #include "protocol/schema/catalogue.h"
@@ -46,10 +49,12 @@ constexpr int kCloseLooks = 40;
 
 using StartOf = std::function<Engine::Button*(UIWindow&)>;
 
-// One press on the way to a fight: the window it is in, the control pressed.
+// One press on the way to a fight: the window it is in, the control pressed, and why the window
+// hides that control when the role's data tells (empty when it does not).
 struct FightStep {
     const char* window;
     StartOf press;
+    std::function<std::string(UIWindow&)> hidden = nullptr;
 };
 
 struct FightDef {
@@ -92,18 +97,55 @@ std::string DailySweepSpent(UIWindow&) {
 
 std::string EliteSpent(UIWindow&) { return EliteChallengeDataMgr::Instance().GetCurCanChallengeNum() < 1 ? kAttemptsUsedUp : ""; }
 
+// The tab of the resource challenge the window shows; null before its data.
+const ResLevelTab* ShownResTab(UIWindow& w) {
+    auto* ui = dynamic_cast<ResLevelUI*>(&w);
+    const int32_t page = ResLevelDataMgr::Instance().EnterResLevelPage;
+    if (ui == nullptr || page < 0 || static_cast<size_t>(page) >= ui->Tabs().size()) return nullptr;
+    const ResLevelTab* tab = ui->Tabs()[static_cast<size_t>(page)];
+    return tab && tab->m_cfg ? tab : nullptr;
+}
+
 // The sweeps left today of the resource challenge the window shows, as the window counts them (its
 // battles are not counted); none used up before its data.
 std::string ResSweepSpent(UIWindow& w) {
-    auto* ui = dynamic_cast<ResLevelUI*>(&w);
-    const int32_t page = ResLevelDataMgr::Instance().EnterResLevelPage;
-    if (ui == nullptr || page < 0 || static_cast<size_t>(page) >= ui->Tabs().size()) return {};
-    const ResLevelTab* tab = ui->Tabs()[static_cast<size_t>(page)];
-    const net::CSReplicaChallengeEntry* entry =
-        tab && tab->m_cfg ? ResLevelDataMgr::Instance().GetResLevelDataByChallengeID(tab->m_cfg->ChallengeID) : nullptr;
+    const ResLevelTab* tab = ShownResTab(w);
+    const net::CSReplicaChallengeEntry* entry = tab ? ResLevelDataMgr::Instance().GetResLevelDataByChallengeID(tab->m_cfg->ChallengeID) : nullptr;
     if (entry == nullptr) return {};
     return tab->m_cfg->FreeChallengeNum + entry->BuyBattleNum - entry->SaoDangCount < 1 ? "today's sweeps are used up" : "";
 }
+
+bool LevelPassed(const ResDef::LevelBaseConfig* level) {
+    const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+    const ChapterInfo* info = level && player ? player->GetChapterInfoByIdType(static_cast<int32_t>(level->LevelID), level->Difficult) : nullptr;
+    return info != nullptr && info->PassCount > 0;
+}
+
+// A challenge's levels in the order its window lists them: by chapter.
+std::vector<const ResDef::LevelBaseConfig*> ResLevels(int32_t challengeId) {
+    std::vector<const ResDef::LevelBaseConfig*> out;
+    if (const auto* list = LevelCfgMgr::Instance().GetChapterCfgListByChallengeID(challengeId))
+        for (const auto& row : *list) out.push_back(row.get());
+    std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->ChapterID < b->ChapterID; });
+    return out;
+}
+
+// The levels of the resource tab the window shows, in its order, as the role stands with each.
+std::vector<FightsRun::LevelMark> ShownResLevels(UIWindow& w) {
+    std::vector<FightsRun::LevelMark> marks;
+    auto* ui = dynamic_cast<ResLevelUI*>(&w);
+    const ResLevelTab* tab = ShownResTab(w);
+    if (ui == nullptr || tab == nullptr) return marks;
+    const std::vector<const ResDef::LevelBaseConfig*> levels = ResLevels(tab->m_cfg->ChallengeID);
+    for (size_t i = 0; i < levels.size() && i < ui->Items().size(); ++i) {
+        const ResLevelItem* item = ui->Items()[i];
+        if (item != nullptr) marks.push_back({LevelPassed(levels[i]), item->IsUnlock});
+    }
+    return marks;
+}
+
+std::string ResSweepHidden(UIWindow& w) { return FightsRun::ResStartHidden(ShownResLevels(w), true); }
+std::string ResFightHidden(UIWindow& w) { return FightsRun::ResStartHidden(ShownResLevels(w), false); }
 
 std::string WorldBossSpent(UIWindow&) {
     const WorldBossDataMgr& boss = WorldBossDataMgr::Instance();
@@ -127,13 +169,17 @@ const ResDef::LevelBaseConfig* ReviveLevel() {
     return nullptr;
 }
 
-// A challenge's levels in the order its window lists them: by chapter.
-std::vector<const ResDef::LevelBaseConfig*> ResLevels(int32_t challengeId) {
-    std::vector<const ResDef::LevelBaseConfig*> out;
-    if (const auto* list = LevelCfgMgr::Instance().GetChapterCfgListByChallengeID(challengeId))
-        for (const auto& row : *list) out.push_back(row.get());
-    std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->ChapterID < b->ChapterID; });
-    return out;
+// Why the revive level shows no start: the role passed it, or has not opened it.
+std::string ReviveLevelHidden(UIWindow& w) {
+    const ResDef::LevelBaseConfig* level = ReviveLevel();
+    if (level == nullptr) return "no resource level allows a revive";
+    const std::vector<const ResDef::LevelBaseConfig*> levels = ResLevels(level->ChallengeID);
+    const auto at = std::find(levels.begin(), levels.end(), level);
+    auto* ui = dynamic_cast<ResLevelUI*>(&w);
+    if (ui == nullptr || at == levels.end() || static_cast<size_t>(at - levels.begin()) >= ui->Items().size()) return {};
+    if (LevelPassed(level)) return StringFormat::Format("its level {0} was passed", level->LevelID);
+    const ResLevelItem* item = ui->Items()[static_cast<size_t>(at - levels.begin())];
+    return item && !item->IsUnlock ? StringFormat::Format("its level {0} is locked", level->LevelID) : std::string();
 }
 
 const std::vector<FightDef>& List() {
@@ -173,7 +219,8 @@ const std::vector<FightDef>& List() {
                for (ResLevelItem* item : ui.Items())
                    if (item && TourPressable(item->m_btnSweep.get())) return item->m_btnSweep.get();
                return nullptr;
-           })}},
+           }),
+           ResSweepHidden}},
          true,
          ResSweepSpent},
         {"resource stage", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
@@ -181,7 +228,8 @@ const std::vector<FightDef>& List() {
                for (ResLevelItem* item : ui.Items())
                    if (item && item->IsUnlock && TourPressable(item->m_btnChallenge.get())) return item->m_btnChallenge.get();
                return nullptr;
-           })}}},
+           }),
+           ResFightHidden}}},
         // A resource level that allows a revive, on its challenge's tab: its monster fells a hero,
         // whom the player revives.
         {"resource revive stage", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
@@ -193,7 +241,8 @@ const std::vector<FightDef>& List() {
                    if (TourPressable(press)) return press;
                }
                return nullptr;
-           })},
+           }),
+           [](UIWindow&) { return ReviveLevel() ? std::string() : std::string("no resource level allows a revive"); }},
           {"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
                const ResDef::LevelBaseConfig* level = ReviveLevel();
                const std::vector<const ResDef::LevelBaseConfig*> levels = ResLevels(level ? level->ChallengeID : 0);
@@ -202,7 +251,8 @@ const std::vector<FightDef>& List() {
                if (at == levels.end() || index >= ui.Items().size()) return nullptr;
                ResLevelItem* item = ui.Items()[index];
                return item && item->IsUnlock && TourPressable(item->m_btnChallenge.get()) ? item->m_btnChallenge.get() : nullptr;
-           })}}},
+           }),
+           ReviveLevelHidden}}},
         {"world boss", ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS,
          {{"WorldBossUI", In<WorldBossUI>([](WorldBossUI& ui) { return ui.m_btnChallenge.get(); })}},
          false,
@@ -277,6 +327,24 @@ void Finish() {
 }
 
 }  // namespace
+
+std::string FightsRun::ResStartHidden(const std::vector<LevelMark>& levels, bool sweep) {
+    if (levels.empty()) return {};
+    int passed = 0, locked = 0;
+    for (const LevelMark& level : levels) {
+        if (level.passed) ++passed;
+        else if (!level.unlocked) ++locked;
+    }
+    // Only a passed level sweeps; only an open one not passed yet is fought.
+    if (sweep) return passed == 0 ? "no level of its tab was passed yet" : "";
+    if (passed + locked < static_cast<int>(levels.size())) return {};
+    return StringFormat::Format("each level of its tab is passed ({0}) or locked ({1})", passed, locked);
+}
+
+std::string FightsRun::HiddenStart(std::string_view window, const std::string& reason) {
+    std::string line = "its start in " + std::string(window) + " is hidden";
+    return reason.empty() ? line + ", reason unknown" : line + ": " + reason;
+}
 
 std::string FightsRun::Summary(int played, int checked, int refused) {
     return StringFormat::Format("{0} won or lost as played, {1} checked by replay, {2} refused", played, checked, refused);
@@ -433,7 +501,7 @@ bool FightsRun::Step() {
                 // The start shows once the mode's data arrived; a mode without attempts left keeps it hidden,
                 // or shows it for a purchase of more.
                 if (Now() - s.since > kOpenSeconds)
-                    Skip(fight, !spent.empty() ? spent : std::string("its start in ") + step.window + " is hidden: no attempt left");
+                    Skip(fight, !spent.empty() ? spent : FightsRun::HiddenStart(step.window, step.hidden ? step.hidden(*window) : std::string()));
                 return true;
             }
             s.since = Now();

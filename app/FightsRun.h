@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace KyvGame {
 
@@ -23,6 +25,18 @@ public:
     static void Reset();
     // The last tip shown, named when a sweep brings no rewards.
     static void NoteTip(const std::string& text);
+
+    // A level of a resource tab as the role stands with it.
+    struct LevelMark {
+        bool passed = false;
+        bool unlocked = false;
+    };
+    // Why a resource tab shows no start, as its levels tell: a sweep before any level was passed, a
+    // fight when each level is passed or locked; empty when they do not tell.
+    static std::string ResStartHidden(const std::vector<LevelMark>& levels, bool sweep);
+    // A skip's reason for a start the window hides: "its start in W is hidden: why", or "..., reason
+    // unknown" without one.
+    static std::string HiddenStart(std::string_view window, const std::string& reason);
 
     // "2 won or lost as played, 2 checked by replay, 0 refused".
     static std::string Summary(int played, int checked, int refused);

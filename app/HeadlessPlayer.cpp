@@ -20,6 +20,7 @@
 #include "app/MainScreenTour.h"
 #include "app/PageTour.h"
 #include "app/RunClock.h"
+#include "app/RunEnd.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
@@ -36,6 +37,8 @@
 #include "net/game/GameClient.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginSys.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -53,6 +56,7 @@ struct State {
     int forms = 0, starts = 0, commits = 0;
     std::string lastTip;
     bool gaveUp = false;
+    ServerWatch server;
     double restUntil = -1;  // RunClock seconds; below zero until the tour is done
 };
 
@@ -76,16 +80,22 @@ void Press(Engine::Button* button, const char* what) {
     button->onClick.Invoke();
 }
 
+// The player stops pressing and says why; the run then ends as failed.
+void GiveUp(const std::string& reason) {
+    State& s = S();
+    s.gaveUp = true;
+    Engine::Debug::LogError("player: " + reason);
+    if (HeadlessPlayer::onGiveUp) HeadlessPlayer::onGiveUp(reason);
+}
+
 // Counts a press; past kMaxTries the player stops and says why instead.
 bool Try(int& count, const char* what) {
     State& s = S();
     if (s.gaveUp) return false;
     if (++count <= HeadlessPlayer::kMaxTries) return true;
-    s.gaveUp = true;
     std::string reason = std::string(what) + " after " + std::to_string(HeadlessPlayer::kMaxTries) + " tries";
     if (!s.lastTip.empty()) reason += " (last tip: " + s.lastTip + ")";
-    Engine::Debug::LogError("player: " + reason);
-    if (HeadlessPlayer::onGiveUp) HeadlessPlayer::onGiveUp(reason);
+    GiveUp(reason);
     return false;
 }
 
@@ -175,6 +185,20 @@ bool HeadlessPlayer::InGameStep() {
     return false;
 }
 
+void HeadlessPlayer::SaveLogin(const Account& account) {
+    QuickAuthSaveData& save = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
+    if (save.m_uuid == account.uuid && save.m_pwd == account.passwd) return;
+    save.m_uuid = account.uuid;
+    save.m_pwd = account.passwd;
+    save.Save();
+}
+
+std::string HeadlessPlayer::Refusal(const AuthAccountObject* answer, const std::string& tip) {
+    if (answer == nullptr || answer->ret == 0) return {};
+    return StringFormat::Format("the login service refused the account{0} (ret {1})", tip.empty() ? std::string() : ": " + tip,
+                                answer->ret);
+}
+
 void HeadlessPlayer::Start(Account account) {
     Stop();
     State& s = S();
@@ -213,7 +237,13 @@ void HeadlessPlayer::NoteTip(const std::string& text) {
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
-    if (!s.account || mgr == nullptr || s.gaveUp || Screenshots::Due()) return;
+    if (!s.account || mgr == nullptr || s.gaveUp) return;
+    // The connection's own clock, which its time-outs and reconnections keep too.
+    if (std::string lost = s.server.Look(GameClient::Instance().IsEntered(), GameTime::unscaledTime); !lost.empty()) {
+        GiveUp(lost);
+        return;
+    }
+    if (Screenshots::Due()) return;
     if (auto* lost = mgr->GetWindow<Tip_NetDisconn>(); lost && lost->IsCreated()) {
         Press(lost->m_btnReconnect, "reconnect");
         return;
@@ -231,6 +261,11 @@ void HeadlessPlayer::Step() {
     if (login == nullptr || !login->IsCreated() || GameClient::Instance().IsEntered()) return;
     AccountLoginWidget* form = login->m_accountLogin;
     if (AccountAuthMgr::Instance().IsAuthSuccess()) s.forms = 0;
+    // The service answered the account file's login with a refusal: asking again gets the same.
+    if (std::string refused = Refusal(AccountAuthMgr::Instance().CurrAuthAccount().get(), s.lastTip); !refused.empty()) {
+        GiveUp(refused);
+        return;
+    }
     if (form && form->Visible() && form->m_user && form->m_pwd) {
         if (!Due(s.lastForm) || !Try(s.forms, "the login service did not log the account in")) return;
         form->m_user->SetText(s.account->uuid);

@@ -8,6 +8,8 @@
 
 namespace KyvGame {
 
+class AuthAccountObject;
+
 // Plays the login screens of a client that has no one in front of it: fills the account form with a
 // given account, consents, presses start once the directory is in, commits the role name offered and
 // answers the disconnect dialog with its reconnect button. It presses the screens' own controls, so the
@@ -35,6 +37,13 @@ public:
     // Reads {"uuid", "passwd"} from a regular JSON file of at most kMaxAccountFileBytes; false with a
     // message.
     static bool ReadAccount(const std::string& path, Account& account, std::string& error);
+
+    // The account file's account becomes the saved login before the login screens read it: the account
+    // played is the one given, whatever login an earlier run of the folder saved.
+    static void SaveLogin(const Account& account);
+    // The run's failure when the login service answered the login with a refusal (the tip it showed),
+    // empty for an accepted login or none yet.
+    static std::string Refusal(const AuthAccountObject* answer, const std::string& tip);
 
     // Starts looking at the screens every kLookInterval seconds (unscaled) and pressing.
     static void Start(Account account);

@@ -19,6 +19,9 @@
 
 #include "app/ClientApp.h"
 #include "app/ClientTestFixture.h"
+#include "app/HeadlessPlayer.h"
+#include "app/RunEnd.h"
+#include "core/app/GameTime.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/SelectChapterDataMgr.h"
@@ -355,6 +358,58 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_TRUE(game->Errors().empty());
         return;
     }
+    // A headless run's account file names the account played: its wrong password is refused by the
+    // login service, though an earlier run of the folder saved the account's right one, and the run
+    // fails with the refusal at once instead of logging in with the saved login.
+    if (name == "account-file") {
+        const HeadlessPlayer::Account given{"player1", "not-its-password"};
+        StartClient([&given] {
+            auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
+            quick.m_uuid = "player1";
+            quick.m_pwd = "pw1";
+            quick.Save();
+            HeadlessPlayer::SaveLogin(given);
+        });
+        std::string reason;
+        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
+        HeadlessPlayer::Start(given);
+        const bool gaveUp = Until([&reason] { return !reason.empty(); }, 2400);
+        HeadlessPlayer::Stop();
+        HeadlessPlayer::onGiveUp = {};
+        ASSERT_TRUE(gaveUp) << log().Text();
+        EXPECT_EQ(reason, "the login service refused the account: " + TextConfigMgr::Instance().GetText(20020023) + " (ret 6)");
+        EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
+        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_pwd.value_or(""), "not-its-password");
+        EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).empty());
+        return;
+    }
+    // The game server goes away in the game: the client asks it again and again, the headless player
+    // presses every reconnect it offers, and the run fails once the server stayed silent too long.
+    if (name == "server-gone") {
+        LogInReturningPlayer();
+        std::string reason;
+        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
+        HeadlessPlayer::Start({"player1", "pw1"});
+        Frames(3);
+        const float gone = GameTime::unscaledTime;
+        game.reset();
+        bool offered = false;
+        for (int i = 0; i < 3000 && reason.empty(); ++i) {
+            Tick();
+            offered = offered || Window<Tip_NetDisconn>() != nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const float failedAfter = GameTime::unscaledTime - gone;
+        HeadlessPlayer::Stop();
+        HeadlessPlayer::onGiveUp = {};
+        EXPECT_EQ(reason, "the game server did not answer for 30 s") << log().Text();
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(log().Contains("player: reconnect")) << log().Text();
+        // Counted from the last look in the game, which may come a heartbeat after the server went.
+        EXPECT_GE(failedAfter, ServerWatch::kSilentSeconds - 1);
+        EXPECT_LT(failedAfter, 60);
+        return;
+    }
     if (name == "disconnect") {
         LogInReturningPlayer();
         // The automatic attempt reaches the server but gets no answer: the watcher gives up on it and
@@ -606,7 +661,7 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
                                            "rename", "reward", "disconnect", "player-detail", "bind-account",
-                                           "bind-phone", "chapter-start"),
+                                           "bind-phone", "chapter-start", "account-file", "server-gone"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

@@ -15,18 +15,23 @@
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens; a fourth
-# plays the new player again. The stand-ins keep every role in one roles file; each account's client
-# keeps its own run folder, as scripts/run does. The fourth is the new role's third run of the day,
-# whose used-up allowances are skipped. The first two write a picture of the screen per stage (and per
-# window the tour opens and per action). A last run whose login fails ends at once, failed.
+# challenge and a resource level, and whose tour presses every tab of the windows it opens: a plain
+# run, without a frame budget, that ends by itself. The stand-ins keep every role in one roles file;
+# each account's client keeps its own run folder, as scripts/run does. The first two write a picture of
+# the screen per stage (and per window the tour opens and per action). A client started in a folder
+# another one runs in is refused at once. A fourth run gives the new player's account with a wrong
+# password, in the folder whose saved login has the right one: the login service refuses it and the
+# run fails at once. A fifth plays the new player again, its third run of the day, whose used-up
+# allowances are skipped; once its actions are done the stand-ins are killed, and the run fails within
+# a minute saying the game server did not answer. No skip gives the generic "no attempt left".
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
 work=$(mktemp -d)
-pid= second=
+pid= second= fifth=
 cleanup() {
   [[ -n $second ]] && kill "$second" 2>/dev/null && wait "$second" 2>/dev/null
+  [[ -n $fifth ]] && kill "$fifth" 2>/dev/null && wait "$fifth" 2>/dev/null
   [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -44,12 +49,19 @@ url=$(sed -n 's/^update //p' "$work/ports")
 login=$(sed -n 's/^login //p' "$work/ports")
 [[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
 
-run() {
-  local out=$1 n=$2 status=0
+# A client of the run: N frames at most, or "plain" for none (the run ends by itself; a stuck one is
+# stopped after half an hour).
+play() {
+  local out=$1 n=$2 budget=(--frames "$2")
   shift 2
-  "$client" --frames "$n" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
+  [[ $n == plain ]] && budget=()
+  timeout 1800 "$client" "${budget[@]}" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
-    --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1 || status=$?
+    --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1
+}
+run() {
+  local out=$1 status=0
+  play "$@" || status=$?
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
@@ -122,6 +134,22 @@ pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-
   --resources "$data/resources" --version-url "$url" --login-url "$login" \
   --account-file "$testdata/second_client_account.json" --verbose >"$work/out-second" 2>&1 &
 second=$!
+# While the second client runs in its folder, another client started there is refused at once, naming
+# the folder and the process holding it.
+for _ in $(seq 200); do
+  [[ $(cat "$work/run-second/gameclient.lock" 2>/dev/null) == "$second" ]] && break
+  kill -0 "$second" 2>/dev/null || break
+  sleep 0.05
+done
+status=0
+SECONDS=0
+"$client" --frames 100 --run-root "$work/run-second" --package "$data/update/base.apk" --resources "$data/resources" \
+  --version-url "$url" --login-url "$login" --account-file "$testdata/second_client_account.json" >"$work/out-busy" 2>&1 || status=$?
+refusedAfter=$SECONDS
+cat "$work/out-busy"
+[[ $status -eq 1 && $refusedAfter -le 5 ]] || { echo "a client in a busy folder exited with $status after $refusedAfter s"; exit 1; }
+expect "$work/out-busy" "gameclient: the run folder $work/run-second is in use by another client (process $second)"
+if grep -qF "stage start-up" "$work/out-busy"; then echo "the refused client started"; exit 1; fi
 run "$work/out2" $((frames * 25)) --screenshots "$work/shots"
 status=0
 wait "$second" || status=$?
@@ -276,7 +304,7 @@ ended "$work/out2"
 # The veteran, seeded with its friends, mails and tower floor: in a client folder of its own (the new
 # player's keeps the new player's saved login) it plays its next chapter level at the speed its
 # privileges allow, tours, acts, fights every challenge mode and sweeps the resource level it passed.
-run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
+run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" plain --pages
 expect "$work/out3" "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
   "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
   "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
@@ -317,28 +345,46 @@ grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/stan
 grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
-# The new player again after the veteran, its third run of the day: its own account and role, whose
-# used-up daily allowances (the day's sign-in, the gold offers bought twice) are skipped, not failed.
-# Its frames may run out before its fights are done.
-run "$work/out4" $((frames * 8))
-expect "$work/out4" "stage login: reached (account 10002 " "stage role creation: reached (role 110002 exists)" \
-  "stage in game: reached (main screen, role 110002 " "stage actions: reached (" \
-  "action: daily sign-in skipped: today's sign-in was claimed before"
-grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out4" || { echo "an action of the third run failed"; exit 1; }
-if grep -qE "^\[Log\] (action|fight): .* failed: |run failed: " "$work/out4"; then echo "the third run of the day failed"; exit 1; fi
-ended "$work/out4"
-# A failed run ends at once with exit 1, not at its frame budget: on a fresh run folder, an account the
-# login service refuses gives up after its tries.
-echo '{"uuid": "nobody", "passwd": "nothing"}' >"$work/nobody.json"
+# The account file names the account played: the new player's account with a wrong password, in its
+# folder whose saved login holds the right one, is refused by the login service, and the run fails at
+# once with the refusal instead of its frame budget.
+echo '{"uuid": "newbie", "passwd": "not-its-password"}' >"$work/wrong.json"
 status=0
-"$client" --frames $((frames * 20)) --run-root "$work/run-failed" \
-  --package "$data/update/base.apk" --resources "$data/resources" --version-url "$url" --login-url "$login" \
-  --account-file "$work/nobody.json" >"$work/out5" 2>&1 || status=$?
-expect "$work/out5" "run failed: the login service did not log the account in after 3 tries"
-stopped=$(sed -nE 's/^\[Log\] stopped after ([0-9]+) frames .*/\1/p' "$work/out5")
+account="$work/wrong.json" play "$work/out4" $((frames * 20)) || status=$?
+expect "$work/out4" "run failed: the login service refused the account: "
+if grep -qF "stage login: reached" "$work/out4"; then echo "the wrong password logged in"; exit 1; fi
+stopped=$(sed -nE 's/^\[Log\] stopped after ([0-9]+) frames .*/\1/p' "$work/out4")
 if [[ $status -ne 1 || -z $stopped || $stopped -ge $((frames * 4)) ]]; then
-  tail -20 "$work/out5"; echo "the failed run exited with $status after ${stopped:-?} frames of $((frames * 20))"; exit 1
+  tail -20 "$work/out4"; echo "the refused run exited with $status after ${stopped:-?} frames of $((frames * 20))"; exit 1
 fi
+# The new player again after the veteran, its third run of the day, with its right password after the
+# wrong one: its own account and role, whose used-up daily allowances (the day's sign-in, the gold
+# offers bought twice) are skipped, not failed. Once its actions are done the stand-ins are killed: the
+# client's reconnection gets no answer and the run fails within a minute, as the frames would not.
+status=0
+"$client" --frames $((frames * 8)) --run-root "$work/run" --package "$data/update/base.apk" --resources "$data/resources" \
+  --version-url "$url" --login-url "$login" --account-file "$testdata/run_account.json" --verbose >"$work/out5" 2>&1 &
+fifth=$!
+while kill -0 "$fifth" 2>/dev/null && ! grep -qF "stage actions: reached" "$work/out5"; do sleep 0.2; done
+kill -KILL "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
+SECONDS=0
+wait "$fifth" || status=$?
+fifth=
+lostAfter=$SECONDS
+cat "$work/out5"
+expect "$work/out5" "stage login: reached (account 10002 " "stage role creation: reached (role 110002 exists)" \
+  "stage in game: reached (main screen, role 110002 " "stage actions: reached (" \
+  "action: daily sign-in skipped: today's sign-in was claimed before" \
+  "run failed: the game server did not answer for 30 s"
+grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out5" || { echo "an action of the third run failed"; exit 1; }
+if grep -qE "^\[Log\] (action|fight): .* failed: " "$work/out5"; then echo "the third run of the day failed before the stand-ins went"; exit 1; fi
+[[ $status -eq 1 && $lostAfter -le 60 ]] || { echo "the run without its game server exited with $status after $lostAfter s"; exit 1; }
+# A start that a window hides is skipped with what the role's data tells, never with a guess.
+for out in "$work"/out[1-5] "$work/out-second"; do
+  if grep -F "no attempt left" "$out"; then echo "a skip in $out gives no true reason"; exit 1; fi
+done
 # The chapter select's start enters the battle and stays in it until the player ends it.
 left=$(grep -nF "Leave Battle to home UI" "$work/out2" | head -1 | cut -d: -f1)
 ended=$(grep -nF "stage battle end: reached" "$work/out2" | head -1 | cut -d: -f1)

@@ -149,6 +149,12 @@ TEST_F(SocialLoopbackTest, ASearchFindsAPlayerAndAnUnknownNameShowsTheServersRef
     auto toThem = other->NextOf(netMacros::CS_CMD_FRIEND_APPLY_LIST_RES);
     ASSERT_TRUE(toThem.has_value());
     EXPECT_EQ(toThem->body->FriendApplyListRes()->ApplyList[0].RoleBaseData.RoleName, "Tester");
+
+    // Applying again before he answered is refused as an application already waiting for him.
+    FriendNetMsgMgr::Instance().FriendAddReq(kBee);
+    ASSERT_TRUE(Until([this] { return TipShown(Text(20190013)); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_FRIEND_APPLY_REQ, 1)->Body->FriendApplyReq()->ApplyRoleID, kBee);
+    EXPECT_FALSE(other->NextOf(netMacros::CS_CMD_FRIEND_APPLY_LIST_RES, std::chrono::milliseconds(200)).has_value());
 }
 
 TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {

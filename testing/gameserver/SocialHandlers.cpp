@@ -41,6 +41,8 @@ using net::netMacros;
 // that is not there or whose attachment was taken.
 constexpr int32_t kSocialNoRole = 20190010;
 constexpr int32_t kSocialRefused = 20190011;
+// An application to a role that has not answered the last one yet.
+constexpr int32_t kSocialAlreadyApplied = 20190013;
 constexpr int32_t kMailMissing = 20210005;
 constexpr int32_t kMailTaken = 20210006;
 constexpr uint32_t kMailGold = 500;
@@ -200,6 +202,7 @@ void AnswerApply(Request& req) {
     if (self == nullptr || other == nullptr) return req.ReplyResult(kSocialNoRole);
     if (target == self->roleId || HoldsRole(Social(*self)["friends"], target) || HoldsRole(Social(*other)["black"], self->roleId))
         return req.ReplyResult(kSocialRefused);
+    if (HoldsRole(Social(*other)["applies"], self->roleId)) return req.ReplyResult(kSocialAlreadyApplied);
     AddRole(Social(*other)["applies"], self->roleId);
     req.Changed(0);
     req.ReplyResult(0);

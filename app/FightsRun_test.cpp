@@ -1,0 +1,36 @@
+#include "app/FightsRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace KyvGame {
+namespace {
+
+using Mark = FightsRun::LevelMark;
+
+// A start the window hides is skipped with what the role's levels tell of it, never with a guess.
+TEST(FightsRunTest, AHiddenStartIsSkippedWithWhatTheLevelsTell) {
+    struct Case {
+        const char* name;
+        std::vector<Mark> levels;
+        bool sweep;
+        std::string reason;
+    } cases[] = {
+        {"a new role's sweep", {{false, true}, {false, false}}, true, "no level of its tab was passed yet"},
+        // A passed level shows its sweep: hidden all the same, the levels do not say why.
+        {"a sweep with a level passed", {{true, true}, {false, true}}, true, ""},
+        {"every level passed or locked", {{true, true}, {true, true}, {false, false}}, false, "each level of its tab is passed (2) or locked (1)"},
+        {"a level open to fight", {{true, true}, {false, true}}, false, ""},
+        {"the tab's levels not shown yet", {}, false, ""},
+        {"the tab's levels not shown yet, for a sweep", {}, true, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FightsRun::ResStartHidden(c.levels, c.sweep), c.reason) << c.name;
+    EXPECT_EQ(FightsRun::HiddenStart("ResLevelUI", "no level of its tab was passed yet"),
+              "its start in ResLevelUI is hidden: no level of its tab was passed yet");
+    EXPECT_EQ(FightsRun::HiddenStart("WorldBossUI", ""), "its start in WorldBossUI is hidden, reason unknown");
+}
+
+}  // namespace
+}  // namespace KyvGame
