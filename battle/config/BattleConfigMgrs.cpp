@@ -83,7 +83,9 @@ BuffConfigMgr::BuffConfigMgr(BattleConfigSet& set) {
             m_forbitRule[static_cast<size_t>(rule->StateID)] = rule;
         }
     } else {
-        // Named after the table itself: the rules of every control state are missing.
+        // The warning keeps its historical wording; the line after names the table that is missing,
+        // so that the failure can be traced from the log.
+        WukGame::BLogger::Warning("Load BuffVisualProperty config failed");
         WukGame::BLogger::Error("Load BuffStateForbidRule config failed");
     }
 

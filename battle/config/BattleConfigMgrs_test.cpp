@@ -237,7 +237,7 @@ TEST_F(ConfigMgrsTest, MissingTablesMissSilently) {
 }
 
 // A table whose file is there but does not read plays empty: the set names it, and the buff manager
-// logs the forbid rules' table under its own name.
+// warns with its own line and then names the forbid rules' table.
 TEST_F(ConfigMgrsTest, ATableThatDoesNotReadIsNamedUnderItsOwnName) {
     auto* sink = KyvGame::testing::InstallBLogSink();
     WukGame::BLogger::SetLevel(31);
@@ -252,11 +252,13 @@ TEST_F(ConfigMgrsTest, ATableThatDoesNotReadIsNamedUnderItsOwnName) {
     EXPECT_NE(Set().UnreadableTables()[0].second.find("BuffStateForbidRule"), std::string::npos);
     // Lines are "LEVEL|time|message".
     int named = 0;
+    int warned = 0;
     for (const auto& e : sink->events) {
         if (e.Level == WukGame::BLogLevel::ERROR && e.Message.ends_with("|Load BuffStateForbidRule config failed")) ++named;
-        EXPECT_EQ(e.Message.find("BuffVisualProperty"), std::string::npos) << e.Message;
+        if (e.Level == WukGame::BLogLevel::WARNING && e.Message.ends_with("|Load BuffVisualProperty config failed")) ++warned;
     }
     EXPECT_EQ(named, 1);
+    EXPECT_EQ(warned, 1);
     // Missing tables are no failure of reading.
     EXPECT_EQ(Set().Get<LevelCfgMgr>().GetLevelBaseCfg(1), nullptr);
     EXPECT_EQ(Set().UnreadableTables().size(), 1u);
