@@ -408,6 +408,8 @@ void ClientApp::InstallPlatform() {
     LocalizationHooks::GetSdkCountryInfo = [] { return DWukLib::GetSdkCountryInfo(); };
     // The voice and translation services' keys and address: the build's, or the stored settings'.
     LocalizationManager::ApplyStoredSettings();
+    // The analytics service's address and app ids, likewise.
+    WukGame::EventLogReport::ApplyStoredSettings();
     InstallStartupHooks();
 }
 

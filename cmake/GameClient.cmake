@@ -139,3 +139,19 @@ function(gc_client_loopback_tests target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/data/resources/stamp.txt
                                                             ${CMAKE_BINARY_DIR}/data/update/base.apk)
 endfunction()
+
+# Settings of the build (service keys and addresses): CMake cache variables GC_<NAME>, empty by
+# default, written as C++ string literals into OUTPUT (below the build tree's buildsettings/, never
+# committed) from the template INPUT, which names them @GC_<NAME>@.
+function(gc_build_settings target input output)
+  foreach(name IN LISTS ARGN)
+    set(GC_${name} "" CACHE STRING "Setting ${name} of the build (empty: none)")
+    set(value "${GC_${name}}")
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    string(REPLACE "\n" "" value "${value}")
+    set(GC_${name} "${value}")
+  endforeach()
+  configure_file(${input} ${CMAKE_BINARY_DIR}/buildsettings/${output} @ONLY)
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/buildsettings)
+endfunction()

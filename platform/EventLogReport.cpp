@@ -29,7 +29,7 @@ constexpr std::string_view kGuidKey = "event_guid";
 constexpr std::string_view kFirstStartUpKey = "event_first_start_up";
 
 EventLogSettings& Settings() {
-    static EventLogSettings settings;
+    static EventLogSettings settings = EventLogSettings::FromBuild();
     return settings;
 }
 
@@ -98,6 +98,24 @@ void AddParams(nlohmann::ordered_json& properties, const EventParams* extraParam
 EventLogReport& EventLogReport::Instance() {
     static EventLogReport instance;
     return instance;
+}
+
+EventLogSettings EventLogSettings::FromBuild() {
+    return EventLogSettings
+#include "platform/EventLogBuildSettings.inc"
+        ;
+}
+
+void EventLogReport::ApplyStoredSettings() {
+    EventLogSettings settings = EventLogSettings::FromBuild();
+    std::string* fields[] = {&settings.reportUrl, &settings.appId, &settings.webGLClientAppId, &settings.wukAppId,
+                             &settings.wukUrl};
+    static_assert(std::size(fields) == std::size(kStoredSettingKeys));
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        std::string stored = GetStoredText(kStoredSettingKeys[i]);
+        if (!stored.empty()) *fields[i] = std::move(stored);
+    }
+    SetSettings(std::move(settings));
 }
 
 void EventLogReport::SetSettings(EventLogSettings settings) {

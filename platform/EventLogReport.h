@@ -78,6 +78,9 @@ struct EventLogSettings {
     // The "wuk_appid" and "wuk_url" properties: the product number and the service's host name.
     std::string wukAppId;
     std::string wukUrl;
+
+    // The values the build was configured with (CMake cache variables GC_EVENT_LOG_*, empty by default).
+    static EventLogSettings FromBuild();
 };
 
 // Builds each analytics event as JSON and posts it as the form fields "appid" and "data". Funnel
@@ -89,6 +92,12 @@ public:
 
     static EventLogReport& Instance();
     static void SetSettings(EventLogSettings settings);
+    // The build's values, each replaced by the stored setting of its key when that holds a text.
+    static void ApplyStoredSettings();
+    // The stored-settings key of each field, in the field order of EventLogSettings.
+    static constexpr std::string_view kStoredSettingKeys[] = {
+        "event_log_url", "event_log_appid", "event_log_h5_appid", "event_log_wuk_appid", "event_log_wuk_url",
+    };
 
     void ReportEvent(std::string_view eventName, const std::string& error, const EventParams* extraParam,
                      bool isFirstReport);

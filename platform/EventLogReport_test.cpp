@@ -142,6 +142,24 @@ TEST_F(EventLogTest, NothingIsPostedWithoutTheSdkAddressAppIdOrWithTheSwitch) {
     EXPECT_EQ(web()->requests().size(), 1u) << "plain http to a loopback host is allowed for tests";
 }
 
+// The client's stored settings give the service its address and app ids over the build's (empty in
+// the test build, so a field without a stored text stays empty).
+TEST_F(EventLogTest, StoredSettingsReplaceTheBuildsValues) {
+    ASSERT_EQ(EventLogSettings::FromBuild().reportUrl, "");
+    Engine::Prefs::SetString("event_log_url", kUrl);
+    Engine::Prefs::SetString("event_log_appid", "stored-native");
+    Engine::Prefs::SetString("event_log_wuk_url", "stored.test");
+    EventLogReport::ApplyStoredSettings();
+    for (std::string_view key : EventLogReport::kStoredSettingKeys) Engine::Prefs::DeleteKey(key);
+    EXPECT_TRUE(report().IsValid(false));
+    EXPECT_FALSE(report().IsValid(true)) << "no mini-game app id was stored";
+    report().ReportEvent(EventLogType::event_startup, "", nullptr, false);
+    ASSERT_EQ(Posted().size(), 1u);
+    EXPECT_EQ(AppIdOf(0), "stored-native");
+    EXPECT_EQ(Posted()[0]["properties"]["wuk_url"], "stored.test");
+    EXPECT_EQ(Posted()[0]["properties"]["wuk_appid"], "");
+}
+
 TEST_F(EventLogTest, TheBaseConfigsAppIdsWin) {
     BaseConfigInfo::ClientAnalyticsAppID = "cfg-native";
     BaseConfigInfo::H5AnalyticsAppID = "cfg-web";
