@@ -50,6 +50,9 @@
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/ShopGiftPage.h"
+#include "features/shop/ShopHooks.h"
+#include "features/shop/ShopPage.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -60,6 +63,7 @@
 #include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
 #include "features/activities/worldboss/WorldBossUI.h"
+#include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
@@ -639,6 +643,27 @@ TEST_F(WiredClientTest, TheStyleEventOpensTheStyleWindowFullWithoutThePopTween) 
     StyleUI* ui = Window<StyleUI>();
     EXPECT_FALSE(ui->IsTweenPopping());
     EXPECT_EQ(ui->transform()->localScale(), Engine::Vector3(1, 1, 1)) << "no pop from half size";
+}
+
+TEST_F(WiredClientTest, TheShopsTargetGiftGroupShowsItsRewardsInTheTargetGiftsOwnCells) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UISys::Mgr()->ShowWindowAsync<ShopPage>();
+    ASSERT_TRUE(Until([] { return Window<ShopPage>() != nullptr; })) << log().Text();
+    ShopPage* shop = Window<ShopPage>();
+    auto* group = shop->CreateWidgetByType<ShopGroupTargetGiftUI>(shop->m_tfRoot.get(), true);
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(ShopHooks::MakeTargetGiftAwardCell);
+    std::unique_ptr<ITargetGiftAwardCell> cell =
+        ShopHooks::MakeTargetGiftAwardCell(*group, group->m_tfContent.get(), group->m_itemReward.get());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(dynamic_cast<TargetGiftUIAwardItem*>(cell->Widget()), nullptr);
+    EXPECT_EQ(cell->Widget()->transform()->parent(), group->m_tfContent.get());
+    net::CSBootyAwardItem award;
+    award.AwardItemType = 2;
+    award.AwardItemCnt = 100;
+    cell->UpdateAward(award, false);
+    cell->Widget()->Destroy();
+    EXPECT_EQ(cell->Widget(), nullptr);
 }
 
 TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {
