@@ -69,6 +69,22 @@ private:
 TongXingZhengDataMgr& Passes() { return TongXingZhengDataMgr::Instance(); }
 ZhanLingTimeTypeDataMgr& TimedPasses() { return ZhanLingTimeTypeDataMgr::Instance(); }
 
+// The shop's view of the target gift's reward cell.
+class TargetGiftAwardCellOf final : public ITargetGiftAwardCell {
+public:
+    explicit TargetGiftAwardCellOf(TargetGiftUIAwardItem* item) : m_item(item), m_alive(item->LivenessToken()) {}
+    void UpdateAward(const net::CSBootyAwardItem& award, bool showBoxEffect) override {
+        if (TargetGiftUIAwardItem* item = Live()) item->UpdateAward(award, showBoxEffect);
+    }
+    UIWindowBase* Widget() const override { return Live(); }
+
+private:
+    TargetGiftUIAwardItem* Live() const { return m_alive.expired() || m_item->IsDestroyed() ? nullptr : m_item; }
+
+    TargetGiftUIAwardItem* m_item;
+    std::weak_ptr<const void> m_alive;
+};
+
 void OpenPassPage(TongXingZhengPageType page) {
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowFullWindowAsync<TongXingZhengMainUI>([page](TongXingZhengMainUI* w) {
@@ -225,6 +241,11 @@ void ActivitiesWiring::Install() {
     if (!controllers.Contains("ZhanLingUIController"))
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
+    ShopHooks::MakeTargetGiftAwardCell = [](UIWindowBase& owner, Engine::Transform* parent,
+                                            Engine::SceneObject* tmpl) -> std::unique_ptr<ITargetGiftAwardCell> {
+        TargetGiftUIAwardItem* item = owner.CreateWidgetByTemplate<TargetGiftUIAwardItem>(tmpl, parent, true);
+        return item ? std::make_unique<TargetGiftAwardCellOf>(item) : nullptr;
+    };
     StagesHooks::OpenBattlePassPage = [](int32_t page) { OpenPassPage(static_cast<TongXingZhengPageType>(page)); };
     // The gift jump opens the centre on its gift page at the kind p1.
     UIJumpTargets::Register("DailyActCenterUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {

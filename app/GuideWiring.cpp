@@ -169,9 +169,12 @@ void FillNoticeHooks() {
     LoginUIController::showNotifyUI = [](const std::string& text) {
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return;
-        mgr->ShowWindowAsync<GameNotifyUI>([text](GameNotifyUI* window) {
-            if (window != nullptr) window->Init(text);
-        });
+        // The board opens in place, without the pop-in tween.
+        mgr->ShowWindowAsync<GameNotifyUI>(
+            [text](GameNotifyUI* window) {
+                if (window != nullptr) window->Init(text);
+            },
+            false, false);
     };
     CommonUIWindows::showGameWorldTip = [](const std::shared_ptr<net::CSBroadcastNotifyRes>& msg) {
         UIManager* mgr = UISys::Mgr();

@@ -77,6 +77,9 @@ void FillOfficerHooks() {
     MainScreenHooks::GetGuanZhiConfig = [](uint32_t guanZhiId) {
         return OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
     };
+    MainScreenHooks::SetOfficerTextColor = [](const ResDef::GuanZhiConfig& cfg, Engine::Text* text) {
+        if (text != nullptr) OfficerSys::Instance().SetTextColor(cfg, text);
+    };
     MainScreenHooks::RegisterCheck(MainCheck::OfficerEnd, [] { return OfficerDataMgr::Instance().IsEnd(); });
     MainScreenHooks::RegisterCheck(MainCheck::OfficerRed,
                                    [] { return OfficerDataMgr::Instance().HaveCurOfficerRedNote(); });

@@ -53,6 +53,9 @@
 #include "features/battle/BattleMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseHolders.h"
+#include "features/shop/ShopGiftPage.h"
+#include "features/shop/ShopHooks.h"
+#include "features/shop/ShopPage.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -63,6 +66,7 @@
 #include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
 #include "features/activities/worldboss/WorldBossUI.h"
+#include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
@@ -769,6 +773,27 @@ TEST_F(WiredClientTest, ThePlayerLeavesAScrollOffTheScreenAndTapsOneOnIt) {
     const Engine::Vector3 left = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
     EXPECT_GT(BattleMainTouchPanel::GroundToScreen(nullptr, left).y, static_cast<float>(Engine::Screen::height()))
         << "the scroll left is the one off the screen";
+}
+
+TEST_F(WiredClientTest, TheShopsTargetGiftGroupShowsItsRewardsInTheTargetGiftsOwnCells) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UISys::Mgr()->ShowWindowAsync<ShopPage>();
+    ASSERT_TRUE(Until([] { return Window<ShopPage>() != nullptr; })) << log().Text();
+    ShopPage* shop = Window<ShopPage>();
+    auto* group = shop->CreateWidgetByType<ShopGroupTargetGiftUI>(shop->m_tfRoot.get(), true);
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(ShopHooks::MakeTargetGiftAwardCell);
+    std::unique_ptr<ITargetGiftAwardCell> cell =
+        ShopHooks::MakeTargetGiftAwardCell(*group, group->m_tfContent.get(), group->m_itemReward.get());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(dynamic_cast<TargetGiftUIAwardItem*>(cell->Widget()), nullptr);
+    EXPECT_EQ(cell->Widget()->transform()->parent(), group->m_tfContent.get());
+    net::CSBootyAwardItem award;
+    award.AwardItemType = 2;
+    award.AwardItemCnt = 100;
+    cell->UpdateAward(award, false);
+    cell->Widget()->Destroy();
+    EXPECT_EQ(cell->Widget(), nullptr);
 }
 
 TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {

@@ -18,7 +18,6 @@
 #include "ui/common/BootyHelper.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -149,27 +148,6 @@ void BeginnerGuideNetMgr::NewGuideTaskClickRes(CSMsgResult result, const net::CS
 
 // ---- window
 
-void GuideTaskRewardItem::ScriptGenerator() {
-    m_imgIcon = Engine::Ref<Engine::Image>(FindChildComponent<Engine::Image>("m_imgIcon"));
-    m_textNum = Engine::Ref<Engine::Text>(FindChildComponent<Engine::Text>("m_textNum"));
-}
-
-void GuideTaskRewardItem::BindMemberProperty() {
-    Engine::SceneObject* root = gameObject();
-    if (root == nullptr) return;
-    auto* button = root->GetComponent<Engine::Button>();
-    if (button == nullptr) button = root->AddComponent<Engine::Button>();
-    button->onClick.AddListener([this] { BootyHelper::ClickItemFunc(nullptr, &m_award, 0); });
-}
-
-void GuideTaskRewardItem::SetAward(const net::CSBootyAwardItem& award) {
-    award.CopyTo(m_award);
-    std::unique_ptr<BootyBaseShowData> data = BootyHelper::GetBaseShowData(award);
-    if (data == nullptr) return;
-    if (m_imgIcon) WukGame::UISpriteHelper::Instance().SetSprite(m_imgIcon.get(), data->Icon, false);
-    if (m_textNum) m_textNum->SetText(std::to_string(data->Num));
-}
-
 void GuideTaskUI::ScriptGenerator() {
     m_textTitle = Engine::Ref<Engine::Text>(FindChildComponent<Engine::Text>("m_bg/imgTitle/m_textTitle"));
     m_textTaskTitle = Engine::Ref<Engine::Text>(FindChildComponent<Engine::Text>("m_bg/Image/Image/m_textTaskTitle"));
@@ -218,8 +196,17 @@ void GuideTaskUI::Init() {
                                                static_cast<int32_t>(cfg->BootyAwardList.AwardItem.size()));
     AdjustIconNum(&m_rewardItems, count, m_tfContent.get(), m_itemReward.get());
     for (int32_t i = 0; i < count && i < static_cast<int32_t>(m_rewardItems.size()); ++i) {
-        if (GuideTaskRewardItem* item = m_rewardItems[static_cast<size_t>(i)])
-            item->SetAward(cfg->BootyAwardList.AwardItem[static_cast<size_t>(i)]);
+        RewardItemEx* item = m_rewardItems[static_cast<size_t>(i)];
+        if (item == nullptr) continue;
+        const net::CSBootyAwardItem& award = cfg->BootyAwardList.AwardItem[static_cast<size_t>(i)];
+        std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetBaseShowData(award);
+        RewardItemArgs args;
+        args.showQualityBoxEffect = true;
+        item->InitItem(show.get(), args);
+        // The configuration may be replaced while the window is open: the click keeps its own copy.
+        auto own = std::make_shared<net::CSBootyAwardItem>();
+        award.CopyTo(*own);
+        item->SetCallBack([own](RewardItemEx*) { BootyHelper::ClickItemFunc(nullptr, own.get(), 0); });
     }
     const bool waiting = data.CheckTaskAwardIsHave();
     if (m_btnReceive) m_btnReceive->sceneObject()->SetActive(waiting);

@@ -8,11 +8,11 @@
 #include "core/app/ILogicSys.h"
 #include "core/app/WukDictionary.h"
 #include "core/util/CSMsgResult.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/schema/CarnivalGuideTask.h"
 #include "session/datacenter/DataCenterModule.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
@@ -59,20 +59,6 @@ public:
     void NewGuideTaskClickRes(CSMsgResult result, const net::CSPkg* pkg);
 };
 
-// One reward icon of the task window.
-class GuideTaskRewardItem : public UIWindowWidget {
-public:
-    void ScriptGenerator() override;
-    void BindMemberProperty() override;
-    void SetAward(const net::CSBootyAwardItem& award);
-
-    Engine::Ref<Engine::Image> m_imgIcon;
-    Engine::Ref<Engine::Text> m_textNum;
-
-private:
-    net::CSBootyAwardItem m_award;
-};
-
 // The beginner-task window: the task's text, progress and rewards, and the claim or go-to button.
 class GuideTaskUI : public UIWindow {
 public:
@@ -94,7 +80,7 @@ public:
     Engine::Ref<Engine::Button> m_btnGoToTask;
     Engine::Ref<Engine::Button> m_btnReceive;
     Engine::Ref<Engine::Button> m_btnClose;
-    std::vector<GuideTaskRewardItem*> m_rewardItems;
+    std::vector<RewardItemEx*> m_rewardItems;
 
 private:
     void OnGoToTask();

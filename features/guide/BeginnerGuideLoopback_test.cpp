@@ -64,6 +64,15 @@ TEST_F(BeginnerTaskLoopbackTest, TheClaimSendsTheTaskAndTheNextTaskShows) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(HasText(window, "初入江湖"));
     EXPECT_TRUE(HasText(window, "进入主界面"));
+    // The reward is the common reward icon, with its quality frame and its effect root.
+    ASSERT_EQ(window->m_rewardItems.size(), 1u);
+    RewardItemEx* icon = window->m_rewardItems[0];
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Data().Num, 100);
+    EXPECT_FALSE(icon->Data().QualityIconName.empty());
+    EXPECT_NE(icon->m_imgQuality, nullptr);
+    EXPECT_NE(icon->m_tfEffectRoot, nullptr);
+    EXPECT_NE(icon->m_btnSelf, nullptr);
     const uint32_t goldBefore = Model()->gold;
     window->m_btnReceive->onClick.Invoke();
     ASSERT_TRUE(Pump([] { return CurTask() == 2; }));

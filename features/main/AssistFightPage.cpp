@@ -61,7 +61,7 @@ void AssistFightPage::BindRedNode() {
                                                             RedNoteNotify::RedDrawAtlas};
     for (size_t i = 0; i < kNodes.size(); ++i) {
         m_badges[i].Attach(*this, m_entries[i].redNode.get());
-        m_badges[i].Bind(kNodes[i]);
+        m_badges[i].Bind(kNodes[i], RedNoteType::All);
     }
 }
 

@@ -96,7 +96,8 @@ void ChallengrItem::SetCfg(const net::CSChallengeActivityEntry* entry) {
         award.AwardItemCnt = 0;
         RewardItem* icon = m_itemList[static_cast<size_t>(i)];
         if (icon == nullptr) continue;
-        icon->InitItem(static_cast<uint32_t>(award.AwardItemID), 0, award.AwardItemType);
+        icon->InitItem(static_cast<uint32_t>(award.AwardItemID), 0, award.AwardItemType, /*bindClickEvent*/ true,
+                       /*showQualityBoxEffect*/ true, /*showBadgeRefreshEffect*/ false);
         icon->ActiveNum(false);
         MainUi::SetScale(icon->transform(), 0.55f);
     }

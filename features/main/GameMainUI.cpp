@@ -174,9 +174,9 @@ void GameMainUI::BindMemberProperty() {
     BindTab(GameMainButton::BtnHero, "m_btnHero", "m_tfHeroRed");
     BindTab(GameMainButton::BtnMiJi, "m_btnMiJi", "m_tfMiJiRed");
     BindTab(GameMainButton::BtnZhuJue, "m_btnZhuJue", "m_tfZhuJueRed");
-    BindBadge(GameMainButton::BtnZhuJue, RedNoteNotify::RedMainPageZhuZhan);
+    BindBadge(GameMainButton::BtnZhuJue, RedNoteNotify::RedMainPageZhuZhan, RedNoteType::All);
     BindTab(GameMainButton::Task, "m_btnTask", "m_tfTaskRed");
-    BindBadge(GameMainButton::Task, RedNoteNotify::RedTask);
+    BindBadge(GameMainButton::Task, RedNoteNotify::RedTask, RedNoteType::Note);
     BindTab(GameMainButton::Bag, "m_btnBag", "m_tfBagRed");
     if (RedNoteIcon* bag = m_badges[TabIndex(GameMainButton::Bag)]) bag->ShowRedNode(true);
 
@@ -186,7 +186,7 @@ void GameMainUI::BindMemberProperty() {
         SetActive(FindChild(shopPath), false);
     } else {
         BindTab(GameMainButton::BtnShop, "m_btnShop", "m_tfShopRed");
-        BindBadge(GameMainButton::BtnShop, RedNoteNotify::RedShop);
+        BindBadge(GameMainButton::BtnShop, RedNoteNotify::RedShop, RedNoteType::All);
     }
     if (m_rectInfo) m_currencyDisplayBlock = CreateWidgetByType<CurrencyDisplayBlock>(m_rectInfo.get(), true);
     if (MainScreenHooks::AddFuncTransform) {
@@ -387,16 +387,16 @@ void GameMainUI::OnClickBagBtn() {
 
 // ---- GameMainUI: red dots
 
-void GameMainUI::BindBadge(GameMainButton type, RedNoteNotify node) {
-    if (RedNoteIcon* badge = m_badges[TabIndex(type)]) badge->Bind(node, RedNoteType::Note);
+void GameMainUI::BindBadge(GameMainButton type, RedNoteNotify node, RedNoteType noteType) {
+    if (RedNoteIcon* badge = m_badges[TabIndex(type)]) badge->Bind(node, noteType);
 }
 
 void GameMainUI::RefreshHeroRedPoint() {
-    BindBadge(GameMainButton::BtnHero, RedNoteNotify::RedHeroMain);
+    BindBadge(GameMainButton::BtnHero, RedNoteNotify::RedHeroMain, RedNoteType::All);
 }
 
 void GameMainUI::RefreshMiJiPoint() {
-    BindBadge(GameMainButton::BtnMiJi, RedNoteNotify::RedFaBao);
+    BindBadge(GameMainButton::BtnMiJi, RedNoteNotify::RedFaBao, RedNoteType::All);
 }
 
 void GameMainUI::RefreshShopRedPoint() {
@@ -518,7 +518,7 @@ void GameMainUI::InitFunctionPreview() {
     }
     if (m_tfFunctionPreviewRedNode && !m_FunctionPreviewRedIcon.Icon()) {
         m_FunctionPreviewRedIcon.Attach(*this, m_tfFunctionPreviewRedNode.get());
-        m_FunctionPreviewRedIcon.Bind(RedNoteNotify::FunctionPreview);
+        m_FunctionPreviewRedIcon.Bind(RedNoteNotify::FunctionPreview, RedNoteType::All);
     }
     RefreshFunctionPreview();
 }

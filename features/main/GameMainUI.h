@@ -159,7 +159,7 @@ public:
 
 private:
     void BindTab(GameMainButton type, const char* buttonName, const char* redName);
-    void BindBadge(GameMainButton type, RedNoteNotify node);
+    void BindBadge(GameMainButton type, RedNoteNotify node, RedNoteType noteType);
     void ChangeBtnStyle();
     bool IsAdWelfareLive() const;
     Engine::Routine FlyMoneyToMoneyTreeBtn();

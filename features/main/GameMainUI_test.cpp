@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -159,22 +160,28 @@ TEST_F(GameMainUITest, ShopRedFollowsTheFirstShopAdvertWithoutItsCoolDown) {
 TEST_F(GameMainUITest, TabBadgesAreRedDotBadgesFollowingTheirNodes) {
     GameMainUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
-    const std::pair<GameMainButton, RedNoteNotify> tabs[] = {
-        {GameMainButton::BtnHero, RedNoteNotify::RedHeroMain},
-        {GameMainButton::BtnMiJi, RedNoteNotify::RedFaBao},
-        {GameMainButton::BtnZhuJue, RedNoteNotify::RedMainPageZhuZhan},
-        {GameMainButton::Task, RedNoteNotify::RedTask},
+    // The task badge reads its node's own note; the others count the node's whole subtree.
+    const std::tuple<GameMainButton, RedNoteNotify, RedNoteType> tabs[] = {
+        {GameMainButton::BtnHero, RedNoteNotify::RedHeroMain, RedNoteType::All},
+        {GameMainButton::BtnMiJi, RedNoteNotify::RedFaBao, RedNoteType::All},
+        {GameMainButton::BtnZhuJue, RedNoteNotify::RedMainPageZhuZhan, RedNoteType::All},
+        {GameMainButton::Task, RedNoteNotify::RedTask, RedNoteType::Note},
+        {GameMainButton::BtnShop, RedNoteNotify::RedShop, RedNoteType::All},
     };
-    for (const auto& [tab, node] : tabs) {
+    for (const auto& [tab, node, type] : tabs) {
         SCOPED_TRACE(static_cast<int>(node));
         const RedNoteIcon* badge = hud->TabBadge(tab);
         ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->Type, type);
         EXPECT_EQ(badge->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(node).get());
         RedNoteMgr::Instance().GetRedNoteItem(node)->SelfNote(true);
         EXPECT_TRUE(badge->Drawn());
         RedNoteMgr::Instance().GetRedNoteItem(node)->SelfNote(false);
         EXPECT_FALSE(badge->Drawn());
     }
+    // The function-preview badge counts the previewed functions below its node.
+    ASSERT_NE(hud->m_FunctionPreviewRedIcon.Icon(), nullptr);
+    EXPECT_EQ(hud->m_FunctionPreviewRedIcon.Icon()->Type, RedNoteType::All);
     // The bag's dot is set by hand, bound to no node.
     ASSERT_NE(hud->TabBadge(GameMainButton::Bag), nullptr);
     EXPECT_TRUE(hud->TabBadge(GameMainButton::Bag)->Drawn());

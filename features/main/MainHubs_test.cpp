@@ -6,6 +6,8 @@
 #include "features/main/ChallengePage.h"
 #include "features/main/MainTestUtil.h"
 #include "features/main/ZhuJuePage.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/RewardItem.h"
 
 namespace KyvGame {
 namespace {
@@ -80,6 +82,42 @@ TEST_F(ChallengeHubTest, CardsFollowTheSortingIdAndTheirRewardsShrink) {
     EXPECT_EQ(worldBoss->Cfg()->BootyList.AwardItem[0].AwardItemCnt, 0);
     EXPECT_EQ(entries[1]->BootyList.AwardItem[0].AwardItemCnt, 7);
     EXPECT_EQ(page->m_goNoOpen->transform()->GetSiblingIndex(), page->m_rectGroupRoot->childCount() - 1);
+}
+
+TEST_F(ChallengeHubTest, ACardRewardOpensItsDetailAndARainbowOneGetsTheFrameEffect) {
+    net::CSChallengeActivityEntry& e = Entry(1, 6, 1, 2);
+    e.BootyList.AwardItem[1].AwardItemID = 3103;  // quality 7 in the sample goods
+    std::vector<int32_t> opened;
+    BootyClickHooks::open = [&opened](const BootyClick& click) {
+        if (click.info) opened.push_back(click.info->ItemId);
+    };
+    ChallengePage* page = Open<ChallengePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items()[0]->Rewards().size(), 2u);
+    RewardItem* plain = page->Items()[0]->Rewards()[0];
+    RewardItem* rainbow = page->Items()[0]->Rewards()[1];
+    EXPECT_FALSE(plain->HasQualityBoxEffect());
+    EXPECT_TRUE(rainbow->HasQualityBoxEffect());
+    EXPECT_FALSE(rainbow->HasBadgeEffect());
+    ASSERT_NE(rainbow->m_btn, nullptr);
+    Press(rainbow->m_btn);
+    EXPECT_EQ(opened, std::vector<int32_t>{3103});
+    BootyClickHooks::open = nullptr;
+}
+
+TEST_F(ChallengeHubTest, AssistHubBadgesCountTheirWholeSubtree) {
+    AssistFightPage* page = Open<AssistFightPage>();
+    ASSERT_NE(page, nullptr);
+    for (AssistFightPage::Entry entry : {AssistFightPage::Talent, AssistFightPage::DanYao, AssistFightPage::HuiJuan}) {
+        ASSERT_NE(page->Badge(entry).Icon(), nullptr) << entry;
+        EXPECT_EQ(page->Badge(entry).Icon()->Type, RedNoteType::All) << entry;
+    }
+    // A note below the talent node lights the talent badge.
+    std::shared_ptr<RedNoteItem> talent = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedTalent);
+    talent->GetDynamicChild(7, "RedNoteDynamicItem")->SelfNote(true);
+    Frame();
+    EXPECT_TRUE(page->Badge(AssistFightPage::Talent).Shown());
+    talent->GetDynamicChild(7, "RedNoteDynamicItem")->SelfNote(false);
 }
 
 TEST_F(ChallengeHubTest, TheDailyWindowShowsHoursAndMinutes) {

@@ -151,8 +151,10 @@ void LevelPageRoleInfoUI::UpdateLevel() {
 void LevelPageRoleInfoUI::OnOfficerDataChange() {
     if (!MainScreenHooks::GetGuanZhiConfig) return;
     const auto id = static_cast<uint32_t>(MainUi::Count(MainCount::CurGuanZhiID));
-    if (const ResDef::GuanZhiConfig* cfg = MainScreenHooks::GetGuanZhiConfig(id))
-        MainUi::SetText(m_textOfficer.get(), "【" + std::string(cfg->GuanZhiName) + "】");
+    const ResDef::GuanZhiConfig* cfg = MainScreenHooks::GetGuanZhiConfig(id);
+    if (cfg == nullptr) return;
+    MainUi::SetText(m_textOfficer.get(), "【" + std::string(cfg->GuanZhiName) + "】");
+    if (MainScreenHooks::SetOfficerTextColor && m_textOfficer) MainScreenHooks::SetOfficerTextColor(*cfg, m_textOfficer.get());
 }
 
 void LevelPageRoleInfoUI::UpdateViP() {
@@ -268,7 +270,7 @@ void MainLevelPage::OnCreate() {
     m_youliRedNote.Attach(*this, m_tfYouLiRed.get());
     m_youliRedNote.Bind(RedNoteNotify::RedYouLi);
     m_levelPassAwardRedIcon.Attach(*this, m_tfStartLevelRedNode.get());
-    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward);
+    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward, RedNoteType::All);
     m_redDrawCardItem = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedDrawCardMain);
     m_drawCardRedNote.Attach(*this, m_tfZhaoMuRed.get());
     m_drawCardRedNote.Bind(m_redDrawCardItem);

@@ -80,12 +80,15 @@ void MainLevelPageBtnBase::InitRedPoint() {
     if (m_tfRedPoint) m_redPointEffect = CreateUIEffect(kRedPointEffect, m_tfRedPoint.get(), nullptr);
 }
 
-void MainLevelPageBtnBase::InitBadge(RedNoteNotify node) { InitBadge(RedNoteMgr::Instance().GetRedNoteItem(node)); }
+void MainLevelPageBtnBase::InitBadge(RedNoteNotify node, bool showCount) {
+    InitBadge(RedNoteMgr::Instance().GetRedNoteItem(node), showCount);
+}
 
-void MainLevelPageBtnBase::InitBadge(const std::shared_ptr<RedNoteBaseItem>& item) {
+void MainLevelPageBtnBase::InitBadge(const std::shared_ptr<RedNoteBaseItem>& item, bool showCount) {
     m_badge.Attach(*this, m_tfRedPoint.get());
     MainUi::SetActive(m_tfRedPoint.get(), true);
-    m_badge.Bind(item);
+    m_badge.Bind(item, RedNoteType::All);
+    if (!showCount && m_badge.Icon()) m_badge.Icon()->SetShowCount(false);
 }
 
 void MainLevelPageBtnBase::InitPlainBadge() {

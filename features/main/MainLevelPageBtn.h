@@ -73,9 +73,10 @@ public:
     Engine::Ref<Engine::Text> m_textTime;
 
 protected:
-    // Pattern 1: the badge under the red point follows a node of the red-dot tree.
-    void InitBadge(RedNoteNotify node);
-    void InitBadge(const std::shared_ptr<RedNoteBaseItem>& item);
+    // Pattern 1: the badge under the red point follows a node's whole subtree; most entries show the
+    // dot alone, without the count.
+    void InitBadge(RedNoteNotify node, bool showCount = false);
+    void InitBadge(const std::shared_ptr<RedNoteBaseItem>& item, bool showCount = false);
     // Pattern 3: the badge's dot always on; the red point's visibility decides.
     void InitPlainBadge();
     void StopTimer();

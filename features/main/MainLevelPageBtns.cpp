@@ -217,6 +217,7 @@ std::vector<MainLvEntry> BuildEntries() {
          .recheck = {W::UpdatePrivilegeCard()},
          .recheckOnFuncOpen = true,
          .node = RedNoteNotify::RedSuperWelfare,
+         .badgeCount = true,
          .redAtStart = true,
          .click = OpenSuperWelfareNew},
         {.column = C::Right,
@@ -292,7 +293,7 @@ void MainLvEntryBtn::RegisterEvent() {
 void MainLvEntryBtn::OnCreate() { Init(m_entry->func); }
 void MainLvEntryBtn::InitRedPoint() {
     if (m_entry->node) {
-        InitBadge(*m_entry->node);
+        InitBadge(*m_entry->node, m_entry->badgeCount);
     } else if (m_entry->plainBadge) {
         InitPlainBadge();
     } else {
@@ -564,7 +565,7 @@ void MainLvTongXingZhengBtn::RegisterEvent() {
 }
 void MainLvTongXingZhengBtn::OnCreate() { Init(FuncType::FUNC_TYPE_ZHAN_LING); }
 void MainLvTongXingZhengBtn::InitRedPoint() {
-    InitBadge(RedNoteNotify::RedZhanLing);
+    InitBadge(RedNoteNotify::RedZhanLing, /*showCount*/ true);
     SetRedPoint(true);
 }
 void MainLvTongXingZhengBtn::CheckFuncOpen() {

@@ -50,6 +50,7 @@ struct MainLvEntry {
     std::vector<int32_t> rered{};         // events after which it refreshes its red point
     bool recheckOnFuncOpen = false;      // also when the function-open data changes
     std::optional<RedNoteNotify> node{};  // the red-dot node its badge follows
+    bool badgeCount = false;              // the badge shows the node's count too
     bool plainBadge = false;
     bool redAtStart = false;
     std::string_view window{};            // the window a click opens

@@ -56,6 +56,34 @@ TEST_F(MainLevelPageTest, BuildsBothColumnsKeyedByDistinctFunctionTypes) {
     EXPECT_FALSE(ShownSelf(page->m_itemComBtn.get()));
 }
 
+TEST_F(MainLevelPageTest, SystemButtonBadgesReadTheirNodesAsTheirRowsSay) {
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    const std::pair<const MainRedDot*, RedNoteType> badges[] = {
+        {&page->m_gameRedNote, RedNoteType::Note},
+        {&page->m_youliRedNote, RedNoteType::Note},
+        {&page->m_levelPassAwardRedIcon, RedNoteType::All},
+        {&page->m_drawCardRedNote, RedNoteType::Note},
+    };
+    for (const auto& [badge, type] : badges) {
+        ASSERT_NE(badge->Icon(), nullptr);
+        EXPECT_EQ(badge->Icon()->Type, type);
+    }
+}
+
+TEST_F(MainLevelPageTest, TheRankTitleTakesItsRanksColours) {
+    ResDef::GuanZhiConfig rank;
+    rank.GuanZhiName = "Captain";
+    std::vector<std::string> painted;
+    MainScreenHooks::GetGuanZhiConfig = [&rank](uint32_t id) -> const ResDef::GuanZhiConfig* { return id == 0 ? &rank : nullptr; };
+    MainScreenHooks::SetOfficerTextColor = [&painted](const ResDef::GuanZhiConfig& cfg, Engine::Text* text) {
+        if (text) painted.push_back(cfg.GuanZhiName);
+    };
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(painted, std::vector<std::string>{"Captain"});
+}
+
 TEST_F(MainLevelPageTest, TheRightColumnHangsFromTheRightBelowSevenActiveButtons) {
     MainLevelPage* page = Page();
     ASSERT_NE(page, nullptr);
@@ -310,6 +338,32 @@ TEST_F(MainLevelPageTest, AnEntryAHostMakesShowsAndRedsByItsRow) {
         btn->CheckFuncOpen();
         EXPECT_EQ(btn->IsVisible(), c.visible) << "case " << i;
         EXPECT_EQ(btn->RedPointShown(), c.red) << "case " << i;
+    }
+}
+
+TEST_F(MainLevelPageTest, TreeBadgesCountTheSubtreeAndMostHideTheCount) {
+    struct Case {
+        FuncType entry;
+        RedNoteNotify node;
+        bool countShown;
+    };
+    const Case cases[] = {
+        {FuncType::FUNC_TYPE_MAIL, RedNoteNotify::RedMail, false},
+        {FuncType::FUNC_TYPE_HUIZHANG_ACT, RedNoteNotify::BadgeRecastAct, false},
+        {FuncType::FUNC_TYPE_SUPER_WELFARE, RedNoteNotify::RedSuperWelfare, true},
+        {FuncType::FUNC_TYPE_ZHAN_LING, RedNoteNotify::RedZhanLing, true},
+    };
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.entry));
+        auto* btn = dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(c.entry));
+        ASSERT_NE(btn, nullptr);
+        const RedNoteIcon* icon = btn->Badge().Icon();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Type, RedNoteType::All);
+        EXPECT_EQ(icon->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(c.node).get());
+        EXPECT_EQ(icon->ShowCount(), c.countShown);
     }
 }
 

@@ -124,6 +124,7 @@ std::vector<std::string> MainScreenHooks::DefaultHookNames() {
     GC_MAIN_HOOK(SetCloseHurtVibrate) GC_MAIN_HOOK(IsInTeam) GC_MAIN_HOOK(IsShouDaoYaoQing) GC_MAIN_HOOK(GetChallengeActivityEntries)
     GC_MAIN_HOOK(GetChallengeTimeDataByID) GC_MAIN_HOOK(GetTargetGiftList) GC_MAIN_HOOK(GetCurGuideTask) GC_MAIN_HOOK(GetGuideTaskCfg)
     GC_MAIN_HOOK(GetCurTaskingEntryList) GC_MAIN_HOOK(GetGuanZhiTaskConfigList) GC_MAIN_HOOK(GetGuanZhiTaskConfig) GC_MAIN_HOOK(GetGuanZhiConfig)
+    GC_MAIN_HOOK(SetOfficerTextColor)
     GC_MAIN_HOOK(GetMoneyTreeData) GC_MAIN_HOOK(IsCanWatchAD) GC_MAIN_HOOK(GetFightHeroByProfession) GC_MAIN_HOOK(GetPlayerAttrValue)
     GC_MAIN_HOOK(HasGlobalAttrMgr) GC_MAIN_HOOK(GetGlobalAttr) GC_MAIN_HOOK(AddFuncTransform) GC_MAIN_HOOK(SetWelfareClick)
     GC_MAIN_HOOK(GetWelfareIsClick) GC_MAIN_HOOK(GetFace) GC_MAIN_HOOK(Run) GC_MAIN_HOOK(GetOpenRankNoteItem)
@@ -166,6 +167,7 @@ void MainScreenHooks::ResetAll() {
     GetGuanZhiTaskConfigList = nullptr;
     GetGuanZhiTaskConfig = nullptr;
     GetGuanZhiConfig = nullptr;
+    SetOfficerTextColor = nullptr;
     GetMoneyTreeData = nullptr;
     IsCanWatchAD = nullptr;
     GetFightHeroByProfession = nullptr;

@@ -31,6 +31,7 @@ class CSNewGuidTaskCfgEntry;
 
 namespace Engine {
 class SceneObject;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -91,6 +92,8 @@ struct MainScreenHooks {
         GetGuanZhiTaskConfigList;
     static inline std::function<const ResDef::GuanZhiTaskConfig*(uint32_t taskId, uint32_t subId)> GetGuanZhiTaskConfig;
     static inline std::function<const ResDef::GuanZhiConfig*(uint32_t guanZhiId)> GetGuanZhiConfig;
+    // Paints a rank title in its rank's gradient and outline colours.
+    static inline std::function<void(const ResDef::GuanZhiConfig& cfg, Engine::Text* text)> SetOfficerTextColor;
     // The money tree's progress record: current progress, progress added by the last push, bought, at
     // its maximum.
     struct MoneyTreeData {

@@ -88,10 +88,11 @@ void MainRedDot::Attach(UIWindowBase& owner, Engine::Transform* anchor) {
     Apply();
 }
 
-void MainRedDot::Bind(RedNoteNotify node) { Bind(RedNoteMgr::Instance().GetRedNoteItem(node)); }
+void MainRedDot::Bind(RedNoteNotify node, RedNoteType type) { Bind(RedNoteMgr::Instance().GetRedNoteItem(node), type); }
 
-void MainRedDot::Bind(const std::shared_ptr<RedNoteBaseItem>& item) {
+void MainRedDot::Bind(const std::shared_ptr<RedNoteBaseItem>& item, RedNoteType type) {
     m_item = item;
+    m_type = type;
     m_byHand = false;
     Apply();
 }
@@ -107,7 +108,7 @@ bool MainRedDot::Shown() const { return m_icon && m_icon->Drawn(); }
 
 void MainRedDot::Apply() {
     if (m_icon == nullptr) return;
-    m_icon->Bind(m_item, RedNoteType::Note);
+    m_icon->Bind(m_item, m_type);
     if (m_byHand) m_icon->ShowRedNode(m_shown);
 }
 

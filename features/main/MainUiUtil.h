@@ -118,8 +118,9 @@ public:
 
     // Makes the badge under `anchor` once; later calls keep the first badge.
     void Attach(UIWindowBase& owner, Engine::Transform* anchor);
-    void Bind(RedNoteNotify node);
-    void Bind(const std::shared_ptr<RedNoteBaseItem>& item);
+    // `type` picks what the badge reads of the node: its own note, or its subtree's count.
+    void Bind(RedNoteNotify node, RedNoteType type = RedNoteType::Note);
+    void Bind(const std::shared_ptr<RedNoteBaseItem>& item, RedNoteType type = RedNoteType::Note);
     // Unbinds and shows the dot as told.
     void ShowRedNode(bool show);
     bool Shown() const;
@@ -131,6 +132,7 @@ private:
     // Owned by the window or widget that also owns this dot.
     RedNoteIcon* m_icon = nullptr;
     std::shared_ptr<RedNoteBaseItem> m_item;
+    RedNoteType m_type = RedNoteType::Note;
     bool m_byHand = false;
     bool m_shown = false;
 };

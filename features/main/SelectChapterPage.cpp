@@ -191,7 +191,7 @@ void SelectChapterPage::OnCreate() {
         m_scrollScale.SetCallback([this](Engine::RectTransform* item, float scale) { OnScrollScale(item, scale); });
     }
     m_levelPassAwardRedIcon.Attach(*this, m_tfRewardRedNode.get());
-    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward);
+    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward, RedNoteType::All);
     RefreshChapterItems();
     RefreshRewardIsCanGet();
 }

@@ -41,6 +41,9 @@ TEST_F(SelectChapterPageTest, TheStoredLevelFocusesItsChapterAtOnceWithItsBestTi
     for (ChapterItem* item : page->Chapters()) focused += item->IsSelectSelf();
     EXPECT_EQ(focused, 1);
     EXPECT_EQ(TextOf(page->m_textLevelTime.get()), BestTimeText(95));
+    // The reward badge counts the whole reward subtree.
+    ASSERT_NE(page->RewardBadge().Icon(), nullptr);
+    EXPECT_EQ(page->RewardBadge().Icon()->Type, RedNoteType::All);
 }
 
 TEST_F(SelectChapterPageTest, ALockedChapterCanBeFocusedButRefusesTheStart) {

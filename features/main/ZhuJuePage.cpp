@@ -253,6 +253,17 @@ void GoldChallengeUI::ScriptGenerator() {
     m_btnSweep = FindChildComponent<Engine::Button>("m_bg/m_ButtonGroup/m_btnSweep");
     m_btnLeftselect = FindChildComponent<Engine::Button>("m_bg/DifficultyNode/m_btnLeftselect");
     m_btnRightselect = FindChildComponent<Engine::Button>("m_bg/DifficultyNode/m_btnRightselect");
+    m_textTitle = FindChildComponent<Engine::Text>("m_bg/imgTitle/m_textTitle");
+    m_textTaskTitle = FindChildComponent<Engine::Text>("m_bg/Image/Image/m_textTaskTitle");
+    m_tfContent = FindChild("m_bg/Image/Scroll View/Viewport/m_tfContent");
+    if (Engine::Transform* t = FindChild("m_bg/Image/Scroll View/Viewport/m_tfContent/m_itemReward")) m_itemReward = t->sceneObject();
+    m_imgStartCost = FindChildComponent<Engine::Image>("m_bg/m_ButtonGroup/m_btnStart/m_imgStartCost");
+    m_textStartCost = FindChildComponent<Engine::Text>("m_bg/m_ButtonGroup/m_btnStart/m_textStartCost");
+    m_imgSweepCost = FindChildComponent<Engine::Image>("m_bg/m_ButtonGroup/m_btnSweep/m_imgSweepCost");
+    m_textSweepCost = FindChildComponent<Engine::Text>("m_bg/m_ButtonGroup/m_btnSweep/m_textSweepCost");
+    m_textTaskDes = FindChildComponent<Engine::Text>("m_bg/m_textTaskDes");
+    m_textdftitle = FindChildComponent<Engine::Text>("m_bg/DifficultyNode/m_textdftitle");
+    m_textDifficultyNum = FindChildComponent<Engine::Text>("m_bg/DifficultyNode/m_textDifficultyNum");
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 

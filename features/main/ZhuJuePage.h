@@ -132,6 +132,12 @@ public:
     Engine::Ref<Engine::Button> m_btnSweep;
     Engine::Ref<Engine::Button> m_btnLeftselect;
     Engine::Ref<Engine::Button> m_btnRightselect;
+    // Bound for the window's later behaviour; nothing fills them yet.
+    Engine::Ref<Engine::Text> m_textTitle, m_textTaskTitle, m_textTaskDes, m_textStartCost, m_textSweepCost, m_textdftitle,
+        m_textDifficultyNum;
+    Engine::Ref<Engine::Image> m_imgStartCost, m_imgSweepCost;
+    Engine::Ref<Engine::Transform> m_tfContent;
+    Engine::Ref<Engine::SceneObject> m_itemReward;
 };
 
 }  // namespace KyvGame

@@ -228,7 +228,7 @@ void BuyPowerDetialUI::LongPressAction(bool isPress, bool isAdd) {
     if (!m_addMinusTimer.IsNull()) return;
     std::weak_ptr<const void> alive = LivenessToken();
     GameTimerMgr& timers = GameTimerMgr::Instance();
-    m_addMinusTimer = ScopedGameTimer(timers, timers.CreateLoopTimer("CommBuyAddMinusTimer", 0.2f, [this, alive, isAdd] {
+    m_addMinusTimer = ScopedGameTimer(timers, timers.CreateUnscaleLoopTimer("CommBuyAddMinusTimer", 0.2f, [this, alive, isAdd] {
         if (alive.expired()) return;
         Step(isAdd);
         RefreshDiamond();

@@ -7,6 +7,7 @@
 
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
+#include "engine/Time.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -104,6 +105,25 @@ TEST_F(BuyPowerUITest, TheLostStaminaCountStaysWithinWhatIsLeft) {
     EXPECT_TRUE(ui->TimerRunning());
     ui->LongPressAction(false, true);
     EXPECT_FALSE(ui->TimerRunning());
+}
+
+TEST_F(BuyPowerUITest, AHeldPlusRepeatsOnTheUnscaledClock) {
+    Player().LeftStmaCount = 20;
+    Player().Diamond = 100000;
+    BuyPowerDetialUI* ui = Open<BuyPowerDetialUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->CurUseCnt(), 1u);
+    // A paused game (time scale 0) still repeats: five ticks of 0.2 s in one second.
+    Engine::Time::SetTimeScale(0);
+    ui->LongPressAction(true, true);
+    Frames(60);
+    ui->LongPressAction(false, true);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_GE(ui->CurUseCnt(), 5u);
+    EXPECT_LE(ui->CurUseCnt(), 6u);
+    const uint32_t held = ui->CurUseCnt();
+    Frames(30);
+    EXPECT_EQ(ui->CurUseCnt(), held);
 }
 
 }  // namespace

@@ -21,10 +21,11 @@
 #include "session/datacenter/FuncOpenTypeList.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
-#include "ui/common/RewardItem.h"
+#include "ui/common/HeroItemIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame {
 
@@ -88,14 +89,16 @@ void ShopGroupTargetGiftUI::OnCreate() {
     WidgetUtil::SetActive(m_itemReward.get(), false);
     WidgetUtil::SetActive(m_btnLeft.get(), false);
     WidgetUtil::SetActive(m_btnRight.get(), false);
-    // The arrows' effect, each anchor wrapped so the effect sorts and clips with the page.
+    // The arrows' effect, masked, each anchor wrapped so the effect sorts and clips with the page.
     if (m_tfLeftEff) {
         m_btnLEffWidget = CreateWidget<WukGame::UIEffectWidget>(m_tfLeftEff->sceneObject());
-        CreateUIEffect(kArrowEffect, m_tfLeftEff.get(), m_btnLEffWidget ? m_btnLEffWidget->SortingLayer() : nullptr);
+        m_leftEffect = CreateUIEffect(kArrowEffect, m_tfLeftEff.get(), m_btnLEffWidget ? m_btnLEffWidget->SortingLayer() : nullptr);
+        if (m_leftEffect) m_leftEffect->AddUIParticleMaskBehaviour();
     }
     if (m_tfRightEff) {
         m_btnREffWidget = CreateWidget<WukGame::UIEffectWidget>(m_tfRightEff->sceneObject());
-        CreateUIEffect(kArrowEffect, m_tfRightEff.get(), m_btnREffWidget ? m_btnREffWidget->SortingLayer() : nullptr);
+        m_rightEffect = CreateUIEffect(kArrowEffect, m_tfRightEff.get(), m_btnREffWidget ? m_btnREffWidget->SortingLayer() : nullptr);
+        if (m_rightEffect) m_rightEffect->AddUIParticleMaskBehaviour();
     }
 }
 
@@ -196,8 +199,11 @@ void ShopGroupTargetGiftUI::RefreshContent() {
     ShopDataMgr& shop = ShopDataMgr::Instance();
     m_curGiftBagData = gift.GoodID != 0 ? shop.GetTargetGiftBagDatas(gift.GoodID) : nullptr;
     const int count = std::min<int>(gift.BootyList.AwardItemCnt, static_cast<int>(gift.BootyList.AwardItem.size()));
-    AdjustIconNum<RewardItem>(&m_awardItemList, std::max(count, 0), m_tfContent.get(), m_itemReward.get());
-    for (size_t i = 0; i < m_awardItemList.size(); ++i) m_awardItemList[i]->InitItem(&gift.BootyList.AwardItem[i], true);
+    AdjustFeatureWidgets(m_awardItemList, static_cast<size_t>(std::max(count, 0)), [this]() -> std::unique_ptr<ITargetGiftAwardCell> {
+        if (!ShopHooks::MakeTargetGiftAwardCell || !m_itemReward || !m_tfContent) return nullptr;
+        return ShopHooks::MakeTargetGiftAwardCell(*this, m_tfContent.get(), m_itemReward.get());
+    });
+    for (size_t i = 0; i < m_awardItemList.size(); ++i) m_awardItemList[i]->UpdateAward(gift.BootyList.AwardItem[i], false);
     ShopUi::SetText(m_textDiscount.get(), std::to_string(gift.DiscountRate) + "%");
     std::string price;
     if (gift.GoodID != 0) {

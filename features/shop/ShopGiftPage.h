@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/app/GameTimer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/shop/ShopGroups.h"
+#include "features/shop/ShopHooks.h"
 #include "ui/framework/SwitchPageMgr.h"
 
 namespace net {
@@ -27,7 +29,6 @@ class UIEffectWidget;
 namespace KyvGame {
 
 class GiftBagData;
-class RewardItem;
 
 enum class ShopGroupTargetGiftType : int32_t { Separate = 0, Assemble = 1 };
 
@@ -64,7 +65,9 @@ public:
     int CurIndex() const { return m_curIndex; }
     int64_t RecoverTime() const { return m_recoverTime; }
     bool TimerRunning() const { return !m_gameTimer.IsNull(); }
-    const std::vector<RewardItem*>& AwardItems() const { return m_awardItemList; }
+    const UIEffectPtr& LeftArrowEffect() const { return m_leftEffect; }
+    const UIEffectPtr& RightArrowEffect() const { return m_rightEffect; }
+    const std::vector<std::unique_ptr<ITargetGiftAwardCell>>& AwardItems() const { return m_awardItemList; }
 
     Engine::Ref<Engine::Image> m_imgBG, m_imgRole, m_imgTitle, m_imgCurrencyType;
     Engine::Ref<Engine::Transform> m_tfStyleTitleTextParent, m_rectScrollView, m_tfContent, m_tfLeftEff, m_tfRightEff;
@@ -92,9 +95,11 @@ private:
     const GiftBagData* m_curGiftBagData = nullptr;
     int64_t m_recoverTime = kNoLimit;
     ScopedGameTimer m_gameTimer;
-    std::vector<RewardItem*> m_awardItemList;
+    // The target-gift feature's own reward cells, made through ShopHooks::MakeTargetGiftAwardCell.
+    std::vector<std::unique_ptr<ITargetGiftAwardCell>> m_awardItemList;
     WukGame::UIEffectWidget* m_btnLEffWidget = nullptr;
     WukGame::UIEffectWidget* m_btnREffWidget = nullptr;
+    UIEffectPtr m_leftEffect, m_rightEffect;
 };
 
 // The month-card banner: its price, and a click that asks the month-card feature for its buy window.

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "engine/SceneObject.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/QuickBuy.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -127,6 +130,67 @@ TEST_F(ShopGiftTest, ArrowsStepToTheNeighbourAndARefreshFindsTheShownGiftOrChoos
     group->RefreshByType(5);
     EXPECT_EQ(group->CurEntry()->GiftID, 102u);
     EXPECT_EQ(group->CurIndex(), 0);
+}
+
+// Stands in for the target-gift feature's reward cell.
+class FakeAwardCell final : public ITargetGiftAwardCell {
+public:
+    explicit FakeAwardCell(UIWindowBase* widget) : m_widget(widget) {}
+    void UpdateAward(const net::CSBootyAwardItem& award, bool showBoxEffect) override {
+        itemId = award.AwardItemID;
+        boxEffect = showBoxEffect;
+    }
+    UIWindowBase* Widget() const override { return m_widget; }
+
+    uint32_t itemId = 0;
+    bool boxEffect = true;
+
+private:
+    UIWindowBase* m_widget;
+};
+
+TEST_F(ShopGiftTest, RewardsShowInTheGiftFeaturesCellsAndTheArrowEffectsAreMasked) {
+    WukGame::UIEffectHelper::FindEffect = [](uint32_t id) -> std::optional<WukGame::UIEffectHelper::EffectInfo> {
+        if (id != ShopGroupTargetGiftUI::kArrowEffect) return std::nullopt;
+        return WukGame::UIEffectHelper::EffectInfo{"Effect/ui/main/eff_ui_redpoint", 1};
+    };
+    int masked = 0;
+    WukGame::UIEffectHooks::AddUIParticleMaskBehaviour = [&masked](Engine::SceneObject*) { ++masked; };
+    std::vector<Engine::Transform*> parents;
+    ShopHooks::MakeTargetGiftAwardCell = [&parents](UIWindowBase& owner, Engine::Transform* parent,
+                                                    Engine::SceneObject* tmpl) -> std::unique_ptr<ITargetGiftAwardCell> {
+        parents.push_back(parent);
+        return std::make_unique<FakeAwardCell>(owner.CreateWidgetByTemplate<UIWindowWidget>(tmpl, parent, true));
+    };
+    Gifts(5, {10}, {false});
+    gifts[0]->BootyList.AwardItemCnt = 3;
+    for (uint32_t i = 0; i < 3; ++i) gifts[0]->BootyList.AwardItem[i].AwardItemID = 7000 + i;
+    ShopGroupTargetGiftUI* group = Group();
+    ASSERT_NE(group, nullptr);
+    { auto h = WukGame::UIEffectHelper::CreateUIEffectGoById(135, group->m_tfLeftEff.get(), nullptr); std::cerr << "DBG " << (h ? (h->m_GoObj() ? "loaded" : "notloaded") : "null") << std::endl; }
+    // Each arrow's glow asks for the particle mask, applied once its object arrives.
+    for (const auto& effect : {group->LeftArrowEffect(), group->RightArrowEffect()}) {
+        ASSERT_NE(effect, nullptr);
+        effect->OnSceneObjectCreated(Engine::SceneObject::Create("glow"));
+    }
+    EXPECT_EQ(masked, 2);
+    group->InitByGiftID(100);
+    ASSERT_EQ(group->AwardItems().size(), 3u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        const auto* cell = dynamic_cast<const FakeAwardCell*>(group->AwardItems()[i].get());
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->itemId, 7000 + i);
+        EXPECT_FALSE(cell->boxEffect);
+        EXPECT_EQ(parents[i], group->m_tfContent.get());
+    }
+    // A gift with one reward keeps one cell and destroys the others.
+    UIWindowBase* second = group->AwardItems()[1]->Widget();
+    gifts[0]->BootyList.AwardItemCnt = 1;
+    group->RefreshByGiftID(100);
+    EXPECT_EQ(group->AwardItems().size(), 1u);
+    EXPECT_TRUE(second->IsDestroyed());
+    WukGame::UIEffectHooks::AddUIParticleMaskBehaviour = nullptr;
+    WukGame::UIEffectHelper::FindEffect = nullptr;
 }
 
 TEST_F(ShopGiftTest, TheCountdownChangesFormatBelowADayAndReadsTimeUpAtZero) {

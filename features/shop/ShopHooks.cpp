@@ -6,7 +6,7 @@ namespace KyvGame {
     X(HandPrivilegeCardShopData) X(UpdateDailyBuyData) X(GetMaxReachTime) X(GetTargetGiftEntries)                      \
     X(CheckTargetGiftValid) X(IsMainShopTargetGiftType) X(GetWelfareIsClick) X(GetTargetGiftEntryListByType)          \
     X(GetTargetGiftEntry) X(CheckTargetGiftValidForShop) X(GetOverlayTargetGiftTypesForShop)                          \
-    X(GetSeparateTargetGiftsForShop)                                                                                  \
+    X(GetSeparateTargetGiftsForShop) X(MakeTargetGiftAwardCell)                                                       \
     X(GetBaseTourBootyValueByAwardItemType) X(HasHeroRoster) X(HaveOwnerHero) X(HaveOwnerSkin) X(OpenHeroSkinPage)    \
     X(BindSkinShopPage) X(GetBootyPoolData) X(IsBootyPoolFree)                                                       \
     X(IsYueKaOpen) X(HaveBuyYueKa) X(PlayUISound)

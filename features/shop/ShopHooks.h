@@ -7,10 +7,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class SceneObject;
+class Transform;
+}  // namespace Engine
+
 namespace net {
+class CSBootyAwardItem;
 class CSChouKaBootyPoolEntry;
 class CSGoodsInfoEntry;
 class CSNotifyDailyBuyActData;
@@ -20,6 +27,16 @@ class CSTargetGiftEntry;
 namespace KyvGame {
 
 class SwitchPageMgr;
+class UIWindowBase;
+
+// The target-gift feature's reward cell, as the shop's target-gift group shows it.
+class ITargetGiftAwardCell {
+public:
+    virtual ~ITargetGiftAwardCell() = default;
+    virtual void UpdateAward(const net::CSBootyAwardItem& award, bool showBoxEffect) = 0;
+    // The cell's widget, a child of the owner it was made for; null once destroyed.
+    virtual UIWindowBase* Widget() const = 0;
+};
 
 struct ShopHooks {
     // Welfare: privilege-card goods of the catalogue, the daily-buy notification, the newest reach
@@ -40,6 +57,10 @@ struct ShopHooks {
     static inline std::function<std::vector<uint32_t>(int32_t shopType)> GetOverlayTargetGiftTypesForShop;
     static inline std::function<std::vector<uint32_t>(int32_t shopType)> GetSeparateTargetGiftsForShop;
     static inline std::function<bool(int32_t clickType)> GetWelfareIsClick;
+    // The target gift's reward cell on a copy of `tmpl` under `parent`, a child widget of `owner`.
+    static inline std::function<std::unique_ptr<ITargetGiftAwardCell>(UIWindowBase& owner, Engine::Transform* parent,
+                                                                      Engine::SceneObject* tmpl)>
+        MakeTargetGiftAwardCell;
     // Idle tour: the count of the first award of a type in the player's base tour reward.
     static inline std::function<int32_t(int32_t awardItemType)> GetBaseTourBootyValueByAwardItemType;
     // Heroes and skins: whether a roster exists, whether the player owns a hero or a skin, and the hero
