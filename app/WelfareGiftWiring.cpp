@@ -1,8 +1,10 @@
 #include "app/WelfareGiftWiring.h"
 #include "app/WindowTour.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "core/app/LogicSysRegistry.h"
 #include "features/main/MainScreenHooks.h"
@@ -36,7 +38,13 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("WelfareGiftUIController"))
         controllers.Register("WelfareGiftUIController", [] { return std::make_unique<WelfareGiftUIController>(); });
-    UIJumpTargets::RegisterWindow<OptionalGiftUI>("OptionalGiftUI");
+    // The main screen's entry opens it full, without the pop tween.
+    UIJumpTargets::Register("OptionalGiftUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<OptionalGiftUI>([onOpened](OptionalGiftUI* w) {
+                if (w != nullptr && onOpened) onOpened();
+            });
+    });
     MainScreenHooks::RegisterCheck(MainCheck::OptionalGiftRed, [] { return OptionalGiftDataMgr::Instance().GetRedPoint(); });
     MainScreenHooks::GetMoneyTreeData = []() -> std::optional<MainScreenHooks::MoneyTreeData> {
         const MoneyTreeData& tree = WelfareDataMgr::Instance().MoneyTreeData;

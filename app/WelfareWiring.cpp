@@ -1,7 +1,9 @@
 #include "app/WelfareWiring.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "features/welfare/revelry/NewServerRevelryUI.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
@@ -101,7 +104,13 @@ void WelfareWiring::Install(LogicSysRegistry& registry) {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("WelfareUIController"))
         controllers.Register("WelfareUIController", [] { return std::make_unique<WelfareUIController>(); });
-    UIJumpTargets::RegisterWindow<NewServerRevelryUI>("NewServerRevelryUI");
+    // The main screen's entry opens it full, without the pop tween.
+    UIJumpTargets::Register("NewServerRevelryUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<NewServerRevelryUI>([onOpened](NewServerRevelryUI* w) {
+                if (w != nullptr && onOpened) onOpened();
+            });
+    });
     UIJumpTargets::RegisterWindow<FirstChargeUI>("FirstChargeUI");
     InstallShopHooks();
     InstallMainScreenHooks();

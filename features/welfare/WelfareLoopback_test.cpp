@@ -16,6 +16,8 @@
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "features/welfare/revelry/NewServerRevelryUI.h"
+#include "ui/common/ItemTipsUI.h"
+#include "ui/common/RewardItem.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -147,7 +149,12 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     // The day award is not earned yet: its icon opens the item's detail and nothing is sent.
     ASSERT_NE(rev->DayAward(), nullptr);
     EXPECT_FALSE(rev->DayAward()->IsComplete());
-    rev->DayAward()->OnClickFreeItem();
+    // Pressed on the icon itself, whose fill binds no item click of its own.
+    rev->OnClickTypeTabItem(rev->TaskTypeTab());
+    Frame();
+    ASSERT_NE(rev->DayAward()->Icon(), nullptr);
+    Press(rev->DayAward()->Icon()->m_btnSelf);
+    ASSERT_TRUE(Pump([this] { return Window<ItemTipsUI>() != nullptr; }));
     Pump([] { return false; }, 10);
     EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).empty());
     // The final award refused by the server: its tip, no grant.

@@ -232,6 +232,22 @@ TEST_F(SettingDataTest, AQuestionnaireWithoutConfigOrWebAddressShowsNoPage) {
     QuestionnaireDataMgr::Instance().OnRoleLogout();
 }
 
+TEST_F(SettingDataTest, TheWelfareQuestionnaireEventOpensTheQuestionnaireFilled) {
+    PersonalServiceUIController controller;
+    controller.RegUIMessage();
+    auto pkg = Pkg(netMacros::CS_CMD_QUESTIONNAIRE_CFG);
+    pkg->Body->QuestionnaireCfg()->Title = "Tell us";
+    QuestionnaireDataMgr::Instance().HandleQuestionnaireCfg(CSMsgResult::NoError, pkg.get());
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowQuestionUI();
+    Frame();
+    QuestionnaireUI* ui = Window<QuestionnaireUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(TextOf(ui->m_textTitle), "Tell us");
+    ui->Close();
+    Frame();
+    QuestionnaireDataMgr::Instance().OnRoleLogout();
+}
+
 TEST_F(SettingDataTest, TheCustomerServiceMiniProgramGetsEightPairsInOrder) {
     Player().WorldID = 7;
     Player().TotalRmb = 60;

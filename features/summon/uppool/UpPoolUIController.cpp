@@ -21,7 +21,7 @@ void UpPoolUIController::ShowUpPoolUpToParUI(UpPoolUpToParPageType type) {
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowWindowAsync<UpPoolUpToParUI>([type](UpPoolUpToParUI* w) {
             if (w) w->SwitchPage(static_cast<int32_t>(type));
-        });
+        }, false, false);
 }
 
 }  // namespace KyvGame

@@ -63,7 +63,7 @@ void GameClubItem::InitItem(const net::CSWXGameCircleTaskCfg& cfg, bool isInit, 
 void GameClubItem::RefreshAward(const net::CSWXGameCircleTaskCfg& cfg) {
     const net::CSBootyAwardList& list = cfg.BootyAwardList;
     const int n = std::clamp<int>(list.AwardItemCnt, 0, static_cast<int>(list.AwardItem.size()));
-    AdjustIconNum<RewardItemEx>(&m_awardList, n, m_tfRdNode.get());
+    AdjustIconNum<RewardItem>(&m_awardList, n, m_tfRdNode.get());
     for (int i = 0; i < n && i < static_cast<int>(m_awardList.size()); ++i)
         if (m_awardList[static_cast<size_t>(i)]) m_awardList[static_cast<size_t>(i)]->InitItem(&list.AwardItem[static_cast<size_t>(i)], true, true, false);
 }

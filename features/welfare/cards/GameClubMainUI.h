@@ -18,7 +18,7 @@ class CSWXGameCircleTaskCfg;
 
 namespace KyvGame {
 
-class RewardItemEx;
+class RewardItem;
 
 class GameClubItem : public UIWindowWidget {
 public:
@@ -48,7 +48,7 @@ private:
     bool m_authorizeState = false;
     bool m_isGet = false;
     bool m_isComplete = false;
-    std::vector<RewardItemEx*> m_awardList;
+    std::vector<RewardItem*> m_awardList;
 };
 
 class GameClubMainUI : public ChildPageBase {

@@ -36,7 +36,7 @@ const char* CardBg(uint32_t cardType) { return cardType == kCardNormal ? "yk_yk_
 
 int AwardCount(const net::CSBootyAwardList& list) { return std::clamp<int>(list.AwardItemCnt, 0, static_cast<int>(list.AwardItem.size())); }
 
-void FillAward(RewardItemEx* item, const net::CSBootyAwardItem& award) {
+void FillAward(RewardItem* item, const net::CSBootyAwardItem& award) {
     if (item != nullptr) item->InitItem(&award, true, true, false);
 }
 
@@ -130,7 +130,7 @@ void PrivilegeCardPageItem::SetBase() {
     WidgetUtil::SetActive(m_goActive.get(), false);
 
     if (AwardCount(m_card->m_getAwardList) >= 1) {
-        if (m_buyAwardItem == nullptr && m_tfBuyAward) m_buyAwardItem = CreateWidgetByType<RewardItemEx>(m_tfBuyAward.get());
+        if (m_buyAwardItem == nullptr && m_tfBuyAward) m_buyAwardItem = CreateWidgetByType<RewardItem>(m_tfBuyAward.get());
         if (m_buyAwardItem != nullptr) {
             FillAward(m_buyAwardItem, m_card->m_getAwardList.AwardItem[0]);
             m_buyAwardItem->SetGot(d != 0, 3);
@@ -138,7 +138,7 @@ void PrivilegeCardPageItem::SetBase() {
     }
     const int daily = AwardCount(m_card->m_dailyAwardList);
     if (daily >= 1) {
-        AdjustIconNum<RewardItemEx>(&m_dailyAwardItemList, daily, m_tfDailyAward.get());
+        AdjustIconNum<RewardItem>(&m_dailyAwardItemList, daily, m_tfDailyAward.get());
         for (int i = 0; i < daily && i < static_cast<int>(m_dailyAwardItemList.size()); ++i)
             FillAward(m_dailyAwardItemList[static_cast<size_t>(i)], m_card->m_dailyAwardList.AwardItem[static_cast<size_t>(i)]);
     }
@@ -221,7 +221,7 @@ void PrivilegeCardPage::OnCreate() {
     WidgetUtil::SetActive(m_btnCannotGain.get(), !allActive);
     if (const net::CSMonthCardActivateBootyCfgEntry* round = data.GetCurrentRoundPrizeCfg()) {
         const int n = AwardCount(round->BootyList);
-        AdjustIconNum<RewardItemEx>(&m_rewardItems, n, m_tfPrize.get());
+        AdjustIconNum<RewardItem>(&m_rewardItems, n, m_tfPrize.get());
         for (int i = 0; i < n && i < static_cast<int>(m_rewardItems.size()); ++i)
             FillAward(m_rewardItems[static_cast<size_t>(i)], round->BootyList.AwardItem[static_cast<size_t>(i)]);
     }

@@ -19,7 +19,7 @@ namespace KyvGame {
 
 class PrivilegeCard;
 class RedNoteIcon;
-class RewardItemEx;
+class RewardItem;
 
 // One privilege of a card: background by card kind, description, plus mark and value.
 class PrivilegeItemText : public UIWindowWidget {
@@ -52,7 +52,7 @@ public:
     void OnClickGetBtn();
     PrivilegeCard* Card() const { return m_card; }
     const std::vector<PrivilegeItemText*>& PowerLines() const { return m_itemList; }
-    const std::vector<RewardItemEx*>& DailyAwards() const { return m_dailyAwardItemList; }
+    const std::vector<RewardItem*>& DailyAwards() const { return m_dailyAwardItemList; }
 
     Engine::Ref<Engine::Button> m_btnYueKa, m_btnGet;
     Engine::Ref<Engine::Text> m_textYuekaCost, m_textGet, m_textLeftDay, m_textPower;
@@ -60,12 +60,12 @@ public:
     Engine::Ref<Engine::Transform> m_tfBuyAward, m_tfRed, m_rectScrollView, m_tfDailyAward, m_tfPower;
     Engine::Ref<Engine::HorizontalLayoutGroup> m_layoutContent;
     Engine::Ref<Engine::Image> m_imgIcon;
-    RewardItemEx* m_buyAwardItem = nullptr;
+    RewardItem* m_buyAwardItem = nullptr;
     RedNoteIcon* m_redIcon = nullptr;
 
 private:
     PrivilegeCard* m_card = nullptr;
-    std::vector<RewardItemEx*> m_dailyAwardItemList;
+    std::vector<RewardItem*> m_dailyAwardItemList;
     std::vector<PrivilegeItemText*> m_itemList;
 };
 
@@ -83,7 +83,7 @@ public:
     void OnClickGainBtn();
     void OnClickCannotGainBtn();
     void OnClickRuleBtn();
-    const std::vector<RewardItemEx*>& PrizeItems() const { return m_rewardItems; }
+    const std::vector<RewardItem*>& PrizeItems() const { return m_rewardItems; }
 
     PrivilegeCardPageItem* m_cardUiItem1 = nullptr;
     PrivilegeCardPageItem* m_cardUiItem2 = nullptr;
@@ -93,7 +93,7 @@ public:
     Engine::Ref<Engine::HorizontalLayoutGroup> m_cardNode;
 
 private:
-    std::vector<RewardItemEx*> m_rewardItems;
+    std::vector<RewardItem*> m_rewardItems;
 };
 
 }  // namespace KyvGame

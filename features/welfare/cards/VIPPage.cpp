@@ -219,9 +219,9 @@ void VIPPage::OnRefreshTab(uint32_t lv) {
                 if (m_privilegeItems[i]) m_privilegeItems[i]->SetData(m_selectLvCfg->PrivilegeList[i], m_selectLvCfg->VipLevel);
             const net::CSBootyAwardList& list = m_selectGiftCfg->BootyList;
             const int rewards = std::clamp<int>(list.AwardItemCnt, 0, static_cast<int>(list.AwardItem.size()));
-            AdjustIconNum<RewardItemEx>(&m_rewardItems, rewards, m_tfReward.get());
+            AdjustIconNum<RewardItem>(&m_rewardItems, rewards, m_tfReward.get());
             for (int i = 0; i < rewards && i < static_cast<int>(m_rewardItems.size()); ++i) {
-                RewardItemEx* item = m_rewardItems[static_cast<size_t>(i)];
+                RewardItem* item = m_rewardItems[static_cast<size_t>(i)];
                 if (item == nullptr) continue;
                 item->InitItem(&list.AwardItem[static_cast<size_t>(i)], true, true, false);
                 if (item->transform()) item->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});

@@ -25,7 +25,7 @@ class UIEffectGo;
 
 namespace KyvGame {
 
-class RewardItemEx;
+class RewardItem;
 
 class VIPPageSwitchTab : public SwitchTabItem {
 public:
@@ -83,7 +83,7 @@ public:
     void OnClickBuyBtn();
     const std::vector<VIPPageSwitchTab*>& Tabs() const { return m_tabItemList; }
     const std::vector<VIPPrivilegeItem*>& PrivilegeLines() const { return m_privilegeItems; }
-    const std::vector<RewardItemEx*>& GiftItems() const { return m_rewardItems; }
+    const std::vector<RewardItem*>& GiftItems() const { return m_rewardItems; }
     uint32_t SelectedLevel() const { return m_curSelectTabLv; }
 
     Engine::Ref<Engine::Slider> m_sliderPro;
@@ -101,7 +101,7 @@ private:
 
     std::vector<VIPPageSwitchTab*> m_tabItemList;
     std::vector<VIPPrivilegeItem*> m_privilegeItems;
-    std::vector<RewardItemEx*> m_rewardItems;
+    std::vector<RewardItem*> m_rewardItems;
     uint32_t m_curSelectTabLv = 0;
     bool m_isInit = false;
     bool m_isGetFree = false;

@@ -14,7 +14,7 @@ namespace KyvGame {
 namespace {
 
 template <class M, class K>
-auto* FindIn(const M& m, K key) {
+auto* FindCarnivalEntry(const M& m, K key) {
     auto it = m.find(key);
     return it == m.end() ? nullptr : it->second.get();
 }
@@ -106,7 +106,9 @@ const std::vector<int32_t>& CarnivalSet::GetTaskIDListByDay(int32_t day) const {
     return it == m_dayTaskListDic.end() ? kNone : it->second;
 }
 
-const net::CSCarnivalTaskCfgEntry* CarnivalSet::GetTaskCfg(int32_t taskID) const { return FindIn(m_taskCfgDic, taskID); }
+const net::CSCarnivalTaskCfgEntry* CarnivalSet::GetTaskCfg(int32_t taskID) const {
+    return FindCarnivalEntry(m_taskCfgDic, taskID);
+}
 
 const CarnivalSet::SubTaskMap& CarnivalSet::GetSubTaskCfgDic(uint32_t taskID) const {
     static const SubTaskMap kNone;
@@ -115,12 +117,12 @@ const CarnivalSet::SubTaskMap& CarnivalSet::GetSubTaskCfgDic(uint32_t taskID) co
 }
 
 const net::CSCarnivalSubTaskCfgEntry* CarnivalSet::GetSubTaskCfgEntry(uint32_t taskID, uint32_t subTaskID) const {
-    return FindIn(GetSubTaskCfgDic(taskID), subTaskID);
+    return FindCarnivalEntry(GetSubTaskCfgDic(taskID), subTaskID);
 }
 
 const net::CSCarnivalTaskDataEntry* CarnivalSet::GetTaskDataEntry(uint32_t taskID, uint32_t subTaskID) const {
     auto it = m_taskDataDic.find(taskID);
-    return it == m_taskDataDic.end() ? nullptr : FindIn(it->second, subTaskID);
+    return it == m_taskDataDic.end() ? nullptr : FindCarnivalEntry(it->second, subTaskID);
 }
 
 uint32_t CarnivalSet::GetGiftBuyNum(uint32_t giftID) const {

@@ -16,7 +16,10 @@
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyNetMgr.h"
+#include "engine/ui/RectTransform.h"
 #include "session/player/ActorHelper.h"
+#include "session/player/ItemHelper.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/RewardItem.h"
@@ -31,6 +34,8 @@ namespace KyvGame {
 namespace {
 
 constexpr int kCarnivalDayButtons = 7;
+constexpr int32_t kTextCarnivalBagFullContent = 21041394;
+constexpr int32_t kTextCarnivalBagFullTitle = 21041395;
 constexpr uint32_t kCarnivalSound = 306;
 
 const CarnivalSet& SetOf(uint32_t activityID) { return SevenDayHappyDataMgr::Instance().Set(activityID); }
@@ -204,6 +209,55 @@ void SevenDayHappyUITaskItem::OnClickBuy() {
     ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_shopID));
 }
 
+// ---- box tip
+
+void SevenDayHappyBoxTipItem::ScriptGenerator() {
+    m_goComm = ShopUi::ObjectOf(FindChild("m_goComm"));
+    m_imgQuality = FindChildComponent<Engine::Image>("m_goComm/m_imgQuality");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_goComm/m_imgIcon");
+    m_textNum = FindChildComponent<Engine::Text>("m_goComm/m_textNum");
+}
+
+void SevenDayHappyBoxTipItem::BindMemberProperty() {
+    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    if (m_btn)
+        m_btn->onClick.AddListener([this] {
+            if (m_showData) BootyHelper::CommonClickFunc(m_showData.get(), 0);
+        });
+}
+
+void SevenDayHappyBoxTipItem::SetValue(const net::CSBootyAwardItem& data) {
+    m_showData = BootyHelper::GetBaseShowData(data);
+    if (m_showData) {
+        UICommonCfg::SetSprite(m_imgQuality.get(), m_showData->QualityIconName);
+        UICommonCfg::SetSprite(m_imgIcon.get(), m_showData->Icon);
+    }
+    ShopUi::SetText(m_textNum.get(), std::to_string(data.AwardItemCnt));
+}
+
+void SevenDayHappyBoxTip::ScriptGenerator() {
+    m_imgArrow = FindChild("m_imgArrow");
+    m_tfContent = FindChild("m_imgArrow/m_tfContent");
+    m_itemReward = ShopUi::ObjectOf(FindChild("m_imgArrow/m_tfContent/m_itemReward"));
+    m_btnClosePanel = FindChildComponent<Engine::Button>("m_btnClosePanel");
+    WidgetUtil::SetActive(m_itemReward.get(), false);
+    if (m_btnClosePanel) m_btnClosePanel->onClick.AddListener([this] { Show(false); });
+}
+
+void SevenDayHappyBoxTip::SetValue(const net::CSBootyAwardList* list, int32_t index) {
+    if (list == nullptr) return;
+    const int count = std::clamp<int>(list->AwardItemCnt, 0, static_cast<int>(list->AwardItem.size()));
+    AdjustIconNum<SevenDayHappyBoxTipItem>(&m_rewardList, count, m_tfContent.get(), m_itemReward.get());
+    for (int i = 0; i < count && i < static_cast<int>(m_rewardList.size()); ++i)
+        if (m_rewardList[static_cast<size_t>(i)]) m_rewardList[static_cast<size_t>(i)]->SetValue(list->AwardItem[static_cast<size_t>(i)]);
+    ShopUi::RebuildLayout(m_tfContent.get());
+    // The arrow has a place for the first six boxes only; later ones keep its last place.
+    if (auto* arrow = dynamic_cast<Engine::RectTransform*>(m_imgArrow.get()); arrow && index >= 0 && index < static_cast<int32_t>(kArrowX.size()))
+        arrow->SetAnchoredPosition({kArrowX[static_cast<size_t>(index)], arrow->anchoredPosition().y});
+    if (auto* content = dynamic_cast<Engine::RectTransform*>(m_tfContent.get()))
+        content->SetAnchoredPosition({index > 4 ? -0.5f * content->rect().width + 20 : 0.0f, content->anchoredPosition().y});
+}
+
 // ---- count box
 
 void SevenDayHappyUITaskRewardItem::ScriptGenerator() {
@@ -215,13 +269,16 @@ void SevenDayHappyUITaskRewardItem::ScriptGenerator() {
 
 void SevenDayHappyUITaskRewardItem::BindMemberProperty() {
     if (m_itemReward) m_rewardItem = CreateWidget<RewardItemEx>(m_itemReward.get(), true);
-    if (m_rewardItem) m_rewardItem->BindClickEvent([this](UILoopItemWidget*) { OnClickBoxkBtn(); });
+    // The icon's own click action: the fill below binds no item click of its own.
+    if (m_rewardItem) m_rewardItem->SetCallBack([this](RewardItemEx*) { OnClickBoxkBtn(); });
 }
 
-void SevenDayHappyUITaskRewardItem::SetValue(int32_t index, int32_t taskCnt, const net::CSBootyAwardList& awardItem, uint32_t activityID) {
+void SevenDayHappyUITaskRewardItem::SetValue(int32_t index, int32_t taskCnt, const net::CSBootyAwardList& awardItem, SevenDayHappyBoxTip* boxTips,
+                                             uint32_t activityID) {
     m_curIndex = index;
     m_taskCnt = taskCnt;
     m_awardList = &awardItem;
+    m_boxTip = boxTips;
     m_ActivityID = activityID;
     ShopUi::SetText(m_textNum.get(), std::to_string(taskCnt));
     UpdateTakedState();
@@ -232,7 +289,14 @@ void SevenDayHappyUITaskRewardItem::UpdateTakedState() {
     m_isComplete = set.TaskCompleteCnt() >= m_taskCnt;
     m_haveDrawn = set.TaskCntAwardIsTaked(static_cast<uint32_t>(m_taskCnt));
     if (m_awardList && m_awardList->AwardItemCnt > 0 && m_rewardItem) {
-        m_rewardItem->InitItem(&m_awardList->AwardItem[0], false, true);
+        m_showData = BootyHelper::GetBaseShowData(m_awardList->AwardItem[0]);
+        RewardItemArgs args;
+        args.showQualityBoxEffect = true;
+        args.showEquipBoxEffect = true;
+        args.isSeven = true;
+        args.isFirstRefresh = m_Cnt == 1;
+        m_rewardItem->InitItem(m_showData.get(), args);
+        ++m_Cnt;
         m_rewardItem->SetNumStr(std::to_string(m_awardList->AwardItem[0].AwardItemCnt));
         m_rewardItem->ActiveNum(true);
         m_rewardItem->SetGot(m_haveDrawn, 1);
@@ -243,10 +307,21 @@ void SevenDayHappyUITaskRewardItem::UpdateTakedState() {
 
 void SevenDayHappyUITaskRewardItem::OnClickBoxkBtn() {
     if (m_haveDrawn || !m_isComplete) {
-        if (m_awardList && m_awardList->AwardItemCnt > 0) BootyHelper::ClickItemFunc(nullptr, &m_awardList->AwardItem[0], 0);
+        if (m_showData) BootyHelper::CommonClickFunc(m_showData.get(), 0);
         return;
     }
-    SevenDayHappyNetMgr::ReqDrawnCarnivalTaskCntAward(m_taskCnt, m_ActivityID);
+    if (m_awardList == nullptr || ItemHelper::CheckAttachDropHeroIsEligible(*m_awardList)) {
+        SevenDayHappyNetMgr::ReqDrawnCarnivalTaskCntAward(m_taskCnt, m_ActivityID);
+        return;
+    }
+    // The box's heroes do not fit the hero bag: offer to make room instead.
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    auto param = std::make_shared<CommonButtonTipUIParam>(texts.GetText(kTextCarnivalBagFullContent), texts.GetText(kTextCarnivalBagFullTitle),
+                                                          texts.GetText(CommonButtonTipUIParam::kConfirmText), [] {
+                                                              if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<SevenDayHappyUI>();
+                                                              if (auto* e = GameEvent::Get<IDrawCardUI>()) e->OnJumpToOtherUI();
+                                                          });
+    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowCommonButtonTipUI(param);
 }
 
 // ---- window
@@ -312,6 +387,13 @@ void SevenDayHappyUI::BindMemberProperty() {
     m_sec.activityID = FourteenActivity;
     BindPanel(m_seven, "m_tfSevenDay", "", 1);
     BindPanel(m_sec, "m_tfFourteenDay", "Sec", 8);
+    // One box tip per panel, both on the seven-day panel's node, made hidden.
+    m_seven.boxTip = CreateWidget<SevenDayHappyBoxTip>("m_tfSevenDay/m_itemBoxInfo", false);
+    m_sec.boxTip = CreateWidget<SevenDayHappyBoxTip>("m_tfSevenDay/m_itemBoxInfo", false);
+}
+
+void SevenDayHappyUI::OnHidden() {
+    if (m_seven.boxTip) m_seven.boxTip->Show(false);
 }
 
 void SevenDayHappyUI::RegisterEvent() {
@@ -498,7 +580,7 @@ void SevenDayHappyUI::UpdateTaskCntAwardCfg(SevenDayHappyPanel& p) {
     for (size_t i = 0; i < p.taskCntList.size() && i < p.boxes.size(); ++i) {
         auto it = table.find(p.taskCntList[i]);
         if (it == table.end() || !it->second || p.boxes[i] == nullptr) continue;
-        p.boxes[i]->SetValue(static_cast<int32_t>(i), p.taskCntList[i], *it->second, p.activityID);
+        p.boxes[i]->SetValue(static_cast<int32_t>(i), p.taskCntList[i], *it->second, p.boxTip, p.activityID);
         p.actValList.push_back(p.taskCntList[i]);
     }
     ShopUi::SetText(p.m_textRuleNum.get(), CarnivalText(p.activityID == FourteenActivity ? kTextRuleNumSec : kTextRuleNum));

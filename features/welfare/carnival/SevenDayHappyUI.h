@@ -5,7 +5,9 @@
 // a time, with switch buttons while both carnivals run. Each widget reads the set of the carnival its
 // panel shows, so the fourteen-day twins are these classes bound to 21002.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,14 @@
 #include "ui/framework/UIWindow.h"
 
 namespace net {
+class CSBootyAwardItem;
 class CSBootyAwardList;
 class CSCarnivalSubTaskCfgEntry;
 }  // namespace net
 
 namespace KyvGame {
 
+class BootyBaseShowData;
 class CarnivalSet;
 class RewardItemEx;
 enum class SevenDayHappyShopType : int32_t;
@@ -97,23 +101,61 @@ private:
     std::vector<RewardItemEx*> m_rewardList;
 };
 
+// One reward of a count box's bubble: its icon and count, a tap opens the item detail.
+class SevenDayHappyBoxTipItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void SetValue(const net::CSBootyAwardItem& data);
+
+    Engine::Ref<Engine::SceneObject> m_goComm;
+    Engine::Ref<Engine::Image> m_imgQuality, m_imgIcon;
+    Engine::Ref<Engine::Text> m_textNum;
+    Engine::Ref<Engine::Button> m_btn;
+
+private:
+    std::unique_ptr<BootyBaseShowData> m_showData;
+};
+
+// The reward bubble of a count box, placed over the box at its bar position.
+class SevenDayHappyBoxTip : public UIWindowWidget {
+public:
+    // The arrow's x for the box positions 0 to 5.
+    static constexpr std::array<float, 6> kArrowX = {-160, -65, 29, 126, 216, 310};
+    void ScriptGenerator() override;
+    void SetValue(const net::CSBootyAwardList* list, int32_t index);
+    const std::vector<SevenDayHappyBoxTipItem*>& Rewards() const { return m_rewardList; }
+
+    Engine::Ref<Engine::Transform> m_imgArrow, m_tfContent;
+    Engine::Ref<Engine::SceneObject> m_itemReward;
+    Engine::Ref<Engine::Button> m_btnClosePanel;
+
+private:
+    std::vector<SevenDayHappyBoxTipItem*> m_rewardList;
+};
+
 class SevenDayHappyUITaskRewardItem : public UIEventItem<SevenDayHappyUITaskRewardItem> {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
-    void SetValue(int32_t index, int32_t taskCnt, const net::CSBootyAwardList& awardItem, uint32_t activityID);
+    void SetValue(int32_t index, int32_t taskCnt, const net::CSBootyAwardList& awardItem, SevenDayHappyBoxTip* boxTips, uint32_t activityID);
     void UpdateTakedState();
     void OnClickBoxkBtn();
     int32_t TaskCnt() const { return m_taskCnt; }
     bool IsComplete() const { return m_isComplete; }
     bool HaveDrawn() const { return m_haveDrawn; }
+    RewardItemEx* Icon() const { return m_rewardItem; }
 
     Engine::Ref<Engine::SceneObject> m_itemReward, m_imgGot, m_goGet;
     Engine::Ref<Engine::Text> m_textNum;
 
 private:
     RewardItemEx* m_rewardItem = nullptr;
+    SevenDayHappyBoxTip* m_boxTip = nullptr;
     const net::CSBootyAwardList* m_awardList = nullptr;
+    std::unique_ptr<BootyBaseShowData> m_showData;
+    // Icon refreshes so far: only the first is a first refresh.
+    int32_t m_Cnt = 1;
     int32_t m_curIndex = 0;
     int32_t m_taskCnt = 0;
     uint32_t m_ActivityID = 21001;
@@ -134,6 +176,7 @@ struct SevenDayHappyPanel {
     std::vector<SevenDayHappyUITabItem*> tabs;
     std::vector<SevenDayHappyUITaskItem*> rows;
     std::vector<SevenDayHappyUITaskRewardItem*> boxes;
+    SevenDayHappyBoxTip* boxTip = nullptr;
     std::vector<int32_t> taskCntList;
     std::vector<int32_t> actValList;
     int32_t curSelectDay = 0;
@@ -160,6 +203,7 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnHidden() override;
 
     int32_t CheckNowState() const;
     void FirstRefreshActivityData(uint32_t activityID);

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "protocol/schema/Result.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -48,6 +50,39 @@ TEST_F(CarnivalWindowTest, EachPanelsFeaturedHeroButtonShowsItsHeroInThePictureB
         ui->Close();
         Frame();
     }
+}
+
+TEST_F(CarnivalWindowTest, EachPanelHasAHiddenBoxTipThatListsABoxAtItsBarPlace) {
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    SevenDayHappyBoxTip* tip = ui->Panel(SevenDayHappyUI::SevenActivity).boxTip;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(ui->Panel(SevenDayHappyUI::FourteenActivity).boxTip, nullptr);
+    EXPECT_FALSE(Shown(tip->gameObject()));
+
+    net::CSBootyAwardList list;
+    list.AwardItemCnt = 2;
+    for (int i = 0; i < 2; ++i) {
+        list.AwardItem[static_cast<size_t>(i)].AwardItemType = 2;
+        list.AwardItem[static_cast<size_t>(i)].AwardItemCnt = 10 * (i + 1);
+    }
+    tip->SetValue(&list, 2);
+    ASSERT_EQ(tip->Rewards().size(), 2u);
+    EXPECT_EQ(TextOf(tip->Rewards()[1]->m_textNum.get()), "20");
+    auto* arrow = dynamic_cast<Engine::RectTransform*>(tip->m_imgArrow.get());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->anchoredPosition().x, 29);
+    // Past the sixth box the arrow keeps its last place.
+    tip->SetValue(&list, 7);
+    EXPECT_FLOAT_EQ(arrow->anchoredPosition().x, 29);
+    tip->SetValue(nullptr, 0);
+    EXPECT_EQ(tip->Rewards().size(), 2u);
+
+    tip->Show(true);
+    ui->OnHidden();
+    EXPECT_FALSE(Shown(tip->gameObject()));
+    ui->Close();
+    Frame();
 }
 
 }  // namespace

@@ -185,8 +185,8 @@ void FirstChargeWidget::RefreshUI(const net::CSFirstChargeActCfgEntry* cfg) {
 void FirstChargeWidget::AfterModelCreate() {
     if (m_heroBaseConfig == nullptr || m_ActorModel == nullptr) return;
     if (ModelConfigMgr::Instance().GetModelCfg(m_heroBaseConfig->ModelID) == nullptr) return;
-    if (m_ActorModel->GetModelId() != m_heroBaseConfig->ModelID)
-        m_ActorModel->UpdateModel(UIActorModelType::Hero, m_heroBaseConfig->ModelID, true);
+    // The player's skin of the hero when one is worn; loaded only when it differs from the one shown.
+    m_ActorModel->UpdateModel(m_heroBaseConfig, true);
     DestroyTimer();
     const float length = m_ActorModel->UpdateDisplaySkeletonAnim("chuchang", false, true);
     m_enterTimer = GameTimerMgr::Instance().CreateOnceTimer("FirstChargePlayHeroEnter", length, [this] { ChangeHeroState(); });

@@ -57,6 +57,8 @@ void WelfareDataMgr::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList
     RefreshNewWelfareRed();
 }
 
+void WelfareDataMgr::OnRoleLogin() { OpenRankDataMgr::Instance().OnRoleLogin(); }
+
 void WelfareDataMgr::OnRoleLogout() {
     // The sign-in and event stores are the welfare centre's too.
     SignInDataMgr::Instance().OnRoleLogout();

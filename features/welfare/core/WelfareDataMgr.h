@@ -46,6 +46,7 @@ public:
 
     WelfareDataMgr();
     void OnStart() override;
+    void OnRoleLogin() override;
     void OnRoleLogout() override;
 
     // ---- click flags (memory only, emptied at logout)

@@ -64,23 +64,19 @@ void WelfareHubUI::OnCreate() {
     WidgetUtil::SetActive(m_itemTab.get(), false);
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTabContent.get(), m_tfActivityNodeContent.get(), this);
     OnPageMgrCreated();
-    bool bound = false;
+    const auto [selected, notSelected] = TabIconSuffixes();
     for (const Row& row : Rows()) {
         const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func));
         const bool pass = HubFuncOpen(row.func) && ActivityDataMgr::Instance().IsActivtyOpen(row.activity) && (!row.extra || row.extra()) && cfg != nullptr;
         if (pass && row.bindPage) {
             row.bindPage(*m_switchPageMgr, row.type, cfg->FuncName);
+            // Made with a switch to it, so every bound page is created while the window opens.
+            CreateTab(row.type);
+            if (HasTab(row.type)) m_switchPageMgr->SetTabIcon(row.type, cfg->FuncIcon + selected, cfg->FuncIcon + notSelected);
             m_curShowTypes.push_back(row.type);
-            bound = true;
         } else if (pass && row.listWithoutPage) {
             m_curShowTypes.push_back(row.type);
         }
-    }
-    if (bound) m_switchPageMgr->CreatTabByTemplate<SwitchTabItem>(m_curShowTypes.front(), m_itemTab.get(), false);
-    const auto [selected, notSelected] = TabIconSuffixes();
-    for (const Row& row : Rows()) {
-        const ResDef::FuncOpenConfig* cfg = HasTab(row.type) ? FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func)) : nullptr;
-        if (cfg != nullptr) m_switchPageMgr->SetTabIcon(row.type, cfg->FuncIcon + selected, cfg->FuncIcon + notSelected);
     }
     RefreshTabReds();
     if (!m_curShowTypes.empty()) {
@@ -115,6 +111,8 @@ void WelfareHubUI::SwitchPage(int32_t type) {
     m_targetPageType = 0;
 }
 
+void HeroWelfareMainUI::CreateTab(int32_t type) { m_switchPageMgr->CreatTab<HeroWelfareTabItem>(type, m_itemTab.get(), true, false); }
+
 void HeroWelfareMainUI::RegisterEvent() {
     AddUIEvent(IWelfareUI_Event::SignInSucc(), [this] { RefreshTabRed(2); });
     AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), [this] { RefreshTabRed(1); });
@@ -132,6 +130,8 @@ std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
             {kGameClubPage, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr,
              [](SwitchTabItem& tab) { tab.SetRedNote(GameClubDataMgr::Instance().CheckHaveRedPoint()); }}};
 }
+
+void SuperWelfareNewUI::CreateTab(int32_t type) { m_switchPageMgr->CreatTab<SuperWelfareNewTabItem>(type, m_itemTab.get(), true, false); }
 
 void SuperWelfareNewUI::ScriptGenerator() {
     WelfareHubUI::ScriptGenerator();

@@ -20,6 +20,10 @@
 
 namespace KyvGame {
 
+// The hubs' tabs (no behaviour of their own).
+class HeroWelfareTabItem : public SwitchTabItem {};
+class SuperWelfareNewTabItem : public SwitchTabItem {};
+
 class WelfareHubUI : public UIWindow {
 public:
     static constexpr uint32_t kSoundHuoDong = 306;
@@ -56,6 +60,8 @@ protected:
     virtual std::vector<Row> Rows() const = 0;
     virtual void BeforeSwitch(int32_t /*type*/) {}
     virtual void OnPageMgrCreated() {}
+    // Makes the tab of a bound type from the tab template and switches to its page.
+    virtual void CreateTab(int32_t type) = 0;
     // The tab icons are the function's icon with these endings: selected, then not selected.
     virtual std::pair<std::string, std::string> TabIconSuffixes() const = 0;
 
@@ -72,6 +78,7 @@ public:
 protected:
     std::vector<Row> Rows() const override;
     std::pair<std::string, std::string> TabIconSuffixes() const override { return {"liang", "an"}; }
+    void CreateTab(int32_t type) override;
 };
 
 class SuperWelfareNewUI : public WelfareHubUI {
@@ -94,6 +101,7 @@ protected:
     void BeforeSwitch(int32_t type) override;
     void OnPageMgrCreated() override;
     std::pair<std::string, std::string> TabIconSuffixes() const override { return {"_liang", "_an"}; }
+    void CreateTab(int32_t type) override;
 
 private:
     // The background of the page switched to: the collect round's own, else the default.

@@ -17,6 +17,7 @@
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/pages/GrowFundPage.h"
 #include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/Shop.h"
 #include "ui/common/RedNoteIcon.h"
@@ -88,6 +89,19 @@ TEST_F(WelfareHubTest, ThePrivilegeTabNeedsACardAndEachTabsDotFollowsItsNodeOrTh
     ASSERT_NE(privilege->RedIcon(), nullptr);
     EXPECT_EQ(privilege->RedIcon()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedYueKa).get());
     EXPECT_EQ(w->CurShowTypes().front(), SuperWelfareNewUI::kPrivilegeCardPage);
+}
+
+TEST_F(WelfareHubTest, EveryBoundPageIsCreatedAsTheHubOpensWhicheverPageWasAskedFor) {
+    SetActivities({Open(kActVip), Open(kActGrowFund)});
+    GrowfundDataMgr::Instance().SetNoBuyGrowRed(true);
+    SuperWelfareNewUI* w = OpenSuper(2);
+    ASSERT_NE(w, nullptr);
+    // Each tab was made with a switch to its page, so the fund page ran its creation too.
+    EXPECT_NE(w->PageMgr()->GetChildPage<GrowFundPage>(), nullptr);
+    EXPECT_FALSE(GrowfundDataMgr::Instance().NoBuyGrowRed());
+    EXPECT_EQ(w->PageMgr()->GetCurShowType(), 2) << "then the page asked for";
+    EXPECT_NE(dynamic_cast<SuperWelfareNewTabItem*>(Tab(*w, 2)), nullptr);
+    EXPECT_NE(dynamic_cast<SuperWelfareNewTabItem*>(Tab(*w, SuperWelfareNewUI::kGrowFundPage)), nullptr);
 }
 
 TEST_F(WelfareHubTest, TheSuperWelfareBackgroundIsTheCollectRoundsOnItsPageAndTheDefaultElsewhere) {

@@ -9,6 +9,10 @@
 
 namespace KyvGame {
 
+void WelfareTabItem::OnCreate() {
+    if (m_tfRedNote) CreateUIEffect(kRedEffect, m_tfRedNote.get(), nullptr);
+}
+
 void WelfareUI::ScriptGenerator() {
     m_tfActivityPanel = FindChild("m_tfActivityPanel");
     m_tfTabNode = FindChild("ScrollView/m_tfTabNode");

@@ -13,8 +13,12 @@
 
 namespace KyvGame {
 
-// A tab of the welfare window (no behaviour of its own).
-class WelfareTabItem : public SwitchTabItem {};
+// A tab of the welfare window: its red-note node carries the red-point effect.
+class WelfareTabItem : public SwitchTabItem {
+public:
+    static constexpr uint32_t kRedEffect = 4;
+    void OnCreate() override;
+};
 
 class WelfareUI : public UIWindow {
 public:

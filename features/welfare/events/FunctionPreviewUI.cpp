@@ -74,9 +74,9 @@ void FunctionPreviewItem::Init(const ResDef::FuncOpenConfig* cfg) {
                         RedNoteType::All);
     std::vector<const ResDef::BootyConfig*> rows;
     if (auto found = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(cfg->YugaoBootyID))) rows = *found;
-    AdjustIconNum<RewardItemEx>(&m_rewardItems, static_cast<int>(rows.size()), m_tfAwardNode.get(), nullptr);
+    AdjustIconNum<RewardItem>(&m_rewardItems, static_cast<int>(rows.size()), m_tfAwardNode.get(), nullptr);
     for (size_t i = 0; i < rows.size() && i < m_rewardItems.size(); ++i)
-        if (RewardItemEx* item = m_rewardItems[i]) {
+        if (RewardItem* item = m_rewardItems[i]) {
             item->InitItem(rows[i], true, true);
             if (Engine::Transform* t = item->transform()) t->SetLocalScale({0.6f, 0.6f, 0.6f});
         }

@@ -23,7 +23,7 @@ class CSPkg;
 namespace KyvGame {
 
 class RedNoteIcon;
-class RewardItemEx;
+class RewardItem;
 
 class FunctionPreviewItem : public UIWindowWidget {
 public:
@@ -43,7 +43,7 @@ public:
 private:
     RedNoteIcon* m_redIcon = nullptr;
     const ResDef::FuncOpenConfig* m_funcOpenCfg = nullptr;
-    std::vector<RewardItemEx*> m_rewardItems;
+    std::vector<RewardItem*> m_rewardItems;
 };
 
 class FunctionPreviewUI : public UIWindow {

@@ -100,7 +100,7 @@ void HeroRecruitActPage::ScriptGenerator() {
     m_rectContainer = FindChild("m_rectContainer");
     m_imgBanner = FindChildComponent<Engine::Image>("m_rectContainer/m_imgBanner");
     m_imgTitle = FindChildComponent<Engine::Image>("m_rectContainer/m_imgTitle");
-    m_uibtnRule = FindChildComponent<Engine::Button>("m_rectContainer/m_uibtnRule");
+    m_uibtnRule = FindChildComponent<WukGame::UIButton>("m_rectContainer/m_uibtnRule");
     m_textTimeLeft = FindChildComponent<Engine::Text>("m_rectContainer/m_textTimeLeft");
     m_scrollReward = FindChildComponent<Engine::ScrollRect>("m_rectContainer/m_scrollReward");
     m_tfContent = FindChild("m_rectContainer/m_scrollReward/m_tfContent");

@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace net {
 class CSCollectActBaseEntry;
@@ -72,7 +73,8 @@ public:
 
     Engine::Ref<Engine::Transform> m_rectContainer, m_tfContent, m_tfRoundAwardNode, m_tfRoundAwardRedNode;
     Engine::Ref<Engine::Image> m_imgBanner, m_imgTitle;
-    Engine::Ref<Engine::Button> m_uibtnRule, m_btnRoundAward;
+    Engine::Ref<WukGame::UIButton> m_uibtnRule;
+    Engine::Ref<Engine::Button> m_btnRoundAward;
     Engine::Ref<Engine::Text> m_textTimeLeft, m_textRound;
     Engine::Ref<Engine::ScrollRect> m_scrollReward;
     Engine::Ref<Engine::SceneObject> m_itemTask, m_goRoundAward, m_goRoundReceived;

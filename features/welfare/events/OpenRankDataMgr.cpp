@@ -140,8 +140,13 @@ std::vector<const net::CSActResourceCfgEntry*> OpenRankDataMgr::GetActResourceCf
     return out;
 }
 
+void OpenRankDataMgr::OnRoleLogin() {
+    m_openRankActivityNoteItem = OpenRankActivityNoteItem();
+    RefreshOpenRankRedNote();
+}
+
 void OpenRankDataMgr::RefreshOpenRankRedNote() {
-    std::shared_ptr<RedNoteItem> item = OpenRankActivityNoteItem();
+    const std::shared_ptr<RedNoteItem>& item = m_openRankActivityNoteItem;
     if (!item) return;
     if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kActRankFunc, false)) {
         item->SelfNote(false);

@@ -24,6 +24,8 @@ public:
 
     void OnRoleLogout() override;
     bool HoldsRoleData() const override;
+    // The welfare centre's role login: takes the ranking node (the tree is ready) and refreshes its dots.
+    void OnRoleLogin();
 
     void NotifyActRankCfg(const net::CSNotifyActRankCfg& cfg);
     void NotifyActRankBootyCfg(const net::CSNotifyAllActRankBootyCfg& cfg);
@@ -49,6 +51,9 @@ public:
 
 private:
     void OrderChain(TaskList& list);
+
+    // Null before the first role login; kept across logout and taken again at the next login.
+    std::shared_ptr<RedNoteItem> m_openRankActivityNoteItem;
 
     std::map<uint32_t, std::unique_ptr<net::CSNotifyActRankEntry>> m_dictActRankCfg;
     std::map<int32_t, std::vector<std::unique_ptr<net::CSActRankBootyEntry>>> m_dicActRankBootyCfg;

@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "config/FuncGateOverride.h"
 #include "core/util/RedNoteMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
 
@@ -15,6 +17,10 @@ namespace {
 
 class OpenRankTest : public WelfareFixture {
 protected:
+    void SetUp() override {
+        WelfareFixture::SetUp();
+        WelfareDataMgr::Instance().OnRoleLogin();
+    }
     void TearDown() override {
         R().OnRoleLogout();
         WelfareFixture::TearDown();
@@ -74,6 +80,37 @@ TEST_F(OpenRankTest, TheChainOrdersByTargetAndItsCurrentTaskIsTheFirstNotDone) {
     EXPECT_EQ(R().GetOpenRankCurTask(1), nullptr);
     EXPECT_TRUE(R().GetActRankBootyList(2).empty());
     EXPECT_TRUE(R().GetActResourceCfgEntryList(89).empty());
+}
+
+TEST_F(OpenRankTest, RoleLoginLightsTheStoredChainAndAClosedFunctionClearsOnlyTheOwnNote) {
+    auto cfg = std::make_unique<net::CSNotifyActRankCfg>();
+    net::CSNotifyActRankEntry& rank = cfg->CfgList[static_cast<size_t>(cfg->CfgCnt++)];
+    rank.ActivityID = 7;
+    rank.ActivityType = 90;
+    R().NotifyActRankCfg(*cfg);
+    auto tasks = std::make_unique<net::CSNotifyActRankTaskCfg>();
+    net::CSNotifyActRankTaskEntry& task = tasks->CfgList[static_cast<size_t>(tasks->CfgCnt++)];
+    task.ActivityID = 7;
+    task.TaskID = 70;
+    R().NotifyOpenRankTaskCfg(*tasks);
+    auto data = std::make_unique<net::CSNotifyActRankTaskData>();
+    net::CSActRankTaskEntry& done = data->RankTaskList[static_cast<size_t>(data->RankTaskCnt++)];
+    done.TaskID = 70;
+    done.CompleteTime = 5;
+    R().NotifyOpenRankTaskData(*data);
+    EXPECT_FALSE(Dot(7)) << "the activity is closed";
+    SetActivities({Open(90)});
+    WelfareDataMgr::Instance().OnRoleLogin();
+    EXPECT_TRUE(Dot(7)) << "the login refresh reads the stored chain";
+
+    testing::FuncGateOverride gates;
+    gates.closed = {OpenRankDataMgr::kActRankFunc};
+    gates.Install();
+    R().OpenRankActivityNoteItem()->SelfNote(true);
+    R().RefreshOpenRankRedNote();
+    testing::FuncGateOverride::Remove();
+    EXPECT_FALSE(R().OpenRankActivityNoteItem()->SelfNote());
+    EXPECT_TRUE(Dot(7)) << "the per-activity child keeps its value";
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ void StoreReviewsActPage::RefreshPage() {
     if (const net::CSStoreCommentGuideConfigNotify* cfg = EventData().GetStoreCommentCfg()) {
         const net::CSBootyAwardList& list = cfg->BootyAwardList;
         const int count = std::clamp<int>(list.AwardItemCnt, 0, static_cast<int>(list.AwardItem.size()));
-        AdjustIconNum<RewardItemEx>(&m_rewardItemList, count, m_tfRdNode.get(), m_itemReward.get());
+        AdjustIconNum<RewardItem>(&m_rewardItemList, count, m_tfRdNode.get(), m_itemReward.get());
         for (int i = 0; i < count && i < static_cast<int>(m_rewardItemList.size()); ++i)
-            if (RewardItemEx* item = m_rewardItemList[static_cast<size_t>(i)]) item->InitItem(&list.AwardItem[static_cast<size_t>(i)], true, true);
+            if (RewardItem* item = m_rewardItemList[static_cast<size_t>(i)]) item->InitItem(&list.AwardItem[static_cast<size_t>(i)], true, true);
     }
     const bool c = EventData().IsCommented();
     m_isPingLunIng = c;
@@ -92,8 +92,7 @@ void NoviceOnlineAwardItem::ScriptGenerator() {
 }
 
 void NoviceOnlineAwardItem::BindMemberProperty() {
-    if (m_tfReward) m_rewardItem = CreateWidget<RewardItemEx>(m_tfReward.get(), true);
-    if (m_rewardItem) m_rewardItem->BindClickEvent([this](UILoopItemWidget*) { OnClickReward(); });
+    if (m_tfReward) m_rewardItem = CreateWidgetByType<RewardItem>(m_tfReward->transform(), true);
 }
 
 void NoviceOnlineAwardItem::InitItem(const net::CSNoviceOnlineRewardActCfgEntry& entry) {
@@ -103,8 +102,10 @@ void NoviceOnlineAwardItem::InitItem(const net::CSNoviceOnlineRewardActCfgEntry&
     m_hadGet = d && d->IsGet != 0;
     WidgetUtil::SetActive(m_goCanGet.get(), m_canGet);
     if (m_rewardItem && entry.BootyList.AwardItemCnt > 0) {
-        m_rewardItem->InitItem(&entry.BootyList.AwardItem[0], false, true);
+        m_rewardItem->InitItem(&entry.BootyList.AwardItem[0], true, true);
         m_rewardItem->SetGot(m_hadGet, 1);
+        // The icon's click claims while the task can be claimed, else opens the detail.
+        m_rewardItem->BindClickEvent([this](UILoopItemWidget*) { OnClickReward(); });
     }
 }
 

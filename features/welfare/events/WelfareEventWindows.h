@@ -19,7 +19,6 @@ class CSNoviceOnlineRewardActCfgEntry;
 namespace KyvGame {
 
 class RewardItem;
-class RewardItemEx;
 
 class StoreReviewsActPage : public UIWindow {
 public:
@@ -42,7 +41,7 @@ public:
     Engine::Ref<Engine::Text> m_textReview;
 
 private:
-    std::vector<RewardItemEx*> m_rewardItemList;
+    std::vector<RewardItem*> m_rewardItemList;
     bool m_isPingLunIng = false;
 };
 
@@ -54,11 +53,12 @@ public:
     void OnClickReward();
     bool CanGet() const { return m_canGet; }
     bool HadGet() const { return m_hadGet; }
+    RewardItem* Icon() const { return m_rewardItem; }
 
     Engine::Ref<Engine::SceneObject> m_tfReward, m_goCanGet;
 
 private:
-    RewardItemEx* m_rewardItem = nullptr;
+    RewardItem* m_rewardItem = nullptr;
     const net::CSNoviceOnlineRewardActCfgEntry* m_entry = nullptr;
     bool m_canGet = false;
     bool m_hadGet = false;

@@ -199,7 +199,8 @@ void DayAllRewardNodeItem::ScriptGenerator() {
 
 void DayAllRewardNodeItem::BindMemberProperty() {
     if (m_itemAllReward) m_item = CreateWidgetByType<RewardItemEx>(m_itemAllReward.get(), true);
-    if (m_item) m_item->BindClickEvent([this](UILoopItemWidget*) { OnClickFreeItem(); });
+    // The icon's own click action: filling the icon rebinds its item click.
+    if (m_item) m_item->SetCallBack([this](RewardItemEx*) { OnClickFreeItem(); });
 }
 
 void DayAllRewardNodeItem::SetCfg(const net::CSSecondWeekActAwardCfgEntry& cfg) {

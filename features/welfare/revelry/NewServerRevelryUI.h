@@ -97,6 +97,7 @@ public:
     void OnClickFreeItem();
     bool IsComplete() const { return m_isComplete; }
     bool IsGet() const { return m_isGet; }
+    RewardItemEx* Icon() const { return m_item; }
 
     Engine::Ref<Engine::Slider> m_sliderDayAll;
     Engine::Ref<Engine::Text> m_textTitle, m_textDesc, m_textPro;

@@ -36,7 +36,12 @@ Engine::SceneObject* SevenObj(UIWindowBase& w, std::string_view path) { return S
 
 // ---- widgets
 
-void OptionalGiftHeroItem::ScriptGenerator() { m_dimgHero = FindChildComponent<Engine::Image>("m_dimgHero"); }
+void OptionalGiftHeroItem::ScriptGenerator() { m_dimgHero = FindChildComponent<WukGame::WukImage>("m_dimgHero"); }
+
+void OptionalGiftHeroItem::OnCreate() {
+    m_btnItem = gameObject() ? gameObject()->GetComponent<WukGame::UIButton>() : nullptr;
+    if (m_btnItem) m_btnItem->onClick.AddListener([this] { OnClickItemBtn(); });
+}
 
 void OptionalGiftHeroItem::SetValue(int index, SevenOptionalGiftData* giftData) {
     m_index = index;
@@ -51,7 +56,7 @@ void OptionalGiftHeroItem::SetImage(const SevenOptionalGiftData* selected) {
 }
 
 void OptionalGiftDayInfoItem::ScriptGenerator() {
-    m_dimgDay = FindChildComponent<Engine::Image>("m_dimgDay");
+    m_dimgDay = FindChildComponent<WukGame::WukImage>("m_dimgDay");
     m_textDay = FindChildComponent<Engine::Text>("m_textDay");
 }
 

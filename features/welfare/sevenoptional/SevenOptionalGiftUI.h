@@ -12,6 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/WukText.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
@@ -35,12 +37,16 @@ inline constexpr int32_t kNoGoods = 20030005;
 class OptionalGiftHeroItem : public UIEventItem<OptionalGiftHeroItem> {
 public:
     void ScriptGenerator() override;
+    void OnCreate() override;
     void SetValue(int index, SevenOptionalGiftData* giftData);
     void SetImage(const SevenOptionalGiftData* selected);
+    // The button's own handler; the window's selection comes through the item click.
+    void OnClickItemBtn() {}
     int Index() const { return m_index; }
     SevenOptionalGiftData* GiftData() const { return m_giftData; }
 
-    Engine::Ref<Engine::Image> m_dimgHero;
+    Engine::Ref<WukGame::WukImage> m_dimgHero;
+    Engine::Ref<WukGame::UIButton> m_btnItem;
 
 private:
     int m_index = 0;
@@ -54,7 +60,7 @@ public:
     void SetSelectImg(const net::CSOptionalGiftCfgEntry* current);
     const net::CSOptionalGiftCfgEntry* Config() const { return m_config; }
 
-    Engine::Ref<Engine::Image> m_dimgDay;
+    Engine::Ref<WukGame::WukImage> m_dimgDay;
     Engine::Ref<Engine::Text> m_textDay;
 
 private:

@@ -60,7 +60,7 @@ void ApplyState(LoginRewardDayControls& c, int index, const std::array<const cha
         if (t) t->SetColor(color);
 }
 
-void FillDay(UIWindowBase& owner, LoginRewardDayControls& c, std::vector<RewardItemEx*>& rewards, const net::CSLoginAwardCfgEntry& entry,
+void FillDay(UIWindowBase& owner, LoginRewardDayControls& c, std::vector<RewardItem*>& rewards, const net::CSLoginAwardCfgEntry& entry,
              int index) {
     ShopUi::SetText(c.m_textDayNum.get(), LoginData().GetDayDisplay(index));
     const net::CSBootyAwardList& list = entry.BootyAwardList;
@@ -68,8 +68,12 @@ void FillDay(UIWindowBase& owner, LoginRewardDayControls& c, std::vector<RewardI
     for (int i = 0; i < count; ++i) {
         const std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetBaseShowData(list.AwardItem[static_cast<size_t>(i)]);
         if (!show) continue;
-        if (auto* item = owner.CreateWidgetByType<RewardItemEx>(c.m_itemNode.get(), true)) {
-            item->InitItem(&list.AwardItem[static_cast<size_t>(i)], true, true);
+        if (auto* item = owner.CreateWidgetByType<RewardItem>(c.m_itemNode.get(), true)) {
+            RewardItemArgs args;
+            args.bindClickEvent = true;
+            args.showQualityBoxEffect = true;
+            args.showEquipBoxEffect = true;
+            item->InitItem(show.get(), args);
             rewards.push_back(item);
         }
         // With several items the name shows the last one.

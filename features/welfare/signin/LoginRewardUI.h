@@ -20,7 +20,7 @@ class CSLoginAwardCfgEntry;
 
 namespace KyvGame {
 
-class RewardItemEx;
+class RewardItem;
 
 // The controls of one day, small or big (the big one's names carry "Last").
 struct LoginRewardDayControls {
@@ -38,7 +38,7 @@ public:
     LoginRewardDayControls c;
 
 private:
-    std::vector<RewardItemEx*> m_rewards;
+    std::vector<RewardItem*> m_rewards;
 };
 
 class LoginRewardUI : public UIWindow {
@@ -67,7 +67,7 @@ private:
     int LastIndex() const;
     std::vector<LoginRewardItem*> m_topItemList;
     std::vector<LoginRewardItem*> m_bottomItemList;
-    std::vector<RewardItemEx*> m_lastRewards;
+    std::vector<RewardItem*> m_lastRewards;
 };
 
 class LoginRewardUIController : public IUiController {

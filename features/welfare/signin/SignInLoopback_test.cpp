@@ -21,6 +21,7 @@
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
 #include "features/welfare/signin/SignInPages.h"
+#include "ui/common/RewardItem.h"
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/core/WelfareUIController.h"
@@ -110,7 +111,9 @@ TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
     EXPECT_TRUE(Shown(p.boxes[0]->m_goGet.get()));
     EXPECT_FALSE(Shown(p.boxes[1]->m_goGet.get()));
 
-    p.boxes[0]->OnClickBoxkBtn();
+    // Pressed on its icon, whose own click claims the box after every fill.
+    ASSERT_NE(p.boxes[0]->Icon(), nullptr);
+    Press(p.boxes[0]->Icon()->m_btnSelf);
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
     EXPECT_EQ(Received(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ, 0)->Body->DrawnCarnivalTaskCntAwardReq()->TaskCnt, 1);
     ASSERT_TRUE(Pump([&d] { return d.Seven().TaskCntAwardIsTaked(1); }));
@@ -177,7 +180,11 @@ TEST_F(WelfareOnlineLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWind
     EXPECT_FALSE(Shown(online->m_goTime.get()));
     EXPECT_FALSE(online->TimerRunning());
     ASSERT_TRUE(online->Items()[0]->CanGet());
-    online->Items()[0]->OnClickReward();
+    // The icon is made under the item's reward node; its click claims.
+    RewardItem* icon = online->Items()[0]->Icon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->transform()->parent(), online->Items()[0]->m_tfReward->transform());
+    Press(icon->gameObject()->GetComponent<Engine::Button>());
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{300});
     EXPECT_EQ(Received(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, 0)->Body->NoviceRewardActRecvReq()->TaskID, 1u);

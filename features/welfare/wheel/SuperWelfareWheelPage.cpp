@@ -12,6 +12,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
@@ -43,6 +44,7 @@ constexpr int32_t kCurrencyLotteryTicket = 14;
 constexpr int32_t kBootyItemTypeHero = 5;
 constexpr int kCaptionSize = 66;
 constexpr int kAllHitCaptionSize = 40;
+constexpr uint32_t kEffectRedPoint = 4;
 
 SuperWelfareWheelDataMgr& Wheel() { return SuperWelfareWheelDataMgr::Instance(); }
 
@@ -127,6 +129,7 @@ void SuperWelfareWheelRewardBoxItem::RefreshConfig(const net::CSTurnTableBoxBoot
 
 void SuperWelfareWheelRewardBoxItem::Apply(RewardBoxState state, bool canGet, bool hasGot) {
     m_state = state;
+    if (canGet && m_effRedPoint == nullptr && m_goRedPoint) m_effRedPoint = CreateUIEffect(kEffectRedPoint, m_goRedPoint->transform(), nullptr);
     WidgetUtil::SetActive(m_imgCanGet.get(), canGet);
     WidgetUtil::SetActive(m_goRedPoint.get(), canGet);
     WidgetUtil::SetActive(m_imgCanNotGet.get(), !canGet);
@@ -150,7 +153,16 @@ void SuperWelfareWheelRewardBoxItem::OnClickInfoBtn() {
     if (m_state == RewardBoxState::CanGet) return SuperWelfareWheelNetMgr::Instance().SendTableBoxAwardReq(m_config->TurnTableType, m_config->NeedTurnCnt);
     auto list = std::make_shared<net::CSBootyAwardList>();
     m_config->BootyList.CopyTo(*list);
-    const Engine::Vector3 pos = transform() ? transform()->position() : Engine::Vector3{};
+    // The widget's place through the UI camera and back at screen depth 0, keeping its own z.
+    const Engine::Vector3 world = transform() ? transform()->position() : Engine::Vector3{};
+    Engine::Vector3 pos = world;
+    UIManager* mgr = UISys::Mgr();
+    if (const Engine::Camera* camera = mgr ? mgr->Camera() : nullptr) {
+        Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        screen.z = 0;
+        pos = camera->ScreenToWorldPoint(screen);
+        pos.z = world.z;
+    }
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowBoxInnerReward(list, pos);
 }
 
@@ -233,6 +245,7 @@ void SuperWelfareWheelPage::BindMemberProperty() {
     if (m_btnRule) m_btnRule->onClick.AddListener([this] { OnClickRuleBtn(); });
     if (m_btnAddLottery) m_btnAddLottery->onClick.AddListener([this] { OnClickAddLotteryBtn(); });
     if (m_itemBoxInfo) m_boxTips = CreateWidget<SuperWelfareWheelUIBoxTips>(m_itemBoxInfo.get(), false);
+    if (m_tfFreeRewardRedPoint) m_freeRewardRedPoint = CreateUIEffect(kEffectRedPoint, m_tfFreeRewardRedPoint.get(), nullptr);
     WidgetUtil::SetActive(m_tfFreeRewardRedPoint.get(), false);
 }
 

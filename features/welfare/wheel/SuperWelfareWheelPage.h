@@ -78,6 +78,7 @@ public:
     void RefreshData();
     void OnClickInfoBtn();
     RewardBoxState State() const { return m_state; }
+    bool HasRedPointEffect() const { return m_effRedPoint != nullptr; }
 
     Engine::Ref<Engine::Text> m_textLotteryNum, m_textRewardNum;
     Engine::Ref<Engine::SceneObject> m_imgCanGet, m_imgCanNotGet, m_imgHasGot, m_imgIconBGMask, m_goRedPoint;
@@ -89,6 +90,8 @@ private:
     const net::CSTurnTableBoxBootyCfgEntry* m_config = nullptr;
     uint32_t m_curTurnTableType = 1;
     RewardBoxState m_state = RewardBoxState::None;
+    // Made under the red point the first time the box can be taken.
+    UIEffectPtr m_effRedPoint;
 };
 
 class SuperWelfareWheelUIBoxTips : public UIWindowWidget {
@@ -151,6 +154,7 @@ public:
     const std::vector<SuperWelfareWheelTabelRewardItem*>& Cells() const { return m_tabelRewardItems; }
     const std::vector<SuperWelfareWheelRewardBoxItem*>& Boxes() const { return m_boxRewardItems; }
     SuperWelfareWheelUIBoxTips* BoxTips() const { return m_boxTips; }
+    bool HasFreeRewardRedPoint() const { return m_freeRewardRedPoint != nullptr; }
     bool IsTurning() const { return m_isTurning; }
     int CurrentAwardIndex() const { return m_currentAwardIndex; }
     float LastAngle() const { return m_lastAngle; }
@@ -191,6 +195,7 @@ private:
     Engine::TweenHandle m_anim;
     bool m_hasHero = false;
     SuperWelfareWheelUIBoxTips* m_boxTips = nullptr;
+    UIEffectPtr m_freeRewardRedPoint;
     float m_recoverTime = 0;
     bool m_inited = false;
     GameTimerHandle m_gameTimer;

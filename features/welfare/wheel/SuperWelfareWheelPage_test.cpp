@@ -81,8 +81,10 @@ protected:
 TEST_F(WheelPageTest, BoxBarFillsOneEqualSegmentPerBox) {
     SuperWelfareWheelPage* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    // The free box has no widget in the row.
+    // The free box has no widget in the row; its red point carries the red-point effect.
     ASSERT_EQ(page->Boxes().size(), 3u);
+    EXPECT_TRUE(page->HasFreeRewardRedPoint());
+    EXPECT_FALSE(page->Boxes()[0]->HasRedPointEffect()) << "made only once the box can be taken";
     struct Case {
         uint32_t turns;
         float bar;
@@ -92,6 +94,7 @@ TEST_F(WheelPageTest, BoxBarFillsOneEqualSegmentPerBox) {
         EXPECT_NEAR(page->m_sliderBoxProgress->value(), c.bar, 1e-5) << c.turns;
     }
     EXPECT_EQ(page->Boxes()[0]->State(), SuperWelfareWheelRewardBoxItem::RewardBoxState::CanGet);
+    EXPECT_TRUE(page->Boxes()[0]->HasRedPointEffect());
 }
 
 TEST_F(WheelPageTest, NextTurnCostsTheLadderPriceCappedAtItsLastNumber) {
