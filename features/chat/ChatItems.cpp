@@ -297,13 +297,15 @@ void ChatWidget::RegisterEvent() {
     AddUIEvent(IChatUI_Event::AddChatDetailMsg(), [this] { UpdateChatMsg(false); });
     // The shown rows are laid out again as they are: filling them again from the stored messages would
     // drop the translation a row has just switched to.
-    AddUIEvent(IChatUI_Event::RepositionChatDetail(), [this] {
-        for (ChatItem* item : ShownItems()) {
-            item->Relayout();
-            if (Engine::RectTransform* r = RectOf(item->transform())) r->SetSizeDelta({r->sizeDelta().x, item->Height()});
-        }
-        if (Engine::LoopListView* view = List()) view->UpdateListView();
-    });
+    AddUIEvent(IChatUI_Event::RepositionChatDetail(), [this] { HandleRepositionChatDetail(); });
+}
+
+void ChatWidget::HandleRepositionChatDetail() {
+    for (ChatItem* item : ShownItems()) {
+        item->Relayout();
+        if (Engine::RectTransform* r = RectOf(item->transform())) r->SetSizeDelta({r->sizeDelta().x, item->Height()});
+    }
+    if (Engine::LoopListView* view = List()) view->UpdateListView();
 }
 
 void ChannelChatWidget::SetChannel(uint32_t channel, uint64_t roleId) {

@@ -112,6 +112,8 @@ public:
     // The messages shown; none when there is nothing to show from.
     virtual std::optional<std::vector<ChatData>> GetChatDataList() const { return std::nullopt; }
     void UpdateChatMsg(bool isInitial);
+    // The shown rows laid out again as they are.
+    void HandleRepositionChatDetail();
     void MoveToIndexItem(uint64_t roleId);
     // The view reset and moved to the last row of the given list, or of the widget's own.
     void MovePanelToBottom(const std::vector<ChatData>* list = nullptr);

@@ -175,6 +175,9 @@ void InviteFriendUIItem::ScriptGenerator() {
     m_btnCancel = FindChildComponent<Engine::Button>("m_btnCancel");
     m_btnYes = FindChildComponent<Engine::Button>("m_btnYes");
     m_btnNo = FindChildComponent<Engine::Button>("m_btnNo");
+    m_imgDuanWei = FindChildComponent<Engine::Image>("Image/m_imgDuanWei");
+    m_textDuanWei = FindChildComponent<Engine::Text>("Image/m_textDuanWei");
+    m_imgStar = FindChildComponent<Engine::Image>("Image/m_imgStar");
 }
 
 void InviteFriendUIItem::BindMemberProperty() {
@@ -225,11 +228,15 @@ void InviteFriendUIItem::Init(bool isInvite, const TeamInvitePtr& data) {
     SetShown(m_btnYes.get(), !isInvite);
     SetShown(m_btnNo.get(), !isInvite);
     CreateHead();
-    if (!isInvite) return;
-    m_waitTime = data->m_time - TimeUtil::GetServerSeconds();
+    if (isInvite) CreateTimer();
+}
+
+void InviteFriendUIItem::CreateTimer() {
+    if (!m_curdata) return;
+    m_waitTime = m_curdata->m_time - TimeUtil::GetServerSeconds();
     SetText(m_textTime.get(), TimeUtil::GetFormatTimeAuto(static_cast<float>(m_waitTime)));
     if (GameTimer::IsNull(m_waitTimer))
-        m_waitTimer = GameTimerMgr::Instance().CreateUnscaleLoopTimer(std::to_string(data->RoleId) + " time", 1.0f, [this] { LoopTime(); });
+        m_waitTimer = GameTimerMgr::Instance().CreateUnscaleLoopTimer(std::to_string(m_curdata->RoleId) + " time", 1.0f, [this] { LoopTime(); });
 }
 
 void InviteFriendUIItem::LoopTime() {

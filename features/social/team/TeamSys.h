@@ -13,6 +13,7 @@
 #include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/social/friends/FriendMgr.h"
@@ -103,10 +104,14 @@ public:
     // The head under m_tfIcon, made on the first fill, shows the invitation's other player.
     void CreateHead();
     void OnHeadClick();
+    // The countdown of a sent invitation: its seconds left, counted down once a second.
+    void CreateTimer();
     void LoopTime();
 
     Engine::Ref<Engine::Transform> m_goPvp, m_goPve, m_tfIcon;
-    Engine::Ref<Engine::Text> m_textName, m_textLv, m_textTime;
+    // Name, level and rank marks are bound but not filled: an invitation carries no such data yet.
+    Engine::Ref<Engine::Text> m_textName, m_textLv, m_textTime, m_textDuanWei;
+    Engine::Ref<Engine::Image> m_imgDuanWei, m_imgStar;
     Engine::Ref<Engine::Button> m_btnCancel, m_btnYes, m_btnNo;
 
 private:
