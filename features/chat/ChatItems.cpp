@@ -591,7 +591,8 @@ void ChatInputWidget::OnCreate() {
         WidgetUtil::SetActive(m_itemVoicePress.get(), false);
         return;
     }
-    ChatVoicePresser* presser = m_itemVoicePress ? CreateWidget<ChatVoicePresser>(m_itemVoicePress.get(), true) : nullptr;
+    m_voicePresser = m_itemVoicePress ? CreateWidget<ChatVoicePresser>(m_itemVoicePress.get(), true) : nullptr;
+    ChatVoicePresser* presser = m_voicePresser;
     if (presser == nullptr) return;
     presser->BindPressEvent([this](ChatVoicePresser*, bool pressed) {
         ChatVoiceMgr::Instance().PressVoice(pressed, m_curChannel == kChatPrivate ? VoiceRecordPlace::PrivateChat : VoiceRecordPlace::DetialChat, m_roleId);

@@ -228,6 +228,8 @@ public:
     void OnClickSendBtn();
     void OnClickLinkBtn();
     ChatInputMgr* InputMgr() const { return m_chatInputMgr.get(); }
+    // The record button; none while the voice service is disabled.
+    ChatVoicePresser* VoicePresser() const { return m_voicePresser; }
 
     Engine::Ref<Engine::SceneObject> m_itemVoicePress;
     Engine::Ref<Engine::InputField> m_inputChat;
@@ -239,6 +241,7 @@ private:
     uint64_t m_roleId = 0;
     uint32_t m_curChannel = kChatWorld;
     bool m_sendLocked = false;
+    ChatVoicePresser* m_voicePresser = nullptr;
     std::unique_ptr<ChatInputMgr> m_chatInputMgr;
     Engine::Vector3 m_offset{};
 };
