@@ -50,16 +50,6 @@ std::vector<TeamInvitePtr> Values(const std::map<uint64_t, TeamInvitePtr>& map) 
     return out;
 }
 
-void OnChapterBoxRes(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSAwardLevelBoxRes")) return;
-    const net::CSAwardLevelBoxRes* res = pkg->Body ? pkg->Body->AwardLevelBoxRes() : nullptr;
-    if (res == nullptr || ShowResultTip(res->Result)) return;
-    auto awards = std::make_shared<net::CSBootyAwardList>();
-    res->BootyAwardList.CopyTo(*awards);
-    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowGetRewardUI(awards, false, true, true);
-    if (auto* e = GameEvent::Get<IClimbTowerUI>()) e->RefreshClimbTowerUI();
-}
-
 }  // namespace
 
 void TeamInviteData::GenData(const ContactsPtr& svrData, int32_t type) {
@@ -127,6 +117,16 @@ void TeamSys::ClearData() {
     CloseInviteShock = false;
 }
 
+void TeamNetMsgMgr::GetChapterBoxRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSAwardLevelBoxRes")) return;
+    const net::CSAwardLevelBoxRes* res = pkg->Body ? pkg->Body->AwardLevelBoxRes() : nullptr;
+    if (res == nullptr || ShowResultTip(res->Result)) return;
+    auto awards = std::make_shared<net::CSBootyAwardList>();
+    res->BootyAwardList.CopyTo(*awards);
+    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowGetRewardUI(awards, false, true, true);
+    if (auto* e = GameEvent::Get<IClimbTowerUI>()) e->RefreshClimbTowerUI();
+}
+
 void TeamNetMsgMgr::Init() {
     if (m_registered) return;
     m_registered = true;
@@ -146,7 +146,7 @@ void TeamNetMsgMgr::GetChapterBox(uint32_t levelId, int32_t levelTime, int32_t b
     req.LevelTime = levelTime;
     req.BossCnt = bossCnt;
     req.IsAll = isAll ? 1 : 0;
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_AWARD_LEVEL_BOX_RES, CSMsgDelegate::Function(&OnChapterBoxRes), true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_AWARD_LEVEL_BOX_RES, CSMsgDelegate::Function(&TeamNetMsgMgr::GetChapterBoxRes), true);
 }
 
 void TeamNetMsgMgr::OnNotifyChapterBoxData(CSMsgResult result, const net::CSPkg* pkg) {

@@ -86,6 +86,8 @@ public:
     void TeamChangeSelectChapterReq(int32_t chapterId, int32_t difficult);
     void GetChapterBox(uint32_t levelId, int32_t levelTime, int32_t bossCnt, bool isAll);
     void OnNotifyChapterBoxData(CSMsgResult result, const net::CSPkg* pkg);
+    // The chapter-box award: its reward popup, then the climb tower refreshed.
+    static void GetChapterBoxRes(CSMsgResult result, const net::CSPkg* pkg);
     // The invitation exchange is not with the server: these do nothing.
     void InviteFriendBattleReq(const ContactsPtr&, int32_t) {}
     void KickBattleTeamPlayerReq(uint64_t, int32_t) {}
