@@ -107,6 +107,8 @@ void ChatPlayerItem::BindMemberProperty() {
     Bind(m_btnExtra.get(), [this] { OnClickExtraBtn(); });
     if (Engine::Transform* voice = FindChild("m_rectContent/m_goVoice/m_itemVoice"))
         m_spriteLoop = CreateWidget<XUISpriteSwitchLoop>(voice->sceneObject(), true);
+    if (m_dimgContent) m_defaultBubble = m_dimgContent->sprite();
+    if (m_richTextContent) m_defaultTextColor = m_richTextContent->m_fontColor;
     m_needShowTranslate = WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::US;
     WidgetUtil::SetActive(m_btnTranslate.get(), m_needShowTranslate);
 }
@@ -165,9 +167,16 @@ float ChatPlayerItem::CurrentHeight() const {
 void ChatPlayerItem::UpdateContent() {
     const bool own = m_chatData.isSelfSend;
     Engine::RectTransform* rect = RectOf(m_rectContent.get());
-    if (m_dimgContent) m_dimgContent->transform()->SetLocalScale({own ? -1.0f : 1.0f, 1, 1});
+    // A reused bubble starts from the template's look; a chat frame then replaces it.
+    if (m_dimgContent) {
+        m_dimgContent->SetSprite(m_defaultBubble.get());
+        m_dimgContent->transform()->SetLocalScale({own ? -1.0f : 1.0f, 1, 1});
+    }
     if (rect) rect->SetAnchoredPosition({own ? -101.2f : 101.2f, -40.5f});
-    if (m_richTextContent) m_richTextContent->m_oneLineWidth = 320;
+    if (m_richTextContent) {
+        m_richTextContent->m_oneLineWidth = 320;
+        m_richTextContent->m_fontColor = m_defaultTextColor;
+    }
     const int32_t frameId = m_chatData.senderData.ChatFrameId;
     const ResDef::ChatFrameConfig* frame = frameId != 0 ? HeadConfigMgr::Instance().GetChatFrameCfg(frameId) : nullptr;
     if (frame == nullptr) return;
@@ -178,6 +187,8 @@ void ChatPlayerItem::UpdateContent() {
         WukGame::RichTextCfgHelper::SetSprite(m_dimgContent.get(), frame->Icon);
         m_dimgContent->transform()->SetLocalScale({1, 1, 1});
     }
+    if (m_richTextContent && !frame->TextColor.empty())
+        m_richTextContent->m_fontColor = UICommonCfg::ParseColor(frame->TextColor, frame->TextColor.front() == '#' ? 1 : 0);
     if (!active) return;
     if (rect) rect->SetAnchoredPosition({own ? -115.6f : 115.6f, -48.0f});
     if (m_richTextContent) m_richTextContent->m_oneLineWidth = 290;
@@ -240,9 +251,13 @@ void ChatItem::ScriptGenerator() {
 
 void ChatItem::RegisterEvent() { AddUIEvent(IChatUI_Event::OnChatTranslate(), this, &ChatItem::OnTranslate); }
 
-void ChatItem::UpdateInfo() {
+void ChatWidgetItem::UpdateInfo() {
     ChatSys::Instance().RemoveUnRead(m_chatData.chatType == kChatWorld ? 0 : m_chatData.roleID, m_chatData.chatId);
     if (auto* ui = GameEvent::Get<IChatUI>()) ui->FreshUnRrad();
+}
+
+void ChatItem::UpdateInfo() {
+    ChatWidgetItem::UpdateInfo();
     if (m_chatData.showAsSys) {
         if (m_sys) m_sys->Show(true);
         if (m_playerSelf) m_playerSelf->Show(false);
@@ -282,13 +297,15 @@ void ChatWidget::RegisterEvent() {
     AddUIEvent(IChatUI_Event::AddChatDetailMsg(), [this] { UpdateChatMsg(false); });
     // The shown rows are laid out again as they are: filling them again from the stored messages would
     // drop the translation a row has just switched to.
-    AddUIEvent(IChatUI_Event::RepositionChatDetail(), [this] {
-        for (ChatItem* item : ShownItems()) {
-            item->Relayout();
-            if (Engine::RectTransform* r = RectOf(item->transform())) r->SetSizeDelta({r->sizeDelta().x, item->Height()});
-        }
-        if (Engine::LoopListView* view = List()) view->UpdateListView();
-    });
+    AddUIEvent(IChatUI_Event::RepositionChatDetail(), [this] { HandleRepositionChatDetail(); });
+}
+
+void ChatWidget::HandleRepositionChatDetail() {
+    for (ChatItem* item : ShownItems()) {
+        item->Relayout();
+        if (Engine::RectTransform* r = RectOf(item->transform())) r->SetSizeDelta({r->sizeDelta().x, item->Height()});
+    }
+    if (Engine::LoopListView* view = List()) view->UpdateListView();
 }
 
 void ChannelChatWidget::SetChannel(uint32_t channel, uint64_t roleId) {
@@ -422,13 +439,16 @@ void ChatPrivateItem::ScriptGenerator() {
     m_tfHead = FindChild("m_tfHead");
 }
 
-void ChatPrivateItem::RegisterEvent() {
-    BindClickEvent([](ChatPrivateItem* item) { item->CurItemOnClick(); });
+void ChatPrivateItem::BindMemberProperty() {
+    BindClickEvent([this](UILoopItemWidget*) { CurItemOnClick(); });
     if (m_tfHead) {
         Engine::Button* head = m_tfHead->sceneObject()->GetComponent<Engine::Button>();
         if (head == nullptr) head = m_tfHead->sceneObject()->AddComponent<Engine::Button>();
         Bind(head, [this] { CurItemOnClick(); });
     }
+}
+
+void ChatPrivateItem::RegisterEvent() {
     AddUIEvent(IChatUI_Event::PrivateChatRefreshSelect(), this, &ChatPrivateItem::RefreshSelect);
     AddUIEvent(IChatUI_Event::AddChatDetailMsg(), this, &ChatPrivateItem::RefreshRed);
 }
@@ -471,17 +491,44 @@ void ChatPrivateGroup::ScriptGenerator() {
 void ChatPrivateGroup::BindMemberProperty() {
     if (m_itemPrivate) m_itemPrivate->SetActive(false);
     Bind(m_btnPrivateDelet.get(), [this] { OnClickPrivateDeletBtn(); });
+    if (gameObject() == nullptr) return;
+    m_loopScrollWidget = CreateWidget<UIRecycleListViewWidget<ChatPrivateItem>>(gameObject());
+    if (m_loopScrollWidget && m_loopScrollWidget->LoopRectView())
+        m_loopScrollWidget->LoopRectView()->InitListView(0, [this](Engine::LoopListView*, int index) { return CreateItem(index); });
 }
 
 void ChatPrivateGroup::RegisterEvent() { AddUIEvent(IChatUI_Event::OnPrivateDataChange(), [this] { RefreshDelectBtn(); }); }
 
 void ChatPrivateGroup::RefreshData() {
     m_chatPrivateDatas = ChatSys::Instance().GetPrivateChannalListData();
-    AdjustIconNum(&m_items, static_cast<int>(m_chatPrivateDatas.size()), m_tfPrivateContent.get(), m_itemPrivate.get());
-    for (size_t i = 0; i < m_items.size() && i < m_chatPrivateDatas.size(); ++i) {
-        m_items[i]->Refresh(m_chatPrivateDatas[i]);
-        m_items[i]->RefreshSelect(m_roleID);
-    }
+    RefreshAllPrivateItem();
+}
+
+void ChatPrivateGroup::RefreshAllPrivateItem() {
+    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    view->SetListItemCount(GetItemCount(), false);
+    view->RefreshAllShownItem();
+}
+
+Engine::LoopListViewItem* ChatPrivateGroup::CreateItem(int index) {
+    if (index < 0 || index >= GetItemCount() || m_loopScrollWidget == nullptr || !m_itemPrivate) return nullptr;
+    ChatPrivateItem* row = m_loopScrollWidget->CreateItem(m_itemPrivate.get());
+    if (row == nullptr) return nullptr;
+    row->UpdateItem(index);
+    row->Refresh(m_chatPrivateDatas[static_cast<size_t>(index)]);
+    // A recycled row shows the selection of its own partner.
+    row->RefreshSelect(m_roleID);
+    return row->LoopItem();
+}
+
+std::vector<ChatPrivateItem*> ChatPrivateGroup::Items() const {
+    std::vector<ChatPrivateItem*> rows;
+    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (ChatPrivateItem* row = m_loopScrollWidget->CreateItem(view->GetShownItemByItemIndex(index))) rows.push_back(row);
+    return rows;
 }
 
 void ChatPrivateGroup::RefreshSelect(const std::string&, uint64_t roleId) {
@@ -544,7 +591,8 @@ void ChatInputWidget::OnCreate() {
         WidgetUtil::SetActive(m_itemVoicePress.get(), false);
         return;
     }
-    ChatVoicePresser* presser = m_itemVoicePress ? CreateWidget<ChatVoicePresser>(m_itemVoicePress.get(), true) : nullptr;
+    m_voicePresser = m_itemVoicePress ? CreateWidget<ChatVoicePresser>(m_itemVoicePress.get(), true) : nullptr;
+    ChatVoicePresser* presser = m_voicePresser;
     if (presser == nullptr) return;
     presser->BindPressEvent([this](ChatVoicePresser*, bool pressed) {
         ChatVoiceMgr::Instance().PressVoice(pressed, m_curChannel == kChatPrivate ? VoiceRecordPlace::PrivateChat : VoiceRecordPlace::DetialChat, m_roleId);

@@ -66,17 +66,30 @@ public:
 
 private:
     ChatData m_chatData;
+    // The template's bubble and text colour, for a reused bubble without a chat frame.
+    Engine::Ref<Engine::Sprite> m_defaultBubble;
+    Engine::Color m_defaultTextColor = Engine::Color::white();
+};
+
+// The base of the rows of a message list: a shown message leaves the unread list.
+class ChatWidgetItem : public UILoopItemWidget {
+public:
+    void SetData(const ChatData& data) { m_chatData = data; }
+    const ChatData& Data() const { return m_chatData; }
+    // Takes the shown message off the unread list.
+    virtual void UpdateInfo();
+
+protected:
+    ChatData m_chatData;
 };
 
 // One row of a message list.
-class ChatItem : public UILoopItemWidget {
+class ChatItem : public ChatWidgetItem {
 public:
     void ScriptGenerator() override;
     void RegisterEvent() override;
-    void SetData(const ChatData& data) { m_chatData = data; }
-    const ChatData& Data() const { return m_chatData; }
     // Takes the shown message off the unread list, then lays the row out.
-    void UpdateInfo();
+    void UpdateInfo() override;
     void OnTranslate(const ChatData& data);
     // The height again from what the bubble shows now (after a translation switch).
     void Relayout();
@@ -87,7 +100,6 @@ public:
     ChatPlayerItem* m_playerOther = nullptr;
 
 private:
-    ChatData m_chatData;
     float m_height = 0;
 };
 
@@ -100,6 +112,8 @@ public:
     // The messages shown; none when there is nothing to show from.
     virtual std::optional<std::vector<ChatData>> GetChatDataList() const { return std::nullopt; }
     void UpdateChatMsg(bool isInitial);
+    // The shown rows laid out again as they are.
+    void HandleRepositionChatDetail();
     void MoveToIndexItem(uint64_t roleId);
     // The view reset and moved to the last row of the given list, or of the widget's own.
     void MovePanelToBottom(const std::vector<ChatData>* list = nullptr);
@@ -148,9 +162,10 @@ public:
     std::optional<std::vector<ChatData>> GetChatDataList() const override;
 };
 
-class ChatPrivateItem : public UIEventItem<ChatPrivateItem> {
+class ChatPrivateItem : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RegisterEvent() override;
     void Refresh(const ChatData& data);
     void RefreshSelect(uint64_t roleId);
@@ -169,17 +184,22 @@ private:
     std::string m_showChannalName;
 };
 
+// The private conversations: a recycling list on the group's own scroll view.
 class ChatPrivateGroup : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void RefreshData();
+    // The list's count from the rows, and the shown rows drawn again.
+    void RefreshAllPrivateItem();
     void RefreshSelect(const std::string& name, uint64_t roleId);
     void RefreshDelectBtn();
     int GetItemCount() const { return static_cast<int>(m_chatPrivateDatas.size()); }
     void OnClickPrivateDeletBtn();
-    const std::vector<ChatPrivateItem*>& Items() const { return m_items; }
+    // The rows the list shows now, in item order.
+    std::vector<ChatPrivateItem*> Items() const;
+    UIRecycleListViewWidget<ChatPrivateItem>* List() const { return m_loopScrollWidget; }
 
     Engine::Ref<Engine::Transform> m_tfPrivateContent, m_tfPrivateDelet;
     Engine::Ref<Engine::SceneObject> m_itemPrivate;
@@ -187,9 +207,10 @@ public:
     Engine::Ref<Engine::Text> m_textPrivateHint;
 
 private:
+    Engine::LoopListViewItem* CreateItem(int index);
     uint64_t m_roleID = 0;
     std::vector<ChatData> m_chatPrivateDatas;
-    std::vector<ChatPrivateItem*> m_items;
+    UIRecycleListViewWidget<ChatPrivateItem>* m_loopScrollWidget = nullptr;
 };
 
 // The input row: the field with its overlay, the send button with the world cool-down, the link
@@ -207,6 +228,8 @@ public:
     void OnClickSendBtn();
     void OnClickLinkBtn();
     ChatInputMgr* InputMgr() const { return m_chatInputMgr.get(); }
+    // The record button; none while the voice service is disabled.
+    ChatVoicePresser* VoicePresser() const { return m_voicePresser; }
 
     Engine::Ref<Engine::SceneObject> m_itemVoicePress;
     Engine::Ref<Engine::InputField> m_inputChat;
@@ -218,6 +241,7 @@ private:
     uint64_t m_roleId = 0;
     uint32_t m_curChannel = kChatWorld;
     bool m_sendLocked = false;
+    ChatVoicePresser* m_voicePresser = nullptr;
     std::unique_ptr<ChatInputMgr> m_chatInputMgr;
     Engine::Vector3 m_offset{};
 };

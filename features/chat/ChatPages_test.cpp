@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/HeadConfigMgr.h"
+#include "config/schema/Head.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/chat/ChatPages.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/SwitchWidgets.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "platform/VoiceIm.h"
 
@@ -95,6 +99,54 @@ TEST_F(ChatPagesTest, BubblesShowTheSendersHeadAndTitleAndTheVoiceIconAnimatesWh
     voice->HandlePlayFinish(false);
     EXPECT_FALSE(voice->m_spriteLoop->state);
     EXPECT_TRUE(Shown(voice->m_goRed.get()));
+}
+
+TEST_F(ChatPagesTest, AChatFrameGivesTheBubbleItsTextColourAndAReusedBubbleLosesIt) {
+    Notify({L(kChatWorld, kOpenTime + 1, 7, "framed", "Seven")});
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    std::vector<ChatItem*> rows = ui->m_chatWidget->ShownItems();
+    ASSERT_EQ(rows.size(), 1u);
+    ChatPlayerItem* bubble = rows[0]->m_playerOther;
+    ASSERT_TRUE(bubble->m_richTextContent && bubble->m_dimgContent);
+    const Engine::Color plainColour = bubble->m_richTextContent->m_fontColor;
+    Engine::Sprite* plainSprite = bubble->m_dimgContent->sprite();
+    const ResDef::ChatFrameConfig* frame = HeadConfigMgr::Instance().GetChatFrameCfg(3002);
+    ASSERT_TRUE(frame != nullptr && frame->ActiveType != 0);
+    ChatData framed = rows[0]->Data();
+    framed.senderData.ChatFrameId = 3002;
+    bubble->UpdateInfo(framed);
+    EXPECT_EQ(bubble->m_richTextContent->m_fontColor, UICommonCfg::ParseColor(frame->TextColor));
+    EXPECT_EQ(Engine::RectTransform::Of(bubble->m_rectContent.get())->anchoredPosition().x, 115.6f);
+    // The same bubble for a message without a frame: the template's look again.
+    bubble->UpdateInfo(rows[0]->Data());
+    EXPECT_EQ(bubble->m_richTextContent->m_fontColor, plainColour);
+    EXPECT_EQ(bubble->m_dimgContent->sprite(), plainSprite);
+}
+
+TEST_F(ChatPagesTest, ManyConversationsMakeRowsOnlyForTheViewAndRecycleThemOnScroll) {
+    std::vector<Line> lines;
+    for (uint32_t i = 0; i < 30; ++i) lines.push_back(L(kChatPrivate, kOpenTime + 1 + i, 100 + i, "m", "P" + std::to_string(i)));
+    for (size_t at = 0; at < lines.size(); at += 10)
+        Notify(std::vector<Line>(lines.begin() + static_cast<long>(at), lines.begin() + static_cast<long>(at + 10)));
+    ChatUI* ui = OpenChat(129, kChatPrivate);
+    ASSERT_NE(ui, nullptr);
+    ChatPrivateGroup* group = ui->m_chatPrivateGroup;
+    ASSERT_TRUE(group->List() != nullptr && group->List()->LoopRectView() != nullptr);
+    Engine::LoopListView* view = group->List()->LoopRectView();
+    EXPECT_EQ(view->ItemTotalCount(), 30);
+    std::vector<ChatPrivateItem*> rows = group->Items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.size(), 30u);
+    EXPECT_EQ(rows[0]->RoleId(), 129u) << "newest conversation first";
+    EXPECT_TRUE(Shown(rows[0]->m_goSelect.get()));
+    const int made = group->List()->GetItemCount();
+    view->MovePanelToItemIndex(29);
+    rows = group->Items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()->RoleId(), 100u);
+    EXPECT_FALSE(Shown(rows.back()->m_goSelect.get())) << "a recycled row shows its own selection";
+    EXPECT_LE(group->List()->GetItemCount(), made + 1);
 }
 
 TEST_F(ChatPagesTest, ConversationRowsShowTheirPartnersHead) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
@@ -123,7 +125,9 @@ void ChatUITabWidget::RegisterEvent() {
     AddUIEvent(IHolidayActUI_Event::OnRedBagDataChange(), [this] { UpdateInfo(); });
 }
 
-void ChatUITabWidget::OnCreate() {
+void ChatUITabWidget::OnCreate() { CreateTabs(); }
+
+void ChatUITabWidget::CreateTabs() {
     if (m_itemChatTab) m_itemChatTab->SetActive(false);
     const auto& channels = ChatSys::Instance().GetChatTypeList();
     AdjustIconNum(&m_chatTabs, static_cast<int>(channels.size()), m_tfTabNode.get(), m_itemChatTab.get());
@@ -421,6 +425,85 @@ void ChatLinkEmojiPage::OnClickEmojiItem(ChatLinkEmojiItem* item) {
     if (auto* ui = GameEvent::Get<IChatUI>()) ui->AddInput(item->Code(), item->Code());
 }
 
+void ChatLinkGoodsItem::ScriptGenerator() {
+    m_tfRichIconRoot = FindChild("m_tfRichIconRoot");
+    m_goEquiped = FindChild("m_goEquiped");
+}
+
+void ChatLinkGoodsItem::BindMemberProperty() {
+    Engine::SceneObject* self = gameObject();
+    if (self == nullptr) return;
+    auto* trigger = self->GetComponent<Engine::EventTrigger>();
+    if (trigger == nullptr) trigger = self->AddComponent<Engine::EventTrigger>();
+    std::weak_ptr<const void> alive = LivenessToken();
+    const auto add = [trigger](Engine::EventTriggerType kind, std::function<void(Engine::BaseEventData&)> fn) {
+        Engine::EventTrigger::Entry entry;
+        entry.eventID = kind;
+        entry.callback.AddListener(std::move(fn));
+        trigger->triggers.push_back(std::move(entry));
+    };
+    const auto pointer = [this, alive](void (ChatLinkGoodsItem::*handler)(Engine::PointerEventData&)) {
+        return [this, alive, handler](Engine::BaseEventData& data) {
+            if (alive.expired()) return;
+            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&data)) (this->*handler)(*p);
+        };
+    };
+    add(Engine::EventTriggerType::PointerDown, [this, alive](Engine::BaseEventData&) {
+        if (!alive.expired()) OnPressGoodsItem(true);
+    });
+    add(Engine::EventTriggerType::PointerUp, [this, alive](Engine::BaseEventData&) {
+        if (!alive.expired()) OnPressGoodsItem(false);
+    });
+    add(Engine::EventTriggerType::PointerClick, [this, alive](Engine::BaseEventData&) {
+        if (!alive.expired()) OnClickGoodsItem();
+    });
+    add(Engine::EventTriggerType::BeginDrag, pointer(&ChatLinkGoodsItem::OnBeginDragGoodsItem));
+    add(Engine::EventTriggerType::Drag, pointer(&ChatLinkGoodsItem::OnDragGoodsItem));
+    add(Engine::EventTriggerType::EndDrag, pointer(&ChatLinkGoodsItem::OnEndDragGoodsItem));
+}
+
+void ChatLinkGoodsItem::OnUpdate() {
+    if (!m_isPress || !m_goodsInfo) return;
+    m_pressTime += GameTime::deltaTime;
+    if (m_pressTime > kLongPressSeconds) m_isPress = false;
+}
+
+void ChatLinkGoodsItem::OnPressGoodsItem(bool pressed) {
+    m_isPress = pressed;
+    if (!pressed) m_pressTime = 0;
+}
+
+// A drag that starts on an item still scrolls the page.
+void ChatLinkGoodsItem::OnBeginDragGoodsItem(Engine::PointerEventData& data) {
+    if (m_parentScroll) m_parentScroll->OnBeginDrag(data);
+}
+
+void ChatLinkGoodsItem::OnDragGoodsItem(Engine::PointerEventData& data) {
+    if (m_parentScroll) m_parentScroll->OnDrag(data);
+}
+
+void ChatLinkGoodsItem::OnEndDragGoodsItem(Engine::PointerEventData& data) {
+    if (m_parentScroll) m_parentScroll->OnEndDrag(data);
+}
+
+void ChatLinkGoodsLoopItem::ScriptGenerator() {
+    if (Engine::Transform* t = FindChild("m_itemGoods")) m_itemGoods = t->sceneObject();
+}
+
+void ChatLinkGoodsLoopItem::BindMemberProperty() {
+    if (m_itemGoods) m_itemGoods->SetActive(false);
+    AdjustIconNum(&m_listGoodsItem, ChatLinkGoodsPage::ROW_GOODS_COUNT, transform(), m_itemGoods.get());
+    Engine::ScrollRect* scroll = gameObject() ? gameObject()->GetComponentInParent<Engine::ScrollRect>(true) : nullptr;
+    for (ChatLinkGoodsItem* item : m_listGoodsItem)
+        if (item) item->m_parentScroll = scroll;
+}
+
+void ChatLinkGoodsPage::ScriptGenerator() {
+    m_scrollGoods = FindChildComponent<Engine::ScrollRect>("m_scrollGoods");
+    if (Engine::Transform* t = FindChild("m_scrollGoods/Viewport/m_tfGoodsRoot/m_itemGoodsLoop")) m_itemGoodsLoop = t->sceneObject();
+    if (m_itemGoodsLoop) m_itemGoodsLoop->SetActive(false);
+}
+
 void ChatLinkUI::ScriptGenerator() {
     m_rectBG = FindChild("m_rectBG");
     m_tfTabContent = FindChild("m_rectBG/Left/m_scrollTab/Viewport/m_tfTabContent");
@@ -458,6 +541,8 @@ void ChatLinkUI::UpdateInfo() {
     WidgetUtil::SetActive(m_itemGoods.get(), m_curTabType == EChatLinkTabType::Goods);
     if (m_curTabType == EChatLinkTabType::Emoji && m_pageEmoji == nullptr && m_itemEmoji)
         m_pageEmoji = CreateWidget<ChatLinkEmojiPage>(m_itemEmoji->sceneObject(), true);
+    if (m_curTabType == EChatLinkTabType::Goods && m_pageGoods == nullptr && m_itemGoods)
+        m_pageGoods = CreateWidget<ChatLinkGoodsPage>(m_itemGoods->sceneObject(), true);
 }
 
 void ChatLinkUI::OnClickTabItem(ChatLinkSwitchTabItem* tab) {

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "core/app/GameTimer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/chat/ChatItems.h"
 #include "features/chat/ChatVoiceMgr.h"
+#include "session/player/GoodsInfo.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
@@ -41,6 +44,8 @@ public:
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    // One tab per channel of the chat's channel list.
+    void CreateTabs();
     void UpdateInfo();
     void SetChannal(uint32_t channel);
     void OnDelChannal(uint64_t roleId);
@@ -159,6 +164,58 @@ private:
     std::vector<ChatLinkEmojiItem*> m_listEmojiItem;
 };
 
+// One item of the goods page: its icon root and equipped mark; a drag on it scrolls the page.
+class ChatLinkGoodsItem : public UIWindowWidget {
+public:
+    static constexpr float kLongPressSeconds = 1.0f;
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnUpdate() override;
+    void UpdateInfo() {}
+    void OnClickGoodsItem() {}
+    void OnPressGoodsItem(bool pressed);
+    void OnBeginDragGoodsItem(Engine::PointerEventData& data);
+    void OnDragGoodsItem(Engine::PointerEventData& data);
+    void OnEndDragGoodsItem(Engine::PointerEventData& data);
+    bool IsPressed() const { return m_isPress; }
+    float PressTime() const { return m_pressTime; }
+
+    Engine::Ref<Engine::Transform> m_tfRichIconRoot, m_goEquiped;
+    std::shared_ptr<GoodsInfo> m_goodsInfo;
+    Engine::Ref<Engine::ScrollRect> m_parentScroll;
+
+private:
+    bool m_isPress = false;
+    float m_pressTime = 0;
+};
+
+// A row of the goods page: five items made from its template.
+class ChatLinkGoodsLoopItem : public UILoopItemWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    const std::vector<ChatLinkGoodsItem*>& Items() const { return m_listGoodsItem; }
+
+    Engine::Ref<Engine::SceneObject> m_itemGoods;
+
+private:
+    std::vector<ChatLinkGoodsItem*> m_listGoodsItem;
+};
+
+// The goods page: items cannot be linked yet, so it has no rows.
+class ChatLinkGoodsPage : public UIWindowWidget {
+public:
+    static constexpr int ROW_GOODS_COUNT = 5;
+    void ScriptGenerator() override;
+    void UpdateInfo() {}
+
+    Engine::Ref<Engine::ScrollRect> m_scrollGoods;
+    Engine::Ref<Engine::SceneObject> m_itemGoodsLoop;
+
+private:
+    std::vector<std::shared_ptr<GoodsInfo>> m_listGoodsData;
+};
+
 class ChatLinkUI : public UIWindow {
 public:
     static constexpr float kPrivateShift = 273;
@@ -180,6 +237,7 @@ private:
     EChatLinkTabType m_curTabType = EChatLinkTabType::Emoji;
     std::vector<ChatLinkSwitchTabItem*> m_listType;
     ChatLinkEmojiPage* m_pageEmoji = nullptr;
+    ChatLinkGoodsPage* m_pageGoods = nullptr;
 };
 
 class ChatUIController : public IUiController, public EventOwner {

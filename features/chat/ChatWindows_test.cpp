@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameTime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -200,6 +201,36 @@ TEST_F(ChatWindowTest, ThePickerTypesEmojiAndShiftsOnAPrivateView) {
     ASSERT_EQ(picker->EmojiPage()->Items().size(), 2u);  // "[e03]" is not offered in chat
     for (int i = 0; i < 3; ++i) Press(picker->EmojiPage()->Items()[0]->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(ui->m_chatInputWidget->m_inputChat->text(), "[e01][e01][e01]");
+}
+
+TEST_F(ChatWindowTest, AGoodsRowMakesFiveItemsThatScrollTheirPageAndEndALongPress) {
+    ChatLinkUI* picker = Open<ChatLinkUI>();
+    ASSERT_NE(picker, nullptr);
+    // The goods tab is not offered: its page is made here as the tab would make it.
+    EXPECT_FALSE(Shown(picker->m_itemGoods.get()));
+    auto* page = picker->CreateWidget<ChatLinkGoodsPage>(picker->m_itemGoods->sceneObject(), true);
+    ASSERT_TRUE(page != nullptr && page->m_scrollGoods != nullptr && page->m_itemGoodsLoop != nullptr);
+    EXPECT_FALSE(page->m_itemGoodsLoop->activeSelf()) << "the row template is hidden";
+    auto* row = page->CreateWidget<ChatLinkGoodsLoopItem>(page->m_itemGoodsLoop.get(), true);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Items().size(), static_cast<size_t>(ChatLinkGoodsPage::ROW_GOODS_COUNT));
+    EXPECT_FALSE(row->m_itemGoods->activeSelf());
+    for (ChatLinkGoodsItem* item : row->Items()) EXPECT_EQ(item->m_parentScroll.get(), page->m_scrollGoods.get());
+    ChatLinkGoodsItem* item = row->Items()[0];
+    item->m_goodsInfo = std::make_shared<GoodsInfo>();
+    item->OnPressGoodsItem(true);
+    item->OnUpdate();
+    EXPECT_TRUE(item->IsPressed());
+    const float delta = GameTime::deltaTime;
+    for (int i = 0; i < 100 && item->IsPressed(); ++i) {
+        GameTime::deltaTime = 0.05f;
+        item->OnUpdate();
+    }
+    GameTime::deltaTime = delta;
+    EXPECT_FALSE(item->IsPressed()) << "a press ends after a second";
+    EXPECT_GT(item->PressTime(), ChatLinkGoodsItem::kLongPressSeconds);
+    item->OnPressGoodsItem(false);
+    EXPECT_EQ(item->PressTime(), 0.0f);
 }
 
 TEST_F(ChatWindowTest, TheTickerShowsTheNewestUnreadConversationAndBlinks) {

@@ -5,6 +5,7 @@
 
 #include "core/app/DLogger.h"
 #include "core/app/GameRuntime.h"
+#include "core/services/DPhysics.h"
 #include "engine/Time.h"
 #include "engine/media/Physics.h"
 #include "startup/resource/XResource.h"
@@ -114,7 +115,7 @@ void EditorCameraFollow::HandleInput(float xMove, float yMove, float scroll, boo
     Engine::Transform* t = m_ownCamera ? m_ownCamera->CameraTrans() : nullptr;
     const Engine::Vector3 camPos = t ? t->position() : Engine::Vector3{};
     if (m_distance > 0.1f && t != nullptr)
-        m_camBottom = Engine::Physics::Linecast(camPos, camPos - Engine::Vector3{0, m_camBottomDistance, 0}, CameraLineCollider());
+        m_camBottom = WukGame::DPhysics::LinecastCheck(camPos, camPos - Engine::Vector3{0, m_camBottomDistance, 0}, CameraLineCollider());
     m_mouseX += xMove;
     bool floor = false;
     if (m_camBottom && camPos.y - CameraLookAtPositon().y <= 0) {
@@ -151,7 +152,7 @@ float EditorCameraFollow::CheckCameraClipPlane(Engine::Vector3 from, Engine::Vec
     const float nearClip = camera ? camera->nearClipPlane() : 0.0f;
     float result = -1;
     Engine::RaycastHit hit;
-    if (Engine::Physics::Linecast(from, to, hit, mask) && hit.transform() && !hit.transform()->sceneObject()->CompareTag("Player"))
+    if (WukGame::DPhysics::Linecast(from, to, hit, mask) && hit.transform() && !hit.transform()->sceneObject()->CompareTag("Player"))
         result = hit.distance - nearClip;
     Engine::Transform* t = m_ownCamera ? m_ownCamera->CameraTrans() : nullptr;
     if (t == nullptr) return result;
@@ -159,7 +160,7 @@ float EditorCameraFollow::CheckCameraClipPlane(Engine::Vector3 from, Engine::Vec
     const Engine::Vector3 offsets[4] = {u - r, u + r, Engine::Vector3{} - u - r, r - u};
     const Engine::Vector3 ends[4] = {corners.UpperLeft, corners.UpperRight, corners.LowerLeft, corners.LowerRight};
     for (int i = 0; i < 4; ++i) {
-        if (!Engine::Physics::Linecast(from + offsets[i], ends[i], hit, mask)) continue;
+        if (!WukGame::DPhysics::Linecast(from + offsets[i], ends[i], hit, mask)) continue;
         if (result == -1 || result > hit.distance) result = Engine::Vector3::Distance(from, hit.point - offsets[i]);
     }
     return result;

@@ -87,16 +87,25 @@ public:
 
     float m_distance = 5, m_distanceMin = 2.8f, m_distanceMax = 30;
     float m_mouseSpeedX = 0.4f, m_mouseSpeedY = 0.24f;
+    // Tuning an editor tool may read; the follower itself does not use these.
+    float m_mouseScroll = 5, m_touchScroll = 0.3f;
     float m_mouseSmoothingFactor = 0.02f;
+    float m_camDistanceSpeed = 0.2f;
     float m_camBottomDistance = 0.5f;
+    float m_firstPersonThreshold = 0.8f, m_characterFadeThreshold = 1.8f;
     float m_mouseYMin = -30, m_mouseYMax = 60;
     float m_height = 1.5f;
+    float m_autoRotSpeedMax = 90, m_autoRotSpeedMin = 5;
     Engine::Vector3 m_desiredPos{};
     float m_desiredDistance = 0;
+    float m_lastDistance = 0;
     float m_mouseX = 0, m_mouseXSmooth = 0, m_mouseXVel = 0;
     float m_mouseY = 0, m_mouseYSmooth = 0, m_mouseYVel = 0;
+    float m_distanceVel = 0;
     bool m_camBottom = false;
+    bool m_constraint = false;
     bool m_smooth = false;
+    Engine::Vector3 m_offset{};
     EditorCameraView m_cameraView;
 };
 

@@ -1,6 +1,7 @@
 #include "features/gm/GmViewers.h"
 
 #include <algorithm>
+#include <any>
 #include <charconv>
 
 #include "config/mgr/ItemConfigMgr.h"
@@ -13,6 +14,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/GmCommand.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -33,19 +35,66 @@ bool IsWholeNumber(const std::string& text, int64_t& value) {
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
+// A recycling list on the scroll view, with no rows yet.
+template <class Row>
+UIRecycleListViewWidget<Row>* MakeList(UIWindowBase& owner, Engine::Transform* scroll, Engine::LoopListView::GetItem provider) {
+    if (scroll == nullptr || scroll->sceneObject() == nullptr) return nullptr;
+    auto* list = owner.CreateWidget<UIRecycleListViewWidget<Row>>(scroll->sceneObject());
+    if (list && list->LoopRectView()) list->LoopRectView()->InitListView(0, std::move(provider));
+    return list;
+}
+
+// A new count with the view back at the top, and the shown rows filled again.
+template <class Row>
+void ResetList(UIRecycleListViewWidget<Row>* list, int count) {
+    Engine::LoopListView* view = list ? list->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    view->SetListItemCount(count, true);
+    view->RefreshAllShownItem();
+}
+
+template <class Row>
+std::vector<Row*> ShownRowsOf(UIRecycleListViewWidget<Row>* list) {
+    std::vector<Row*> rows;
+    Engine::LoopListView* view = list ? list->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (Row* row = list->CreateItem(view->GetShownItemByItemIndex(index))) rows.push_back(row);
+    return rows;
+}
+
+// The item icon of a viewer row: its count hidden and its idle animation off.
+RewardItem* MakeIcon(UIWindowBase& owner, Engine::SceneObject* node) {
+    RewardItem* icon = node ? owner.CreateWidget<RewardItem>(node) : nullptr;
+    if (icon) {
+        icon->ActiveNum(false);
+        icon->EnableDefaultAni(false);
+    }
+    return icon;
+}
+
 }  // namespace
 
 // ---- bag
 
 void GMBagUIItem::ScriptGenerator() {
+    if (Engine::Transform* t = FindChild("m_itemReward")) m_itemReward = t->sceneObject();
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_textId = FindChildComponent<Engine::Text>("m_textId");
 }
 
-void GMBagUIItem::UpdateUI(const GoodsInfo& goods) {
-    m_itemId = goods.ItemID();
-    SetLabel(m_textName.get(), goods.ItemName());
-    SetLabel(m_textId.get(), "ID:" + std::to_string(m_itemId));
+void GMBagUIItem::BindMemberProperty() { m_rewardItem = MakeIcon(*this, m_itemReward.get()); }
+
+void GMBagUIItem::UpdateUI(const GoodsInfoPtr& goods) {
+    m_cfg = goods;
+    if (!goods) return;
+    const uint32_t id = goods->ItemID();
+    if (m_rewardItem) {
+        m_rewardItem->InitItem(id, static_cast<int32_t>(goods->ItemNum()), kGmBootyTypeGoods, true, true, false, 0);
+        m_rewardItem->ActiveNum(true);
+    }
+    SetLabel(m_textName.get(), goods->ItemName());
+    SetLabel(m_textId.get(), "ID:" + std::to_string(id));
 }
 
 void GMBagEquipItemGroup::ScriptGenerator() {
@@ -66,25 +115,24 @@ void GMBagEquipItemGroup::HideItem(int i) {
 void GMEquipPageTapItem::ScriptGenerator() {
     if (Engine::Transform* t = FindChild("m_goChoose")) m_goChoose = t->sceneObject();
     m_textTap = FindChildComponent<Engine::Text>("m_textTap");
+    m_outline = FindChildComponent<Engine::Outline>("m_textTap");
 }
 
-void GMEquipPageTapItem::Init(BagSystemTapType type, std::function<void(BagSystemTapType)> onClick) {
+void GMEquipPageTapItem::Init(BagSystemTapType type) {
     m_tapType = type;
     SetLabel(m_textTap.get(), TextConfigMgr::Instance().GetText(kTapTextIds[static_cast<int>(type)]));
-    if (auto* button = gameObject()->GetComponent<Engine::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([onClick, type] { onClick(type); });
-    }
 }
 
 void GMEquipPageTapItem::UpdateChoose(BagSystemTapType chosen) {
     const bool on = chosen == m_tapType;
     if (m_goChoose) m_goChoose->SetActive(on);
+    if (m_outline) m_outline->SetEnabled(on);
     if (m_textTap) m_textTap->SetColor(UICommonCfg::ParseColor(on ? "6a441c" : "5c5041"));
 }
 
 void GMBagUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("bkg/m_btnClose");
+    m_scrollEquip = FindChild("bkg/m_scrollEquip");
     m_tfItemRoot = FindChild("bkg/m_scrollEquip/Viewport/m_tfItemRoot");
     if (Engine::Transform* t = FindChild("bkg/m_scrollEquip/Viewport/m_tfItemRoot/m_itemGroup")) m_itemGroup = t->sceneObject();
     m_tfTapParent = FindChild("bkg/m_tfTapParent");
@@ -98,10 +146,12 @@ void GMBagUI::BindMemberProperty() {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<GMBagUI>();
     });
     if (m_btnclearbag) m_btnclearbag->onClick.AddListener([this] { ClearBag(); });
+    m_recycleListViewWidget = MakeList<GMBagEquipItemGroup>(*this, m_scrollEquip.get(), [this](Engine::LoopListView*, int index) {
+        return GetListItemByIndex(index);
+    });
 }
 
 void GMBagUI::OnCreate() {
-    if (m_itemGroup) m_itemGroup->SetActive(false);
     if (m_itemTap) m_itemTap->SetActive(false);
     ShowAllInfo();
 }
@@ -113,8 +163,13 @@ void GMBagUI::ShowAllInfo() {
 
 void GMBagUI::ShowTaps() {
     AdjustIconNum(&m_tapItems, kTapCount, m_tfTapParent.get(), m_itemTap.get());
-    for (int i = 0; i < static_cast<int>(m_tapItems.size()); ++i)
-        m_tapItems[static_cast<size_t>(i)]->Init(static_cast<BagSystemTapType>(i), [this](BagSystemTapType t) { ShowChooseTapTypeItems(t); });
+    for (int i = 0; i < static_cast<int>(m_tapItems.size()); ++i) {
+        GMEquipPageTapItem* tap = m_tapItems[static_cast<size_t>(i)];
+        tap->BindClickEvent([this](GMEquipPageTapItem* item) {
+            if (const auto* tab = std::any_cast<int>(&item->EventParam1())) ShowChooseTapTypeItems(static_cast<BagSystemTapType>(*tab));
+        }, i);
+        tap->Init(static_cast<BagSystemTapType>(i));
+    }
 }
 
 void GMBagUI::ShowChooseTapTypeItems(BagSystemTapType tab) {
@@ -125,27 +180,38 @@ void GMBagUI::ShowChooseTapTypeItems(BagSystemTapType tab) {
     m_curTapType = tab;
     for (GMEquipPageTapItem* item : m_tapItems) item->UpdateChoose(tab);
     m_allGoodsInfos = std::move(goods);
-    const int rows = static_cast<int>((m_allGoodsInfos.size() + COUNT_IN_GROUP - 1) / COUNT_IN_GROUP);
-    AdjustIconNum(&m_rows, rows, m_tfItemRoot.get(), m_itemGroup.get());
-    for (int r = 0; r < rows; ++r) {
-        GMBagEquipItemGroup* row = m_rows[static_cast<size_t>(r)];
-        for (int s = 0; s < COUNT_IN_GROUP; ++s) {
-            const size_t g = static_cast<size_t>(r * COUNT_IN_GROUP + s);
-            if (g < m_allGoodsInfos.size() && row->GetItem(s)) {
-                row->ShowItem(s);
-                row->GetItem(s)->UpdateUI(*m_allGoodsInfos[g]);
-            } else {
-                row->HideItem(s);
-            }
-        }
-    }
+    ResetList(m_recycleListViewWidget, static_cast<int>(m_allGoodsInfos.size()));
 }
+
+Engine::LoopListViewItem* GMBagUI::GetListItemByIndex(int index) {
+    if (index < 0 || static_cast<size_t>(index) * COUNT_IN_GROUP >= m_allGoodsInfos.size()) return nullptr;
+    GMBagEquipItemGroup* row = m_recycleListViewWidget && m_itemGroup ? m_recycleListViewWidget->CreateItem(m_itemGroup.get()) : nullptr;
+    if (row == nullptr) return nullptr;
+    row->UpdateItem(index);
+    for (int s = 0; s < COUNT_IN_GROUP; ++s) {
+        const size_t g = static_cast<size_t>(index) * COUNT_IN_GROUP + static_cast<size_t>(s);
+        GMBagUIItem* item = row->GetItem(s);
+        if (item == nullptr) continue;
+        if (g >= m_allGoodsInfos.size()) {
+            row->HideItem(s);
+            continue;
+        }
+        row->ShowItem(s);
+        // A tap on a bag item does nothing more.
+        item->BindClickEvent([](UILoopItemWidget*) {}, static_cast<int>(g), s);
+        item->UpdateUI(m_allGoodsInfos[g]);
+    }
+    return row->LoopItem();
+}
+
+std::vector<GMBagEquipItemGroup*> GMBagUI::Rows() const { return ShownRowsOf(m_recycleListViewWidget); }
 
 void GMBagUI::ClearBag() { GmCommand::SendToServer("clearbag"); }
 
 // ---- goods
 
 void GMGoodsUIItem::ScriptGenerator() {
+    if (Engine::Transform* t = FindChild("m_itemReward")) m_itemReward = t->sceneObject();
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
     m_textId = FindChildComponent<Engine::Text>("m_textId");
@@ -154,11 +220,16 @@ void GMGoodsUIItem::ScriptGenerator() {
 }
 
 void GMGoodsUIItem::BindMemberProperty() {
+    m_rewardItem = MakeIcon(*this, m_itemReward.get());
     if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickGetBtn(); });
 }
 
 void GMGoodsUIItem::UpdateUI(const ResDef::GoodsConfig& cfg) {
     m_cfg = &cfg;
+    if (m_rewardItem) {
+        m_rewardItem->InitItem(cfg.ItemID, 1, kGmBootyTypeGoods, true, true, false, 0);
+        m_rewardItem->ActiveNum(false);
+    }
     SetLabel(m_textName.get(), cfg.Name);
     SetLabel(m_textDesc.get(), cfg.Desc);
     SetLabel(m_textId.get(), "ID:" + std::to_string(cfg.ItemID));
@@ -176,6 +247,7 @@ void GMGoodsUIItem::ExcuteGM(const std::string& line) { GmCommand::Execute(line)
 
 void GMGoodsUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("bkg/m_btnClose");
+    m_goScrollRect = FindChild("bkg/m_goScrollRect");
     if (Engine::Transform* t = FindChild("bkg/m_goScrollRect/Viewport/m_itemGood")) m_itemGood = t->sceneObject();
     m_tfItemRoot = FindChild("bkg/m_goScrollRect/Viewport/m_tfItemRoot");
     m_inputField = FindChildComponent<Engine::InputField>("bkg/m_inputField");
@@ -187,6 +259,11 @@ void GMGoodsUI::BindMemberProperty() {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<GMGoodsUI>();
     });
     if (m_btnSearch) m_btnSearch->onClick.AddListener([this] { Search(m_inputField ? m_inputField->text() : std::string()); });
+    // The list takes its row templates from its content.
+    if (m_itemGood && m_tfItemRoot) m_itemGood->transform()->SetParent(m_tfItemRoot.get(), false);
+    m_recycleListViewWidget = MakeList<GMGoodsUIItem>(*this, m_goScrollRect.get(), [this](Engine::LoopListView*, int index) {
+        return GetListItemByIndex(index);
+    });
 }
 
 void GMGoodsUI::OnCreate() {
@@ -213,8 +290,18 @@ std::vector<const ResDef::GoodsConfig*> GMGoodsUI::Filter(const std::vector<cons
 
 void GMGoodsUI::Search(const std::string& key) {
     m_dataCache = Filter(ItemConfigMgr::Instance().GetGoodsAllConfigs(), key);
-    AdjustIconNum(&m_items, static_cast<int>(m_dataCache.size()), m_tfItemRoot.get(), m_itemGood.get());
-    for (size_t i = 0; i < m_items.size(); ++i) m_items[i]->UpdateUI(*m_dataCache[i]);
+    ResetList(m_recycleListViewWidget, GoodsCount());
 }
+
+Engine::LoopListViewItem* GMGoodsUI::GetListItemByIndex(int index) {
+    if (index < 0 || index >= GoodsCount() || m_dataCache[static_cast<size_t>(index)] == nullptr) return nullptr;
+    GMGoodsUIItem* row = m_recycleListViewWidget && m_itemGood ? m_recycleListViewWidget->CreateItem(m_itemGood.get()) : nullptr;
+    if (row == nullptr) return nullptr;
+    row->UpdateItem(index);
+    row->UpdateUI(*m_dataCache[static_cast<size_t>(index)]);
+    return row->LoopItem();
+}
+
+std::vector<GMGoodsUIItem*> GMGoodsUI::Items() const { return ShownRowsOf(m_recycleListViewWidget); }
 
 }  // namespace KyvGame

@@ -1,7 +1,7 @@
 #pragma once
 
 // The developer viewers the console opens: the player's bag by tab, and every goods row of the table
-// with a search and a grant by GM line.
+// with a search and a grant by GM line. Both lists recycle their rows.
 
 #include <cstdint>
 #include <memory>
@@ -9,11 +9,14 @@
 #include <vector>
 #include <functional>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/PlayerData.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -22,17 +25,25 @@ class GoodsConfig;
 
 namespace KyvGame {
 
-class GMBagUIItem : public UIWindowWidget {
+class RewardItem;
+
+// The booty type of goods, which both viewers show.
+inline constexpr int32_t kGmBootyTypeGoods = 1;
+
+class GMBagUIItem : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
-    void UpdateUI(const GoodsInfo& goods);
+    void BindMemberProperty() override;
+    void UpdateUI(const GoodsInfoPtr& goods);
 
+    RewardItem* m_rewardItem = nullptr;
+    GoodsInfoPtr m_cfg;
+    Engine::Ref<Engine::SceneObject> m_itemReward;
     Engine::Ref<Engine::Text> m_textName, m_textId;
-    uint32_t m_itemId = 0;
 };
 
 // One row of four bag items.
-class GMBagEquipItemGroup : public UIWindowWidget {
+class GMBagEquipItemGroup : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
     GMBagUIItem* GetItem(int i) const;
@@ -44,14 +55,16 @@ private:
     std::vector<GMBagUIItem*> m_bagItemList;
 };
 
-class GMEquipPageTapItem : public UIWindowWidget {
+class GMEquipPageTapItem : public UIEventItem<GMEquipPageTapItem> {
 public:
     void ScriptGenerator() override;
-    void Init(BagSystemTapType type, std::function<void(BagSystemTapType)> onClick);
+    void Init(BagSystemTapType type);
     void UpdateChoose(BagSystemTapType chosen);
 
     Engine::Ref<Engine::SceneObject> m_goChoose;
     Engine::Ref<Engine::Text> m_textTap;
+    // The label's outline, when the template has one: on for the chosen tab only.
+    Engine::Ref<Engine::Outline> m_outline;
     BagSystemTapType m_tapType = BagSystemTapType::Prop;
 };
 
@@ -68,22 +81,27 @@ public:
     void ShowTaps();
     void ShowChooseTapTypeItems(BagSystemTapType tab);
     void ClearBag();
-    const std::vector<GMBagEquipItemGroup*>& Rows() const { return m_rows; }
+    // The row of four goods at a list index; none past the goods.
+    Engine::LoopListViewItem* GetListItemByIndex(int index);
+    // The rows the list shows now, in item order.
+    std::vector<GMBagEquipItemGroup*> Rows() const;
+    UIRecycleListViewWidget<GMBagEquipItemGroup>* List() const { return m_recycleListViewWidget; }
+    const std::vector<GMEquipPageTapItem*>& Taps() const { return m_tapItems; }
     BagSystemTapType CurTap() const { return m_curTapType; }
 
     Engine::Ref<Engine::Button> m_btnClose, m_btnclearbag;
-    Engine::Ref<Engine::Transform> m_tfItemRoot, m_tfTapParent;
+    Engine::Ref<Engine::Transform> m_scrollEquip, m_tfItemRoot, m_tfTapParent;
     Engine::Ref<Engine::SceneObject> m_itemGroup, m_itemTap;
     Engine::Ref<Engine::Text> m_text;
 
 private:
     std::vector<GMEquipPageTapItem*> m_tapItems;
-    std::vector<GMBagEquipItemGroup*> m_rows;
     std::vector<GoodsInfoPtr> m_allGoodsInfos;
+    UIRecycleListViewWidget<GMBagEquipItemGroup>* m_recycleListViewWidget = nullptr;
     BagSystemTapType m_curTapType = BagSystemTapType::Prop;
 };
 
-class GMGoodsUIItem : public UIWindowWidget {
+class GMGoodsUIItem : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -92,7 +110,9 @@ public:
     // The GM line road.
     static void ExcuteGM(const std::string& line);
 
+    RewardItem* m_rewardItem = nullptr;
     const ResDef::GoodsConfig* m_cfg = nullptr;
+    Engine::Ref<Engine::SceneObject> m_itemReward;
     Engine::Ref<Engine::Text> m_textName, m_textDesc, m_textId;
     Engine::Ref<Engine::InputField> m_inputField;
     Engine::Ref<Engine::Button> m_btnGet;
@@ -109,16 +129,20 @@ public:
     // The goods rows a key keeps, in table order.
     static std::vector<const ResDef::GoodsConfig*> Filter(const std::vector<const ResDef::GoodsConfig*>& all,
                                                           const std::string& key);
-    const std::vector<GMGoodsUIItem*>& Items() const { return m_items; }
+    Engine::LoopListViewItem* GetListItemByIndex(int index);
+    // The rows the list shows now, in item order.
+    std::vector<GMGoodsUIItem*> Items() const;
+    UIRecycleListViewWidget<GMGoodsUIItem>* List() const { return m_recycleListViewWidget; }
+    int GoodsCount() const { return static_cast<int>(m_dataCache.size()); }
 
     Engine::Ref<Engine::Button> m_btnClose, m_btnSearch;
+    Engine::Ref<Engine::Transform> m_goScrollRect, m_tfItemRoot;
     Engine::Ref<Engine::SceneObject> m_itemGood;
-    Engine::Ref<Engine::Transform> m_tfItemRoot;
     Engine::Ref<Engine::InputField> m_inputField;
 
 private:
     std::vector<const ResDef::GoodsConfig*> m_dataCache;
-    std::vector<GMGoodsUIItem*> m_items;
+    UIRecycleListViewWidget<GMGoodsUIItem>* m_recycleListViewWidget = nullptr;
 };
 
 }  // namespace KyvGame

@@ -9,6 +9,8 @@
 #include "config/schema/Item.h"
 #include "features/gm/GmTestUtil.h"
 #include "protocol/schema/Item.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/WidgetUtil.h"
 
 namespace KyvGame::GmTest {
 namespace {
@@ -41,10 +43,25 @@ TEST(GmGoodsSearch, NumbersMatchIdPrefixesAndOtherKeysNames) {
 TEST_F(GmViewersTest, TheGoodsViewerListsAndSearchesTheTable) {
     GMGoodsUI* goods = Open<GMGoodsUI>();
     ASSERT_NE(goods, nullptr);
-    EXPECT_GT(goods->Items().size(), 5u);
+    EXPECT_GT(goods->GoodsCount(), 5);
+    ASSERT_FALSE(goods->Items().empty());
+    EXPECT_LT(static_cast<int>(goods->Items().size()), goods->GoodsCount()) << "rows only for the view";
+    // Each row shows its item's icon: the goods kind, count 1 with the count hidden, clickable.
+    const GMGoodsUIItem* first = goods->Items()[0];
+    ASSERT_NE(first->m_rewardItem, nullptr);
+    EXPECT_EQ(first->m_rewardItem->gameObject(), first->m_itemReward.get());
+    EXPECT_EQ(first->m_rewardItem->Data().ItemId, static_cast<int32_t>(first->m_cfg->ItemID));
+    EXPECT_EQ(first->m_rewardItem->Data().Num, 1);
+    EXPECT_EQ(first->m_rewardItem->Data().type, kGmBootyTypeGoods);
+    EXPECT_FALSE(WidgetUtil::Shown(first->m_rewardItem->m_textNum));
+    // Scrolled down, a search brings the view back to the top.
+    Engine::LoopListView* view = goods->List()->LoopRectView();
+    view->MovePanelToItemIndex(goods->GoodsCount() - 1);
+    ASSERT_NE(view->ShownItemIndexes().front(), 0);
     goods->m_inputField->SetTextWithoutNotify("200");
     Press(goods->m_btnSearch.get());
     ASSERT_FALSE(goods->Items().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
     for (const GMGoodsUIItem* item : goods->Items()) EXPECT_EQ(item->m_textId->text().substr(0, 6), "ID:200");
     // A count that is no whole number grants nothing; -1 goes out unchanged.
     const int before = LogCount("input : additem");
@@ -82,6 +99,23 @@ TEST_F(GmViewersTest, NineGoodsFillThreeRowsOfFour) {
     }
     EXPECT_EQ(shown, (std::vector<int>{4, 4, 1}));
     EXPECT_EQ(ui->Rows()[0]->GetItem(0)->m_textId->text(), "ID:2001") << "by ascending id";
+    // Each item shows its icon with the stack's count.
+    const GMBagUIItem* item = ui->Rows()[0]->GetItem(0);
+    ASSERT_NE(item->m_rewardItem, nullptr);
+    EXPECT_EQ(item->m_rewardItem->Data().ItemId, 2001);
+    EXPECT_EQ(item->m_rewardItem->Data().type, kGmBootyTypeGoods);
+    EXPECT_TRUE(WidgetUtil::Shown(item->m_rewardItem->m_textNum));
+    // The chosen tab's label alone keeps its outline.
+    ASSERT_EQ(ui->Taps().size(), 5u);
+    for (const GMEquipPageTapItem* tap : ui->Taps()) {
+        ASSERT_NE(tap->m_outline, nullptr);
+        EXPECT_EQ(tap->m_outline->enabled(), tap->m_tapType == BagSystemTapType::Material);
+        EXPECT_EQ(WidgetUtil::Shown(tap->m_goChoose.get()), tap->m_tapType == BagSystemTapType::Material);
+    }
+    // A tap on a tab shows its goods.
+    Engine::PointerEventData click;
+    ui->Taps()[0]->gameObject()->GetComponent<Engine::Button>()->OnPointerClick(click);
+    EXPECT_EQ(ui->CurTap(), BagSystemTapType::Prop);
     ui->ShowChooseTapTypeItems(BagSystemTapType::Equip);
     EXPECT_TRUE(ui->Rows().empty()) << "no goods belong to the equipment tab";
 }

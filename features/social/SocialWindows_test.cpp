@@ -16,7 +16,10 @@
 #include "engine/SceneObject.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "platform/minigame/MiniGameLib.h"
 
 namespace KyvGame::SocialTest {
@@ -90,6 +93,28 @@ TEST_F(SocialWindowsTest, FriendRowsTellHowLongAgoAndWhatTheButtonsAllow) {
     for (Engine::Text* count : {page->m_textCanGiveTiLiCount.get(), page->m_textCanReceiveNum.get()})
         EXPECT_NE(count->text().find("</color>/"), std::string::npos) << count->text();
     EXPECT_NE(page->m_textFriendValCnt->text().find_first_of("0123456789"), std::string::npos) << page->m_textFriendValCnt->text();
+}
+
+TEST_F(SocialWindowsTest, TheCollectButtonAndEveryFriendRowCarryTheRedPointEffect) {
+    Friends().UpdateFriendData(*FriendList({{1, "a", true}, {2, "b", false}}, 1, 0, 20));
+    Friends().UpdateFriendTiLiList(*TiLiList({{1, 1, 0}}));
+    auto* ui = OpenWindow<FriendUI>();
+    FriendListPage* page = ui ? ui->Pages()->GetChildPage<FriendListPage>() : nullptr;
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(WukGame::UIEffectGo::IsNull(page->ReceiveRedPointEffect()));
+    EXPECT_EQ(page->ReceiveRedPointEffect()->Parent(), page->m_goReceiveTiLiRedPoint.get());
+    ASSERT_EQ(page->Rows().size(), 2u);
+    for (FriendListItem* row : page->Rows()) {
+        ASSERT_FALSE(WukGame::UIEffectGo::IsNull(row->RedPointEffect()));
+        EXPECT_EQ(row->RedPointEffect()->Parent(), row->m_goRedNode.get());
+        EXPECT_FALSE(Shown(row->m_goRedNode.get())) << "no unread private lines";
+    }
+    auto* stamina = OpenWindow<FriendTiLiPage>();
+    ASSERT_TRUE(stamina != nullptr && stamina->Rows().size() == 1u);
+    FriendTiLiItem* row = stamina->Rows()[0];
+    ASSERT_FALSE(WukGame::UIEffectGo::IsNull(row->RedPointEffect()));
+    EXPECT_EQ(row->RedPointEffect()->Parent(), row->m_goRedNode.get());
+    EXPECT_FALSE(Shown(row->m_goRedNode.get()));
 }
 
 TEST_F(SocialWindowsTest, ALongFriendListMakesRowsOnlyForTheViewAndRefillsThemOnScroll) {
@@ -291,6 +316,30 @@ TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTh
     EXPECT_LE(page->List()->GetItemCount(), 6);
 }
 
+TEST_F(SocialWindowsTest, RankTabsClickWithTheTabSoundAndSelectThemselves) {
+    std::vector<int> sounds;
+    WukGame::UIButton::AddPlaySoundAction([&sounds](int id) { sounds.push_back(id); });
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->Tabs().empty());
+    for (RankTypeItem* tab : ui->Tabs()) {
+        auto* button = tab->gameObject()->GetComponent<WukGame::UIButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->clickSoundName, RankTypeItem::kClickSound);
+    }
+    std::vector<uint32_t> asked;
+    GameEvent::AddListener(IPlayerRankUI_Event::ShowPlayerRankUI(),
+                           EventListener::Callable(this, [&asked](net::CSRankIDCommonList type, net::CSRankIDCommonList, bool, bool) {
+                               asked.push_back(static_cast<uint32_t>(type));
+                           }));
+    RankTypeItem* last = ui->Tabs().back();
+    Engine::PointerEventData click;
+    last->gameObject()->GetComponent<WukGame::UIButton>()->OnPointerClick(click);
+    WukGame::UIButton::ClearPlaySoundActions();
+    EXPECT_EQ(sounds, std::vector<int>{RankTypeItem::kClickSound});
+    EXPECT_EQ(asked, std::vector<uint32_t>{last->RankId()}) << "the tab asks for its own rank";
+}
+
 TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {
     auto* ui = OpenWindow<PlayerRankUI>();
     ASSERT_NE(ui, nullptr);
@@ -322,6 +371,21 @@ TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {
     own->Refresh(net::CSRankIDCommonList::RANKID_WORLD_BOSS, &entry, 5, false);
     ASSERT_EQ(own->HeroItems().size(), 2u);
     EXPECT_NE(own->HeroItems()[0]->Icon(), nullptr);
+    // Cloned from the row's hero template, which stays hidden.
+    ASSERT_NE(own->m_itemHero, nullptr);
+    EXPECT_FALSE(own->m_itemHero->activeSelf());
+    EXPECT_EQ(own->HeroItems()[0]->transform()->parent(), own->m_tfHeroRoot.get());
+    // The podium numbers take the outline colour of their place.
+    ASSERT_EQ(ui->TopItems().size(), 3u);
+    for (int place = 0; place < 3; ++place) {
+        RankUITopItem* top = ui->TopItems()[static_cast<size_t>(place)];
+        const int rank = place == 1 ? 1 : place == 0 ? 2 : 3;
+        ASSERT_NE(top->m_textRankNum, nullptr);
+        auto* outline = top->m_textRankNum->sceneObject()->GetComponent<Engine::Outline>();
+        ASSERT_NE(outline, nullptr) << rank;
+        EXPECT_TRUE(outline->enabled()) << rank;
+        EXPECT_EQ(outline->effectColor(), UICommonCfg::GetRankOutlineColor(rank)) << rank;
+    }
 }
 
 TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlacesTheDefaultHead) {

@@ -136,14 +136,14 @@ void FriendMgr::RaiseFriendData() {
     if (IFriendUI* e = FriendEvents()) e->UpdateFriendData();
 }
 
-void FriendMgr::SortFriends() {
-    // Online first, then the stronger, then the higher level; a stable sort keeps rows still.
-    std::stable_sort(m_friendDataList.begin(), m_friendDataList.end(), [](const ContactsPtr& a, const ContactsPtr& b) {
-        if (a->isOnline != b->isOnline) return a->isOnline;
-        if (a->fightVal != b->fightVal) return a->fightVal > b->fightVal;
-        return a->level > b->level;
-    });
+bool FriendMgr::FriendDataCompare(const ContactsPtr& a, const ContactsPtr& b) {
+    if (a->isOnline != b->isOnline) return a->isOnline;
+    if (a->fightVal != b->fightVal) return a->fightVal > b->fightVal;
+    return a->level > b->level;
 }
+
+// A stable sort keeps rows that compare equal where they were.
+void FriendMgr::SortFriends() { std::stable_sort(m_friendDataList.begin(), m_friendDataList.end(), &FriendDataCompare); }
 
 void FriendMgr::UpdateFriendData(const net::CSFriendDataRes& res) {
     const size_t n = std::min<size_t>(res.FriendCnt, res.FriendData.size());

@@ -142,6 +142,8 @@ public:
     int32_t todayThisGetLitiVal() const { return m_todayThisGetLitiVal; }
 
 private:
+    // Online first, then the stronger, then the higher level.
+    static bool FriendDataCompare(const ContactsPtr& a, const ContactsPtr& b);
     void SortFriends();
     static void RaiseFriendData();
 

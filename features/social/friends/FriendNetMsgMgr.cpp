@@ -68,15 +68,17 @@ std::string CutToBytes(const std::string& text, size_t maxBytes) {
     return text.size() <= maxBytes ? text : text.substr(0, end);
 }
 
-void OnSearchRes(CSMsgResult r, const net::CSPkg* p) {
+}  // namespace
+
+void FriendNetMsgMgr::HandleFriendSearchRes(CSMsgResult r, const net::CSPkg* p) {
     if (const auto* res = FriendAnswer(r, p, "CSFriendSearchRes", &net::CSPkgBody::FriendSearchRes)) FriendMgr::Instance().UpdateSearchData(*res);
 }
 
-void OnApplyRes(CSMsgResult r, const net::CSPkg* p) {
+void FriendNetMsgMgr::HandleFriendAddReqRes(CSMsgResult r, const net::CSPkg* p) {
     if (FriendAnswer(r, p, "CSFriendApplyRes", &net::CSPkgBody::FriendApplyRes)) TipText(kTextApplied);
 }
 
-void OnApplyProcRes(CSMsgResult r, const net::CSPkg* p) {
+void FriendNetMsgMgr::HandleFriendAddRes(CSMsgResult r, const net::CSPkg* p) {
     const auto* res = FriendAnswer(r, p, "CSFriendApplyProcRes", &net::CSPkgBody::FriendApplyProcRes);
     if (res == nullptr) return;
     using enum net::ApplyProcEnum;
@@ -90,22 +92,20 @@ void OnApplyProcRes(CSMsgResult r, const net::CSPkg* p) {
     FriendMgr::Instance().DelFriendApplyList(res->RoleID);
 }
 
-void OnAddBlackRes(CSMsgResult r, const net::CSPkg* p) { (void)FriendAnswer(r, p, "CSAddBlackListRes", &net::CSPkgBody::AddBlackListRes); }
-void OnDelBlackRes(CSMsgResult r, const net::CSPkg* p) { (void)FriendAnswer(r, p, "CSDelBlackListRes", &net::CSPkgBody::DelBlackListRes); }
+void FriendNetMsgMgr::HandleSetFriendBlackReq(CSMsgResult r, const net::CSPkg* p) { (void)FriendAnswer(r, p, "CSAddBlackListRes", &net::CSPkgBody::AddBlackListRes); }
+void FriendNetMsgMgr::HandleFriendDelBlackRes(CSMsgResult r, const net::CSPkg* p) { (void)FriendAnswer(r, p, "CSDelBlackListRes", &net::CSPkgBody::DelBlackListRes); }
 
-void OnSendTiLiRes(CSMsgResult r, const net::CSPkg* p) {
+void FriendNetMsgMgr::HandleFriendSendTiliRes(CSMsgResult r, const net::CSPkg* p) {
     if (FriendAnswer(r, p, "CSFriendSendTiLiRes", &net::CSPkgBody::FriendSendTiLiRes)) TipText(kTextGiftSent);
 }
 
-void OnGetTiLiRes(CSMsgResult r, const net::CSPkg* p) {
+void FriendNetMsgMgr::HandleFriendGetTiliRes(CSMsgResult r, const net::CSPkg* p) {
     if (FriendAnswer(r, p, "CSFriendGetTiLiRes", &net::CSPkgBody::FriendGetTiLiRes)) TipText(kTextGiftCollected);
 }
 
-void OnAgreeNotify(CSMsgResult r, const net::CSPkg* p) { (void)FriendBody(r, p, "CSNotifyAgreeFriend", &net::CSPkgBody::NotifyAgreeFriend); }
-void OnRefuseNotify(CSMsgResult r, const net::CSPkg* p) { (void)FriendBody(r, p, "CSNotifyRefuseFriend", &net::CSPkgBody::NotifyRefuseFriend); }
-void OnTiLiNotify(CSMsgResult r, const net::CSPkg* p) { (void)FriendBody(r, p, "CSFriendTiLiNotify", &net::CSPkgBody::FriendTiLiNotify); }
-
-}  // namespace
+void FriendNetMsgMgr::HandleFriendAgreeNotify(CSMsgResult r, const net::CSPkg* p) { (void)FriendBody(r, p, "CSNotifyAgreeFriend", &net::CSPkgBody::NotifyAgreeFriend); }
+void FriendNetMsgMgr::HandleFriendDefuseNotify(CSMsgResult r, const net::CSPkg* p) { (void)FriendBody(r, p, "CSNotifyRefuseFriend", &net::CSPkgBody::NotifyRefuseFriend); }
+void FriendNetMsgMgr::HandleFriendSendTiLiNotifyRes(CSMsgResult r, const net::CSPkg* p) { (void)FriendBody(r, p, "CSFriendTiLiNotify", &net::CSPkgBody::FriendTiLiNotify); }
 
 void FriendNetMsgMgr::Init() {
     if (m_registered) return;
@@ -115,11 +115,11 @@ void FriendNetMsgMgr::Init() {
     client.RegCmdHandle(netMacros::CS_CMD_FRIEND_RECOMMEND_RES, CSMsgDelegate::Function(&HandleFriendReCommendReq));
     client.RegCmdHandle(netMacros::CS_CMD_FRIEND_APPLY_LIST_RES, CSMsgDelegate::Function(&HandleFriendApplyListReq));
     client.RegCmdHandle(netMacros::CS_CMD_QUERY_BLACK_LIST_DATA_RES, CSMsgDelegate::Function(&HandleFriendBlackListReq));
-    client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_AGREE_FRIEND, CSMsgDelegate::Function(&OnAgreeNotify));
-    client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_REFUSE_FRIEND, CSMsgDelegate::Function(&OnRefuseNotify));
+    client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_AGREE_FRIEND, CSMsgDelegate::Function(&HandleFriendAgreeNotify));
+    client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_REFUSE_FRIEND, CSMsgDelegate::Function(&HandleFriendDefuseNotify));
     client.RegCmdHandle(netMacros::CS_CMD_FRIEND_DEL_RES, CSMsgDelegate::Function(&HandleFriendDelReq));
     client.RegCmdHandle(netMacros::CS_CMD_FRIEND_TILI_LIST_RES, CSMsgDelegate::Function(&HandleFriendTiliListRes));
-    client.RegCmdHandle(netMacros::CS_CMD_FRIEND_TILI_NOTIFY, CSMsgDelegate::Function(&OnTiLiNotify));
+    client.RegCmdHandle(netMacros::CS_CMD_FRIEND_TILI_NOTIFY, CSMsgDelegate::Function(&HandleFriendSendTiLiNotifyRes));
 }
 
 void FriendNetMsgMgr::HandleFriendDataRes(CSMsgResult r, const net::CSPkg* p) {
@@ -167,17 +167,17 @@ void FriendNetMsgMgr::FriendDelReq(uint64_t roleId) {
 
 void FriendNetMsgMgr::FriendSearchReq(const std::string& serchName) {
     const std::string name = CutToBytes(serchName, kMaxSearchNameBytes);
-    SendWithAnswer(netMacros::CS_CMD_FRIEND_SEARCH_REQ, netMacros::CS_CMD_FRIEND_SEARCH_RES, &OnSearchRes,
+    SendWithAnswer(netMacros::CS_CMD_FRIEND_SEARCH_REQ, netMacros::CS_CMD_FRIEND_SEARCH_RES, &HandleFriendSearchRes,
                    [&name](net::CSPkgBody& b) { b.FriendSearchReq()->Name = name; });
 }
 
 void FriendNetMsgMgr::FriendAddReq(uint64_t roleId) {
-    SendWithAnswer(netMacros::CS_CMD_FRIEND_APPLY_REQ, netMacros::CS_CMD_FRIEND_APPLY_RES, &OnApplyRes,
+    SendWithAnswer(netMacros::CS_CMD_FRIEND_APPLY_REQ, netMacros::CS_CMD_FRIEND_APPLY_RES, &HandleFriendAddReqRes,
                    [roleId](net::CSPkgBody& b) { b.FriendApplyReq()->ApplyRoleID = roleId; });
 }
 
 void FriendNetMsgMgr::HandleFriendAddReq(uint64_t roleId, int32_t proType) {
-    SendWithAnswer(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ, netMacros::CS_CMD_FRIEND_APPLY_PROC_RES, &OnApplyProcRes,
+    SendWithAnswer(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ, netMacros::CS_CMD_FRIEND_APPLY_PROC_RES, &HandleFriendAddRes,
                    [roleId, proType](net::CSPkgBody& b) {
                        b.FriendApplyProcReq()->RoleID = roleId;
                        b.FriendApplyProcReq()->Proc = static_cast<uint8_t>(proType);
@@ -185,17 +185,17 @@ void FriendNetMsgMgr::HandleFriendAddReq(uint64_t roleId, int32_t proType) {
 }
 
 void FriendNetMsgMgr::SetFriendBlackReq(uint64_t roleID) {
-    SendWithAnswer(netMacros::CS_CMD_ADD_BLACK_LIST_REQ, netMacros::CS_CMD_ADD_BLACK_LIST_RES, &OnAddBlackRes,
+    SendWithAnswer(netMacros::CS_CMD_ADD_BLACK_LIST_REQ, netMacros::CS_CMD_ADD_BLACK_LIST_RES, &HandleSetFriendBlackReq,
                    [roleID](net::CSPkgBody& b) { b.AddBlackListReq()->RoleID = roleID; });
 }
 
 void FriendNetMsgMgr::FriendDelBlackReq(uint64_t roleId) {
-    SendWithAnswer(netMacros::CS_CMD_DEL_BLACK_LIST_REQ, netMacros::CS_CMD_DEL_BLACK_LIST_RES, &OnDelBlackRes,
+    SendWithAnswer(netMacros::CS_CMD_DEL_BLACK_LIST_REQ, netMacros::CS_CMD_DEL_BLACK_LIST_RES, &HandleFriendDelBlackRes,
                    [roleId](net::CSPkgBody& b) { b.DelBlackListReq()->RoleID = roleId; });
 }
 
 void FriendNetMsgMgr::FriendSendTiliReq(uint64_t roleID, bool yijian) {
-    SendWithAnswer(netMacros::CS_CMD_FRIEND_SEND_TILI_REQ, netMacros::CS_CMD_FRIEND_SEND_TILI_RES, &OnSendTiLiRes,
+    SendWithAnswer(netMacros::CS_CMD_FRIEND_SEND_TILI_REQ, netMacros::CS_CMD_FRIEND_SEND_TILI_RES, &HandleFriendSendTiliRes,
                    [roleID, yijian](net::CSPkgBody& b) {
                        b.FriendSendTiLiReq()->RoleID = roleID;
                        b.FriendSendTiLiReq()->IsOneClick = yijian ? 1 : 0;
@@ -203,7 +203,7 @@ void FriendNetMsgMgr::FriendSendTiliReq(uint64_t roleID, bool yijian) {
 }
 
 void FriendNetMsgMgr::FriendGetTiliReq(uint64_t roleId, bool onekey) {
-    SendWithAnswer(netMacros::CS_CMD_FRIEND_GET_TILI_REQ, netMacros::CS_CMD_FRIEND_GET_TILI_RES, &OnGetTiLiRes,
+    SendWithAnswer(netMacros::CS_CMD_FRIEND_GET_TILI_REQ, netMacros::CS_CMD_FRIEND_GET_TILI_RES, &HandleFriendGetTiliRes,
                    [roleId, onekey](net::CSPkgBody& b) {
                        b.FriendGetTiLiReq()->RoleID = roleId;
                        b.FriendGetTiLiReq()->IsOneClick = onekey ? 1 : 0;

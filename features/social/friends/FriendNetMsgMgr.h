@@ -47,6 +47,18 @@ public:
     static void HandleFriendBlackListReq(CSMsgResult result, const net::CSPkg* pkg);
     static void HandleFriendDelReq(CSMsgResult result, const net::CSPkg* pkg);
     static void HandleFriendTiliListRes(CSMsgResult result, const net::CSPkg* pkg);
+    // Notifications that only pass the answer check.
+    static void HandleFriendAgreeNotify(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendDefuseNotify(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendSendTiLiNotifyRes(CSMsgResult result, const net::CSPkg* pkg);
+    // Answers of the requests sent with the waiting overlay.
+    static void HandleFriendSearchRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendAddReqRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendAddRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleSetFriendBlackReq(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendDelBlackRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendSendTiliRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandleFriendGetTiliRes(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;

@@ -168,6 +168,11 @@ void FriendListItem::BindMemberProperty() {
 
 void FriendListItem::RegisterEvent() { AddUIEvent(IChatUI_Event::OnPrivateChatUpdate(), this, &FriendListItem::RefreshRedNode); }
 
+void FriendListItem::OnCreate() {
+    if (m_goRedNode) m_effRedPoint = CreateUIEffect(kEffectRedPoint, m_goRedNode.get(), nullptr);
+    FriendContactRow::OnCreate();
+}
+
 std::string FriendListItem::OfflineText(uint32_t lastLogoutTime) {
     const int64_t d = static_cast<int64_t>(TimeUtil::GetServerSeconds()) - static_cast<int64_t>(lastLogoutTime);
     if (d < 3600) return TextConfigMgr::Instance().GetText(kTextOfflineMinutes, std::max<int64_t>(d, 0) / 60);
@@ -220,6 +225,7 @@ void FriendListPage::ScriptGenerator() {
 }
 
 void FriendListPage::BindMemberProperty() {
+    if (m_goReceiveTiLiRedPoint) m_effReceiveRedPoint = CreateUIEffect(FriendContactRow::kEffectRedPoint, m_goReceiveTiLiRedPoint.get(), nullptr);
     Bind(m_btnReceiveTiLi.get(), [this] { OnClickReceiveTiLiBtn(); });
     Bind(m_btnOneKeyGive.get(), [this] { OnClickOneKeyGiveBtn(); });
 }
@@ -492,6 +498,7 @@ void FriendTiLiItem::BindMemberProperty() {
 void FriendTiLiItem::RegisterEvent() { AddUIEvent(IChatUI_Event::OnPrivateChatUpdate(), this, &FriendTiLiItem::RefreshRedNode); }
 
 void FriendTiLiItem::OnCreate() {
+    if (m_goRedNode) m_effRedPoint = CreateUIEffect(kEffectRedPoint, m_goRedNode.get(), nullptr);
     FriendContactRow::OnCreate();
     SetText(m_textTiLi.get(), "x" + std::to_string(Cfg().GetSendTiLiVal()));
 }

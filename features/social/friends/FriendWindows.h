@@ -29,6 +29,9 @@ namespace KyvGame {
 // The contact row every friend row shares: head, level, name, official rank, fight value.
 class FriendContactRow : public UILoopItemWidget {
 public:
+    // The common red-point effect of the friend rows and the collect button.
+    static constexpr uint32_t kEffectRedPoint = 4;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnCreate() override;
@@ -58,16 +61,21 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
+    void OnCreate() override;
     void RefreshData(const ContactsPtr& data);
     void RefreshTiLiBtnState();
     void RefreshRedNode();
     // The offline text of the row: minutes below an hour, hours below a day, days after.
     static std::string OfflineText(uint32_t lastLogoutTime);
+    const UIEffectPtr& RedPointEffect() const { return m_effRedPoint; }
 
     Engine::Ref<Engine::Button> m_btnChat, m_btnGet, m_btnTiLi;
     Engine::Ref<Engine::Text> m_textGetText, m_textTiLiText, m_textStateDesc;
     Engine::Ref<Engine::Transform> m_goGetImage, m_goTiLiImage;
     Engine::Ref<Engine::Image> m_imgBtnTiLI, m_imgBtnGet, m_imgStateDesc;
+
+private:
+    UIEffectPtr m_effRedPoint;
 };
 
 class FriendListPage : public ChildPageBase {
@@ -88,6 +96,7 @@ public:
     std::vector<FriendListItem*> Rows() const { return SocialUi::ShownRows(m_loopScrollWidget); }
     UIRecycleListViewWidget<FriendListItem>* List() const { return m_loopScrollWidget; }
     bool CanGet() const { return m_canGet; }
+    const UIEffectPtr& ReceiveRedPointEffect() const { return m_effReceiveRedPoint; }
 
     Engine::Ref<Engine::Text> m_textFriendNum, m_textFriendValCnt, m_textCanReceiveNum, m_textCanGiveTiLiCount;
     Engine::Ref<Engine::Transform> m_scrollFriendList, m_tfFriendContent, m_goNoInfo, m_goReceiveTiLiRedPoint;
@@ -96,6 +105,7 @@ public:
 
 private:
     UIRecycleListViewWidget<FriendListItem>* m_loopScrollWidget = nullptr;
+    UIEffectPtr m_effReceiveRedPoint;
     bool m_canGet = true;
     float m_waitTime = 0;
     GameTimerHandle m_waitTimer;
@@ -262,9 +272,13 @@ public:
     // The effects of the button's text (an outline is a shadow too: each is looked up by its exact kind).
     Engine::Ref<Engine::Shadow> m_textBtnTiLiShadow;
     Engine::Ref<Engine::Outline> m_textBtnTiLiOutline;
+    const UIEffectPtr& RedPointEffect() const { return m_effRedPoint; }
 
 protected:
     std::string BasePath() const override { return "parent/FriendItemBaseInfo/"; }
+
+private:
+    UIEffectPtr m_effRedPoint;
 };
 
 class FriendTiLiPage : public UIWindow {

@@ -177,12 +177,16 @@ std::shared_ptr<net::CSMailData> MailDataMgr::StoreDetail(const net::CSMailData&
     auto copy = std::make_shared<net::CSMailData>();
     detail.CopyTo(*copy);
     m_mailData[copy->MailID] = copy;
-    for (const MailHeader& h : m_mailListData) {
-        if (h->MailID != copy->MailID) continue;
-        h->ReadTime = copy->ReadTime;
-        h->AttachFetched = copy->AttachFetched;
-    }
+    UpdateMailListData(*copy);
     return copy;
+}
+
+void MailDataMgr::UpdateMailListData(const net::CSMailData& detail) {
+    for (const MailHeader& h : m_mailListData) {
+        if (h->MailID != detail.MailID) continue;
+        h->ReadTime = detail.ReadTime;
+        h->AttachFetched = detail.AttachFetched;
+    }
 }
 
 void MailDataMgr::OnQueryMailDetail(CSMsgResult result, const net::CSPkg* pkg) {

@@ -57,6 +57,8 @@ public:
 
 private:
     std::shared_ptr<net::CSMailData> StoreDetail(const net::CSMailData& detail);
+    // The detail's read and claim states copied into its headers.
+    void UpdateMailListData(const net::CSMailData& detail);
     void SortList();
     void DropOldestPastBound();
 

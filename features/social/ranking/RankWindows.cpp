@@ -12,6 +12,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/UIUtil.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroItem.h"
@@ -25,6 +26,7 @@
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -99,6 +101,8 @@ void RankUIItem::ScriptGenerator() {
     m_textTeamHeroName = FindChildComponent<Engine::Text>(param("m_textTeamHeroName"));
     m_textTeamPlayerName = FindChildComponent<Engine::Text>(param("m_textTeamPlayerName"));
     m_tfHeroRoot = FindChild(param("m_tfHeroRoot"));
+    if (Engine::Transform* t = FindChild(param("m_tfHeroRoot/m_itemHero"))) m_itemHero = t->sceneObject();
+    SetShown(m_itemHero.get(), false);
     m_goDamageRoot = FindChild(param("m_goDamageRoot"));
     m_textDamageValue = FindChildComponent<Engine::Text>(param("m_goDamageRoot/m_textDamageValue"));
     m_goCbTwrValue = FindChild(param("m_goCbTwrValue"));
@@ -133,8 +137,9 @@ void RankUIItem::Refresh(CSRankIDCommonList type, const net::CSPlayerRankData* d
     SetShown(m_goNoRank.get(), rank < 1 && isSelf);
     SetShown(m_imgRankNum.get(), rank > 0);
     if (rank > 0) {
-        if (m_imgRankNum) UICommonCfg::SetSprite(m_imgRankNum.get(), UICommonCfg::GetRankIcon(rank));
+        if (m_imgRankNum) WukGame::UISpriteHelper::Instance().SetSprite(m_imgRankNum.get(), UICommonCfg::GetRankIcon(rank), true);
         SetText(m_textRankNum.get(), std::to_string(rank));
+        if (IsTop() && m_textRankNum) WukGame::DUIUitl::SetOutlineColor(m_textRankNum->transform(), UICommonCfg::GetRankOutlineColor(rank));
     }
     const bool empty = m_curPlayerdata == nullptr;
     SetNullEntry(empty);
@@ -214,7 +219,7 @@ void RankUIItem::SetHeroes() {
     const net::CSShowHeroData* heroes = d.BaseDataCnt >= 1 ? &d.BaseDataList[0].HeroData : nullptr;
     const int count = heroes ? std::clamp(static_cast<int>(heroes->HeroCnt), 0, 5) : 0;
     if (!m_tfHeroRoot) return;
-    AdjustIconNum(&m_heroItemList, count, m_tfHeroRoot.get());
+    AdjustIconNum(&m_heroItemList, count, m_tfHeroRoot.get(), m_itemHero.get());
     for (int i = 0; i < count && i < static_cast<int>(m_heroItemList.size()); ++i)
         if (m_heroItemList[static_cast<size_t>(i)]) m_heroItemList[static_cast<size_t>(i)]->InitItem(static_cast<uint32_t>(heroes->HeroList[static_cast<size_t>(i)].HeroID));
     if (auto* rect = Engine::RectTransform::Of(m_tfHeroRoot.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
@@ -328,10 +333,13 @@ void RankTypeItem::ScriptGenerator() {
     m_imgArrow = FindChildComponent<Engine::Image>("m_imgArrow");
     m_selectNode = FindChild("SelectNode");
     m_noSelectNode = FindChild("NoSelectNode");
-    m_btnTab = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 
-void RankTypeItem::BindMemberProperty() { SocialUi::Bind(m_btnTab.get(), [this] { OnClickTab(); }); }
+void RankTypeItem::BindMemberProperty() {
+    ClickSoundName = kClickSound;
+    BindClickEvent([](RankTypeItem* tab) { tab->OnClickTab(); });
+    m_btnTab = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+}
 
 void RankTypeItem::OnCreate() {
     if (Engine::RectTransform* rect = Engine::RectTransform::Of(transform())) m_tabHeight = rect->sizeDelta().y;

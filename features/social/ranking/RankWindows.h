@@ -57,6 +57,8 @@ public:
     Engine::Ref<Engine::Transform> m_imgBigBg, m_imgBg, m_goLine, m_goRankInfo, m_goNoRank, m_goPlayerInfo, m_tfPlayerIcon,
         m_goParamInfo, m_goFightValue, m_tfHeroRoot, m_goDamageRoot, m_goCbTwrValue, m_goEliteStar, m_goPlayerTip, m_tfNullIcon;
     Engine::Ref<Engine::Image> m_imgRankNum;
+    // The template of the world-boss ranks' hero icons.
+    Engine::Ref<Engine::SceneObject> m_itemHero;
     Engine::Ref<Engine::Text> m_textRankNum, m_textPlayerName, m_textFightVal, m_textUpValue, m_textMidValue, m_textDailyValue,
         m_textOfficer, m_textLowValue, m_textTeamFight, m_textTeamHeroName, m_textTeamPlayerName, m_textDamageValue, m_textCbChp,
         m_textCbStage, m_textEliteStar, m_textServerId;
@@ -117,6 +119,7 @@ private:
 class RankTypeItem : public UIEventItem<RankTypeItem> {
 public:
     static constexpr uint32_t kFirstSubRank = 211;
+    static constexpr int kClickSound = 5;
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnCreate() override;

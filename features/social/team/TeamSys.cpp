@@ -50,16 +50,6 @@ std::vector<TeamInvitePtr> Values(const std::map<uint64_t, TeamInvitePtr>& map) 
     return out;
 }
 
-void OnChapterBoxRes(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSAwardLevelBoxRes")) return;
-    const net::CSAwardLevelBoxRes* res = pkg->Body ? pkg->Body->AwardLevelBoxRes() : nullptr;
-    if (res == nullptr || ShowResultTip(res->Result)) return;
-    auto awards = std::make_shared<net::CSBootyAwardList>();
-    res->BootyAwardList.CopyTo(*awards);
-    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowGetRewardUI(awards, false, true, true);
-    if (auto* e = GameEvent::Get<IClimbTowerUI>()) e->RefreshClimbTowerUI();
-}
-
 }  // namespace
 
 void TeamInviteData::GenData(const ContactsPtr& svrData, int32_t type) {
@@ -127,6 +117,16 @@ void TeamSys::ClearData() {
     CloseInviteShock = false;
 }
 
+void TeamNetMsgMgr::GetChapterBoxRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSAwardLevelBoxRes")) return;
+    const net::CSAwardLevelBoxRes* res = pkg->Body ? pkg->Body->AwardLevelBoxRes() : nullptr;
+    if (res == nullptr || ShowResultTip(res->Result)) return;
+    auto awards = std::make_shared<net::CSBootyAwardList>();
+    res->BootyAwardList.CopyTo(*awards);
+    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowGetRewardUI(awards, false, true, true);
+    if (auto* e = GameEvent::Get<IClimbTowerUI>()) e->RefreshClimbTowerUI();
+}
+
 void TeamNetMsgMgr::Init() {
     if (m_registered) return;
     m_registered = true;
@@ -146,7 +146,7 @@ void TeamNetMsgMgr::GetChapterBox(uint32_t levelId, int32_t levelTime, int32_t b
     req.LevelTime = levelTime;
     req.BossCnt = bossCnt;
     req.IsAll = isAll ? 1 : 0;
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_AWARD_LEVEL_BOX_RES, CSMsgDelegate::Function(&OnChapterBoxRes), true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_AWARD_LEVEL_BOX_RES, CSMsgDelegate::Function(&TeamNetMsgMgr::GetChapterBoxRes), true);
 }
 
 void TeamNetMsgMgr::OnNotifyChapterBoxData(CSMsgResult result, const net::CSPkg* pkg) {
@@ -175,6 +175,9 @@ void InviteFriendUIItem::ScriptGenerator() {
     m_btnCancel = FindChildComponent<Engine::Button>("m_btnCancel");
     m_btnYes = FindChildComponent<Engine::Button>("m_btnYes");
     m_btnNo = FindChildComponent<Engine::Button>("m_btnNo");
+    m_imgDuanWei = FindChildComponent<Engine::Image>("Image/m_imgDuanWei");
+    m_textDuanWei = FindChildComponent<Engine::Text>("Image/m_textDuanWei");
+    m_imgStar = FindChildComponent<Engine::Image>("Image/m_imgStar");
 }
 
 void InviteFriendUIItem::BindMemberProperty() {
@@ -225,11 +228,15 @@ void InviteFriendUIItem::Init(bool isInvite, const TeamInvitePtr& data) {
     SetShown(m_btnYes.get(), !isInvite);
     SetShown(m_btnNo.get(), !isInvite);
     CreateHead();
-    if (!isInvite) return;
-    m_waitTime = data->m_time - TimeUtil::GetServerSeconds();
+    if (isInvite) CreateTimer();
+}
+
+void InviteFriendUIItem::CreateTimer() {
+    if (!m_curdata) return;
+    m_waitTime = m_curdata->m_time - TimeUtil::GetServerSeconds();
     SetText(m_textTime.get(), TimeUtil::GetFormatTimeAuto(static_cast<float>(m_waitTime)));
     if (GameTimer::IsNull(m_waitTimer))
-        m_waitTimer = GameTimerMgr::Instance().CreateUnscaleLoopTimer(std::to_string(data->RoleId) + " time", 1.0f, [this] { LoopTime(); });
+        m_waitTimer = GameTimerMgr::Instance().CreateUnscaleLoopTimer(std::to_string(m_curdata->RoleId) + " time", 1.0f, [this] { LoopTime(); });
 }
 
 void InviteFriendUIItem::LoopTime() {

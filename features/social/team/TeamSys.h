@@ -13,6 +13,7 @@
 #include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/social/friends/FriendMgr.h"
@@ -85,6 +86,8 @@ public:
     void TeamChangeSelectChapterReq(int32_t chapterId, int32_t difficult);
     void GetChapterBox(uint32_t levelId, int32_t levelTime, int32_t bossCnt, bool isAll);
     void OnNotifyChapterBoxData(CSMsgResult result, const net::CSPkg* pkg);
+    // The chapter-box award: its reward popup, then the climb tower refreshed.
+    static void GetChapterBoxRes(CSMsgResult result, const net::CSPkg* pkg);
     // The invitation exchange is not with the server: these do nothing.
     void InviteFriendBattleReq(const ContactsPtr&, int32_t) {}
     void KickBattleTeamPlayerReq(uint64_t, int32_t) {}
@@ -103,10 +106,14 @@ public:
     // The head under m_tfIcon, made on the first fill, shows the invitation's other player.
     void CreateHead();
     void OnHeadClick();
+    // The countdown of a sent invitation: its seconds left, counted down once a second.
+    void CreateTimer();
     void LoopTime();
 
     Engine::Ref<Engine::Transform> m_goPvp, m_goPve, m_tfIcon;
-    Engine::Ref<Engine::Text> m_textName, m_textLv, m_textTime;
+    // Name, level and rank marks are bound but not filled: an invitation carries no such data yet.
+    Engine::Ref<Engine::Text> m_textName, m_textLv, m_textTime, m_textDuanWei;
+    Engine::Ref<Engine::Image> m_imgDuanWei, m_imgStar;
     Engine::Ref<Engine::Button> m_btnCancel, m_btnYes, m_btnNo;
 
 private:
