@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <tuple>
 
 #include "core/app/DLogger.h"
+#include "core/app/RoutineMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/WukUtil.h"
@@ -158,17 +160,26 @@ std::optional<std::string> GameClubDataMgr::UploadUrl(const std::string& signatu
 }
 
 void GameClubDataMgr::Upload(const std::string& encryptedData, const std::string& iv, const std::string& signature) {
-    if (encryptedData.empty()) return;
-    const std::optional<std::string> url = UploadUrl(signature, iv);
+    RoutineMgr::Instance().StartGlobalRoutine(kUploadRoutine, UploadWXGameClubData(encryptedData, iv, signature));
+}
+
+Engine::Routine GameClubDataMgr::UploadWXGameClubData(std::string encryptedData, std::string iv, std::string signature) {
+    if (encryptedData.empty() || DataCenterSys::Instance().CurPlayerData() == nullptr) co_return;
+    const std::optional<std::string> url = Instance().UploadUrl(signature, iv);
     if (!url) {
         DLogger::Warning("game club data not sent: no safe upload address");
-        return;
+        co_return;
     }
+    // Without an HTTP service no answer ever comes.
+    if (WukGame::DHttpRequest::GetImp() == nullptr) co_return;
     Engine::WebForm form;
     form.AddBinaryData("data", Engine::Bytes(encryptedData.begin(), encryptedData.end()));
-    WukGame::DHttpRequest::Request(*url, &form, [](int32_t result, const std::optional<std::string>&) {
-        if (result != 0) ShopUi::ShowTipText(kTextUploadFailed);
-    });
+    auto answer = std::make_shared<std::optional<int32_t>>();
+    WukGame::DHttpRequest::Request(*url, &form, [answer](int32_t result, const std::optional<std::string>&) { *answer = result; });
+    // The wait holds a plain pointer: the answer lives in this routine's frame.
+    const std::optional<int32_t>* seen = answer.get();
+    co_await Engine::WaitUntil{[seen] { return seen->has_value(); }};
+    if (**answer != 0) ShopUi::ShowTipText(kTextUploadFailed);
 }
 
 const net::CSWXGameCircleTaskCfg* GameClubDataMgr::GetGameClubTaskCfgById(uint32_t taskId) const {

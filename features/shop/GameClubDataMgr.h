@@ -17,6 +17,7 @@
 #include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
+#include "engine/Routine.h"
 #include "protocol/schema/WeChat.h"
 #include "session/datacenter/DataCenterModule.h"
 
@@ -33,6 +34,7 @@ public:
     static constexpr int32_t kActivityGameCircle = 67;
     static constexpr int32_t kRedNodeGameCircle = 4;
     static constexpr int32_t kTextUploadFailed = 20930007;
+    static constexpr const char* kUploadRoutine = "UploadWXGameClubData";
     static constexpr const char* kMinSdkVersion = "2.25.4";
 
     bool OnInit() override { return true; }
@@ -79,6 +81,8 @@ private:
     void WXAuthorize(bool doAuthorize, std::function<void(int32_t)> cb);
     void Download();
     void Upload(const std::string& encryptedData, const std::string& iv, const std::string& signature);
+    // Sends the fetched club data to the web service and waits for its answer.
+    static Engine::Routine UploadWXGameClubData(std::string encryptedData, std::string iv, std::string signature);
 
     std::map<uint32_t, std::unique_ptr<net::CSWXGameCircleTaskCfg>> m_wxGameClubTaskCfgDic;
     std::map<uint32_t, std::unique_ptr<net::CSWXGameCircleTaskData>> m_wxGameClubTaskDataDic;

@@ -12,7 +12,10 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/GameClubDataMgr.h"
 #include "features/shop/GameClubTestHost.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
+#include "net/http/DHttpRequest.h"
 #include "protocol/schema/WeChat.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 
@@ -171,6 +174,37 @@ TEST_F(GameClubDataTest, TheClubDataGoesOnlyToAnAddressASecretMayGoTo) {
             EXPECT_NE(url->find("&signature=s%2Bg&iv=i%2Fv&appID="), std::string::npos) << *url;
         }
     }
+    PlatformConfigMgr::Instance() = PlatformConfigMgr();
+}
+
+TEST_F(GameClubDataTest, TheFetchedClubDataIsUploadedByItsRoutineAndAFailedAnswerShowsTheTip) {
+    GameClubTestHost& host = Host();
+    host.clubData = "enc";
+    host.authorizeSucc = true;
+    RecordingHttp* http = RecordingHttp::Install();
+    const std::string info = R"({"EncKey":"k","Platform":[{"Name":"mini","WXUploadGameClubDataPath":"https://club.example/report"}]})";
+    PlatformConfigMgr::Instance() = PlatformConfigMgr([info](std::string_view) { return std::optional<std::string>(info); }, "mini");
+    Cfg({{1, 10}}, {{3, 0}});
+    Club().DownloadWXGameClubData(true);
+    ASSERT_EQ(http->calls.size(), 1u);
+    EXPECT_NE(http->calls[0].url.find("&signature=sig1&iv=iv1&"), std::string::npos) << http->calls[0].url;
+    const size_t tips = Tips().size();
+    http->calls[0].callback(1, std::nullopt);
+    EXPECT_EQ(Tips().size(), tips);  // the routine reads the answer on its next step
+    Frame();
+    ASSERT_EQ(Tips().size(), tips + 1);
+    EXPECT_EQ(Tips().back(), TextConfigMgr::Instance().GetText(GameClubDataMgr::kTextUploadFailed));
+    // A success shows nothing; empty club data sends nothing.
+    Club().DownloadWXGameClubData(false);
+    ASSERT_EQ(http->calls.size(), 2u);
+    http->calls[1].callback(0, std::string());
+    Frame();
+    EXPECT_EQ(Tips().size(), tips + 1);
+    host.clubData.clear();
+    Club().DownloadWXGameClubData(false);
+    Frame();
+    EXPECT_EQ(http->calls.size(), 2u);
+    WukGame::DHttpRequest::Unregist();
     PlatformConfigMgr::Instance() = PlatformConfigMgr();
 }
 
