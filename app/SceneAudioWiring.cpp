@@ -39,23 +39,6 @@ AudioMgr& Audio() { return AudioSys::GameMgr(); }
 void PlayUi(uint32_t soundId) { Audio().PlayUISoundEffect(static_cast<int32_t>(soundId)); }
 
 void InstallCamera() {
-    BattleClientHooks::GetMapSize = [](bool isHeight) {
-        CameraMgr* camera = CameraMgr::Battle();
-        return camera ? camera->GetMapSize(isHeight) : Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);
-    };
-    BattleClientHooks::CameraEnterBattle = [] {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->OnEnterBattle();
-    };
-    BattleClientHooks::CameraLeaveBattle = [] {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->OnLeaveBattle();
-    };
-    BattleClientHooks::CameraRefreshInit = [] {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->RefreshInit();
-    };
-    BattleClientHooks::CameraSetOrthographicSize = [](float size, float duration) {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->SetOrthographicSize(size, duration);
-    };
-    BattleClientHooks::CameraDefaultSize = [] { return CameraMgr::BaseCameraSize(); };
     BattleClientHooks::CreateScrollScene = [](int32_t kind, uint32_t loopId) {
         ScrollSceneSet::Instance().Create(kind, loopId);
     };

@@ -8,8 +8,6 @@ template <class F>
 void EachHook(F&& f) {
     using H = BattleClientHooks;
 #define GC_BATTLE_HOOK(name) f(#name, H::name);
-    GC_BATTLE_HOOK(GetMapSize) GC_BATTLE_HOOK(CameraEnterBattle) GC_BATTLE_HOOK(CameraLeaveBattle)
-    GC_BATTLE_HOOK(CameraRefreshInit) GC_BATTLE_HOOK(CameraSetOrthographicSize) GC_BATTLE_HOOK(CameraDefaultSize)
     GC_BATTLE_HOOK(CreateActor) GC_BATTLE_HOOK(DestroyActor) GC_BATTLE_HOOK(HeroActorEntities)
     GC_BATTLE_HOOK(CreateDropItemVisual) GC_BATTLE_HOOK(FreeDropItemVisual) GC_BATTLE_HOOK(CreateBulletVisual)
     GC_BATTLE_HOOK(FreeBulletVisual) GC_BATTLE_HOOK(UpdateTransformBinders) GC_BATTLE_HOOK(CreateWorldPosEffect)

@@ -56,15 +56,6 @@ struct WorldEffectParam {
 };
 
 struct BattleClientHooks {
-    // The battle camera. The map size is (width, height) of the view: with `isHeight` the view's
-    // height, otherwise the fixed 7.5. Empty: the design screen of 1334 x 750, (12, 14) or (12, 7.5).
-    static inline std::function<Engine::Vector2(bool isHeight)> GetMapSize;
-    static inline std::function<void()> CameraEnterBattle;
-    static inline std::function<void()> CameraLeaveBattle;
-    static inline std::function<void()> CameraRefreshInit;
-    static inline std::function<void(float size, float duration)> CameraSetOrthographicSize;
-    static inline std::function<float()> CameraDefaultSize;
-
     // Actors: the game actor of a live hero or monster entity, its release, and the entities of the
     // hero actors in the actor manager's order.
     static inline std::function<BattleCore::IEntityVisual*(int32_t typeId, BattleCore::ActorEntity& entity)> CreateActor;

@@ -104,6 +104,23 @@ TEST_F(BattleSessionTest, ServerHandleReadsTheNoticeUntilCleared) {
     EXPECT_TRUE(data.IsSameLevelID());
 }
 
+TEST_F(BattleSessionTest, BaseInfoBuildsTheMapDescriptionThatOutlivesTheBattle) {
+    BattleDataMgr data;
+    EXPECT_EQ(data.GetMapInfo(), nullptr);
+    ASSERT_TRUE(data.InitBaseInfo(10101, 1));
+    const MapInfo* info = data.GetMapInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->m_cfg, nullptr);
+    EXPECT_EQ(info->m_cfg->MapID, 1u);
+    EXPECT_EQ(info->GetTotalGridCnt(), 5);
+    data.Clear();
+    EXPECT_EQ(data.GetMapInfo(), info) << "no battle runs, the level's map stays described";
+    // A level that does not start keeps the earlier steps' fields and the last map description.
+    EXPECT_FALSE(data.InitBaseInfo(999999, 1));
+    EXPECT_EQ(data.LevelId(), 999999u);
+    EXPECT_EQ(data.GetMapInfo(), info);
+}
+
 TEST_F(BattleSessionTest, WithoutAHandleEveryGeneratorGivesNone) {
     BattleDataMgr data;
     EXPECT_EQ(data.GenStartLevelParam(), nullptr);

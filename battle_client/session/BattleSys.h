@@ -38,6 +38,7 @@ class CSNotifyUnFinishLevelData;
 
 namespace KyvGame {
 
+class CameraMgr;
 class DataCenterRegistry;
 
 enum class ClientBattleState : int32_t {
@@ -123,6 +124,9 @@ public:
     LevelBuilder& LevelBuilderObj() { return m_levelBuilder; }
     LevelMgr& LevelMgrObj() { return m_levelMgr; }
     BattleMapEffMgr& MapEffMgr() { return m_mapEffMgr; }
+    // The battle camera; made over the scene's camera root when there is none yet.
+    CameraMgr& GetCameraMgr();
+    void InitCameraMgr();
     ::KyvGame::RunData& CurRunData() { return m_runData; }
     Engine::Transform* TransBattleRoot() const { return m_transBattleRoot.get(); }
     Engine::Transform* TransDropItemRoot() const { return m_transDropItemRoot.get(); }

@@ -1,5 +1,6 @@
 #include "battle_client/session/LevelBuilder.h"
 
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
@@ -24,11 +25,6 @@ void ZeroLocal(Engine::Transform* t) {
     t->SetLocalRotation(Engine::Quaternion::identity());
 }
 
-Engine::Vector2 MapViewSize(bool isHeight) {
-    if (BattleClientHooks::GetMapSize) return BattleClientHooks::GetMapSize(isHeight);
-    return Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);
-}
-
 }  // namespace
 
 void LevelBuilder::CreateLevelObj() {
@@ -47,7 +43,7 @@ void LevelBuilder::CreateLevelObj() {
     }
     if (m_mapObj) {
         // The map is authored for a view 14 units high.
-        const float factor = MapViewSize(true).y / 14.0f;
+        const float factor = m_owner->GetCameraMgr().GetMapSize(true).y / 14.0f;
         m_mapObj->transform()->SetLocalScale(Engine::Vector3(factor, factor, factor));
     }
 }
