@@ -14,6 +14,7 @@
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/WukEntityVisualFactory.h"
+#include "battle_client/effects/EffectComponents.h"
 #include "battle_client/effects/EffectSys.h"
 #include "core/app/ActorSortingHelper.h"
 #include "core/app/DLogger.h"
@@ -74,9 +75,13 @@ void BulletVisualBase::LoadGo(const std::string& path, Vector3 forward) {
 
 void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
     if (go == nullptr) return;
-    m_bulletGos.emplace_back(go);
     go->SetActive(m_visible);
     if (m_binder) m_binder->AddTrans(go->transform());
+    m_bulletGos.emplace_back(go);
+    if (m_binder) m_binder->SyncInit();
+    auto* record = go->GetComponent<EffectOrderRecordBehaviour>();
+    if (record == nullptr) record = go->AddComponent<EffectOrderRecordBehaviour>();
+    record->RefreshShader();
 }
 
 void BulletVisualBase::SetDelayShowTime(float seconds) {
@@ -90,7 +95,7 @@ void BulletVisualBase::SetDelayShowTime(float seconds) {
     for (auto& go : m_bulletGos) {
         if (go) go.get()->SetActive(false);
     }
-    m_showTimer = GameTimerMgr::Instance().CreateOnceTimer("BulletDelayShow", seconds, [this] {
+    m_showTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetVisible", seconds, [this] {
         m_showTimer = {};
         m_visible = true;
         for (auto& go : m_bulletGos) {
@@ -106,7 +111,7 @@ void BulletVisualBase::SetDestroyAnimTime(float seconds) {
         ShowDestroyAnim();
         return;
     }
-    m_destroyAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("BulletDestroyAnim", seconds, [this] {
+    m_destroyAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetDestroyAnimTime", seconds, [this] {
         m_destroyAnimTimer = {};
         ShowDestroyAnim();
     });
@@ -117,14 +122,18 @@ void BulletVisualBase::Destroy() {
     if (m_binder) m_binder->Destroy();
     m_binder.reset();
     OnDestroy();
-    for (auto& go : m_bulletGos) {
-        if (Engine::SceneObject* o = go.get()) WukUtil::SafeDestroy(o);
-    }
-    m_bulletGos.clear();
     GameTimerMgr::Instance().DestroyTimer(m_showTimer);
     GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
     m_showTimer = {};
     m_destroyAnimTimer = {};
+    for (auto& go : m_bulletGos) {
+        Engine::SceneObject* o = go.get();
+        if (o == nullptr) continue;
+        // Its renderers get their authored sorting back before the object goes to the pool.
+        if (auto* record = o->GetComponent<EffectOrderRecordBehaviour>()) Engine::DestroyImmediate(record);
+        WukUtil::SafeDestroy(o);
+    }
+    m_bulletGos.clear();
 }
 
 // ---- flying bullets
@@ -194,6 +203,9 @@ void ShootPointBulletVisual::OnCreate() {
 
 void ShootPointBulletVisual::OnGoLoaded(Engine::SceneObject* go) {
     AddBulletGo(go);
+    if (auto* record = go->GetComponent<EffectOrderRecordBehaviour>()) {
+        ActorSortingHelper::RefreshEffectOrder(go->name(), &record->OriginalSoringInfos(), m_sortLayer);
+    }
     DestroyAnimators.clear();
     for (Engine::Animator* a : go->GetComponentsInChildren<Engine::Animator>(true)) DestroyAnimators.emplace_back(a);
     go->transform()->SetLocalScale(BattleCoreUtil::TsToVec(m_entity->transform->Scale()));

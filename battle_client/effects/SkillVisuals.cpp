@@ -234,7 +234,8 @@ void SkillEffectHandleVisual::OnStart(SkillPlayDataVisual* /*playData*/) {
     } else if (mode == kCasterPos) {
         id = m_comm.CreateCasterWorldEffect(caster);
     } else {
-        DLogger::Warning("invalid pos mode: {0}", mode);
+        const char* name = BattleCore::EnumName(static_cast<BattleCore::SkillEffectPosMode>(mode));
+        DLogger::Warning("invalid pos mode: {0}", name ? std::string(name) : std::to_string(mode));
     }
     if (id != 0) m_listEffect.push_back(id);
 }
