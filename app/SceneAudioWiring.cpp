@@ -10,7 +10,6 @@
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/scene/DebugBehaviours.h"
-#include "battle_client/scene/ScrollScene.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ConfigHooks.h"
@@ -37,14 +36,6 @@ namespace {
 AudioMgr& Audio() { return AudioSys::GameMgr(); }
 
 void PlayUi(uint32_t soundId) { Audio().PlayUISoundEffect(static_cast<int32_t>(soundId)); }
-
-void InstallCamera() {
-    BattleClientHooks::CreateScrollScene = [](int32_t kind, uint32_t loopId) {
-        ScrollSceneSet::Instance().Create(kind, loopId);
-    };
-    BattleClientHooks::ScrollSceneFixedUpdate = [](int32_t kind) { ScrollSceneSet::Instance().FixedUpdate(kind); };
-    BattleClientHooks::DestroyScrollScene = [](int32_t kind) { ScrollSceneSet::Instance().Destroy(kind); };
-}
 
 void InstallAudio() {
     ConfigHooks::LoadAudioEntity = [](const std::string& path) { return AudioEntity::Load(path); };
@@ -129,7 +120,6 @@ void SceneAudioWiring::Install(LogicSysRegistry& registry) {
         registry.Register("AudioSys", []() -> ILogicSys& { return AudioSys::Instance(); });
     }
     SceneBehaviourTypes::Register();
-    InstallCamera();
     InstallAudio();
 }
 

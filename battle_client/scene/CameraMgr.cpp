@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -160,8 +161,6 @@ void CameraMgr::ResetBattle() {
     s_baseCameraSize = DefaultCameraSize;
 }
 
-void CameraFirstLateUpdate::OnLateUpdate() {
-    if (CameraMgr* camera = CameraMgr::Battle()) camera->UpdateCamera();
-}
+void CameraFirstLateUpdate::OnLateUpdate() { BattleSys::Instance().GetCameraMgr().UpdateCamera(); }
 
 }  // namespace KyvGame

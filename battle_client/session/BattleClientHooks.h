@@ -82,11 +82,6 @@ struct BattleClientHooks {
     static inline std::function<void(bool force)> ClearDurEffect;
     static inline std::function<void()> ClearFrameSpriteCache;
 
-    // The four scrolling backgrounds of a map loop (kind 0 main, 1 down, 2 left, 3 right).
-    static inline std::function<void(int32_t kind, uint32_t loopId)> CreateScrollScene;
-    static inline std::function<void(int32_t kind)> ScrollSceneFixedUpdate;
-    static inline std::function<void(int32_t kind)> DestroyScrollScene;
-
     // The random-skill choice queue: an offer to show or queue, a sent choice, and leaving a battle.
     static inline std::function<void(const BattleCore::RandomSkillData& offer, bool isReRand)> OnLevelSelectRandomSkill;
     static inline std::function<void(uint32_t gid, uint32_t index, uint8_t type)> OnSendSelectSkillCmd;
