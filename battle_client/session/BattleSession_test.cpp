@@ -26,6 +26,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "battle/input/InputCmdDataSet.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "ui/common/CommonDialogs.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -119,6 +120,18 @@ TEST_F(BattleSessionTest, BaseInfoBuildsTheMapDescriptionThatOutlivesTheBattle) 
     EXPECT_FALSE(data.InitBaseInfo(999999, 1));
     EXPECT_EQ(data.LevelId(), 999999u);
     EXPECT_EQ(data.GetMapInfo(), info);
+}
+
+TEST_F(BattleSessionTest, TheQuitQuestionNamesItsTextsAndQuitsOnConfirm) {
+    std::shared_ptr<NotEnoughConfirmParam> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowNotEnoughConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<NotEnoughConfirmParam>& p) { asked = p; }));
+    BattleCoreSys::ShowQuitUI();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->m_titleId, 20010029);
+    EXPECT_EQ(asked->m_contenId, 20020043);
+    EXPECT_EQ(asked->BtnText, G::R(20010001));
+    EXPECT_TRUE(static_cast<bool>(asked->m_confirmCallback));
 }
 
 TEST_F(BattleSessionTest, WithoutAHandleEveryGeneratorGivesNone) {
@@ -354,6 +367,7 @@ TEST_F(BattleSessionTest, GmBatchInputCutsCommandsOf59CharactersAtMostTen) {
     Session().InputGmStr("a;b\r\n;c");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "crtnewheroToGrid a;b;c;");
+    EXPECT_EQ(Warnings("[sendGM]gm len:23.[crtnewheroToGrid a;b;c;]"), 1);
     sent.clear();
     // Pieces of 30 characters: one per command; ten commands, then the rest is dropped.
     std::string text;

@@ -3,6 +3,7 @@
 
 #include "battle/frame/StartLevelParam.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/driver/BattleHelper.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
@@ -299,7 +300,7 @@ int32_t BattleSys::StartVisitLevel(const std::string& filePath) {
             }
         }
     }
-    if (result != 0) DLogger::Warning("PrepareVisitLevel failed: {0}", result);
+    if (result != 0) DLogger::Warning("PrepareVisitLevel failed: {0}", BattleHelper::CheckResultName(result));
     return result;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class Animator;
 class Transform;
 }
 
@@ -127,6 +128,8 @@ public:
     // The battle camera; made over the scene's camera root when there is none yet.
     CameraMgr& GetCameraMgr();
     void InitCameraMgr();
+    // The camera's animator; nothing gives the session one.
+    Engine::Animator* CameraAnimator() const { return nullptr; }
     ::KyvGame::RunData& CurRunData() { return m_runData; }
     Engine::Transform* TransBattleRoot() const { return m_transBattleRoot.get(); }
     Engine::Transform* TransDropItemRoot() const { return m_transDropItemRoot.get(); }
