@@ -26,6 +26,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "battle/input/InputCmdDataSet.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "core/services/PlatformTestUtil.h"
 #include "ui/common/CommonDialogs.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -131,7 +132,17 @@ TEST_F(BattleSessionTest, TheQuitQuestionNamesItsTextsAndQuitsOnConfirm) {
     EXPECT_EQ(asked->m_titleId, 20010029);
     EXPECT_EQ(asked->m_contenId, 20020043);
     EXPECT_EQ(asked->BtnText, G::R(20010001));
-    EXPECT_TRUE(static_cast<bool>(asked->m_confirmCallback));
+    ASSERT_TRUE(static_cast<bool>(asked->m_confirmCallback));
+    struct QuitCounter final : WukGame::Testing::FixedPlatform {
+        explicit QuitCounter(int& quits) : FixedPlatform({}), m_quits(quits) {}
+        void Quit() override { ++m_quits; }
+        int& m_quits;
+    };
+    int quits = 0;
+    WukGame::DPlatform::RegistImp(std::make_unique<QuitCounter>(quits));
+    asked->m_confirmCallback();
+    WukGame::DPlatform::Unregist();
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(BattleSessionTest, WithoutAHandleEveryGeneratorGivesNone) {
