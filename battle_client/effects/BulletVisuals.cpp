@@ -39,8 +39,9 @@ Vector3 EntityForward(BattleCore::Entity* e) { return BattleCoreUtil::TsToVec(e-
 // ---- the shared base
 
 BulletVisualBase::~BulletVisualBase() {
-    GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
+    // A pooled visual was destroyed when freed and holds no timer; it may outlive the timer manager.
+    if (!GameTimer::IsNull(m_showTimer)) GameTimerMgr::Instance().DestroyTimer(m_showTimer);
+    if (!GameTimer::IsNull(m_destroyAnimTimer)) GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
 }
 
 void BulletVisualBase::Create(BattleCore::Entity* entity, uint32_t skillId) {
@@ -134,6 +135,8 @@ void BulletVisualBase::Destroy() {
         WukUtil::SafeDestroy(o);
     }
     m_bulletGos.clear();
+    m_entity = nullptr;
+    m_skillId = 0;
 }
 
 // ---- flying bullets
@@ -227,6 +230,9 @@ void ShootPointBulletVisual::OnDestroy() {
     m_localTrailRender = nullptr;
     m_trailRenderValid = false;
     m_isLocalTrailEffect = false;
+    DestroyAnimators.clear();
+    m_bindActor = {};
+    m_sortLayer = 0;
 }
 
 // ---- light chains
@@ -309,25 +315,46 @@ BulletVisualFactory& BulletVisualFactory::Instance() {
     return factory;
 }
 
+template <class T>
+std::unique_ptr<BulletVisualBase> BulletVisualFactory::Take() {
+    GameMemPool<T>& pool = GameMemPool<T>::Instance();
+    if (pool.GetPoolCount() > 0) ++m_reused;
+    return pool.Alloc();
+}
+
+namespace {
+
+// Back to the pool of its own kind, which destroys it.
+template <class T>
+bool GiveBack(std::unique_ptr<BulletVisualBase>& visual) {
+    auto* kind = dynamic_cast<T*>(visual.get());
+    if (kind == nullptr) return false;
+    visual.release();
+    GameMemPool<T>::Instance().Free(std::unique_ptr<T>(kind));
+    return true;
+}
+
+}  // namespace
+
 BattleCore::IEntityVisual* BulletVisualFactory::Create(int32_t typeId, BattleCore::Entity& entity) {
     using T = BattleCore::EntityTypeDefine;
     std::unique_ptr<BulletVisualBase> visual;
     uint32_t skillId = 0;
     switch (static_cast<T>(typeId)) {
         case T::EntityFlyBullet:
-            visual = std::make_unique<FlyBulletVisual>();
+            visual = Take<FlyBulletVisual>();
             skillId = static_cast<BattleCore::FlyBullet&>(entity).m_skillId;
             break;
         case T::EntityRayBullet:
-            visual = std::make_unique<RayBulletVisual>();
+            visual = Take<RayBulletVisual>();
             skillId = static_cast<BattleCore::RayBullet&>(entity).m_skillId;
             break;
         case T::EntityShootPointBullet:
-            visual = std::make_unique<ShootPointBulletVisual>();
+            visual = Take<ShootPointBulletVisual>();
             skillId = static_cast<BattleCore::ShootPointBullet&>(entity).m_skillId;
             break;
         case T::EntityLightChainBullet:
-            visual = std::make_unique<LightChainBulletVisual>();
+            visual = Take<LightChainBulletVisual>();
             skillId = static_cast<BattleCore::LightChainBullet&>(entity).m_skillId;
             break;
         default:
@@ -345,12 +372,16 @@ void BulletVisualFactory::Free(BattleCore::IEntityVisual* visual) {
     if (it == m_owned.end()) return;
     std::unique_ptr<BulletVisualBase> owned = std::move(*it);
     m_owned.erase(it);
+    if (GiveBack<FlyBulletVisual>(owned) || GiveBack<RayBulletVisual>(owned) || GiveBack<ShootPointBulletVisual>(owned) ||
+        GiveBack<LightChainBulletVisual>(owned))
+        return;
     owned->Destroy();
 }
 
 void BulletVisualFactory::Clear() {
     while (!m_owned.empty()) Free(m_owned.back().get());
     m_created = 0;
+    m_reused = 0;
 }
 
 }  // namespace KyvGame
