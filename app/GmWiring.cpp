@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/session/BattleSys.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/CoreHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -44,6 +45,8 @@ void GmWiring::Install(LogicSysRegistry& systems) {
     if (!controllers.Contains("InputUIController"))
         controllers.Register("InputUIController", [] { return std::make_unique<InputUIController>(); });
     GmCommand::handleClientGm = [](const std::string& line) { ClientGm::Instance().HandleClientGM(line); };
+    // The console's batch of hero placements reaches the battle as GM commands.
+    BattleSys::HandleClientGM = [](const std::string& command) { ClientGm::Instance().HandleClientGM(command); };
     CoreHooks::DebugNotchScreen = [] { return ClientGm::Instance().debugNotchScreen; };
     CoreHooks::DebugWXScreen = [] { return ClientGm::Instance().debugWXScreen; };
     // The battle's GM texts go to the console's result box while it is open.

@@ -10,7 +10,6 @@
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/scene/DebugBehaviours.h"
-#include "battle_client/scene/ScrollScene.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ConfigHooks.h"
@@ -50,28 +49,6 @@ void InstallCamera() {
         CameraMgr* camera = CameraMgr::Battle();
         return camera ? camera->Cam() : nullptr;
     });
-    BattleClientHooks::GetMapSize = [](bool isHeight) {
-        CameraMgr* camera = CameraMgr::Battle();
-        return camera ? camera->GetMapSize(isHeight) : Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);
-    };
-    BattleClientHooks::CameraEnterBattle = [] {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->OnEnterBattle();
-    };
-    BattleClientHooks::CameraLeaveBattle = [] {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->OnLeaveBattle();
-    };
-    BattleClientHooks::CameraRefreshInit = [] {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->RefreshInit();
-    };
-    BattleClientHooks::CameraSetOrthographicSize = [](float size, float duration) {
-        if (CameraMgr* camera = CameraMgr::Battle()) camera->SetOrthographicSize(size, duration);
-    };
-    BattleClientHooks::CameraDefaultSize = [] { return CameraMgr::BaseCameraSize(); };
-    BattleClientHooks::CreateScrollScene = [](int32_t kind, uint32_t loopId) {
-        ScrollSceneSet::Instance().Create(kind, loopId);
-    };
-    BattleClientHooks::ScrollSceneFixedUpdate = [](int32_t kind) { ScrollSceneSet::Instance().FixedUpdate(kind); };
-    BattleClientHooks::DestroyScrollScene = [](int32_t kind) { ScrollSceneSet::Instance().Destroy(kind); };
 }
 
 void InstallAudio() {

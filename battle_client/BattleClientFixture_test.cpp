@@ -13,6 +13,7 @@
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleStep.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
@@ -127,6 +128,7 @@ void BattleClientFixture::TearDown() {
     BattleSys::Instance().ResetForTests();
     BattleCoreSys::Instance().ResetForTests();
     BattleClientHooks::ResetAll();
+    CameraMgr::ResetBattle();
     DataCenterSys::Instance().SetCurPlayerData(nullptr);
     CoreHooks::ShowTipMsg = nullptr;
     Engine::Time::SetTimeScale(1);

@@ -12,9 +12,9 @@ void ActorEventDispatcher::AddEventListener(int32_t eventId, ActorEventCallback 
         if (!info.callback.SameAs(callback)) continue;
         if (info.deleted) {
             info.deleted = false;
-            DLogger::Warning("AddEvent hashId deleted, repeat add: {0}", eventId);
+            DLogger::EditorWarning("AddEvent hashId deleted, repeat add: {0}", eventId);
         } else {
-            DLogger::Warning("AddEvent hashId repeated: {0}", eventId);
+            DLogger::EditorFatal("AddEvent hashId repeated: {0}", eventId);
         }
         return;
     }

@@ -30,8 +30,11 @@ struct ActorHooks {
     static inline std::function<bool(int32_t guideId)> IsGuideFinished;
     // The GM switch that shows monsters' HP over them.
     static inline std::function<bool()> ShowMonsterHp;
-    // The skill, hit, buff and talk components of a hero or monster that entered the map.
-    static inline std::function<void(GameActor& actor)> AttachBattleVisuals;
+    // The skill, hit, buff and talk components of a hero or monster that entered the map, in two
+    // steps around its state visuals: the buff visuals and the skill caster before, the hit
+    // reactions (and a talking boss's bubbles) after.
+    enum class BattleVisualsStep { BeforeStates, AfterStates };
+    static inline std::function<void(GameActor& actor, BattleVisualsStep step)> AttachBattleVisuals;
     // The short merge tip over a hero born at its highest merge level (the floating numbers).
     static inline std::function<void(GameActor& actor)> CreateMergeTips;
 

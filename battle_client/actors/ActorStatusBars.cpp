@@ -289,7 +289,7 @@ void HpBar::Awake() {
         if (Engine::Image* bg = m_imgHpBg.get()) bg->sceneObject()->SetActive(false);
     } else {
         m_multifyHpBarData.Init();
-        OnInitMultifyHp();
+        OnInitMultifyHp(m_imgHp.get(), m_imgHpBg.get());
     }
 }
 
@@ -317,33 +317,43 @@ void HpBar::UpdateHp() {
     if (!bar || !data) return;
     const Vector3 pos = OwnActor()->Position() + Vector3(0, 0, m_HpBarHeight * 0.5f + m_posOffset);
     bar->transform()->SetPosition(UISys::ConvertToUISpace(pos));
-    if (m_multityHpCount && data->HpCount() != m_multifyHpBarData.GetCurHpCount()) {
-        ChangeMultifyHpCount();
-        m_multifyHpBarData.SetCurHpCount(data->HpCount());
-    }
-    if (data->HP() != m_LastHp) {
-        m_LastHp = data->HP();
-        if (Engine::Slider* slider = m_HpSlider.get()) slider->SetValue(static_cast<float>(m_LastHp));
-    }
+    if (m_multityHpCount) UpdateMultifyHp();
+    UpdateSingleUp();
 }
 
-void HpBar::OnInitMultifyHp() {
+void HpBar::UpdateMultifyHp() {
+    BattleCore::ActorEntity* entity = OwnActor() ? OwnActor()->BindEntity : nullptr;
+    BattleCore::ActorData* data = entity ? entity->ActorDataCmpt() : nullptr;
+    if (!data || data->HpCount() == m_multifyHpBarData.GetCurHpCount()) return;
+    ChangeMultifyHpCount(m_imgHp.get(), m_imgHpBg.get());
+    m_multifyHpBarData.SetCurHpCount(data->HpCount());
+}
+
+void HpBar::UpdateSingleUp() {
+    BattleCore::ActorEntity* entity = OwnActor() ? OwnActor()->BindEntity : nullptr;
+    BattleCore::ActorData* data = entity ? entity->ActorDataCmpt() : nullptr;
+    if (!data || data->HP() == m_LastHp) return;
+    m_LastHp = data->HP();
+    if (Engine::Slider* slider = m_HpSlider.get()) slider->SetValue(static_cast<float>(m_LastHp));
+}
+
+void HpBar::OnInitMultifyHp(Engine::Image* hpImg, Engine::Image* bgHpImg) {
     Engine::Text* text = m_textHpCount.get();
     BattleCore::ActorEntity* entity = OwnActor()->BindEntity;
     if (!text || !entity || !entity->ActorDataCmpt()) return;
-    if (Engine::Image* fill = m_imgHp.get()) fill->SetColor(m_multifyHpBarData.GetInitColor());
-    if (Engine::Image* bg = m_imgHpBg.get()) bg->SetColor(m_multifyHpBarData.GetRandomColor());
+    if (hpImg) hpImg->SetColor(m_multifyHpBarData.GetInitColor());
+    if (bgHpImg) bgHpImg->SetColor(m_multifyHpBarData.GetRandomColor());
     const int32_t count = entity->ActorDataCmpt()->HpCount();
     text->SetText("X" + std::to_string(count));
     m_multifyHpBarData.SetCurHpCount(count);
 }
 
-void HpBar::ChangeMultifyHpCount() {
+void HpBar::ChangeMultifyHpCount(Engine::Image* hpImg, Engine::Image* bgHpImg) {
     Engine::Text* text = m_textHpCount.get();
     BattleCore::ActorEntity* entity = OwnActor()->BindEntity;
     if (!text || !entity || !entity->ActorDataCmpt()) return;
-    Engine::Image* fill = m_imgHp.get();
-    Engine::Image* bg = m_imgHpBg.get();
+    Engine::Image* fill = hpImg;
+    Engine::Image* bg = bgHpImg;
     // The bar below becomes the one being emptied.
     if (fill && bg) fill->SetColor(bg->color());
     const int32_t count = entity->ActorDataCmpt()->HpCount();

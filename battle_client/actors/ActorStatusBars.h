@@ -116,9 +116,12 @@ public:
     void OnDestroy() override;
     void OnActorStateChange(int32_t);
     void RefreshVisible();
+    // Follows the actor, then the bar count (several bars) and the health shown.
     void UpdateHp();
-    void OnInitMultifyHp();
-    void ChangeMultifyHpCount();
+    void UpdateSingleUp();
+    void UpdateMultifyHp();
+    void OnInitMultifyHp(Engine::Image* hpImg, Engine::Image* bgHpImg);
+    void ChangeMultifyHpCount(Engine::Image* hpImg, Engine::Image* bgHpImg);
 
     Engine::SceneObject* BarObject() const { return m_goHpBar.get(); }
     Engine::Slider* Slider() const { return m_HpSlider.get(); }

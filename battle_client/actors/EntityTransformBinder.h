@@ -61,6 +61,7 @@ public:
 
 protected:
     virtual void DoSetTransformPos(const Engine::Vector3& pos, const Engine::Vector3& forward, const Engine::Vector3& scale);
+    virtual void OnSyncPos() {}
     virtual void OnDestroy() { m_pos = Engine::Vector3::zero(); }
     void SetTransformPos(const Engine::Vector3& pos);
     void SetTransformFromEntity();

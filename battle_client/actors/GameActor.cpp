@@ -1,11 +1,13 @@
 #include "battle_client/actors/GameActor.h"
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/FrameAnimator.h"
+#include "battle_client/scene/DebugBehaviours.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/util/WukUtil.h"
 #include "config/schema/Model.h"
@@ -177,5 +179,17 @@ int32_t GameActor::GetActorEntityType() const {
 }
 
 ISortingDisplay* GameActor::GetDisplay() const { return m_display; }
+
+void ActorEntityDebugVisual::Awake() {
+    if (Engine::SceneObject* root = OwnActor() ? OwnActor()->GoModel() : nullptr) {
+        m_behaviour = root->AddComponent<WukGame::EntityDebugerBehaviour>();
+    }
+    AddEntityEventListener(BattleCore::EntityVisualEvent::BASE_DEBUGER_CHANGE, &ActorEntityDebugVisual::OnDebugerChange);
+}
+
+void ActorEntityDebugVisual::OnDestroy() {
+    if (Engine::Behaviour* behaviour = m_behaviour.get()) Engine::Destroy(behaviour);
+    m_behaviour = nullptr;
+}
 
 }  // namespace KyvGame

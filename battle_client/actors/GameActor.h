@@ -128,6 +128,18 @@ private:
     std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
 };
 
+// Mirrors the entity's debug records on the actor's root for an inspector; no actor adds it.
+class ActorEntityDebugVisual : public ActorCmptOf<ActorEntityDebugVisual> {
+public:
+    static constexpr std::string_view kCmptName = "KyvGame.ActorEntityDebugVisual";
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnDebugerChange(int32_t) {}
+    Engine::Ref<Engine::Behaviour> m_behaviour;
+};
+
 // A weak view of an actor: null once the actor is destroyed or deleted.
 class GameActorRef {
 public:

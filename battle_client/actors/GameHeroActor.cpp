@@ -54,10 +54,12 @@ void GameHeroActor::OnActorStateChange(int32_t) {
 }
 
 void GameHeroActor::OnEnterMap() {
+    using Step = ActorHooks::BattleVisualsStep;
+    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this, Step::BeforeStates);
     AddCmpt<ActorSMVisual>();
+    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this, Step::AfterStates);
     AddCmpt<ActorHeroStatusBar>();
     AddCmpt<ActorNormalEffectDisplayCmpt>();
-    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this);
 }
 
 void GameHeroActor::OnDestroy() {
@@ -125,7 +127,8 @@ void GameHeroActor::OnHeroUpgrade(uint32_t heroId) {
     if (cfg && BattleClientHooks::CreateWorldPosEffect && Display() && Display()->BodyGo()) {
         WorldEffectParam param;
         param.path = cfg->EffectPath;
-        param.limitType = 0;
+        param.limitType = 0;  // not limited, and forced
+        param.forceCreate = true;
         param.sortLayer = cfg->EffectSortlayer;
         param.position = Display()->BodyGo()->transform()->position();
         param.scale = cfg->Scale;

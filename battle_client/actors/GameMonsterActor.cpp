@@ -47,13 +47,15 @@ void GameMonsterActor::PlayEventSound(int32_t eventType) {
 }
 
 void GameMonsterActor::OnEnterMap() {
+    using Step = ActorHooks::BattleVisualsStep;
+    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this, Step::BeforeStates);
     AddCmpt<ActorRelayVisualEventCmpt>();
     AddCmpt<ActorSMVisual>();
+    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this, Step::AfterStates);
     if (ActorDisplayCmpt* display = Display(); display && display->ModelGo()) display->ModelGo()->DisplayBronEffect(false, 0);
     m_event.AddEventListener(static_cast<int32_t>(ActorEventType::ModelCreated), ActorEventCallback::Of(this, &GameMonsterActor::SetRotate),
                              this);
     SetRotate();
-    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this);
 }
 
 void GameMonsterActor::SetRotate() {

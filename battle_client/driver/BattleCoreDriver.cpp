@@ -10,6 +10,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "core/util/StackTrace.h"
+#include "engine/Application.h"
 #include "engine/Time.h"
 
 namespace KyvGame {
@@ -28,6 +29,8 @@ float BattleCoreDriver::GetHostRandom01() const {
     static std::mt19937 generator{std::random_device{}()};
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
 }
+
+int32_t BattleCoreDriver::NameToLayer(const std::string& layerName) const { return Engine::LayerMask::NameToLayer(layerName); }
 
 void BattleCoreDriver::ShowGmText(const std::string& text) {
     if (OnShowGmText) OnShowGmText(text);

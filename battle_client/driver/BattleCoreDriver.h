@@ -13,8 +13,10 @@
 
 #include "battle/config/IBinAssetLoader.h"
 #include "battle/frame/IBattleCoreDriver.h"
+#include "battle/relay/IBattleSocket.h"
 #include "battle/skilldisp/ISkillDispDataLoader.h"
 #include "config/ResBinResourceLoader.h"
+#include "core/services/BaseClsTemplate.h"
 #include "engine/Math.h"
 
 namespace BattleCore {
@@ -40,6 +42,8 @@ public:
     float GetHostRealTime() const override;
     int32_t GetHostFrameCount() const override;
     float GetHostRandom01() const override;
+    // The engine's index of a named layer, -1 for an unknown name.
+    int32_t NameToLayer(const std::string& layerName) const override;
     void ShowGmText(const std::string& text) override;
     void ReportException(const std::string& exceptionText, const std::string& message) override;
 
@@ -53,6 +57,21 @@ public:
 private:
     IResBinResources* m_resources;
     ResBinResourceLoader m_tables;
+};
+
+// A host-supplied relay socket; nothing registers one, so the relay client makes its own.
+class IBattleSocket {
+public:
+    virtual ~IBattleSocket() = default;
+    virtual BattleCore::BattleSockectFactory::BattleSocketCreateFunc GetBattleSocketCreateFunc() = 0;
+};
+
+class DBattleSocket : public WukGame::BaseClsTemplate<IBattleSocket> {
+public:
+    // Empty without a registered service.
+    static BattleCore::BattleSockectFactory::BattleSocketCreateFunc GetBattleSocketCreateFunc() {
+        return m_imp ? m_imp->GetBattleSocketCreateFunc() : nullptr;
+    }
 };
 
 // The bridge between the simulation's fixed-point values and the engine's floats, and the battle rate.

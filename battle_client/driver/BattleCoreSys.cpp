@@ -1,6 +1,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 
 #include <cmath>
+#include <memory>
 
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
@@ -24,12 +25,14 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "protocol/schema/LevelVerify.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/CommonDialogs.h"
 
 namespace KyvGame {
 
@@ -228,7 +231,7 @@ void BattleCoreSys::CheckVisitResult() {
     const int32_t result =
         BattleHelper::CheckResult(*m_currBattle, *m_visitCmdSet, *m_visitCheckData, m_currBattle->HasBattleProcessFinish());
     m_visitCheckResult = result;
-    DLogger::Warning("check result ret: {0} frameCount:{1}", result, GetFrameID());
+    DLogger::Warning("check result ret: {0} frameCount:{1}", BattleHelper::CheckResultName(result), GetFrameID());
     const bool uploadPlatform = WukGame::DPlatform::IsIosPlatform() || WukGame::DPlatform::IsPcOrEditorPlatform();
     if (result != 0 && uploadPlatform && BattleClientHooks::UploadBattleLog) BattleClientHooks::UploadBattleLog();
 }
@@ -321,6 +324,15 @@ int64_t BattleCoreSys::RecvBattleSize() const { return m_currClient ? m_currClie
 
 void BattleCoreSys::ShowGmText(const std::string& text) {
     if (BattleClientHooks::ShowGmText) BattleClientHooks::ShowGmText(text);
+}
+
+void BattleCoreSys::ShowQuitUI() {
+    auto param = std::make_shared<NotEnoughConfirmParam>();
+    param->m_titleId = 20010029;
+    param->m_contenId = 20020043;
+    param->BtnText = G::R(20010001);
+    param->m_confirmCallback = [] { WukGame::DPlatform::QuitGame(); };
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowNotEnoughConfirmUI(param);
 }
 
 void BattleCoreSys::ResetForTests() {

@@ -117,6 +117,8 @@ public:
     int32_t BattlePing() const;
     int64_t SendBattleSize() const;
     int64_t RecvBattleSize() const;
+    // Asks the player whether to quit the program.
+    static void ShowQuitUI();
 
     void ShowGmText(const std::string& text);
 

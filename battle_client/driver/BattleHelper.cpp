@@ -505,4 +505,9 @@ std::string BattleHelper::OutputVerifyData(const std::vector<int64_t>& list) {
     return text;
 }
 
+std::string BattleHelper::CheckResultName(int32_t result) {
+    const char* name = net::EnumName(static_cast<net::CSBattleCheckResult>(result));
+    return name ? std::string(name) : std::to_string(result);
+}
+
 }  // namespace KyvGame

@@ -26,6 +26,8 @@ namespace KyvGame {
 
 class BattleHelper {
 public:
+    // The name of a check result for the logs; the number when it has none.
+    static std::string CheckResultName(int32_t result);
     // The context values of the running battle that the start record carries.
     struct ContextValues {
         int32_t randomSeed = 0;

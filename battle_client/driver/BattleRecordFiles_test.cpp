@@ -11,6 +11,7 @@
 #include "battle/frame/Battle.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleEditorHelper.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "protocol/schema/ChapterFlow.h"
@@ -48,7 +49,7 @@ TEST_F(BattleRecordFilesTest, ASavedBattleReplaysInTheClientAndPassesTheCheck) {
     ASSERT_TRUE(PumpUntil([] { return BattleCoreSys::Instance().VisitCheckResult().has_value(); }, 2000, 0.5f));
     EXPECT_EQ(*BattleCoreSys::Instance().VisitCheckResult(), 0);
     EXPECT_TRUE(BattleCoreSys::Instance().IsVisitMode());
-    EXPECT_EQ(Warnings("check result ret: 0"), 1);
+    EXPECT_EQ(Warnings("check result ret: CS_BATTLE_CHECK_OK frameCount:"), 1);
 }
 
 TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {
@@ -68,8 +69,16 @@ TEST_F(BattleRecordFilesTest, UnreadableAndForeignRecordsStartNoReplay) {
     const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion() + 1, 60);
     EXPECT_EQ(BattleSys::Instance().StartVisitLevel(path),
               static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL));
-    EXPECT_EQ(Warnings("PrepareVisitLevel failed: 32"), 1);
+    EXPECT_EQ(Warnings("PrepareVisitLevel failed: CS_BATTLE_CHECK_BATTLE_VERSION_FAIL"), 1);
     EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
+}
+
+TEST_F(BattleRecordFilesTest, TheEditorEntryReplaysARecordAndRefusesTheFileInputs) {
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 60);
+    ASSERT_EQ(BattleEditorHelper::VisitBattle(path), 0);
+    EXPECT_TRUE(BattleSys::Instance().IsVisitBattle());
+    EXPECT_FALSE(BattleEditorHelper::ChangeDefaultChessboard(path));
+    EXPECT_FALSE(BattleEditorHelper::AddSeveralGMCommandAtOneTime(path));
 }
 
 }  // namespace

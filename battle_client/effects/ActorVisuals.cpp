@@ -52,11 +52,14 @@ void InstallDropHooks() {
 
 }  // namespace
 
-void ActorVisuals::Attach(GameActor& actor) {
-    actor.AddCmpt<SkillCasterVisualCmpt>();
+void ActorVisuals::Attach(GameActor& actor, ActorHooks::BattleVisualsStep step) {
+    if (step == ActorHooks::BattleVisualsStep::BeforeStates) {
+        actor.BuffVisual = actor.AddCmpt<BuffVisualCmpt>();
+        actor.BuffState = actor.AddCmpt<BuffStateVisualCmpt>();
+        actor.AddCmpt<SkillCasterVisualCmpt>();
+        return;
+    }
     auto* impact = actor.AddCmpt<SkillImpactCmptVisual>();
-    actor.BuffState = actor.AddCmpt<BuffStateVisualCmpt>();
-    actor.BuffVisual = actor.AddCmpt<BuffVisualCmpt>();
     if (auto* monster = dynamic_cast<GameMonsterActor*>(&actor)) {
         if (impact) impact->InitMonster();
         const bool boss = monster->BindEntity && monster->BindEntity->IsBoss();
@@ -75,7 +78,7 @@ void ActorVisuals::InstallBattleClientHooks() {
     BattleClientHooks::FreeBulletVisual = [](int32_t, BattleCore::IEntityVisual* visual) {
         BulletVisualFactory::Instance().Free(visual);
     };
-    ActorHooks::AttachBattleVisuals = [](GameActor& actor) { Attach(actor); };
+    ActorHooks::AttachBattleVisuals = [](GameActor& actor, ActorHooks::BattleVisualsStep step) { Attach(actor, step); };
 }
 
 }  // namespace KyvGame

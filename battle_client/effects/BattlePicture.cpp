@@ -14,6 +14,7 @@
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/scene/ScrollScene.h"
+#include "battle_client/session/BattleSys.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Hero.h"
@@ -67,7 +68,7 @@ void DrawStrips(Engine::RgbaImage& target, const WorldView& view) {
     static const Color kStripTones[4] = {{0.35f, 0.45f, 0.30f, 0.75f}, {0.40f, 0.33f, 0.25f, 0.75f},
                                          {0.30f, 0.35f, 0.45f, 0.75f}, {0.30f, 0.35f, 0.45f, 0.75f}};
     for (int32_t kind = 0; kind < 4; ++kind) {
-        const ScrollSceneSysBase* strip = ScrollSceneSet::Instance().Get(kind);
+        const ScrollSceneSysBase* strip = BattleSys::Instance().LevelBuilderObj().ScrollScene(kind);
         if (!strip) continue;
         for (const auto& copy : strip->Copies()) {
             const Engine::SceneObject* go = copy ? copy->Go() : nullptr;

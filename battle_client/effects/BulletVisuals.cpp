@@ -14,6 +14,7 @@
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/WukEntityVisualFactory.h"
+#include "battle_client/effects/EffectComponents.h"
 #include "battle_client/effects/EffectSys.h"
 #include "core/app/ActorSortingHelper.h"
 #include "core/app/DLogger.h"
@@ -38,8 +39,9 @@ Vector3 EntityForward(BattleCore::Entity* e) { return BattleCoreUtil::TsToVec(e-
 // ---- the shared base
 
 BulletVisualBase::~BulletVisualBase() {
-    GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
+    // A pooled visual was destroyed when freed and holds no timer; it may outlive the timer manager.
+    if (!GameTimer::IsNull(m_showTimer)) GameTimerMgr::Instance().DestroyTimer(m_showTimer);
+    if (!GameTimer::IsNull(m_destroyAnimTimer)) GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
 }
 
 void BulletVisualBase::Create(BattleCore::Entity* entity, uint32_t skillId) {
@@ -74,9 +76,13 @@ void BulletVisualBase::LoadGo(const std::string& path, Vector3 forward) {
 
 void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
     if (go == nullptr) return;
-    m_bulletGos.emplace_back(go);
     go->SetActive(m_visible);
     if (m_binder) m_binder->AddTrans(go->transform());
+    m_bulletGos.emplace_back(go);
+    if (m_binder) m_binder->SyncInit();
+    auto* record = go->GetComponent<EffectOrderRecordBehaviour>();
+    if (record == nullptr) record = go->AddComponent<EffectOrderRecordBehaviour>();
+    record->RefreshShader();
 }
 
 void BulletVisualBase::SetDelayShowTime(float seconds) {
@@ -90,7 +96,7 @@ void BulletVisualBase::SetDelayShowTime(float seconds) {
     for (auto& go : m_bulletGos) {
         if (go) go.get()->SetActive(false);
     }
-    m_showTimer = GameTimerMgr::Instance().CreateOnceTimer("BulletDelayShow", seconds, [this] {
+    m_showTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetVisible", seconds, [this] {
         m_showTimer = {};
         m_visible = true;
         for (auto& go : m_bulletGos) {
@@ -106,7 +112,7 @@ void BulletVisualBase::SetDestroyAnimTime(float seconds) {
         ShowDestroyAnim();
         return;
     }
-    m_destroyAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("BulletDestroyAnim", seconds, [this] {
+    m_destroyAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetDestroyAnimTime", seconds, [this] {
         m_destroyAnimTimer = {};
         ShowDestroyAnim();
     });
@@ -117,14 +123,20 @@ void BulletVisualBase::Destroy() {
     if (m_binder) m_binder->Destroy();
     m_binder.reset();
     OnDestroy();
-    for (auto& go : m_bulletGos) {
-        if (Engine::SceneObject* o = go.get()) WukUtil::SafeDestroy(o);
-    }
-    m_bulletGos.clear();
     GameTimerMgr::Instance().DestroyTimer(m_showTimer);
     GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
     m_showTimer = {};
     m_destroyAnimTimer = {};
+    for (auto& go : m_bulletGos) {
+        Engine::SceneObject* o = go.get();
+        if (o == nullptr) continue;
+        // Its renderers get their authored sorting back before the object goes to the pool.
+        if (auto* record = o->GetComponent<EffectOrderRecordBehaviour>()) Engine::DestroyImmediate(record);
+        WukUtil::SafeDestroy(o);
+    }
+    m_bulletGos.clear();
+    m_entity = nullptr;
+    m_skillId = 0;
 }
 
 // ---- flying bullets
@@ -194,6 +206,9 @@ void ShootPointBulletVisual::OnCreate() {
 
 void ShootPointBulletVisual::OnGoLoaded(Engine::SceneObject* go) {
     AddBulletGo(go);
+    if (auto* record = go->GetComponent<EffectOrderRecordBehaviour>()) {
+        ActorSortingHelper::RefreshEffectOrder(go->name(), &record->OriginalSoringInfos(), m_sortLayer);
+    }
     DestroyAnimators.clear();
     for (Engine::Animator* a : go->GetComponentsInChildren<Engine::Animator>(true)) DestroyAnimators.emplace_back(a);
     go->transform()->SetLocalScale(BattleCoreUtil::TsToVec(m_entity->transform->Scale()));
@@ -215,6 +230,9 @@ void ShootPointBulletVisual::OnDestroy() {
     m_localTrailRender = nullptr;
     m_trailRenderValid = false;
     m_isLocalTrailEffect = false;
+    DestroyAnimators.clear();
+    m_bindActor = {};
+    m_sortLayer = 0;
 }
 
 // ---- light chains
@@ -297,25 +315,46 @@ BulletVisualFactory& BulletVisualFactory::Instance() {
     return factory;
 }
 
+template <class T>
+std::unique_ptr<BulletVisualBase> BulletVisualFactory::Take() {
+    GameMemPool<T>& pool = GameMemPool<T>::Instance();
+    if (pool.GetPoolCount() > 0) ++m_reused;
+    return pool.Alloc();
+}
+
+namespace {
+
+// Back to the pool of its own kind, which destroys it.
+template <class T>
+bool GiveBack(std::unique_ptr<BulletVisualBase>& visual) {
+    auto* kind = dynamic_cast<T*>(visual.get());
+    if (kind == nullptr) return false;
+    visual.release();
+    GameMemPool<T>::Instance().Free(std::unique_ptr<T>(kind));
+    return true;
+}
+
+}  // namespace
+
 BattleCore::IEntityVisual* BulletVisualFactory::Create(int32_t typeId, BattleCore::Entity& entity) {
     using T = BattleCore::EntityTypeDefine;
     std::unique_ptr<BulletVisualBase> visual;
     uint32_t skillId = 0;
     switch (static_cast<T>(typeId)) {
         case T::EntityFlyBullet:
-            visual = std::make_unique<FlyBulletVisual>();
+            visual = Take<FlyBulletVisual>();
             skillId = static_cast<BattleCore::FlyBullet&>(entity).m_skillId;
             break;
         case T::EntityRayBullet:
-            visual = std::make_unique<RayBulletVisual>();
+            visual = Take<RayBulletVisual>();
             skillId = static_cast<BattleCore::RayBullet&>(entity).m_skillId;
             break;
         case T::EntityShootPointBullet:
-            visual = std::make_unique<ShootPointBulletVisual>();
+            visual = Take<ShootPointBulletVisual>();
             skillId = static_cast<BattleCore::ShootPointBullet&>(entity).m_skillId;
             break;
         case T::EntityLightChainBullet:
-            visual = std::make_unique<LightChainBulletVisual>();
+            visual = Take<LightChainBulletVisual>();
             skillId = static_cast<BattleCore::LightChainBullet&>(entity).m_skillId;
             break;
         default:
@@ -333,12 +372,16 @@ void BulletVisualFactory::Free(BattleCore::IEntityVisual* visual) {
     if (it == m_owned.end()) return;
     std::unique_ptr<BulletVisualBase> owned = std::move(*it);
     m_owned.erase(it);
+    if (GiveBack<FlyBulletVisual>(owned) || GiveBack<RayBulletVisual>(owned) || GiveBack<ShootPointBulletVisual>(owned) ||
+        GiveBack<LightChainBulletVisual>(owned))
+        return;
     owned->Destroy();
 }
 
 void BulletVisualFactory::Clear() {
     while (!m_owned.empty()) Free(m_owned.back().get());
     m_created = 0;
+    m_reused = 0;
 }
 
 }  // namespace KyvGame

@@ -36,13 +36,15 @@ namespace KyvGame {
 
 // What every bullet kind shares: the entity, the binder, the loaded effect objects, the delayed show
 // and the destroy animation.
-class BulletVisualBase : public BattleCore::IEntityVisual {
+// Each kind is pooled: a freed visual is destroyed and handed out again for a later bullet.
+class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject {
 public:
     ~BulletVisualBase() override;
     void Create(BattleCore::Entity* entity, uint32_t skillId);
     // The binder follows the entity's transform events.
     void OnEntityEvent(int32_t eventId) override;
-    void Destroy();
+    void InitFromPool() override {}
+    void Destroy() override;
     void AddBulletGo(Engine::SceneObject* go);
     void SetDelayShowTime(float seconds);
     void SetDestroyAnimTime(float seconds);
@@ -141,11 +143,16 @@ public:
     size_t LiveCount() const { return m_owned.size(); }
     const std::vector<std::unique_ptr<BulletVisualBase>>& Live() const { return m_owned; }
     uint64_t CreatedCount() const { return m_created; }
+    // Visuals handed out again by their kind's pool.
+    uint64_t ReusedCount() const { return m_reused; }
     void Clear();
 
 private:
+    template <class T>
+    std::unique_ptr<BulletVisualBase> Take();
     std::vector<std::unique_ptr<BulletVisualBase>> m_owned;
     uint64_t m_created = 0;
+    uint64_t m_reused = 0;
 };
 
 }  // namespace KyvGame

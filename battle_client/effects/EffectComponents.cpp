@@ -1,6 +1,7 @@
 #include "battle_client/effects/EffectComponents.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle_client/effects/EffectBenchmark.h"
 #include "engine/Fields.h"
@@ -193,6 +194,42 @@ void ParticleTargetMove::Update() {
 
 // ---- one sorting order for a UI effect
 
+bool EffectSortingRenderer::IsTrailRenderer() const { return dynamic_cast<Engine::TrailRenderer*>(m_renderer.get()) != nullptr; }
+
+void EffectSortingRenderer::SetTrailAutodestruct(bool v) {
+    if (auto* t = dynamic_cast<Engine::TrailRenderer*>(m_renderer.get())) t->SetAutodestruct(v);
+}
+
+void EffectOrderRecordBehaviour::RefreshShader() {
+    if (m_infos.empty()) CheckShader();
+}
+
+void EffectOrderRecordBehaviour::CheckShader() {
+    m_infos.clear();
+    sceneObject()->VisitPreOrder(true, [this](const Engine::SceneObject* o) {
+        for (Engine::Renderer* r : o->GetComponents<Engine::Renderer>()) {
+            if (!r->enabled()) continue;
+            auto holder = std::make_shared<EffectSortingRenderer>(r);
+            EffectSoringInfo info;
+            info.Renderer = [holder]() -> ISortingRenderer* { return holder->Get() ? holder.get() : nullptr; };
+            info.OriginalLayerID = r->sortingLayerID();
+            info.OriginalOrder = r->sortingOrder();
+            m_infos.push_back(std::move(info));
+        }
+        return true;
+    });
+}
+
+void EffectOrderRecordBehaviour::OnDestroy() {
+    for (const EffectSoringInfo& info : m_infos) {
+        ISortingRenderer* r = info.Renderer ? info.Renderer() : nullptr;
+        if (r == nullptr) break;
+        r->SetSortingLayerID(info.OriginalLayerID);
+        r->SetSortingOrder(info.OriginalOrder);
+    }
+    m_infos.clear();
+}
+
 void EffectSortingLayer::FetchRenderers(bool force) {
     if (m_fetched && !force) return;
     m_renderers.clear();
@@ -303,6 +340,7 @@ void RegisterEffectComponentTypes() {
             .Field("distIncrement", &LocalTrailRender::distIncrement)
             .Field("maxPositions", &LocalTrailRender::maxPositions);
         Engine::RegisterType<TrailRenderClear>("TrailRenderClear");
+        Engine::RegisterType<EffectOrderRecordBehaviour>("EffectOrderRecordBehaviour");
         Engine::RegisterType<Delay>("Delay").Field("delayTime", &Delay::delayTime);
         Engine::RegisterType<EffectTimeDelay>("EffectTimeDelay")
             .Field("ModeSet", &EffectTimeDelay::ModeSet)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle_client/effects/LineRenderers.h"
+#include "core/app/ActorSortingHelper.h"
 #include "core/services/ScriptBehaviour.h"
 #include "engine/Asset.h"
 #include "engine/Routine.h"
@@ -115,6 +116,42 @@ private:
     Engine::Ref<Engine::Transform> target;
     bool isActive = false;
     std::function<void()> curCallBack;
+};
+
+// A renderer of an effect object as the sorting helper sees it; null once the renderer is gone.
+class EffectSortingRenderer final : public ISortingRenderer {
+public:
+    explicit EffectSortingRenderer(Engine::Renderer* r) : m_renderer(r) {}
+    Engine::Renderer* Get() const { return m_renderer.get(); }
+    bool IsTrailRenderer() const override;
+    void SetTrailAutodestruct(bool v) override;
+    void SetSortingLayerID(int id) override {
+        if (m_renderer) m_renderer->SetSortingLayerID(id);
+    }
+    void SetSortingOrder(int order) override {
+        if (m_renderer) m_renderer->SetSortingOrder(order);
+    }
+
+private:
+    Engine::Ref<Engine::Renderer> m_renderer;
+};
+
+// Keeps the authored sorting of every enabled renderer of its object (children and inactive ones
+// included) and puts it back when it goes, so the object returns to the pool as it was authored.
+class EffectOrderRecordBehaviour : public Engine::Behaviour {
+    ENGINE_OBJECT(EffectOrderRecordBehaviour, Engine::Behaviour)
+public:
+    EffectOrderRecordBehaviour() = default;
+    EffectOrderRecordBehaviour(const EffectOrderRecordBehaviour& other) : Engine::Behaviour(other) {}
+    void Awake() override { RefreshShader(); }
+    void OnDestroy() override;
+    // Records the renderers once; CheckShader records them again.
+    void RefreshShader();
+    void CheckShader();
+    const std::vector<EffectSoringInfo>& OriginalSoringInfos() const { return m_infos; }
+
+private:
+    std::vector<EffectSoringInfo> m_infos;
 };
 
 class EffectSortingLayer : public Engine::Behaviour {

@@ -211,5 +211,24 @@ TEST_F(EffectComponentsTest, MaskedShadersAreLookedUpOnce) {
     EXPECT_EQ(lookups, 1);
 }
 
+TEST_F(EffectComponentsTest, TheOrderRecordPutsTheAuthoredSortingBackWhenItGoes) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("bullet");
+    auto* top = go->AddComponent<Engine::SpriteRenderer>();
+    Engine::SceneObject* child = Engine::SceneObject::Create("glow");
+    child->transform()->SetParent(go->transform(), false);
+    child->SetActive(false);
+    auto* glow = child->AddComponent<Engine::SpriteRenderer>();
+    top->SetSortingOrder(3);
+    glow->SetSortingOrder(7);
+    auto* record = go->AddComponent<EffectOrderRecordBehaviour>();
+    ASSERT_EQ(record->OriginalSoringInfos().size(), 2u) << "inactive children are recorded too";
+    top->SetSortingOrder(40);
+    record->RefreshShader();  // already recorded: keeps the authored values
+    glow->SetSortingOrder(41);
+    Engine::DestroyImmediate(record);
+    EXPECT_EQ(top->sortingOrder(), 3);
+    EXPECT_EQ(glow->sortingOrder(), 7);
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -1,5 +1,7 @@
 #include "battle_client/effects/EffectSys.h"
 
+#include "battle_client/effects/EffectComponents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,26 +32,6 @@ constexpr float kDelayShowThreshold = 0.001f;
 constexpr float kDefaultLineDistance = 100;
 constexpr float kMinOffsetSqr = 1e-10f;
 constexpr float kMinDirLen = 1e-5f;
-
-// A renderer of an effect instance as the sorting helper sees it; null once the renderer is gone.
-class EffectSortingRenderer final : public ISortingRenderer {
-public:
-    explicit EffectSortingRenderer(Engine::Renderer* r) : m_renderer(r) {}
-    Engine::Renderer* Get() const { return m_renderer.get(); }
-    bool IsTrailRenderer() const override { return dynamic_cast<Engine::TrailRenderer*>(m_renderer.get()) != nullptr; }
-    void SetTrailAutodestruct(bool v) override {
-        if (auto* t = dynamic_cast<Engine::TrailRenderer*>(m_renderer.get())) t->SetAutodestruct(v);
-    }
-    void SetSortingLayerID(int id) override {
-        if (m_renderer) m_renderer->SetSortingLayerID(id);
-    }
-    void SetSortingOrder(int order) override {
-        if (m_renderer) m_renderer->SetSortingOrder(order);
-    }
-
-private:
-    Engine::Ref<Engine::Renderer> m_renderer;
-};
 
 Vector3 MirrorScale(float s, const EffectParam* param) {
     if (param == nullptr) return {s, s, s};

@@ -131,6 +131,7 @@ TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
     EXPECT_GT(stats.createdByKind[static_cast<size_t>(EffectNumLimitType::HitEffect)], 0u) << "hits show";
     EXPECT_GT(stats.createdByKind[static_cast<size_t>(EffectNumLimitType::DeadEffect)], 0u) << "souls leave";
     EXPECT_GT(BulletVisualFactory::Instance().CreatedCount(), 0u) << "bullets and chains are drawn";
+    EXPECT_GT(BulletVisualFactory::Instance().ReusedCount(), 0u) << "bullet visuals come back from their pools";
     EXPECT_GT(stats.released, 0u);
     EXPECT_GT(stats.anchorReuses, 0u) << "anchors come back from their pool";
     EXPECT_GT(peak, 0u);

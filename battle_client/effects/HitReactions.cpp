@@ -10,6 +10,7 @@
 #include "battle/skilldisp/SkillDispElems.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorHooks.h"
+#include "battle_client/actors/FrameAnimator.h"
 #include "battle_client/actors/GameActor.h"
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/actors/GameMonsterActor.h"
@@ -90,6 +91,15 @@ void SkillImpactCmptVisual::ProcessImpactEffect(const BattleCore::DamageInfo& da
     BeHitBack(damage);
     if (impactData == nullptr || static_cast<int32_t>(impactData->m_ImpactType) != kHitNoImpact)
         StartDisplayFlashEffect(damage.damage);
+}
+
+void SkillImpactCmptVisual::StartPlayImpactAudio() {
+    if (m_targetAudioMatId > 0) PlayMaterialSound();
+}
+
+void SkillImpactCmptVisual::MonsterBeHitSetToFirstFrame() {
+    GameActor* actor = OwnActor();
+    if (auto* frame = dynamic_cast<FrameAnimator*>(actor ? actor->Animator() : nullptr)) frame->ToStateFirstFrame();
 }
 
 void SkillImpactCmptVisual::PlayMaterialSound() {

@@ -38,6 +38,11 @@ public:
     void ProcessEntityImpact(uint32_t casterActorID, BattleCore::DamageInfo* damageInfo,
                              BattleCore::SkillImpactData* impactData, BattleCore::SkillImpactSource* source);
 
+    // The material's hit sound, when the model has a material; nothing calls it.
+    void StartPlayImpactAudio();
+    // A sprite-frame monster's current clip back to its first frame; nothing calls it.
+    void MonsterBeHitSetToFirstFrame();
+
     bool IsBeHitBacking() const { return m_isBeHitBacking; }
     bool IsFlashing() const { return m_flashRunning; }
     float HitBackTime() const { return m_hitBackTime; }

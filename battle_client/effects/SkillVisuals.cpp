@@ -234,7 +234,8 @@ void SkillEffectHandleVisual::OnStart(SkillPlayDataVisual* /*playData*/) {
     } else if (mode == kCasterPos) {
         id = m_comm.CreateCasterWorldEffect(caster);
     } else {
-        DLogger::Warning("invalid pos mode: {0}", mode);
+        const char* name = BattleCore::EnumName(static_cast<BattleCore::SkillEffectPosMode>(mode));
+        DLogger::Warning("invalid pos mode: {0}", name ? std::string(name) : std::to_string(mode));
     }
     if (id != 0) m_listEffect.push_back(id);
 }
@@ -355,9 +356,18 @@ void SkillPlayDataVisual::Destroy() {
 
 // ---- repeating skills
 
+bool SkillVisualUtil::CanTriggerTarget(const BattleCore::SkillRepeatTriggleParam* triggleParam,
+                                       const SkillShootTargetDataVisual& targetData) {
+    const bool missTriggers = triggleParam != nullptr && triggleParam->m_isMissTriggle;
+    const bool deadTriggers = triggleParam != nullptr && triggleParam->m_isDeadTriggle;
+    if (targetData.m_isMiss && !missTriggers) return false;
+    if (targetData.m_isDead && !deadTriggers) return false;
+    return true;
+}
+
 void SkillRepeatEffectHandleVisual::OnShootTarget(GameActor* caster, const SkillShootTargetDataVisual& data) {
     if (!BattleVisualState::Visible) return;
-    const int32_t mode = m_comm.PosMode();
+    const int32_t mode = PosMode();
     if (mode == kFollowTarget) {
         m_comm.CreateTargetFollowEffect(caster, data);
         return;
@@ -380,21 +390,21 @@ void SkillRepeatEffectHandleVisual::OnShootTarget(GameActor* caster, const Skill
                                 caster);
 }
 
-void SkillRepeatEffectHandleVisual::OnHitScene(GameActor* caster, Vector3 hitPos) {
-    if (!BattleVisualState::Visible || m_comm.PosMode() != kHitPos) return;
-    m_comm.CreateWorldEffect(caster, hitPos);
+void SkillRepeatEffectHandleVisual::OnHitScene(GameActor* caster, const HitWallTriggerDataVisual& triggerData) {
+    if (!BattleVisualState::Visible || PosMode() != kHitPos) return;
+    m_comm.CreateWorldEffect(caster, triggerData.hitPos);
 }
 
 void SkillRepeatEffectHandleVisual::OnSelfTrigger(GameActor* caster) {
     if (!BattleVisualState::Visible) return;
-    const int32_t mode = m_comm.PosMode();
+    const int32_t mode = PosMode();
     if (mode == kFollowCaster) m_comm.CreateCasterFollowEffect(caster);
     if (mode == kCasterPos) m_comm.CreateCasterWorldEffect(caster);
 }
 
-void SkillRepeatEffectHandleVisual::OnScreenEdgeTrigger(GameActor* caster, Vector3 hitPos) {
+void SkillRepeatEffectHandleVisual::OnScreenEdgeTrigger(GameActor* caster, const HitScreenEdgeDataVisual& screenEdgeData) {
     // Screen-edge effects show even while the battle's visuals are off.
-    switch (m_comm.PosMode()) {
+    switch (PosMode()) {
         case kCasterPos:
             m_comm.CreateCasterWorldEffect(caster);
             break;
@@ -402,7 +412,7 @@ void SkillRepeatEffectHandleVisual::OnScreenEdgeTrigger(GameActor* caster, Vecto
             m_comm.CreateCasterFollowEffect(caster);
             break;
         case kHitPos:
-            m_comm.CreateWorldEffect(caster, hitPos + m_comm.DummyOffset());
+            m_comm.CreateWorldEffect(caster, screenEdgeData.hitPos + m_comm.DummyOffset());
             break;
         case kCasterCenter:
             m_comm.CreateCasterCenterEffect(caster);
@@ -424,7 +434,7 @@ void SkillRepeatEffectHandleVisual::OnEnergyStorageTrigger(GameActor* caster) {
         if (old->EffectPath() == m_elemData->m_effectInfo.m_templatePath) return;
         old->Destroy();
     }
-    const int32_t mode = m_comm.PosMode();
+    const int32_t mode = PosMode();
     if (mode == kFollowCaster) display->SetEnergyEffectIDCache(m_comm.CreateCasterFollowEffect(caster));
     if (mode == kCasterPos) display->SetEnergyEffectIDCache(m_comm.CreateCasterWorldEffect(caster));
 }
@@ -435,11 +445,11 @@ void SkillRepeatSoundHandleVisual::OnShootTarget(GameActor* caster, const SkillS
     PlayWorldSound(m_elemData->m_audioConfig.m_soundResId, atTarget ? data.m_target.get() : caster);
 }
 
-void SkillRepeatSoundHandleVisual::OnHitScene(GameActor* caster, Vector3 hitPos) {
+void SkillRepeatSoundHandleVisual::OnHitScene(GameActor* caster, const HitWallTriggerDataVisual& triggerData) {
     if (!BattleVisualState::Visible) return;
     const int32_t sound = m_elemData->m_audioConfig.m_soundResId;
     if (static_cast<int32_t>(m_elemData->m_audioConfig.m_posType) == kSoundHitPos) {
-        if (sound != 0 && ActorHooks::PlayWorldSound) ActorHooks::PlayWorldSound(sound, hitPos);
+        if (sound != 0 && ActorHooks::PlayWorldSound) ActorHooks::PlayWorldSound(sound, triggerData.hitPos);
         return;
     }
     PlayWorldSound(sound, caster);
@@ -458,81 +468,115 @@ SkillRepeatVisualMgr::~SkillRepeatVisualMgr() {
 void SkillRepeatVisualMgr::Init(BattleCore::SkillRepeatVisualInterface* inter) {
     m_inter = inter;
     if (inter == nullptr) return;
+    // The simulation may keep the callbacks after this manager is gone.
     std::weak_ptr<const char> alive = m_alive;
     inter->OnCreateEffectHandle = [this, alive](uint32_t id, uint32_t skillId, const BattleCore::SkillElemEffect& e) {
-        if (alive.expired()) return;
-        AddHandle(std::make_unique<SkillRepeatEffectHandleVisual>(id, e), skillId);
+        if (!alive.expired()) OnCreateEffectHandle(id, skillId, e);
     };
     inter->OnCreateSoundHandle = [this, alive](uint32_t id, uint32_t skillId, const BattleCore::SkillElemSound& e) {
-        if (alive.expired()) return;
-        AddHandle(std::make_unique<SkillRepeatSoundHandleVisual>(id, e), skillId);
+        if (!alive.expired()) OnCreateSoundHandle(id, skillId, e);
     };
-    inter->OnDestroyHandle = [this, alive](uint32_t id, uint32_t) {
-        if (alive.expired()) return;
-        for (auto it = m_listHandle.begin(); it != m_listHandle.end(); ++it) {
-            if ((*it)->m_handleGID != id) continue;
-            std::unique_ptr<SkillRepeatHandleVisual> handle = std::move(*it);
-            m_listHandle.erase(it);
-            handle->Destroy();
-            return;
-        }
+    inter->OnDestroyHandle = [this, alive](uint32_t id, uint32_t skillId) {
+        if (!alive.expired()) OnDestroyHandle(id, skillId);
     };
     inter->OnSelfDestroy = [this, alive] {
-        if (!alive.expired()) m_destroy = true;
+        if (!alive.expired()) OnSelfDestroy();
     };
-    inter->OnShootTarget = [this, alive](uint32_t id, uint32_t, const BattleCore::SkillShootTargetData& data) {
-        if (alive.expired()) return;
-        if (ActorManager::Instance().GetActorByEntity(data.m_target.get()) == nullptr) {
-            DLogger::Warning("shot target without actor, handle {0}", id);
-            return;
-        }
-        const SkillShootTargetDataVisual v = ToVisual(data);
-        Dispatch(id, [&](SkillRepeatHandleVisual& h, GameActor* caster) { h.OnShootTarget(caster, v); });
+    inter->OnShootTarget = [this, alive](uint32_t id, uint32_t skillId, const BattleCore::SkillShootTargetData& data) {
+        if (!alive.expired()) OnShootTarget(id, skillId, data);
     };
-    inter->OnTranslateFinish = [this, alive](uint32_t id, uint32_t) {
-        if (alive.expired()) return;
-        Dispatch(id, [](SkillRepeatHandleVisual& h, GameActor* caster) { h.OnTranslateFinish(caster); });
+    inter->OnTranslateFinish = [this, alive](uint32_t id, uint32_t skillId) {
+        if (!alive.expired()) OnTranslateFinish(id, skillId);
     };
-    inter->OnHitScene = [this, alive](uint32_t id, uint32_t, const BattleCore::HitWallTriggerData& data) {
-        if (alive.expired()) return;
-        const Vector3 hit = BattleCoreUtil::TsToVec(data.hitPos);
-        Dispatch(id, [hit](SkillRepeatHandleVisual& h, GameActor* caster) { h.OnHitScene(caster, hit); });
+    inter->OnHitScene = [this, alive](uint32_t id, uint32_t skillId, const BattleCore::HitWallTriggerData& data) {
+        if (!alive.expired()) OnHitScene(id, skillId, data);
     };
-    inter->OnSelfTrigger = [this, alive](uint32_t id, uint32_t) {
-        if (alive.expired()) return;
-        Dispatch(id, [](SkillRepeatHandleVisual& h, GameActor* caster) { h.OnSelfTrigger(caster); });
+    inter->OnSelfTrigger = [this, alive](uint32_t id, uint32_t skillId) {
+        if (!alive.expired()) OnSelfTrigger(id, skillId);
     };
-    inter->OnEnergyStorageTrigger = [this, alive](uint32_t id, uint32_t) {
-        if (alive.expired()) return;
-        Dispatch(id, [](SkillRepeatHandleVisual& h, GameActor* caster) { h.OnEnergyStorageTrigger(caster); });
+    inter->OnEnergyStorageTrigger = [this, alive](uint32_t id, uint32_t skillId) {
+        if (!alive.expired()) OnEnergyStorageTrigger(id, skillId);
     };
-    inter->OnScreenEdgeTrigger = [this, alive](uint32_t id, uint32_t, const BattleCore::HitScreenEdgeTriggerData& data) {
-        if (alive.expired()) return;
-        const Vector3 hit = BattleCoreUtil::TsToVec(data.hitPos);
-        Dispatch(id, [hit](SkillRepeatHandleVisual& h, GameActor* caster) { h.OnScreenEdgeTrigger(caster, hit); });
+    inter->OnScreenEdgeTrigger = [this, alive](uint32_t id, uint32_t skillId, const BattleCore::HitScreenEdgeTriggerData& data) {
+        if (!alive.expired()) OnScreenEdgeTrigger(id, skillId, data);
     };
 }
 
 void SkillRepeatVisualMgr::AddHandle(std::unique_ptr<SkillRepeatHandleVisual> handle, uint32_t skillId) {
-    handle->Init(skillId);
+    SkillRepeatHandleVisual& added = *handle;
     m_listHandle.push_back(std::move(handle));
+    added.Init(skillId);
 }
 
-SkillRepeatHandleVisual* SkillRepeatVisualMgr::FindHandle(uint32_t handleId) const {
+SkillRepeatHandleVisual* SkillRepeatVisualMgr::FindHandle(uint32_t handleGID, uint32_t skillId) const {
     for (const auto& h : m_listHandle) {
-        if (h->m_handleGID == handleId) return h.get();
+        if (h->m_handleGID == handleGID) return h.get();
     }
+    DLogger::EditorFatal("find repeat visual handle failed:{0}, SKillID[{1}]", handleGID, skillId);
     return nullptr;
 }
 
-template <class F>
-void SkillRepeatVisualMgr::Dispatch(uint32_t handleId, F&& f) {
-    SkillRepeatHandleVisual* handle = FindHandle(handleId);
-    if (handle == nullptr) {
-        DLogger::Warning("repeat handle not found: {0}", handleId);
+void SkillRepeatVisualMgr::OnCreateEffectHandle(uint32_t handleGID, uint32_t skillId, const BattleCore::SkillElemEffect& elemData) {
+    AddHandle(std::make_unique<SkillRepeatEffectHandleVisual>(handleGID, elemData), skillId);
+}
+
+void SkillRepeatVisualMgr::OnCreateSoundHandle(uint32_t handleGID, uint32_t skillId, const BattleCore::SkillElemSound& elemData) {
+    AddHandle(std::make_unique<SkillRepeatSoundHandleVisual>(handleGID, elemData), skillId);
+}
+
+void SkillRepeatVisualMgr::OnDestroyHandle(uint32_t handleGID, uint32_t skillId) {
+    SkillRepeatHandleVisual* found = FindHandle(handleGID, skillId);
+    if (found == nullptr) return;
+    for (auto it = m_listHandle.begin(); it != m_listHandle.end(); ++it) {
+        if (it->get() != found) continue;
+        std::unique_ptr<SkillRepeatHandleVisual> handle = std::move(*it);
+        m_listHandle.erase(it);
+        handle->Destroy();
         return;
     }
-    f(*handle, m_ownActor.get());
+}
+
+void SkillRepeatVisualMgr::OnShootTarget(uint32_t handleGID, uint32_t skillId, const BattleCore::SkillShootTargetData& shootData) {
+    SkillRepeatHandleVisual* handle = FindHandle(handleGID, skillId);
+    if (handle == nullptr) return;
+    BattleCore::ActorEntity* target = shootData.m_target.get();
+    if (ActorManager::Instance().GetActorByEntity(target) == nullptr) {
+        DLogger::Error("OnShootTarget find actor failed, ActorID[{0}] Type[{1}]", target ? target->ActorID : 0u,
+                       target ? static_cast<int32_t>(target->ActorType()) : 0);
+        return;
+    }
+    handle->OnShootTarget(m_ownActor.get(), ToVisual(shootData));
+}
+
+void SkillRepeatVisualMgr::OnTranslateFinish(uint32_t handleGID, uint32_t skillId) {
+    if (SkillRepeatHandleVisual* handle = FindHandle(handleGID, skillId)) handle->OnTranslateFinish(m_ownActor.get());
+}
+
+void SkillRepeatVisualMgr::OnHitScene(uint32_t handleGID, uint32_t skillId, const BattleCore::HitWallTriggerData& triggerData) {
+    SkillRepeatHandleVisual* handle = FindHandle(handleGID, skillId);
+    if (handle == nullptr) return;
+    HitWallTriggerDataVisual data;
+    data.hitPos = BattleCoreUtil::TsToVec(triggerData.hitPos);
+    handle->OnHitScene(m_ownActor.get(), data);
+}
+
+void SkillRepeatVisualMgr::OnSelfTrigger(uint32_t handleGID, uint32_t skillId) {
+    if (SkillRepeatHandleVisual* handle = FindHandle(handleGID, skillId)) handle->OnSelfTrigger(m_ownActor.get());
+}
+
+void SkillRepeatVisualMgr::OnScreenEdgeTrigger(uint32_t handleGID, uint32_t skillId,
+                                               const BattleCore::HitScreenEdgeTriggerData& screenEdgeData) {
+    SkillRepeatHandleVisual* handle = FindHandle(handleGID, skillId);
+    if (handle == nullptr) return;
+    HitScreenEdgeDataVisual data;
+    data.hitPos = BattleCoreUtil::TsToVec(screenEdgeData.hitPos);
+    data.hitNormal = BattleCoreUtil::TsToVec(screenEdgeData.hitNormal);
+    data.hitInDir = BattleCoreUtil::TsToVec(screenEdgeData.hitInDir);
+    handle->OnScreenEdgeTrigger(m_ownActor.get(), data);
+}
+
+void SkillRepeatVisualMgr::OnEnergyStorageTrigger(uint32_t handleGID, uint32_t skillId) {
+    if (SkillRepeatHandleVisual* handle = FindHandle(handleGID, skillId)) handle->OnEnergyStorageTrigger(m_ownActor.get());
 }
 
 // ---- the caster component

@@ -28,6 +28,25 @@ struct SkillShootTargetDataVisual {
     bool m_isDead = false;
 };
 
+// Where a repeating bullet hit a wall, as the visuals see it.
+struct HitWallTriggerDataVisual {
+    Engine::Vector3 hitPos;
+};
+
+// Where a repeating bullet left the screen, as the visuals see it.
+struct HitScreenEdgeDataVisual {
+    Engine::Vector3 hitPos;
+    Engine::Vector3 hitNormal;
+    Engine::Vector3 hitInDir;
+};
+
+struct SkillVisualUtil {
+    // Whether a shot at this target may fire a repeat trigger: a miss or a dead target only when the
+    // element's trigger allows it.
+    static bool CanTriggerTarget(const BattleCore::SkillRepeatTriggleParam* triggleParam,
+                                 const SkillShootTargetDataVisual& targetData);
+};
+
 // The placement shared by cast and repeating effect handles.
 class SkillEffectHandleComm {
 public:
@@ -90,9 +109,20 @@ protected:
     virtual void OnStop() {}
 };
 
-class SkillEffectHandleVisual final : public SkillHandleVisual {
+// A cast handle that carries its skill element.
+template <class TElem>
+class SkillTemplateHandleVisual : public SkillHandleVisual {
 public:
-    SkillEffectHandleVisual(uint32_t id, const BattleCore::SkillElemEffect& elem) : m_elemData(&elem) { m_skillHandleGID = id; }
+    SkillTemplateHandleVisual(uint32_t handleGID, const TElem& elemData) : m_elemData(&elemData) { m_skillHandleGID = handleGID; }
+    const TElem& ElemData() const { return *m_elemData; }
+
+protected:
+    const TElem* m_elemData;
+};
+
+class SkillEffectHandleVisual final : public SkillTemplateHandleVisual<BattleCore::SkillElemEffect> {
+public:
+    SkillEffectHandleVisual(uint32_t id, const BattleCore::SkillElemEffect& elem) : SkillTemplateHandleVisual(id, elem) {}
     const char* KindName() const override { return "SkillEffectHandleVisual"; }
     const std::vector<uint64_t>& Effects() const { return m_listEffect; }
 
@@ -103,16 +133,13 @@ protected:
     void OnStop() override;
 
 private:
-    const BattleCore::SkillElemEffect* m_elemData;
     SkillEffectHandleComm m_comm;
     std::vector<uint64_t> m_listEffect;
 };
 
-class SkillLineEffectHandleVisual final : public SkillHandleVisual {
+class SkillLineEffectHandleVisual final : public SkillTemplateHandleVisual<BattleCore::SkillElemLineEffect> {
 public:
-    SkillLineEffectHandleVisual(uint32_t id, const BattleCore::SkillElemLineEffect& elem) : m_elemData(&elem) {
-        m_skillHandleGID = id;
-    }
+    SkillLineEffectHandleVisual(uint32_t id, const BattleCore::SkillElemLineEffect& elem) : SkillTemplateHandleVisual(id, elem) {}
     const char* KindName() const override { return "SkillLineEffectHandleVisual"; }
     uint64_t LineEffectId() const { return m_lineEffectId; }
 
@@ -124,20 +151,16 @@ protected:
 
 private:
     void EndLine();
-    const BattleCore::SkillElemLineEffect* m_elemData;
     uint64_t m_lineEffectId = 0;
 };
 
-class SkillSoundHandleVisual final : public SkillHandleVisual {
+class SkillSoundHandleVisual final : public SkillTemplateHandleVisual<BattleCore::SkillElemSound> {
 public:
-    SkillSoundHandleVisual(uint32_t id, const BattleCore::SkillElemSound& elem) : m_elemData(&elem) { m_skillHandleGID = id; }
+    SkillSoundHandleVisual(uint32_t id, const BattleCore::SkillElemSound& elem) : SkillTemplateHandleVisual(id, elem) {}
     const char* KindName() const override { return "SkillSoundHandleVisual"; }
 
 protected:
     void OnStart(SkillPlayDataVisual* playData) override;
-
-private:
-    const BattleCore::SkillElemSound* m_elemData;
 };
 
 class SkillPlayDataVisual : public IMemPoolObject {
@@ -174,63 +197,99 @@ public:
         OnInit();
     }
     void Destroy() { OnDestroy(); }
+    virtual BattleCore::SkillElemTriggerType GetTriggerType() const { return BattleCore::SkillElemTriggerType::TriggerTypeRepeat; }
+    virtual const BattleCore::SkillRepeatTriggleParam* GetRepeatTriggleParam() const { return nullptr; }
+    // The text of a configuration error, empty when the element is sound; errField names the field.
+    virtual std::string CheckElementConfig(std::string& /*errField*/) const { return {}; }
     virtual void OnInit() {}
     virtual void OnDestroy() {}
-    virtual void OnShootTarget(GameActor* /*caster*/, const SkillShootTargetDataVisual& /*data*/) {}
+    virtual void OnShootTarget(GameActor* /*caster*/, const SkillShootTargetDataVisual& /*shootData*/) {}
     virtual void OnTranslateFinish(GameActor* /*caster*/) {}
-    virtual void OnHitScene(GameActor* /*caster*/, Engine::Vector3 /*hitPos*/) {}
+    virtual void OnHitScene(GameActor* /*caster*/, const HitWallTriggerDataVisual& /*triggerData*/) {}
     virtual void OnSelfTrigger(GameActor* /*caster*/) {}
     virtual void OnEnergyStorageTrigger(GameActor* /*caster*/) {}
-    virtual void OnScreenEdgeTrigger(GameActor* /*caster*/, Engine::Vector3 /*hitPos*/) {}
+    virtual void OnScreenEdgeTrigger(GameActor* /*caster*/, const HitScreenEdgeDataVisual& /*screenEdgeData*/) {}
+    virtual void OnUpdate() {}
+    virtual void OnDrawGizmos() {}
 
     uint32_t m_handleGID = 0;
     uint32_t m_skillId = 0;
 };
 
-class SkillRepeatEffectHandleVisual final : public SkillRepeatHandleVisual {
+// A repeat handle that carries its skill element.
+template <class TElem>
+class SkillTemplateRepeatHandleVisual : public SkillRepeatHandleVisual {
 public:
-    SkillRepeatEffectHandleVisual(uint32_t id, const BattleCore::SkillElemEffect& elem) : m_elemData(&elem) { m_handleGID = id; }
-    void OnInit() override { m_comm.Init(m_elemData, 5); }
-    void OnDestroy() override { m_comm.Destroy(); }
-    void OnShootTarget(GameActor* caster, const SkillShootTargetDataVisual& data) override;
-    void OnTranslateFinish(GameActor* caster) override { OnSelfTrigger(caster); }
-    void OnHitScene(GameActor* caster, Engine::Vector3 hitPos) override;
-    void OnSelfTrigger(GameActor* caster) override;
-    void OnEnergyStorageTrigger(GameActor* caster) override;
-    void OnScreenEdgeTrigger(GameActor* caster, Engine::Vector3 hitPos) override;
+    SkillTemplateRepeatHandleVisual(uint32_t handleGID, const TElem& elemData) : m_elemData(&elemData) { m_handleGID = handleGID; }
+    const TElem& ElemData() const { return *m_elemData; }
 
-private:
-    const BattleCore::SkillElemEffect* m_elemData;
-    SkillEffectHandleComm m_comm;
+protected:
+    const TElem* m_elemData;
 };
 
-class SkillRepeatSoundHandleVisual final : public SkillRepeatHandleVisual {
+class SkillRepeatEffectHandleVisual final : public SkillTemplateRepeatHandleVisual<BattleCore::SkillElemEffect> {
 public:
-    SkillRepeatSoundHandleVisual(uint32_t id, const BattleCore::SkillElemSound& elem) : m_elemData(&elem) { m_handleGID = id; }
-    void OnShootTarget(GameActor* caster, const SkillShootTargetDataVisual& data) override;
+    SkillRepeatEffectHandleVisual(uint32_t id, const BattleCore::SkillElemEffect& elem)
+        : SkillTemplateRepeatHandleVisual(id, elem), m_posData(&elem.m_position) {}
+    void OnInit() override { m_comm.Init(m_elemData, 5); }
+    void OnDestroy() override { m_comm.Destroy(); }
+    void OnShootTarget(GameActor* caster, const SkillShootTargetDataVisual& shootData) override;
     void OnTranslateFinish(GameActor* caster) override { OnSelfTrigger(caster); }
-    void OnHitScene(GameActor* caster, Engine::Vector3 hitPos) override;
+    void OnHitScene(GameActor* caster, const HitWallTriggerDataVisual& triggerData) override;
     void OnSelfTrigger(GameActor* caster) override;
-    void OnEnergyStorageTrigger(GameActor* caster) override { OnSelfTrigger(caster); }
-    void OnScreenEdgeTrigger(GameActor* caster, Engine::Vector3) override { OnSelfTrigger(caster); }
+    void OnEnergyStorageTrigger(GameActor* caster) override;
+    void OnScreenEdgeTrigger(GameActor* caster, const HitScreenEdgeDataVisual& screenEdgeData) override;
 
 private:
-    const BattleCore::SkillElemSound* m_elemData;
+    int32_t PosMode() const { return static_cast<int32_t>(m_posData->m_posMode); }
+    SkillEffectHandleComm m_comm;
+    const BattleCore::SkillEffectPosition* m_posData;
+};
+
+class SkillRepeatSoundHandleVisual final : public SkillTemplateRepeatHandleVisual<BattleCore::SkillElemSound> {
+public:
+    SkillRepeatSoundHandleVisual(uint32_t id, const BattleCore::SkillElemSound& elem) : SkillTemplateRepeatHandleVisual(id, elem) {}
+    void OnShootTarget(GameActor* caster, const SkillShootTargetDataVisual& shootData) override;
+    void OnTranslateFinish(GameActor* caster) override { OnSelfTrigger(caster); }
+    void OnHitScene(GameActor* caster, const HitWallTriggerDataVisual& triggerData) override;
+    void OnSelfTrigger(GameActor* caster) override;
+    void OnEnergyStorageTrigger(GameActor* caster) override { OnSelfTrigger(caster); }
+    void OnScreenEdgeTrigger(GameActor* caster, const HitScreenEdgeDataVisual&) override { OnSelfTrigger(caster); }
+};
+
+class SkillRepeatVisualMgr;
+
+// The repeating part of one skill of an actor.
+struct SkillRepeatPlayDataVisual {
+    SkillRepeatVisualMgr* m_repeatMgr = nullptr;
+    uint32_t m_skillId = 0;
+    int32_t m_skillDispId = 0;
 };
 
 class SkillRepeatVisualMgr {
 public:
     explicit SkillRepeatVisualMgr(GameActor* ownActor) : m_ownActor(ownActor) {}
-    ~SkillRepeatVisualMgr();
+    virtual ~SkillRepeatVisualMgr();
+    // Binds the simulation's callbacks to the operations below.
     void Init(BattleCore::SkillRepeatVisualInterface* inter);
-    SkillRepeatHandleVisual* FindHandle(uint32_t handleId) const;
+    // The first handle with the id; the skill id only names the miss.
+    SkillRepeatHandleVisual* FindHandle(uint32_t handleGID, uint32_t skillId) const;
     size_t HandleCount() const { return m_listHandle.size(); }
     bool IsDestroyed() const { return m_destroy; }
 
+    void OnCreateEffectHandle(uint32_t handleGID, uint32_t skillId, const BattleCore::SkillElemEffect& elemData);
+    void OnCreateSoundHandle(uint32_t handleGID, uint32_t skillId, const BattleCore::SkillElemSound& elemData);
+    void OnDestroyHandle(uint32_t handleGID, uint32_t skillId);
+    void OnSelfDestroy() { m_destroy = true; }
+    void OnShootTarget(uint32_t handleGID, uint32_t skillId, const BattleCore::SkillShootTargetData& shootData);
+    void OnTranslateFinish(uint32_t handleGID, uint32_t skillId);
+    void OnHitScene(uint32_t handleGID, uint32_t skillId, const BattleCore::HitWallTriggerData& triggerData);
+    virtual void OnSelfTrigger(uint32_t handleGID, uint32_t skillId);
+    virtual void OnScreenEdgeTrigger(uint32_t handleGID, uint32_t skillId, const BattleCore::HitScreenEdgeTriggerData& screenEdgeData);
+    virtual void OnEnergyStorageTrigger(uint32_t handleGID, uint32_t skillId);
+
 private:
     void AddHandle(std::unique_ptr<SkillRepeatHandleVisual> handle, uint32_t skillId);
-    template <class F>
-    void Dispatch(uint32_t handleId, F&& f);
 
     bool m_destroy = false;
     GameActorRef m_ownActor;

@@ -6,6 +6,7 @@
 
 #include "battle_client/driver/WukEntityVisualFactory.h"
 #include "battle_client/effects/EffectsTestUtil.h"
+#include "core/app/LogTestSinks.h"
 
 namespace KyvGame {
 namespace {
@@ -165,7 +166,9 @@ TEST_F(SkillVisualsTest, CasterToTargetIgnoresHeightAndScreenEdgeHitsShiftOnWorl
     SkillRepeatEffectHandleVisual edge(1, elem);
     edge.Init(11001);
     BattleVisualState::Visible = false;  // screen-edge effects show anyway
-    edge.OnScreenEdgeTrigger(&caster(), Vector3(4, 0, 4));
+    HitScreenEdgeDataVisual hit;
+    hit.hitPos = Vector3(4, 0, 4);
+    edge.OnScreenEdgeTrigger(&caster(), hit);
     ASSERT_EQ(Sys().LiveCount(), 1u);
     EXPECT_EQ(Sys().AllEffects().front()->Trans()->position(), Vector3(4, 0, 5));
     edge.OnSelfTrigger(&caster());  // mode 5 ignores self triggers, and the visuals are off
@@ -192,6 +195,90 @@ TEST_F(SkillVisualsTest, RepeatModesPickTheirTriggers) {
         handle.OnShootTarget(&caster(), shot);
         EXPECT_EQ(Sys().LiveCount(), (c.self ? 1u : 0u) + (c.shot ? 1u : 0u)) << c.mode;
     }
+}
+
+TEST_F(SkillVisualsTest, TargetTriggersFollowTheMissAndDeadSwitches) {
+    struct Case {
+        bool miss, dead, missTriggers, deadTriggers, fires;
+    };
+    const Case cases[] = {
+        {false, false, false, false, true}, {true, false, false, true, false}, {true, false, true, false, true},
+        {false, true, true, false, false},  {false, true, false, true, true},  {true, true, true, false, false},
+        {true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        BattleCore::SkillRepeatTriggleParam param;
+        param.m_isMissTriggle = c.missTriggers;
+        param.m_isDeadTriggle = c.deadTriggers;
+        SkillShootTargetDataVisual data;
+        data.m_isMiss = c.miss;
+        data.m_isDead = c.dead;
+        EXPECT_EQ(SkillVisualUtil::CanTriggerTarget(&param, data), c.fires) << c.miss << c.dead << c.missTriggers << c.deadTriggers;
+    }
+    SkillShootTargetDataVisual hit;
+    EXPECT_TRUE(SkillVisualUtil::CanTriggerTarget(nullptr, hit));
+    hit.m_isMiss = true;
+    EXPECT_FALSE(SkillVisualUtil::CanTriggerTarget(nullptr, hit));
+}
+
+TEST_F(SkillVisualsTest, RepeatHandleBaseAnswersARepeatTriggerWithNoParameterOrError) {
+    const BattleCore::SkillElemSound sound;
+    SkillRepeatSoundHandleVisual handle(4, sound);
+    const SkillRepeatHandleVisual& base = handle;
+    EXPECT_EQ(static_cast<int32_t>(base.GetTriggerType()), 1);
+    EXPECT_EQ(base.GetRepeatTriggleParam(), nullptr);
+    std::string field;
+    EXPECT_EQ(base.CheckElementConfig(field), "");
+    EXPECT_EQ(&handle.ElemData(), &sound);
+    EXPECT_EQ(handle.m_handleGID, 4u);
+}
+
+TEST_F(SkillVisualsTest, RepeatManagerRoutesTriggersByHandleIdWithTheOwnerAsCaster) {
+    KyvGame::testing::RecordingDLogSink* sink = KyvGame::testing::InstallDLogSink();
+    DLogger::SetLevel(31);
+    auto logged = [&](const std::string& text) {
+        for (const auto& e : sink->events) {
+            if (e.Message.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    BattleCore::SkillRepeatVisualInterface inter;
+    auto mgr = std::make_unique<SkillRepeatVisualMgr>(&caster());
+    mgr->Init(&inter);
+    EXPECT_FALSE(inter.OnCreateHideObjHandle || inter.OnEnergyStorageHandleStateChange || inter.OnCreateEnergyStorageHandle ||
+                 inter.OnTranslateStart);
+    const BattleCore::SkillElemEffect hitPos = Element(5, {kFxPath});
+    const BattleCore::SkillElemEffect follow = Element(3, {kFxPath});
+    inter.OnCreateEffectHandle(21, 11001, hitPos);
+    inter.OnCreateEffectHandle(22, 11001, follow);
+    ASSERT_EQ(mgr->HandleCount(), 2u);
+    EXPECT_EQ(mgr->FindHandle(22, 11001)->m_skillId, 11001u);
+
+    // The wall hit reaches the hit-position handle with the point converted to floats.
+    BattleCore::HitWallTriggerData wall;
+    wall.hitPos = BattleCore::TSVector(BattleCore::FP(2), BattleCore::FP::Zero, BattleCore::FP(3));
+    inter.OnHitScene(21, 11001, wall);
+    ASSERT_EQ(Sys().LiveCount(), 1u);
+    EXPECT_EQ(Sys().AllEffects().front()->Trans()->position(), Vector3(2, 0, 3));
+    inter.OnSelfTrigger(22, 11001);  // follows the manager's actor
+    EXPECT_EQ(Sys().LiveCount(), 2u);
+
+    inter.OnSelfTrigger(99, 11001);
+    EXPECT_TRUE(logged("find repeat visual handle failed:99, SKillID[11001]"));
+    // A shot at an entity without a client actor reaches no handle.
+    inter.OnShootTarget(21, 11001, BattleCore::SkillShootTargetData(nullptr, false, false, BattleCore::TSVector::zero,
+                                                                    BattleCore::FP::One));
+    EXPECT_TRUE(logged("OnShootTarget find actor failed, ActorID[0] Type[0]"));
+    EXPECT_EQ(Sys().LiveCount(), 2u);
+
+    inter.OnDestroyHandle(21, 11001);
+    EXPECT_EQ(mgr->HandleCount(), 1u);
+    EXPECT_EQ(Sys().LiveCount(), 2u) << "effects run out by their own time";
+    inter.OnSelfDestroy();
+    EXPECT_TRUE(mgr->IsDestroyed());
+    mgr.reset();
+    inter.OnCreateEffectHandle(23, 11001, follow);  // the simulation may call after the manager is gone
+    DLogger::SetLevel(20);
 }
 
 }  // namespace

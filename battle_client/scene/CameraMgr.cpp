@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -107,7 +108,9 @@ Engine::Vector2 CameraMgr::GetMapSize(bool isHeight) {
     RefreshBaseCameraSize();
     Engine::Camera* cam = m_cam.get();
     const float s = cam ? cam->orthographicSize() : s_baseCameraSize;
-    const float a = cam ? cam->aspect() : kDesignWidth / kDesignHeight;
+    const float w = static_cast<float>(Engine::Screen::width());
+    const float h = static_cast<float>(Engine::Screen::height());
+    const float a = cam ? cam->aspect() : (w > 0 && h > 0 ? w / h : kDesignWidth / kDesignHeight);
     const float x = std::ceil(2 * s * a * 0.5f);
     const float y = isHeight ? std::ceil(2 * s) : 7.5f;
     return Engine::Vector2(x, y);
@@ -146,13 +149,18 @@ CameraMgr* CameraMgr::Battle() {
     return slot.get();
 }
 
+CameraMgr& CameraMgr::InitBattle() {
+    std::unique_ptr<CameraMgr>& slot = BattleCameraSlot();
+    slot = std::make_unique<CameraMgr>();
+    slot->Init(Engine::SceneObject::Find(kRootName));
+    return *slot;
+}
+
 void CameraMgr::ResetBattle() {
     BattleCameraSlot().reset();
     s_baseCameraSize = DefaultCameraSize;
 }
 
-void CameraFirstLateUpdate::OnLateUpdate() {
-    if (CameraMgr* camera = CameraMgr::Battle()) camera->UpdateCamera();
-}
+void CameraFirstLateUpdate::OnLateUpdate() { BattleSys::Instance().GetCameraMgr().UpdateCamera(); }
 
 }  // namespace KyvGame

@@ -49,6 +49,9 @@ public:
 
     // The battle's camera, made on first use from the scene object "CameraRoot"; null without one.
     static CameraMgr* Battle();
+    // Makes the battle's camera over the scene's "CameraRoot", also when the scene has none (its map
+    // size then follows the screen), and keeps it.
+    static CameraMgr& InitBattle();
     // Forgets the battle's camera and the base size (tests, a new scene).
     static void ResetBattle();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/frame/BattleDebugerCheck.h"
 #include "battle_client/scene/MapMask.h"
 #include "core/app/GameCoreConfig.h"
 #include "core/services/DPlatform.h"
@@ -11,6 +12,28 @@
 #include "engine/Time.h"
 #include "platform/webgl/WebGLHelper.h"
 #include "startup/resource/DResources.h"
+
+namespace WukGame {
+
+VisualEntityCmptDebugInfo& EntityDebugerBehaviour::AddDebugCmpt(const std::string& name) {
+    for (VisualEntityCmptDebugInfo& info : m_cmptInfo) {
+        if (info.m_name == name) return info;
+    }
+    m_cmptInfo.push_back({name, {}});
+    return m_cmptInfo.back();
+}
+
+void EntityDebugerBehaviour::UpdateData(BattleCore::EntityDebuger& debuger) {
+    for (const BattleCore::EntityCmptDebugInfo& cmpt : debuger.Infos()) {
+        VisualEntityCmptDebugInfo& mirror = AddDebugCmpt(cmpt.m_name);
+        mirror.m_info.clear();
+        for (const BattleCore::EntityCmptDebugKeyInfo& key : cmpt.m_info) mirror.m_info.push_back({key.m_name, key.val});
+    }
+    std::erase_if(m_cmptInfo,
+                  [&debuger](const VisualEntityCmptDebugInfo& mirror) { return debuger.FindDebugCmpt(mirror.m_name) == nullptr; });
+}
+
+}  // namespace WukGame
 
 namespace KyvGame {
 
@@ -135,6 +158,7 @@ void SceneBehaviourTypes::Register() {
         Engine::RegisterType<AnimEventBehaviour>("KyvGame.AnimEventBehaviour");
         Engine::RegisterType<FPSBehaviour>("KyvGame.FPSBehaviour");
         Engine::RegisterType<ActorDebugerBehaviour>("KyvGame.ActorDebugerBehaviour");
+        Engine::RegisterType<WukGame::EntityDebugerBehaviour>("WukGame.EntityDebugerBehaviour");
         Engine::RegisterType<DebugOnGuiBehaviour>("KyvGame.DebugOnGuiBehaviour");
         Engine::RegisterType<PhysicsTriggerBehaviour>("KyvGame.PhysicsTriggerBehaviour");
         Engine::RegisterType<FlyBulletDebugBehaviour>("KyvGame.FlyBulletDebugBehaviour");

@@ -9,6 +9,38 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 
+namespace BattleCore {
+class EntityDebuger;
+}
+
+namespace WukGame {
+
+struct VisualEntityCmptDebugKeyInfo {
+    std::string m_name;
+    std::string m_val;
+};
+struct VisualEntityCmptDebugInfo {
+    std::string m_name;
+    std::vector<VisualEntityCmptDebugKeyInfo> m_info;
+};
+
+// The inspector's copy of an entity's component debug records.
+class EntityDebugerBehaviour : public Engine::Behaviour {
+    ENGINE_OBJECT(EntityDebugerBehaviour, Engine::Behaviour)
+public:
+    EntityDebugerBehaviour() = default;
+    EntityDebugerBehaviour(const EntityDebugerBehaviour& other) = default;
+
+    // The record of that component, appended when there is none.
+    VisualEntityCmptDebugInfo& AddDebugCmpt(const std::string& name);
+    // Copies every record of the debugger and drops the records it no longer has, in order.
+    void UpdateData(BattleCore::EntityDebuger& debuger);
+
+    std::vector<VisualEntityCmptDebugInfo> m_cmptInfo;
+};
+
+}  // namespace WukGame
+
 namespace KyvGame {
 
 // Forwards the animation clips' events of an animated object to code.

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleDebugerCheck.h"
+#include "battle/level/BattleLevelLogic.h"
+#include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/DebugBehaviours.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -12,6 +17,33 @@ namespace KyvGame {
 namespace {
 
 class DebugBehaviourTest : public Engine::Testing::EngineFixture {};
+
+class EntityDebugMirrorTest : public BattleTest::BattleClientFixture {};
+
+TEST_F(EntityDebugMirrorTest, TheMirrorCopiesTheDebuggerAndDropsWhatItNoLongerHas) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    BattleCore::Entity* entity = BattleCoreSys::Instance().CurrentBattle()->Logic();
+    ASSERT_NE(entity, nullptr);
+    BattleCore::EntityDebuger debuger(*entity);
+    debuger.SetDebugInfo("move", "speed", "1");
+    debuger.SetDebugInfo("ai", "task", "idle");
+    Engine::SceneObject* go = Engine::SceneObject::Create("Entity");
+    auto* mirror = go->AddComponent<WukGame::EntityDebugerBehaviour>();
+    mirror->AddDebugCmpt("gone").m_info.push_back({"k", "v"});
+    mirror->AddDebugCmpt("ai").m_info.push_back({"stale", "x"});
+    mirror->UpdateData(debuger);
+    ASSERT_EQ(mirror->m_cmptInfo.size(), 2u);
+    EXPECT_EQ(mirror->m_cmptInfo[0].m_name, "ai") << "the kept records keep their order";
+    ASSERT_EQ(mirror->m_cmptInfo[0].m_info.size(), 1u);
+    EXPECT_EQ(mirror->m_cmptInfo[0].m_info[0].m_name, "task");
+    EXPECT_EQ(mirror->m_cmptInfo[0].m_info[0].m_val, "idle");
+    EXPECT_EQ(mirror->m_cmptInfo[1].m_name, "move");
+    EXPECT_EQ(mirror->m_cmptInfo[1].m_info[0].m_val, "1");
+    debuger.RmvDebugCmpt("ai");
+    mirror->UpdateData(debuger);
+    ASSERT_EQ(mirror->m_cmptInfo.size(), 1u);
+    EXPECT_EQ(mirror->m_cmptInfo[0].m_name, "move");
+}
 
 TEST_F(DebugBehaviourTest, ThePanelSamplesTheRateWithItsDecimalsAndColour) {
     struct Case {

@@ -216,16 +216,22 @@ TEST_F(SceneFixture, TheTopStripLoadsItsTemplateRunsItsLayersAndStopsItsSoundOnD
     BattleSys::Instance().ResetForTests();
 }
 
-TEST_F(SceneFixture, StripsWithoutConfigOrTheLeftStripStayInert) {
-    ScrollSceneSet& set = ScrollSceneSet::Instance();
-    set.Create(0, 99);
-    ASSERT_NE(set.Get(0), nullptr);
-    EXPECT_EQ(set.Get(0)->Root(), nullptr);
-    set.Create(2, 1);
-    EXPECT_EQ(set.Get(2)->Root(), nullptr) << "the left strip waits for a map config";
-    set.FixedUpdate(0);
-    for (int kind = 0; kind < 4; ++kind) set.Destroy(kind);
-    EXPECT_EQ(set.Get(0), nullptr);
+TEST_F(SceneFixture, TheLevelBuilderKeepsFourStripsAndOnlyConfiguredOnesBuild) {
+    BattleSys& session = BattleSys::Instance();
+    session.OnInit();
+    ASSERT_TRUE(session.DataMgr().InitBaseInfo(10101, 1));
+    LevelBuilder& builder = session.LevelBuilderObj();
+    builder.CreateScrollSceneGo();
+    for (int kind = 0; kind < 4; ++kind) ASSERT_NE(builder.ScrollScene(kind), nullptr) << kind;
+    EXPECT_NE(builder.ScrollScene(0)->Root(), nullptr) << "the sample loop has a top strip";
+    EXPECT_NE(builder.ScrollScene(1)->Root(), nullptr) << "and a bottom one";
+    EXPECT_EQ(builder.ScrollScene(2)->Root(), nullptr) << "the left strip waits for a map config";
+    EXPECT_EQ(builder.ScrollScene(3)->Root(), nullptr) << "no right strip in the loop";
+    EXPECT_EQ(builder.ScrollScene(4), nullptr);
+    builder.ScrollSceneGoUpdate();
+    builder.DestroyScrollSceneSys();
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(builder.ScrollScene(kind), nullptr) << kind;
+    session.ResetForTests();
 }
 
 }  // namespace

@@ -340,43 +340,4 @@ void ScrollSceneSysBase::OnDestroy() {
     m_scrollSceneGoList.clear();
 }
 
-ScrollSceneSet& ScrollSceneSet::Instance() {
-    static ScrollSceneSet set;
-    return set;
-}
-
-ScrollSceneSysBase* ScrollSceneSet::Get(int32_t kind) const {
-    if (kind < 0 || kind >= static_cast<int32_t>(m_systems.size())) return nullptr;
-    return m_systems[static_cast<size_t>(kind)].get();
-}
-
-void ScrollSceneSet::Create(int32_t kind, uint32_t loopId) {
-    if (kind < 0 || kind >= static_cast<int32_t>(m_systems.size())) return;
-    auto& slot = m_systems[static_cast<size_t>(kind)];
-    if (!slot) {
-        switch (kind) {
-            case 0: slot = std::make_unique<ScrollSceneSys>(); break;
-            case 1: slot = std::make_unique<DownScrollSceneSys>(); break;
-            case 2: slot = std::make_unique<LeftScrollSceneSys>(); break;
-            default: slot = std::make_unique<RightScrollSceneSys>(); break;
-        }
-    } else {
-        // A strip reused for the next level drops what the last one built.
-        slot->OnDestroy();
-    }
-    slot->Create(loopId);
-}
-
-void ScrollSceneSet::FixedUpdate(int32_t kind) {
-    if (ScrollSceneSysBase* system = Get(kind)) system->FixedUpdate();
-}
-
-void ScrollSceneSet::Destroy(int32_t kind) {
-    if (kind < 0 || kind >= static_cast<int32_t>(m_systems.size())) return;
-    auto& slot = m_systems[static_cast<size_t>(kind)];
-    if (!slot) return;
-    slot->OnDestroy();
-    slot.reset();
-}
-
 }  // namespace KyvGame

@@ -181,17 +181,4 @@ public:
     RightScrollSceneSys() : ScrollSceneSysBase({4, "RightScrollSceneRoot", 5, true, false}) {}
 };
 
-// The level builder's four strips by kind (0 top, 1 bottom, 2 left, 3 right).
-class ScrollSceneSet {
-public:
-    static ScrollSceneSet& Instance();
-    void Create(int32_t kind, uint32_t loopId);
-    void FixedUpdate(int32_t kind);
-    void Destroy(int32_t kind);
-    ScrollSceneSysBase* Get(int32_t kind) const;
-
-private:
-    std::array<std::unique_ptr<ScrollSceneSysBase>, 4> m_systems;
-};
-
 }  // namespace KyvGame

@@ -8,15 +8,13 @@ template <class F>
 void EachHook(F&& f) {
     using H = BattleClientHooks;
 #define GC_BATTLE_HOOK(name) f(#name, H::name);
-    GC_BATTLE_HOOK(GetMapSize) GC_BATTLE_HOOK(CameraEnterBattle) GC_BATTLE_HOOK(CameraLeaveBattle)
-    GC_BATTLE_HOOK(CameraRefreshInit) GC_BATTLE_HOOK(CameraSetOrthographicSize) GC_BATTLE_HOOK(CameraDefaultSize)
     GC_BATTLE_HOOK(CreateActor) GC_BATTLE_HOOK(DestroyActor) GC_BATTLE_HOOK(HeroActorEntities)
     GC_BATTLE_HOOK(CreateDropItemVisual) GC_BATTLE_HOOK(FreeDropItemVisual) GC_BATTLE_HOOK(CreateBulletVisual)
     GC_BATTLE_HOOK(FreeBulletVisual) GC_BATTLE_HOOK(UpdateTransformBinders) GC_BATTLE_HOOK(CreateWorldPosEffect)
     GC_BATTLE_HOOK(CreateEffectAttachedEntity)
     GC_BATTLE_HOOK(DestroyEffect) GC_BATTLE_HOOK(SetEffectVisible) GC_BATTLE_HOOK(SetEffectForceDestroy)
-    GC_BATTLE_HOOK(ClearDurEffect) GC_BATTLE_HOOK(ClearFrameSpriteCache) GC_BATTLE_HOOK(CreateScrollScene)
-    GC_BATTLE_HOOK(ScrollSceneFixedUpdate) GC_BATTLE_HOOK(DestroyScrollScene) GC_BATTLE_HOOK(OnLevelSelectRandomSkill)
+    GC_BATTLE_HOOK(ClearDurEffect) GC_BATTLE_HOOK(ClearFrameSpriteCache)
+    GC_BATTLE_HOOK(OnLevelSelectRandomSkill)
     GC_BATTLE_HOOK(OnSendSelectSkillCmd) GC_BATTLE_HOOK(ResendCtrlLeaveBattle) GC_BATTLE_HOOK(StopOrStartAllBgm)
     GC_BATTLE_HOOK(SetSoundEffectOpen) GC_BATTLE_HOOK(ReleaseBattlePauses) GC_BATTLE_HOOK(ClearGuideBattleDropFlag)
     GC_BATTLE_HOOK(IsGuideRunning)

@@ -56,15 +56,6 @@ struct WorldEffectParam {
 };
 
 struct BattleClientHooks {
-    // The battle camera. The map size is (width, height) of the view: with `isHeight` the view's
-    // height, otherwise the fixed 7.5. Empty: the design screen of 1334 x 750, (12, 14) or (12, 7.5).
-    static inline std::function<Engine::Vector2(bool isHeight)> GetMapSize;
-    static inline std::function<void()> CameraEnterBattle;
-    static inline std::function<void()> CameraLeaveBattle;
-    static inline std::function<void()> CameraRefreshInit;
-    static inline std::function<void(float size, float duration)> CameraSetOrthographicSize;
-    static inline std::function<float()> CameraDefaultSize;
-
     // Actors: the game actor of a live hero or monster entity, its release, and the entities of the
     // hero actors in the actor manager's order.
     static inline std::function<BattleCore::IEntityVisual*(int32_t typeId, BattleCore::ActorEntity& entity)> CreateActor;
@@ -90,11 +81,6 @@ struct BattleClientHooks {
     static inline std::function<void(uint64_t effectId, bool forceDestroy)> SetEffectForceDestroy;
     static inline std::function<void(bool force)> ClearDurEffect;
     static inline std::function<void()> ClearFrameSpriteCache;
-
-    // The four scrolling backgrounds of a map loop (kind 0 main, 1 down, 2 left, 3 right).
-    static inline std::function<void(int32_t kind, uint32_t loopId)> CreateScrollScene;
-    static inline std::function<void(int32_t kind)> ScrollSceneFixedUpdate;
-    static inline std::function<void(int32_t kind)> DestroyScrollScene;
 
     // The random-skill choice queue: an offer to show or queue, a sent choice, and leaving a battle.
     static inline std::function<void(const BattleCore::RandomSkillData& offer, bool isReRand)> OnLevelSelectRandomSkill;

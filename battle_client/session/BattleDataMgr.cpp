@@ -1,6 +1,7 @@
 #include "battle_client/session/BattleDataMgr.h"
 
-#include "battle_client/session/BattleSys.h"
+#include "battle/config/BattleConfigMgrs.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
@@ -11,6 +12,18 @@ namespace KyvGame {
 namespace {
 void RaiseProcessChg() {
     if (auto* logic = GameEvent::Get<IBattleLogicEvent>()) logic->OnBattleProcessChg();
+}
+
+// The battle's map description of a map id, from the tables the battle driver reads; null when the
+// battle's map table has no row for it.
+std::shared_ptr<const BattleCore::MapInfo> BuildMapInfo(uint32_t mapId) {
+    BattleCoreSys& core = BattleCoreSys::Instance();
+    if (!core.HasTables()) return nullptr;
+    const BattleCore::LevelMapConfig* cfg = core.Tables().Get<BattleCore::BattleConfigMgr>().GetMapCfg(mapId);
+    if (cfg == nullptr) return nullptr;
+    auto info = std::make_shared<BattleCore::MapInfo>();
+    info->Init(cfg);
+    return info;
 }
 }  // namespace
 
@@ -37,6 +50,7 @@ bool BattleDataBaseInfo::Init(uint32_t levelId, uint32_t mapId) {
         return false;
     }
     ChapterCfg = chapter;
+    MapInfo = BuildMapInfo(mapId);
     ChapterType = chapter->ChapterType;
     LevelLogicType = LevelBaseCfg->LogicType;
     return true;
@@ -78,7 +92,5 @@ int32_t BattleDataMgr::GetPlayerCnt() { return m_paramHandle ? m_paramHandle->Ge
 std::optional<BattleCore::BattleFreqLimitCfg> BattleDataMgr::GetFreqLimitCfg(int32_t key) {
     return m_paramHandle ? m_paramHandle->GetFreqLimitCfg(key) : std::nullopt;
 }
-
-const BattleCore::MapInfo* BattleDataMgr::GetMapInfo() const { return BattleSys::Instance().LogicVisual().GetMapInfo(); }
 
 }  // namespace KyvGame

@@ -12,9 +12,7 @@
 #include "config/schema/Chapter.h"
 #include "config/schema/Map.h"
 
-namespace BattleCore {
-class MapInfo;
-}
+#include "battle/player/MapInfo.h"
 
 namespace KyvGame {
 
@@ -31,6 +29,8 @@ public:
     uint32_t MapId = 0;
     const ResDef::LevelMapConfig* LevelMapCfg = nullptr;
     const ResDef::ChapterConfig* ChapterCfg = nullptr;
+    // The battle's description of the level's map, from the battle's own map table.
+    std::shared_ptr<const BattleCore::MapInfo> MapInfo;
     int32_t ChapterType = 1;
     int32_t LevelLogicType = 1;
 };
@@ -64,8 +64,8 @@ public:
     int32_t GetPlayerCnt();
     std::optional<BattleCore::BattleFreqLimitCfg> GetFreqLimitCfg(int32_t key);
 
-    // The running battle's map description (the level logic's); null between battles.
-    const BattleCore::MapInfo* GetMapInfo() const;
+    // The level's map description; it stays between battles, until the next level is entered.
+    const BattleCore::MapInfo* GetMapInfo() const { return m_baseInfo->MapInfo.get(); }
     int32_t GetCurStage() const { return m_baseInfo->CurStage; }
     bool IsFirstStage() const { return m_baseInfo->CurStage == 1; }
     bool IsBossLevel() const { return false; }

@@ -1,17 +1,22 @@
 #include "battle_client/session/BattleMapEffMgr.h"
 
 #include "battle/frame/EntityVisualParams.h"
+#include "battle_client/audio/AudioSys.h"
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 
 namespace KyvGame {
 
 namespace {
+
+// The world sound of the home gate's explosion.
+constexpr int32_t kSoundBattleBlast = 273;
 
 uint64_t CreateEffect(const WorldEffectParam& param) {
     if (param.path.empty() || !BattleClientHooks::CreateWorldPosEffect) return 0;
@@ -107,7 +112,34 @@ void BattleMapEffMgr::DisplayMapAtmosphereEffect() {
 void BattleMapEffMgr::StopMapAtmosphereEffect() { SetVisible(m_mapAtmosphereEffectID, false); }
 
 void BattleMapEffMgr::DisPlayGateBoomEffect() {
-    if (!m_owner || !m_owner->BattleMapObj() || !m_playGateBoomEffcfg) return;
+    Engine::SceneObject* map = m_owner ? m_owner->BattleMapObj() : nullptr;
+    if (!map || !m_playGateBoomEffcfg) return;
+    Engine::Transform* home = map->transform()->Find("Item/home");
+    Engine::Transform* destroyed = map->transform()->Find("Item/home_destroy");
+    Engine::Ref<Engine::Transform> homeRef = home;
+    Engine::Ref<Engine::Transform> destroyedRef = destroyed;
+    if (!GameTimer::IsNull(m_disPlayGateBoomEffectTimer)) GameTimerMgr::Instance().DestroyTimer(m_disPlayGateBoomEffectTimer);
+    m_disPlayGateBoomEffectTimer = GameTimerMgr::Instance().CreateOnceTimer(
+        "DisPlayGateBoomEffect", m_attleFinCameraMoveHomeTime + 0.2f, [this, homeRef, destroyedRef] {
+            m_disPlayGateBoomEffectTimer = GameTimerHandle();
+            SetVisible(m_mapHomeItemEffectID, false);
+            if (Engine::Transform* t = homeRef.get()) t->sceneObject()->SetActive(false);
+            if (Engine::Transform* t = destroyedRef.get()) t->sceneObject()->SetActive(true);
+            AudioSys::GameMgr().PlayWorldSoundEffect(kSoundBattleBlast, Engine::Vector3::zero(), nullptr);
+        });
+    const Engine::Vector3 at = home ? home->position() : Engine::Vector3::zero();
+    for (int i = 0; i < 4; ++i) {
+        WorldEffectParam p;
+        p.path = m_playGateBoomEffcfg->EffectPath;
+        p.limitType = kMapEffectLimit;
+        p.sortLayer = m_playGateBoomEffcfg->EffectSortlayer;
+        p.position = at + Engine::Vector3(Engine::Random::Range(-4.0f, 4.0f), 0, Engine::Random::Range(-2.0f, 2.0f));
+        p.scale = Engine::Random::Range(0.4f, 1.0f);
+        p.duration = m_playGateBoomEffcfg->DurTime;
+        p.delayDestroy = m_playGateBoomEffcfg->DelayDestroyTime;
+        p.showDelay = static_cast<float>(i) * 0.1f + m_attleFinCameraMoveHomeTime;
+        CreateEffect(p);
+    }
 }
 
 void BattleMapEffMgr::Destroy() {

@@ -2,6 +2,7 @@
 
 #include "battle/player/PlayerCreateParam.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -40,10 +41,7 @@ const Res* Answer(CSMsgResult result, const net::CSPkg* pkg, Res* (net::CSPkgBod
     return res;
 }
 
-Engine::Vector2 MapSize() {
-    if (BattleClientHooks::GetMapSize) return BattleClientHooks::GetMapSize(false);
-    return Engine::Vector2(12.0f, 7.5f);
-}
+Engine::Vector2 MapSize() { return BattleSys::Instance().GetCameraMgr().GetMapSize(false); }
 
 bool Send(net::CSPkg& pkg, int32_t resCmd, CSMsgDelegate handler) {
     return GameClient::Instance().SendCSMsg(pkg, resCmd, std::move(handler), true);

@@ -4,8 +4,10 @@
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle_client/driver/BattleHelper.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleDataMgr.h"
+#include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/services/DEngineUtil.h"
@@ -28,10 +30,7 @@ std::optional<BattleFreqLimitCfg> FindFreqLimit(const net::CSLevelConfig& config
     return std::nullopt;
 }
 
-Engine::Vector2 MapSize(bool isHeight) {
-    if (BattleClientHooks::GetMapSize) return BattleClientHooks::GetMapSize(isHeight);
-    return Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);
-}
+Engine::Vector2 MapSize(bool isHeight) { return BattleSys::Instance().GetCameraMgr().GetMapSize(isHeight); }
 
 }  // namespace
 

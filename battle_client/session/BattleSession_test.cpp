@@ -26,6 +26,8 @@
 #include "core/text/TextConfigMgr.h"
 #include "battle/input/InputCmdDataSet.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "core/services/PlatformTestUtil.h"
+#include "ui/common/CommonDialogs.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -102,6 +104,45 @@ TEST_F(BattleSessionTest, ServerHandleReadsTheNoticeUntilCleared) {
     EXPECT_FALSE(data.GetFreqLimitCfg(5).has_value());
     EXPECT_EQ(data.BattleGID, 3u) << "Clear keeps the battle's global id";
     EXPECT_TRUE(data.IsSameLevelID());
+}
+
+TEST_F(BattleSessionTest, BaseInfoBuildsTheMapDescriptionThatOutlivesTheBattle) {
+    BattleDataMgr data;
+    EXPECT_EQ(data.GetMapInfo(), nullptr);
+    ASSERT_TRUE(data.InitBaseInfo(10101, 1));
+    const MapInfo* info = data.GetMapInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->m_cfg, nullptr);
+    EXPECT_EQ(info->m_cfg->MapID, 1u);
+    EXPECT_EQ(info->GetTotalGridCnt(), 5);
+    data.Clear();
+    EXPECT_EQ(data.GetMapInfo(), info) << "no battle runs, the level's map stays described";
+    // A level that does not start keeps the earlier steps' fields and the last map description.
+    EXPECT_FALSE(data.InitBaseInfo(999999, 1));
+    EXPECT_EQ(data.LevelId(), 999999u);
+    EXPECT_EQ(data.GetMapInfo(), info);
+}
+
+TEST_F(BattleSessionTest, TheQuitQuestionNamesItsTextsAndQuitsOnConfirm) {
+    std::shared_ptr<NotEnoughConfirmParam> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowNotEnoughConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<NotEnoughConfirmParam>& p) { asked = p; }));
+    BattleCoreSys::ShowQuitUI();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->m_titleId, 20010029);
+    EXPECT_EQ(asked->m_contenId, 20020043);
+    EXPECT_EQ(asked->BtnText, G::R(20010001));
+    ASSERT_TRUE(static_cast<bool>(asked->m_confirmCallback));
+    struct QuitCounter final : WukGame::Testing::FixedPlatform {
+        explicit QuitCounter(int& quits) : FixedPlatform({}), m_quits(quits) {}
+        void Quit() override { ++m_quits; }
+        int& m_quits;
+    };
+    int quits = 0;
+    WukGame::DPlatform::RegistImp(std::make_unique<QuitCounter>(quits));
+    asked->m_confirmCallback();
+    WukGame::DPlatform::Unregist();
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(BattleSessionTest, WithoutAHandleEveryGeneratorGivesNone) {
@@ -337,6 +378,7 @@ TEST_F(BattleSessionTest, GmBatchInputCutsCommandsOf59CharactersAtMostTen) {
     Session().InputGmStr("a;b\r\n;c");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "crtnewheroToGrid a;b;c;");
+    EXPECT_EQ(Warnings("[sendGM]gm len:23.[crtnewheroToGrid a;b;c;]"), 1);
     sent.clear();
     // Pieces of 30 characters: one per command; ten commands, then the rest is dropped.
     std::string text;

@@ -3,6 +3,8 @@
 
 #include "battle/frame/StartLevelParam.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/driver/BattleHelper.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -58,11 +60,20 @@ bool BattleSys::OnInit() {
     m_paramBattleDoubleSpeed = params.GetFloatParam(ResDef::FuncIdDef::BattleDoubleSpeed);
     m_paramBattleTripleSpeed = params.GetFloatParam(ResDef::FuncIdDef::BattleTripleSpeed);
     EnsureRoots();
+    if (!GameRuntime::IsSkillEditor()) InitCameraMgr();
     m_mapEffMgr.Init(this);
     m_levelBuilder.Init(this);
     m_levelMgr.Init();
     return true;
 }
+
+CameraMgr& BattleSys::GetCameraMgr() {
+    if (CameraMgr* camera = CameraMgr::Battle()) return *camera;
+    InitCameraMgr();
+    return *CameraMgr::Battle();
+}
+
+void BattleSys::InitCameraMgr() { CameraMgr::InitBattle(); }
 
 void BattleSys::EnsureRoots() {
     if (!m_transBattleRoot) {
@@ -169,7 +180,7 @@ void BattleSys::BeginEnterLevel(const BattleCore::StartLevelParam& startParam, c
     if (BattleClientHooks::ClearGuideBattleDropFlag) BattleClientHooks::ClearGuideBattleDropFlag();
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseAllBattleUI(false);
     DLogger::Error("[BattleProcessLog]StartLevel. levelId:{0}. mapId:{1}.", startParam.m_levelID, startParam.m_mapID);
-    if (BattleClientHooks::CameraEnterBattle) BattleClientHooks::CameraEnterBattle();
+    GetCameraMgr().OnEnterBattle();
 
     // The routine owns its own copies of the arguments.
     auto start = std::make_shared<BattleCore::StartLevelParam>(startParam);
@@ -187,7 +198,7 @@ void BattleSys::BeginEnterLevel(const BattleCore::StartLevelParam& startParam, c
         return;
     }
     m_haveLoadingUI = true;
-    if (BattleClientHooks::CameraRefreshInit) BattleClientHooks::CameraRefreshInit();
+    GetCameraMgr().RefreshInit();
     ForceDestroyRoot();
     if (ICommUI* comm = Comm()) comm->ShowLoadingUI(loaded);
 }
@@ -296,7 +307,7 @@ int32_t BattleSys::StartVisitLevel(const std::string& filePath) {
             }
         }
     }
-    if (result != 0) DLogger::Warning("PrepareVisitLevel failed: {0}", result);
+    if (result != 0) DLogger::Warning("PrepareVisitLevel failed: {0}", BattleHelper::CheckResultName(result));
     return result;
 }
 

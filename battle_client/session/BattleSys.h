@@ -25,6 +25,7 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class Animator;
 class Transform;
 }
 
@@ -38,6 +39,7 @@ class CSNotifyUnFinishLevelData;
 
 namespace KyvGame {
 
+class CameraMgr;
 class DataCenterRegistry;
 
 enum class ClientBattleState : int32_t {
@@ -124,6 +126,11 @@ public:
     LevelBuilder& LevelBuilderObj() { return m_levelBuilder; }
     LevelMgr& LevelMgrObj() { return m_levelMgr; }
     BattleMapEffMgr& MapEffMgr() { return m_mapEffMgr; }
+    // The battle camera; made over the scene's camera root when there is none yet.
+    CameraMgr& GetCameraMgr();
+    void InitCameraMgr();
+    // The camera's animator; nothing gives the session one.
+    Engine::Animator* CameraAnimator() const { return nullptr; }
     ::KyvGame::RunData& CurRunData() { return m_runData; }
     Engine::Transform* TransBattleRoot() const { return m_transBattleRoot.get(); }
     Engine::Transform* TransDropItemRoot() const { return m_transDropItemRoot.get(); }

@@ -124,7 +124,7 @@ void BattleSys::InputGmStr(const std::string& gmStr) {
 
 void BattleSys::SendGm(const std::string& collected) {
     const std::string command = "crtnewheroToGrid " + collected;
-    DLogger::Warning("[sendGM]gm len:{0}.[{1}]", command.size(), command);
+    DLogger::Warning("[sendGM]gm len:{0}.[{1}]", Utf8ToUtf16(command).size(), command);
     if (HandleClientGM) HandleClientGM(command);
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
@@ -205,7 +206,7 @@ void BattleSys::LeaveBattle(bool jumpMain, bool isCutLevel, const std::function<
         WukUtil::CollectGC();
         LeaveBattleShowGameMainUI(jumpID);
     }
-    if (BattleClientHooks::CameraLeaveBattle) BattleClientHooks::CameraLeaveBattle();
+    GetCameraMgr().OnLeaveBattle();
     if (m_loadCorout) {
         RoutineMgr::Instance().StopRoutine(*m_loadCorout);
         m_loadCorout.reset();

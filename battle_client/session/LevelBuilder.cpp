@@ -1,5 +1,6 @@
 #include "battle_client/session/LevelBuilder.h"
 
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
@@ -24,11 +25,6 @@ void ZeroLocal(Engine::Transform* t) {
     t->SetLocalRotation(Engine::Quaternion::identity());
 }
 
-Engine::Vector2 MapViewSize(bool isHeight) {
-    if (BattleClientHooks::GetMapSize) return BattleClientHooks::GetMapSize(isHeight);
-    return Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);
-}
-
 }  // namespace
 
 void LevelBuilder::CreateLevelObj() {
@@ -47,33 +43,67 @@ void LevelBuilder::CreateLevelObj() {
     }
     if (m_mapObj) {
         // The map is authored for a view 14 units high.
-        const float factor = MapViewSize(true).y / 14.0f;
+        const float factor = m_owner->GetCameraMgr().GetMapSize(true).y / 14.0f;
         m_mapObj->transform()->SetLocalScale(Engine::Vector3(factor, factor, factor));
     }
 }
 
+LevelBuilder::LevelBuilder() = default;
+
+LevelBuilder::~LevelBuilder() = default;
+
+ScrollSceneSysBase* LevelBuilder::ScrollScene(int32_t kind) const {
+    switch (kind) {
+        case 0: return m_scrollSceneSys.get();
+        case 1: return m_downScrollSceneSys.get();
+        case 2: return m_leftScrollSceneSys.get();
+        case 3: return m_rightScrollSceneSys.get();
+        default: return nullptr;
+    }
+}
+
+namespace {
+
+template <class T>
+void CreateStrip(std::unique_ptr<T>& strip, uint32_t loopId) {
+    if (!strip) {
+        strip = std::make_unique<T>();
+    } else {
+        // A strip kept from the last level drops what that level built.
+        strip->OnDestroy();
+    }
+    strip->Create(loopId);
+}
+
+template <class T>
+void DestroyStrip(std::unique_ptr<T>& strip) {
+    if (!strip) return;
+    strip->OnDestroy();
+    strip.reset();
+}
+
+}  // namespace
+
 void LevelBuilder::CreateScrollSceneGo() {
     const ResDef::LevelMapConfig* map = m_owner ? m_owner->DataMgr().LevelMapCfg() : nullptr;
     const uint32_t loopId = map ? map->LoopID : 0;
-    for (int32_t kind = 0; kind < kScrollSceneCount; ++kind) {
-        m_scrollMade[static_cast<size_t>(kind)] = true;
-        if (BattleClientHooks::CreateScrollScene) BattleClientHooks::CreateScrollScene(kind, loopId);
-    }
+    CreateStrip(m_scrollSceneSys, loopId);
+    CreateStrip(m_downScrollSceneSys, loopId);
+    CreateStrip(m_leftScrollSceneSys, loopId);
+    CreateStrip(m_rightScrollSceneSys, loopId);
 }
 
 void LevelBuilder::ScrollSceneGoUpdate() {
     for (int32_t kind = 0; kind < kScrollSceneCount; ++kind) {
-        if (m_scrollMade[static_cast<size_t>(kind)] && BattleClientHooks::ScrollSceneFixedUpdate)
-            BattleClientHooks::ScrollSceneFixedUpdate(kind);
+        if (ScrollSceneSysBase* strip = ScrollScene(kind)) strip->FixedUpdate();
     }
 }
 
 void LevelBuilder::DestroyScrollSceneSys() {
-    for (int32_t kind = 0; kind < kScrollSceneCount; ++kind) {
-        if (m_scrollMade[static_cast<size_t>(kind)] && BattleClientHooks::DestroyScrollScene)
-            BattleClientHooks::DestroyScrollScene(kind);
-        m_scrollMade[static_cast<size_t>(kind)] = false;
-    }
+    DestroyStrip(m_scrollSceneSys);
+    DestroyStrip(m_downScrollSceneSys);
+    DestroyStrip(m_leftScrollSceneSys);
+    DestroyStrip(m_rightScrollSceneSys);
 }
 
 void LevelBuilder::OnDestroy(uint32_t nextMapId) {

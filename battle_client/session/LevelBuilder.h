@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "battle_client/scene/ScrollScene.h"
 #include "core/app/GameTimer.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -30,6 +31,11 @@ public:
     static constexpr int32_t DEFAULT_EXTRA_LAYER = 1;
     static constexpr int32_t kScrollSceneCount = 4;
 
+    LevelBuilder();
+    ~LevelBuilder();
+    LevelBuilder(const LevelBuilder&) = delete;
+    LevelBuilder& operator=(const LevelBuilder&) = delete;
+
     void Init(BattleSys* owner) { m_owner = owner; }
     void CreateLevelObj();
     Engine::SceneObject* GetMapObj() const { return m_mapObj.get(); }
@@ -40,7 +46,8 @@ public:
     void ScrollSceneGoUpdate();
     void OnUpdate() { ScrollSceneGoUpdate(); }
     void DestroyScrollSceneSys();
-    bool HasScrollScene(int32_t kind) const { return m_scrollMade[static_cast<size_t>(kind)]; }
+    // The strip of a kind (0 main, 1 down, 2 left, 3 right); none until made or after its destroy.
+    ScrollSceneSysBase* ScrollScene(int32_t kind) const;
     // Keeps everything when the next map is the current one.
     void OnDestroy(uint32_t nextMapId);
     void OnBossCome();
@@ -62,7 +69,10 @@ private:
     Engine::Ref<Engine::SpriteRenderer> m_goBossIconImg;
     Engine::Ref<Engine::SpriteRenderer> m_goArrImg;
     float m_goBgsizeY = 0;
-    std::array<bool, kScrollSceneCount> m_scrollMade{};
+    std::unique_ptr<ScrollSceneSys> m_scrollSceneSys;
+    std::unique_ptr<DownScrollSceneSys> m_downScrollSceneSys;
+    std::unique_ptr<LeftScrollSceneSys> m_leftScrollSceneSys;
+    std::unique_ptr<RightScrollSceneSys> m_rightScrollSceneSys;
 };
 
 class LevelMgr {

@@ -8,6 +8,7 @@
 #include "battle/player/BattlePlayerData.h"
 #include "battle/player/RandomSkillCtrl.h"
 #include "battle/player/UnitVisualParams.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
@@ -204,10 +205,7 @@ int32_t LevelLogicVisual::GetCurBattleHeroCnt(uint32_t heroId, uint32_t composeL
 void LevelLogicVisual::ClearLevelLogic() {
     RaiseLogic(&IBattleLogicEvent::OnBattleProcessChg);
     BattleSys::Instance().MapEffMgr().StopMapAtmosphereEffect();
-    if (BattleClientHooks::CameraSetOrthographicSize) {
-        const float size = BattleClientHooks::CameraDefaultSize ? BattleClientHooks::CameraDefaultSize() : 0.0f;
-        BattleClientHooks::CameraSetOrthographicSize(size, m_battleCameraChgTime);
-    }
+    BattleSys::Instance().GetCameraMgr().SetOrthographicSize(CameraMgr::BaseCameraSize(), m_battleCameraChgTime);
 }
 
 }  // namespace KyvGame

@@ -121,15 +121,11 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
                                 ", stack:" + checkStack.TrackStack());
     }
 
+    // The file holds the packed record alone.
     const auto size = static_cast<size_t>(writeBuf.getUsedSize());
-    std::vector<uint8_t> bytes(static_cast<size_t>(kHeadSize) + size);
-    std::memcpy(bytes.data(), kHeadMagic, sizeof kHeadMagic);
-    const uint32_t crc = Checksum(writeBuf.getBeginPtr(), size);
-    for (int k = 0; k < 4; ++k) bytes[4 + static_cast<size_t>(k)] = static_cast<uint8_t>(crc >> (24 - 8 * k));
-    if (size > 0) std::memcpy(bytes.data() + kHeadSize, writeBuf.getBeginPtr(), size);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !WriteWholeFile(file, bytes.data(), bytes.size())) {
+    if (ec || !WriteWholeFile(file, writeBuf.getBeginPtr(), size)) {
         Engine::Debug::LogError("write record file failed: " + file.string());
         return {};
     }
@@ -140,19 +136,20 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path,
                                               CSLevelVerifyBattleReq& record) {
     std::vector<uint8_t> file;
     if (!ReadWholeFile(path, file)) return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
-    const bool olderForm = !HasHead(file);
-    if (!olderForm) {
+    // A record starts with the account id, which the mark would make negative: a headed file.
+    const bool withHead = HasHead(file);
+    if (withHead) {
         const uint32_t kept = ReadU32(file.data() + sizeof kHeadMagic);
         const uint32_t crc = Checksum(file.data() + kHeadSize, file.size() - static_cast<size_t>(kHeadSize));
         if (kept != crc) {
             return Refuse(BattleRecordStatus::BadChecksum, 0,
-                          "battle record file fails its checksum: the file is damaged");
+                          "battle record file fails the CRC of its head: the file is damaged");
         }
     } else if (file.size() > static_cast<size_t>(kMaxRecordSize)) {
         return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
     }
     const std::span<const uint8_t> bytes =
-        std::span<const uint8_t>(file).subspan(olderForm ? 0 : static_cast<size_t>(kHeadSize));
+        std::span<const uint8_t>(file).subspan(withHead ? static_cast<size_t>(kHeadSize) : 0);
     if (bytes.empty()) return Refuse(BattleRecordStatus::Truncated, 0, "battle record file holds no record");
 
     ProtoBase::PbReadBuf readBuf(bytes.data(), static_cast<int32_t>(bytes.size()));
@@ -162,8 +159,9 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path,
         return Refuse(BattleRecordStatus::UnpackFailed, unpacked, "unpack log file faild: " + std::to_string(unpacked));
     }
 
-    // The codec reads a number past the end as 0, so a cut file would still unpack. A complete
-    // record packs back to exactly the bytes it was read from; a cut one packs to more.
+    // The codec reads a number past the end as 0, so a cut file would still unpack. A whole record
+    // packs back to exactly the bytes it was read from; a cut one packs to more, a padded one to
+    // fewer, and a damaged one to other bytes.
     const auto consumed = static_cast<size_t>(readBuf.getUsedSize());
     ProtoBase::PbWriteBuf repack(kMaxRecordSize);
     ProtoBase::PbStack repackStack;
@@ -175,15 +173,17 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path,
     }
     if (repackedSize > bytes.size()) {
         return Refuse(BattleRecordStatus::Truncated, 0,
-                      "battle record file ends early: " + std::to_string(bytes.size()) + " bytes");
+                      "battle record file is cut: it ends after " + std::to_string(bytes.size()) +
+                          " bytes, before its record does");
     }
     if (repackedSize != consumed || std::memcmp(repack.getBeginPtr(), bytes.data(), consumed) != 0) {
-        return Refuse(BattleRecordStatus::Malformed, 0, "battle record file does not re-pack to its own bytes");
+        return Refuse(BattleRecordStatus::Malformed, 0,
+                      "battle record file is damaged: its record does not pack back to the file's bytes");
     }
     if (consumed != bytes.size()) {
         return Refuse(BattleRecordStatus::TrailingData, 0,
-                      "battle record file has " + std::to_string(bytes.size() - consumed) +
-                          " bytes after the record");
+                      "battle record file is padded: " + std::to_string(bytes.size() - consumed) +
+                          " bytes follow its record");
     }
 
     if (record.BattleVersion != battleVersion) {
@@ -192,12 +192,9 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path,
                       "battle record version " + std::to_string(record.BattleVersion) + " differs from " +
                           std::to_string(battleVersion));
     }
-    if (!olderForm) return {};
-    BattleRecordReadResult older;
-    older.olderForm = true;
-    older.message = "battle record file of the older form, without a checksum: " + path.string();
-    Engine::Debug::LogWarning(older.message);
-    return older;
+    BattleRecordReadResult read;
+    read.withHead = withHead;
+    return read;
 }
 
 }  // namespace net

@@ -18,25 +18,27 @@ enum class BattleRecordStatus {
     TrailingData,    // bytes follow the record
     Malformed,       // the bytes do not re-pack to themselves
     WrongVersion,    // written by another battle version; `code` is CS_BATTLE_CHECK_BATTLE_VERSION_FAIL
-    BadChecksum,     // the record's bytes are not those its checksum was taken of
+    BadChecksum,     // a headed file whose record is not the bytes its checksum was taken of
 };
 
 struct BattleRecordReadResult {
     BattleRecordStatus status = BattleRecordStatus::Ok;
     int32_t code = 0;
     std::string message;
-    // The file is of the older form, the record alone without its checksum (read all the same).
-    bool olderForm = false;
+    // The file carries the head of an earlier writer (its record was checked by that head's CRC).
+    bool withHead = false;
 
     bool ok() const { return status == BattleRecordStatus::Ok; }
 };
 
-// The battle record file: a head of 8 bytes, kHeadMagic then the CRC-32 (big-endian) of what
-// follows, and the bytes of one CSLevelVerifyBattleReq packed with cut version 0, nothing after.
-// Files of the older form hold the record alone; they are still read, and said to be of that form.
+// The battle record file: exactly the bytes of one CSLevelVerifyBattleReq packed with cut version 0,
+// nothing before or after, so that packing the unpacked file gives the file's bytes. An earlier
+// writer put a head of 8 bytes before the record, kHeadMagic then the CRC-32 (big-endian) of what
+// follows; such files are still read, their record checked by that CRC first.
 // Developer builds write one after a battle; a replay reads it back. The reader is strict: a file
-// that is not exactly one record of the running battle version, or whose record fails its
-// checksum, is refused and nothing of it is used.
+// that is not exactly one record of the running battle version (cut, padded or damaged: it does
+// not re-pack to its own bytes), or a headed one whose record fails its CRC, is refused and nothing
+// of it is used.
 class BattleRecordFile {
 public:
     // The writer's buffer: a larger battle cannot be stored.
@@ -63,9 +65,9 @@ public:
                                        const std::tm& localTime);
 
     // Reads the file into `record` and checks that it is exactly one record
-    // written by `battleVersion`, whole by its checksum. On any refusal the result
-    // says why (also logged) and `record` must not be used. A file of the older form
-    // is read as before, with `olderForm` set and a warning logged.
+    // written by `battleVersion`. On any refusal the result says why (also logged)
+    // and `record` must not be used. A headed file is read when its CRC holds, with
+    // `withHead` set.
     static BattleRecordReadResult Read(const std::filesystem::path& file, int32_t battleVersion,
                                        CSLevelVerifyBattleReq& record);
 };

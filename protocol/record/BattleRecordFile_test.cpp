@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
@@ -65,6 +66,15 @@ std::vector<uint8_t> Packed(CSLevelVerifyBattleReq& record) {
     return {buf.getBeginPtr(), buf.getBeginPtr() + buf.getUsedSize()};
 }
 
+// The headed form an earlier writer used: the mark, the CRC-32 of the record (big-endian), the record.
+std::vector<uint8_t> Headed(const std::vector<uint8_t>& record) {
+    std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
+    const auto crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), record.data(), static_cast<uInt>(record.size())));
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(crc >> (24 - 8 * k)));
+    b.insert(b.end(), record.begin(), record.end());
+    return b;
+}
+
 std::vector<uint8_t> FileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -110,7 +120,7 @@ TEST(BattleRecordFileName, FolderBelowTheDataPath) {
               std::filesystem::path("/data/Game_Data/../EditorData/BattleLog"));
 }
 
-TEST_F(BattleRecordFileTest, WrittenFileReadsBackAsTheSameRecord) {
+TEST_F(BattleRecordFileTest, AWrittenFileIsThePackedRecordAloneAndReadsBack) {
     auto record = FilledRecord(11);
     const auto folder = m_dir / "EditorData" / "BattleLog";  // created by the writer
     const auto path = BattleRecordFile::Write(folder, *record, LocalTime(2024, 3, 5, 7, 8, 9));
@@ -118,28 +128,36 @@ TEST_F(BattleRecordFileTest, WrittenFileReadsBackAsTheSameRecord) {
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.filename(), "10203_77_24-03-05_07_08_09.bin");
     EXPECT_TRUE(path.is_absolute());
-    // The head, then the record as a package body packs it.
+    // Exactly the record as a package body packs it: nothing before, nothing after.
     const std::vector<uint8_t> file = FileBytes(path);
-    ASSERT_GT(file.size(), 8u);
-    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 4),
-              std::vector<uint8_t>(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic)));
-    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 8, file.end()), Packed(*record));
+    EXPECT_EQ(file, Packed(*record));
 
     auto read = std::make_unique<CSLevelVerifyBattleReq>();
     const auto result = BattleRecordFile::Read(path, 1205, *read);
     EXPECT_TRUE(result.ok()) << result.message;
-    EXPECT_FALSE(result.olderForm);
+    EXPECT_FALSE(result.withHead);
     EXPECT_TRUE(*read == *record);
-    EXPECT_EQ(Packed(*read), std::vector<uint8_t>(file.begin() + 8, file.end()));
+    // Packing the unpacked file gives the file's bytes.
+    EXPECT_EQ(Packed(*read), file);
 }
 
-// Any one bit flipped anywhere in a written file is refused: in the record by its checksum, in the
-// head by the checksum or, without the head's mark, by the strict reading of the older form.
-TEST_F(BattleRecordFileTest, EveryFlippedBitIsRefused) {
+// A file an earlier writer gave a head is read when its CRC holds, and said to carry the head.
+TEST_F(BattleRecordFileTest, AHeadedFileIsCheckedByItsCrcAndRead) {
+    auto record = FilledRecord(14);
+    const auto file = m_dir / "headed.bin";
+    WriteBytes(file, Headed(Packed(*record)));
+    auto read = std::make_unique<CSLevelVerifyBattleReq>();
+    const auto result = BattleRecordFile::Read(file, 1205, *read);
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(result.withHead);
+    EXPECT_TRUE(*read == *record);
+}
+
+// Any one bit flipped anywhere in a headed file is refused: in the record by the head's CRC, in the
+// head by the CRC or, without the head's mark, by the strict reading of the plain form.
+TEST_F(BattleRecordFileTest, EveryFlippedBitOfAHeadedFileIsRefused) {
     auto record = FilledRecord(13);
-    const auto path = BattleRecordFile::Write(m_dir, *record, LocalTime(2024, 3, 5, 7, 8, 9));
-    ASSERT_FALSE(path.empty());
-    const std::vector<uint8_t> good = FileBytes(path);
+    const std::vector<uint8_t> good = Headed(Packed(*record));
     const auto flipped = m_dir / "flipped.bin";
     int accepted = 0;
     for (size_t i = 0; i < 500; ++i) {
@@ -156,19 +174,6 @@ TEST_F(BattleRecordFileTest, EveryFlippedBitIsRefused) {
         }
     }
     EXPECT_EQ(accepted, 0);
-}
-
-// A file of the older form, the record alone, is still read, and said to be of that form.
-TEST_F(BattleRecordFileTest, AFileOfTheOlderFormReadsAndSaysSo) {
-    auto record = FilledRecord(14);
-    const auto file = m_dir / "older.bin";
-    WriteBytes(file, Packed(*record));
-    auto read = std::make_unique<CSLevelVerifyBattleReq>();
-    const auto result = BattleRecordFile::Read(file, 1205, *read);
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_TRUE(result.olderForm);
-    EXPECT_NE(result.message.find("older form"), std::string::npos) << result.message;
-    EXPECT_TRUE(*read == *record);
 }
 
 TEST_F(BattleRecordFileTest, RecordThatDoesNotPackWritesNothing) {
@@ -212,6 +217,15 @@ TEST_F(BattleRecordFileTest, RefusesAnythingButOneWholeRecordOfThisVersion) {
          BattleRecordStatus::ReadFailed, 0},
         {"mark only", std::vector<uint8_t>(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic)),
          true, 1205, BattleRecordStatus::Truncated, 0},
+        {"headed, whole", Headed(good), true, 1205, BattleRecordStatus::Ok, 0},
+        {"headed, cut", [&] { auto b = Headed(good); b.pop_back(); return b; }(), true, 1205,
+         BattleRecordStatus::BadChecksum, 0},
+        {"headed, cut with its CRC retaken", Headed({good.begin(), good.end() - 1}), true, 1205,
+         BattleRecordStatus::Truncated, 0},
+        {"headed, padded with its CRC retaken", [&] { auto b = good; b.push_back(0); return Headed(b); }(), true, 1205,
+         BattleRecordStatus::TrailingData, 0},
+        {"headed, other version", Headed(good), true, 1206, BattleRecordStatus::WrongVersion,
+         static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL)},
         {"head, no record", [] {
              std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
              b.insert(b.end(), {0, 0, 0, 0});

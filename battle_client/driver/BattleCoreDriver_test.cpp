@@ -1,0 +1,76 @@
+#include "battle_client/driver/BattleCoreDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/services/DPlatform.h"
+#include "core/services/PlatformTestUtil.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace KyvGame {
+namespace {
+
+class TableFiles final : public IResBinResources {
+public:
+    std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override { return Find(streams, path); }
+    std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override { return Find(assets, path); }
+    void UnloadBinResource(const std::string& path) override { unloaded.push_back(path); }
+
+    std::map<std::string, std::vector<uint8_t>> streams, assets;
+    std::vector<std::string> unloaded;
+
+private:
+    static std::optional<std::vector<uint8_t>> Find(const std::map<std::string, std::vector<uint8_t>>& files,
+                                                    const std::string& path) {
+        auto it = files.find(path);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+class BattleCoreDriverTest : public Engine::Testing::EngineFixture {
+protected:
+    void TearDown() override {
+        WukGame::DPlatform::Unregist();
+        EngineFixture::TearDown();
+    }
+    static void Platform(bool pc, bool editor) {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(
+            WukGame::Testing::PlatformKind{.editor = editor, .pc = pc, .android = !pc && !editor}));
+    }
+};
+
+TEST_F(BattleCoreDriverTest, BattleTablesComeFromTheStreamFolderOnPcBuildsOnly) {
+    TableFiles files;
+    files.streams["ResBin_fp/LevelMapConfig.bytes"] = {1};
+    files.assets["Config/ResBin_fp/LevelMapConfig"] = {2};
+    BattleCoreDriver driver(files);
+    Platform(true, false);
+    EXPECT_EQ(driver.LoadBinAsset("LevelMapConfig"), std::vector<uint8_t>{1});
+    EXPECT_TRUE(files.unloaded.empty());
+    Platform(true, true);
+    EXPECT_EQ(driver.LoadBinAsset("LevelMapConfig"), std::vector<uint8_t>{2});
+    EXPECT_EQ(files.unloaded, std::vector<std::string>{"Config/ResBin_fp/LevelMapConfig"});
+    EXPECT_EQ(driver.LoadBinAsset("NoSuchTable"), std::nullopt);
+}
+
+TEST_F(BattleCoreDriverTest, GmTextLayersAndTheSocketServiceAnswerSafelyWhenUnset) {
+    TableFiles files;
+    BattleCoreDriver driver(files);
+    driver.ShowGmText("before");  // nothing set: nothing happens
+    std::vector<std::string> shown;
+    driver.OnShowGmText = [&shown](const std::string& text) { shown.push_back(text); };
+    driver.ShowGmText("after");
+    EXPECT_EQ(shown, std::vector<std::string>{"after"});
+    EXPECT_EQ(driver.NameToLayer("UI"), 5);
+    EXPECT_EQ(driver.NameToLayer("NoSuchLayer"), -1);
+    EXPECT_FALSE(DBattleSocket::GetBattleSocketCreateFunc());
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,53 @@
+// Bullet visuals between uses: a freed visual goes back to its kind's pool and nothing of its last
+// life reaches the next one.
+#include "battle_client/effects/BulletVisuals.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/bullet/FlyBullet.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle_client/effects/EffectsTestUtil.h"
+
+namespace KyvGame::EffectsTest {
+namespace {
+
+class BulletVisualPoolTest : public EffectsFixture {
+protected:
+    void TearDown() override {
+        BulletVisualFactory::Instance().Clear();
+        EffectsFixture::TearDown();
+    }
+    static BulletVisualBase* Make(BattleCore::Entity& bullet) {
+        return static_cast<BulletVisualBase*>(BulletVisualFactory::Instance().Create(
+            static_cast<int32_t>(BattleCore::EntityTypeDefine::EntityFlyBullet), bullet));
+    }
+};
+
+TEST_F(BulletVisualPoolTest, APendingShowOfAFreedVisualNeverReachesItsNextLife) {
+    BattleCore::FlyBullet first, second;
+    BulletVisualFactory& factory = BulletVisualFactory::Instance();
+    BulletVisualBase* visual = Make(first);
+    ASSERT_NE(visual, nullptr);
+    visual->SetDelayShowTime(0.002f);
+    EXPECT_FALSE(visual->EffectsShown()) << "0.002 s waits";
+    visual->SetDelayShowTime(0.5f);
+    factory.Free(visual);
+    EXPECT_EQ(factory.LiveCount(), 0u);
+
+    BulletVisualBase* again = Make(second);
+    EXPECT_EQ(again, visual) << "the pool hands the same visual out again";
+    EXPECT_EQ(factory.ReusedCount(), 1u);
+    EXPECT_TRUE(again->EffectsShown());
+    again->SetDelayShowTime(2.0f);
+    for (int i = 0; i < 50; ++i) Step(0.02f);
+    EXPECT_FALSE(again->EffectsShown()) << "the first life's show timer was destroyed with it";
+    for (int i = 0; i < 60; ++i) Step(0.02f);
+    EXPECT_TRUE(again->EffectsShown()) << "its own timer shows it";
+
+    again->SetDelayShowTime(0.001f);
+    EXPECT_TRUE(again->EffectsShown()) << "0.001 s shows at once";
+    factory.Free(again);
+}
+
+}  // namespace
+}  // namespace KyvGame::EffectsTest
