@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/BootyConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -176,6 +178,7 @@ TEST_F(MissionWindowTest, AchievementRowsCapProgressAndTheNoGetButtonTips) {
     EXPECT_EQ(regular->m_textProgress->text(), "1/1");
     EXPECT_FLOAT_EQ(regular->m_sliderProcess->value(), 1.0f);
     EXPECT_TRUE(Shown(regular->m_btnNoGet.get()));
+    EXPECT_NE(regular->m_textNoGet, nullptr);
     EXPECT_FALSE(Shown(regular->m_btnCantGet.get()));
     Press(regular->m_btnNoGet.get());
     EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(21042653)});
@@ -201,6 +204,68 @@ TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
     Press(page->Rows()[0]->m_btnGet.get());
     Press(page->m_btnGetAll.get());
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MissionWindowTest, ChallengeRowsArePooledRefilledByIndexAndTheScrollResetsOnRefresh) {
+    // Twelve missions alternating between the two sample rows; the progress tells them apart.
+    auto push = [](int32_t progressBase) {
+        auto n = std::make_unique<net::CSNotifyYueKaTaskData>();
+        n->TaskCnt = 12;
+        for (int32_t i = 0; i < 12; ++i) {
+            net::CSYueKaTaskEntry& e = n->TaskList[static_cast<size_t>(i)];
+            e.MissionID = 1 + static_cast<uint32_t>(i % 2);
+            e.Progress = progressBase + i;
+            e.ProgressMax = 40;
+        }
+        MissionDataMgr::Instance().UpdateChallengeMissionData(*n);
+    };
+    push(0);
+    MissionAchieveUI* window = OpenWindow(MissionType::ChallengeMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionChallengePage>();
+    ASSERT_NE(page, nullptr);
+    Engine::LoopListView* view = page->ListView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), 12);
+    const int pooled = page->RowsMade();
+    EXPECT_EQ(static_cast<int>(page->Rows().size()), view->ShownItemCount());
+    EXPECT_GT(pooled, 0);
+    EXPECT_LT(pooled, 12);
+    EXPECT_TRUE(Shown(page->m_btnNoGetAll.get()));
+    EXPECT_EQ(page->GetListItemByIndex(view, -1), nullptr);
+    EXPECT_EQ(page->GetListItemByIndex(view, 12), nullptr);
+
+    ASSERT_FALSE(page->Rows().empty());
+    MissionChallengePageItem* row = page->Rows()[0];
+    EXPECT_EQ(row->LoopItem(), view->GetShownItemByItemIndex(0));
+    EXPECT_EQ(row->m_textProgress->text(), "0/40");
+    EXPECT_FALSE(Shown(row->m_goADRefresh.get()));
+    EXPECT_FALSE(Shown(row->m_goADFinish.get()));
+    EXPECT_NE(row->m_btnADRefresh, nullptr);
+    EXPECT_NE(row->m_textADFinish, nullptr);
+    EXPECT_EQ(row->m_tfRedNote, nullptr);
+    EXPECT_EQ(row->m_btnNoGet, nullptr);
+    // Mission 1 pays booty 6002: two icons cloned from the row's reward template, each holding its row.
+    const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(6002);
+    ASSERT_TRUE(booty.has_value());
+    ASSERT_EQ(row->Rewards().size(), booty->size());
+    for (size_t i = 0; i < booty->size(); ++i) {
+        EXPECT_EQ(row->Rewards()[i]->BootyConfig(), (*booty)[i]);
+        EXPECT_EQ(row->Rewards()[i]->transform()->parent(), row->m_tfContent.get());
+        EXPECT_NE(row->Rewards()[i]->m_btnSelf, nullptr);
+    }
+
+    // Scrolled to the end, the same pool shows the last rows; new data brings the first back.
+    view->MovePanelToItemIndex(11);
+    Frames(2);
+    EXPECT_EQ(view->GetShownItemByItemIndex(0), nullptr);
+    ASSERT_NE(view->GetShownItemByItemIndex(11), nullptr);
+    EXPECT_LE(page->RowsMade(), pooled + 1);
+    push(100);
+    Frames(2);
+    ASSERT_FALSE(page->Rows().empty());
+    EXPECT_EQ(page->Rows()[0]->LoopItem(), view->GetShownItemByItemIndex(0));
+    EXPECT_EQ(page->Rows()[0]->m_textProgress->text(), "40/40");
 }
 
 TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
