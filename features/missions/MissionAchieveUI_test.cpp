@@ -129,6 +129,18 @@ TEST_F(MissionWindowTest, DailyRowsShowTheirStateAndTheBoxesTheirSpritesTipAndBa
         EXPECT_EQ(Shown(row->m_tfProcessBar.get()), looks[i].bar);
     }
     EXPECT_EQ(page->Rows()[1]->m_textProgress->text(), "2/3");
+    // Mission 2 pays booty 6002: one icon per row, cloned from the row's reward template.
+    const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(6002);
+    ASSERT_TRUE(booty.has_value());
+    MissionPageUIItem* paid = page->Rows()[0];
+    ASSERT_EQ(paid->Rewards().size(), booty->size());
+    for (size_t i = 0; i < booty->size(); ++i) {
+        EXPECT_EQ(paid->Rewards()[i]->BootyConfig(), (*booty)[i]);
+        EXPECT_EQ(paid->Rewards()[i]->transform()->parent(), paid->m_tfContent.get());
+    }
+    EXPECT_FALSE(Shown(paid->m_goADRefresh.get()));
+    EXPECT_NE(paid->m_btnADRefresh, nullptr);
+    EXPECT_NE(paid->m_textADFinish, nullptr);
     // Thresholds 20..100 at degree 50: 0.2 x (2 + 10/20).
     EXPECT_FLOAT_EQ(page->m_sliderProgress->value(), 0.5f);
     ASSERT_EQ(page->Boxes().size(), 5u);
