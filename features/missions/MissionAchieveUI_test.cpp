@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -29,6 +30,8 @@
 #include "features/missions/MissionOfferRewardSelectHeroUI.h"
 #include "features/missions/MissionTestUtil.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/framework/kit/UIButton.h"
+#include "ui/common/GetRewardUI.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/HeroData.h"
@@ -487,12 +490,34 @@ TEST_F(MissionSelectTest, OneKeyFillsOnlyEmptySlotsAndTellsWhenItRunsOut) {
 
 TEST_F(MissionSelectTest, ProfessionTabsFilterTheGridAndSixLinesMakeThePanelTall) {
     Mission({1, 2, 1, 2}, 5);
-    window->OnClickSwitchRaceTab(2);
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    ASSERT_EQ(window->RaceTabs().size(), professions.size());
+    SwitchTabItem* second = nullptr;
+    for (size_t i = 0; i < professions.size(); ++i)
+        if (professions[i]->ProfessionID == 2) second = window->RaceTabs()[i];
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(window->AllTab(), nullptr);
+    EXPECT_TRUE(window->AllTab()->IsSelect());
+    auto* kit = dynamic_cast<WukGame::UIButton*>(second->gameObject()->GetComponent<Engine::Button>());
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->clickSoundName, MissionOfferRewardSelectHeroUI::kTabClickSound);
+    Press(kit);
+    EXPECT_TRUE(second->IsSelect());
+    EXPECT_FALSE(window->AllTab()->IsSelect());
     std::vector<uint32_t> shown;
     for (const auto& h : window->GridHeroes()) shown.push_back(h->HeroNO);
     EXPECT_EQ(shown, (std::vector<uint32_t>{3, 4}));
-    window->OnClickSwitchRaceTab(0);
+    Press(window->AllTab()->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_FALSE(second->IsSelect());
     EXPECT_EQ(window->GridHeroes().size(), 4u);
+    // Four heroes fill one pooled grid row.
+    ASSERT_NE(window->ListView(), nullptr);
+    EXPECT_EQ(window->ListView()->ItemTotalCount(), 1);
+    ASSERT_EQ(window->Rows().size(), 1u);
+    EXPECT_EQ(window->GetListItemByIndex(window->ListView(), 1), nullptr);
+    ASSERT_NE(window->PopUpBg(), nullptr);
+    ASSERT_NE(window->PopUpBg()->m_textTitle, nullptr);
+    EXPECT_EQ(window->PopUpBg()->m_textTitle->text(), "派遣");
     ASSERT_EQ(window->Lines().size(), 6u);
     EXPECT_FALSE(window->Lines()[1].IsArrived);  // star 5 wanted
     auto* bg = dynamic_cast<Engine::RectTransform*>(window->m_rectBg.get());
