@@ -29,6 +29,7 @@
 #include "features/missions/MissionOfferRewardPage.h"
 #include "features/missions/MissionOfferRewardSelectHeroUI.h"
 #include "features/missions/MissionTestUtil.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/common/GetRewardUI.h"
@@ -269,6 +270,13 @@ TEST_F(MissionWindowTest, ChallengeRowsArePooledRefilledByIndexAndTheScrollReset
         EXPECT_EQ(row->Rewards()[i]->transform()->parent(), row->m_tfContent.get());
         EXPECT_NE(row->Rewards()[i]->m_btnSelf, nullptr);
     }
+    // A press opens the item's tip once.
+    std::vector<BootyClickWindow> opened;
+    const auto savedOpen = BootyClickHooks::open;
+    BootyClickHooks::open = [&](const BootyClick& click) { opened.push_back(click.window); };
+    Press(row->Rewards()[0]->m_btnSelf);
+    BootyClickHooks::open = savedOpen;
+    EXPECT_EQ(opened, std::vector<BootyClickWindow>{BootyClickWindow::ItemTips});
 
     // Scrolled to the end, the same pool shows the last rows; new data brings the first back.
     view->MovePanelToItemIndex(11);
