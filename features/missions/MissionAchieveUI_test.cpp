@@ -526,6 +526,10 @@ TEST_F(MissionSelectTest, ProfessionTabsFilterTheGridAndSixLinesMakeThePanelTall
     ASSERT_NE(window->PopUpBg(), nullptr);
     ASSERT_NE(window->PopUpBg()->m_textTitle, nullptr);
     EXPECT_EQ(window->PopUpBg()->m_textTitle->text(), "派遣");
+    // The picker keeps the share of the canvas height its template gives it on a 750-high canvas.
+    auto* picker = dynamic_cast<Engine::RectTransform*>(window->m_goSelectHeroWidget.get());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FLOAT_EQ(picker->rect().height, Mgr().GetCanvasRectTransformWidthAndHeight().y * 600 / 750);
     ASSERT_EQ(window->Lines().size(), 6u);
     EXPECT_FALSE(window->Lines()[1].IsArrived);  // star 5 wanted
     auto* bg = dynamic_cast<Engine::RectTransform*>(window->m_rectBg.get());

@@ -145,7 +145,7 @@ void MissionOfferRewardSelectHeroUI::BindMemberProperty() {
     // The picker keeps its share of the screen's height on any canvas.
     if (auto* picker = dynamic_cast<Engine::RectTransform*>(m_goSelectHeroWidget.get()))
         if (UIManager* mgr = UISys::Mgr()) {
-            const float height = picker->sizeDelta().y;
+            const float height = picker->rect().height;
             picker->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
                                               mgr->GetCanvasRectTransformWidthAndHeight().y * (height / kDesignHeight));
         }
