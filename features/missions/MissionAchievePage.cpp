@@ -16,6 +16,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "features/missions/MissionAchieveUI.h"
 #include "features/missions/MissionDataMgr.h"
@@ -24,7 +25,6 @@
 #include "protocol/schema/MonthCardTrack.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/RedNoteIcon.h"
-#include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 
@@ -57,20 +57,38 @@ bool MissionAskMonthCard() {
 
 // ---- rows
 
-void MissionRowBase::BindRow(const std::string& btnNode, bool withNoGet) {
+void MissionRowBase::BindRow(const std::string& btnNode, bool achieveRow) {
     m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
     m_tfProcessBar = FindChild("m_tfProcessBar");
     m_sliderProcess = FindChildComponent<Engine::Slider>("m_tfProcessBar/m_sliderProcess");
     m_textProgress = FindChildComponent<Engine::Text>("m_tfProcessBar/m_textProgress");
     m_btnGet = FindChildComponent<Engine::Button>(btnNode + "/m_btnGet");
-    m_tfRedNote = FindChild(btnNode + "/m_btnGet/m_tfRedNote");
+    m_textGet = FindChildComponent<Engine::Text>(btnNode + "/m_btnGet/m_textGet");
     m_btnCantGet = FindChildComponent<Engine::Button>(btnNode + "/m_btnCantGet");
+    m_textCantGet = FindChildComponent<Engine::Text>(btnNode + "/m_btnCantGet/m_textCantGet");
     m_goADRefresh = FindChild(btnNode + "/m_goADRefresh");
+    m_btnADRefresh = FindChildComponent<Engine::Button>(btnNode + "/m_goADRefresh/m_btnADRefresh");
+    m_textADRefresh = FindChildComponent<Engine::Text>(btnNode + "/m_goADRefresh/m_btnADRefresh/m_textADRefresh");
     m_goADFinish = FindChild(btnNode + "/m_goADFinish");
-    if (withNoGet) m_btnNoGet = FindChildComponent<Engine::Button>(btnNode + "/m_btnNoGet");
+    m_btnADFinish = FindChildComponent<Engine::Button>(btnNode + "/m_goADFinish/m_btnADFinish");
+    m_textADFinish = FindChildComponent<Engine::Text>(btnNode + "/m_goADFinish/m_btnADFinish/m_textADFinish");
+    if (achieveRow) {
+        m_tfRedNote = FindChild(btnNode + "/m_btnGet/m_tfRedNote");
+        m_btnNoGet = FindChildComponent<Engine::Button>(btnNode + "/m_btnNoGet");
+        m_textNoGet = FindChildComponent<Engine::Text>(btnNode + "/m_btnNoGet/m_textNoGet");
+    }
     m_tfContent = FindChild("m_tfContent");
+    m_itemTaskReward = MissionObjectOf(FindChild("m_tfContent/m_itemTaskReward"));
     m_imgFinish = FindChildComponent<Engine::Image>("m_imgFinish");
-    MissionSetActive(FindChild("m_tfContent/m_itemTaskReward"), false);
+    m_textFinish = FindChildComponent<Engine::Text>("m_imgFinish/m_textFinish");
+    if (m_itemTaskReward) m_itemTaskReward->SetActive(false);
+}
+
+void MissionRowBase::BindButtons(std::function<void()> onGet, std::function<void()> onJump) {
+    if (m_btnGet) m_btnGet->onClick.AddListener(std::move(onGet));
+    if (m_btnCantGet) m_btnCantGet->onClick.AddListener(std::move(onJump));
+    if (m_btnADRefresh) m_btnADRefresh->onClick.AddListener([this] { OnClickADRefreshBtn(); });
+    if (m_btnADFinish) m_btnADFinish->onClick.AddListener([this] { OnClickADFinishBtn(); });
 }
 
 void MissionRowBase::ShowState(bool done, bool got, bool canJump) {
@@ -88,14 +106,8 @@ void MissionRowBase::ShowState(bool done, bool got, bool canJump) {
     MissionSetActive(m_goADFinish.get(), false);
 }
 
-void MissionRowBase::ShowRewards(const std::vector<const ResDef::BootyConfig*>& rows) {
-    AdjustIconNum<RewardItem>(&m_resPanels, static_cast<int>(rows.size()), m_tfContent.get());
-    for (size_t i = 0; i < rows.size() && i < m_resPanels.size(); ++i) m_resPanels[i]->InitItem(rows[i], true, true);
-}
-
 void MissionAchievePageItem::BindMemberProperty() {
-    if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickGetBtn(); });
-    if (m_btnCantGet) m_btnCantGet->onClick.AddListener([this] { OnClickCantGetBtn(); });
+    BindButtons([this] { OnClickGetBtn(); }, [this] { OnClickCantGetBtn(); });
     if (m_btnNoGet) m_btnNoGet->onClick.AddListener([this] { OnClickNoGetBtn(); });
 }
 
@@ -107,7 +119,7 @@ void MissionAchievePageItem::SetValue(MissionAchieveInfo* info) {
     ShowState(entry.CompleteTime != 0, entry.HaveDrawn != 0, cfg != nullptr && cfg->JumpID != 0);
     MissionShowProgress(m_textProgress.get(), m_sliderProcess.get(), entry.Progress, cfg ? cfg->MaxProgress : 1);
     MissionSetText(m_textDesc.get(), cfg ? std::string(cfg->Desc) : std::string());
-    ShowRewards(info->Booties());
+    ShowRewards(m_resPanels, info->Booties());
 }
 
 void MissionAchievePageItem::OnClickGetBtn() {
@@ -124,10 +136,7 @@ void MissionAchievePageItem::OnClickNoGetBtn() {
     MissionTip(kTextNoGet);
 }
 
-void MissionChallengePageItem::BindMemberProperty() {
-    if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickGetBtn(); });
-    if (m_btnCantGet) m_btnCantGet->onClick.AddListener([this] { OnClickCantGetBtn(); });
-}
+void MissionChallengePageItem::BindMemberProperty() { BindButtons([this] { OnClickGetBtn(); }, [this] { OnClickCantGetBtn(); }); }
 
 void MissionChallengePageItem::SetValue(const net::CSYueKaTaskEntry& entry) {
     const ResDef::YueKaTaskConfig* cfg = MissionAchieveConfigMgr::Instance().GetMissionChallengeConfig(entry.MissionID);
@@ -145,7 +154,7 @@ void MissionChallengePageItem::SetValue(const net::CSYueKaTaskEntry& entry) {
     MissionSetText(m_textDesc.get(), std::string(cfg->MissionDesc));
     // A reward id without booty rows shows no icons, not those of the mission shown before.
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(cfg->RewardId));
-    ShowRewards(rows ? *rows : std::vector<const ResDef::BootyConfig*>{});
+    ShowRewards(m_resPanels, rows ? *rows : std::vector<const ResDef::BootyConfig*>{});
 }
 
 void MissionChallengePageItem::OnClickGetBtn() {
@@ -191,36 +200,71 @@ void MissionAchievePage::OnClickGetAllBtn() {
     if (MissionDataMgr::Instance().IsQuickGetAward()) MissionNetMgr::Instance().RequestAchieveAllAward();
 }
 
+MissionChallengePage::MissionChallengePage() = default;
+MissionChallengePage::~MissionChallengePage() = default;
+
 void MissionChallengePage::ScriptGenerator() {
     m_scrollRect = FindChild("m_scrollRect");
     m_tfContent = FindChild("m_scrollRect/Viewport/m_tfContent");
     m_itemTask = MissionObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemTask"));
     m_btnGetAll = FindChildComponent<Engine::Button>("m_btnGetAll");
+    m_textGet = FindChildComponent<Engine::Text>("m_btnGetAll/m_textGet");
     m_btnNoGetAll = FindChildComponent<Engine::Button>("m_btnNoGetAll");
 }
 
 void MissionChallengePage::BindMemberProperty() {
     if (m_btnGetAll) m_btnGetAll->onClick.AddListener([this] { OnClickGetAllBtn(); });
     if (m_btnNoGetAll) m_btnNoGetAll->onClick.AddListener([this] { OnClickNoGetAllBtn(); });
+    if (m_scrollRect)
+        m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<MissionChallengePageItem>>(m_scrollRect->sceneObject());
+    if (Engine::LoopListView* view = ListView())
+        view->InitListView(0, [this](Engine::LoopListView* v, int index) { return GetListItemByIndex(v, index); });
 }
 
 void MissionChallengePage::RegisterEvent() {
     AddUIEvent(IMissionUI_Event::RefreshChallengeMissionPage(), this, &MissionChallengePage::Refresh);
 }
 
-void MissionChallengePage::OnCreate() {
-    if (m_itemTask) m_itemTask->SetActive(false);
-    Refresh();
+void MissionChallengePage::OnCreate() { Refresh(); }
+
+Engine::LoopListView* MissionChallengePage::ListView() const {
+    return m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+}
+
+std::vector<MissionChallengePageItem*> MissionChallengePage::Rows() const {
+    std::vector<MissionChallengePageItem*> rows;
+    Engine::LoopListView* view = ListView();
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (Engine::LoopListViewItem* item = view->GetShownItemByItemIndex(index))
+            if (MissionChallengePageItem* row = m_recycleListViewWidget->GetItem(item->ItemId())) rows.push_back(row);
+    return rows;
 }
 
 void MissionChallengePage::Refresh() {
     const MissionDataMgr& data = MissionDataMgr::Instance();
-    const auto& list = data.GetShowChallengeList();
-    AdjustIconNum<MissionChallengePageItem>(&m_rows, static_cast<int>(list.size()), m_tfContent.get(), m_itemTask.get());
-    for (size_t i = 0; i < list.size() && i < m_rows.size(); ++i) m_rows[i]->SetValue(*list[i]);
+    // A copy: the rows refill from it as they scroll in, whatever the store holds by then.
+    m_challengeList.clear();
+    for (const auto& entry : data.GetShowChallengeList()) {
+        if (!entry) continue;
+        m_challengeList.push_back(std::make_unique<net::CSYueKaTaskEntry>());
+        entry->CopyTo(*m_challengeList.back());
+    }
+    if (Engine::LoopListView* view = ListView()) {
+        view->SetListItemCount(static_cast<int>(m_challengeList.size()), true);
+        view->RefreshAllShownItem();
+    }
     const bool any = data.IsQuickGetChallengeAward();
     MissionSetActive(m_btnGetAll.get(), any);
     MissionSetActive(m_btnNoGetAll.get(), !any);
+}
+
+Engine::LoopListViewItem* MissionChallengePage::GetListItemByIndex(Engine::LoopListView* /*view*/, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_challengeList.size() || m_recycleListViewWidget == nullptr) return nullptr;
+    MissionChallengePageItem* row = m_recycleListViewWidget->CreateItem(m_itemTask.get());
+    if (row == nullptr) return nullptr;
+    row->SetValue(*m_challengeList[static_cast<size_t>(index)]);
+    return row->LoopItem();
 }
 
 void MissionChallengePage::OnClickGetAllBtn() {

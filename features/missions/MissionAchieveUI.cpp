@@ -1,4 +1,5 @@
 #include "features/missions/MissionAchieveUI.h"
+#include "features/missions/MissionAwardItems.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RedNoteIcon.h"
-#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/WidgetUtil.h"
@@ -272,13 +272,21 @@ void MissionPageUIItem::ScriptGenerator() {
     m_btnCantGet = FindChildComponent<Engine::Button>("BtnNode/m_btnCantGet");
     m_textCantGet = FindChildComponent<Engine::Text>("BtnNode/m_btnCantGet/m_textCantGet");
     m_goADRefresh = FindChild("BtnNode/m_goADRefresh");
+    m_btnADRefresh = FindChildComponent<Engine::Button>("BtnNode/m_goADRefresh/m_btnADRefresh");
+    m_textADRefresh = FindChildComponent<Engine::Text>("BtnNode/m_goADRefresh/m_btnADRefresh/m_textADRefresh");
     m_goADFinish = FindChild("BtnNode/m_goADFinish");
+    m_btnADFinish = FindChildComponent<Engine::Button>("BtnNode/m_goADFinish/m_btnADFinish");
+    m_textADFinish = FindChildComponent<Engine::Text>("BtnNode/m_goADFinish/m_btnADFinish/m_textADFinish");
+    m_itemTaskReward = MissionObjectOf(FindChild("m_tfContent/m_itemTaskReward"));
+    m_itemTaskActive = FindChild("m_tfContent/m_itemTaskActive");
 }
 
 void MissionPageUIItem::BindMemberProperty() {
     if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickGetBtn(); });
     if (m_btnCantGet) m_btnCantGet->onClick.AddListener([this] { OnClickCantGetBtn(); });
-    MissionSetActive(FindChild("m_tfContent/m_itemTaskReward"), false);
+    if (m_btnADRefresh) m_btnADRefresh->onClick.AddListener([this] { OnClickADRefreshBtn(); });
+    if (m_btnADFinish) m_btnADFinish->onClick.AddListener([this] { OnClickADFinishBtn(); });
+    if (m_itemTaskReward) m_itemTaskReward->SetActive(false);
 }
 
 void MissionPageUIItem::OnCreate() { MissionSetText(m_textFinish.get(), TextConfigMgr::Instance().GetText(kTextFinished)); }
@@ -302,8 +310,9 @@ void MissionPageUIItem::SetValue(const net::CSDailyMissionEntry& entry) {
     std::vector<const ResDef::BootyConfig*> rewards;
     if (cfg->RewardIdList[0] != 0)
         if (const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(cfg->RewardIdList[0]))) rewards = *rows;
-    AdjustIconNum<RewardItem>(&m_itemList, static_cast<int>(rewards.size()), m_tfContent.get());
-    for (size_t i = 0; i < rewards.size() && i < m_itemList.size(); ++i) m_itemList[i]->InitItem(rewards[i], true, true);
+    AdjustIconNum<TaskRewardItem>(&m_itemList, static_cast<int>(rewards.size()), m_tfContent.get(), m_itemTaskReward.get());
+    for (size_t i = 0; i < rewards.size() && i < m_itemList.size(); ++i)
+        if (m_itemList[i]) m_itemList[i]->SetValue(rewards[i]);
     const bool claimable = m_isDone && !m_isGot;
     MissionSetActive(m_btnGet.get(), claimable);
     MissionSetActive(m_btnCantGet.get(), !m_isDone);

@@ -32,7 +32,7 @@ namespace KyvGame {
 enum class MissionType : int32_t;
 class CurrencyDisplayBlock;
 class RedNoteIcon;
-class RewardItem;
+class TaskRewardItem;
 
 // Sets a text when the control exists.
 void MissionSetText(Engine::Text* text, const std::string& value);
@@ -139,18 +139,21 @@ public:
     void OnClickADFinishBtn() {}
     uint32_t MissionID() const { return m_missionId; }
 
-    Engine::Ref<Engine::Text> m_textDesc, m_textProgress, m_textFinish, m_textGet, m_textCantGet;
-    Engine::Ref<Engine::Transform> m_tfProcessBar, m_tfContent, m_tfRedNote, m_goADRefresh, m_goADFinish;
+    Engine::Ref<Engine::Text> m_textDesc, m_textProgress, m_textFinish, m_textGet, m_textCantGet, m_textADRefresh,
+        m_textADFinish;
+    Engine::Ref<Engine::Transform> m_tfProcessBar, m_tfContent, m_tfRedNote, m_goADRefresh, m_goADFinish, m_itemTaskActive;
+    Engine::Ref<Engine::SceneObject> m_itemTaskReward;
     Engine::Ref<Engine::Slider> m_sliderProcess;
     Engine::Ref<Engine::Image> m_imgFinish;
-    Engine::Ref<Engine::Button> m_btnGet, m_btnCantGet;
+    Engine::Ref<Engine::Button> m_btnGet, m_btnCantGet, m_btnADRefresh, m_btnADFinish;
+    const std::vector<TaskRewardItem*>& Rewards() const { return m_itemList; }
 
 private:
     bool m_isGot = false;
     bool m_isDone = false;
     uint32_t m_missionId = 0;
     const ResDef::MissionConfig* m_missionCfg = nullptr;
-    std::vector<RewardItem*> m_itemList;
+    std::vector<TaskRewardItem*> m_itemList;
     RedNoteIcon* m_redNoteIcon = nullptr;
 };
 

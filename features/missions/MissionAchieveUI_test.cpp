@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -26,7 +29,10 @@
 #include "features/missions/MissionOfferRewardPage.h"
 #include "features/missions/MissionOfferRewardSelectHeroUI.h"
 #include "features/missions/MissionTestUtil.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/framework/kit/UIButton.h"
+#include "ui/common/GetRewardUI.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/HeroData.h"
@@ -127,6 +133,18 @@ TEST_F(MissionWindowTest, DailyRowsShowTheirStateAndTheBoxesTheirSpritesTipAndBa
         EXPECT_EQ(Shown(row->m_tfProcessBar.get()), looks[i].bar);
     }
     EXPECT_EQ(page->Rows()[1]->m_textProgress->text(), "2/3");
+    // Mission 2 pays booty 6002: one icon per row, cloned from the row's reward template.
+    const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(6002);
+    ASSERT_TRUE(booty.has_value());
+    MissionPageUIItem* paid = page->Rows()[0];
+    ASSERT_EQ(paid->Rewards().size(), booty->size());
+    for (size_t i = 0; i < booty->size(); ++i) {
+        EXPECT_EQ(paid->Rewards()[i]->BootyConfig(), (*booty)[i]);
+        EXPECT_EQ(paid->Rewards()[i]->transform()->parent(), paid->m_tfContent.get());
+    }
+    EXPECT_FALSE(Shown(paid->m_goADRefresh.get()));
+    EXPECT_NE(paid->m_btnADRefresh, nullptr);
+    EXPECT_NE(paid->m_textADFinish, nullptr);
     // Thresholds 20..100 at degree 50: 0.2 x (2 + 10/20).
     EXPECT_FLOAT_EQ(page->m_sliderProgress->value(), 0.5f);
     ASSERT_EQ(page->Boxes().size(), 5u);
@@ -176,6 +194,7 @@ TEST_F(MissionWindowTest, AchievementRowsCapProgressAndTheNoGetButtonTips) {
     EXPECT_EQ(regular->m_textProgress->text(), "1/1");
     EXPECT_FLOAT_EQ(regular->m_sliderProcess->value(), 1.0f);
     EXPECT_TRUE(Shown(regular->m_btnNoGet.get()));
+    EXPECT_NE(regular->m_textNoGet, nullptr);
     EXPECT_FALSE(Shown(regular->m_btnCantGet.get()));
     Press(regular->m_btnNoGet.get());
     EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(21042653)});
@@ -201,6 +220,75 @@ TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
     Press(page->Rows()[0]->m_btnGet.get());
     Press(page->m_btnGetAll.get());
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MissionWindowTest, ChallengeRowsArePooledRefilledByIndexAndTheScrollResetsOnRefresh) {
+    // Twelve missions alternating between the two sample rows; the progress tells them apart.
+    auto push = [](int32_t progressBase) {
+        auto n = std::make_unique<net::CSNotifyYueKaTaskData>();
+        n->TaskCnt = 12;
+        for (int32_t i = 0; i < 12; ++i) {
+            net::CSYueKaTaskEntry& e = n->TaskList[static_cast<size_t>(i)];
+            e.MissionID = 1 + static_cast<uint32_t>(i % 2);
+            e.Progress = progressBase + i;
+            e.ProgressMax = 40;
+        }
+        MissionDataMgr::Instance().UpdateChallengeMissionData(*n);
+    };
+    push(0);
+    MissionAchieveUI* window = OpenWindow(MissionType::ChallengeMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionChallengePage>();
+    ASSERT_NE(page, nullptr);
+    Engine::LoopListView* view = page->ListView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), 12);
+    const int pooled = page->RowsMade();
+    EXPECT_EQ(static_cast<int>(page->Rows().size()), view->ShownItemCount());
+    EXPECT_GT(pooled, 0);
+    EXPECT_LT(pooled, 12);
+    EXPECT_TRUE(Shown(page->m_btnNoGetAll.get()));
+    EXPECT_EQ(page->GetListItemByIndex(view, -1), nullptr);
+    EXPECT_EQ(page->GetListItemByIndex(view, 12), nullptr);
+
+    ASSERT_FALSE(page->Rows().empty());
+    MissionChallengePageItem* row = page->Rows()[0];
+    EXPECT_EQ(row->LoopItem(), view->GetShownItemByItemIndex(0));
+    EXPECT_EQ(row->m_textProgress->text(), "0/40");
+    EXPECT_FALSE(Shown(row->m_goADRefresh.get()));
+    EXPECT_FALSE(Shown(row->m_goADFinish.get()));
+    EXPECT_NE(row->m_btnADRefresh, nullptr);
+    EXPECT_NE(row->m_textADFinish, nullptr);
+    EXPECT_EQ(row->m_tfRedNote, nullptr);
+    EXPECT_EQ(row->m_btnNoGet, nullptr);
+    // Mission 1 pays booty 6002: two icons cloned from the row's reward template, each holding its row.
+    const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(6002);
+    ASSERT_TRUE(booty.has_value());
+    ASSERT_EQ(row->Rewards().size(), booty->size());
+    for (size_t i = 0; i < booty->size(); ++i) {
+        EXPECT_EQ(row->Rewards()[i]->BootyConfig(), (*booty)[i]);
+        EXPECT_EQ(row->Rewards()[i]->transform()->parent(), row->m_tfContent.get());
+        EXPECT_NE(row->Rewards()[i]->m_btnSelf, nullptr);
+    }
+    // A press opens the item's tip once.
+    std::vector<BootyClickWindow> opened;
+    const auto savedOpen = BootyClickHooks::open;
+    BootyClickHooks::open = [&](const BootyClick& click) { opened.push_back(click.window); };
+    Press(row->Rewards()[0]->m_btnSelf);
+    BootyClickHooks::open = savedOpen;
+    EXPECT_EQ(opened, std::vector<BootyClickWindow>{BootyClickWindow::ItemTips});
+
+    // Scrolled to the end, the same pool shows the last rows; new data brings the first back.
+    view->MovePanelToItemIndex(11);
+    Frames(2);
+    EXPECT_EQ(view->GetShownItemByItemIndex(0), nullptr);
+    ASSERT_NE(view->GetShownItemByItemIndex(11), nullptr);
+    EXPECT_LE(page->RowsMade(), pooled + 1);
+    push(100);
+    Frames(2);
+    ASSERT_FALSE(page->Rows().empty());
+    EXPECT_EQ(page->Rows()[0]->LoopItem(), view->GetShownItemByItemIndex(0));
+    EXPECT_EQ(page->Rows()[0]->m_textProgress->text(), "40/40");
 }
 
 TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
@@ -410,12 +498,38 @@ TEST_F(MissionSelectTest, OneKeyFillsOnlyEmptySlotsAndTellsWhenItRunsOut) {
 
 TEST_F(MissionSelectTest, ProfessionTabsFilterTheGridAndSixLinesMakeThePanelTall) {
     Mission({1, 2, 1, 2}, 5);
-    window->OnClickSwitchRaceTab(2);
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    ASSERT_EQ(window->RaceTabs().size(), professions.size());
+    SwitchTabItem* second = nullptr;
+    for (size_t i = 0; i < professions.size(); ++i)
+        if (professions[i]->ProfessionID == 2) second = window->RaceTabs()[i];
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(window->AllTab(), nullptr);
+    EXPECT_TRUE(window->AllTab()->IsSelect());
+    auto* kit = dynamic_cast<WukGame::UIButton*>(second->gameObject()->GetComponent<Engine::Button>());
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->clickSoundName, MissionOfferRewardSelectHeroUI::kTabClickSound);
+    Press(kit);
+    EXPECT_TRUE(second->IsSelect());
+    EXPECT_FALSE(window->AllTab()->IsSelect());
     std::vector<uint32_t> shown;
     for (const auto& h : window->GridHeroes()) shown.push_back(h->HeroNO);
     EXPECT_EQ(shown, (std::vector<uint32_t>{3, 4}));
-    window->OnClickSwitchRaceTab(0);
+    Press(window->AllTab()->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_FALSE(second->IsSelect());
     EXPECT_EQ(window->GridHeroes().size(), 4u);
+    // Four heroes fill one pooled grid row.
+    ASSERT_NE(window->ListView(), nullptr);
+    EXPECT_EQ(window->ListView()->ItemTotalCount(), 1);
+    ASSERT_EQ(window->Rows().size(), 1u);
+    EXPECT_EQ(window->GetListItemByIndex(window->ListView(), 1), nullptr);
+    ASSERT_NE(window->PopUpBg(), nullptr);
+    ASSERT_NE(window->PopUpBg()->m_textTitle, nullptr);
+    EXPECT_EQ(window->PopUpBg()->m_textTitle->text(), "派遣");
+    // The picker keeps the share of the canvas height its template gives it on a 750-high canvas.
+    auto* picker = dynamic_cast<Engine::RectTransform*>(window->m_goSelectHeroWidget.get());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FLOAT_EQ(picker->rect().height, Mgr().GetCanvasRectTransformWidthAndHeight().y * 600 / 750);
     ASSERT_EQ(window->Lines().size(), 6u);
     EXPECT_FALSE(window->Lines()[1].IsArrived);  // star 5 wanted
     auto* bg = dynamic_cast<Engine::RectTransform*>(window->m_rectBg.get());

@@ -10,14 +10,16 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
-#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "features/missions/MissionAchieveUI.h"
 #include "features/missions/MissionDataMgr.h"
 #include "features/missions/MissionNetMgr.h"
 #include "protocol/schema/MailMission.h"
+#include "ui/common/GetRewardUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -57,7 +59,7 @@ void MissionOfferRewardSelectHeroItem::BindMemberProperty() {
 
 void MissionOfferRewardSelectHeroItem::SetHero(const std::shared_ptr<HeroDataEntry>& hero, bool selected) {
     m_entry = hero;
-    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroItem.get());
+    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroPlanHeroItem>(m_tfHeroItem.get());
     if (m_heroItem && hero) m_heroItem->RefreshData(hero);
     SetSelect(selected);
 }
@@ -92,7 +94,7 @@ void MissionOfferRewardDisaptchHeroItem::BindMemberProperty() {
 void MissionOfferRewardDisaptchHeroItem::SetHero(const std::shared_ptr<HeroDataEntry>& hero) {
     m_heroDataEntry = hero;
     if (m_goNoSelect) m_goNoSelect->SetActive(hero == nullptr);
-    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroItem.get(), false);
+    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroPlanHeroItem>(m_tfHeroItem.get(), false);
     if (m_heroItem) {
         if (hero) m_heroItem->RefreshData(hero);
         m_heroItem->Show(hero != nullptr);
@@ -113,20 +115,19 @@ void DispatchTextInfoItem::SetValue(const DispatchTextData& data) {
     MissionSetText(m_textNoArriveInfo.get(), data.Desc);
 }
 
-void MissionRaceTabItem::ScriptGenerator() {
-    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
-    m_icon = FindChildComponent<Engine::Image>("m_icon");
-}
-
 // ---- window
 
 void MissionOfferRewardSelectHeroUI::ScriptGenerator() {
     const std::string picker = "m_rectContainer/info/m_goSelectHeroWidget/";
     const std::string info = "m_rectContainer/info/CurSelctHeroInfo/";
+    m_rectContainer = FindChild("m_rectContainer");
+    m_tfCommonBg = FindChild("m_rectContainer/m_tfCommonBg");
+    m_goSelectHeroWidget = FindChild("m_rectContainer/info/m_goSelectHeroWidget");
+    m_rectHeroScroll = FindChild(picker + "m_rectHeroScroll");
     m_tfSelectHeroContent = FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent");
     m_itemSelectHeroList = MissionObjectOf(FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent/m_itemSelectHeroList"));
     m_tfRaceTabNode = FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode");
-    m_switchAll = FindChildComponent<Engine::Button>(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_switchAll");
+    m_switchAll = FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_switchAll");
     m_itemRaceHeroTab = MissionObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
     m_rectBg = FindChild(info + "m_rectBg");
     m_textBubble = FindChildComponent<Engine::Text>(info + "BG/m_imgNPC/imgBubble/m_textBubble");
@@ -141,13 +142,28 @@ void MissionOfferRewardSelectHeroUI::ScriptGenerator() {
 }
 
 void MissionOfferRewardSelectHeroUI::BindMemberProperty() {
+    // The picker keeps its share of the screen's height on any canvas.
+    if (auto* picker = dynamic_cast<Engine::RectTransform*>(m_goSelectHeroWidget.get()))
+        if (UIManager* mgr = UISys::Mgr()) {
+            const float height = picker->rect().height;
+            picker->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
+                                              mgr->GetCanvasRectTransformWidthAndHeight().y * (height / kDesignHeight));
+        }
+    if (m_rectHeroScroll)
+        m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<MissionOfferRewardSelectHeroRowItem>>(m_rectHeroScroll->sceneObject());
+    if (Engine::LoopListView* view = ListView())
+        view->InitListView(1, [this](Engine::LoopListView* v, int row) { return GetListItemByIndex(v, row); });
+    if (m_itemTaskReward) m_taskRewardItem = CreateWidgetByType<RewardItem>(m_itemTaskReward.get());
+    if (m_tfCommonBg) m_popUpBg = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject());
+    if (m_popUpBg) m_popUpBg->Init(std::string("派遣"), [this] { Close(); }, CommonPopWindowType::Big, true);
+    MissionSetActive(m_goSelectHeroWidget.get(), true);
     m_curSelectSlot = -1;
     for (Engine::SceneObject* t : {m_itemRaceHeroTab.get(), m_itemSelectHero.get(), m_itemSelectHeroList.get(), m_itemDispatchText.get()})
         if (t) t->SetActive(false);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
     if (m_btnOneKeySend) m_btnOneKeySend->onClick.AddListener([this] { OnClickOneKeySendBtn(); });
     if (m_btnSend) m_btnSend->onClick.AddListener([this] { OnClickSendBtn(); });
-    if (m_switchAll) m_switchAll->onClick.AddListener([this] { OnClickSwitchRaceTab(0); });
+    if (m_switchAll) m_allTab = CreateWidget<SwitchTabItem>(m_switchAll->sceneObject());
 }
 
 void MissionOfferRewardSelectHeroUI::RegisterEvent() {
@@ -192,7 +208,6 @@ void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionCon
     // The first reward row of the mission's first booty.
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(m_config->BootyIdList[0]));
     const bool hasReward = rows && !rows->empty();
-    if (hasReward && m_taskRewardItem == nullptr && m_itemTaskReward) m_taskRewardItem = CreateWidgetByType<RewardItem>(m_itemTaskReward.get());
     if (m_taskRewardItem) {
         if (hasReward) m_taskRewardItem->InitItem(rows->front(), true, true);
         m_taskRewardItem->Show(hasReward);
@@ -202,17 +217,23 @@ void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionCon
         m_dispatchHeroList[i]->Init(this, static_cast<int>(i));
         m_dispatchHeroList[i]->SetHero(nullptr);
     }
+    if (m_allTab) {
+        m_allTab->ClickSoundName = kTabClickSound;
+        m_allTab->BindClickEvent([this](SwitchTabItem*) { OnClickSwitchRaceTab(nullptr); });
+        m_allTab->SetState(m_curSelectRace == nullptr);
+    }
     const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
-    AdjustIconNum<MissionRaceTabItem>(&m_raceabList, static_cast<int>(professions.size()), m_tfRaceTabNode.get(), m_itemRaceHeroTab.get());
+    AdjustIconNum<SwitchTabItem>(&m_raceabList, static_cast<int>(professions.size()), m_tfRaceTabNode.get(), m_itemRaceHeroTab.get());
     for (size_t i = 0; i < m_raceabList.size() && i < professions.size(); ++i) {
-        MissionRaceTabItem* tab = m_raceabList[i];
-        tab->professionId = static_cast<int32_t>(professions[i]->ProfessionID);
-        UICommonCfg::SetSprite(tab->m_icon.get(), UICommonCfg::GetHeroProfessionIcon(professions[i]->ProfessionID));
-        if (tab->m_btn) {
-            tab->m_btn->onClick.RemoveAllListeners();
-            const int32_t id = tab->professionId;
-            tab->m_btn->onClick.AddListener([this, id] { OnClickSwitchRaceTab(id); });
-        }
+        SwitchTabItem* tab = m_raceabList[i];
+        if (tab == nullptr) continue;
+        const ResDef::HeroProfessionConfig* row = professions[i].get();
+        tab->ClickSoundName = kTabClickSound;
+        if (auto* icon = tab->FindChildComponent<Engine::Image>("m_icon"))
+            UICommonCfg::SetSprite(icon, UICommonCfg::GetHeroProfessionIcon(row->ProfessionID));
+        tab->SetRedNote(false);
+        tab->SetState(row == m_curSelectRace);
+        tab->BindClickEvent([this, row](SwitchTabItem*) { OnClickSwitchRaceTab(row); }, row);
     }
     UpdateSelectHeroData();
     RefreshDispatchTextInfo();
@@ -282,21 +303,44 @@ void MissionOfferRewardSelectHeroUI::UpdateSelectHeroData() {
     std::stable_sort(m_heroList.begin(), m_heroList.end(), SelectHeroSort);
     const int rows = static_cast<int>((m_heroList.size() + MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP - 1) /
                                       MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP);
-    AdjustIconNum<MissionOfferRewardSelectHeroRowItem>(&m_rows, rows, m_tfSelectHeroContent.get(), m_itemSelectHeroList.get());
-    RedrawGrid();
+    if (Engine::LoopListView* view = ListView()) {
+        view->SetListItemCount(rows, true);
+        view->RefreshAllShownItem();
+    }
 }
 
 void MissionOfferRewardSelectHeroUI::RedrawGrid() {
-    for (size_t r = 0; r < m_rows.size(); ++r) {
-        for (int c = 0; c < MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP; ++c) {
-            MissionOfferRewardSelectHeroItem* cell = m_rows[r]->Cell(c);
-            if (cell == nullptr) continue;
-            const size_t i = r * MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP + static_cast<size_t>(c);
-            const bool shown = i < m_heroList.size();
-            if (shown) cell->SetHero(m_heroList[i], SlotOf(m_heroList[i]->HeroNO) >= 0);
-            cell->Show(shown);
-        }
+    if (Engine::LoopListView* view = ListView()) view->RefreshAllShownItem();
+}
+
+Engine::LoopListView* MissionOfferRewardSelectHeroUI::ListView() const {
+    return m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+}
+
+Engine::LoopListViewItem* MissionOfferRewardSelectHeroUI::GetListItemByIndex(Engine::LoopListView* /*view*/, int row) {
+    constexpr int kCells = MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP;
+    if (row < 0 || static_cast<size_t>(row) * kCells >= m_heroList.size() || m_recycleListViewWidget == nullptr) return nullptr;
+    MissionOfferRewardSelectHeroRowItem* item = m_recycleListViewWidget->CreateItem(m_itemSelectHeroList.get());
+    if (item == nullptr) return nullptr;
+    for (int c = 0; c < kCells; ++c) {
+        MissionOfferRewardSelectHeroItem* cell = item->Cell(c);
+        if (cell == nullptr) continue;
+        const size_t i = static_cast<size_t>(row) * kCells + static_cast<size_t>(c);
+        const bool shown = i < m_heroList.size();
+        if (shown) cell->SetHero(m_heroList[i], SlotOf(m_heroList[i]->HeroNO) >= 0);
+        cell->Show(shown);
     }
+    return item->LoopItem();
+}
+
+std::vector<MissionOfferRewardSelectHeroRowItem*> MissionOfferRewardSelectHeroUI::Rows() const {
+    std::vector<MissionOfferRewardSelectHeroRowItem*> rows;
+    Engine::LoopListView* view = ListView();
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (Engine::LoopListViewItem* item = view->GetShownItemByItemIndex(index))
+            if (auto* row = m_recycleListViewWidget->GetItem(item->ItemId())) rows.push_back(row);
+    return rows;
 }
 
 void MissionOfferRewardSelectHeroUI::TryRevertSelectHeroState(MissionOfferRewardSelectHeroItem* cell) {
@@ -322,9 +366,14 @@ void MissionOfferRewardSelectHeroUI::TryTakeOffSelectHeroState(HeroDataEntry* he
     RefreshDispatchTextInfo();
 }
 
-void MissionOfferRewardSelectHeroUI::OnClickSwitchRaceTab(int32_t professionId) {
-    const bool changed = professionId != m_CurAttrType;
-    m_CurAttrType = professionId;
+void MissionOfferRewardSelectHeroUI::OnClickSwitchRaceTab(const ResDef::HeroProfessionConfig* row) {
+    const bool changed = row != m_curSelectRace;
+    if (m_allTab) m_allTab->SetState(row == nullptr);
+    m_CurAttrType = row ? static_cast<int32_t>(row->ProfessionID) : 0;
+    m_curSelectRace = row;
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    for (size_t i = 0; i < m_raceabList.size() && i < professions.size(); ++i)
+        if (m_raceabList[i]) m_raceabList[i]->SetState(professions[i].get() == row);
     if (changed) UpdateSelectHeroData();
 }
 

@@ -17,14 +17,24 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
+namespace Engine {
+class LoopListView;
+class LoopListViewItem;
+}  // namespace Engine
+
 namespace net {
 class CSRewardMissionConfigEntry;
 }  // namespace net
 
+namespace ResDef {
+class HeroProfessionConfig;
+}  // namespace ResDef
+
 namespace KyvGame {
 
+class CommonPopUpWindowBG;
 class HeroDataEntry;
-class HeroItem;
+class HeroPlanHeroItem;
 class RewardItem;
 class MissionOfferRewardSelectHeroUI;
 
@@ -49,7 +59,7 @@ public:
 private:
     std::shared_ptr<HeroDataEntry> m_entry;
     bool m_isSelect = false;
-    HeroItem* m_heroItem = nullptr;
+    HeroPlanHeroItem* m_heroItem = nullptr;
 };
 
 // One grid row of four cells.
@@ -84,7 +94,7 @@ private:
     MissionOfferRewardSelectHeroUI* m_window = nullptr;
     int m_index = 0;
     std::shared_ptr<HeroDataEntry> m_heroDataEntry;
-    HeroItem* m_heroItem = nullptr;
+    HeroPlanHeroItem* m_heroItem = nullptr;
 };
 
 class DispatchTextInfoItem : public UIWindowWidget {
@@ -95,15 +105,6 @@ public:
     Engine::Ref<Engine::Text> m_textArriveInfo, m_textNoArriveInfo;
 };
 
-// One profession tab (0: the all tab).
-class MissionRaceTabItem : public UIWindowWidget {
-public:
-    void ScriptGenerator() override;
-    Engine::Ref<Engine::Button> m_btn;
-    Engine::Ref<Engine::Image> m_icon;
-    int32_t professionId = 0;
-};
-
 class MissionOfferRewardSelectHeroUI : public UIWindow {
 public:
     static constexpr int32_t kTextProfessionUnwanted = 20760007;
@@ -111,6 +112,9 @@ public:
     static constexpr int32_t kTextNoCandidate = 21042560;
     static constexpr int32_t kTextCannotSend = 20490004;
     static constexpr float kTallPanel = 424;
+    static constexpr int kTabClickSound = 5;
+    // The picker area's height is laid out for a canvas this tall.
+    static constexpr float kDesignHeight = 750;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -124,7 +128,8 @@ public:
     void UpdateSelectHeroData();
     void TryRevertSelectHeroState(MissionOfferRewardSelectHeroItem* cell);
     void TryTakeOffSelectHeroState(HeroDataEntry* hero);
-    void OnClickSwitchRaceTab(int32_t professionId);
+    // The all tab passes none.
+    void OnClickSwitchRaceTab(const ResDef::HeroProfessionConfig* row);
     void OnClickOneKeySendBtn();
     void OnClickSendBtn();
     void RefreshDispatchTextInfo();
@@ -132,13 +137,20 @@ public:
     const std::vector<uint32_t>& Slots() const { return m_curSelecHeroList; }
     int CurrentSlot() const { return m_curSelectSlot; }
     const std::vector<std::shared_ptr<HeroDataEntry>>& GridHeroes() const { return m_heroList; }
-    const std::vector<MissionOfferRewardSelectHeroRowItem*>& Rows() const { return m_rows; }
+    // The grid rows shown, in list order.
+    std::vector<MissionOfferRewardSelectHeroRowItem*> Rows() const;
+    Engine::LoopListView* ListView() const;
+    // The grid row of a list index, taken from the list's pool; null past the list.
+    Engine::LoopListViewItem* GetListItemByIndex(Engine::LoopListView* view, int row);
     const std::vector<DispatchTextData>& Lines() const { return m_lines; }
-    const std::vector<MissionRaceTabItem*>& RaceTabs() const { return m_raceabList; }
+    const std::vector<SwitchTabItem*>& RaceTabs() const { return m_raceabList; }
+    SwitchTabItem* AllTab() const { return m_allTab; }
+    CommonPopUpWindowBG* PopUpBg() const { return m_popUpBg; }
 
     Engine::Ref<Engine::Transform> m_tfSelectHeroContent, m_tfRaceTabNode, m_rectBg, m_tfDispatchHero, m_tfDispatchTextInfo;
     Engine::Ref<Engine::SceneObject> m_itemSelectHeroList, m_itemRaceHeroTab, m_itemSelectHero, m_itemDispatchText;
-    Engine::Ref<Engine::Button> m_switchAll, m_btnClose, m_btnOneKeySend, m_btnSend;
+    Engine::Ref<Engine::Button> m_btnClose, m_btnOneKeySend, m_btnSend;
+    Engine::Ref<Engine::Transform> m_switchAll, m_rectContainer, m_tfCommonBg, m_goSelectHeroWidget, m_rectHeroScroll;
     Engine::Ref<Engine::Text> m_textBubble;
     Engine::Ref<Engine::Transform> m_itemTaskReward;
     RewardItem* m_taskRewardItem = nullptr;
@@ -161,11 +173,14 @@ private:
     std::vector<std::shared_ptr<HeroDataEntry>> m_heroListForOneKeySend;
     bool m_oneKeyMade = false;
     int32_t m_CurAttrType = 0;
-    std::vector<MissionOfferRewardSelectHeroRowItem*> m_rows;
+    const ResDef::HeroProfessionConfig* m_curSelectRace = nullptr;
+    UIRecycleListViewWidget<MissionOfferRewardSelectHeroRowItem>* m_recycleListViewWidget = nullptr;
+    SwitchTabItem* m_allTab = nullptr;
+    CommonPopUpWindowBG* m_popUpBg = nullptr;
     std::vector<MissionOfferRewardDisaptchHeroItem*> m_dispatchHeroList;
     std::vector<DispatchTextInfoItem*> m_textInfoItemList;
     std::vector<DispatchTextData> m_lines;
-    std::vector<MissionRaceTabItem*> m_raceabList;
+    std::vector<SwitchTabItem*> m_raceabList;
 };
 
 }  // namespace KyvGame

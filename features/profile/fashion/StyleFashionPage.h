@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "features/profile/fashion/FashionData.h"
 #include "features/profile/fashion/StyleGrid.h"
+#include "features/profile/fashion/StyleUI.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -22,7 +23,6 @@ namespace KyvGame {
 
 class UIActorWidget;
 class FightChangeWidget;
-class StyleAttributeItem;
 class StyleFashionPage;
 
 enum class StyleFashionPageType : int32_t { All = 0, Cloth = 1, Max = 2 };
@@ -97,6 +97,9 @@ private:
     uint32_t m_shownModel = 0;
 };
 
+// One attribute row of the fight-change popup, drawn by the style window's attribute rule.
+class FashionFightChangeAttributeItem : public StyleAttributeItem {};
+
 class FashionFightChangeUI : public UIWindow {
 public:
     static constexpr uint32_t kEffectBottom = 185;
@@ -111,7 +114,7 @@ public:
     void BindMemberProperty() override;
     void ShowFight(uint32_t oldFight, uint32_t newFight);
 
-    const std::vector<StyleAttributeItem*>& AttrRows() const { return m_attrList; }
+    const std::vector<FashionFightChangeAttributeItem*>& AttrRows() const { return m_attrList; }
     uint32_t ShownModel() const { return m_shownModel; }
 
     Engine::Ref<Engine::Transform> m_itemWidget, m_goActorModel, m_tfEffTop, m_tfEffbottom, m_tfAttrGroup;
@@ -123,7 +126,7 @@ public:
 private:
     FightChangeWidget* m_fightChangeWidget = nullptr;
     UIActorWidget* m_actorModel = nullptr;
-    std::vector<StyleAttributeItem*> m_attrList;
+    std::vector<FashionFightChangeAttributeItem*> m_attrList;
     uint32_t m_shownModel = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukPlatform.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/PlayerChooseLocalPhotoUI.h"
@@ -91,6 +93,12 @@ void HeadSettingItem::ScriptGenerator() {
 
 void HeadSettingItem::BindMemberProperty() {
     if (m_btnClickHead) m_btnClickHead->onClick.AddListener([this] { OnClickClickHeadBtn(); });
+    if (m_tfRedPoint) m_redPointEffGo = CreateUIEffect(kEffectRedPoint, m_tfRedPoint.get(), nullptr);
+}
+
+void HeadSettingItem::OnDestroy() {
+    if (m_redPointEffGo) DestroyUIEffect(m_redPointEffGo);
+    m_redPointEffGo.reset();
 }
 
 void HeadSettingItem::RegisterEvent() {
@@ -212,6 +220,17 @@ void HeadSettingPage::InitList() {
     // The upload button follows the cells.
     if (m_btnUpload && m_btnUpload->transform()) m_btnUpload->transform()->SetAsLastSibling();
     SetUpload();
+    // Chat bubbles are wider than heads.
+    auto* grid = m_tfContent ? m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    if (grid != nullptr) {
+        const bool chat = m_curPageType == HeadUIType::Chat_IconPage;
+        grid->cellSize = chat ? Engine::Vector2{200, 120} : Engine::Vector2{120, 120};
+        grid->spacing = chat ? Engine::Vector2{20, 28.8f} : Engine::Vector2{40, 28.8f};
+        Engine::RectOffset padding = grid->padding();
+        padding.left = chat ? 10 : 30;
+        grid->SetPadding(padding);
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(m_tfContent.get()));
+    }
 }
 
 void HeadSettingPage::SetUpload() {

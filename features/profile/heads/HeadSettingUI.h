@@ -57,13 +57,16 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
+    void OnDestroy() override;
     void SetValue(HeadUIType type, const HeadItemPtr& data, bool isSelect);
     void SelectHeadItem(const HeadItemPtr& item);
     void OnClickClickHeadBtn();
     void RefreshRed();
     const HeadItemPtr& Item() const { return m_curHeadItemParam; }
     PlayerHeadItem* Head() const { return m_playerHeadItem; }
+    const UIEffectPtr& RedPointEffect() const { return m_redPointEffGo; }
 
+    static constexpr uint32_t kEffectRedPoint = 4;
     Engine::Ref<Engine::Transform> m_tfScale, m_tfIconNode, m_tfRedPoint;
     Engine::Ref<Engine::Image> m_imgSelect, m_imgMask;
     Engine::Ref<Engine::SceneObject> m_goUsing, m_goLock;
@@ -75,6 +78,7 @@ private:
     HeadItemPtr m_curHeadItemParam;
     PlayerHeadItem* m_playerHeadItem = nullptr;
     ChatBubbleItem* m_chatItem = nullptr;
+    UIEffectPtr m_redPointEffGo;
 };
 
 // The one page of the head setting window, listing the shown tab's kind.

@@ -10,6 +10,7 @@
 
 #include "config/ResBinUtil.h"
 #include "engine/testing/UiFixture.h"
+#include "engine/ui/Layout.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -77,6 +78,31 @@ TEST_F(HeadSettingUITest, FramePicksShowTheirValidityCostAndBonusesAndSurviveTab
     ShowTab(*ui, HeadUIType::head_BorderPage);
     Frame();
     EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2003") << "the pick stays across tabs";
+}
+
+TEST_F(HeadSettingUITest, TheGridSizesItsCellsByKindAndEachCellCarriesTheRedPointEffect) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    auto* grid = ui->Page()->m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
+    ASSERT_NE(grid, nullptr);
+    struct Look {
+        HeadUIType tab;
+        Engine::Vector2 cell, spacing;
+        int left;
+    };
+    for (const Look& look : {Look{HeadUIType::Chat_IconPage, {200, 120}, {20, 28.8f}, 10},
+                             Look{HeadUIType::head_BorderPage, {120, 120}, {40, 28.8f}, 30}}) {
+        SCOPED_TRACE(static_cast<int>(look.tab));
+        ShowTab(*ui, look.tab);
+        Frame();
+        EXPECT_FLOAT_EQ(grid->cellSize.x, look.cell.x);
+        EXPECT_FLOAT_EQ(grid->cellSize.y, look.cell.y);
+        EXPECT_FLOAT_EQ(grid->spacing.x, look.spacing.x);
+        EXPECT_FLOAT_EQ(grid->spacing.y, look.spacing.y);
+        EXPECT_EQ(grid->padding().left, look.left);
+        ASSERT_FALSE(ui->Page()->Cells().empty());
+        for (HeadSettingItem* c : ui->Page()->Cells()) EXPECT_NE(c->RedPointEffect(), nullptr);
+    }
 }
 
 TEST_F(HeadSettingUITest, AChatFrameShortOfCurrencySendsNothingAndShowsNothing) {

@@ -169,18 +169,12 @@ bool SkinDataMgr::HoldsRoleData() const {
 
 namespace {
 
-void OnSkinAnswer(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSWearSkinRes") || !pkg->Body) return;
-    if (const auto* r = pkg->Body->WearSkinRes()) ShowResultTip(r->Result);
-    else if (const auto* u = pkg->Body->UnWearSkinRes()) ShowResultTip(u->Result);
-}
-
-void SendSkin(int32_t cmd, int32_t resCmd, uint32_t skinId) {
+void SendSkin(int32_t cmd, int32_t resCmd, uint32_t skinId, void (*handler)(CSMsgResult, const net::CSPkg*)) {
     auto pkg = ProtoUtil::BuildCSMsg(cmd);
     if (!pkg || !pkg->Body) return;
     if (auto* w = pkg->Body->WearSkinReq()) w->SkinID = skinId;
     if (auto* u = pkg->Body->UnWearSkinReq()) u->SkinID = skinId;
-    GameClient::Instance().SendCSMsg(*pkg, resCmd, CSMsgDelegate::Function(OnSkinAnswer), true);
+    GameClient::Instance().SendCSMsg(*pkg, resCmd, CSMsgDelegate::Function(handler), true);
 }
 
 }  // namespace
@@ -191,9 +185,24 @@ void SkinNetMgr::Init() {
     GameClient::Instance().RegCmdHandle(netMacros::CS_SKIN_DATA_NOTIFY, CSMsgDelegate::Method(this, &SkinNetMgr::OnSkinDataNotify));
 }
 
-void SkinNetMgr::WearSkinReq(uint32_t skinId) { SendSkin(netMacros::CS_WEAR_SKIN_REQ, netMacros::CS_WEAR_SKIN_RES, skinId); }
+void SkinNetMgr::WearSkinReq(uint32_t skinId) {
+    SendSkin(netMacros::CS_WEAR_SKIN_REQ, netMacros::CS_WEAR_SKIN_RES, skinId, &SkinNetMgr::OnWearSkinRes);
+}
 
-void SkinNetMgr::UnWearSkinReq(uint32_t skinId) { SendSkin(netMacros::CS_UNWEAR_SKIN_REQ, netMacros::CS_UNWEAR_SKIN_RES, skinId); }
+void SkinNetMgr::UnWearSkinReq(uint32_t skinId) {
+    SendSkin(netMacros::CS_UNWEAR_SKIN_REQ, netMacros::CS_UNWEAR_SKIN_RES, skinId, &SkinNetMgr::OnUnWearSkinRes);
+}
+
+// Each answer reports its own message type when it fails; a refusal shows the server's text.
+void SkinNetMgr::OnWearSkinRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSWearSkinRes") || !pkg->Body) return;
+    if (const auto* r = pkg->Body->WearSkinRes()) ShowResultTip(r->Result);
+}
+
+void SkinNetMgr::OnUnWearSkinRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSUnWearSkinRes") || !pkg->Body) return;
+    if (const auto* r = pkg->Body->UnWearSkinRes()) ShowResultTip(r->Result);
+}
 
 void SkinNetMgr::OnSkinDataNotify(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSSkinDataNotify") || !pkg->Body) return;

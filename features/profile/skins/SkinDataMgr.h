@@ -83,6 +83,8 @@ public:
     void WearSkinReq(uint32_t skinId);
     void UnWearSkinReq(uint32_t skinId);
     void OnSkinDataNotify(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnWearSkinRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnUnWearSkinRes(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;

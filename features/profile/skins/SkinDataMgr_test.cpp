@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,19 @@ TEST_F(SkinDataTest, TheWearingIndexFindsTheWornRowElseTheDefaultRow) {
     EXPECT_EQ(Skins().GetWearingIndex({a, b}), 0);
     Notice(true, {{1001, 100102, {100102}}});
     EXPECT_EQ(Skins().GetWearingIndex(withDefault), 2);
+}
+
+TEST_F(SkinDataTest, EachSkinAnswerNamesItsOwnMessageWhenItFails) {
+    for (auto [handler, name] : {std::pair{&SkinNetMgr::OnWearSkinRes, "CSWearSkinRes"}, std::pair{&SkinNetMgr::OnUnWearSkinRes, "CSUnWearSkinRes"}}) {
+        SCOPED_TRACE(name);
+        shownTips.clear();
+        handler(CSMsgResult::NoError, nullptr);
+        ASSERT_EQ(shownTips.size(), 1u);
+        EXPECT_NE(shownTips[0].find(name), std::string::npos) << shownTips[0];
+        if (std::string(name) == "CSWearSkinRes") {
+            EXPECT_EQ(shownTips[0].find("CSUnWearSkinRes"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(SkinDataTest, QualityColours) {
