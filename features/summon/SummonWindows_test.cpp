@@ -2,6 +2,7 @@
 // toggles, the paid and preview windows, the draw summary and the common buy dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +17,17 @@
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "engine/Asset.h"
+#include "engine/Template.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
 #include "protocol/schema/CardDraw.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/GetRewardUI.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 namespace {
@@ -151,9 +156,40 @@ TEST_F(SummonWindowsTest, PaidWindowColoursTheScoreAndNeedsTheOpenPool) {
     }
 }
 
+// A pool's picture takes its native size when its sprite arrives, also when the sprite loads later
+// than the page asks for it.
+TEST_F(SummonWindowsTest, PoolPictureTakesItsSizeOnceItsSpriteHasLoaded) {
+    UseSprites({"zm_img_pt"});
+    std::vector<std::function<void()>> pending;
+    WukGame::UISpriteHelper::SetCollectionLoader(
+        [&pending](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+            pending.push_back([path, done] { done(Engine::Resources::Load<Engine::SceneObjectTemplate>(path)); });
+        });
+    OpenPools({101});
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->Pages().empty());
+    Engine::Image* picture = main->Pages()[0]->m_imgBooty.get();
+    ASSERT_NE(picture, nullptr);
+    picture->rectTransform()->SetSizeDelta({300, 300});
+    ASSERT_FALSE(pending.empty());
+    for (const auto& load : pending) load();
+    EXPECT_EQ(picture->rectTransform()->sizeDelta().x, 8);
+    EXPECT_EQ(picture->rectTransform()->sizeDelta().y, 8);
+    WukGame::UISpriteHelper::Reset();
+}
+
 TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {
     DrawCardTipsUI* tips = Open<DrawCardTipsUI>();
     ASSERT_NE(tips, nullptr);
+    // The pop-up frame is made from its own template, titled, with a close button that closes.
+    CommonPopUpWindowBG* frame = nullptr;
+    for (size_t i = 0; i < tips->ChildCount() && frame == nullptr; ++i) frame = dynamic_cast<CommonPopUpWindowBG*>(tips->ChildAt(i));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->m_textTitle, nullptr);
+    EXPECT_EQ(frame->m_textTitle->text(), "奖励预览");
+    ASSERT_NE(frame->m_btnClose, nullptr);
+    EXPECT_TRUE(WidgetUtil::Shown(frame->m_btnClose));
     tips->Init(102);
     ASSERT_EQ(tips->Groups().size(), 3u);
     std::vector<std::string> names;
@@ -165,8 +201,9 @@ TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {
     EXPECT_EQ(rewards[0].RewardID, 1012);
     EXPECT_EQ(rewards[1].RewardID, 1011);
     // A pool without preview rows leaves the window empty.
-    tips->Close();
+    frame->m_btnClose->onClick.Invoke();
     Frame();
+    EXPECT_EQ(UiTest::CreatedWindow<DrawCardTipsUI>(), nullptr);
     DrawCardTipsUI* none = Open<DrawCardTipsUI>();
     ASSERT_NE(none, nullptr);
     none->Init(999);

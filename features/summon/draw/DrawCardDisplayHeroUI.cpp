@@ -1,3 +1,4 @@
+#include "engine/media/Renderer.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -77,6 +80,16 @@ void DrawCardAnimatorUI::OnEffectLoaded(bool loaded, WukGame::UIEffectGo* effect
     if (SummonHooks::FadeOutBgm) SummonHooks::FadeOutBgm(kBgmFade);
     SummonHooks::Sound(kSoundSword);
     DoPlay();
+}
+
+void DrawCardAnimatorUI::OnSortingOrderChg() {
+    if (m_effectGo == nullptr) return;
+    if (auto* renderer = m_effectGo->GetComponentInChildren<Engine::Renderer>(true)) renderer->SetSortingOrder(SortingOrder() + 1);
+    if (m_tfWeapon == nullptr) return;
+    if (auto* layer = m_tfWeapon->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) {
+        layer->m_sortOrder = kWeaponSortOffset;
+        layer->ResetLayer();
+    }
 }
 
 uint32_t DrawCardAnimatorUI::BestGrade(const std::vector<uint32_t>& heroList) {
@@ -263,8 +276,7 @@ void DrawCardDisplayHeroUI::InitActorModel(uint32_t modelId) {
     if (row == nullptr) return;
     m_curModelId = modelId;
     if (row->ModelDetailFile.empty()) {
-        ShopUi::SetSprite(m_imgModel.get(), row->StaticImageName);
-        if (m_imgModel && !row->StaticImageName.empty()) m_imgModel->SetNativeSize();
+        if (m_imgModel && !row->StaticImageName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgModel.get(), row->StaticImageName, true);
         WidgetUtil::SetActive(m_goModel.get(), false);
         WidgetUtil::SetActive(m_imgModel.get(), true);
         if (m_imgModel) {
@@ -299,8 +311,7 @@ void DrawCardDisplayHeroUI::Refresh() {
     ShopUi::RebuildLayout(m_rectType.get());
     WidgetUtil::SetActive(m_imgNewFlag.get(), m_curIsNew);
     const std::string gradeIcon = UICommonCfg::GetHeroGradingIcon(static_cast<int>(cfg->Grading), true);
-    ShopUi::SetSprite(m_imgQualityIcon.get(), gradeIcon);
-    if (m_imgQualityIcon && !gradeIcon.empty()) m_imgQualityIcon->SetNativeSize();
+    if (m_imgQualityIcon && !gradeIcon.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgQualityIcon.get(), gradeIcon, true);
     WidgetUtil::SetActive(m_btnShareToGameClub.get(),
                           SummonHooks::CanShowShareBtn && SummonHooks::CanShowShareBtn() && cfg->ShareToGameClub == 1);
     WidgetUtil::SetActive(m_tfStarRoot.get(), false);

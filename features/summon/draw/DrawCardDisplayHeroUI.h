@@ -44,10 +44,13 @@ public:
     static constexpr float kWaitBeforeFlash = 2.23f;
     static constexpr float kFlashTime = 0.1f;
     static constexpr float kWaitAfterFlash = 0.22f;
+    static constexpr int kWeaponSortOffset = 5;
 
     void ScriptGenerator() override;
     void OnCreate() override;
     void OnUpdate() override;
+    // The loaded effect draws just above the window, the weapon's effects above it.
+    void OnSortingOrderChg() override;
     void Play(const DrawCardDisplayHeroParam& param);
     // The highest grading over the kept heroes (0 for none).
     static uint32_t BestGrade(const std::vector<uint32_t>& heroList);

@@ -31,6 +31,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -99,8 +100,7 @@ void UpPoolGodGiftPage::RefreshActorModel(uint32_t modelId) {
     const ResDef::ModelConfig* model = modelId != 0 ? ModelConfigMgr::Instance().GetModelCfg(modelId) : nullptr;
     if (model == nullptr) return;
     if (model->ModelDetailFile.empty()) {
-        ShopUi::SetSprite(m_imgModel.get(), model->StaticImageName);
-        if (m_imgModel && !model->StaticImageName.empty()) m_imgModel->SetNativeSize();
+        if (m_imgModel && !model->StaticImageName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgModel.get(), model->StaticImageName, true);
         WidgetUtil::SetActive(m_goModel.get(), false);
         WidgetUtil::SetActive(m_imgModel.get(), true);
         if (m_imgModel) {
