@@ -20,6 +20,8 @@
 #include "features/badges/BadgeTipsUI.h"
 #include "features/badges/SelectBadgeUI.h"
 #include "features/equipment/EquipHooks.h"
+#include "features/equipment/equip/EquipConfigMgr.h"
+#include "features/equipment/equip/EquipDataMgr.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/OtherPlayerData.h"
@@ -63,6 +65,10 @@ void InstallEquipmentHooks() {
             if (Engine::Transform* t = item->transform()) t->SetLocalScale(Engine::Vector3{0.8f, 0.8f, 0.8f});
         }
         item->Init(BadgeDataMgr::Instance().GetBadgeByHeroType(static_cast<int32_t>(profession)), true, false);
+        item->BindRedNoteIcon(EquipDataMgr::Child(EquipDataMgr::ProfessionNode(static_cast<int32_t>(profession)),
+                                                  static_cast<uint64_t>(EquipRedType::RedBadge)),
+                              RedNoteType::Note);
+        item->SetRedNoteScale(1.2f);
         item->BindClick([profession](BadgeItem* clicked) {
             if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncBadge, true)) return;
             UIManager* mgr = UISys::Mgr();

@@ -11,15 +11,18 @@
 #include "features/badges/BadGeRecastUI.h"
 #include "features/badges/BadgeComposeUI.h"
 #include "features/badges/BadgeDataMgr.h"
+#include "features/badges/BadgeItem.h"
 #include "features/badges/BadgeNetMgr.h"
 #include "features/badges/BadgeLoopbackFixture.h"
 #include "features/badges/BadgeTestUtil.h"
 #include "features/badges/SelectBadgeUI.h"
+#include "features/equipment/EquipHooks.h"
 #include "protocol/schema/Badge.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame::BadgeTest {
 namespace {
@@ -77,6 +80,21 @@ TEST_F(BadgeWindowRoadsTest, SelectWearsAndTakesOff) {
     ASSERT_TRUE(Until([&] { return AnyHas(BadgeTexts(w->WearSlot()), G::R(SelectBadgeItem::kTextNoBadge)); }));
     // Back in the list once the bag change has come too.
     ASSERT_TRUE(Until([&] { return w->Rows().size() == 5u; }));
+}
+
+// The hero equipment page's badge, made through the wiring, carries the badge red dot of its
+// profession at 1.2 times its size: a profession wearing no badge with badges in the bag lights it.
+TEST_F(BadgeWindowRoadsTest, TheHeroEquipmentPagesBadgeCarriesItsRedDot) {
+    SelectBadgeUI* host = OpenWindow<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(EquipHooks::ShowBadgeItem);
+    EquipHooks::ShowBadgeItem(*host, host->transform(), 3);
+    BadgeItem* badge = nullptr;
+    for (size_t i = 0; i < host->ChildCount() && badge == nullptr; ++i) badge = dynamic_cast<BadgeItem*>(host->ChildAt(i));
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->RedIcon(), nullptr);
+    EXPECT_FLOAT_EQ(badge->RedIcon()->transform()->localScale().x, 1.2f);
+    EXPECT_TRUE(Until([&] { return badge->RedIcon()->Drawn(); }));
 }
 
 TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
