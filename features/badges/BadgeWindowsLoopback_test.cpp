@@ -17,11 +17,13 @@
 #include "features/badges/BadgeTestUtil.h"
 #include "features/badges/SelectBadgeUI.h"
 #include "features/equipment/EquipHooks.h"
+#include "features/equipment/equip/EquipDecomposeUI.h"
 #include "protocol/schema/Badge.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "ui/common/GetRewardUI.h"
 #include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame::BadgeTest {
@@ -118,6 +120,25 @@ TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
     EXPECT_EQ(w->Schemes().size(), 1u);
     EXPECT_FALSE(w->m_btnKeep->sceneObject()->activeInHierarchy());
     ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList == scheme; }));
+}
+
+// The recast window's rule button opens the equipment rule tip with the recast texts, its content at
+// the window's rule anchor.
+TEST_F(BadgeWindowRoadsTest, TheRecastRuleTipSitsAtTheRuleAnchor) {
+    BadGeRecastUI* w = OpenWindow<BadGeRecastUI>();
+    ASSERT_NE(w, nullptr);
+    w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
+    ASSERT_TRUE(w->Popup() && w->m_goRule);
+    w->m_goRule->transform()->SetPosition(Engine::Vector3{120.f, -40.f, 0.f});
+    Press(w->Popup()->m_btnRule);
+    ASSERT_TRUE(Until([&] { return Live<EquipRuleTipsUI>() != nullptr; }));
+    EquipRuleTipsUI* tip = Live<EquipRuleTipsUI>();
+    ASSERT_TRUE(tip->m_rectContent && tip->m_textTitle && tip->m_textContent);
+    const Engine::Vector3 at = tip->m_rectContent->position();
+    EXPECT_FLOAT_EQ(at.x, 120.f);
+    EXPECT_FLOAT_EQ(at.y, -40.f);
+    EXPECT_EQ(tip->m_textTitle->text(), G::R(BadGeRecastUI::kTextRecast));
+    EXPECT_EQ(tip->m_textContent->text(), G::R(BadGeRecastUI::kTextRuleContent));
 }
 
 TEST_F(BadgeWindowRoadsTest, ComposeFillsByOneKeyAndTheBagChangesByTheAnswer) {
