@@ -154,7 +154,7 @@ void UpPoolUpToParTaskItem::SetValue(const net::CSTaskStandardCfgEntry* cfg) {
     const int count = std::clamp<int>(cfg->BootyList.AwardItemCnt, 0, static_cast<int>(cfg->BootyList.AwardItem.size()));
     AdjustIconNum<RewardItem>(&m_itemList, count, m_tfAwardNode.get(), m_itemReward.get());
     for (int i = 0; i < count && i < static_cast<int>(m_itemList.size()); ++i)
-        if (RewardItem* r = m_itemList[static_cast<size_t>(i)]) r->InitItem(&cfg->BootyList.AwardItem[static_cast<size_t>(i)], true);
+        if (RewardItem* r = m_itemList[static_cast<size_t>(i)]) r->InitItem(&cfg->BootyList.AwardItem[static_cast<size_t>(i)], true, true);
     WidgetUtil::SetActive(m_btnGet.get(), m_entry != nullptr && m_isDone && !m_isGot);
     WidgetUtil::SetActive(m_btnCantGet.get(), m_entry != nullptr && !m_isDone);
     WidgetUtil::SetActive(m_imgFinish.get(), m_isDone && m_isGot);
