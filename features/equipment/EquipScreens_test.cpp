@@ -154,6 +154,26 @@ TEST_F(EquipScreensTest, ClosingTheEquipmentWindowHidesTheGrowthDotsForTheDay) {
     EXPECT_FALSE(note(3));
 }
 
+// A selector's red dot stands for its whole position: a slot that can grow lights it as a wearable item does.
+TEST_F(EquipScreensTest, SelectorRedDotsShowWhatTheirPositionCanGrow) {
+    // A server day whose date differs from a save time of 0, so no growth dot is hidden for the day.
+    TimeUtil::ServerTime = 1750000000;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+    Player().JingTie = 50;
+    Player().HanTie = 50;
+    Notify(true, {{1, 1, 0, 0, 1101}});
+    ASSERT_TRUE(EquipDataMgr::Child(EquipDataMgr::GrowNode(1, 1), 2)->SelfNote());
+    ASSERT_FALSE(EquipDataMgr::Child(EquipDataMgr::PositionNode(1, 1), 1)->SelfNote());
+    EquipBagUi::Open(1, EquipTabType::Bag, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Selectors().size(), 4u);
+    EquipItem* icon = window->Selectors()[0]->Icon();
+    ASSERT_TRUE(icon && icon->RedIcon());
+    Frames(3);
+    EXPECT_TRUE(icon->RedIcon()->Drawn());
+}
+
 TEST_F(EquipScreensTest, HeroPageTotalsRoundHalvesToEvenAndSumOneLinePerType) {
     // Armour 50 at slot level 2 (0.15): 57.5 gives 58. Shoes: attack 40, extra attack 3 at tempering 2
     // (0.5): 4.5 gives 4. The shirt's critical line is another panel's and is never listed.

@@ -266,7 +266,8 @@ void EquipBagUi::RefreshEquipList() {
         EquipSelecterItem* item = m_equipList[i];
         const int32_t pos = static_cast<int32_t>(i) + 1;
         item->SetData(cfg, pos, [this](EquipSelecterItem* s) { SelectPos(s); }, HeroLevel());
-        item->BindRedNoteIcon(EquipDataMgr::Child(EquipDataMgr::PositionNode(m_nowSelectoProfession, pos), 1), static_cast<int32_t>(RedNoteType::Note));
+        // The whole position: a wearable item or a growth it can take.
+        item->BindRedNoteIcon(EquipDataMgr::PositionNode(m_nowSelectoProfession, pos), static_cast<int32_t>(RedNoteType::Note));
         const bool selected = pos == m_curPosType;
         item->SetSelect(selected);
         if (selected) m_curSelectEquip = item;
