@@ -9,6 +9,8 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroRewardFace.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardPageItem.h"
@@ -17,6 +19,7 @@
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "config/schema/Item.h"
 #include "engine/Asset.h"
 #include "engine/Template.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
@@ -26,6 +29,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
@@ -200,6 +204,17 @@ TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].RewardID, 1012);
     EXPECT_EQ(rewards[1].RewardID, 1011);
+    // A hero reward shows its hero without a level.
+    RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO), [] { return std::make_unique<HeroRewardFace>(); });
+    tips->Init(102);
+    const auto& icons = tips->Groups()[1]->Icons();
+    ASSERT_EQ(icons.size(), 2u);
+    auto* face = icons[0] ? dynamic_cast<HeroRewardFace*>(icons[0]->Face(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO))) : nullptr;
+    RewardItemFaces::ResetAll();
+    ASSERT_TRUE(face && face->Hero());
+    EXPECT_EQ(face->Hero()->HeroID(), 1012u);
+    ASSERT_NE(face->Hero()->m_textlevel, nullptr);
+    EXPECT_FALSE(face->Hero()->m_textlevel->sceneObject()->activeSelf());
     // A pool without preview rows leaves the window empty.
     frame->m_btnClose->onClick.Invoke();
     Frame();
