@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "config/schema/Item.h"
 #include "engine/Asset.h"
 #include "engine/Template.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
@@ -31,6 +33,7 @@
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -181,6 +184,22 @@ TEST_F(SummonWindowsTest, PoolPictureTakesItsSizeOnceItsSpriteHasLoaded) {
     EXPECT_EQ(picture->rectTransform()->sizeDelta().x, 8);
     EXPECT_EQ(picture->rectTransform()->sizeDelta().y, 8);
     WukGame::UISpriteHelper::Reset();
+}
+
+// The sword's weapon effects hang on the loaded effect's left weapon point, found by its dummy point name.
+TEST_F(SummonWindowsTest, TheSwordsEffectsHangOnTheLeftWeaponPoint) {
+    Engine::Testing::TemplateBuilder("TestSword").Object("body/DM_ACTOR_L_WEAPON").AddToResources("Effect/TestSword");
+    WukGame::UIEffectHelper::FindEffect = [](uint32_t) -> std::optional<WukGame::UIEffectHelper::EffectInfo> {
+        return WukGame::UIEffectHelper::EffectInfo{"Effect/TestSword", 1};
+    };
+    DrawCardAnimatorUI* w = Open<DrawCardAnimatorUI>();
+    Frames(3);
+    Engine::Transform* mount = w ? w->WeaponMount() : nullptr;
+    WukGame::UIEffectHelper::FindEffect = nullptr;
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->sceneObject()->name(), "DM_ACTOR_L_WEAPON");
+    w->Close();
+    Frames(1);
 }
 
 TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle_client/actors/ActorModelWidget.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
@@ -52,6 +53,9 @@ DrawCardGradeLook DrawCardGradeLookOf(uint32_t grade) {
 
 // ---- sword animation
 
+DrawCardAnimatorUI::DrawCardAnimatorUI() = default;
+DrawCardAnimatorUI::~DrawCardAnimatorUI() = default;
+
 void DrawCardAnimatorUI::ScriptGenerator() {
     m_goSkeleton = FindChild("m_goSkeleton");
     m_imgWhiteMask = FindChildComponent<Engine::Image>("m_imgWhiteMask");
@@ -74,7 +78,9 @@ void DrawCardAnimatorUI::OnEffectLoaded(bool loaded, WukGame::UIEffectGo* effect
         return;
     }
     m_effectGo = effect->m_GoObj();
-    m_tfWeapon = effect->FindChind("1601");
+    m_goDummyPoint = std::make_unique<GoDummyPoint>();
+    m_goDummyPoint->Refresh(m_effectGo->transform());
+    m_tfWeapon = m_goDummyPoint->GetDummyPoint(ModelDummyPoint::DM_ACTOR_L_WEAPON);
     if (m_tfWeapon == nullptr) m_tfWeapon = m_effectGo->transform();
     CreateUIEffect(kEffectWeapon, m_tfWeapon, nullptr);
     if (SummonHooks::FadeOutBgm) SummonHooks::FadeOutBgm(kBgmFade);
