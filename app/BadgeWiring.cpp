@@ -14,12 +14,16 @@
 #include "features/badges/BadgeComposeUI.h"
 #include "features/badges/BadgeConfigMgr.h"
 #include "features/badges/BadgeDataMgr.h"
+#include "features/badges/BadgeHooks.h"
 #include "features/badges/BadgeItem.h"
 #include "features/badges/BadgeModules.h"
 #include "features/badges/BadgeSkillPreviewUI.h"
 #include "features/badges/BadgeTipsUI.h"
 #include "features/badges/SelectBadgeUI.h"
 #include "features/equipment/EquipHooks.h"
+#include "features/equipment/equip/EquipConfigMgr.h"
+#include "features/equipment/equip/EquipDataMgr.h"
+#include "features/equipment/equip/EquipDecomposeUI.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/OtherPlayerData.h"
@@ -48,9 +52,15 @@ void OpenBadgeTips(std::span<const uint32_t> p) {
 constexpr int32_t kFuncBadge = 707;
 constexpr int32_t kTextBadgeDecomposeTab = 21042858;
 
-// The equipment screens' badge parts: the profession's badge on the hero equipment page and the
-// badge tab of the decompose window.
+// Where badges and equipment screens meet: the profession's badge on the hero equipment page, the
+// badge tab of the decompose window and the recast window's rule tip.
 void InstallEquipmentHooks() {
+    BadgeHooks::ShowRuleTips = [](const Engine::Vector3& at, int32_t title, int32_t content) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<EquipRuleTipsUI>([at, title, content](EquipRuleTipsUI* w) {
+                if (w) w->InitUI(at.x, at.y, at.z, title, content);
+            }, false, false);
+    };
     EquipHooks::BindBadgeDecomposePage = [](SwitchPageMgr& switcher, int tabId) {
         switcher.BindChildPage<BadGeDecomposePage>(tabId, kTextBadgeDecomposeTab);
     };
@@ -63,6 +73,10 @@ void InstallEquipmentHooks() {
             if (Engine::Transform* t = item->transform()) t->SetLocalScale(Engine::Vector3{0.8f, 0.8f, 0.8f});
         }
         item->Init(BadgeDataMgr::Instance().GetBadgeByHeroType(static_cast<int32_t>(profession)), true, false);
+        item->BindRedNoteIcon(EquipDataMgr::Child(EquipDataMgr::ProfessionNode(static_cast<int32_t>(profession)),
+                                                  static_cast<uint64_t>(EquipRedType::RedBadge)),
+                              RedNoteType::Note);
+        item->SetRedNoteScale(1.2f);
         item->BindClick([profession](BadgeItem* clicked) {
             if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncBadge, true)) return;
             UIManager* mgr = UISys::Mgr();

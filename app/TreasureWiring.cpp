@@ -71,6 +71,8 @@ void InstallSummonAndShopHooks() {
     SummonHooks::ShowFaBaoDraw = [](const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip) {
         FaBaoDraw::Show(data, poolID, drawCnt, skip);
     };
+    SummonHooks::FaBaoDrawSent = [] { return FaBaoDraw::RecordBeforeDraw(); };
+    SummonHooks::FaBaoDrawEnded = [](uint64_t token) { FaBaoDraw::EndDraw(token); };
 }
 
 void OpenManualAt(uint32_t id, bool isAll) {

@@ -8,6 +8,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/badges/BadgeConfigMgr.h"
+#include "features/badges/BadgeHooks.h"
 #include "features/badges/BadgeItem.h"
 #include "features/badges/BadgeNetMgr.h"
 #include "features/badges/BadgeSkillPreviewUI.h"
@@ -18,7 +19,6 @@
 #include "ui/common/CostItem.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/RewardItem.h"
-#include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -126,9 +126,10 @@ void BadGeRecastUI::OnCreate() {
     if (m_tfCommon) m_popup = CreateWidget<CommonPopUpWindowBG>(m_tfCommon->sceneObject());
     if (m_popup) {
         m_popup->Init(G::R(kTextTitle), [this] { Close(); }, CommonPopWindowType::Middle, true);
-        m_popup->BindRuleClickAction([] {
-            const uint32_t params[] = {static_cast<uint32_t>(kTextRecast), static_cast<uint32_t>(kTextRuleContent)};
-            UIJumpTargets::Open("EquipRuleTipsUI", params);
+        m_popup->BindRuleClickAction([this] {
+            if (!BadgeHooks::ShowRuleTips) return;
+            Engine::Transform* anchor = m_goRule ? m_goRule->transform() : nullptr;
+            BadgeHooks::ShowRuleTips(anchor ? anchor->position() : Engine::Vector3{}, kTextRecast, kTextRuleContent);
         });
     }
     if (m_tfReward) m_badgeItem = CreateWidgetByType<RewardItemEx>(m_tfReward.get());

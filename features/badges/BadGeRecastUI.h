@@ -87,6 +87,7 @@ public:
     const std::vector<BadgeRecastSkillItem*>& Schemes() const { return m_recastSkillItemLst; }
     const std::vector<BadgeCostLine>& CostLines() const { return m_costDataLst; }
     RewardItemEx* Icon() const { return m_badgeItem; }
+    CommonPopUpWindowBG* Popup() const { return m_popup; }
 
     Engine::Ref<Engine::Transform> m_tfCommon, m_tfAttachSkill, m_tfCostInfo, m_tfReward;
     Engine::Ref<Engine::SceneObject> m_itemSkill, m_goTipsBg, m_goRule;

@@ -37,6 +37,7 @@ public:
     void BindRedNoteIcon(std::shared_ptr<RedNoteBaseItem> node, RedNoteType type);
     void SetRedNoteScale(float scale);
     const BadgeParamPtr& Badge() const { return m_badgeParam; }
+    RedNoteIcon* RedIcon() const { return m_redIcon; }
 
     Engine::Ref<Engine::Image> m_imgQuality, m_imgIcon, m_imgLock, m_imgSysLock;
     Engine::Ref<Engine::Transform> m_tfRedNote;

@@ -11,15 +11,20 @@
 #include "features/badges/BadGeRecastUI.h"
 #include "features/badges/BadgeComposeUI.h"
 #include "features/badges/BadgeDataMgr.h"
+#include "features/badges/BadgeItem.h"
 #include "features/badges/BadgeNetMgr.h"
 #include "features/badges/BadgeLoopbackFixture.h"
 #include "features/badges/BadgeTestUtil.h"
 #include "features/badges/SelectBadgeUI.h"
+#include "features/equipment/EquipHooks.h"
+#include "features/equipment/equip/EquipDecomposeUI.h"
 #include "protocol/schema/Badge.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame::BadgeTest {
 namespace {
@@ -79,6 +84,21 @@ TEST_F(BadgeWindowRoadsTest, SelectWearsAndTakesOff) {
     ASSERT_TRUE(Until([&] { return w->Rows().size() == 5u; }));
 }
 
+// The hero equipment page's badge, made through the wiring, carries the badge red dot of its
+// profession at 1.2 times its size: a profession wearing no badge with badges in the bag lights it.
+TEST_F(BadgeWindowRoadsTest, TheHeroEquipmentPagesBadgeCarriesItsRedDot) {
+    SelectBadgeUI* host = OpenWindow<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(EquipHooks::ShowBadgeItem);
+    EquipHooks::ShowBadgeItem(*host, host->transform(), 3);
+    BadgeItem* badge = nullptr;
+    for (size_t i = 0; i < host->ChildCount() && badge == nullptr; ++i) badge = dynamic_cast<BadgeItem*>(host->ChildAt(i));
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->RedIcon(), nullptr);
+    EXPECT_FLOAT_EQ(badge->RedIcon()->transform()->localScale().x, 1.2f);
+    EXPECT_TRUE(Until([&] { return badge->RedIcon()->Drawn(); }));
+}
+
 TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
     BadGeRecastUI* w = OpenWindow<BadGeRecastUI>();
     ASSERT_NE(w, nullptr);
@@ -100,6 +120,25 @@ TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
     EXPECT_EQ(w->Schemes().size(), 1u);
     EXPECT_FALSE(w->m_btnKeep->sceneObject()->activeInHierarchy());
     ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList == scheme; }));
+}
+
+// The recast window's rule button opens the equipment rule tip with the recast texts, its content at
+// the window's rule anchor.
+TEST_F(BadgeWindowRoadsTest, TheRecastRuleTipSitsAtTheRuleAnchor) {
+    BadGeRecastUI* w = OpenWindow<BadGeRecastUI>();
+    ASSERT_NE(w, nullptr);
+    w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
+    ASSERT_TRUE(w->Popup() && w->m_goRule);
+    w->m_goRule->transform()->SetPosition(Engine::Vector3{120.f, -40.f, 0.f});
+    Press(w->Popup()->m_btnRule);
+    ASSERT_TRUE(Until([&] { return Live<EquipRuleTipsUI>() != nullptr; }));
+    EquipRuleTipsUI* tip = Live<EquipRuleTipsUI>();
+    ASSERT_TRUE(tip->m_rectContent && tip->m_textTitle && tip->m_textContent);
+    const Engine::Vector3 at = tip->m_rectContent->position();
+    EXPECT_FLOAT_EQ(at.x, 120.f);
+    EXPECT_FLOAT_EQ(at.y, -40.f);
+    EXPECT_EQ(tip->m_textTitle->text(), G::R(BadGeRecastUI::kTextRecast));
+    EXPECT_EQ(tip->m_textContent->text(), G::R(BadGeRecastUI::kTextRuleContent));
 }
 
 TEST_F(BadgeWindowRoadsTest, ComposeFillsByOneKeyAndTheBagChangesByTheAnswer) {

@@ -23,10 +23,13 @@
 #include "features/equipment/equip/EquipWidgets.h"
 #include "features/equipment/equip/HeroEquipPage.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/schema/EquipmentTreasure.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 namespace {
@@ -86,6 +89,13 @@ TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
     EquipBagUi* window = Shown<EquipBagUi>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Selectors().size(), 4u);
+    // The currency bar shows gold, with the three equipment currencies in its row.
+    ASSERT_NE(window->CurrencyBar(), nullptr);
+    EXPECT_TRUE(window->CurrencyBar()->ItemShown(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD));
+    EXPECT_FALSE(window->CurrencyBar()->ItemShown(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND));
+    ASSERT_EQ(window->Currencies().size(), 3u);
+    for (HeroDetailAreaItemCurrency* c : window->Currencies())
+        EXPECT_EQ(c->transform()->parent(), window->CurrencyBar()->m_rectTrfLayout);
     struct Case {
         int pos;
         bool locked;
@@ -142,6 +152,26 @@ TEST_F(EquipScreensTest, ClosingTheEquipmentWindowHidesTheGrowthDotsForTheDay) {
     Frames(3);
     EXPECT_FALSE(note(2));
     EXPECT_FALSE(note(3));
+}
+
+// A selector's red dot stands for its whole position: a slot that can grow lights it as a wearable item does.
+TEST_F(EquipScreensTest, SelectorRedDotsShowWhatTheirPositionCanGrow) {
+    // A server day whose date differs from a save time of 0, so no growth dot is hidden for the day.
+    TimeUtil::ServerTime = 1750000000;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+    Player().JingTie = 50;
+    Player().HanTie = 50;
+    Notify(true, {{1, 1, 0, 0, 1101}});
+    ASSERT_TRUE(EquipDataMgr::Child(EquipDataMgr::GrowNode(1, 1), 2)->SelfNote());
+    ASSERT_FALSE(EquipDataMgr::Child(EquipDataMgr::PositionNode(1, 1), 1)->SelfNote());
+    EquipBagUi::Open(1, EquipTabType::Bag, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Selectors().size(), 4u);
+    EquipItem* icon = window->Selectors()[0]->Icon();
+    ASSERT_TRUE(icon && icon->RedIcon());
+    Frames(3);
+    EXPECT_TRUE(icon->RedIcon()->Drawn());
 }
 
 TEST_F(EquipScreensTest, HeroPageTotalsRoundHalvesToEvenAndSumOneLinePerType) {
@@ -286,6 +316,23 @@ TEST_F(EquipScreensTest, MasterProgressCountsFromTheLowestSetPosition) {
     }
     // The quality master at its top reads "1/1".
     EXPECT_EQ(EquipMasterUI::Progress(1, 1, EquipConfigMgr::Instance().GetEquipMasterConfig(1, 2), nullptr), (std::pair{1, 1}));
+}
+
+// The master tabs are the kit's buttons with click sound 5; a click selects its master type.
+TEST_F(EquipScreensTest, MasterTabsAreKitButtonsThatSelectTheirType) {
+    Notify(true, {{1, 1, 0, 0, 1101}});
+    EquipMasterUI::Open(1, EquipMasterType::Quality);
+    EquipMasterUI* window = Shown<EquipMasterUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Tabs().size(), 3u);
+    EquipMasterTabItem* tab = window->Tabs()[2];
+    auto* button = tab->gameObject()->GetComponent<WukGame::UIButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->clickSoundName, 5);
+    EXPECT_TRUE(window->Tabs()[0]->Chosen());
+    button->onClick.Invoke();
+    EXPECT_TRUE(tab->Chosen());
+    EXPECT_FALSE(window->Tabs()[0]->Chosen());
 }
 
 TEST_F(EquipScreensTest, TwoMastersGainedAtOnceShowTwoPopupsOneAfterTheOther) {

@@ -3,7 +3,7 @@
 namespace KyvGame {
 
 #define GC_SUMMON_HOOKS(X) \
-    X(PlayUISound) X(FadeOutBgm) X(FadeInBgm) X(PlaySound2D) X(StopSound) X(StopUISound) X(ShowFaBaoDraw) X(CanShowShareBtn) X(ShareScreenToGameCenter) \
+    X(PlayUISound) X(FadeOutBgm) X(FadeInBgm) X(PlaySound2D) X(StopSound) X(StopUISound) X(ShowFaBaoDraw) X(FaBaoDrawSent) X(FaBaoDrawEnded) X(CanShowShareBtn) X(ShareScreenToGameCenter) \
         X(SevenDayLoginActCfg) X(SevenDayLoginActData)
 
 std::vector<std::string> SummonHooks::DefaultHookNames() {

@@ -28,6 +28,11 @@ struct SummonHooks {
     static inline std::function<void(uint32_t soundId)> StopUISound;
     // The treasure draw windows with a treasure draw's answer (skip: straight to the display).
     static inline std::function<void(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip)> ShowFaBaoDraw;
+    // A treasure pool's draw goes out: the treasure windows record what its answer is judged against.
+    // The token they give back names the draw in FaBaoDrawEnded, called once the draw has ended
+    // (answered, refused, timed out or not sent).
+    static inline std::function<uint64_t()> FaBaoDrawSent;
+    static inline std::function<void(uint64_t token)> FaBaoDrawEnded;
     // The game club may show its share button, and the share of the whole screen.
     static inline std::function<bool()> CanShowShareBtn;
     static inline std::function<void(int32_t failTextId)> ShareScreenToGameCenter;

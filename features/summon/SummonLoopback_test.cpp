@@ -22,6 +22,7 @@
 #include "features/summon/draw/DrawCardPageItem.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
+#include "features/treasure/FaBaoDrawWindows.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/CardDraw.h"
@@ -255,6 +256,43 @@ TEST_F(SummonLoopbackTest, PaidPoolDrawSpendsTheScoreAndStopsWhenShort) {
     ASSERT_TRUE(Press(Shown<DrawCardPayUI>()->gameObject(), "m_btnZhaoMu"));
     Until([] { return false; }, 20);
     EXPECT_EQ(Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ), sent);
+}
+
+// A treasure draw's record of the treasures active when it went out lives exactly as long as that draw:
+// a cancelled pay question sends nothing and records nothing, a hero summon refused meanwhile leaves
+// it, and a draw the server never answers ends with its time-out.
+TEST_F(SummonLoopbackTest, ATreasureDrawsRecordLastsExactlyAsLongAsItsDraw) {
+    constexpr uint32_t kTreasurePool = 201;
+    ASSERT_TRUE(Until([] { return DrawCardDataMgr::Instance().isPoolOpen(kTreasurePool); }));
+    // No draw items: the pool asks for diamonds; the question left unanswered sends nothing.
+    const size_t before = Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    FaBaoDraw::Request(kTreasurePool, false);
+    ASSERT_EQ(dialogs.size(), 1u);
+    Until([] { return false; }, 10);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ), before);
+    EXPECT_FALSE(FaBaoDraw::HasRecord());
+    // Confirmed, it goes out; the server keeps quiet.
+    MsgDispatcher& dispatcher = GameClient::Instance().Dispatcher();
+    const float timeout = dispatcher.Timeout();
+    dispatcher.SetTimeout(1.0f);
+    StandIn::GameServerStandIn::Scripted quiet = StandIn::GameServerStandIn::Scripted::Silence();
+    quiet.times = 1;
+    game->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ, quiet);
+    ASSERT_TRUE(dialogs[0]->m_arrBtnAction[1]);
+    dialogs[0]->m_arrBtnAction[1]();
+    ASSERT_TRUE(Until([&] { return Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ) == before + 1; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ)->Body->CmdChouKaReq()->BootyPoolID, kTreasurePool);
+    EXPECT_TRUE(FaBaoDraw::HasRecord());
+    // A hero summon refused while the treasure draw waits is not its end.
+    StandIn::GameServerStandIn::Scripted refuse = StandIn::GameServerStandIn::Scripted::Error(20010081);
+    refuse.times = 1;
+    game->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ, refuse);
+    DrawCardNetMgr::Instance().DrawCardReq(kSummonSeniorPool, 1);
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
+    EXPECT_TRUE(FaBaoDraw::HasRecord());
+    // The treasure draw's own time-out is.
+    EXPECT_TRUE(Until([] { return !FaBaoDraw::HasRecord(); }));
+    dispatcher.SetTimeout(timeout);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // toggles, the paid and preview windows, the draw summary and the common buy dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroRewardFace.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardPageItem.h"
@@ -16,13 +20,21 @@
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "config/schema/Item.h"
+#include "engine/Asset.h"
+#include "engine/Template.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
 #include "protocol/schema/CardDraw.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 namespace {
@@ -151,9 +163,56 @@ TEST_F(SummonWindowsTest, PaidWindowColoursTheScoreAndNeedsTheOpenPool) {
     }
 }
 
+// A pool's picture takes its native size when its sprite arrives, also when the sprite loads later
+// than the page asks for it.
+TEST_F(SummonWindowsTest, PoolPictureTakesItsSizeOnceItsSpriteHasLoaded) {
+    UseSprites({"zm_img_pt"});
+    std::vector<std::function<void()>> pending;
+    WukGame::UISpriteHelper::SetCollectionLoader(
+        [&pending](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+            pending.push_back([path, done] { done(Engine::Resources::Load<Engine::SceneObjectTemplate>(path)); });
+        });
+    OpenPools({101});
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->Pages().empty());
+    Engine::Image* picture = main->Pages()[0]->m_imgBooty.get();
+    ASSERT_NE(picture, nullptr);
+    picture->rectTransform()->SetSizeDelta({300, 300});
+    ASSERT_FALSE(pending.empty());
+    for (const auto& load : pending) load();
+    EXPECT_EQ(picture->rectTransform()->sizeDelta().x, 8);
+    EXPECT_EQ(picture->rectTransform()->sizeDelta().y, 8);
+    WukGame::UISpriteHelper::Reset();
+}
+
+// The sword's weapon effects hang on the loaded effect's left weapon point, found by its dummy point name.
+TEST_F(SummonWindowsTest, TheSwordsEffectsHangOnTheLeftWeaponPoint) {
+    Engine::Testing::TemplateBuilder("TestSword").Object("body/DM_ACTOR_L_WEAPON").AddToResources("Effect/TestSword");
+    WukGame::UIEffectHelper::FindEffect = [](uint32_t) -> std::optional<WukGame::UIEffectHelper::EffectInfo> {
+        return WukGame::UIEffectHelper::EffectInfo{"Effect/TestSword", 1};
+    };
+    DrawCardAnimatorUI* w = Open<DrawCardAnimatorUI>();
+    Frames(3);
+    Engine::Transform* mount = w ? w->WeaponMount() : nullptr;
+    WukGame::UIEffectHelper::FindEffect = nullptr;
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(mount->sceneObject()->name(), "DM_ACTOR_L_WEAPON");
+    w->Close();
+    Frames(1);
+}
+
 TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {
     DrawCardTipsUI* tips = Open<DrawCardTipsUI>();
     ASSERT_NE(tips, nullptr);
+    // The pop-up frame is made from its own template, titled, with a close button that closes.
+    CommonPopUpWindowBG* frame = nullptr;
+    for (size_t i = 0; i < tips->ChildCount() && frame == nullptr; ++i) frame = dynamic_cast<CommonPopUpWindowBG*>(tips->ChildAt(i));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->m_textTitle, nullptr);
+    EXPECT_EQ(frame->m_textTitle->text(), "奖励预览");
+    ASSERT_NE(frame->m_btnClose, nullptr);
+    EXPECT_TRUE(WidgetUtil::Shown(frame->m_btnClose));
     tips->Init(102);
     ASSERT_EQ(tips->Groups().size(), 3u);
     std::vector<std::string> names;
@@ -164,9 +223,21 @@ TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].RewardID, 1012);
     EXPECT_EQ(rewards[1].RewardID, 1011);
+    // A hero reward shows its hero without a level.
+    RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO), [] { return std::make_unique<HeroRewardFace>(); });
+    tips->Init(102);
+    const auto& icons = tips->Groups()[1]->Icons();
+    ASSERT_EQ(icons.size(), 2u);
+    auto* face = icons[0] ? dynamic_cast<HeroRewardFace*>(icons[0]->Face(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO))) : nullptr;
+    RewardItemFaces::ResetAll();
+    ASSERT_TRUE(face && face->Hero());
+    EXPECT_EQ(face->Hero()->HeroID(), 1012u);
+    ASSERT_NE(face->Hero()->m_textlevel, nullptr);
+    EXPECT_FALSE(face->Hero()->m_textlevel->sceneObject()->activeSelf());
     // A pool without preview rows leaves the window empty.
-    tips->Close();
+    frame->m_btnClose->onClick.Invoke();
     Frame();
+    EXPECT_EQ(UiTest::CreatedWindow<DrawCardTipsUI>(), nullptr);
     DrawCardTipsUI* none = Open<DrawCardTipsUI>();
     ASSERT_NE(none, nullptr);
     none->Init(999);

@@ -239,30 +239,31 @@ TEST_F(FaBaoDataTest, DrawAnswerSortsNewAndHighQualityTreasures) {
     FaBaoDraw::ClearRecord();
 }
 
-TEST_F(FaBaoDataTest, ARefusedOrFailedDrawDropsTheTreasuresRecordedWhenItWasSent) {
+// A draw's record lasts until that draw ends; an answer pushed for another draw leaves it alone, and
+// the end of an older draw does not drop the record of a later one.
+TEST_F(FaBaoDataTest, ADrawsRecordEndsWithItsOwnDraw) {
     Deliver(*FaBaoNotify(true, {{7001, 1, 0}}));
-    auto answer = [](int32_t ret) {
+    auto answer = [](int32_t ret, uint32_t pool) {
         auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_CHOUKA_DATA_RES);
         pkg->Body->CmdChouKaRes()->Result.Ret = ret;
-        pkg->Body->CmdChouKaRes()->BootyPoolID = 201;
+        pkg->Body->CmdChouKaRes()->BootyPoolID = pool;
         return pkg;
     };
-    // A granted draw leaves the record to the draw windows, which judge "new" by it.
-    FaBaoDraw::RecordBeforeDraw();
-    Deliver(*answer(0));
+    const uint64_t first = FaBaoDraw::RecordBeforeDraw();
+    // A hero summon refused meanwhile is not this draw.
+    Deliver(*answer(21042001, 102));
     EXPECT_TRUE(FaBaoDraw::HasRecord());
-    // Refused: the next answer, an advert's draw say, is judged by the treasures active then.
-    Deliver(*answer(21042001));
+    const uint64_t second = FaBaoDraw::RecordBeforeDraw();
+    FaBaoDraw::EndDraw(first);
+    EXPECT_TRUE(FaBaoDraw::HasRecord()) << "the older draw's end kept the later draw's record";
+    FaBaoDraw::EndDraw(second);
     EXPECT_FALSE(FaBaoDraw::HasRecord());
+    // Without a record the next answer, an advert's draw say, is judged by the treasures active then.
     Deliver(*FaBaoNotify(false, {{7002, 1, 0}}));
     net::CSChouKaFabaoData data;
     data.ChouKaFabaoCnt = 1;
     data.ChouKaFabaoList[0].FabaoID = 7002;
     EXPECT_TRUE(FaBaoDraw::MakeParam(data, 201, 1).NewList.empty()) << "7002 was active before this draw's answer";
-    // Lost on the way (a time-out or a broken connection).
-    FaBaoDraw::RecordBeforeDraw();
-    FaBaoNewNetMgr::Instance().OnDrawAnswer(CSMsgResult::MsgTimeOut, nullptr);
-    EXPECT_FALSE(FaBaoDraw::HasRecord());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -51,17 +52,18 @@ void OpenWithParam(const FaBaoDrawCardDisplayParam& param, void (T::*init)(const
 
 // ---- the answer into windows
 
-void FaBaoDraw::RecordBeforeDraw() {
+uint64_t FaBaoDraw::RecordBeforeDraw() {
     std::set<uint32_t> active;
     for (const FaBaoEntryPtr& e : FaBaoNewDataMgr::Instance().GetFaBaoNewDataList())
         if (e->IsActive != 0) active.insert(e->FaBaoID);
-    FaBaoNewNetMgr::Instance().SetActiveWhenDrawSent(std::move(active));
+    return FaBaoNewNetMgr::Instance().SetActiveWhenDrawSent(std::move(active));
 }
 
+void FaBaoDraw::EndDraw(uint64_t token) { FaBaoNewNetMgr::Instance().EndDrawRecord(token); }
+
+// The cost rule may stop the draw or wait on a dialog: the record is made only when it goes out.
 void FaBaoDraw::Request(uint32_t poolID, bool multi) {
-    if (!TreasureHooks::DrawCardReq) return;
-    RecordBeforeDraw();
-    TreasureHooks::DrawCardReq(poolID, multi);
+    if (TreasureHooks::DrawCardReq) TreasureHooks::DrawCardReq(poolID, multi);
 }
 
 void FaBaoDraw::ClearRecord() { FaBaoNewNetMgr::Instance().ClearDrawRecord(); }
@@ -100,7 +102,6 @@ FaBaoDrawCardDisplayParam FaBaoDraw::MakeParam(const net::CSChouKaFabaoData& dat
 
 void FaBaoDraw::Show(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip) {
     const FaBaoDrawCardDisplayParam param = MakeParam(data, poolID, drawCnt);
-    ClearRecord();
     if (skip) {
         OpenWithParam<FaBaoDrawCardDisplayUI>(param, &FaBaoDrawCardDisplayUI::InitUI);
         return;
@@ -128,7 +129,10 @@ uint32_t FaBaoDrawCardAnimatorUI::GetShowEffectID(uint32_t quality) { return qua
 void FaBaoDrawCardAnimatorUI::Play(const FaBaoDrawCardDisplayParam& param) {
     m_param = std::make_unique<FaBaoDrawCardDisplayParam>(param);
     m_highestQuality = GetHighestQuality(param);
-    if (m_tfEffect) CreateUIEffect(GetShowEffectID(m_highestQuality), m_tfEffect.get(), nullptr);
+    if (m_tfEffect) {
+        CreateUIEffect(GetShowEffectID(m_highestQuality), m_tfEffect.get(), nullptr);
+        if (auto* layer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+    }
     // The power-up sound of the page under the window stops with the draw.
     if (TreasureHooks::StopUISound) TreasureHooks::StopUISound(kSoundStop);
     if (TreasureHooks::FadeOutBgm) TreasureHooks::FadeOutBgm(0);
@@ -178,8 +182,15 @@ void FaBaoDrawCardDisplayUI::BindMemberProperty() {
 }
 
 void FaBaoDrawCardDisplayUI::OnCreate() {
-    if (m_tfBgEffect1) CreateUIEffect(kEffectItem1, m_tfBgEffect1.get(), nullptr);
+    if (m_tfBgEffect1) {
+        CreateUIEffect(kEffectItem1, m_tfBgEffect1.get(), nullptr);
+        m_faBaoBgEffectLayer1 = m_tfBgEffect1->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    }
     HeroUi::SetActive(m_tfBgEffect1.get(), false);
+}
+
+void FaBaoDrawCardDisplayUI::OnSortingOrderChg() {
+    if (m_faBaoBgEffectLayer1) m_faBaoBgEffectLayer1->ResetLayer();
 }
 
 void FaBaoDrawCardDisplayUI::OnDestroy() {
@@ -407,10 +418,17 @@ void FaBaoDrawCardResultUI::ScriptGenerator() {
 }
 
 void FaBaoDrawCardResultUI::BindMemberProperty() {
-    if (m_tfBgEffect) CreateUIEffect(kEffectBg, m_tfBgEffect.get(), nullptr);
+    if (m_tfBgEffect) {
+        CreateUIEffect(kEffectBg, m_tfBgEffect.get(), nullptr);
+        m_faBaoBgEffectLayer = m_tfBgEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    }
     HeroUi::SetActive(m_itemFaBaoShowBooty.get(), false);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
     if (m_btnAgain) m_btnAgain->onClick.AddListener([this] { FaBaoDraw::Request(m_poolID, m_drawCnt > 1); });
+}
+
+void FaBaoDrawCardResultUI::OnSortingOrderChg() {
+    if (m_faBaoBgEffectLayer) m_faBaoBgEffectLayer->ResetLayer();
 }
 
 int FaBaoDrawCardResultUI::ConvertCount(const net::CSChouKaFabaoEntry& entry) {

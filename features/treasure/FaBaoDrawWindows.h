@@ -18,6 +18,10 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
+namespace WukGame {
+class UIEffectSortingLayer;
+}  // namespace WukGame
+
 namespace KyvGame {
 
 class FaBaoItem;
@@ -35,16 +39,18 @@ struct FaBaoDrawCardDisplayParam {
 
 namespace FaBaoDraw {
 // The treasures active when a draw is sent: "new" is judged against them, whichever of the answer and
-// the treasure notification comes first.
-void RecordBeforeDraw();
+// the treasure notification comes first. The summon's request calls it as the draw goes out; the
+// token names that draw.
+uint64_t RecordBeforeDraw();
+// The draw of the token has ended (answered, refused, timed out or never sent): its record goes.
+void EndDraw(uint64_t token);
 void Request(uint32_t poolID, bool multi);
 // The answer's treasures sorted into the display lists (new: not active when the draw was sent, or
 // when no draw was recorded, not active now).
 FaBaoDrawCardDisplayParam MakeParam(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt);
 // Opens the animation, or with skip the display at once.
 void Show(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip);
-// The record goes with the answer, a refused draw and the role's logout (the treasure request module
-// keeps it).
+// Drops any record (the role's logout, displays made without a draw).
 void ClearRecord();
 bool HasRecord();
 }  // namespace FaBaoDraw
@@ -84,6 +90,7 @@ public:
     void BindMemberProperty() override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnSortingOrderChg() override;
     UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     bool IsFixedUI() const override { return true; }
 
@@ -124,6 +131,7 @@ private:
     int m_curIndex = 0;
     bool m_curIsNew = false;
     bool m_resultOpened = false;
+    WukGame::UIEffectSortingLayer* m_faBaoBgEffectLayer1 = nullptr;
 };
 
 class FaBaoShowBootyItem : public UIEventItem<FaBaoShowBootyItem> {
@@ -159,6 +167,7 @@ public:
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
+    void OnSortingOrderChg() override;
     void Init(const FaBaoDrawCardDisplayParam& param);
     static int ConvertCount(const net::CSChouKaFabaoEntry& entry);
     // The draw count the window works with: the answer's, unless it exceeds both what the pool row
@@ -180,6 +189,7 @@ private:
     uint32_t m_poolID = 0;
     int32_t m_drawCnt = 0;
     ScopedGameTimer m_timer;
+    WukGame::UIEffectSortingLayer* m_faBaoBgEffectLayer = nullptr;
 };
 
 }  // namespace KyvGame

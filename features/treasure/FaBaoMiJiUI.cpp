@@ -23,7 +23,9 @@
 #include "features/treasure/FaBaoTipsUI.h"
 #include "features/treasure/FaBaoWidgets.h"
 #include "protocol/schema/EquipmentTreasure.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
+#include "session/player/PlayerData.h"
 #include "ui/common/AttrHelper.h"
 #include "ui/common/CostItem.h"
 #include "ui/common/CurrencyDisplayBlock.h"
@@ -616,9 +618,13 @@ void FaBaoMiJiUpLvPage::RefreshCostCoin() {
     if (m_faBaoLvCfg == nullptr) return;
     const bool coin = m_faBaoLvCfg->CostCurrencyType != 0;
     AdjustIconNum(&m_curCostList, coin ? 1 : 0, m_tfCostCoin.get());
-    if (coin && !m_curCostList.empty() && m_curCostList[0])
-        m_curCostList[0]->RefreshData(static_cast<ResDef::CurrencyType>(m_faBaoLvCfg->CostCurrencyType), m_faBaoLvCfg->CostCurrencyCnt,
-                                      "#FFFFFF", "#FF0000", true);
+    if (coin && !m_curCostList.empty() && m_curCostList[0]) {
+        const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+        const auto type = static_cast<ResDef::CurrencyType>(m_faBaoLvCfg->CostCurrencyType);
+        const uint32_t owned = player ? player->GetMoney(static_cast<int32_t>(m_faBaoLvCfg->CostCurrencyType)) : 0;
+        m_curCostList[0]->RefreshData(type, owned, m_faBaoLvCfg->CostCurrencyCnt);
+        m_curCostList[0]->AddOutline();
+    }
 }
 
 void FaBaoMiJiUpLvPage::OnClickUpLevelBtn() {

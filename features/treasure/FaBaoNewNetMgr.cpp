@@ -18,7 +18,6 @@
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
-#include "protocol/schema/CardDraw.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/catalogue.h"
@@ -89,7 +88,6 @@ void FaBaoNewNetMgr::Init() {
     client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FABAONEW_DATA, CSMsgDelegate::Method(this, &FaBaoNewNetMgr::NotifyFaBaoData));
     client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FABAONEW_RECORD, CSMsgDelegate::Method(this, &FaBaoNewNetMgr::NotifyFaBaoRecord));
     client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FABAONEW_ENSURE_CNT, CSMsgDelegate::Method(this, &FaBaoNewNetMgr::NotifyEnsureCount));
-    client.RegCmdHandle(netMacros::CS_CMD_CHOUKA_DATA_RES, CSMsgDelegate::Method(this, &FaBaoNewNetMgr::OnDrawAnswer));
 }
 
 void FaBaoNewNetMgr::OnRoleLogout() {
@@ -100,12 +98,6 @@ void FaBaoNewNetMgr::OnRoleLogout() {
 
 bool FaBaoNewNetMgr::HoldsRoleData() const {
     return !m_starWhenSent.empty() || m_activeWhenDrawSent.has_value() || FaBaoNewDataMgr::Instance().HoldsRoleData();
-}
-
-void FaBaoNewNetMgr::OnDrawAnswer(CSMsgResult result, const net::CSPkg* pkg) {
-    // The summon's own handler reports errors and refusals; this one only stops waiting.
-    const net::CSCmdChouKaRes* res = result == CSMsgResult::NoError && pkg && pkg->Body ? pkg->Body->CmdChouKaRes() : nullptr;
-    if (res == nullptr || res->Result.Ret != 0) m_activeWhenDrawSent.reset();
 }
 
 std::optional<uint32_t> FaBaoNewNetMgr::StarWhenSent(uint32_t faBaoId) const {

@@ -37,22 +37,28 @@ public:
     // the answer or the notification comes first.
     std::optional<uint32_t> StarWhenSent(uint32_t faBaoId) const;
 
-    // The treasures active when a draw was sent, until its answer; none while no draw waits.
-    void SetActiveWhenDrawSent(std::set<uint32_t> active) { m_activeWhenDrawSent = std::move(active); }
+    // The treasures active when a draw was sent, kept until that draw ends; none while no draw waits.
+    // The token names the draw, so the end of an older one leaves a later one's record alone.
+    uint64_t SetActiveWhenDrawSent(std::set<uint32_t> active) {
+        m_activeWhenDrawSent = std::move(active);
+        return m_drawToken = ++m_lastDrawToken;
+    }
     const std::optional<std::set<uint32_t>>& ActiveWhenDrawSent() const { return m_activeWhenDrawSent; }
+    void EndDrawRecord(uint64_t token) {
+        if (token == m_drawToken) m_activeWhenDrawSent.reset();
+    }
     void ClearDrawRecord() { m_activeWhenDrawSent.reset(); }
 
     void NotifyFaBaoData(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyFaBaoRecord(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyEnsureCount(CSMsgResult result, const net::CSPkg* pkg);
-    // The summon's draw answer: a refused or failed draw ends the wait for it (a granted one is
-    // shown, and its record dropped, by the draw windows).
-    void OnDrawAnswer(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;
     std::map<uint32_t, uint32_t> m_starWhenSent;
     std::optional<std::set<uint32_t>> m_activeWhenDrawSent;
+    uint64_t m_drawToken = 0;
+    uint64_t m_lastDrawToken = 0;
 };
 
 }  // namespace KyvGame

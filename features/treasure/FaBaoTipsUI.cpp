@@ -5,7 +5,9 @@
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/Treasure.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Tween.h"
 #include "features/battle/BattleSelectSkillUI.h"
 #include "features/battle/BattleSkillsBookUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -151,14 +153,19 @@ void FaBaoSkillTipsUIItem::Init(const ResDef::FaBaoNewUpStarConfig* upStarCfg) {
         p.StarSpacingX = -14;
         p.ChildAlignment = Engine::TextAnchor::MiddleCenter;
         m_starItemGroup->UpdateInfo(p, 0, 0);
+        // The star node is as wide as the stars it shows.
+        if (Engine::RectTransform* star = Engine::RectTransform::Of(m_tfStarNode.get()))
+            star->SetSizeDelta({m_starItemGroup->GetParentCurrentWidth(), star->sizeDelta().y});
     }
-    if (m_tfText) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(m_tfText.get()));
+    for (Engine::Transform* t : {m_textSkillDesc ? m_textSkillDesc->transform() : nullptr, m_goStar ? m_goStar->transform() : nullptr, m_tfText.get()})
+        if (Engine::RectTransform* r = Engine::RectTransform::Of(t)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
 }
 
 void FaBaoSkillTipsUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_tfHighLevelContent = FindChild("m_tfHighLevelContent");
     m_imgSkillBg = FindChildComponent<Engine::Image>("m_tfHighLevelContent/m_imgSkillBg");
+    m_tfImgBg = Engine::RectTransform::Of(FindChild("m_tfHighLevelContent/m_imgSkillBg"));
     m_goHeroskill = HeroUi::ObjectAt(*this, "m_tfHighLevelContent/m_imgSkillBg/m_goHeroskill");
     m_textSkilName = FindChildComponent<Engine::Text>("m_tfHighLevelContent/m_imgSkillBg/m_goHeroskill/text/m_textSkilName");
     m_textSkilTypeDes = FindChildComponent<Engine::Text>("m_tfHighLevelContent/m_imgSkillBg/m_goHeroskill/text/m_textSkilTypeDes");
@@ -176,7 +183,10 @@ void FaBaoSkillTipsUI::OnCreate() {
     if (m_tfSkill) m_skillItem = CreateWidgetByType<FaBaoHeadItem>(m_tfSkill.get());
 }
 
-void FaBaoSkillTipsUI::OnDestroy() { m_skillDescItems.clear(); }
+void FaBaoSkillTipsUI::OnDestroy() {
+    if (m_tfImgBg) Engine::Tweens::KillAll(m_tfImgBg.get());
+    m_skillDescItems.clear();
+}
 
 float FaBaoSkillTipsUI::ScrollPositionOf(size_t lines, int currentIndex) {
     if (lines == 0) return 1.0f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIListWidgets.h"
@@ -68,6 +69,7 @@ public:
     void Init(const ResDef::FaBaoNewUpStarConfig* upStarCfg);
     // Whether the line's star is reached (the description is in force).
     bool InForce() const { return m_inForce; }
+    StarItemGroup* Stars() const { return m_starItemGroup; }
 
     Engine::Ref<Engine::SceneObject> m_goSkillDamgeType, m_goStar;
     Engine::Ref<Engine::Image> m_imgSkillDamgeType;
@@ -101,6 +103,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_goHeroskill, m_itemSkillDesc;
     Engine::Ref<Engine::Text> m_textSkilName, m_textSkilTypeDes;
     Engine::Ref<Engine::ScrollRect> m_scrollSkillContent;
+    // The detail background, whose tweens end with the window.
+    Engine::Ref<Engine::RectTransform> m_tfImgBg;
 
 private:
     void InitHighLevelContent(const ResDef::FaBaoNewBaseConfig* cfg);

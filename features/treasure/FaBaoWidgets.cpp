@@ -15,6 +15,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -94,12 +95,15 @@ void FaBaoItem::BindMemberProperty() {
     if (m_tfStar) m_starItemList = CreateWidgetByType<StarItemGroup>(m_tfStar.get());
     if (m_tfRedNote) m_redNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfRedNote.get());
     if (gameObject()) m_aniamtor = gameObject()->GetComponent<Engine::Animator>();
+    if (m_tfBackEffect1) m_effectBackSortingLayer1 = m_tfBackEffect1->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
     if (m_btnClick) m_btnClick->onClick.AddListener([this] {
             if (m_clickAction && m_cfg) m_clickAction(m_cfg);
         });
 }
 
-void FaBaoItem::OnSortingOrderChg() {}
+void FaBaoItem::OnSortingOrderChg() {
+    if (m_effectBackSortingLayer1) m_effectBackSortingLayer1->ResetLayer();
+}
 
 void FaBaoItem::Init(uint32_t fabaoID, bool needShowProcess, bool isCanClick, bool isShowInit, bool isShowJiPinEff) {
     const ResDef::FaBaoNewBaseConfig* cfg = FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(fabaoID);
@@ -204,12 +208,16 @@ void FaBaoItem::ShowEffect(FaBaoItemEffectType type, bool isShow) {
             break;
         case FaBaoItemEffectType::NormalJiPin: Effect(m_topEffect, kEffectResult2, m_tfTopEffect.get()); break;
     }
+    // The effects follow the window's sorting order.
+    if (m_effectBackSortingLayer1) m_effectBackSortingLayer1->ResetLayer();
 }
 
 void FaBaoItem::PlayShowAnime(bool isNew) {
     if (m_aniamtor == nullptr) return;
-    m_aniamtor->SetBool("IsNew", isNew);
+    // Enabled afresh without its old state, the show plays from the start.
     m_aniamtor->SetEnabled(false);
+    m_aniamtor->Rebind();
+    m_aniamtor->SetBool("IsNew", isNew);
     m_aniamtor->SetEnabled(true);
 }
 

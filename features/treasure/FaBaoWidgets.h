@@ -20,6 +20,10 @@ namespace Engine {
 class Animator;
 }  // namespace Engine
 
+namespace WukGame {
+class UIEffectSortingLayer;
+}  // namespace WukGame
+
 namespace ResDef {
 class FaBaoNewBaseConfig;
 }  // namespace ResDef
@@ -86,6 +90,7 @@ private:
     StarItemGroup* m_starItemList = nullptr;
     RedNoteIcon* m_redNoteIcon = nullptr;
     Engine::Animator* m_aniamtor = nullptr;
+    WukGame::UIEffectSortingLayer* m_effectBackSortingLayer1 = nullptr;
     uint32_t m_backEffect1 = 0, m_backEffect2 = 0, m_topEffect = 0;
     std::function<void(const ResDef::FaBaoNewBaseConfig*)> m_clickAction;
 };

@@ -10,6 +10,8 @@
 #include "config/mgr/FaBaoNewConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
 #include "features/treasure/FaBaoDrawCardPage.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoStarUpSucceedUI.h"
@@ -23,6 +25,7 @@
 #include "features/treasure/TreasureTestUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/StarItemGroup.h"
 
 namespace KyvGame::TreasureTest {
 namespace {
@@ -88,6 +91,17 @@ TEST_F(FaBaoWindowsTest, SkillTipMarksTheStarsReached) {
     EXPECT_FALSE(w->Lines()[1]->InForce());
     EXPECT_FLOAT_EQ(w->ScrollPosition(), 1.0f);
     EXPECT_TRUE(ShowsText(w, "剑意"));
+    // Each line's star node is as wide as its stars.
+    for (FaBaoSkillTipsUIItem* line : w->Lines()) {
+        ASSERT_NE(line->Stars(), nullptr);
+        EXPECT_FLOAT_EQ(Engine::RectTransform::Of(line->m_tfStarNode.get())->sizeDelta().x, line->Stars()->GetParentCurrentWidth());
+    }
+    // The background's tweens end with the window.
+    ASSERT_NE(w->m_tfImgBg.get(), nullptr);
+    const Engine::TweenHandle tween = Engine::Tweens::LocalScale(w->m_tfImgBg.get(), {1.1f, 1.1f, 1}, 30).SetLoops(-1);
+    ASSERT_TRUE(Engine::Tweens::IsTweening(tween.id()));
+    UISys::Mgr()->CloseWindow<FaBaoSkillTipsUI>();
+    EXPECT_FALSE(Engine::Tweens::IsTweening(tween.id()));
 }
 
 TEST_F(FaBaoWindowsTest, DrawPageSplitsTheGuaranteeTextAndRewritesItsSwitches) {

@@ -37,10 +37,11 @@ void SendTestDraw(uint32_t poolID, bool multi) {
     if (!pkg || row == nullptr) return;
     pkg->Body->CmdChouKaReq()->BootyPoolID = poolID;
     pkg->Body->CmdChouKaReq()->Cnt = row->ChouKaInfoList[multi ? 1 : 0].Cnt;
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_DATA_RES, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
-                                         if (r != CSMsgResult::NoError || !p || !p->Body) return;
-                                         const net::CSCmdChouKaRes* res = p->Body->CmdChouKaRes();
+    const uint64_t token = FaBaoDraw::RecordBeforeDraw();
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_DATA_RES, CSMsgDelegate::Callable(nullptr, [token](CSMsgResult r, const net::CSPkg* p) {
+                                         const net::CSCmdChouKaRes* res = r == CSMsgResult::NoError && p && p->Body ? p->Body->CmdChouKaRes() : nullptr;
                                          if (res && res->Result.Ret == 0) FaBaoDraw::Show(res->FabaoData, res->BootyPoolID, res->Cnt, false);
+                                         FaBaoDraw::EndDraw(token);
                                      }),
                                      true);
 }

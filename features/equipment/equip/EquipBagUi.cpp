@@ -25,11 +25,13 @@
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/schema/EquipmentTreasure.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/StarItemGroup.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -46,6 +48,7 @@ struct EquipCurrencySlot {
     int32_t type;
 };
 constexpr EquipCurrencySlot kBagCurrencies[] = {{99015, 17}, {99016, 18}, {99017, 19}};
+constexpr int32_t kBagCurrencyMask = 8;
 
 HeroDataEntryPtr LineUpHero(int32_t profession) {
     HeroDataMgr* roster = HeroRoleData::MainRoster();
@@ -100,6 +103,7 @@ void EquipSelecterItem::ShowUpLvlEffect() {
     if (!m_effectMade && m_tfEffect) {
         m_effectMade = true;
         CreateUIEffect(kEffectUpLvl, m_tfEffect.get(), nullptr);
+        if (auto* layer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
     }
     HeroUi::SetActive(m_tfEffect.get(), false);
     HeroUi::SetActive(m_tfEffect.get(), true);
@@ -161,9 +165,13 @@ void EquipBagUi::RegisterEvent() {
 void EquipBagUi::OnCreate() {
     if (m_goModel) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel.get());
     if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode.get());
+    // The bar shows gold; the three equipment currencies join its row.
+    if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
+    if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(kBagCurrencyMask);
+    Engine::Transform* row = m_topCurrencyBar && m_topCurrencyBar->m_rectTrfLayout ? m_topCurrencyBar->m_rectTrfLayout : m_rectCurrency.get();
     for (const EquipCurrencySlot& s : kBagCurrencies) {
-        if (!m_itemCurrency || !m_rectCurrency) break;
-        if (auto* item = CreateWidgetByTemplate<HeroDetailAreaItemCurrency>(m_itemCurrency.get(), m_rectCurrency.get(), true)) {
+        if (!m_itemCurrency || row == nullptr) break;
+        if (auto* item = CreateWidgetByTemplate<HeroDetailAreaItemCurrency>(m_itemCurrency.get(), row, true)) {
             item->InitItem(s.itemId, s.type);
             m_currencies.push_back(item);
         }
@@ -258,7 +266,8 @@ void EquipBagUi::RefreshEquipList() {
         EquipSelecterItem* item = m_equipList[i];
         const int32_t pos = static_cast<int32_t>(i) + 1;
         item->SetData(cfg, pos, [this](EquipSelecterItem* s) { SelectPos(s); }, HeroLevel());
-        item->BindRedNoteIcon(EquipDataMgr::Child(EquipDataMgr::PositionNode(m_nowSelectoProfession, pos), 1), static_cast<int32_t>(RedNoteType::Note));
+        // The whole position: a wearable item or a growth it can take.
+        item->BindRedNoteIcon(EquipDataMgr::PositionNode(m_nowSelectoProfession, pos), static_cast<int32_t>(RedNoteType::Note));
         const bool selected = pos == m_curPosType;
         item->SetSelect(selected);
         if (selected) m_curSelectEquip = item;

@@ -28,6 +28,7 @@ class HeroBaseConfig;
 
 namespace KyvGame {
 
+class CurrencyDisplayBlock;
 class EquipItem;
 class HeroDetailAreaItemCurrency;
 class RedNoteIcon;
@@ -93,6 +94,8 @@ public:
     const std::vector<EquipSelecterItem*>& Selectors() const { return m_equipList; }
     SwitchPageMgr* Switcher() const { return m_switchPageMgr.get(); }
     int32_t PageRefreshes() const { return m_pageRefreshes; }
+    CurrencyDisplayBlock* CurrencyBar() const { return m_topCurrencyBar; }
+    const std::vector<HeroDetailAreaItemCurrency*>& Currencies() const { return m_currencies; }
 
     Engine::Ref<Engine::Transform> m_rectHero;
     Engine::Ref<Engine::Transform> m_goModel;
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
     UIActorWidget* m_ActorModel = nullptr;
     StarItemGroup* m_starItemGroup = nullptr;
+    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
     std::vector<HeroDetailAreaItemCurrency*> m_currencies;
     int32_t m_pageRefreshes = 0;
 };

@@ -25,6 +25,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -54,6 +55,12 @@ void SetAnchoredY(Engine::RectTransform* rect, float y) {
     if (rect == nullptr) return;
     const Engine::Vector2 p = rect->anchoredPosition();
     rect->SetAnchoredPosition({p.x, y});
+}
+
+// The effects under a node follow the window's sorting order.
+void ResetSorting(Engine::Transform* node) {
+    if (node == nullptr) return;
+    if (auto* layer = node->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
 }
 
 // Switched off and on so that it plays from the start.
@@ -134,6 +141,7 @@ void EquipUpPosLevelPage::BindMemberProperty() {
     if (m_btnRule) m_btnRule->onClick.AddListener([this] { HeroUi::SetActive(m_goTips.get(), true); });
     if (m_btnCloseTips) m_btnCloseTips->onClick.AddListener([this] { HeroUi::SetActive(m_goTips.get(), false); });
     if (m_tfEquipEffect) CreateUIEffect(kEffectUp, m_tfEquipEffect.get(), nullptr);
+    ResetSorting(m_tfEquipEffect.get());
 }
 
 void EquipUpPosLevelPage::RegisterEvent() {
@@ -268,6 +276,8 @@ void EquipCuiLianPage::BindMemberProperty() {
     if (m_btnCloseTips) m_btnCloseTips->onClick.AddListener([this] { HeroUi::SetActive(m_goTips.get(), false); });
     if (m_tfEffectSucCuiLian) CreateUIEffect(kEffectSuc, m_tfEffectSucCuiLian.get(), nullptr);
     if (m_tfEffectFailedCuiLian) CreateUIEffect(kEffectFail, m_tfEffectFailedCuiLian.get(), nullptr);
+    ResetSorting(m_tfEffectSucCuiLian.get());
+    ResetSorting(m_tfEffectFailedCuiLian.get());
 }
 
 void EquipCuiLianPage::RegisterEvent() {

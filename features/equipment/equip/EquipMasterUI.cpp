@@ -1,6 +1,7 @@
 #include "features/equipment/equip/EquipMasterUI.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
 
 #include "config/schema/Attribute.h"
@@ -11,12 +12,13 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "features/equipment/equip/EquipGrowPages.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "ui/common/AttrHelper.h"
-#include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -28,7 +30,6 @@ using namespace ResDef;
 namespace {
 
 constexpr int32_t kQuality = static_cast<int32_t>(EquipMasterType::Quality);
-constexpr uint32_t kTabClickSound = 5;
 
 std::unique_ptr<AttrDisplayInfo> MasterAttrInfo(const EquipGrowConfig* row, size_t index) {
     if (row == nullptr || index >= row->AttrDataList.size()) return nullptr;
@@ -56,24 +57,23 @@ void RaiseMasterLvlChgLater() {
 // ---- tab ----
 
 void EquipMasterTabItem::ScriptGenerator() {
+    ClickSoundName = kClickSound;
     m_goChoose = HeroUi::ObjectAt(*this, "m_goChoose");
     m_textTap = FindChildComponent<Engine::Text>("m_textTap");
     m_goRedPoint = HeroUi::ObjectAt(*this, "m_goRedPoint");
-    m_btnSelf = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 
-void EquipMasterTabItem::BindMemberProperty() {
-    HeroUi::SetActive(m_goRedPoint.get(), false);
-    if (m_btnSelf) m_btnSelf->onClick.AddListener([this] {
-            CommonWidgetHooks::PlayUISound(kTabClickSound);
-            if (m_onClick) m_onClick(m_tapType);
-        });
-}
+void EquipMasterTabItem::BindMemberProperty() { HeroUi::SetActive(m_goRedPoint.get(), false); }
 
 void EquipMasterTabItem::Init(int32_t type, const std::string& name, std::function<void(int32_t)> onClick) {
     m_tapType = type;
     m_onClick = std::move(onClick);
     HeroUi::SetText(m_textTap.get(), name);
+    BindClickEvent(
+        [](EquipMasterTabItem* tab) {
+            if (tab->m_onClick) tab->m_onClick(std::any_cast<int32_t>(tab->EventParam1()));
+        },
+        type);
 }
 
 void EquipMasterTabItem::OnClick(int32_t type) {
@@ -243,6 +243,7 @@ void EquipMasterItem::SetData(const HeroBaseConfig* hero, int32_t masterType) {
     if (row == nullptr) return;
     HeroUi::SetText(m_textName.get(), std::string("<color=#") + (level < 1 ? "B6B6B6" : "FFFFFF") + ">" + row->GrowName + "</color>");
     HeroUi::SetSprite(m_imgIcon.get(), row->GrowIcon);
+    if (Engine::RectTransform* r = Engine::RectTransform::Of(m_rectItem.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
 }
 
 void EquipMasterItem::Click() { EquipMasterUI::Open(m_profession, static_cast<EquipMasterType>(m_masterType)); }

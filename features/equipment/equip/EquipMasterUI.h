@@ -14,6 +14,7 @@
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -23,8 +24,11 @@ class HeroBaseConfig;
 
 namespace KyvGame {
 
-class EquipMasterTabItem : public UIWindowWidget {
+// A master tab: the kit's button made on its root plays click sound 5 and hands its type to the window.
+class EquipMasterTabItem : public UIEventItem<EquipMasterTabItem> {
 public:
+    static constexpr int kClickSound = 5;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void Init(int32_t type, const std::string& name, std::function<void(int32_t)> onClick);
@@ -35,7 +39,6 @@ public:
     Engine::Ref<Engine::SceneObject> m_goChoose;
     Engine::Ref<Engine::Text> m_textTap;
     Engine::Ref<Engine::SceneObject> m_goRedPoint;
-    Engine::Ref<Engine::Button> m_btnSelf;
 
 private:
     int32_t m_tapType = 0;

@@ -121,7 +121,7 @@ void HeroEquipPage::RefreshEquips() {
         HeroUi::SetScale(item->transform(), 0.8f);
         item->SetData(m_heroCfg, pos, m_heroLevel);
         item->BindClick([this](EquipItem* e) { OnClickEquip(e); });
-        item->BindRedNoteIcon(EquipDataMgr::Child(EquipDataMgr::PositionNode(prof, pos), 1), RedNoteType::Note);
+        item->BindRedNoteIcon(EquipDataMgr::PositionNode(prof, pos), RedNoteType::Note);
         item->SetRedNoteScale(1.2f);
     }
 }

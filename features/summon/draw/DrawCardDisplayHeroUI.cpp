@@ -1,7 +1,9 @@
+#include "engine/media/Renderer.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 
 #include <algorithm>
 
+#include "battle_client/actors/ActorModelWidget.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
@@ -25,6 +27,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -49,6 +53,9 @@ DrawCardGradeLook DrawCardGradeLookOf(uint32_t grade) {
 
 // ---- sword animation
 
+DrawCardAnimatorUI::DrawCardAnimatorUI() = default;
+DrawCardAnimatorUI::~DrawCardAnimatorUI() = default;
+
 void DrawCardAnimatorUI::ScriptGenerator() {
     m_goSkeleton = FindChild("m_goSkeleton");
     m_imgWhiteMask = FindChildComponent<Engine::Image>("m_imgWhiteMask");
@@ -71,12 +78,24 @@ void DrawCardAnimatorUI::OnEffectLoaded(bool loaded, WukGame::UIEffectGo* effect
         return;
     }
     m_effectGo = effect->m_GoObj();
-    m_tfWeapon = effect->FindChind("1601");
+    m_goDummyPoint = std::make_unique<GoDummyPoint>();
+    m_goDummyPoint->Refresh(m_effectGo->transform());
+    m_tfWeapon = m_goDummyPoint->GetDummyPoint(ModelDummyPoint::DM_ACTOR_L_WEAPON);
     if (m_tfWeapon == nullptr) m_tfWeapon = m_effectGo->transform();
     CreateUIEffect(kEffectWeapon, m_tfWeapon, nullptr);
     if (SummonHooks::FadeOutBgm) SummonHooks::FadeOutBgm(kBgmFade);
     SummonHooks::Sound(kSoundSword);
     DoPlay();
+}
+
+void DrawCardAnimatorUI::OnSortingOrderChg() {
+    if (m_effectGo == nullptr) return;
+    if (auto* renderer = m_effectGo->GetComponentInChildren<Engine::Renderer>(true)) renderer->SetSortingOrder(SortingOrder() + 1);
+    if (m_tfWeapon == nullptr) return;
+    if (auto* layer = m_tfWeapon->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) {
+        layer->m_sortOrder = kWeaponSortOffset;
+        layer->ResetLayer();
+    }
 }
 
 uint32_t DrawCardAnimatorUI::BestGrade(const std::vector<uint32_t>& heroList) {
@@ -263,8 +282,7 @@ void DrawCardDisplayHeroUI::InitActorModel(uint32_t modelId) {
     if (row == nullptr) return;
     m_curModelId = modelId;
     if (row->ModelDetailFile.empty()) {
-        ShopUi::SetSprite(m_imgModel.get(), row->StaticImageName);
-        if (m_imgModel && !row->StaticImageName.empty()) m_imgModel->SetNativeSize();
+        if (m_imgModel && !row->StaticImageName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgModel.get(), row->StaticImageName, true);
         WidgetUtil::SetActive(m_goModel.get(), false);
         WidgetUtil::SetActive(m_imgModel.get(), true);
         if (m_imgModel) {
@@ -299,8 +317,7 @@ void DrawCardDisplayHeroUI::Refresh() {
     ShopUi::RebuildLayout(m_rectType.get());
     WidgetUtil::SetActive(m_imgNewFlag.get(), m_curIsNew);
     const std::string gradeIcon = UICommonCfg::GetHeroGradingIcon(static_cast<int>(cfg->Grading), true);
-    ShopUi::SetSprite(m_imgQualityIcon.get(), gradeIcon);
-    if (m_imgQualityIcon && !gradeIcon.empty()) m_imgQualityIcon->SetNativeSize();
+    if (m_imgQualityIcon && !gradeIcon.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgQualityIcon.get(), gradeIcon, true);
     WidgetUtil::SetActive(m_btnShareToGameClub.get(),
                           SummonHooks::CanShowShareBtn && SummonHooks::CanShowShareBtn() && cfg->ShareToGameClub == 1);
     WidgetUtil::SetActive(m_tfStarRoot.get(), false);

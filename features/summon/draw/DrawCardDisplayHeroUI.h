@@ -27,6 +27,8 @@ class StarItemGroup;
 class UIActorWidget;
 
 // Sword light, background effect and the three background sprites by grade (other grades: none).
+class GoDummyPoint;
+
 struct DrawCardGradeLook {
     uint32_t swordEffect = 0;
     uint32_t bgEffect = 0;
@@ -44,15 +46,21 @@ public:
     static constexpr float kWaitBeforeFlash = 2.23f;
     static constexpr float kFlashTime = 0.1f;
     static constexpr float kWaitAfterFlash = 0.22f;
+    static constexpr int kWeaponSortOffset = 5;
 
+    DrawCardAnimatorUI();
+    ~DrawCardAnimatorUI() override;
     void ScriptGenerator() override;
     void OnCreate() override;
     void OnUpdate() override;
+    // The loaded effect draws just above the window, the weapon's effects above it.
+    void OnSortingOrderChg() override;
     void Play(const DrawCardDisplayHeroParam& param);
     // The highest grading over the kept heroes (0 for none).
     static uint32_t BestGrade(const std::vector<uint32_t>& heroList);
     uint32_t SwordEffect() const { return m_swordEffect; }
     bool Playing() const { return m_stage > 0; }
+    Engine::Transform* WeaponMount() const { return m_tfWeapon; }
 
     Engine::Ref<Engine::Transform> m_goSkeleton;
     Engine::Ref<Engine::Image> m_imgWhiteMask;
@@ -64,6 +72,7 @@ private:
 
     std::unique_ptr<DrawCardDisplayHeroParam> m_param;
     Engine::SceneObject* m_effectGo = nullptr;
+    std::unique_ptr<GoDummyPoint> m_goDummyPoint;
     Engine::Transform* m_tfWeapon = nullptr;
     bool m_effectFailed = false;
     uint32_t m_swordEffect = 0;

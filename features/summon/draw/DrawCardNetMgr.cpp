@@ -89,7 +89,17 @@ void DrawCardNetMgr::DrawCardReq(uint32_t poolID, int32_t cnt) {
     for (const auto& e : HeroPictureBookDataMgr::Instance().Entries())
         if (e) known.insert(e->HeroID);
     m_knownAtSend = std::move(known);
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_DATA_RES, CSMsgDelegate(), false);
+    // The answer goes to the push handler; a treasure draw also hears its own end, whatever it is, so
+    // that the treasure windows' record of it lives exactly as long as the draw.
+    const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(poolID);
+    const bool treasure = row != nullptr && row->DrawCardType == static_cast<uint8_t>(DrawCardType::FaBao) && SummonHooks::FaBaoDrawSent;
+    const uint64_t token = treasure ? SummonHooks::FaBaoDrawSent() : 0;
+    auto ended = [token] {
+        if (SummonHooks::FaBaoDrawEnded) SummonHooks::FaBaoDrawEnded(token);
+    };
+    CSMsgDelegate onEnd;
+    if (treasure) onEnd = CSMsgDelegate::Callable(this, [ended](CSMsgResult, const net::CSPkg*) { ended(); });
+    if (!GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_DATA_RES, std::move(onEnd), false) && treasure) ended();
     if (UIManager* mgr = UISys::Mgr(); mgr && mgr->GetWindow<ShowDrawCardBootyUI>()) mgr->CloseWindow<ShowDrawCardBootyUI>();
 }
 

@@ -9,6 +9,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
+#include "features/summon/SummonHooks.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 #include "features/summon/draw/DrawCardNetMgr.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
@@ -125,6 +126,23 @@ TEST_F(DrawCardNetTest, NewIsJudgedAgainstTheBookWhenTheDrawWasSent) {
     EXPECT_EQ(DrawCardNetMgr::Instance().BuildHeroParam(*pkg->Body->CmdChouKaRes()).newList, std::vector<uint32_t>{5001});
     DrawCardNetMgr::Instance().OnRoleLogout();
     EXPECT_TRUE(DrawCardNetMgr::Instance().BuildHeroParam(*pkg->Body->CmdChouKaRes()).newList.empty());
+}
+
+// A treasure pool's draw tells the treasure windows when it goes out and when it ends; one the
+// client cannot send ends at once. A hero draw tells them nothing.
+TEST_F(DrawCardNetTest, ATreasureDrawThatCannotGoOutEndsAtOnce) {
+    int sent = 0;
+    std::vector<uint64_t> ended;
+    SummonHooks::FaBaoDrawSent = [&sent] { return static_cast<uint64_t>(++sent); };
+    SummonHooks::FaBaoDrawEnded = [&ended](uint64_t token) { ended.push_back(token); };
+    DrawCardNetMgr::Instance().DrawCardReq(201, 1);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(ended, std::vector<uint64_t>{1});
+    DrawCardNetMgr::Instance().DrawCardReq(102, 1);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(ended.size(), 1u);
+    SummonHooks::FaBaoDrawSent = nullptr;
+    SummonHooks::FaBaoDrawEnded = nullptr;
 }
 
 TEST_F(DrawCardNetTest, RefusalsShowTheBagDialogOrTheTipAndOpenNothing) {

@@ -48,6 +48,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -73,9 +74,9 @@ std::string ItemIcon(uint32_t itemId) {
     return goods ? goods->IconName_Man : std::string();
 }
 
+// The size follows the sprite once it has loaded.
 void SetSpriteNative(Engine::Image* image, const std::string& sprite) {
-    ShopUi::SetSprite(image, sprite);
-    if (image != nullptr && !sprite.empty()) image->SetNativeSize();
+    if (image != nullptr && !sprite.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, sprite, true);
 }
 
 // The advert config's pool (its first booty parameter), 0 without config.

@@ -12,6 +12,8 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroRewardFace.h"
 #include "features/shop/ShopUtil.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardHelper.h"
@@ -115,7 +117,17 @@ void DrawCardPreviewReward::UpdateItem(const ResDef::ChouKaPreviewRewardConfig& 
                                 m_itemReward ? m_itemReward->sceneObject() : nullptr);
     for (size_t i = 0; i < m_itemLst.size() && i < m_boxRewardDataLst.size(); ++i) {
         const BoxRewardData& r = m_boxRewardDataLst[i];
-        if (m_itemLst[i]) m_itemLst[i]->InitItem(static_cast<uint32_t>(r.RewardID), r.Num, r.ItemType, true, true);
+        RewardItemEx* icon = m_itemLst[i];
+        if (icon == nullptr) continue;
+        icon->InitItem(static_cast<uint32_t>(r.RewardID), r.Num, r.ItemType, true, true);
+        // A hero shows its kind, not a level.
+        if (r.ItemType != static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO)) continue;
+        auto* face = dynamic_cast<HeroRewardFace*>(icon->Face(r.ItemType));
+        if (HeroItem* hero = face ? face->Hero() : nullptr) {
+            hero->IsShowLevelText = false;
+            hero->RefreshDataByHeroId(static_cast<uint32_t>(r.RewardID));
+            hero->SetLevelVisible(false);
+        }
     }
     ShopUi::RebuildLayout(m_rectshenPingTitle.get());
 }

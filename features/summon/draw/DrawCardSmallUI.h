@@ -53,6 +53,7 @@ public:
     // The group's rewards: one entry per booty row of each of its booty ids, by reward id descending.
     static void SetRewardData(std::vector<BoxRewardData>& rewardLst, const ResDef::ChouKaPreviewRewardConfig& cfg);
     const std::vector<BoxRewardData>& Rewards() const { return m_boxRewardDataLst; }
+    const std::vector<RewardItemEx*>& Icons() const { return m_itemLst; }
 
     Engine::Ref<Engine::Transform> m_rectshenPingTitle, m_tfReward, m_itemReward;
     Engine::Ref<Engine::Text> m_textQuality, m_textDesc;

@@ -17,6 +17,7 @@
 #include "ui/common/BootyHelper.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -28,9 +29,9 @@ constexpr float kBeforeButtons = 0.3f;
 const Engine::Color kCardGray{0.4f, 0.4f, 0.4f, 1};
 const Engine::Color kCardWhite{1, 1, 1, 1};
 
+// The size follows the sprite once it has loaded.
 void SetNativeSprite(Engine::Image* image, const std::string& sprite) {
-    ShopUi::SetSprite(image, sprite);
-    if (image && !sprite.empty()) image->SetNativeSize();
+    if (image && !sprite.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, sprite, true);
 }
 
 }  // namespace

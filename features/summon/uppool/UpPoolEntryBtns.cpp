@@ -7,6 +7,7 @@
 #include "features/summon/uppool/UpPoolDataMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/schema/BattlePassGodGift.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame {
 
@@ -26,7 +27,14 @@ void MainLvPageUpPoolBtn::RegisterEvent() {
 
 void MainLvPageUpPoolBtn::OnCreate() { Init(ResDef::FuncType::FUNC_TYPE_UP_POOL); }
 
-void MainLvPageUpPoolBtn::InitRedPoint() { InitBadge(RedNoteNotify::RedUPPoolActivity); }
+void MainLvPageUpPoolBtn::InitRedPoint() {
+    InitBadge(RedNoteNotify::RedUPPoolActivity);
+    // The badge shows the whole note of node 61 without its count.
+    if (RedNoteIcon* icon = Badge().Icon()) {
+        icon->Bind(RedNoteNotify::RedUPPoolActivity, RedNoteType::All);
+        icon->SetShowCount(false);
+    }
+}
 
 void MainLvPageUpPoolBtn::CheckFuncOpen() {
     m_curState = MainUi::FuncOpen(FType(), false) && UpPoolActOpen(UpPoolAct::kUpPoolBuyBox) &&

@@ -25,6 +25,7 @@
 #include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolUIController.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
@@ -346,6 +347,9 @@ TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {
     UpPoolSelectHeroItem* b = ui->AddHeroItem(1002);
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(Has(Texts(ui), "赵云"));
+    // The cards' hero icons keep their level hidden once filled.
+    ASSERT_TRUE(a->Hero() && a->Hero()->m_textlevel);
+    EXPECT_FALSE(a->Hero()->m_textlevel->sceneObject()->activeSelf());
     ui->OnClickHeroItem(a);
     EXPECT_EQ(ui->SelectHeroID(), 1001u);
     EXPECT_TRUE(a->m_goSelectMask->activeSelf());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "config/mgr/ActivityExtraCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
@@ -30,6 +31,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -242,9 +244,8 @@ void UpPoolSaleGiftUI::InitGiftItem() {
     ShopUi::SetText(m_textName.get(), hero->Name);
     ShopUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(hero->ProfessionID));
     ShopUi::SetSprite(m_imgQuality.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(hero->Grading), true));
-    ShopUi::SetSprite(m_dimgBigBg.get(), m_resConfig->ActBgImgPath);
-    ShopUi::SetSprite(m_dimgHero.get(), m_resConfig->HeroPicture);
-    if (m_dimgHero && !m_resConfig->HeroPicture.empty()) m_dimgHero->SetNativeSize();
+    for (auto [image, sprite] : {std::pair{m_dimgBigBg.get(), &m_resConfig->ActBgImgPath}, std::pair{m_dimgHero.get(), &m_resConfig->HeroPicture}})
+        if (image && !sprite->empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, *sprite, true);
     ShopUi::SetSprite(m_dimgTitleLabel.get(), m_resConfig->ActTitleImgPath);
 }
 

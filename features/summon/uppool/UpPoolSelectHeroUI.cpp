@@ -20,7 +20,11 @@ void UpPoolSelectHeroItem::ScriptGenerator() {
 
 void UpPoolSelectHeroItem::BindMemberProperty() {
     if (m_itemHero) m_heroItem = CreateWidgetByType<HeroItem>(m_itemHero->transform(), true);
-    if (m_heroItem) m_heroItem->SetLevelVisible(false);
+    // The card shows the hero's kind: its level stays hidden through every refresh.
+    if (m_heroItem) {
+        m_heroItem->IsShowLevelText = false;
+        m_heroItem->SetLevelVisible(false);
+    }
 }
 
 void UpPoolSelectHeroItem::InitItem(uint32_t heroId) {

@@ -27,6 +27,7 @@ public:
     void InitItem(uint32_t heroId);
     void SetSelectState(bool select);
     void RefreshImg();
+    HeroItem* Hero() const { return m_heroItem; }
 
     uint32_t HeroID = 0;
     const ResDef::HeroBaseConfig* HeroCfg = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -238,8 +239,7 @@ void UpPoolSevenDayCharge::RefreshUI() {
         ShopUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(hero->ProfessionID));
         ShopUi::SetSprite(m_imgQuality.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(hero->Grading), true));
         for (auto [image, sprite] : {std::pair{m_dimgBigBg.get(), &m_resConfig->ActBgImgPath}, std::pair{m_dimgHero.get(), &m_resConfig->HeroPicture}}) {
-            ShopUi::SetSprite(image, *sprite);
-            if (image && !sprite->empty()) image->SetNativeSize();
+            if (image && !sprite->empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, *sprite, true);
         }
         ShopUi::SetSprite(m_dimgTitleLabel.get(), m_resConfig->ActTitleImgPath);
         ShopUi::SetText(m_textTitleDesc.get(), m_resConfig->TextTitle);

@@ -1,6 +1,7 @@
 #include "features/summon/uppool/UpPoolUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/mgr/ActivityExtraCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
@@ -221,8 +222,8 @@ void UpPoolLoginWelfareUI::OnLoginWelfareConfigUpdate() {
         ShopUi::SetText(m_textName.get(), hero->Name);
         ShopUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(hero->ProfessionID));
         ShopUi::SetSprite(m_imgQuality.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(hero->Grading), true));
-        ShopUi::SetSprite(m_dimgBigBg.get(), row->ActBgImgPath);
-        ShopUi::SetSprite(m_dimgHero.get(), row->HeroPicture);
+        for (auto [image, sprite] : {std::pair{m_dimgBigBg.get(), &row->ActBgImgPath}, std::pair{m_dimgHero.get(), &row->HeroPicture}})
+            if (image && !sprite->empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, *sprite, true);
         ShopUi::SetSprite(m_dimgTitleLabel.get(), row->ActTitleImgPath);
         ShopUi::SetSprite(m_dimgItembg.get(), row->ActBgImg2);
         ShopUi::SetSprite(m_imgSmallIcon.get(), row->DailyIcon);

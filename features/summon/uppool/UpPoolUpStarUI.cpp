@@ -28,6 +28,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -225,8 +226,7 @@ void UpPoolUpStarUI::OnCreate() {
     ShopUi::SetText(m_textName.get(), hero->Name);
     ShopUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(hero->ProfessionID));
     ShopUi::SetSprite(m_imgQuality.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(hero->Grading), true));
-    ShopUi::SetSprite(m_imgHeroIcon.get(), row->HeroPicture);
-    if (m_imgHeroIcon && !row->HeroPicture.empty()) m_imgHeroIcon->SetNativeSize();
+    if (m_imgHeroIcon && !row->HeroPicture.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgHeroIcon.get(), row->HeroPicture, true);
     ShopUi::SetSprite(m_imgBg.get(), row->ActBgImgPath);
     ShopUi::SetSprite(m_imgTitle.get(), row->ActTitleImgPath);
     ShopUi::SetText(m_textSubtitle.get(), row->TextTitle);

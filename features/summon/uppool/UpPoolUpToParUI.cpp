@@ -31,6 +31,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -99,8 +100,7 @@ void UpPoolGodGiftPage::RefreshActorModel(uint32_t modelId) {
     const ResDef::ModelConfig* model = modelId != 0 ? ModelConfigMgr::Instance().GetModelCfg(modelId) : nullptr;
     if (model == nullptr) return;
     if (model->ModelDetailFile.empty()) {
-        ShopUi::SetSprite(m_imgModel.get(), model->StaticImageName);
-        if (m_imgModel && !model->StaticImageName.empty()) m_imgModel->SetNativeSize();
+        if (m_imgModel && !model->StaticImageName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgModel.get(), model->StaticImageName, true);
         WidgetUtil::SetActive(m_goModel.get(), false);
         WidgetUtil::SetActive(m_imgModel.get(), true);
         if (m_imgModel) {
@@ -154,7 +154,7 @@ void UpPoolUpToParTaskItem::SetValue(const net::CSTaskStandardCfgEntry* cfg) {
     const int count = std::clamp<int>(cfg->BootyList.AwardItemCnt, 0, static_cast<int>(cfg->BootyList.AwardItem.size()));
     AdjustIconNum<RewardItem>(&m_itemList, count, m_tfAwardNode.get(), m_itemReward.get());
     for (int i = 0; i < count && i < static_cast<int>(m_itemList.size()); ++i)
-        if (RewardItem* r = m_itemList[static_cast<size_t>(i)]) r->InitItem(&cfg->BootyList.AwardItem[static_cast<size_t>(i)], true);
+        if (RewardItem* r = m_itemList[static_cast<size_t>(i)]) r->InitItem(&cfg->BootyList.AwardItem[static_cast<size_t>(i)], true, true);
     WidgetUtil::SetActive(m_btnGet.get(), m_entry != nullptr && m_isDone && !m_isGot);
     WidgetUtil::SetActive(m_btnCantGet.get(), m_entry != nullptr && !m_isDone);
     WidgetUtil::SetActive(m_imgFinish.get(), m_isDone && m_isGot);

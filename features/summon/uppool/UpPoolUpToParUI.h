@@ -71,6 +71,7 @@ public:
     void OnClickGetBtn();
     void OnClickCantGetBtn();
     const net::CSTaskStandardCfgEntry* Config() const { return m_missionCfg; }
+    const std::vector<RewardItem*>& Rewards() const { return m_itemList; }
 
     Engine::Ref<Engine::Text> m_textDesc, m_textProgress, m_textFinish;
     Engine::Ref<Engine::Transform> m_tfAwardNode;

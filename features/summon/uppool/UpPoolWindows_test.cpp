@@ -19,8 +19,10 @@
 #include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
+#include "protocol/schema/Result.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIResources.h"
 
 namespace KyvGame {
@@ -246,6 +248,39 @@ TEST_F(UpPoolWindowsTest, TaskRowsSortAndCapTheirProgress) {
         EXPECT_EQ(row->m_btnCantGet->sceneObject()->activeSelf(), r.go) << r.index;
         EXPECT_EQ(row->m_imgFinish->activeSelf(), r.finish) << r.index;
     }
+}
+
+// A task's reward icons are task reward icons: clickable, with the quality box effect of a rainbow item.
+TEST_F(UpPoolWindowsTest, TaskRewardIconsShowTheQualityBoxEffect) {
+    OpenActivities({76, 77});
+    Push(netMacros::CS_CMD_NOTIFY_TASK_STANDARD_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyTaskStandardConfig& c = *b.NotifyTaskStandardConfig();
+        c.ActivityType = 77;
+        net::CSTaskStandardCfgEntry& t = c.TaskList[c.TaskCnt++];
+        t.TaskID = 1;
+        t.MaxProgress = 1;
+        t.BootyList.AwardItemCnt = 1;
+        t.BootyList.AwardItem[0].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+        t.BootyList.AwardItem[0].AwardItemID = 3103;  // a rainbow-quality item
+        t.BootyList.AwardItem[0].AwardItemCnt = 1;
+    });
+    Push(netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, [](net::CSPkgBody& b) {
+        net::CSNotifyTaskStandardData& d = *b.NotifyTaskStandardData();
+        d.ActivityType = 77;
+        d.TaskList[d.TaskCnt++].TaskID = 1;
+    });
+    UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
+    Frames(3);
+    auto* page = WindowPagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall);
+    ASSERT_NE(page, nullptr);
+    UpPoolUpToParTaskItem* row = page->RowOf(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Rewards().size(), 1u);
+    ASSERT_NE(row->Rewards()[0], nullptr);
+    EXPECT_EQ(row->Rewards()[0]->Quality(), RewardItem::kRainbowQuality);
+    EXPECT_TRUE(row->Rewards()[0]->HasQualityBoxEffect());
 }
 
 TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
