@@ -244,10 +244,13 @@ void PushDailyOfferData(Request& req, PlayerModel& p) {
     const nlohmann::json& w = Welfare(p);
     req.Push(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, [&](net::CSPkgBody& body) {
         net::CSNotifyDailyChargeActData& d = *body.NotifyDailyChargeActData();
+        // Only the packs bought today have an entry: any entry of a normal pack forbids the buy-all one.
         for (const DailyOffer& o : kDailyOffers) {
+            const auto count = static_cast<int32_t>(Num(w, "daily" + std::to_string(o.shopId)));
+            if (count == 0) continue;
             net::CSDailyChargeActDataEntry& e = d.DailyChargeDataList[static_cast<size_t>(d.DailyChargeDataCnt++)];
             e.ShopID = o.shopId;
-            e.BuyCnt = static_cast<int32_t>(Num(w, "daily" + std::to_string(o.shopId)));
+            e.BuyCnt = count;
         }
     });
 }

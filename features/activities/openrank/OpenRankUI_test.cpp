@@ -47,6 +47,8 @@ protected:
         PassFixture::SetUp();
         StartUISys();
         Clear();
+        // The role login takes the rankings' red-dot node.
+        OpenRankDataMgr::Instance().OnRoleLogin();
     }
     void TearDown() override {
         Clear();

@@ -221,6 +221,16 @@ bool SevenDayHappyDataMgr::CheckSevenActiveIsOpen() const {
     return func && ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kSevenActivityType) && CheckActivityIsOpen();
 }
 
+int32_t SevenDayHappyDataMgr::NowState(uint32_t activityID) const {
+    if (m_ActiveNum == 1) {
+        if (CheckSevenActiveIsOpen()) return 0;
+        if (CheckFourTeenActiveIsOpen()) return 1;
+        return 4;
+    }
+    if (m_ActiveNum == 2) return activityID == SevenActivity ? 2 : (activityID == FourteenActivity ? 3 : 4);
+    return 4;
+}
+
 bool SevenDayHappyDataMgr::CheckFourTeenActiveIsOpen() const {
     return ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kFourteenActivityType) && CheckActivityIsOpenSec();
 }

@@ -101,10 +101,17 @@ public:
     bool ShowRed() const { return m_seven.ShowRed(); }
     bool ShowRedSec() const { return m_sec.ShowRed(); }
 
+    // The window's state 0 to 4 for the carnival it names: one carnival running (0 seven-day, 1
+    // fourteen-day), both running (2 or 3 by the named one), else 4.
+    int32_t NowState(uint32_t activityID) const;
+    int32_t CheckNowState() const { return NowState(static_cast<uint32_t>(m_ActivityID)); }
+
 private:
     CarnivalSet m_seven;
     CarnivalSet m_sec;
     int32_t m_ActiveNum = 0;
+    // Nothing assigns it: the module's own state check names no carnival.
+    int32_t m_ActivityID = 0;
 };
 
 }  // namespace KyvGame

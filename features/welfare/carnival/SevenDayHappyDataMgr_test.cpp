@@ -98,6 +98,15 @@ TEST_F(CarnivalDataTest, TheTimeWindowIsStrictAtBothEnds) {
     }
 }
 
+TEST_F(CarnivalDataTest, TheModulesStateNamesNoCarnival) {
+    D().UpdateActivityNum(2);
+    EXPECT_EQ(D().NowState(21001), 2);
+    EXPECT_EQ(D().NowState(21002), 3);
+    EXPECT_EQ(D().CheckNowState(), 4);
+    D().UpdateActivityNum(0);
+    EXPECT_EQ(D().NowState(21001), 4);
+}
+
 TEST_F(CarnivalDataTest, ProgressGoesToTheEditionItNamesAndMergesUnlessFull) {
     struct Case {
         const char* name;

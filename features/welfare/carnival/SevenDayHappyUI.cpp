@@ -420,16 +420,7 @@ void SevenDayHappyUI::OnDestroy() {
     GameTimerMgr::Instance().DestroyTimer(m_sec.timer);
 }
 
-int32_t SevenDayHappyUI::CheckNowState() const {
-    const SevenDayHappyDataMgr& d = SevenDayHappyDataMgr::Instance();
-    if (d.ActiveNum() == 1) {
-        if (d.CheckSevenActiveIsOpen()) return 0;
-        if (d.CheckFourTeenActiveIsOpen()) return 1;
-        return 4;
-    }
-    if (d.ActiveNum() == 2) return m_ActivityID == SevenActivity ? 2 : (m_ActivityID == FourteenActivity ? 3 : 4);
-    return 4;
-}
+int32_t SevenDayHappyUI::CheckNowState() const { return SevenDayHappyDataMgr::Instance().NowState(m_ActivityID); }
 
 int32_t SevenDayHappyUI::GoToRedDay(uint32_t activityId) const {
     if (activityId != SevenActivity && activityId != FourteenActivity) return 1;

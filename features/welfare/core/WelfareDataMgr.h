@@ -14,6 +14,7 @@
 #include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
 #include "features/welfare/moneytree/MoneyTreeData.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
@@ -111,6 +112,7 @@ public:
     // ---- daily buy and daily special offers
     void UpdateDailyBuyData(const net::CSNotifyDailyBuyActData& data);
     const net::CSNotifyDailyBuyActData& GetDailyBuyActData() const { return *m_notifyDailyBuyActData; }
+    const net::CSActivityOpenEntry* GetDailyActivityOpenEntry() const;
     bool CheckDailyBuyGiftOpen() const;
     const std::vector<std::unique_ptr<net::CSDailyChargeActCfgEntry>>& DailyTeHuiActCfgList() const { return m_dailyTeHuiActCfgList; }
     const std::vector<std::unique_ptr<net::CSDailyChargeActDataEntry>>& DailyTeHuiActDataList() const { return m_dailyTeHuiActDataList; }

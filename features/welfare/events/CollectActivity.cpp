@@ -1,6 +1,7 @@
 // The collect activity of WelfareEventsDataMgr: rounds of collection tasks of the sub-activity in
 // force, each task with its award and each round with a round award once its tasks are complete.
 #include <algorithm>
+#include <cstddef>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -26,7 +27,8 @@ void WelfareEventsDataMgr::NotifyCollectActData(const net::CSNotifyCollectActDat
     m_activityType = data.ActivityType;
     m_activitySubId = data.ActivitySubID;
     m_nowActRound = data.ActRound;
-    m_nowActAwardReceivedRoundList.assign(data.ActAwardRoundList.begin(), data.ActAwardRoundList.begin() + data.ActAwardRoundCount);
+    const auto taken = std::clamp<std::ptrdiff_t>(data.ActAwardRoundCount, 0, static_cast<std::ptrdiff_t>(data.ActAwardRoundList.size()));
+    m_nowActAwardReceivedRoundList.assign(data.ActAwardRoundList.begin(), data.ActAwardRoundList.begin() + taken);
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnCollectActDataChange();
     RefreshCollectActRedNode();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareNetUtil.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "protocol/schema/catalogue.h"
@@ -55,7 +56,7 @@ void HeroRecruitTaskItem::OnCreate() {
 }
 
 void HeroRecruitTaskItem::SetValue(const net::CSCollectActCfgEntry& entry) {
-    m_entry = &entry;
+    m_entry = WelfareNet::CopyOf(entry);
     const net::CSCollectActTaskEntry* data = Events().GetCollectActData(entry.ActivityTaskID);
     const uint32_t p = data ? data->ProgressValue : 0;
     const uint32_t t = entry.CollectCnt;
@@ -133,7 +134,8 @@ void HeroRecruitActPage::OnDestroy() {
 }
 
 void HeroRecruitActPage::RefreshPage() {
-    m_baseCfg = Events().GetCollectActRoundCfg();
+    const net::CSCollectActBaseEntry* round = Events().GetCollectActRoundCfg();
+    m_baseCfg = round ? WelfareNet::CopyOf(*round) : nullptr;
     const auto& tasks = Events().CollectActCfgEntryList();
     AdjustIconNum<HeroRecruitTaskItem>(&m_itemList, static_cast<int>(tasks.size()), m_tfContent.get(), m_itemTask.get());
     for (size_t i = 0; i < tasks.size() && i < m_itemList.size(); ++i)
@@ -143,7 +145,7 @@ void HeroRecruitActPage::RefreshPage() {
     WidgetUtil::SetActive(m_goRoundAward.get(), Events().GetCollectActAllRoundNum() > 1);
     ShopUi::SetText(m_textRound.get(), TextConfigMgr::Instance().GetText(kTextRound, Events().GetShowAwardRound(), Events().GetCollectActAllRoundNum()));
     // Without a base entry for the round, banner, title and round reward keep what they showed.
-    const net::CSCollectActBaseEntry* base = m_baseCfg;
+    const net::CSCollectActBaseEntry* base = m_baseCfg.get();
     if (base == nullptr) return;
     ShopUi::SetSprite(m_imgBanner.get(), base->ActFenweiIcon);
     ShopUi::SetSprite(m_imgTitle.get(), base->TitleIcon);

@@ -5,6 +5,7 @@
 // round award, the rule and the countdown to the activity's end.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/app/GameTimer.h"
@@ -36,7 +37,7 @@ public:
     void OnClickJumpBtn();
     void OnClickGetBtn();
     bool IsCanGet() const { return m_isCanGet; }
-    const net::CSCollectActCfgEntry* Entry() const { return m_entry; }
+    const net::CSCollectActCfgEntry* Entry() const { return m_entry.get(); }
 
     Engine::Ref<Engine::Text> m_textTitle, m_textDesc, m_textProgress;
     Engine::Ref<Engine::Transform> m_tfRdNode, m_tfGetBtnRedNode;
@@ -46,7 +47,8 @@ public:
 
 private:
     std::vector<RewardItem*> m_rewardItemList;
-    const net::CSCollectActCfgEntry* m_entry = nullptr;
+    // Copies: a configuration push replaces the store's entries without telling the page.
+    std::shared_ptr<const net::CSCollectActCfgEntry> m_entry;
     bool m_isCanGet = false;
     RedNoteIcon* m_redIcon = nullptr;
 };
@@ -85,7 +87,7 @@ private:
     bool m_inited = false;
     float m_recoverTime = 0;
     RewardItem* m_roundRwardItem = nullptr;
-    const net::CSCollectActBaseEntry* m_baseCfg = nullptr;
+    std::shared_ptr<const net::CSCollectActBaseEntry> m_baseCfg;
     RedNoteIcon* m_redIcon = nullptr;
 };
 

@@ -29,9 +29,13 @@ void WelfareDataMgr::UpdateDailyBuyData(const net::CSNotifyDailyBuyActData& data
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->DailyBuyGiftDataChange();
 }
 
+const net::CSActivityOpenEntry* WelfareDataMgr::GetDailyActivityOpenEntry() const {
+    return ActivityDataMgr::Instance().GetActivityEntry(kActDailyBuy);
+}
+
 bool WelfareDataMgr::CheckDailyBuyGiftOpen() const {
     if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncLibao, false)) return false;
-    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(kActDailyBuy);
+    const net::CSActivityOpenEntry* entry = GetDailyActivityOpenEntry();
     return entry != nullptr && static_cast<int64_t>(TimeUtil::GetServerSeconds()) < static_cast<int64_t>(entry->EndTime);
 }
 
@@ -64,11 +68,10 @@ bool WelfareDataMgr::CheckDailyTeHuiActRed() const {
 }
 
 bool WelfareDataMgr::CheckHasBuyAnyNormalGift() const {
-    // Only an entry that records a purchase counts: a day-reset entry with count 0 must not forbid the
-    // buy-all pack.
+    // The server keeps an entry only for a pack touched today, so its count is not looked at.
     for (const auto& data : m_dailyTeHuiActDataList) {
         const net::CSDailyChargeActCfgEntry* cfg = GetDailyTeHuiActCfgEntry(data->ShopID);
-        if (cfg != nullptr && cfg->ShopType == kShopTypeNormal && data->BuyCnt >= 1) return true;
+        if (cfg != nullptr && cfg->ShopType == kShopTypeNormal) return true;
     }
     return false;
 }

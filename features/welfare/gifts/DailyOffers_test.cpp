@@ -72,8 +72,8 @@ TEST_F(DailyOfferTest, BuyAllNeedsNoNormalPurchase) {
     };
     const Case cases[] = {
         {{{1, 1, 1}, {2, 2, 1}}, {}, true},
-        // A normal entry reset to 0 for the day is no purchase.
-        {{{1, 1, 1}, {2, 2, 1}}, {{1, 0}}, true},
+        // Any entry of a normal pack forbids the buy-all pack, whatever its count.
+        {{{1, 1, 1}, {2, 2, 1}}, {{1, 0}}, false},
         {{{1, 1, 1}, {2, 2, 1}}, {{1, 1}}, false},
         {{{1, 1, 1}, {2, 2, 1}}, {{2, 1}}, false},
         {{{1, 1, 1}}, {}, false},

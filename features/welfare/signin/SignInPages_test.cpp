@@ -270,6 +270,14 @@ TEST_F(SignInPagesTest, CollectTasksShowProgressOverTargetAndTheRoundButtonRefus
     page->OnClickRoundAwardBtn();
     ASSERT_FALSE(Tips().empty());
     EXPECT_EQ(Tips().back(), "奖励已全部领取");
+
+    // New configurations replace the store's entries without an event: the page and its tasks still
+    // hold what they show.
+    ev.NotifyCollectActCfg(*std::make_unique<net::CSNotifyCollectActCfg>());
+    ev.NotifyCollectActBaseCfg(*std::make_unique<net::CSNotifyCollectActBaseCfg>());
+    page->OnClickRuleBtn();
+    ASSERT_NE(open->Entry(), nullptr);
+    EXPECT_EQ(open->Entry()->Title, "Task 1");
 }
 
 }  // namespace

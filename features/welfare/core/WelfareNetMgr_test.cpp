@@ -1,0 +1,91 @@
+// The welfare door's answers: a refusal is the server's tip without a popup, the free daily offer's
+// popup shows its configured rewards, and a carnival configuration of another activity is dropped
+// without its event.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/events/EventListener.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+
+namespace KyvGame::WelfareTest {
+namespace {
+
+using net::netMacros;
+
+constexpr int32_t kRefused = 20660012;
+
+class WelfareNetTest : public WelfareFixture {
+protected:
+    void TearDown() override {
+        SevenDayHappyDataMgr::Instance().OnRoleLogout();
+        WelfareFixture::TearDown();
+    }
+};
+
+TEST_F(WelfareNetTest, RefusedAwardAnswersTipWithoutAPopup) {
+    auto limit = Pkg(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES);
+    limit->Body->LevelLimitGiftBuyRes()->Result.Ret = kRefused;
+    limit->Body->LevelLimitGiftBuyRes()->BootyAwardList.AwardItemCnt = 1;
+    WelfareNetMgr::Instance().HandLevelLimitGiftBuyRes(CSMsgResult::NoError, limit.get());
+    auto lianXu = Pkg(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_RES);
+    lianXu->Body->GetLianXuChargeAwardRes()->Result.Ret = kRefused;
+    lianXu->Body->GetLianXuChargeAwardRes()->BootyAwardList.AwardItemCnt = 1;
+    WelfareEventsNetMgr::LianXuAwardRes(CSMsgResult::NoError, lianXu.get());
+    EXPECT_EQ(Tips().size(), 2u);
+    EXPECT_TRUE(rewardCounts.empty());
+
+    limit->Body->LevelLimitGiftBuyRes()->Result.Ret = 0;
+    WelfareNetMgr::Instance().HandLevelLimitGiftBuyRes(CSMsgResult::NoError, limit.get());
+    EXPECT_EQ(rewardCounts.size(), 1u);
+}
+
+TEST_F(WelfareNetTest, TheFreeOfferAnswerShowsTheConfiguredRewards) {
+    auto cfg = std::make_unique<net::CSNotifyDailyChargeActConfig>();
+    net::CSDailyChargeActCfgEntry& normal = cfg->DailyChargeCfgList[static_cast<size_t>(cfg->DailyChargeCfgCnt++)];
+    normal.ShopID = 2;
+    normal.ShopType = 1;
+    normal.BootyAwardList.AwardItemCnt = 1;
+    normal.BootyAwardList.AwardItem[0].AwardItemCnt = 60;
+    net::CSDailyChargeActCfgEntry& free = cfg->DailyChargeCfgList[static_cast<size_t>(cfg->DailyChargeCfgCnt++)];
+    free.ShopID = 1;
+    free.ShopType = 0;
+    free.BootyAwardList.AwardItemCnt = 2;
+    free.BootyAwardList.AwardItem[0].AwardItemCnt = 1000;
+    free.BootyAwardList.AwardItem[1].AwardItemCnt = 5;
+    WelfareDataMgr::Instance().NotifyDailyTeHuiActCfg(*cfg);
+    auto res = Pkg(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_RES);
+    WelfareNetMgr::ResFreeDailyTeHuiActAward(CSMsgResult::NoError, res.get());
+    ASSERT_EQ(rewardCounts.size(), 1u);
+    EXPECT_EQ(rewardCounts.back(), (std::vector<uint32_t>{1000, 5}));
+}
+
+TEST_F(WelfareNetTest, ACarnivalConfigurationOfAnotherActivityIsDropped) {
+    int changes = 0;
+    GameEvent::AddListener(IWelfareUI_Event::OnSevenDaySubTaskCfgChange(), EventListener::Callable(this, [&] { ++changes; }));
+    auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG);
+    net::CSNotifyCarnivalSubTaskCfg& cfg = *pkg->Body->NotifyCarnivalSubTaskCfg();
+    cfg.ActivityID = 30001;
+    cfg.CfgList[0].TaskID = 1;
+    cfg.CfgList[0].TaskSubID = 1;
+    cfg.CfgCnt = 1;
+    SevenDayHappyNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(SevenDayHappyDataMgr::Instance().Seven().GetSubTaskCfgDic(1).empty());
+    cfg.ActivityID = 21002;
+    SevenDayHappyNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(SevenDayHappyDataMgr::Instance().Fourteen().GetSubTaskCfgDic(1).size(), 1u);
+}
+
+}  // namespace
+}  // namespace KyvGame::WelfareTest
