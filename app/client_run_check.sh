@@ -209,8 +209,15 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "player: the result window shows effects 210 211" \
   "player: close the result window" "stage back on main: reached (main screen after the result)" \
   "stage tour: reached ("
-# Each run's level drops a scroll that offers the role's gameplay skills: the player picks one.
-for out in "$work/out1" "$work/out2"; do expect "$out" "of offer 1 in the skill-pick window"; done
+# Each run's level drops a scroll that offers the role's gameplay skills: the player picks one the
+# screen shows, or leaves one that lies beyond its edge, saying so (no finger reaches it there). The
+# skill-pick window is used at least once over the two runs.
+for out in "$work/out1" "$work/out2"; do
+  grep -qF "of offer 1 in the skill-pick window" "$out" || grep -qF "it lies off the screen" "$out" ||
+    { echo "no scroll was picked or left in $out"; exit 1; }
+done
+cat "$work/out1" "$work/out2" | grep -qF "of offer 1 in the skill-pick window" ||
+  { echo "no skill was picked in the skill-pick window"; exit 1; }
 # Back from the battle, the tour opened every built window and none failed.
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
 # Every table a reader asked for was packed where it looks, and every text the run named has its row.
