@@ -94,7 +94,8 @@ void InstallEliteAndResLevels() {
         });
     });
     BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
-        if (chapterType == 5) return UIJumpTargets::Open("EliteChallengeUI", {});
+        // The elite window comes back as a full window; the resource levels with the pop tween.
+        if (chapterType == 5) return UIJumpTargets::Open("EliteChallengeUI", {}, nullptr, UIJumpOpenStyle::Full);
         if (chapterType == 3) {
             const std::array<uint32_t, 2> page = {0, static_cast<uint32_t>(ResLevelDataMgr::Instance().EnterResLevelPage)};
             return UIJumpTargets::Open("ResLevelUI", page);
@@ -204,10 +205,12 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
             if (w != nullptr && onOpened) onOpened();
         }, false, true);
     });
-    // Back from a tower or daily battle, the main screen opens that entry window; the other kinds
-    // keep whatever answered before.
+    // Back from a world boss, tower or daily battle, the main screen opens that entry window (the
+    // world boss and the tower as full windows, the session's next-frame timer before the tower);
+    // the other kinds keep whatever answered before.
     BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
-        if (chapterType == 4) return UIJumpTargets::Open("ClimbTowerUI", {});
+        if (chapterType == 2) return UIJumpTargets::Open("WorldBossUI", {}, nullptr, UIJumpOpenStyle::Full);
+        if (chapterType == 4) return UIJumpTargets::Open("ClimbTowerUI", {}, nullptr, UIJumpOpenStyle::Full);
         if (chapterType == 6) return UIJumpTargets::Open("DailyChallengeUI", {});
         if (previous) previous(chapterType);
     };

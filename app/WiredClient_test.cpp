@@ -25,6 +25,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/scene/CameraMgr.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/mgr/BootyConfigMgr.h"
@@ -78,6 +79,7 @@
 #include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/ChapterStartUI.h"
+#include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
 #include "platform/bridge/JavaBridge.h"
@@ -601,6 +603,34 @@ TEST_F(WiredClientTest, TheStyleEventOpensTheStyleWindowFullWithoutThePopTween) 
     StyleUI* ui = Window<StyleUI>();
     EXPECT_FALSE(ui->IsTweenPopping());
     EXPECT_EQ(ui->transform()->localScale(), Engine::Vector3(1, 1, 1)) << "no pop from half size";
+}
+
+// Back from a battle the main screen opens the entry window of its chapter kind: the world boss, the
+// tower and the elite challenge as full windows, the daily challenge with the pop tween.
+TEST_F(WiredClientTest, AfterABattleTheChapterKindsEntryWindowOpensFullOrWithThePopTween) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    ASSERT_TRUE(BattleClientHooks::ShowChapterEntryWindow);
+    struct Case {
+        int32_t chapterType;
+        const char* what;
+        std::function<UIWindow*()> window;
+        bool tween;
+    };
+    const std::vector<Case> cases = {
+        {2, "world boss", [] { return static_cast<UIWindow*>(Window<WorldBossUI>()); }, false},
+        {4, "climb tower", [] { return static_cast<UIWindow*>(Window<ClimbTowerUI>()); }, false},
+        {5, "elite challenge", [] { return static_cast<UIWindow*>(Window<EliteChallengeUI>()); }, false},
+        {6, "daily challenge", [] { return static_cast<UIWindow*>(Window<DailyChallengeUI>()); }, true},
+    };
+    for (const Case& c : cases) {
+        BattleClientHooks::ShowChapterEntryWindow(c.chapterType);
+        ASSERT_TRUE(Until([&] { return c.window() != nullptr && c.window()->IsCreated(); })) << c.what << log().Text();
+        UIWindow* w = c.window();
+        EXPECT_EQ(w->IsTweenPopping(), c.tween) << c.what;
+        if (!c.tween) EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << c.what << ": no pop from half size";
+        UISys::Mgr()->CloseWindow(w);
+        ASSERT_TRUE(Until([&] { return c.window() == nullptr; })) << c.what;
+    }
 }
 
 TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {

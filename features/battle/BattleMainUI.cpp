@@ -22,11 +22,15 @@
 #include "battle_client/session/LevelCfgMgr.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/HeroSkill.h"
+#include "config/schema/Item.h"
+#include "config/schema/WorldBoss.h"
 #include "config/schema/Model.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
+#include "config/mgr/WorldBossConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
 #include "config/schema/Map.h"
@@ -56,6 +60,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -496,6 +501,15 @@ void BattleDropItem::RefreshData(int32_t dropItemType, int32_t dropItemId) {
     if (dropItemType < 1) return;
     m_dropItemType = dropItemType;
     m_dropItemId = dropItemId;
+    // A currency kind without an item names its currency's icon; an item names its own.
+    std::string icon;
+    if (dropItemId < 1) {
+        if (const ResDef::CurrencyTypeConfig* currency = ItemConfigMgr::Instance().GetCurrencyTypeCfgByBootyItemType(dropItemType))
+            icon = currency->Icon;
+    } else if (std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetBaseShowData(dropItemId, 1, dropItemType)) {
+        icon = show->Icon;
+    }
+    if (m_imgIcon && !icon.empty()) UICommonCfg::SetSprite(m_imgIcon, icon);
     RefreshCollectNum(0);
 }
 
@@ -667,7 +681,9 @@ void BattleMainUI::RefreshTime() {
         WidgetUtil::SetActive(m_goKillNumBg, false);
         WidgetUtil::SetActive(m_goimgProgressBg, false);
         WidgetUtil::SetActive(m_goWorldBossProgressBg, false);
-        m_totalTime = BattleCoreSys::Instance().GetBattleMaxTime();
+        // The boss's battle time; a level without a boss row falls back on the battle's own limit.
+        const ResDef::WorldBossConfig* boss = WorldBossConfigMgr::Instance().GetWorldBossConfigByLevelID(session.DataMgr().LevelId());
+        m_totalTime = boss ? static_cast<float>(boss->BattleTime) : BattleCoreSys::Instance().GetBattleMaxTime();
         m_leftTimeTimer = ScopedGameTimer(timers, timers.CreateLoopTimer("m_leftTimeTimer", 1.0f, [this, alive] {
             if (alive.expired()) return;
             const float left = std::max(0.0f, std::trunc(m_totalTime - BattleCoreSys::Instance().GetBattleTime()));

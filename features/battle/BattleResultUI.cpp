@@ -29,6 +29,8 @@
 #include "core/util/TimeUtil.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/DamageInfoUI.h"
 #include "features/battle/BattleUiUtil.h"
@@ -195,6 +197,7 @@ void CommResultWinRewardItem::Init(const BootyBaseShowData& bootyData, bool firs
     if (m_itemRwd) {
         m_itemRwd->InitItem(&m_bootyData, true);
         m_itemRwd->SetEffectRootScale(0.8f);
+        m_itemRwd->SetActiveQualityBoxEffect(true);
         m_itemRwd->SetIsShowFirstFlag(firstPass);
         m_itemRwd->SetActiveEffectRoot(false);
     }
@@ -575,7 +578,8 @@ void BattleResultUI::ScriptGenerator() {
     m_tfPageNode = FindChild("m_tfPageNode");
     m_goAd = BattleUi::ObjectOf(FindChild("BtnNode/m_goAd"));
     m_btnGetADAward = FindChildComponent<Engine::Button>("BtnNode/m_goAd/m_btnGetADAward");
-    m_textAd = FindChildComponent<Engine::Text>("BtnNode/m_goAd/m_textAd");
+    m_rectAd = FindChild("BtnNode/m_goAd/m_rectAd");
+    m_textAd = FindChildComponent<Engine::Text>("BtnNode/m_goAd/m_rectAd/m_textAd");
     m_btnClose = FindChildComponent<Engine::Button>("BtnNode/m_goAd/m_btnClose");
 }
 
@@ -669,6 +673,9 @@ void BattleResultUI::RefreshAd() {
         const int32_t left = BattleScreensHooks::GetAdCanWatchNum ? BattleScreensHooks::GetAdCanWatchNum(kAdTypeDouble) : 0;
         const int32_t most = BattleScreensHooks::GetAdMaxWatchNum ? BattleScreensHooks::GetAdMaxWatchNum(kAdTypeDouble) : 0;
         SetText(m_textAd, Txt(kTextAdCount, left, most));
+        if (auto* text = dynamic_cast<Engine::RectTransform*>(m_rectAd)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(text);
+        if (auto* button = m_btnGetADAward ? dynamic_cast<Engine::RectTransform*>(m_btnGetADAward->transform()) : nullptr)
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(button);
     }
     if (m_goAd) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_goAd->transform())) {

@@ -409,6 +409,7 @@ public:
     Engine::Transform* m_tfPageNode = nullptr;
     Engine::SceneObject* m_goAd = nullptr;
     Engine::Button* m_btnGetADAward = nullptr;
+    Engine::Transform* m_rectAd = nullptr;
     Engine::Text* m_textAd = nullptr;
     Engine::Button* m_btnClose = nullptr;
 

@@ -102,6 +102,8 @@ TEST_F(BattleResultTest, TheLostChapterShowsItsPageAndTheAdvertDoublesTheRewards
     // The advert row of a normal chapter, at the loss's height.
     ASSERT_TRUE(Shown(result->m_goAd));
     EXPECT_EQ(result->m_goAd->GetComponent<Engine::RectTransform>()->anchoredPosition().y, BattleResultUI::kLoseAdPosY);
+    ASSERT_NE(result->m_textAd, nullptr) << "the advert count text";
+    EXPECT_FALSE(TextOf(result->m_textAd).empty());
     result->OnAdWatched(BattleResultUI::kAdTypeDouble);
     result->OnAdWatched(BattleResultUI::kAdTypeDouble);
     std::vector<int32_t> counts;

@@ -31,6 +31,7 @@
 #include "ui/framework/kit/UIImageEffect.h"
 #include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
+#include "engine/ui/LoopListView.h"
 #include "features/stages/ClimbTowerFriendLstUI.h"
 #include "ui/common/GetRewardUI.h"
 #include "features/stages/ClimbTowerSideUI.h"
@@ -297,12 +298,44 @@ TEST_F(StagesUiTest, TheTowerFriendListShowsTheFriendsOfOneFloorInListOrder) {
     ASSERT_EQ(w->Friends().size(), 2u);
     EXPECT_EQ(w->Friends()[0].roleName, "Ann");
     EXPECT_EQ(w->Friends()[1].roleName, "Cy");
-    ASSERT_EQ(w->Items().size(), 2u);
-    EXPECT_EQ(w->Items()[0]->m_textOfficer->text(), "【Clerk】");
-    EXPECT_EQ(w->Items()[1]->m_textOfficer->text(), "");
-    EXPECT_EQ(w->Items()[1]->m_textName->text(), "Cy");
+    ASSERT_NE(w->RecycleList(), nullptr);
+    Engine::LoopListView* view = w->RecycleList()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), 2);
+    ClimbTowerFriendItem* first = w->ItemAt(0);
+    ClimbTowerFriendItem* second = w->ItemAt(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_textOfficer->text(), "【Clerk】");
+    EXPECT_EQ(second->m_textOfficer->text(), "");
+    EXPECT_EQ(second->m_textName->text(), "Cy");
     ASSERT_NE(w->PopBG()->m_textTitle, nullptr);
     EXPECT_EQ(w->PopBG()->m_textTitle->text().rfind("镇妖塔-", 0), 0u) << w->PopBG()->m_textTitle->text();
+
+    // A long floor recycles its rows, and a new InitUI brings the list back to its first friend.
+    StagesHooks::ClimbTowerFriends = [] {
+        std::vector<ClimbTowerFriend> all;
+        for (uint64_t i = 1; i <= 30; ++i) {
+            ClimbTowerFriend f;
+            f.roleId = i;
+            f.roleName = "F" + std::to_string(i);
+            f.bestLevelId = 40101;
+            all.push_back(f);
+        }
+        return all;
+    };
+    w->InitUI(40101);
+    EXPECT_EQ(view->ItemTotalCount(), 30);
+    EXPECT_LT(view->ShownItemCount(), 30);
+    view->MovePanelToItemIndex(20);
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_GT(view->ShownItemIndexes().front(), 0);
+    w->InitUI(40101);
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
+    ASSERT_NE(w->ItemAt(0), nullptr);
+    EXPECT_EQ(w->ItemAt(0)->m_textName->text(), "F1");
     StagesHooks::ClimbTowerFriends = nullptr;
     StagesHooks::ShowOfficerTitle = nullptr;
 }
