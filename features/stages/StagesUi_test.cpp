@@ -40,6 +40,8 @@
 #include "features/stages/ClimbTowerUI.h"
 #include "config/schema/GamePlaySkill.h"
 #include "core/events/GameEvent.h"
+#include "core/util/RedNoteMgr.h"
+#include "ui/common/RedNoteIcon.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "features/stages/EmbattleUI.h"
@@ -308,6 +310,15 @@ TEST_F(StagesUiTest, TheShortcutWindowOpensOnceWithItsPageAndTheTourOnlyTells) {
     EXPECT_EQ(w->m_textTitle->text(), "游历");
     auto* tour = dynamic_cast<ClimbTowerTourPage*>(w->CurPage());
     ASSERT_NE(tour, nullptr);
+    // The tour layout: the close button's place and the page node's top padding; the tour's red
+    // node is hidden and holds its effect.
+    auto* close = Engine::RectTransform::Of(w->m_btnClose->transform());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->anchoredPosition(), Engine::Vector2(-42, -36));
+    ASSERT_NE(w->m_vrtLygpPageNode, nullptr);
+    EXPECT_EQ(w->m_vrtLygpPageNode->padding().top, 20);
+    EXPECT_FALSE(tour->m_tfRedNode->sceneObject()->activeSelf());
+    EXPECT_NE(tour->RedNodeEffect(), nullptr);
     // A second event, another style: nothing changes.
     ev->OnShowClimbTowerCommonPage(ClimbTowerSubPage::PREVIEW_RWD);
     PumpUntil([] { return false; }, 3);
@@ -548,6 +559,12 @@ TEST_F(StagesUiTest, TheTowersBattlePassButtonOpensPageSix) {
     w->m_btnZhanLing->onClick.Invoke();
     EXPECT_EQ(pages, std::vector<int32_t>{6});
     StagesHooks::OpenBattlePassPage = nullptr;
+    // Its dot follows the tower's activity child of the battle-pass node.
+    ASSERT_NE(w->ZhanLingRedNote(), nullptr);
+    auto pass = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedZhanLing);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(w->ZhanLingRedNote()->BoundItem(), pass->GetDynamicChild(88, "RedNoteDynamicItem").get());
+    EXPECT_EQ(w->ZhanLingRedNote()->Type, RedNoteType::All);
 }
 
 }  // namespace
