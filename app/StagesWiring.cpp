@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "battle_client/session/BattleClientHooks.h"
@@ -48,6 +49,18 @@ namespace KyvGame {
 
 namespace {
 
+// A full-screen window every opener shows full, whatever style its jump asks for: no pop tween, no
+// waiting overlay.
+template <class W>
+void RegisterFullWindow(std::string_view name) {
+    UIJumpTargets::Register(name, [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<W>([onOpened](W* window) {
+                if (window != nullptr && onOpened) onOpened();
+            });
+    });
+}
+
 // The won tower floor's result page reads the tower's attempts and starts the next floor.
 void InstallTowerResult() {
     BattleScreensHooks::ClimbTowerLeftChallenges = [] { return ClimbTowerDataMgr::Instance().LeftChallengeCount(); };
@@ -82,7 +95,7 @@ void InstallEliteAndResLevels() {
     LoginHooks::CheckEliteTotalStarCount = [] { EliteChallengeDataMgr::Instance().CheckTotalStarCount(); };
     MainScreenHooks::RegisterCheck(MainCheck::EliteChallengeRed, [] { return EliteChallengeDataMgr::Instance().CheckEliteChallengeRedPoint(); });
     MainScreenHooks::RegisterCount(MainCount::EliteChallengeNum, [] { return EliteChallengeDataMgr::Instance().GetCurCanChallengeNum(); });
-    UIJumpTargets::RegisterWindow<EliteChallengeUI>("EliteChallengeUI");
+    RegisterFullWindow<EliteChallengeUI>("EliteChallengeUI");
     // The jump names [window, page].
     UIJumpTargets::Register("ResLevelUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         const int page = params.size() > 1 ? static_cast<int>(params[1]) : 0;
@@ -156,7 +169,7 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     MainScreenHooks::GetChallengeTimeDataByID = [](int32_t id) { return ChallengeDataMgr::Instance().GetChallengeTimeDataByID(id); };
 
     UIJumpTargets::RegisterWindow<DailyChallengeUI>("DailyChallengeUI");
-    UIJumpTargets::RegisterWindow<ClimbTowerUI>("ClimbTowerUI");
+    RegisterFullWindow<ClimbTowerUI>("ClimbTowerUI");
     UIJumpTargets::RegisterWindow<ClimbTowerAwardUI>("ClimbTowerAwardUI");
     UIJumpTargets::RegisterWindow<ClimbTowerDailyAwardUI>("ClimbTowerDailyAwardUI");
     UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");

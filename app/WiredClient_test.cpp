@@ -627,7 +627,35 @@ TEST_F(WiredClientTest, AfterABattleTheChapterKindsEntryWindowOpensFullOrWithThe
         ASSERT_TRUE(Until([&] { return c.window() != nullptr && c.window()->IsCreated(); })) << c.what << log().Text();
         UIWindow* w = c.window();
         EXPECT_EQ(w->IsTweenPopping(), c.tween) << c.what;
-        if (!c.tween) EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << c.what << ": no pop from half size";
+        if (!c.tween) {
+            EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << c.what << ": no pop from half size";
+        }
+        UISys::Mgr()->CloseWindow(w);
+        ASSERT_TRUE(Until([&] { return c.window() == nullptr; })) << c.what;
+    }
+}
+
+// The main screen's challenge list opens the tower and the elite overview as full windows.
+TEST_F(WiredClientTest, TheChallengeListOpensTheTowerAndTheEliteOverviewFull) {
+    if (!LogInVeteran()) return;
+    ASSERT_TRUE(Until([] { return Window<GameMainUI>() != nullptr; })) << log().Text();
+    struct Case {
+        ResDef::ChapterType type;
+        const char* what;
+        std::function<UIWindow*()> window;
+    };
+    const Case cases[] = {
+        {ResDef::ChapterType::CHAPTER_TYPE_CLIMB_TOWER, "climb tower", [] { return static_cast<UIWindow*>(Window<ClimbTowerUI>()); }},
+        {ResDef::ChapterType::CHAPTER_TYPE_ELITE, "elite challenge", [] { return static_cast<UIWindow*>(Window<EliteChallengeUI>()); }},
+    };
+    for (const Case& c : cases) {
+        ICommUI* comm = GameEvent::Get<ICommUI>();
+        ASSERT_NE(comm, nullptr);
+        comm->OnShowChallenge(c.type);
+        ASSERT_TRUE(Until([&] { return c.window() != nullptr && c.window()->IsCreated(); })) << c.what << log().Text();
+        UIWindow* w = c.window();
+        EXPECT_FALSE(w->IsTweenPopping()) << c.what;
+        EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << c.what << ": no pop from half size";
         UISys::Mgr()->CloseWindow(w);
         ASSERT_TRUE(Until([&] { return c.window() == nullptr; })) << c.what;
     }
