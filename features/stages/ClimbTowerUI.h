@@ -149,7 +149,7 @@ private:
     RedNoteIcon* m_redZhanLing = nullptr;
 };
 
-class ClimbTowerAwardUIRewardItem : public StagesUi::OnceRewardRow {
+class ClimbTowerAwardUIRewardItem : public StagesUi::OnceRewardRow<ClimbTowerAwardUIRewardItem> {
 public:
     static constexpr int32_t kTextTitle = 21042923;
 
