@@ -48,6 +48,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -101,6 +102,27 @@ void CommResultWinInfoCom::ScriptGenerator() {
     m_goModel = BattleUi::ObjectOf(FindChild("m_rectHero/m_goModel"));
 }
 
+namespace {
+
+// The node's own sorting layer, made when its template has none.
+WukGame::UIEffectSortingLayer* SortingLayerOf(Engine::Transform* node) {
+    return node ? WukGame::DEngineUtil::AddBehaviour<WukGame::UIEffectSortingLayer>(node->sceneObject()) : nullptr;
+}
+
+void ResetSorting(WukGame::UIEffectSortingLayer* layer) {
+    if (layer == nullptr) return;
+    layer->ClearCacheCanvas();
+    layer->ResetLayer();
+}
+
+}  // namespace
+
+void CommResultWinInfoCom::OnSortingOrderChg() {
+    // The effects follow the window to its new canvas order.
+    ResetSorting(m_effModelSorting);
+    ResetSorting(m_titleSorting);
+}
+
 void CommResultWinInfoCom::OnDestroy() {
     DestroyUIEffect(m_effGo);
     DestroyUIEffect(m_effGo2);
@@ -125,6 +147,8 @@ void CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
 }
 
 void CommResultWinInfoCom::BindMemberProperty() {
+    m_effModelSorting = SortingLayerOf(m_tfEffModel);
+    m_titleSorting = SortingLayerOf(m_tfTitle);
     if (m_btnDamage) m_btnDamage->onClick.AddListener([this] { OnClickDamage(); });
 }
 
@@ -345,6 +369,10 @@ void CommResultWinChapterNameCom::Init(const net::CSNotifyFinChapter& finData) {
 void EliteChallengeResultGoalItem::ScriptGenerator() {
     m_imgStar = FindChildComponent<Engine::Image>("m_imgStar");
     m_textGoalDesc = FindChildComponent<Engine::Text>("m_imgStar/m_textGoalDesc");
+    // The star keeps its own sorting layer at the canvas's order.
+    if (m_imgStar) {
+        if (auto* layer = WukGame::DEngineUtil::AddBehaviour<WukGame::UIEffectSortingLayer>(m_imgStar->sceneObject())) layer->m_sortOrder = 0;
+    }
     WidgetUtil::SetActive(m_uiEffect, false);
 }
 

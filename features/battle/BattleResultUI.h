@@ -28,6 +28,9 @@ class EliteChallengeStarEntry;
 class LevelBaseConfig;
 class StrengthenWaysConfig;
 }
+namespace WukGame {
+class UIEffectSortingLayer;
+}
 
 namespace KyvGame {
 
@@ -65,6 +68,9 @@ public:
     std::vector<uint32_t> ShownEffects() const { return m_shownEffects; }
     UIActorWidget* ActorModel() const { return m_ActorModel; }
     void OnDestroy() override;
+    void OnSortingOrderChg() override;
+    WukGame::UIEffectSortingLayer* m_effModelSorting = nullptr;
+    WukGame::UIEffectSortingLayer* m_titleSorting = nullptr;
 
 private:
     void ShowBestHero(uint32_t heroId);
