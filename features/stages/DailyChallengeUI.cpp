@@ -90,6 +90,13 @@ void DailyChallengeBoxItem::ScriptGenerator() {
     m_textScore = FindChildComponent<Engine::Text>("m_textScore");
     m_tfEffect1 = FindChild("m_btnBox/m_tfEffect1");
     m_tfEffect2 = FindChild("m_btnBox/m_tfEffect2");
+    m_tfGetEffect = FindChild("m_tfGetEffect");
+}
+
+void DailyChallengeBoxItem::OnSortingOrderChg() {
+    UIWindowWidget::OnSortingOrderChg();
+    if (m_effect01) m_effect01->ResetSortLayer();
+    if (m_effect02) m_effect02->ResetSortLayer();
 }
 
 void DailyChallengeBoxItem::BindMemberProperty() {

@@ -46,6 +46,7 @@ public:
     void BindMemberProperty() override;
     void UpdateItem(const ResDef::DailyChallengeBooty* booty, PreviewAction action);
     void OnClickBoxBtn();
+    void OnSortingOrderChg() override;
     int32_t GetAwardID() const;
     bool IsGray() const { return m_gray; }
     // The reachable, uncollected box shows its two effects.
@@ -53,7 +54,7 @@ public:
 
     Engine::Ref<Engine::Button> m_btnBox;
     Engine::Ref<Engine::Text> m_textScore;
-    Engine::Ref<Engine::Transform> m_tfEffect1, m_tfEffect2;
+    Engine::Ref<Engine::Transform> m_tfEffect1, m_tfEffect2, m_tfGetEffect;
 
 private:
     const ResDef::DailyChallengeBooty* m_dailyBooty = nullptr;
