@@ -46,6 +46,7 @@
 #include "engine/media/Camera.h"
 #include "engine/media/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Tween.h"
 #include "features/battle/BattleBossWidgets.h"
 #include "features/battle/BattleHeroReliveUi.h"
@@ -190,6 +191,8 @@ void BattleMainTouchPanel::OnCreate() {
     if (CameraMgr* camera = CameraMgr::Battle()) m_battleCamera = camera->Cam();
     WidgetUtil::SetActive(m_goReloadTips, false);
     m_trigger.Attach(gameObject());
+    // A trigger that already has entries keeps them as they are.
+    if (Engine::EventTrigger* trigger = m_trigger.Trigger(); trigger == nullptr || !trigger->triggers.empty()) return;
     auto screenOf = [](Engine::BaseEventData& data) {
         auto* pointer = dynamic_cast<Engine::PointerEventData*>(&data);
         return pointer ? pointer->position : Engine::Vector2{};
