@@ -890,8 +890,8 @@ void BattleMainUI::OnDestroy() {
     // The quick-battle question is asked again in the next battle.
     ButtonConfirmUIMgr::Instance().RemoveSkip(kSkipQuickBattle);
     HideEnemyAttack();
+    HideStartBattle();
     if (m_levelTipsCanvasGroup) Engine::Tweens::KillAll(m_levelTipsCanvasGroup);
-    m_startBattleShowstimer.Reset();
     m_leftTimeTimer.Reset();
     BattleSys::Instance().DefaultGameTimeScale();
     DestroyUIEffect(m_effEnemyAttack);
