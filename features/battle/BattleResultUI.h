@@ -108,6 +108,7 @@ public:
 
     void ScriptGenerator() override;
     void OnUpdate() override;
+    void OnDestroy() override { m_rwdItemList.clear(); }
     void Init(const net::CSNotifyFinChapter& finData);
     void ShowDouble();
     // The tip over the rewards.
