@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "battle_client/session/BattleClientHooks.h"
@@ -48,6 +49,18 @@ namespace KyvGame {
 
 namespace {
 
+// A full-screen window every opener shows full, whatever style its jump asks for: no pop tween, no
+// waiting overlay.
+template <class W>
+void RegisterFullWindow(std::string_view name) {
+    UIJumpTargets::Register(name, [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<W>([onOpened](W* window) {
+                if (window != nullptr && onOpened) onOpened();
+            });
+    });
+}
+
 // The won tower floor's result page reads the tower's attempts and starts the next floor.
 void InstallTowerResult() {
     BattleScreensHooks::ClimbTowerLeftChallenges = [] { return ClimbTowerDataMgr::Instance().LeftChallengeCount(); };
@@ -82,7 +95,7 @@ void InstallEliteAndResLevels() {
     LoginHooks::CheckEliteTotalStarCount = [] { EliteChallengeDataMgr::Instance().CheckTotalStarCount(); };
     MainScreenHooks::RegisterCheck(MainCheck::EliteChallengeRed, [] { return EliteChallengeDataMgr::Instance().CheckEliteChallengeRedPoint(); });
     MainScreenHooks::RegisterCount(MainCount::EliteChallengeNum, [] { return EliteChallengeDataMgr::Instance().GetCurCanChallengeNum(); });
-    UIJumpTargets::RegisterWindow<EliteChallengeUI>("EliteChallengeUI");
+    RegisterFullWindow<EliteChallengeUI>("EliteChallengeUI");
     // The jump names [window, page].
     UIJumpTargets::Register("ResLevelUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         const int page = params.size() > 1 ? static_cast<int>(params[1]) : 0;
@@ -94,7 +107,8 @@ void InstallEliteAndResLevels() {
         });
     });
     BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
-        if (chapterType == 5) return UIJumpTargets::Open("EliteChallengeUI", {});
+        // The elite window comes back as a full window; the resource levels with the pop tween.
+        if (chapterType == 5) return UIJumpTargets::Open("EliteChallengeUI", {}, nullptr, UIJumpOpenStyle::Full);
         if (chapterType == 3) {
             const std::array<uint32_t, 2> page = {0, static_cast<uint32_t>(ResLevelDataMgr::Instance().EnterResLevelPage)};
             return UIJumpTargets::Open("ResLevelUI", page);
@@ -155,7 +169,7 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     MainScreenHooks::GetChallengeTimeDataByID = [](int32_t id) { return ChallengeDataMgr::Instance().GetChallengeTimeDataByID(id); };
 
     UIJumpTargets::RegisterWindow<DailyChallengeUI>("DailyChallengeUI");
-    UIJumpTargets::RegisterWindow<ClimbTowerUI>("ClimbTowerUI");
+    RegisterFullWindow<ClimbTowerUI>("ClimbTowerUI");
     UIJumpTargets::RegisterWindow<ClimbTowerAwardUI>("ClimbTowerAwardUI");
     UIJumpTargets::RegisterWindow<ClimbTowerDailyAwardUI>("ClimbTowerDailyAwardUI");
     UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");
@@ -204,10 +218,12 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
             if (w != nullptr && onOpened) onOpened();
         }, false, true);
     });
-    // Back from a tower or daily battle, the main screen opens that entry window; the other kinds
-    // keep whatever answered before.
+    // Back from a world boss, tower or daily battle, the main screen opens that entry window (the
+    // world boss and the tower as full windows, the session's next-frame timer before the tower);
+    // the other kinds keep whatever answered before.
     BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
-        if (chapterType == 4) return UIJumpTargets::Open("ClimbTowerUI", {});
+        if (chapterType == 2) return UIJumpTargets::Open("WorldBossUI", {}, nullptr, UIJumpOpenStyle::Full);
+        if (chapterType == 4) return UIJumpTargets::Open("ClimbTowerUI", {}, nullptr, UIJumpOpenStyle::Full);
         if (chapterType == 6) return UIJumpTargets::Open("DailyChallengeUI", {});
         if (previous) previous(chapterType);
     };

@@ -26,6 +26,7 @@
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleNetMgr.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/mgr/BootyConfigMgr.h"
@@ -86,6 +87,7 @@
 #include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/ChapterStartUI.h"
+#include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
 #include "platform/bridge/JavaBridge.h"
@@ -794,6 +796,62 @@ TEST_F(WiredClientTest, TheShopsTargetGiftGroupShowsItsRewardsInTheTargetGiftsOw
     cell->UpdateAward(award, false);
     cell->Widget()->Destroy();
     EXPECT_EQ(cell->Widget(), nullptr);
+}
+
+// Back from a battle the main screen opens the entry window of its chapter kind: the world boss, the
+// tower and the elite challenge as full windows, the daily challenge with the pop tween.
+TEST_F(WiredClientTest, AfterABattleTheChapterKindsEntryWindowOpensFullOrWithThePopTween) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    ASSERT_TRUE(BattleClientHooks::ShowChapterEntryWindow);
+    struct Case {
+        int32_t chapterType;
+        const char* what;
+        std::function<UIWindow*()> window;
+        bool tween;
+    };
+    const std::vector<Case> cases = {
+        {2, "world boss", [] { return static_cast<UIWindow*>(Window<WorldBossUI>()); }, false},
+        {4, "climb tower", [] { return static_cast<UIWindow*>(Window<ClimbTowerUI>()); }, false},
+        {5, "elite challenge", [] { return static_cast<UIWindow*>(Window<EliteChallengeUI>()); }, false},
+        {6, "daily challenge", [] { return static_cast<UIWindow*>(Window<DailyChallengeUI>()); }, true},
+    };
+    for (const Case& c : cases) {
+        BattleClientHooks::ShowChapterEntryWindow(c.chapterType);
+        ASSERT_TRUE(Until([&] { return c.window() != nullptr && c.window()->IsCreated(); })) << c.what << log().Text();
+        UIWindow* w = c.window();
+        EXPECT_EQ(w->IsTweenPopping(), c.tween) << c.what;
+        if (!c.tween) {
+            EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << c.what << ": no pop from half size";
+        }
+        UISys::Mgr()->CloseWindow(w);
+        ASSERT_TRUE(Until([&] { return c.window() == nullptr; })) << c.what;
+    }
+}
+
+// The main screen's challenge list opens the tower and the elite overview as full windows.
+TEST_F(WiredClientTest, TheChallengeListOpensTheTowerAndTheEliteOverviewFull) {
+    if (!LogInVeteran()) return;
+    ASSERT_TRUE(Until([] { return Window<GameMainUI>() != nullptr; })) << log().Text();
+    struct Case {
+        ResDef::ChapterType type;
+        const char* what;
+        std::function<UIWindow*()> window;
+    };
+    const Case cases[] = {
+        {ResDef::ChapterType::CHAPTER_TYPE_CLIMB_TOWER, "climb tower", [] { return static_cast<UIWindow*>(Window<ClimbTowerUI>()); }},
+        {ResDef::ChapterType::CHAPTER_TYPE_ELITE, "elite challenge", [] { return static_cast<UIWindow*>(Window<EliteChallengeUI>()); }},
+    };
+    for (const Case& c : cases) {
+        ICommUI* comm = GameEvent::Get<ICommUI>();
+        ASSERT_NE(comm, nullptr);
+        comm->OnShowChallenge(c.type);
+        ASSERT_TRUE(Until([&] { return c.window() != nullptr && c.window()->IsCreated(); })) << c.what << log().Text();
+        UIWindow* w = c.window();
+        EXPECT_FALSE(w->IsTweenPopping()) << c.what;
+        EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << c.what << ": no pop from half size";
+        UISys::Mgr()->CloseWindow(w);
+        ASSERT_TRUE(Until([&] { return c.window() == nullptr; })) << c.what;
+    }
 }
 
 TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {

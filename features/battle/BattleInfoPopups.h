@@ -59,7 +59,7 @@ private:
     std::vector<BattleBuffItem*> m_items;
 };
 
-class BattleAttrInfoDmgItem : public HeroDamageRow {
+class BattleAttrInfoDmgItem : public HeroDamageRow<UIWindowWidget> {
 public:
     void RegisterEvent() override;
     void Init(uint32_t heroId, BattleCore::BattlePlayer* battlePlayer, uint32_t heroStar, uint32_t skinId);

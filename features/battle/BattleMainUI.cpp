@@ -22,11 +22,15 @@
 #include "battle_client/session/LevelCfgMgr.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/HeroSkill.h"
+#include "config/schema/Item.h"
+#include "config/schema/WorldBoss.h"
 #include "config/schema/Model.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
+#include "config/mgr/WorldBossConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
 #include "config/schema/Map.h"
@@ -42,6 +46,7 @@
 #include "engine/media/Camera.h"
 #include "engine/media/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Tween.h"
 #include "features/battle/BattleBossWidgets.h"
 #include "features/battle/BattleHeroReliveUi.h"
@@ -56,6 +61,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -185,6 +191,8 @@ void BattleMainTouchPanel::OnCreate() {
     if (CameraMgr* camera = CameraMgr::Battle()) m_battleCamera = camera->Cam();
     WidgetUtil::SetActive(m_goReloadTips, false);
     m_trigger.Attach(gameObject());
+    // A trigger that already has entries keeps them as they are.
+    if (Engine::EventTrigger* trigger = m_trigger.Trigger(); trigger == nullptr || !trigger->triggers.empty()) return;
     auto screenOf = [](Engine::BaseEventData& data) {
         auto* pointer = dynamic_cast<Engine::PointerEventData*>(&data);
         return pointer ? pointer->position : Engine::Vector2{};
@@ -496,6 +504,15 @@ void BattleDropItem::RefreshData(int32_t dropItemType, int32_t dropItemId) {
     if (dropItemType < 1) return;
     m_dropItemType = dropItemType;
     m_dropItemId = dropItemId;
+    // A currency kind without an item names its currency's icon; an item names its own.
+    std::string icon;
+    if (dropItemId < 1) {
+        if (const ResDef::CurrencyTypeConfig* currency = ItemConfigMgr::Instance().GetCurrencyTypeCfgByBootyItemType(dropItemType))
+            icon = currency->Icon;
+    } else if (std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetBaseShowData(dropItemId, 1, dropItemType)) {
+        icon = show->Icon;
+    }
+    if (m_imgIcon && !icon.empty()) UICommonCfg::SetSprite(m_imgIcon, icon);
     RefreshCollectNum(0);
 }
 
@@ -667,7 +684,9 @@ void BattleMainUI::RefreshTime() {
         WidgetUtil::SetActive(m_goKillNumBg, false);
         WidgetUtil::SetActive(m_goimgProgressBg, false);
         WidgetUtil::SetActive(m_goWorldBossProgressBg, false);
-        m_totalTime = BattleCoreSys::Instance().GetBattleMaxTime();
+        // The boss's battle time; a level without a boss row falls back on the battle's own limit.
+        const ResDef::WorldBossConfig* boss = WorldBossConfigMgr::Instance().GetWorldBossConfigByLevelID(session.DataMgr().LevelId());
+        m_totalTime = boss ? static_cast<float>(boss->BattleTime) : BattleCoreSys::Instance().GetBattleMaxTime();
         m_leftTimeTimer = ScopedGameTimer(timers, timers.CreateLoopTimer("m_leftTimeTimer", 1.0f, [this, alive] {
             if (alive.expired()) return;
             const float left = std::max(0.0f, std::trunc(m_totalTime - BattleCoreSys::Instance().GetBattleTime()));
@@ -871,8 +890,8 @@ void BattleMainUI::OnDestroy() {
     // The quick-battle question is asked again in the next battle.
     ButtonConfirmUIMgr::Instance().RemoveSkip(kSkipQuickBattle);
     HideEnemyAttack();
+    HideStartBattle();
     if (m_levelTipsCanvasGroup) Engine::Tweens::KillAll(m_levelTipsCanvasGroup);
-    m_startBattleShowstimer.Reset();
     m_leftTimeTimer.Reset();
     BattleSys::Instance().DefaultGameTimeScale();
     DestroyUIEffect(m_effEnemyAttack);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle_client/scene/CameraMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
 #include "engine/media/Camera.h"
 #include "engine/media/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattleScreensTestUtil.h"
 
@@ -120,6 +123,13 @@ TEST_F(TouchPanelTest, GroundToScreenIsTheInverseOfScreenToGroundWithOrWithoutTh
 TEST_F(TouchPanelTest, ASecondFingerOnTheFieldCancelsTheTouchButTheClickEffectStillMoves) {
     BattleMainTouchPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
+    // Press, release and drag, each once.
+    const auto* trigger = panel->gameObject()->GetComponent<Engine::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    std::vector<Engine::EventTriggerType> kinds;
+    for (const auto& entry : trigger->triggers) kinds.push_back(entry.eventID);
+    EXPECT_EQ(kinds, (std::vector<Engine::EventTriggerType>{Engine::EventTriggerType::PointerDown, Engine::EventTriggerType::PointerUp,
+                                                            Engine::EventTriggerType::Drag}));
     const Engine::Vector2 first = ScreenOf({4, 0, 2});
     Engine::InputSimulator::Press(0, first);
     Frame();

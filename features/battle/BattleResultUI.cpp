@@ -29,6 +29,8 @@
 #include "core/util/TimeUtil.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/DamageInfoUI.h"
 #include "features/battle/BattleUiUtil.h"
@@ -46,6 +48,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -99,6 +102,27 @@ void CommResultWinInfoCom::ScriptGenerator() {
     m_goModel = BattleUi::ObjectOf(FindChild("m_rectHero/m_goModel"));
 }
 
+namespace {
+
+// The node's own sorting layer, made when its template has none.
+WukGame::UIEffectSortingLayer* SortingLayerOf(Engine::Transform* node) {
+    return node ? WukGame::DEngineUtil::AddBehaviour<WukGame::UIEffectSortingLayer>(node->sceneObject()) : nullptr;
+}
+
+void ResetSorting(WukGame::UIEffectSortingLayer* layer) {
+    if (layer == nullptr) return;
+    layer->ClearCacheCanvas();
+    layer->ResetLayer();
+}
+
+}  // namespace
+
+void CommResultWinInfoCom::OnSortingOrderChg() {
+    // The effects follow the window to its new canvas order.
+    ResetSorting(m_effModelSorting);
+    ResetSorting(m_titleSorting);
+}
+
 void CommResultWinInfoCom::OnDestroy() {
     DestroyUIEffect(m_effGo);
     DestroyUIEffect(m_effGo2);
@@ -123,6 +147,8 @@ void CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
 }
 
 void CommResultWinInfoCom::BindMemberProperty() {
+    m_effModelSorting = SortingLayerOf(m_tfEffModel);
+    m_titleSorting = SortingLayerOf(m_tfTitle);
     if (m_btnDamage) m_btnDamage->onClick.AddListener([this] { OnClickDamage(); });
 }
 
@@ -195,6 +221,7 @@ void CommResultWinRewardItem::Init(const BootyBaseShowData& bootyData, bool firs
     if (m_itemRwd) {
         m_itemRwd->InitItem(&m_bootyData, true);
         m_itemRwd->SetEffectRootScale(0.8f);
+        m_itemRwd->SetActiveQualityBoxEffect(true);
         m_itemRwd->SetIsShowFirstFlag(firstPass);
         m_itemRwd->SetActiveEffectRoot(false);
     }
@@ -342,6 +369,10 @@ void CommResultWinChapterNameCom::Init(const net::CSNotifyFinChapter& finData) {
 void EliteChallengeResultGoalItem::ScriptGenerator() {
     m_imgStar = FindChildComponent<Engine::Image>("m_imgStar");
     m_textGoalDesc = FindChildComponent<Engine::Text>("m_imgStar/m_textGoalDesc");
+    // The star keeps its own sorting layer at the canvas's order.
+    if (m_imgStar) {
+        if (auto* layer = WukGame::DEngineUtil::AddBehaviour<WukGame::UIEffectSortingLayer>(m_imgStar->sceneObject())) layer->m_sortOrder = 0;
+    }
     WidgetUtil::SetActive(m_uiEffect, false);
 }
 
@@ -575,7 +606,8 @@ void BattleResultUI::ScriptGenerator() {
     m_tfPageNode = FindChild("m_tfPageNode");
     m_goAd = BattleUi::ObjectOf(FindChild("BtnNode/m_goAd"));
     m_btnGetADAward = FindChildComponent<Engine::Button>("BtnNode/m_goAd/m_btnGetADAward");
-    m_textAd = FindChildComponent<Engine::Text>("BtnNode/m_goAd/m_textAd");
+    m_rectAd = FindChild("BtnNode/m_goAd/m_rectAd");
+    m_textAd = FindChildComponent<Engine::Text>("BtnNode/m_goAd/m_rectAd/m_textAd");
     m_btnClose = FindChildComponent<Engine::Button>("BtnNode/m_goAd/m_btnClose");
 }
 
@@ -669,6 +701,9 @@ void BattleResultUI::RefreshAd() {
         const int32_t left = BattleScreensHooks::GetAdCanWatchNum ? BattleScreensHooks::GetAdCanWatchNum(kAdTypeDouble) : 0;
         const int32_t most = BattleScreensHooks::GetAdMaxWatchNum ? BattleScreensHooks::GetAdMaxWatchNum(kAdTypeDouble) : 0;
         SetText(m_textAd, Txt(kTextAdCount, left, most));
+        if (auto* text = dynamic_cast<Engine::RectTransform*>(m_rectAd)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(text);
+        if (auto* button = m_btnGetADAward ? dynamic_cast<Engine::RectTransform*>(m_btnGetADAward->transform()) : nullptr)
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(button);
     }
     if (m_goAd) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_goAd->transform())) {

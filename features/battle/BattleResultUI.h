@@ -28,6 +28,9 @@ class EliteChallengeStarEntry;
 class LevelBaseConfig;
 class StrengthenWaysConfig;
 }
+namespace WukGame {
+class UIEffectSortingLayer;
+}
 
 namespace KyvGame {
 
@@ -65,6 +68,9 @@ public:
     std::vector<uint32_t> ShownEffects() const { return m_shownEffects; }
     UIActorWidget* ActorModel() const { return m_ActorModel; }
     void OnDestroy() override;
+    void OnSortingOrderChg() override;
+    WukGame::UIEffectSortingLayer* m_effModelSorting = nullptr;
+    WukGame::UIEffectSortingLayer* m_titleSorting = nullptr;
 
 private:
     void ShowBestHero(uint32_t heroId);
@@ -102,6 +108,7 @@ public:
 
     void ScriptGenerator() override;
     void OnUpdate() override;
+    void OnDestroy() override { m_rwdItemList.clear(); }
     void Init(const net::CSNotifyFinChapter& finData);
     void ShowDouble();
     // The tip over the rewards.
@@ -409,6 +416,7 @@ public:
     Engine::Transform* m_tfPageNode = nullptr;
     Engine::SceneObject* m_goAd = nullptr;
     Engine::Button* m_btnGetADAward = nullptr;
+    Engine::Transform* m_rectAd = nullptr;
     Engine::Text* m_textAd = nullptr;
     Engine::Button* m_btnClose = nullptr;
 

@@ -24,6 +24,7 @@
 #include "platform/minigame/MiniGameLib.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/WukText.h"
 
 namespace KyvGame::BattleScreensTest {
@@ -102,6 +103,8 @@ TEST_F(BattleResultTest, TheLostChapterShowsItsPageAndTheAdvertDoublesTheRewards
     // The advert row of a normal chapter, at the loss's height.
     ASSERT_TRUE(Shown(result->m_goAd));
     EXPECT_EQ(result->m_goAd->GetComponent<Engine::RectTransform>()->anchoredPosition().y, BattleResultUI::kLoseAdPosY);
+    ASSERT_NE(result->m_textAd, nullptr) << "the advert count text";
+    EXPECT_FALSE(TextOf(result->m_textAd).empty());
     result->OnAdWatched(BattleResultUI::kAdTypeDouble);
     result->OnAdWatched(BattleResultUI::kAdTypeDouble);
     std::vector<int32_t> counts;
@@ -109,6 +112,18 @@ TEST_F(BattleResultTest, TheLostChapterShowsItsPageAndTheAdvertDoublesTheRewards
     EXPECT_EQ(counts, (std::vector<int32_t>{10, 4, 6}));
     const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(result->gameObject());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "12"), texts.end()) << "the kill count";
+    // The headline's effect nodes keep their effects above the window's canvas, also after it moves.
+    CommResultWinInfoCom* info = result->Page()->Info();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->m_effModelSorting, nullptr);
+    ASSERT_NE(info->m_titleSorting, nullptr);
+    EXPECT_EQ(info->m_effModelSorting->sceneObject(), info->m_tfEffModel->sceneObject());
+    EXPECT_EQ(info->m_titleSorting->sceneObject(), info->m_tfTitle->sceneObject());
+    info->m_effModelSorting->ClearCacheCanvas();
+    info->m_titleSorting->ClearCacheCanvas();
+    result->SetSortingOrder(result->SortingOrder() + 1);
+    EXPECT_NE(info->m_effModelSorting->CachedCanvas(), nullptr) << "the layer finds its canvas again";
+    EXPECT_NE(info->m_titleSorting->CachedCanvas(), nullptr);
 }
 
 TEST_F(BattleResultTest, OfEqualTopDamagesTheFirstHeroIsTheBest) {
@@ -204,6 +219,11 @@ TEST_F(BattleResultTest, AnEliteChapterNamesItselfAndLightsTheGoalsOfTheBattlesS
     const std::vector<bool> achieved = {goals->Items()[0]->Achieved(), goals->Items()[1]->Achieved(), goals->Items()[2]->Achieved()};
     EXPECT_EQ(achieved, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(TextOf(goals->Items()[1]->m_textGoalDesc), "阵亡英雄不超过1名");
+    for (const EliteChallengeResultGoalItem* goal : goals->Items()) {
+        const auto* layer = goal->m_imgStar->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+        ASSERT_NE(layer, nullptr) << "each star keeps its own sorting layer";
+        EXPECT_EQ(layer->m_sortOrder, 0);
+    }
     // Only a normal chapter has the advert row.
     Frames(40);
     EXPECT_FALSE(Shown(w->m_goAd));

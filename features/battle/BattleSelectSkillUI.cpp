@@ -26,6 +26,7 @@
 #include "features/battle/BattleTeamWidgets.h"
 #include "features/battle/BattleUiUtil.h"
 #include "features/battle/BattleViewHooks.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -276,6 +277,7 @@ void BattleSelectSkillUI::RefreshUI(const BattleCore::RandomSkillData& offer) {
                              static_cast<uint32_t>(entry.RandomType));
         if (card->gameObject()) card->gameObject()->SetName("RandomSkill_" + std::to_string(i));
     }
+    if (auto* container = dynamic_cast<Engine::RectTransform*>(m_rectContainer)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     RefreshReRand();
     // For the first half second of every offer no card can be picked, in real time.
     m_maskUntil = GameTime::unscaledTime + kClickMaskTime;

@@ -14,6 +14,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 
@@ -96,10 +97,12 @@ void SkillsBookRaceTab::ScriptGenerator() {
 }
 
 void SkillsBookRaceTab::BindMemberProperty() {
-    if (m_btn) m_btn->onClick.AddListener([this] {
-        BattleScreensHooks::UiSound(kClickSound);
-        OnClick();
-    });
+    // The kit's button plays click sound 5 itself.
+    if (auto* kit = dynamic_cast<WukGame::UIButton*>(m_btn)) {
+        kit->isClickSound = true;
+        kit->clickSoundName = kClickSound;
+    }
+    if (m_btn) m_btn->onClick.AddListener([this] { OnClick(); });
 }
 
 void SkillsBookRaceTab::InitItem(const ResDef::HeroProfessionConfig* cfg,

@@ -10,6 +10,7 @@
 #include "features/battle/BattleScreensTestUtil.h"
 #include "features/battle/BattleSelectSkillUI.h"
 #include "features/battle/BattleSkillsBookUI.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame::BattleScreensTest {
 namespace {
@@ -79,6 +80,12 @@ TEST_F(SkillsBookTest, AProfessionShowsItsTechniquesAndTheUpgradesOnlyWhileTreas
 TEST_F(SkillsBookTest, TheShownTabChangesNothingAndAnotherSelectsItsFirstTechnique) {
     BattleSkillsBookUI* book = OpenBook();
     ASSERT_NE(book, nullptr);
+    // A tab is the kit's button with click sound 5.
+    ASSERT_FALSE(book->Tabs().empty());
+    const auto* kit = dynamic_cast<const WukGame::UIButton*>(book->Tabs()[0]->m_btn);
+    ASSERT_NE(kit, nullptr);
+    EXPECT_TRUE(kit->isClickSound);
+    EXPECT_EQ(kit->clickSoundName, SkillsBookRaceTab::kClickSound);
     book->OnGongFaItemClick(book->Level2()[1]->Cfg());
     EXPECT_TRUE(book->Level2()[1]->Selected());
     EXPECT_FALSE(book->Level1()->Selected());

@@ -110,7 +110,7 @@ protected:
         ServeUiFiles("Effect/ui/battle");
         ServeUiFiles("UI", {"MergeTip.template.json", "DamageTip.template.json"});
         ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "jn_img_miji", "wake_1011", "jn_img_mijidi_3", "gf_icon_101",
-                     "hero_prof_1", "hero_prof_2"});
+                     "hero_prof_1", "hero_prof_2", "icon_gold", "item_exp"});
         BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
         BattleScreensHooks::PlayUISound = [this](int32_t id) { uiSounds.push_back(id); };
         BattleScreensHooks::PlayWorldSound = [this](int32_t id) { worldSounds.push_back(id); };
@@ -442,6 +442,26 @@ TEST_F(BattleViewsTest, ALearntTechniqueSlotShowsItsLookAndTheHighestStackOfItsB
     EXPECT_EQ(TextOf(slot->m_textBuffStackCount), "0");
     slot->SetValue(9999);
     EXPECT_FALSE(Shown(slot->m_btnClick)) << "an id without a technique is an empty slot";
+}
+
+
+// The drop counter's icon: a currency kind without an item shows its currency's icon, an item its own;
+// a kind below 1 hides the counter.
+TEST_F(BattleViewsTest, TheDropCounterShowsTheIconOfItsCurrencyOrItem) {
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->m_itemBootyNumBg, nullptr);
+    auto* counter = hud->CreateWidgetByTemplate<BattleDropItem>(hud->m_itemBootyNumBg, hud->m_tfShowNum, true);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->m_imgIcon, nullptr);
+    counter->RefreshCollectNum(7);
+    counter->RefreshData(2, 0);
+    EXPECT_EQ(SpriteOf(counter->m_imgIcon), "icon_gold");
+    EXPECT_EQ(counter->m_textNum->text(), "0");
+    counter->RefreshData(1, 1001);
+    EXPECT_EQ(SpriteOf(counter->m_imgIcon), "item_exp");
+    counter->RefreshData(0, 0);
+    EXPECT_FALSE(counter->gameObject()->activeSelf());
 }
 
 }  // namespace

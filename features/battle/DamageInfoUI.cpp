@@ -14,14 +14,18 @@
 
 namespace KyvGame {
 
-void HeroDamageRow::ScriptGenerator() {
-    m_textDmg = FindChildComponent<Engine::Text>("m_textDmg");
-    m_sliderHeroDmg = FindChildComponent<Engine::Slider>("m_sliderHeroDmg");
-    m_textName = FindChildComponent<Engine::Text>("m_textName");
-    m_tfHeroNode = FindChild("m_tfHeroNode");
-    m_itemHero = BattleUi::ObjectOf(FindChild("m_tfHeroNode/m_itemHero"));
+template <class Base>
+void HeroDamageRow<Base>::ScriptGenerator() {
+    m_textDmg = this->template FindChildComponent<Engine::Text>("m_textDmg");
+    m_sliderHeroDmg = this->template FindChildComponent<Engine::Slider>("m_sliderHeroDmg");
+    m_textName = this->template FindChildComponent<Engine::Text>("m_textName");
+    m_tfHeroNode = this->FindChild("m_tfHeroNode");
+    m_itemHero = BattleUi::ObjectOf(this->FindChild("m_tfHeroNode/m_itemHero"));
     WidgetUtil::SetActive(m_itemHero, false);
 }
+
+template class HeroDamageRow<UIWindowWidget>;
+template class HeroDamageRow<UIEventItem<DamageHeroItem>>;
 
 float DamageHeroItem::Share(int64_t damage, int64_t total) {
     if (total < 1) return 0;

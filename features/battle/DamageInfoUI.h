@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/schema/ChapterFlow.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
@@ -24,7 +25,8 @@ struct HeroDamage {
 
 // A hero's damage row: the damage as text and bar, the hero's name, and the holder of its head (the
 // head template starts hidden).
-class HeroDamageRow : public UIWindowWidget {
+template <class Base>
+class HeroDamageRow : public Base {
 public:
     void ScriptGenerator() override;
 
@@ -35,7 +37,7 @@ public:
     Engine::SceneObject* m_itemHero = nullptr;
 };
 
-class DamageHeroItem : public HeroDamageRow {
+class DamageHeroItem : public HeroDamageRow<UIEventItem<DamageHeroItem>> {
 public:
     void Init(const HeroDamage& hero, int64_t total);
     // Damage / total as a float, 0 for a total below 1, clamped to 0..1 as the slider holds it.

@@ -12,8 +12,11 @@
 #include "config/schema/BuffRecord.h"
 #include "config/schema/EffectFont.h"
 #include "core/app/GameTime.h"
+#include "core/services/UIUtil.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
+#include "engine/media/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "platform/minigame/MiniGameLib.h"
@@ -64,6 +67,7 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
         Engine::Transform* child = m_go->transform()->Find("m_text");
         m_text = child ? child->sceneObject()->GetComponent<Engine::Text>() : nullptr;
         m_sizeFitter = child ? child->sceneObject()->GetComponent<Engine::ContentSizeFitter>() : nullptr;
+        m_textRenderer = child ? child->sceneObject()->GetComponent<Engine::Renderer>() : nullptr;
     }
     const ResDef::DamageFontBaseConfig* cfg = DamageFontConfigMgr::Instance().GetDamageFontBasecfg(fontKey);
     if (cfg == nullptr) return false;
@@ -79,12 +83,13 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
     m_go->transform()->SetParent(FloatingTipsCtrl::DamageTipRoot(), false);
     m_go->transform()->SetLocalPosition(start);
     m_go->transform()->SetLocalScale(Engine::Vector3{0, 0, 0});
+    m_damageTxtColor = UICommonCfg::ParseColor(cfg->AttrColor);
+    m_damageOutLinecolor = UICommonCfg::ParseColor(cfg->AttrOutlineColor);
     m_shownText = FormatValue(damage);
     if (m_text) {
         m_text->SetText(m_shownText);
         m_text->SetFontSize(static_cast<int>(cfg->FontSize));
         m_text->SetFontStyle(damage.AttrType >= 1 ? Engine::FontStyle::Italic : Engine::FontStyle::Normal);
-        m_text->SetColor(UICommonCfg::ParseColor(std::string(cfg->AttrColor)));
     }
     // Rows without an attribute icon size the text as laid out; rates and attribute kinds fit it.
     if (Engine::ContentSizeFitter* fitter = m_sizeFitter.get()) {
@@ -94,6 +99,13 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
             fitter->SetEnabled(true);
         }
     }
+    // The outline goes through the text renderer's property block; the drawn text's own outline
+    // effect, where the template gives it one, shows the same colour.
+    WukGame::DUIUitl::SetMeshTextOutLineColor(m_textRenderer.get(), m_mpbtext, m_damageOutLinecolor);
+    if (m_text)
+        if (auto* outline = m_text->sceneObject()->GetComponent<Engine::Outline>()) outline->SetEffectColor(m_damageOutLinecolor);
+    if (m_text) m_text->SetColor(m_damageTxtColor);
+    m_tweenColor = Engine::Color{m_damageTxtColor.r, m_damageTxtColor.g, m_damageTxtColor.b, 0};
     m_startTime = GameTime::time;
     if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
     m_timer = GameTimerMgr::Instance().CreateLoopFrameLateTimer("update damage tips", [this] { Tick(); });
@@ -117,9 +129,9 @@ void DamageTips::Tick() {
         t->SetLocalScale(Towards(t->localScale(), Engine::Vector3{m_BseScale, m_BseScale, m_BseScale}, f));
     }
     if (p > 0.6f && m_text) {
-        Engine::Color c = m_text->color();
-        c.a += (0 - c.a) * f;
-        m_text->SetColor(c);
+        const Engine::Color c = m_text->color();
+        m_text->SetColor(Engine::Color{c.r + (m_tweenColor.r - c.r) * f, c.g + (m_tweenColor.g - c.g) * f, c.b + (m_tweenColor.b - c.b) * f,
+                                       c.a + (m_tweenColor.a - c.a) * f});
     }
     t->SetLocalPosition(Towards(t->localPosition(), m_moveTo, std::clamp(GameTime::deltaTime * m_speed, 0.0f, 1.0f)));
 }
@@ -130,7 +142,11 @@ void DamageTips::Hide() {
     isDestroy = true;
     if (m_go) m_go->SetActive(false);
     m_damageBasecfg = nullptr;
+    m_damageTxtColor = Engine::Color::white();
+    m_damageOutLinecolor = Engine::Color::white();
 }
+
+Engine::Renderer* DamageTips::TextRenderer() const { return m_textRenderer.get(); }
 
 bool DamageTips::SizeFitterOn() const { return m_sizeFitter && m_sizeFitter->enabled(); }
 
@@ -139,6 +155,8 @@ void DamageTips::DropObject() {
     if (m_go) UIResources::SafeDestroy(m_go.get());
     m_go = nullptr;
     m_text = nullptr;
+    m_sizeFitter = nullptr;
+    m_textRenderer = nullptr;
 }
 
 // ---- the controller

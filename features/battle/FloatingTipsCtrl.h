@@ -13,6 +13,7 @@
 #include "battle_client/actors/GameActor.h"
 
 #include "core/app/GameTimer.h"
+#include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -24,6 +25,7 @@ class DamageFontBaseConfig;
 }
 namespace Engine {
 class ContentSizeFitter;
+class Renderer;
 class SceneObject;
 class Transform;
 class Text;
@@ -51,12 +53,20 @@ public:
 
     // The text's size fitter is on (tests).
     bool SizeFitterOn() const;
+    Engine::Color TextColor() const { return m_damageTxtColor; }
+    Engine::Color OutlineColor() const { return m_damageOutLinecolor; }
+    Engine::Renderer* TextRenderer() const;
 
 private:
     Engine::Ref<Engine::SceneObject> m_go;
     Engine::Ref<Engine::Text> m_text;
     Engine::Ref<Engine::ContentSizeFitter> m_sizeFitter;
+    Engine::Ref<Engine::Renderer> m_textRenderer;
+    Engine::MaterialPropertyBlock m_mpbtext;
     const ResDef::DamageFontBaseConfig* m_damageBasecfg = nullptr;
+    Engine::Color m_damageTxtColor = Engine::Color::white();
+    Engine::Color m_damageOutLinecolor = Engine::Color::white();
+    Engine::Color m_tweenColor = Engine::Color::white();
     Engine::Vector3 m_moveTo;
     float m_startTime = 0;
     float m_LifeTime = 0;

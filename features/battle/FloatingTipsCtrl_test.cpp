@@ -6,6 +6,11 @@
 #include <set>
 
 #include "battle/skill/DamageInfo.h"
+#include "engine/Material.h"
+#include "engine/SceneObject.h"
+#include "engine/media/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "features/battle/FloatingTipsCtrl.h"
 
@@ -120,6 +125,39 @@ TEST_F(FloatingTipsTest, ANumberLivesAsManyFramesWhenEverItIsBorn) {
         FloatingTipsCtrl::DestoryAllTips();
     }
     EXPECT_EQ(lives.size(), 1u) << "lives from " << *lives.begin() << " to " << *lives.rbegin() << " frames";
+}
+
+// The critical row's face colour "FFD200" goes to the text and its outline "7A2E00" to the text
+// renderer's property block and the text's outline; the end of the number sets both back to white.
+TEST_F(FloatingTipsTest, ANumberTakesTheFaceAndOutlineColoursOfItsRow) {
+    const Engine::Vector3 actor{1, 0, 2};
+    const DamageInfo crit = Hit(300, true);
+    FloatingTipsCtrl::CreateDamageTips(&actor, &crit, 0);
+    ASSERT_EQ(FloatingTipsCtrl::Queue().size(), 1u);
+    const DamageTips* tip = FloatingTipsCtrl::Queue()[0].get();
+    const Engine::Color face{1, 210 / 255.0f, 0, 1};
+    const Engine::Color outline{122 / 255.0f, 46 / 255.0f, 0, 1};
+    EXPECT_EQ(tip->TextColor(), face);
+    EXPECT_EQ(tip->OutlineColor(), outline);
+    ASSERT_NE(tip->TextRenderer(), nullptr);
+    Engine::MaterialPropertyBlock block;
+    tip->TextRenderer()->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor(Engine::Shader::PropertyToID("_OutlineColor")), outline);
+    Engine::Transform* text = tip->Object()->transform()->Find("m_text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->sceneObject()->GetComponent<Engine::Text>()->color(), face);
+    ASSERT_NE(text->sceneObject()->GetComponent<Engine::Outline>(), nullptr);
+    EXPECT_EQ(text->sceneObject()->GetComponent<Engine::Outline>()->effectColor(), outline);
+    // It fades towards the face colour with no alpha.
+    Frames(45);
+    const Engine::Color fading = text->sceneObject()->GetComponent<Engine::Text>()->color();
+    EXPECT_LT(fading.a, 1.0f);
+    EXPECT_FLOAT_EQ(fading.g, face.g);
+    Frames(30);
+    EXPECT_TRUE(tip->isDestroy);
+    EXPECT_EQ(tip->TextColor(), Engine::Color::white());
+    EXPECT_EQ(tip->OutlineColor(), Engine::Color::white());
+    FloatingTipsCtrl::DestoryAllTips();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/common/CurrencyDisplayBlock.h"
 
 #include <array>
+#include <span>
 
 #include "config/mgr/FuncOpenCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
@@ -28,6 +29,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/UIActorWidget.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "ui/framework/kit/UISpriteHelper.h"
@@ -646,11 +648,11 @@ void GameMainUIController::OnShowChallenge(ResDef::ChapterType chapterType) {
     for (const Route& route : kRoutes) {
         if (route.type != chapterType) continue;
         if (!FuncOpen(route.func, true)) return;
-        // The resource levels open on their first page.
+        // Full windows, without the pop tween; the resource levels open on their first page.
         const std::array<uint32_t, 2> firstPage = {0, 0};
-        MainUi::OpenFeature(route.window, route.type == ChapterType::CHAPTER_TYPE_REPLICA
-                                              ? std::span<const uint32_t>(firstPage)
-                                              : std::span<const uint32_t>());
+        UIJumpTargets::Open(route.window,
+                            route.type == ChapterType::CHAPTER_TYPE_REPLICA ? std::span<const uint32_t>(firstPage) : std::span<const uint32_t>(),
+                            nullptr, UIJumpOpenStyle::Full);
         return;
     }
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <map>
 #include <tuple>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "features/main/MainTestUtil.h"
 #include "session/datacenter/FuncOpenTypeList.h"
 #include "ui/common/RedNoteIcon.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -205,6 +210,34 @@ TEST_F(GameMainUITest, ChallengeRoutingOpensTheModeWindowBehindItsGate) {
     if (auto* e = GameEvent::Get<ICommUI>()) e->OnShowChallenge(ChapterType::CHAPTER_TYPE_WORLDBOSS);
     Frame();
     EXPECT_EQ(TakeStandIn(), "");
+}
+
+TEST_F(GameMainUITest, ChallengeRoutingOpensEveryModeWindowFull) {
+    using ResDef::ChapterType;
+    const std::pair<ChapterType, const char*> routes[] = {
+        {ChapterType::CHAPTER_TYPE_WORLDBOSS, "WorldBossUI"},   {ChapterType::CHAPTER_TYPE_REPLICA, "ResLevelUI"},
+        {ChapterType::CHAPTER_TYPE_CLIMB_TOWER, "ClimbTowerUI"}, {ChapterType::CHAPTER_TYPE_ELITE, "EliteChallengeUI"},
+        {ChapterType::CHAPTER_TYPE_DAILY, "DailyChallengeUI"},
+    };
+    std::vector<std::pair<std::string, UIJumpOpenStyle>> asked;
+    std::vector<uint32_t> resLevelParams;
+    for (const auto& [type, window] : routes) {
+        const std::string name = window;
+        UIJumpTargets::Register(name, [&asked, &resLevelParams, name](std::span<const uint32_t> params, std::function<void()>) {
+            asked.emplace_back(name, UIJumpTargets::CurrentStyle());
+            if (name == "ResLevelUI") resLevelParams.assign(params.begin(), params.end());
+        });
+    }
+    OpenHud();
+    for (const auto& [type, window] : routes)
+        if (auto* e = GameEvent::Get<ICommUI>()) e->OnShowChallenge(type);
+    for (const auto& [type, window] : routes) UIJumpTargets::Unregister(window);
+    ASSERT_EQ(asked.size(), std::size(routes));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].first, routes[i].second);
+        EXPECT_EQ(asked[i].second, UIJumpOpenStyle::Full) << asked[i].first;
+    }
+    EXPECT_EQ(resLevelParams, (std::vector<uint32_t>{0, 0})) << "the first page";
 }
 
 TEST_F(GameMainUITest, TheAssistTabIsGatedBySevenButReceivesTheFlyInOfFive) {

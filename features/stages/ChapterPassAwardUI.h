@@ -22,7 +22,7 @@ class ChapterInfo;
 class RedNoteIcon;
 class RewardItemEx;
 
-class ChapterPassRewardItem : public StagesUi::OnceRewardRow {
+class ChapterPassRewardItem : public StagesUi::OnceRewardRow<ChapterPassRewardItem> {
 public:
     static constexpr int32_t kTextTime = 21042702;
 

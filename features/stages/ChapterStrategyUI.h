@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -21,7 +22,7 @@ namespace KyvGame {
 
 class HeroDataMgr;
 
-class StrategyAttrsItem : public UIWindowWidget {
+class StrategyAttrsItem : public UIEventItem<StrategyAttrsItem> {
 public:
     void ScriptGenerator() override;
     void SetData(float attrValue, const std::string& attrsNames, const std::string& iconNames);
@@ -49,7 +50,7 @@ private:
     std::string m_levelLabel;
 };
 
-class StrategyGroupItem : public UIWindowWidget {
+class StrategyGroupItem : public UIEventItem<StrategyGroupItem> {
 public:
     static constexpr int32_t kTextFormation = 21041209;
 

@@ -54,8 +54,24 @@ void ClimbTowerFriendLstUI::OnCreate() {
     if (m_commonPopBG)
         m_commonPopBG->Init(
             std::string(), [this] { Close(); }, CommonPopWindowType::Small, true);
-    WidgetUtil::SetActive(m_itemFriend.get(), false);
-    AdjustIconNum(&m_items, 0, m_tfContent.get(), m_itemFriend.get());
+    if (m_goScrollFriend) m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<ClimbTowerFriendItem>>(m_goScrollFriend.get());
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr)
+        view->InitListView(0, [this](Engine::LoopListView*, int index) { return OnGetItemByIndex(index); });
+}
+
+Engine::LoopListViewItem* ClimbTowerFriendLstUI::OnGetItemByIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(m_reachLst.size()) || m_recycleListViewWidget == nullptr) return nullptr;
+    ClimbTowerFriendItem* item = m_recycleListViewWidget->CreateItem(m_itemFriend.get());
+    if (item == nullptr) return nullptr;
+    item->UpdateItem(index);
+    item->InitItem(m_reachLst[static_cast<size_t>(index)]);
+    return item->LoopItem();
+}
+
+ClimbTowerFriendItem* ClimbTowerFriendLstUI::ItemAt(int index) const {
+    Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+    Engine::LoopListViewItem* shown = view ? view->GetShownItemByItemIndex(index) : nullptr;
+    return shown ? m_recycleListViewWidget->GetItem(shown->ItemId()) : nullptr;
 }
 
 void ClimbTowerFriendLstUI::InitUI(int32_t levelID) {
@@ -66,8 +82,10 @@ void ClimbTowerFriendLstUI::InitUI(int32_t levelID) {
     if (StagesHooks::ClimbTowerFriends)
         for (ClimbTowerFriend& f : StagesHooks::ClimbTowerFriends())
             if (f.bestLevelId == levelID) m_reachLst.push_back(std::move(f));
-    AdjustIconNum(&m_items, static_cast<int>(m_reachLst.size()), m_tfContent.get(), m_itemFriend.get());
-    for (size_t i = 0; i < m_items.size() && i < m_reachLst.size(); ++i) m_items[i]->InitItem(m_reachLst[i]);
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr) {
+        view->SetListItemCount(static_cast<int>(m_reachLst.size()), true);
+        view->RefreshAllShownItem();
+    }
 }
 
 }  // namespace KyvGame

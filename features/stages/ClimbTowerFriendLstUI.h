@@ -9,13 +9,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/stages/StagesHooks.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
 
 class CommonPopUpWindowBG;
 
-class ClimbTowerFriendItem : public UIWindowWidget {
+class ClimbTowerFriendItem : public UILoopItemWidget {
 public:
     static constexpr float kHeadScale = 0.67f;
 
@@ -42,16 +43,20 @@ public:
     void InitUI(int32_t levelID);
 
     const std::vector<ClimbTowerFriend>& Friends() const { return m_reachLst; }
-    const std::vector<ClimbTowerFriendItem*>& Items() const { return m_items; }
+    // The row shown for a friend index; none while it is scrolled out.
+    ClimbTowerFriendItem* ItemAt(int index) const;
+    UIRecycleListViewWidget<ClimbTowerFriendItem>* RecycleList() const { return m_recycleListViewWidget; }
     CommonPopUpWindowBG* PopBG() const { return m_commonPopBG; }
 
     Engine::Ref<Engine::Transform> m_tfCommonBg, m_tfContent;
     Engine::Ref<Engine::SceneObject> m_goScrollFriend, m_itemFriend;
 
 private:
+    Engine::LoopListViewItem* OnGetItemByIndex(int index);
+
     CommonPopUpWindowBG* m_commonPopBG = nullptr;
+    UIRecycleListViewWidget<ClimbTowerFriendItem>* m_recycleListViewWidget = nullptr;
     std::vector<ClimbTowerFriend> m_reachLst;
-    std::vector<ClimbTowerFriendItem*> m_items;
 };
 
 }  // namespace KyvGame

@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ShopUtil.h"
+#include "features/stages/ResLevelDataMgr.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "engine/ui/LoopListView.h"
 #include "ui/common/BootyHelper.h"
@@ -32,15 +33,26 @@ void ClimbTowerTourPage::ScriptGenerator() {
     m_btnGoTour = FindChildComponent<Engine::Button>("m_btnGoTour");
     m_tfRedNode = FindChild("m_btnGoTour/m_tfRedNode");
     m_textLeftTourCnt = FindChildComponent<Engine::Text>("m_textLeftTourCnt");
-    WidgetUtil::SetActive(m_tfRedNode.get(), false);
 }
 
 void ClimbTowerTourPage::BindMemberProperty() {
+    WidgetUtil::SetActive(m_tfRedNode.get(), false);
+    if (m_tfRedNode) m_redNodeEffect = CreateUIEffect(kEffectRedNode, m_tfRedNode.get(), nullptr);
     if (!m_btnGoTour) return;
     // The tour request belongs to the resource levels; with no level to tour the page only tells.
     m_btnGoTour->onClick.AddListener([this] {
-        if (!m_isCanTour || m_curLevelChapter == 0) ShopUi::ShowTipText(kTextNoTour);
+        if (m_isCanTour && m_curLevelChapter != 0) {
+            ResLevelNetMgr::Instance().ChapterSaoDangReq(m_curLevelChapter);
+            return;
+        }
+        ShopUi::ShowTipText(kTextNoTour);
     });
+}
+
+void ClimbTowerTourPage::OnDestroy() {
+    m_rewardItems.clear();
+    DestroyUIEffect(m_redNodeEffect);
+    m_redNodeEffect = nullptr;
 }
 
 void ClimbTowerTourPage::RegisterEvent() { AddUIEvent(IClimbTowerUI_Event::RefreshClimbTowerUI(), [] {}); }
@@ -188,6 +200,7 @@ void ClimbTowerShortcutUI::ScriptGenerator() {
     m_textTitle = FindChildComponent<Engine::Text>("m_rectContent/m_goImgTitleBg/m_textTitle");
     m_btnClose = FindChildComponent<Engine::Button>("m_rectContent/m_btnClose");
     m_tfPageNode = FindChild("m_rectContent/m_tfPageNode");
+    m_vrtLygpPageNode = FindChildComponent<Engine::VerticalLayoutGroup>("m_rectContent/m_tfPageNode");
 }
 
 void ClimbTowerShortcutUI::BindMemberProperty() {
@@ -201,6 +214,13 @@ void ClimbTowerShortcutUI::InitCommonPage(ClimbTowerSubPage style) {
         ShopUi::SetText(m_textTitle.get(), TextConfigMgr::Instance().GetText(kTextTour));
         m_curChildPage = CreateWidgetByType<ClimbTowerTourPage>(m_tfPageNode.get());
         UICommonCfg::SetSprite(m_imgBg.get(), NORMAL_BG);
+        if (auto* close = m_btnClose ? Engine::RectTransform::Of(m_btnClose->transform()) : nullptr)
+            close->SetAnchoredPosition(Engine::Vector2(-42, -36));
+        if (m_vrtLygpPageNode) {
+            Engine::RectOffset padding = m_vrtLygpPageNode->padding();
+            padding.top = 20;
+            m_vrtLygpPageNode->SetPadding(padding);
+        }
         if (m_goImgTitleBg) m_goImgTitleBg->transform()->SetLocalPosition(Engine::Vector3(0, -35, 0));
         if (content) {
             content->SetLocalPosition(Engine::Vector3(0, 0, 0));

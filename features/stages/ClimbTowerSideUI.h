@@ -10,6 +10,7 @@
 
 #include "core/events/EventOwner.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/common/DescriptionTipsUI.h"
@@ -36,9 +37,12 @@ enum class ClimbTowerSubPage : int32_t { GO_TOUR = 0, GOT_SKILL = 1, PREVIEW_RWD
 class ClimbTowerTourPage : public ChildPageBase {
 public:
     static constexpr int32_t kTextNoTour = 21041386;
+    static constexpr uint32_t kEffectRedNode = 4;
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
+    void OnDestroy() override;
+    const UIEffectPtr& RedNodeEffect() const { return m_redNodeEffect; }
 
     Engine::Ref<Engine::Button> m_btnGoTour;
     Engine::Ref<Engine::Transform> m_tfRedNode, m_tfRewardNode;
@@ -48,6 +52,8 @@ private:
     // Nothing sets these: the tour page never holds a level to tour.
     bool m_isCanTour = false;
     int32_t m_curLevelChapter = 0;
+    std::vector<RewardItemEx*> m_rewardItems;
+    UIEffectPtr m_redNodeEffect;
 };
 
 // One technique of the skills page: its icon and its description.
@@ -167,6 +173,7 @@ public:
     ChildPageBase* CurPage() const { return m_curChildPage; }
 
     Engine::Ref<Engine::Transform> m_rectContent, m_tfPageNode;
+    Engine::Ref<Engine::VerticalLayoutGroup> m_vrtLygpPageNode;
     Engine::Ref<Engine::Image> m_imgBg, m_imgTopBg;
     Engine::Ref<Engine::SceneObject> m_goBtmImgBg, m_goImgTitleBg;
     Engine::Ref<Engine::Text> m_textTitle;

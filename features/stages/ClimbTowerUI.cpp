@@ -279,6 +279,7 @@ void ClimbTowerUI::ScriptGenerator() {
     m_btnFormat = FindChildComponent<Engine::Button>("m_btnFormat");
     m_btnRank = FindChildComponent<Engine::Button>("m_btnRank");
     m_btnZhanLing = FindChildComponent<Engine::Button>("m_btnZhanLing");
+    m_tfRedZhanLing = FindChild("m_btnZhanLing/m_tfRedZhanLing");
     m_btnRule = FindChildComponent<Engine::Button>("m_btnRule");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_itemTips = WidgetUtil::ObjectAt(*this, "m_itemTips");
@@ -357,16 +358,24 @@ void ClimbTowerUI::OnCreate() {
         if (parent == nullptr) continue;
         if (RedNoteIcon* icon = CreateWidgetByType<RedNoteIcon>(parent)) icon->Bind(node, RedNoteType::Note);
     }
+    if (m_tfRedZhanLing) m_redZhanLing = CreateWidgetByType<RedNoteIcon>(m_tfRedZhanLing.get());
     if (m_itemTips) m_tipsItem = CreateWidget<ClimbtowerTipsItem>(m_itemTips.get(), false);
     WidgetUtil::SetActive(m_btnRank.get(), TowerFuncOpenNoTip(kTowerFuncRank));
 }
 
 void ClimbTowerUI::OnVisible() {
     if (MainScreenHooks::PlayUiBgm) MainScreenHooks::PlayUiBgm(kSoundTower);
+    RefreshZhanLing();
+    RefreshUI();
+}
+
+void ClimbTowerUI::RefreshZhanLing() {
     const bool zhanLing = TowerFuncOpenNoTip(kTowerFuncZhanLing) && MainScreenHooks::IsActivtyOpen &&
                           MainScreenHooks::IsActivtyOpen(kTowerActivityZhanLing);
     WidgetUtil::SetActive(m_btnZhanLing.get(), zhanLing);
-    RefreshUI();
+    if (m_redZhanLing == nullptr) return;
+    if (std::shared_ptr<RedNoteBaseItem> pass = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedZhanLing))
+        m_redZhanLing->Bind(pass->GetDynamicChild(kTowerActivityZhanLing, "RedNoteDynamicItem"), RedNoteType::All);
 }
 
 void ClimbTowerUI::OnDestroy() {

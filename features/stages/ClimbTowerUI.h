@@ -107,6 +107,9 @@ public:
     bool IsFullScreen() const override { return true; }
 
     void RefreshUI();
+    // The battle-pass button while its function and activity are open, with its dot on the
+    // activity's child of the battle-pass node.
+    void RefreshZhanLing();
     void OnClickChallenge();
     void OnClickAddTimes();
     void ShowBoxTips(const ResDef::LevelBaseConfig* cfg, Engine::Transform* at);
@@ -117,9 +120,10 @@ public:
     int32_t MaxTowerNum() const { return m_maxTowerNum; }
     bool FightValueRed() const { return m_fightRed; }
     ClimbTowerBoxTipsUI* BoxTips() const { return m_boxTips; }
+    RedNoteIcon* ZhanLingRedNote() const { return m_redZhanLing; }
 
     Engine::Ref<Engine::Transform> m_tfTower, m_tfEvent, m_tfRewardCenter, m_tfContent, m_tfDailyRewardRedPoint, m_tfPassRewardRedPoint,
-        m_tfChallengeRedNote;
+        m_tfChallengeRedNote, m_tfRedZhanLing;
     Engine::Ref<Engine::SceneObject> m_itemTower, m_itemEvent, m_itemTips, m_goFaceDifficult, m_goFightPressing, m_goChallenge, m_goTopTower,
         m_scrollRewardLeft, m_goTips;
     Engine::Ref<Engine::Text> m_textName, m_textTowerNum, m_textPlayerLvl, m_textFightVal, m_textBtnTips, m_textNextLevel, m_textLeftTime;
@@ -142,9 +146,10 @@ private:
     bool m_fightRed = false;
     ClimbtowerTipsItem* m_tipsItem = nullptr;
     ClimbTowerBoxTipsUI* m_boxTips = nullptr;
+    RedNoteIcon* m_redZhanLing = nullptr;
 };
 
-class ClimbTowerAwardUIRewardItem : public StagesUi::OnceRewardRow {
+class ClimbTowerAwardUIRewardItem : public StagesUi::OnceRewardRow<ClimbTowerAwardUIRewardItem> {
 public:
     static constexpr int32_t kTextTitle = 21042923;
 

@@ -40,7 +40,9 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PrivilegeDataMgr.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/GetRewardUI.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
@@ -88,6 +90,13 @@ void DailyChallengeBoxItem::ScriptGenerator() {
     m_textScore = FindChildComponent<Engine::Text>("m_textScore");
     m_tfEffect1 = FindChild("m_btnBox/m_tfEffect1");
     m_tfEffect2 = FindChild("m_btnBox/m_tfEffect2");
+    m_tfGetEffect = FindChild("m_tfGetEffect");
+}
+
+void DailyChallengeBoxItem::OnSortingOrderChg() {
+    UIWindowWidget::OnSortingOrderChg();
+    if (m_effect01) m_effect01->ResetSortLayer();
+    if (m_effect02) m_effect02->ResetSortLayer();
 }
 
 void DailyChallengeBoxItem::BindMemberProperty() {
@@ -163,7 +172,15 @@ void AwardPreviewItem::ShowAwardByBootyID(int32_t bootyID) {
     // The reward icons come from their own template.
     AdjustIconNum<RewardItemEx>(&m_rewardItem, static_cast<int>(rows.size()), m_tfContent.get());
     for (size_t i = 0; i < rows.size() && i < m_rewardItem.size(); ++i) {
-        if (m_rewardItem[i] != nullptr) m_rewardItem[i]->InitItem(rows[i], true);
+        RewardItemEx* item = m_rewardItem[i];
+        if (item == nullptr || rows[i] == nullptr) continue;
+        std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetBaseShowData(*rows[i]);
+        if (show == nullptr) continue;
+        // A click opens the item's detail tip.
+        item->InitItem(show.get(), true);
+        item->EnableDefaultAni(false);
+        item->SetName(UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(show->Quality), show->ItemName));
+        item->SetNameOutLine(UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(show->Quality)));
     }
 }
 
@@ -404,20 +421,15 @@ void DailyChallengeRewardItem::UpdateItem(const std::vector<BoxRewardData>& data
 
 void DailyChallengeRuleUI::ScriptGenerator() {
     m_tfCommonBg = FindChild("m_tfCommonBg");
-    m_textTitle = FindChildComponent<Engine::Text>("m_tfCommonBg/m_textTitle");
-    m_btnClose = FindChildComponent<Engine::Button>("m_tfCommonBg/m_btnClose");
     m_textRule = FindChildComponent<Engine::Text>("m_textRule");
     m_tfRewards = FindChild("m_tfRewards");
     m_itemRewards = WidgetUtil::ObjectAt(*this, "m_tfRewards/m_itemRewards");
     WidgetUtil::SetActive(m_itemRewards.get(), false);
 }
 
-void DailyChallengeRuleUI::BindMemberProperty() {
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
-}
-
 void DailyChallengeRuleUI::OnCreate() {
-    ShopUi::SetText(m_textTitle.get(), TextConfigMgr::Instance().GetText(kTextTitle));
+    if (m_tfCommonBg) m_commonPopBG = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject());
+    if (m_commonPopBG) m_commonPopBG->Init(kTextTitle, [this] { Close(); }, CommonPopWindowType::Middle, true);
     const net::CSChallengeActivityEntry* entry = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(kDailyFunc);
     if (entry == nullptr) return;
     const auto* rules = ChallengeConfigMgr::Instance().GetBattleRuleConfigList(entry->ChallengeID);

@@ -29,6 +29,8 @@ class GamePlaySkillGroupCfg;
 
 namespace KyvGame {
 
+class CommonPopUpWindowBG;
+
 class CurrencyDisplayBlock;
 class RedNoteIcon;
 class RewardItem;
@@ -44,6 +46,7 @@ public:
     void BindMemberProperty() override;
     void UpdateItem(const ResDef::DailyChallengeBooty* booty, PreviewAction action);
     void OnClickBoxBtn();
+    void OnSortingOrderChg() override;
     int32_t GetAwardID() const;
     bool IsGray() const { return m_gray; }
     // The reachable, uncollected box shows its two effects.
@@ -51,7 +54,7 @@ public:
 
     Engine::Ref<Engine::Button> m_btnBox;
     Engine::Ref<Engine::Text> m_textScore;
-    Engine::Ref<Engine::Transform> m_tfEffect1, m_tfEffect2;
+    Engine::Ref<Engine::Transform> m_tfEffect1, m_tfEffect2, m_tfGetEffect;
 
 private:
     const ResDef::DailyChallengeBooty* m_dailyBooty = nullptr;
@@ -82,6 +85,7 @@ public:
     void SetAwardPosition(float x, float y, float z, float offsetX, float offsetY, float offsetZ);
     void SetExtraRightXPos(float extraFloat);
     size_t RewardCount() const { return m_rewardItem.size(); }
+    const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItem; }
 
     Engine::Ref<Engine::Button> m_btnClosePanel;
     Engine::Ref<Engine::Image> m_dimgArrow;
@@ -174,7 +178,6 @@ public:
     static constexpr int32_t kTextTitle = 21042637;
 
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void OnCreate() override;
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
 
@@ -182,12 +185,14 @@ public:
     static void SetRewardData(std::vector<BoxRewardData>& rewardLst, const ResDef::DailyChallengeCfg* cfg);
     const std::vector<DailyChallengeRewardItem*>& Lines() const { return m_rewardItemLst; }
 
+    CommonPopUpWindowBG* PopBG() const { return m_commonPopBG; }
+
     Engine::Ref<Engine::Transform> m_tfCommonBg, m_tfRewards;
-    Engine::Ref<Engine::Text> m_textRule, m_textTitle;
-    Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Text> m_textRule;
     Engine::Ref<Engine::SceneObject> m_itemRewards;
 
 private:
+    CommonPopUpWindowBG* m_commonPopBG = nullptr;
     std::vector<BoxRewardData> m_curRewardDataLst, m_nextRewardDataLst;
     std::vector<DailyChallengeRewardItem*> m_rewardItemLst;
 };

@@ -16,9 +16,12 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/DEngineUtil.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/Tween.h"
 #include "features/shop/ShopUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ChapterStartUI.h"
@@ -31,6 +34,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -79,8 +83,13 @@ void EliteChallengeChapterItem::ScriptGenerator() {
 void EliteChallengeChapterItem::BindMemberProperty() {
     m_starList.clear();
     if (m_goStar)
-        for (int i = 0; i < m_goStar->childCount(); ++i)
-            if (Engine::Transform* t = m_goStar->GetChild(i)) m_starList.push_back(t->sceneObject());
+        for (int i = 0; i < m_goStar->childCount(); ++i) {
+            Engine::Transform* t = m_goStar->GetChild(i);
+            if (t == nullptr) continue;
+            m_starList.push_back(t->sceneObject());
+            auto* layer = WukGame::DEngineUtil::AddBehaviour<WukGame::UIEffectSortingLayer>(t->sceneObject());
+            if (layer != nullptr) layer->m_sortOrder = 0;
+        }
     if (m_btnClick) m_btnClick->onClick.AddListener([this] { OnClickChapter(); });
 }
 
@@ -132,11 +141,11 @@ void EliteChallengeChapterItem::OnClickChapter() {
     if (m_canChallenge) {
         const ResDef::EliteChallengeConfig* config = m_config;
         if (UIManager* mgr = UISys::Mgr())
-            mgr->ShowWindowAsync<EliteChallengeChapterUI>([config](EliteChallengeChapterUI* w) {
+            mgr->ShowFullWindowAsync<EliteChallengeChapterUI>([config](EliteChallengeChapterUI* w) {
                 if (w == nullptr) return;
                 w->RefreshConfig(config);
                 w->SetChallengeNum();
-            }, false, true);
+            });
         return;
     }
     if (m_chapterConfig == nullptr) return;
@@ -197,9 +206,12 @@ void EliteChallengeBootyItem::ScriptGenerator() {
 
 void EliteChallengeBootyItem::BindMemberProperty() {
     if (m_btnGet) {
+        m_graphicGet = m_btnGet->targetGraphic();
+        if (m_graphicGet == nullptr) m_graphicGet = m_btnGet->sceneObject()->GetComponent<Engine::Graphic>();
         m_btnGet->onClick.AddListener([this] { OnClickGet(); });
         m_btnGet->SetInteractable(false);
     }
+    if (m_graphicGet) m_graphicGet->SetRaycastTarget(false);
 }
 
 void EliteChallengeBootyItem::RefreshConfig(const ResDef::EliteChallengeBootyCfg* cfg, int index) {
@@ -223,6 +235,7 @@ void EliteChallengeBootyItem::RefreshData(int32_t totalStarCount) {
     WidgetUtil::SetActive(m_tfRedPoint.get(), m_canGet);
     if (m_canGet && !m_effRedPoint) m_effRedPoint = CreateUIEffect(kEffectRedPoint, m_tfRedPoint.get(), nullptr);
     if (m_btnGet) m_btnGet->SetInteractable(m_canGet);
+    if (m_graphicGet) m_graphicGet->SetRaycastTarget(m_canGet);
 }
 
 void EliteChallengeBootyItem::OnClickGet() {
@@ -236,10 +249,10 @@ void EliteChallengeUI::ScriptGenerator() {
     m_toggleFilterThreeStar = FindChildComponent<Engine::Toggle>("m_toggleFilterThreeStar");
     m_btnAddChallengeCount = FindChildComponent<Engine::Button>("m_btnAddChallengeCount");
     m_textChallengeCount = FindChildComponent<Engine::Text>("m_textChallengeCount");
-    m_tfChapterContent = FindChild("m_scrollChapter/Viewport/m_tfChapterContent");
+    m_scrollChapter = FindChild("m_scrollChapter");
     m_itemChapterRow = WidgetUtil::ObjectAt(*this, "m_scrollChapter/Viewport/m_tfChapterContent/m_itemChapterRow");
     m_btnRank = FindChildComponent<Engine::Button>("m_btnRank");
-    m_tfBootyContent = FindChild("m_scrollBooty/Viewport/m_tfBootyContent");
+    m_scrollBooty = FindChild("m_scrollBooty");
     m_itemScrollReward = WidgetUtil::ObjectAt(*this, "m_scrollBooty/Viewport/m_tfBootyContent/m_itemScrollReward");
     m_textTotalStar = FindChildComponent<Engine::Text>("m_textTotalStar");
     m_goStarImg = WidgetUtil::ObjectAt(*this, "m_goStarImg");
@@ -250,6 +263,23 @@ void EliteChallengeUI::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemChapterRow.get(), false);
     WidgetUtil::SetActive(m_itemScrollReward.get(), false);
     WidgetUtil::SetActive(m_goFlyStarNode.get(), false);
+    m_playerData = DataCenterSys::Instance().CurPlayerData();
+    if (m_scrollChapter) {
+        m_rowRecycleListViewWidget = CreateWidget<UIRecycleListViewWidget<EliteChallengeChapterRowItem>>(m_scrollChapter->sceneObject());
+        if (Engine::LoopListView* view = m_rowRecycleListViewWidget ? m_rowRecycleListViewWidget->LoopRectView() : nullptr) {
+            Engine::LoopListViewInitParam params;
+            params.itemPadding = kRowSpacing;
+            view->InitListView(0, [this](Engine::LoopListView*, int row) { return BuildRow(row); }, params);
+        }
+    }
+    if (m_scrollBooty) {
+        m_bootyRecycleListViewWidget = CreateWidget<UIRecycleListViewWidget<EliteChallengeBootyItem>>(m_scrollBooty->sceneObject());
+        if (Engine::LoopListView* view = m_bootyRecycleListViewWidget ? m_bootyRecycleListViewWidget->LoopRectView() : nullptr) {
+            Engine::LoopListViewInitParam params;
+            params.itemPadding = kBootySpacing;
+            view->InitListView(0, [this](Engine::LoopListView*, int index) { return BuildBooty(index); }, params);
+        }
+    }
     if (m_toggleFilterThreeStar) {
         m_toggleFilterThreeStar->SetIsOnWithoutNotify(false);
         m_isFilterThreeStar = m_toggleFilterThreeStar->isOn();
@@ -278,24 +308,20 @@ void EliteChallengeUI::OnCreate() {
     RefreshRowList();
     RefreshBootyList();
     RefreshData();
-    // The first fill opens the lists at their chosen row and reward.
-    if (auto* scroll = FindChildComponent<Engine::ScrollRect>("m_scrollChapter"); scroll && m_rows.size() > 1)
-        scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(m_firstRow) / static_cast<float>(m_rows.size() - 1));
-    if (auto* scroll = FindChildComponent<Engine::ScrollRect>("m_scrollBooty"); scroll && m_booties.size() > 1)
-        scroll->SetHorizontalNormalizedPosition(static_cast<float>(m_firstBooty) / static_cast<float>(m_booties.size() - 1));
     m_inited = true;
 }
 
 void EliteChallengeUI::OnDestroy() {
     CancelTimer(m_delayFly);
     CancelTimer(m_flyDone);
+    if (m_goFlyStarNode) Engine::Tweens::KillAll(m_goFlyStarNode->transform());
 }
 
 void EliteChallengeUI::RefreshData() {
     EliteChallengeDataMgr& data = EliteChallengeDataMgr::Instance();
     if (!data.EliteChallengeData) return;
     if (m_inited) RefreshTotalChapterStarCount();
-    for (EliteChallengeBootyItem* item : m_booties)
+    for (EliteChallengeBootyItem* item : Booties())
         if (item != nullptr) item->RefreshData(m_totalStarCount);
     data.SetChallengeNum(m_textChallengeCount.get());
 }
@@ -319,30 +345,60 @@ int EliteChallengeUI::RowCount() const {
     return rows;
 }
 
-void EliteChallengeUI::BuildRow(int row, EliteChallengeChapterRowItem* item) {
+std::vector<EliteChallengeChapterRowItem*> EliteChallengeUI::Rows() const {
+    std::vector<EliteChallengeChapterRowItem*> rows;
+    Engine::LoopListView* view = m_rowRecycleListViewWidget ? m_rowRecycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (Engine::LoopListViewItem* shown = view->GetShownItemByItemIndex(index))
+            if (EliteChallengeChapterRowItem* row = m_rowRecycleListViewWidget->GetItem(shown->ItemId())) rows.push_back(row);
+    return rows;
+}
+
+std::vector<EliteChallengeBootyItem*> EliteChallengeUI::Booties() const {
+    std::vector<EliteChallengeBootyItem*> items;
+    Engine::LoopListView* view = m_bootyRecycleListViewWidget ? m_bootyRecycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return items;
+    for (int index : view->ShownItemIndexes())
+        if (Engine::LoopListViewItem* shown = view->GetShownItemByItemIndex(index))
+            if (EliteChallengeBootyItem* item = m_bootyRecycleListViewWidget->GetItem(shown->ItemId())) items.push_back(item);
+    return items;
+}
+
+Engine::LoopListViewItem* EliteChallengeUI::BuildRow(int row) {
     const EliteChallengeDataMgr& data = EliteChallengeDataMgr::Instance();
-    const size_t left = static_cast<size_t>(row) * EliteChallengeChapterRowItem::COUNT_IN_ROW;
-    if (item == nullptr || left >= m_rowConfigList.size() || !data.CheckUnlockCondition(m_rowConfigList[left])) return;
+    const auto left = static_cast<size_t>(row) * EliteChallengeChapterRowItem::COUNT_IN_ROW;
+    if (row < 0 || m_rowConfigList.empty() || m_playerData == nullptr || left >= m_rowConfigList.size() ||
+        !data.CheckUnlockCondition(m_rowConfigList[left]) || m_rowRecycleListViewWidget == nullptr || !m_itemChapterRow)
+        return nullptr;
+    EliteChallengeChapterRowItem* item = m_rowRecycleListViewWidget->CreateItem(m_itemChapterRow.get());
+    if (item == nullptr) return nullptr;
+    item->UpdateItem(row);
     if (item->m_leftItem) item->m_leftItem->RefreshConfig(m_rowConfigList[left]);
     const bool right = left + 1 < m_rowConfigList.size() && data.CheckUnlockCondition(m_rowConfigList[left + 1]);
     if (item->m_rightItem) {
         WidgetUtil::SetActive(item->m_rightItem->gameObject(), right);
         if (right) item->m_rightItem->RefreshConfig(m_rowConfigList[left + 1]);
     }
+    return item->LoopItem();
 }
 
 void EliteChallengeUI::RefreshRowList() {
     m_rowConfigList = EliteChallengeConfigMgr::Instance().GetEliteChallengeConfigListDeep();
     if (m_isFilterThreeStar)
         std::erase_if(m_rowConfigList, [](const ResDef::EliteChallengeConfig* c) { return StarMask(c->ChapterID) >= kThreeStars; });
-    const int count = DataCenterSys::Instance().CurPlayerData() ? RowCount() : 0;
-    AdjustIconNum<EliteChallengeChapterRowItem>(&m_rows, count, m_tfChapterContent.get(), m_itemChapterRow.get());
-    for (int r = 0; r < count && static_cast<size_t>(r) < m_rows.size(); ++r) BuildRow(r, m_rows[static_cast<size_t>(r)]);
+    const int count = m_playerData ? RowCount() : 0;
+    Engine::LoopListView* view = m_rowRecycleListViewWidget ? m_rowRecycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    view->SetListItemCount(count, true);
+    view->RefreshAllShownItem();
     if (m_inited) return;
+    // The first fill opens at the row of the chapter last fought.
     const int32_t last = EliteChallengeDataMgr::Instance().LastBattleChapterID;
     m_firstRow = 0;
     for (size_t i = 0; last != 0 && i < m_rowConfigList.size(); ++i)
         if (m_rowConfigList[i]->ChapterID == last) m_firstRow = static_cast<int>(i) / EliteChallengeChapterRowItem::COUNT_IN_ROW;
+    view->MovePanelToItemIndex(m_firstRow);
 }
 
 int EliteChallengeUI::GetDefaultBootyIndex() const {
@@ -361,13 +417,24 @@ void EliteChallengeUI::RefreshBootyList() {
     std::vector<const ResDef::EliteChallengeBootyCfg*> list = EliteChallengeDataMgr::SortedBootyList();
     if (list.empty()) return;
     m_bootyConfigList = std::move(list);
-    AdjustIconNum<EliteChallengeBootyItem>(&m_booties, static_cast<int>(m_bootyConfigList.size()), m_tfBootyContent.get(), m_itemScrollReward.get());
-    for (size_t i = 0; i < m_booties.size() && i < m_bootyConfigList.size(); ++i) {
-        if (m_booties[i] == nullptr) continue;
-        m_booties[i]->RefreshConfig(m_bootyConfigList[i], static_cast<int>(i));
-        m_booties[i]->RefreshData(m_totalStarCount);
-    }
-    if (!m_inited) m_firstBooty = GetDefaultBootyIndex();
+    Engine::LoopListView* view = m_bootyRecycleListViewWidget ? m_bootyRecycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    view->SetListItemCount(static_cast<int>(m_bootyConfigList.size()), true);
+    view->RefreshAllShownItem();
+    if (m_inited) return;
+    m_firstBooty = GetDefaultBootyIndex();
+    view->MovePanelToItemIndex(m_firstBooty);
+}
+
+Engine::LoopListViewItem* EliteChallengeUI::BuildBooty(int index) {
+    if (index < 0 || index >= static_cast<int>(m_bootyConfigList.size()) || m_bootyRecycleListViewWidget == nullptr || !m_itemScrollReward)
+        return nullptr;
+    EliteChallengeBootyItem* item = m_bootyRecycleListViewWidget->CreateItem(m_itemScrollReward.get());
+    if (item == nullptr) return nullptr;
+    item->UpdateItem(index);
+    item->RefreshConfig(m_bootyConfigList[static_cast<size_t>(index)], index);
+    item->RefreshData(m_totalStarCount);
+    return item->LoopItem();
 }
 
 void EliteChallengeUI::ShowUpStarEffect(const Engine::Vector3& startPos, float interval) {
@@ -381,6 +448,11 @@ void EliteChallengeUI::StartShowUpStarEffect(const Engine::Vector3& startPos) {
         m_goFlyStarNode->SetActive(true);
     }
     CancelTimer(m_flyDone);
+    // The star moves to the counter over the flight; the landing closes the rise.
+    if (m_goFlyStarNode && m_goStarImg) {
+        Engine::Tweens::KillAll(m_goFlyStarNode->transform());
+        Engine::Tweens::Move(m_goFlyStarNode->transform(), m_goStarImg->transform()->position(), StarFlyEffectTime);
+    }
     m_flyDone = GameTimerMgr::Instance().CreateOnceTimer("EliteChallengeStarLand", StarFlyEffectTime, [this] {
         if (m_goFlyStarNode) {
             if (m_goStarImg) m_goFlyStarNode->transform()->SetPosition(m_goStarImg->transform()->position());

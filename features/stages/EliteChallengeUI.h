@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -24,6 +25,7 @@ class EliteChallengeStarEntry;
 
 namespace KyvGame {
 
+class PlayerData;
 class RewardItem;
 
 class EliteChallengeChapterItem : public UIWindowWidget {
@@ -66,7 +68,7 @@ private:
     std::vector<GameTimerHandle> m_starHits;
 };
 
-class EliteChallengeChapterRowItem : public UIWindowWidget {
+class EliteChallengeChapterRowItem : public UILoopItemWidget {
 public:
     static constexpr int COUNT_IN_ROW = 2;
 
@@ -76,7 +78,7 @@ public:
     EliteChallengeChapterItem* m_rightItem = nullptr;
 };
 
-class EliteChallengeBootyItem : public UIWindowWidget {
+class EliteChallengeBootyItem : public UILoopItemWidget {
 public:
     static constexpr uint32_t kEffectRedPoint = 4;
 
@@ -97,6 +99,7 @@ public:
 
 private:
     RewardItem* m_rewardItem = nullptr;
+    Engine::Ref<Engine::Graphic> m_graphicGet;
     const ResDef::EliteChallengeBootyCfg* m_config = nullptr;
     int m_index = 0;
     bool m_canGet = false;
@@ -107,6 +110,8 @@ class EliteChallengeUI : public UIWindow {
 public:
     static constexpr float StarFlyEffectTime = 0.6f;
     static constexpr int32_t kRankElite = 207;
+    static constexpr float kRowSpacing = 100;
+    static constexpr float kBootySpacing = 10;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -125,8 +130,11 @@ public:
     // The buy dialog of one more attempt, shared with the chapter window.
     static void ShowBuyDialog();
 
-    const std::vector<EliteChallengeChapterRowItem*>& Rows() const { return m_rows; }
-    const std::vector<EliteChallengeBootyItem*>& Booties() const { return m_booties; }
+    // The rows and rewards shown now, in list order.
+    std::vector<EliteChallengeChapterRowItem*> Rows() const;
+    std::vector<EliteChallengeBootyItem*> Booties() const;
+    UIRecycleListViewWidget<EliteChallengeChapterRowItem>* RowList() const { return m_rowRecycleListViewWidget; }
+    UIRecycleListViewWidget<EliteChallengeBootyItem>* BootyList() const { return m_bootyRecycleListViewWidget; }
     const std::vector<const ResDef::EliteChallengeConfig*>& RowConfigs() const { return m_rowConfigList; }
     int FirstRow() const { return m_firstRow; }
     int FirstBooty() const { return m_firstBooty; }
@@ -135,17 +143,19 @@ public:
     Engine::Ref<Engine::Button> m_btnClose, m_btnAddChallengeCount, m_btnRank;
     Engine::Ref<Engine::Toggle> m_toggleFilterThreeStar;
     Engine::Ref<Engine::Text> m_textChallengeCount, m_textTotalStar;
-    Engine::Ref<Engine::Transform> m_tfChapterContent, m_tfBootyContent;
+    Engine::Ref<Engine::Transform> m_scrollChapter, m_scrollBooty;
     Engine::Ref<Engine::SceneObject> m_itemChapterRow, m_itemScrollReward, m_goStarImg, m_goFlyStarNode;
 
 private:
-    void BuildRow(int row, EliteChallengeChapterRowItem* item);
+    Engine::LoopListViewItem* BuildRow(int row);
+    Engine::LoopListViewItem* BuildBooty(int index);
     int RowCount() const;
 
+    UIRecycleListViewWidget<EliteChallengeChapterRowItem>* m_rowRecycleListViewWidget = nullptr;
     std::vector<const ResDef::EliteChallengeConfig*> m_rowConfigList;
+    UIRecycleListViewWidget<EliteChallengeBootyItem>* m_bootyRecycleListViewWidget = nullptr;
     std::vector<const ResDef::EliteChallengeBootyCfg*> m_bootyConfigList;
-    std::vector<EliteChallengeChapterRowItem*> m_rows;
-    std::vector<EliteChallengeBootyItem*> m_booties;
+    PlayerData* m_playerData = nullptr;
     bool m_isFilterThreeStar = false;
     bool m_inited = false;
     int32_t m_totalStarCount = 0;

@@ -9,7 +9,6 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/Template.h"
 #include "features/guide/GuideHooks.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -19,6 +18,8 @@
 #include "features/shop/ShopUtil.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -81,12 +82,12 @@ void EmbattleUI::ScriptGenerator() {
     m_textTitle = FindChildComponent<Engine::Text>("m_textTitle");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_tfHeroContent = FindChild("m_tfHeroContent");
+    m_scrollRect = WidgetUtil::ObjectAt(*this, "m_scrollRect");
     m_tfItemRoot = FindChild("m_scrollRect/m_tfItemRoot");
     m_itemGroup = WidgetUtil::ObjectAt(*this, "m_scrollRect/m_tfItemRoot/m_itemGroup");
     m_btnSaveHeroGroup = FindChildComponent<Engine::Button>("m_btnSaveHeroGroup");
     m_textSaveHero = FindChildComponent<Engine::Text>("m_btnSaveHeroGroup/m_textSaveHero");
     m_tfRaceTabNode = FindChild("m_tfRaceTabNode");
-    m_switchAll = FindChildComponent<Engine::Button>("m_tfRaceTabNode/m_switchAll");
     m_itemRaceHeroTab = WidgetUtil::ObjectAt(*this, "m_tfRaceTabNode/m_itemRaceHeroTab");
     m_btnOnekeyUp = FindChildComponent<Engine::Button>("m_btnOnekeyUp");
     m_btnOnekeyDown = FindChildComponent<Engine::Button>("m_btnOnekeyDown");
@@ -105,7 +106,6 @@ void EmbattleUI::BindMemberProperty() {
         const bool gap = std::find(m_curplanEntryList.begin(), m_curplanEntryList.end(), 0u) != m_curplanEntryList.end();
         ShopUi::ShowTipText(gap ? kTextNotFull : kTextSaved);
     });
-    if (m_switchAll) m_switchAll->onClick.AddListener([this] { OnClickTab(0); });
 }
 
 void EmbattleUI::RegisterEvent() {
@@ -116,23 +116,35 @@ void EmbattleUI::RegisterEvent() {
 }
 
 void EmbattleUI::OnCreate() {
+    if (m_scrollRect) m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<HeroItemGroup>>(m_scrollRect.get());
+    // The engine's list keeps a length per index, so it starts empty rather than unbounded; the first
+    // refresh sets the real count.
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr)
+        view->InitListView(0, [this](Engine::LoopListView*, int row) { return OnGetItemByIndex(row); });
     for (int i = 0; i < kSlots; ++i) {
         EmbattleHeroItem* slot = CreateWidgetByType<EmbattleHeroItem>(m_tfHeroContent.get());
         m_planItemList.push_back(slot);
     }
     if (!m_planItemList.empty() && m_planItemList[0]) m_planItemList[0]->Pick(true);
+    if (Engine::Transform* all = FindChild("m_tfRaceTabNode/m_switchAll")) {
+        m_switchAll = CreateWidget<SwitchTabItem>(all->sceneObject());
+        if (m_switchAll) {
+            m_switchAll->ClickSoundName = kTabSound;
+            m_switchAll->BindClickEvent([this](SwitchTabItem*) { OnClickTab(nullptr, 0); });
+            m_switchAll->SetState(true);
+        }
+    }
     for (const ResDef::AttrDataConfig* attr : AttrDataConfigMgr::Instance().GetShowAttrCfg()) {
         if (attr == nullptr || !m_itemRaceHeroTab) continue;
-        Engine::SceneObject* tab = Engine::Instantiate(m_itemRaceHeroTab.get(), m_tfRaceTabNode.get(), false);
+        SwitchTabItem* tab = CreateWidgetByTemplate<SwitchTabItem>(m_itemRaceHeroTab.get(), m_tfRaceTabNode.get(), true);
         if (tab == nullptr) continue;
-        tab->SetActive(true);
-        if (Engine::Transform* icon = FindChild(tab->transform(), "m_icon"))
-            UICommonCfg::SetSprite(icon->sceneObject()->GetComponent<Engine::Image>(), attr->smallIcon);
+        tab->ClickSoundName = kTabSound;
+        WukGame::UISpriteHelper::Instance().SetSprite(tab->FindChildComponent<Engine::Image>("m_icon"), attr->smallIcon, true);
+        tab->SetRedNote(false);
         const int32_t attrId = attr->AttrID;
-        Engine::Button* button = tab->GetComponent<Engine::Button>();
-        if (button) button->onClick.AddListener([this, attrId] { OnClickTab(attrId); });
-        m_raceTabs.emplace_back(button);
-        m_raceTabAttr.push_back(attrId);
+        tab->BindClickEvent([this, attrId](SwitchTabItem* t) { OnClickTab(t, attrId); });
+        tab->SetState(false);
+        m_raceabList.push_back(tab);
     }
 }
 
@@ -227,25 +239,47 @@ void EmbattleUI::RebuildRoster() {
             return base == nullptr || static_cast<int32_t>(base->ProfessionID) != m_CurAttrType;
         });
     }
-    const int rows = static_cast<int>((m_HeroList.size() + HeroItemGroup::m_groupMaxItemCnt - 1) / HeroItemGroup::m_groupMaxItemCnt);
-    AdjustIconNum<HeroItemGroup>(&m_rows, rows, m_tfItemRoot.get());
-    for (int r = 0; r < rows; ++r) {
-        HeroItemGroup* row = m_rows[static_cast<size_t>(r)];
-        if (row == nullptr) continue;
-        for (int k = 0; k < HeroItemGroup::m_groupMaxItemCnt; ++k) {
-            const size_t at = static_cast<size_t>(r * HeroItemGroup::m_groupMaxItemCnt + k);
-            HeroItem* item = row->GetItem(k);
-            if (at >= m_HeroList.size() || item == nullptr) {
-                row->HideItem(k);
-                continue;
-            }
-            row->ShowItem(k);
-            const HeroDataEntryPtr hero = m_HeroList[at];
-            item->RefreshData(hero);
-            item->SetPick(std::find(m_curplanEntryList.begin(), m_curplanEntryList.end(), hero->HeroNO) != m_curplanEntryList.end());
-            item->SetCallBack([this, hero](HeroItem*) { OnChangHeroLick(hero); });
+    Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    constexpr size_t kInRow = HeroItemGroup::m_groupMaxItemCnt;
+    view->SetListItemCount(static_cast<int>((m_HeroList.size() + kInRow - 1) / kInRow), true);
+    view->RefreshAllShownItem();
+}
+
+Engine::LoopListViewItem* EmbattleUI::OnGetItemByIndex(int row) {
+    constexpr int kInRow = HeroItemGroup::m_groupMaxItemCnt;
+    const int count = static_cast<int>(m_HeroList.size());
+    if (row < 0 || row * kInRow >= count || m_recycleListViewWidget == nullptr || !m_itemGroup) return nullptr;
+    HeroItemGroup* group = m_recycleListViewWidget->CreateItem(m_itemGroup.get());
+    if (group == nullptr) return nullptr;
+    group->UpdateItem(row);
+    for (int k = 0; k < kInRow; ++k) {
+        const int at = row * kInRow + k;
+        HeroItem* item = group->GetItem(k);
+        if (item == nullptr) continue;
+        if (at >= count) {
+            group->HideItem(k);
+            continue;
         }
+        group->ShowItem(k);
+        const HeroDataEntryPtr hero = m_HeroList[static_cast<size_t>(at)];
+        item->UpdateItem(at);
+        item->IsClickSound = false;
+        item->RefreshData(hero);
+        item->SetPick(std::find(m_curplanEntryList.begin(), m_curplanEntryList.end(), hero->HeroNO) != m_curplanEntryList.end());
+        item->SetCallBack([this, hero](HeroItem*) { OnChangHeroLick(hero); });
     }
+    return group->LoopItem();
+}
+
+std::vector<HeroItemGroup*> EmbattleUI::Rows() const {
+    std::vector<HeroItemGroup*> rows;
+    Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (Engine::LoopListViewItem* shown = view->GetShownItemByItemIndex(index))
+            if (HeroItemGroup* row = m_recycleListViewWidget->GetItem(shown->ItemId())) rows.push_back(row);
+    return rows;
 }
 
 void EmbattleUI::OnClickPickHero(EmbattleHeroItem* slot) {
@@ -288,8 +322,16 @@ void EmbattleUI::OnChangHeroLick(const HeroDataEntryPtr& hero) {
     Refresh(true);
 }
 
-void EmbattleUI::OnClickTab(int32_t attrType) {
-    m_CurAttrType = attrType > 0 ? attrType : 0;
+void EmbattleUI::OnClickTab(SwitchTabItem* tab, int32_t attrType) {
+    if (tab != nullptr && attrType > 0) {
+        if (m_switchAll) m_switchAll->SetState(false);
+        m_CurAttrType = attrType;
+    } else {
+        m_CurAttrType = 0;
+        if (m_switchAll) m_switchAll->SetState(true);
+    }
+    for (SwitchTabItem* t : m_raceabList)
+        if (t) t->SetState(t == tab);
     RebuildRoster();
 }
 

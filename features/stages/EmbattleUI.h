@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
@@ -19,6 +20,7 @@ namespace KyvGame {
 class HeroDataEntry;
 class HeroDataMgr;
 class HeroItemGroup;
+class SwitchTabItem;
 using HeroDataEntryPtr = std::shared_ptr<HeroDataEntry>;
 
 enum class EmbattleType : int32_t { Normal = 1, WorldBoss = 2, ClimbTower = 3, EliteChallenge = 4, RelicaChallenge = 5 };
@@ -59,6 +61,7 @@ public:
     static constexpr uint32_t kSoundClick = 200;
     static constexpr uint32_t kSoundDeploy = 311;
     static constexpr uint32_t kSoundRetire = 312;
+    static constexpr int kTabSound = 5;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -70,35 +73,41 @@ public:
     void Refresh(bool autoPick);
     void OnClickPickHero(EmbattleHeroItem* slot);
     void OnChangHeroLick(const HeroDataEntryPtr& hero);
-    void OnClickTab(int32_t attrType);
+    // A profession tab (none: the all-professions tab) and its attribute id (0: all).
+    void OnClickTab(SwitchTabItem* tab, int32_t attrType);
 
     const std::vector<uint32_t>& WorkingPlan() const { return m_curplanEntryList; }
     const std::vector<EmbattleHeroItem*>& Slots() const { return m_planItemList; }
     const std::vector<HeroDataEntryPtr>& Roster() const { return m_HeroList; }
-    const std::vector<HeroItemGroup*>& Rows() const { return m_rows; }
+    // The roster rows shown now, in row order.
+    std::vector<HeroItemGroup*> Rows() const;
+    SwitchTabItem* AllTab() const { return m_switchAll; }
+    const std::vector<SwitchTabItem*>& RaceTabs() const { return m_raceabList; }
+    UIRecycleListViewWidget<HeroItemGroup>* RosterList() const { return m_recycleListViewWidget; }
     int PickedSlot() const;
     // The UI sounds played, in order (the audio layer plays them when it is there).
     std::vector<uint32_t> sounds;
 
     Engine::Ref<Engine::Text> m_textTitle, m_textSaveHero;
-    Engine::Ref<Engine::Button> m_btnClose, m_btnSaveHeroGroup, m_btnOnekeyUp, m_btnOnekeyDown, m_switchAll;
+    Engine::Ref<Engine::Button> m_btnClose, m_btnSaveHeroGroup, m_btnOnekeyUp, m_btnOnekeyDown;
     Engine::Ref<Engine::Transform> m_tfHeroContent, m_tfItemRoot, m_tfRaceTabNode;
-    Engine::Ref<Engine::SceneObject> m_itemGroup, m_itemRaceHeroTab;
+    Engine::Ref<Engine::SceneObject> m_scrollRect, m_itemGroup, m_itemRaceHeroTab;
 
 private:
     void PlaySound(uint32_t id);
     void RebuildRoster();
+    Engine::LoopListViewItem* OnGetItemByIndex(int row);
     void ClearSlot(size_t i);
 
     uint8_t m_curPlanIndex = kPlanIndex;
     std::vector<EmbattleHeroItem*> m_planItemList;
     std::vector<uint32_t> m_curplanEntryList;
     std::vector<uint32_t> m_oldCurplanEntryList;
-    std::vector<Engine::Ref<Engine::Button>> m_raceTabs;
-    std::vector<int32_t> m_raceTabAttr;
+    SwitchTabItem* m_switchAll = nullptr;
+    std::vector<SwitchTabItem*> m_raceabList;
     int32_t m_CurAttrType = 0;
     std::vector<HeroDataEntryPtr> m_HeroList;
-    std::vector<HeroItemGroup*> m_rows;
+    UIRecycleListViewWidget<HeroItemGroup>* m_recycleListViewWidget = nullptr;
     bool m_isInitPlayAudio = true;
 };
 

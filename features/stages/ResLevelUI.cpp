@@ -18,6 +18,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopUtil.h"
@@ -563,7 +564,7 @@ void ResLevelGainPrizeItem::SetCfg(const ResDef::LevelBaseConfig* levelCfg) {
 }
 
 void ResLevelGainPrizeUI::ScriptGenerator() {
-    m_tfItemContent = FindChild("m_scrollRect/Viewport/m_tfItemContent");
+    m_scrollRect = FindChild("m_scrollRect");
     m_itemNode = WidgetUtil::ObjectAt(*this, "m_scrollRect/Viewport/m_tfItemContent/m_itemNode");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_tfTabNode = FindChild("m_tfTabNode");
@@ -573,7 +574,30 @@ void ResLevelGainPrizeUI::ScriptGenerator() {
 void ResLevelGainPrizeUI::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemNode.get(), false);
     WidgetUtil::SetActive(m_itemTab.get(), false);
+    if (m_scrollRect) m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<ResLevelGainPrizeItem>>(m_scrollRect->sceneObject());
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr)
+        view->InitListView(0, [this](Engine::LoopListView*, int index) { return OnGetItemByIndex(index); });
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+Engine::LoopListViewItem* ResLevelGainPrizeUI::OnGetItemByIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(m_nowPageChapterCfgs.size()) || m_recycleListViewWidget == nullptr || !m_itemNode)
+        return nullptr;
+    ResLevelGainPrizeItem* item = m_recycleListViewWidget->CreateItem(m_itemNode.get());
+    if (item == nullptr) return nullptr;
+    item->UpdateItem(index);
+    item->SetCfg(m_nowPageChapterCfgs[static_cast<size_t>(index)]);
+    return item->LoopItem();
+}
+
+std::vector<ResLevelGainPrizeItem*> ResLevelGainPrizeUI::Items() const {
+    std::vector<ResLevelGainPrizeItem*> items;
+    Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return items;
+    for (int index : view->ShownItemIndexes())
+        if (Engine::LoopListViewItem* shown = view->GetShownItemByItemIndex(index))
+            if (ResLevelGainPrizeItem* item = m_recycleListViewWidget->GetItem(shown->ItemId())) items.push_back(item);
+    return items;
 }
 
 void ResLevelGainPrizeUI::RegisterEvent() {
@@ -626,9 +650,10 @@ void ResLevelGainPrizeUI::RefreshPage(int page) {
         return a->ChapterID < b->ChapterID;
     });
     m_nowPageEntry = data.GetResLevelDataByChallengeID(challengeId);
-    AdjustIconNum<ResLevelGainPrizeItem>(&m_items, static_cast<int>(m_nowPageChapterCfgs.size()), m_tfItemContent.get(), m_itemNode.get());
-    for (size_t i = 0; i < m_items.size() && i < m_nowPageChapterCfgs.size(); ++i)
-        if (m_items[i]) m_items[i]->SetCfg(m_nowPageChapterCfgs[i]);
+    if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr) {
+        view->SetListItemCount(static_cast<int>(m_nowPageChapterCfgs.size()), false);
+        view->RefreshAllShownItem();
+    }
 }
 
 }  // namespace KyvGame

@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
@@ -155,7 +156,7 @@ private:
     std::string m_currencyName;
 };
 
-class ResLevelGainPrizeItem : public UIWindowWidget {
+class ResLevelGainPrizeItem : public UILoopItemWidget {
 public:
     static constexpr int32_t kTextLevel = 21042668;
 
@@ -186,22 +187,25 @@ public:
 
     void InitUI(int page);
     void RefreshPage(int page);
-    const std::vector<ResLevelGainPrizeItem*>& Items() const { return m_items; }
+    // The rows shown now, in list order.
+    std::vector<ResLevelGainPrizeItem*> Items() const;
+    UIRecycleListViewWidget<ResLevelGainPrizeItem>* RecycleList() const { return m_recycleListViewWidget; }
 
-    Engine::Ref<Engine::Transform> m_tfItemContent, m_tfTabNode;
+    Engine::Ref<Engine::Transform> m_scrollRect, m_tfTabNode;
     Engine::Ref<Engine::SceneObject> m_itemNode, m_itemTab;
     Engine::Ref<Engine::Button> m_btnClose;
 
 private:
     void InitTab();
+    Engine::LoopListViewItem* OnGetItemByIndex(int index);
 
+    UIRecycleListViewWidget<ResLevelGainPrizeItem>* m_recycleListViewWidget = nullptr;
     std::vector<const ResDef::LevelBaseConfig*> m_nowPageChapterCfgs;
     const net::CSReplicaChallengeEntry* m_nowPageEntry = nullptr;
     int m_page = 0;
     const net::CSChallengeActivityEntry* m_nowPageCfg = nullptr;
     std::vector<const net::CSChallengeActivityEntry*> m_cfgList;
     std::vector<ResLevelGainPrizeTab*> m_tabList;
-    std::vector<ResLevelGainPrizeItem*> m_items;
     const net::CSChallengeActivityEntry* m_groupCfg = nullptr;
 };
 

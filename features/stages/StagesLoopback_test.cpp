@@ -16,6 +16,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/ClimbTowerDataMgr.h"
@@ -276,6 +277,7 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     row->m_leftItem->m_btnClick->onClick.Invoke();
     ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<EliteChallengeChapterUI>() != nullptr; }, 60));
     EliteChallengeChapterUI* chapter = UISys::Mgr()->GetWindow<EliteChallengeChapterUI>();
+    EXPECT_FALSE(chapter->IsTweenPopping()) << "the chapter window opens full";
     EXPECT_EQ(chapter->Goals().size(), 3u);
     EXPECT_TRUE(HasText(chapter, "通关关卡")) << AllTexts(chapter);
     chapter->m_btnChallenge->onClick.Invoke();
@@ -324,6 +326,14 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     EXPECT_EQ(first->Config()->CumuStar, 1);
     ASSERT_TRUE(first->CanGet());
     EXPECT_FALSE(overview->Booties()[1]->CanGet());
+    // Only a reward that can be taken catches the touch.
+    auto catchesTouch = [](const EliteChallengeBootyItem* item) {
+        const Engine::Graphic* g = item->m_btnGet ? item->m_btnGet->targetGraphic() : nullptr;
+        if (g == nullptr && item->m_btnGet) g = item->m_btnGet->sceneObject()->GetComponent<Engine::Graphic>();
+        return g != nullptr && g->raycastTarget();
+    };
+    EXPECT_TRUE(catchesTouch(first));
+    EXPECT_FALSE(catchesTouch(overview->Booties()[1]));
     const size_t shown = rewards.size();
     first->m_btnGet->onClick.Invoke();
     ASSERT_TRUE(Until([&] { return elite.EliteChallengeData->AwardCumuStarCount == 1; }, 600));

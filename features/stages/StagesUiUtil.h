@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame::StagesUi {
@@ -22,18 +23,19 @@ inline void ShowRewardRowState(Engine::Transform* redPoint, Engine::Button* get,
 }
 
 // A reward line taken once: its title, rewards, get and cannot-get buttons, finish mark and a plain red
-// dot, hidden until the line can be taken.
-class OnceRewardRow : public UIWindowWidget {
+// dot, hidden until the line can be taken. T is the row's own type, as its click passes it.
+template <class T>
+class OnceRewardRow : public UIEventItem<T> {
 public:
     void ScriptGenerator() override {
-        m_textChapterName = FindChildComponent<Engine::Text>("m_textChapterName");
-        m_tfRewardNode = FindChild("m_tfRewardNode");
-        m_btnGet = FindChildComponent<Engine::Button>("m_btnGet");
-        m_btnCantGet = FindChildComponent<Engine::Button>("m_btnCantGet");
-        m_imgFinish = FindChildComponent<Engine::Image>("m_imgFinish");
-        m_tfRedPoint = FindChild("m_tfRedPoint");
+        m_textChapterName = this->template FindChildComponent<Engine::Text>("m_textChapterName");
+        m_tfRewardNode = this->FindChild("m_tfRewardNode");
+        m_btnGet = this->template FindChildComponent<Engine::Button>("m_btnGet");
+        m_btnCantGet = this->template FindChildComponent<Engine::Button>("m_btnCantGet");
+        m_imgFinish = this->template FindChildComponent<Engine::Image>("m_imgFinish");
+        m_tfRedPoint = this->FindChild("m_tfRedPoint");
         if (!m_tfRedPoint) return;
-        if (RedNoteIcon* dot = CreateWidgetByType<RedNoteIcon>(m_tfRedPoint.get())) dot->ShowRedNode(true);
+        if (RedNoteIcon* dot = this->template CreateWidgetByType<RedNoteIcon>(m_tfRedPoint.get())) dot->ShowRedNode(true);
         WidgetUtil::SetActive(m_tfRedPoint.get(), false);
     }
     void ShowState(bool canGet, bool taken) {

@@ -31,15 +31,28 @@
 #include "ui/framework/kit/UIImageEffect.h"
 #include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
+#include "engine/ui/LoopListView.h"
 #include "features/stages/ClimbTowerFriendLstUI.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/RewardItem.h"
+#include "engine/ui/Graphic.h"
 #include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "config/schema/GamePlaySkill.h"
 #include "core/events/GameEvent.h"
+#include "core/util/RedNoteMgr.h"
+#include "ui/common/RedNoteIcon.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "features/stages/EmbattleUI.h"
+#include "features/stages/DailyChallengeUI.h"
+#include "features/stages/DailyChallengeDataMgr.h"
+#include "config/mgr/AttrDataConfigMgr.h"
+#include "config/schema/Attribute.h"
+#include "config/schema/Hero.h"
+#include "features/heroes/data/HeroDataEntry.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/kit/UIButton.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -147,6 +160,82 @@ TEST_F(StagesUiTest, TheLineUpEditorChangesOnlyItsWorkingPlan) {
     EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
 }
 
+// The profession tabs are the kit's tabs: click sound 5, the all-professions tab selected at first, one
+// tab selected at a time; the roster rows recycle and follow the filter.
+TEST_F(StagesUiTest, TheLineUpEditorsProfessionTabsSelectOneAtATimeAndFilterTheRoster) {
+    Roster({{1, 1001}, {2, 1002}, {3, 1011}, {4, 1001}, {5, 1002}, {6, 1011}}, {1});
+    EmbattleUI* w = Open<EmbattleUI>([](EmbattleUI* e) { e->InitUIType(EmbattleType::Normal); });
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->AllTab(), nullptr);
+    EXPECT_TRUE(w->AllTab()->IsSelect());
+    EXPECT_EQ(w->AllTab()->ClickSoundName, EmbattleUI::kTabSound);
+    ASSERT_FALSE(w->RaceTabs().empty());
+    for (SwitchTabItem* tab : w->RaceTabs()) {
+        EXPECT_FALSE(tab->IsSelect());
+        EXPECT_EQ(tab->ClickSoundName, EmbattleUI::kTabSound);
+        ASSERT_NE(tab->gameObject(), nullptr);
+        const auto* kit = tab->gameObject()->GetComponent<WukGame::UIButton>();
+        ASSERT_NE(kit, nullptr) << "the tab clicks through the kit's button";
+        EXPECT_EQ(kit->clickSoundName, EmbattleUI::kTabSound);
+    }
+    ASSERT_NE(w->RosterList(), nullptr);
+    Engine::LoopListView* view = w->RosterList()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), 2) << "six heroes in rows of five";
+    ASSERT_FALSE(w->Rows().empty());
+    // A profession with heroes on the roster.
+    const HeroDataEntryPtr first = Hero(1);
+    ASSERT_TRUE(first && first->BaseCfg());
+    const auto profession = static_cast<int32_t>(first->BaseCfg()->ProfessionID);
+    SwitchTabItem* chosen = nullptr;
+    for (size_t i = 0; i < w->RaceTabs().size(); ++i)
+        if (AttrDataConfigMgr::Instance().GetShowAttrCfg()[i]->AttrID == profession) chosen = w->RaceTabs()[i];
+    ASSERT_NE(chosen, nullptr) << "a tab of profession " << profession;
+    w->OnClickTab(chosen, profession);
+    EXPECT_FALSE(w->AllTab()->IsSelect());
+    for (SwitchTabItem* tab : w->RaceTabs()) EXPECT_EQ(tab->IsSelect(), tab == chosen);
+    ASSERT_FALSE(w->Roster().empty());
+    for (const HeroDataEntryPtr& hero : w->Roster()) EXPECT_EQ(static_cast<int32_t>(hero->BaseCfg()->ProfessionID), profession);
+    EXPECT_LT(w->Roster().size(), 6u);
+    w->OnClickTab(nullptr, 0);
+    EXPECT_TRUE(w->AllTab()->IsSelect());
+    for (SwitchTabItem* tab : w->RaceTabs()) EXPECT_FALSE(tab->IsSelect());
+    EXPECT_EQ(w->Roster().size(), 6u);
+}
+
+// The daily rule popup sits in the shared pop-up frame; a box's reward preview names each reward in
+// its quality's colours with the quality's outline.
+TEST_F(StagesUiTest, TheDailyRulesUseThePopUpFrameAndThePreviewColoursItsNames) {
+    DailyChallengeDataMgr::Instance().LevelID = 60101;
+    DailyChallengeRuleUI* rules = Open<DailyChallengeRuleUI>();
+    ASSERT_NE(rules, nullptr);
+    ASSERT_NE(rules->PopBG(), nullptr);
+    ASSERT_NE(rules->PopBG()->m_textTitle, nullptr);
+    EXPECT_EQ(rules->PopBG()->m_textTitle->text(), TextConfigMgr::Instance().GetText(DailyChallengeRuleUI::kTextTitle));
+    ASSERT_NE(rules->PopBG()->m_btnClose, nullptr);
+    rules->PopBG()->m_btnClose->onClick.Invoke();
+    PumpUntil([] { return UISys::Mgr()->GetWindow<DailyChallengeRuleUI>() == nullptr; }, 30);
+    EXPECT_EQ(UISys::Mgr()->GetWindow<DailyChallengeRuleUI>(), nullptr) << "the frame's close closes the popup";
+
+    DailyChallengeUI* daily = Open<DailyChallengeUI>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->Preview(), nullptr);
+    // The booty rows are filtered by the player's level.
+    ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
+    daily->Preview()->ShowAwardByBootyID(6001);
+    ConfigHooks::CurPlayer = nullptr;
+    ASSERT_EQ(daily->Preview()->RewardCount(), 2u);
+    for (RewardItemEx* item : daily->Preview()->Rewards()) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->m_textName, nullptr);
+        EXPECT_FALSE(item->m_textName->text().empty());
+        if (item->m_textNameOutline) {
+            EXPECT_TRUE(item->m_textNameOutline->enabled());
+        }
+    }
+    DailyChallengeDataMgr::Instance().LevelID = 0;
+}
+
 TEST_F(StagesUiTest, TheChapterStartWindowShowsTheLineUpAndOpensTheEditor) {
     Roster({{1, 1001}, {2, 1002}, {3, 1011}}, {1, 2, 3});
     ChapterStartUI* w = Open<ChapterStartUI>();
@@ -221,6 +310,15 @@ TEST_F(StagesUiTest, TheShortcutWindowOpensOnceWithItsPageAndTheTourOnlyTells) {
     EXPECT_EQ(w->m_textTitle->text(), "游历");
     auto* tour = dynamic_cast<ClimbTowerTourPage*>(w->CurPage());
     ASSERT_NE(tour, nullptr);
+    // The tour layout: the close button's place and the page node's top padding; the tour's red
+    // node is hidden and holds its effect.
+    auto* close = Engine::RectTransform::Of(w->m_btnClose->transform());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->anchoredPosition(), Engine::Vector2(-42, -36));
+    ASSERT_NE(w->m_vrtLygpPageNode, nullptr);
+    EXPECT_EQ(w->m_vrtLygpPageNode->padding().top, 20);
+    EXPECT_FALSE(tour->m_tfRedNode->sceneObject()->activeSelf());
+    EXPECT_NE(tour->RedNodeEffect(), nullptr);
     // A second event, another style: nothing changes.
     ev->OnShowClimbTowerCommonPage(ClimbTowerSubPage::PREVIEW_RWD);
     PumpUntil([] { return false; }, 3);
@@ -297,12 +395,44 @@ TEST_F(StagesUiTest, TheTowerFriendListShowsTheFriendsOfOneFloorInListOrder) {
     ASSERT_EQ(w->Friends().size(), 2u);
     EXPECT_EQ(w->Friends()[0].roleName, "Ann");
     EXPECT_EQ(w->Friends()[1].roleName, "Cy");
-    ASSERT_EQ(w->Items().size(), 2u);
-    EXPECT_EQ(w->Items()[0]->m_textOfficer->text(), "【Clerk】");
-    EXPECT_EQ(w->Items()[1]->m_textOfficer->text(), "");
-    EXPECT_EQ(w->Items()[1]->m_textName->text(), "Cy");
+    ASSERT_NE(w->RecycleList(), nullptr);
+    Engine::LoopListView* view = w->RecycleList()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), 2);
+    ClimbTowerFriendItem* first = w->ItemAt(0);
+    ClimbTowerFriendItem* second = w->ItemAt(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_textOfficer->text(), "【Clerk】");
+    EXPECT_EQ(second->m_textOfficer->text(), "");
+    EXPECT_EQ(second->m_textName->text(), "Cy");
     ASSERT_NE(w->PopBG()->m_textTitle, nullptr);
     EXPECT_EQ(w->PopBG()->m_textTitle->text().rfind("镇妖塔-", 0), 0u) << w->PopBG()->m_textTitle->text();
+
+    // A long floor recycles its rows, and a new InitUI brings the list back to its first friend.
+    StagesHooks::ClimbTowerFriends = [] {
+        std::vector<ClimbTowerFriend> all;
+        for (uint64_t i = 1; i <= 30; ++i) {
+            ClimbTowerFriend f;
+            f.roleId = i;
+            f.roleName = "F" + std::to_string(i);
+            f.bestLevelId = 40101;
+            all.push_back(f);
+        }
+        return all;
+    };
+    w->InitUI(40101);
+    EXPECT_EQ(view->ItemTotalCount(), 30);
+    EXPECT_LT(view->ShownItemCount(), 30);
+    view->MovePanelToItemIndex(20);
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_GT(view->ShownItemIndexes().front(), 0);
+    w->InitUI(40101);
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
+    ASSERT_NE(w->ItemAt(0), nullptr);
+    EXPECT_EQ(w->ItemAt(0)->m_textName->text(), "F1");
     StagesHooks::ClimbTowerFriends = nullptr;
     StagesHooks::ShowOfficerTitle = nullptr;
 }
@@ -429,6 +559,12 @@ TEST_F(StagesUiTest, TheTowersBattlePassButtonOpensPageSix) {
     w->m_btnZhanLing->onClick.Invoke();
     EXPECT_EQ(pages, std::vector<int32_t>{6});
     StagesHooks::OpenBattlePassPage = nullptr;
+    // Its dot follows the tower's activity child of the battle-pass node.
+    ASSERT_NE(w->ZhanLingRedNote(), nullptr);
+    auto pass = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedZhanLing);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(w->ZhanLingRedNote()->BoundItem(), pass->GetDynamicChild(88, "RedNoteDynamicItem").get());
+    EXPECT_EQ(w->ZhanLingRedNote()->Type, RedNoteType::All);
 }
 
 }  // namespace
