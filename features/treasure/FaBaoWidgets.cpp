@@ -255,6 +255,7 @@ void FaBaoHeadItem::ScriptGenerator() {
 
 void FaBaoHeadItem::BindMemberProperty() {
     if (m_tfStar) m_starItemList = CreateWidgetByType<StarItemGroup>(m_tfStar.get());
+    ShowFilledLook();
     if (m_btnClick) m_btnClick->onClick.AddListener([this] {
             if (m_clickAction) m_clickAction(this);
         });
@@ -285,10 +286,7 @@ void FaBaoHeadItem::Show(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowPro
     m_cfg = cfg;
     m_fabaoId = cfg->FaBaoID;
     // An empty-slot look left by InitNull is undone, so a refilled slot shows its treasure.
-    for (Engine::Image* i : {m_imgSkillQuality.get(), m_imgProfessional.get(), m_imgTypeFrame.get(), m_imgSkillIcon.get(), m_imgFrame.get()})
-        HeroUi::SetActive(i, true);
-    HeroUi::SetActive(m_imgNullcon.get(), false);
-    HeroUi::SetActive(m_imgDaoJuKuangcon.get(), false);
+    ShowFilledLook();
     FaBaoNewConfigMgr& cfgs = FaBaoNewConfigMgr::Instance();
     if (const ResDef::GamePlayGongFaCfg* skill = cfgs.GetGongFaIdByFaBaoId(cfg->FaBaoID)) {
         HeroUi::SetSprite(m_imgProfessional.get(), UICommonCfg::GetHeroProfessionIcon(static_cast<uint32_t>(skill->GongFaBelongProfession)));
@@ -311,6 +309,14 @@ void FaBaoHeadItem::Show(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowPro
     SetGary(!active && isShowMask);
     if (needShowProcess) ShowChipProgress(m_goSuiPian.get(), m_textProcess.get(), m_sliderProcess.get(), *cfg, active);
     HeroUi::SetActive(m_btnClick.get(), isCanClick);
+}
+
+void FaBaoHeadItem::ShowFilledLook() {
+    for (Engine::Image* i : {m_imgSkillQuality.get(), m_imgProfessional.get(), m_imgTypeFrame.get(), m_imgSkillIcon.get(), m_imgFrame.get()})
+        HeroUi::SetActive(i, true);
+    HeroUi::SetActive(m_textLevel.get(), true);
+    HeroUi::SetActive(m_imgNullcon.get(), false);
+    HeroUi::SetActive(m_imgDaoJuKuangcon.get(), false);
 }
 
 void FaBaoHeadItem::InitNull() {

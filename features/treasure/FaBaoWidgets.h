@@ -125,6 +125,8 @@ public:
 
 private:
     void Show(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowProcess, bool isCanClick, bool isShowMask, bool isShowInit, bool other);
+    // The treasure's images shown, the empty-slot ones hidden.
+    void ShowFilledLook();
 
     const ResDef::FaBaoNewBaseConfig* m_cfg = nullptr;
     uint32_t m_fabaoId = 0;

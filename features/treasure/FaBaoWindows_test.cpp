@@ -253,5 +253,30 @@ TEST_F(FaBaoWindowsTest, StarUpSuccessRevealsTheAttributeLinesInTurn) {
     EXPECT_TRUE(ShowsText(w, "2星"));
 }
 
+TEST_F(FaBaoWindowsTest, HeadIconSwapsBetweenTheTreasureAndTheEmptySlotLook) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    FaBaoHeadItem* head = main->CreateWidgetByType<FaBaoHeadItem>(main->transform());
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->m_imgNullcon.get(), nullptr);
+    // A new icon shows the treasure's images, not the empty slot's.
+    EXPECT_TRUE(head->m_imgFrame->sceneObject()->activeSelf());
+    EXPECT_FALSE(head->m_imgNullcon->sceneObject()->activeSelf());
+    EXPECT_FALSE(head->m_imgDaoJuKuangcon->sceneObject()->activeSelf());
+    head->InitNull();
+    EXPECT_FALSE(head->m_imgFrame->sceneObject()->activeSelf());
+    EXPECT_FALSE(head->m_textLevel->sceneObject()->activeSelf());
+    EXPECT_TRUE(head->m_imgNullcon->sceneObject()->activeSelf());
+    head->Init(999999u, false, false);
+    EXPECT_EQ(head->FaBaoId(), 0u) << "an id without a row changes nothing";
+    EXPECT_TRUE(head->m_imgNullcon->sceneObject()->activeSelf());
+    head->Init(7001u, false, true);
+    EXPECT_EQ(head->FaBaoId(), 7001u);
+    EXPECT_TRUE(head->m_imgFrame->sceneObject()->activeSelf());
+    EXPECT_FALSE(head->m_imgNullcon->sceneObject()->activeSelf());
+    EXPECT_TRUE(head->m_btnClick->sceneObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace KyvGame::TreasureTest

@@ -242,6 +242,8 @@ TEST_F(UpPoolLoopbackTest, AFreeSaleGiftIsBoughtUntilSoldOut) {
     EXPECT_EQ(ui->PageMgr()->TabCount(), 4);
     ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SaleGift));
     Frames(2);
+    EXPECT_EQ(ui->CurPageType(), UpPoolPageType::SaleGift) << "the window follows the switcher's page";
+    EXPECT_NE(ui->m_dimgTitle.get(), nullptr);
     auto* page = ui->PageMgr()->GetChildPage<UpPoolSaleGiftUI>();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Cards().size(), 3u);

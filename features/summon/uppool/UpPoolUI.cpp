@@ -39,6 +39,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UISpriteHelper.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame {
 
@@ -366,13 +367,17 @@ void UpPoolLoginWelfareUI::OnClickPayBootyCostBtn() {
 
 void UpPoolUI::ScriptGenerator() {
     const std::string top = "m_rectContent/TopContent/";
+    m_rectContent = FindChild("m_rectContent");
+    m_scrollTab = FindChildComponent<Engine::ScrollRect>(top + "m_scrollTab");
+    m_rectTabViewpoint = FindChild(top + "m_scrollTab/m_rectTabViewpoint");
     m_tfTabNode = FindChild(top + "m_scrollTab/m_rectTabViewpoint/m_tfTabNode");
     m_itemTabTemp = ObjectAt(*this, top + "m_scrollTab/m_rectTabViewpoint/m_tfTabNode/m_itemTabTemp");
     m_btnClose = FindChildComponent<Engine::Button>(top + "m_btnClose");
-    m_dimgTitle = FindChildComponent<Engine::Image>(top + "m_dimgTitle");
+    m_dimgTitle = FindChildComponent<WukGame::WukImage>(top + "m_dimgTitle");
+    m_scrollRectActivityNode = FindChildComponent<Engine::ScrollRect>("m_rectContent/m_scrollRectActivityNode");
     m_tfActivityNodeContent = FindChild("m_rectContent/m_scrollRectActivityNode/Viewport/m_tfActivityNodeContent");
     WidgetUtil::SetActive(m_itemTabTemp.get(), false);
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
 }
 
 void UpPoolUI::RegisterEvent() {
@@ -458,7 +463,14 @@ void UpPoolUI::OnCreate() {
 void UpPoolUI::OnSwitchAction(int, int newId) {
     if (newId == static_cast<int>(m_curPageType)) return;
     m_curPageType = static_cast<UpPoolPageType>(newId);
+    OnSwitchCurPageType();
 }
+
+void UpPoolUI::OnSwitchCurPageType() {
+    if (m_switchPageMgr) m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+}
+
+void UpPoolUI::OnClickCloseBtn() { Close(); }
 
 void UpPoolUI::ActivityInit() {
     const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(UpPoolAct::kUpPoolBuyBox));

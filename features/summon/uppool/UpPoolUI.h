@@ -19,6 +19,7 @@
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace Engine {
 class ScrollRect;
@@ -143,6 +144,8 @@ public:
     std::string GetScrollSwitchTabItemStyle(uint32_t activityType);
     const std::string* GetTabIconByType(UpPoolPageType type) const;
     void OnSwitchAction(int oldId, int newId);
+    void OnSwitchCurPageType();
+    void OnClickCloseBtn();
     void ActivityInit();
     void RefreshRedPoint();
     void RefreshLoginWelfareRedPoint();
@@ -152,10 +155,14 @@ public:
     SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
     UpPoolPageType CurPageType() const { return m_curPageType; }
 
-    Engine::Ref<Engine::Transform> m_tfTabNode, m_tfActivityNodeContent;
+    Engine::Ref<Engine::Transform> m_rectContent;
+    Engine::Ref<Engine::ScrollRect> m_scrollTab;
+    Engine::Ref<Engine::Transform> m_rectTabViewpoint, m_tfTabNode;
     Engine::Ref<Engine::SceneObject> m_itemTabTemp;
     Engine::Ref<Engine::Button> m_btnClose;
-    Engine::Ref<Engine::Image> m_dimgTitle;
+    Engine::Ref<WukGame::WukImage> m_dimgTitle;
+    Engine::Ref<Engine::ScrollRect> m_scrollRectActivityNode;
+    Engine::Ref<Engine::Transform> m_tfActivityNodeContent;
 
 private:
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;

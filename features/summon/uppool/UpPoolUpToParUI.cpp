@@ -257,19 +257,27 @@ void UpPoolUpToParPage::OnClickGoSommonBtn() { UpPoolDataMgr::Instance().JumpToD
 void UpPoolUpToParUI::ScriptGenerator() {
     const std::string tabs = "m_rectContent/TopContent/m_scrollTab/m_rectTabViewpoint/m_rectTabContent";
     m_rectContent = dynamic_cast<Engine::RectTransform*>(FindChild("m_rectContent"));
+    m_scrollTab = FindChildComponent<Engine::ScrollRect>("m_rectContent/TopContent/m_scrollTab");
+    m_rectTabViewpoint = dynamic_cast<Engine::RectTransform*>(FindChild("m_rectContent/TopContent/m_scrollTab/m_rectTabViewpoint"));
     m_rectTabContent = dynamic_cast<Engine::RectTransform*>(FindChild(tabs));
-    m_imgTabBG = UpToParObject(*this, tabs + "/m_imgTabBG");
+    m_imgTabBG = FindChildComponent<Engine::Image>(tabs + "/m_imgTabBG");
     m_itemTab = UpToParObject(*this, tabs + "/m_itemTab");
     m_btnClose = FindChildComponent<Engine::Button>("m_rectContent/TopContent/m_btnClose");
     m_scrollRectActivityNode = FindChildComponent<Engine::ScrollRect>("m_rectContent/m_scrollRectActivityNode");
     m_tfActivityNodeContent = FindChild("m_rectContent/m_scrollRectActivityNode/Viewport/m_tfActivityNodeContent");
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
 }
 
+void UpPoolUpToParUI::OnClickCloseBtn() { Close(); }
+
 void UpPoolUpToParUI::BindMemberProperty() {
-    if (m_rectTabContent) m_tabLayoutElement = m_rectTabContent->sceneObject()->GetComponent<Engine::LayoutElement>();
+    if (m_imgTabBG) m_rtTabBG = dynamic_cast<Engine::RectTransform*>(m_imgTabBG->transform());
+    if (m_rectTabContent) {
+        m_tabLayoutGroup = m_rectTabContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
+        m_tabLayoutElement = m_rectTabContent->sceneObject()->GetComponent<Engine::LayoutElement>();
+    }
     if (m_tfActivityNodeContent) m_nodeGroup = m_tfActivityNodeContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
-    WidgetUtil::SetActive(m_imgTabBG.get(), false);
+    WidgetUtil::SetActive(m_imgTabBG ? m_imgTabBG->sceneObject() : nullptr, false);
     WidgetUtil::SetActive(m_itemTab.get(), false);
     if (m_tabLayoutElement) m_initMinWidth = m_tabLayoutElement->minWidth();
     AutoFit();

@@ -130,7 +130,9 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override {}
     void SwitchPage(int32_t type);
+    void OnClickCloseBtn();
     // Null unless the function and the activity are open.
     static std::unique_ptr<ScrollSwitchTabItemStyle> GetScrollSwitchTabItemStyle(int32_t funcType, int32_t activityType);
     void AutoFit();
@@ -144,14 +146,19 @@ public:
     bool IsInitFinish() const { return m_isInitFinish; }
     float TabMinWidth() const;
 
-    Engine::Ref<Engine::RectTransform> m_rectContent, m_rectTabContent;
-    Engine::Ref<Engine::SceneObject> m_imgTabBG, m_itemTab;
+    Engine::Ref<Engine::RectTransform> m_rectContent;
+    Engine::Ref<Engine::ScrollRect> m_scrollTab;
+    Engine::Ref<Engine::RectTransform> m_rectTabViewpoint, m_rectTabContent;
+    Engine::Ref<Engine::Image> m_imgTabBG;
+    Engine::Ref<Engine::SceneObject> m_itemTab;
     Engine::Ref<Engine::Button> m_btnClose;
     Engine::Ref<Engine::ScrollRect> m_scrollRectActivityNode;
     Engine::Ref<Engine::Transform> m_tfActivityNodeContent;
 
 private:
     std::unique_ptr<ScrollSwitchPageMgr> m_switchPageMgr;
+    Engine::Ref<Engine::RectTransform> m_rtTabBG;
+    Engine::Ref<Engine::GridLayoutGroup> m_tabLayoutGroup;
     Engine::Ref<Engine::GridLayoutGroup> m_nodeGroup;
     Engine::Ref<Engine::LayoutElement> m_tabLayoutElement;
     float m_initMinWidth = 0;

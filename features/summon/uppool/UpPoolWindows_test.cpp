@@ -197,6 +197,9 @@ TEST_F(UpPoolWindowsTest, TheSummonTaskWindowBindsOnlyOpenPages) {
     UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->IsInitFinish());
+    ASSERT_NE(ui->m_imgTabBG.get(), nullptr);
+    EXPECT_FALSE(ui->m_imgTabBG->sceneObject()->activeSelf()) << "the tab background stays hidden";
+    EXPECT_NE(ui->m_scrollTab.get(), nullptr);
     // The gift activity is closed: one tab, the tasks; a page id without a page selects nothing.
     EXPECT_EQ(ui->PageMgr()->GetTabNum(), 1);
     const int before = ui->PageMgr()->CurrentChildID();
