@@ -57,7 +57,7 @@ void EmbattleHeroItem::UpdateItem(const HeroDataEntryPtr& hero, int index) {
         if (const ResDef::ModelConfig* model = hero->ModelCfg()) UICommonCfg::SetSprite(m_imgIcon.get(), model->ImgName);
         if (const ResDef::HeroBaseConfig* base = hero->BaseCfg()) {
             if (const ResDef::AttrDataConfig* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(base->ProfessionID)))
-                UICommonCfg::SetSprite(m_imgTypeIcon.get(), attr->smallIcon);
+                WukGame::UISpriteHelper::Instance().SetSprite(m_imgTypeIcon.get(), attr->smallIcon, true);
         }
         ShopUi::SetText(m_textlevel.get(), TextConfigMgr::Instance().GetText(kTextLevel, hero->HeroLv));
     }
