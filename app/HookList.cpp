@@ -176,7 +176,10 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(PlayerDataHooks, GetDiffcultAllChapterCfgs)
     GC_HOOK(RedNodeDataMgr, UpdateServiceRedDot)
 
-    GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
+    GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
+    for (size_t i = 0; i < LoginHooks::LoginData.size(); ++i) {
+        add(!LoginHooks::LoginData[i], ("LoginHooks::LoginData[" + std::to_string(i) + "]").c_str());
+    }
     GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
     GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, CloseCurTopUIWindow)

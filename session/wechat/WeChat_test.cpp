@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/LogTestSinks.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/TimeUtil.h"
 #include "net/http/DHttpRequest.h"
@@ -43,10 +44,12 @@ struct RecordingHost : WebGLMiniGame::MiniGameNoHost {
 };
 
 struct RecordingHttp : WukGame::IHttpRequest {
-    void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
+    void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack cb, int32_t, bool) override {
         urls.push_back(url);
+        callbacks.push_back(std::move(cb));
     }
     std::vector<std::string> urls;
+    std::vector<WukGame::HttpCallBack> callbacks;
 };
 
 class WeChatTest : public SessionFixture {
@@ -187,6 +190,15 @@ TEST_F(WeChatTest, ChoicesAreReportedByKindAndTheRequestTimeStored) {
     // An error from the host reports nothing.
     WXSubscribeDataMgr::Instance().OnWXSubscripe("10001", {{"a", "fail"}});
     EXPECT_EQ(rec->urls.size(), 1u);
+    // A failed report is a warning naming the result.
+    uint32_t oldLevel = 0;
+    for (uint32_t bit : {1u, 2u, 4u, 8u, 16u}) oldLevel |= WukGame::BLogger::IsSetLevel(bit) ? bit : 0u;
+    WukGame::BLogger::SetLevel(31);
+    auto* blog = KyvGame::testing::InstallBLogSink();
+    rec->callbacks[0](1, std::nullopt);
+    WukGame::BLogger::SetLevel(oldLevel);
+    ASSERT_FALSE(blog->events.empty());
+    EXPECT_NE(blog->events[0].Message.find("ErrCode:NetworkErrorErrMsg:"), std::string::npos) << blog->events[0].Message;
 }
 
 TEST_F(WeChatTest, ServiceBaseIsTheAuthPathBeforeAuth) {
