@@ -188,6 +188,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
+    GC_HOOK(WXShareHooks, UseBattleProp)
     GC_HOOK(LoginUIController, showNotifyUI)
 
     GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)

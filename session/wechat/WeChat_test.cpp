@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/GameTime.h"
+#include "core/app/GameTimer.h"
 #include "core/app/LogTestSinks.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/TimeUtil.h"
@@ -135,6 +137,30 @@ TEST_F(WeChatTest, ShareWithoutTextsUsesTheDefaultsAndTheInviterQuery) {
     PlayerData& player = Login(88);
     player.WorldID = 6;
     EXPECT_NE(WXShareMgr::BuildQuery(1).find("inviter_roleid=88&inviter_svrid=6&"), std::string::npos);
+}
+
+// After a share the item is used in the battle once the configured delay has passed, with its tip.
+TEST_F(WeChatTest, ASharedBattleItemIsUsedAfterTheDelay) {
+    std::vector<std::string> used;
+    WXShareHooks::UseBattleProp = [&used](uint32_t skill, uint32_t key, uint32_t item) {
+        used.push_back(std::to_string(skill) + "," + std::to_string(key) + "," + std::to_string(item));
+    };
+    WXShareDataMgr::Instance().OnBattleWXUseProp(999);  // no goods config: nothing
+    WXShareDataMgr::Instance().OnBattleWXUseProp(kHeroBox);
+    auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Tick(0.1f);
+            GameTime::StartFrame();
+            GameTimerMgr::Instance().Update();
+        }
+    };
+    frames(4);
+    EXPECT_TRUE(used.empty());
+    EXPECT_TRUE(tips.empty());
+    frames(2);
+    EXPECT_EQ(used, std::vector<std::string>{"500,0,11"});
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("20641011"), std::string::npos) << tips[0];
 }
 
 TEST_F(WeChatTest, BuildListsPickOneIndexBelowTheShortestList) {
