@@ -80,6 +80,9 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         SelectChapterDataMgr::Instance().ChangeSelectChpater(levelId);
     };
     WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
+    WXShareHooks::UseBattleProp = [](uint32_t skillId, uint32_t itemKey, uint32_t itemId) {
+        BattleCoreSys::Instance().UseBattleProp(skillId, itemKey, itemId);
+    };
     // A battle prop may be shared for when the level limits it and the player is still below the limit.
     WXShareHooks::BattleItemBelowLimit = [](int32_t key) {
         const std::optional<BattleCore::BattleFreqLimitCfg> limit = BattleSys::Instance().DataMgr().GetFreqLimitCfg(key);

@@ -4,6 +4,7 @@
 
 #include "app/WidgetUnder.h"
 #include "engine/ui/Image.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -15,7 +16,9 @@
 namespace KyvGame {
 
 void CommonUiWiring::Install() {
-    UICommonCfg::Init();
+    // The data centre starts the common UI configuration among its other session services.
+    DataCenterRegistry& dataCenter = DataCenterRegistry::Global();
+    if (dataCenter.InitStep("UICommonCfg") == nullptr) dataCenter.RegisterInitStep("UICommonCfg", [] { UICommonCfg::Init(); });
     PlayerDataHooks::ShowCostConfirm = [](int32_t currencyType, uint32_t num, std::function<void()> confirm) {
         ShowCostCurrencyConfirm(currencyType, num, std::move(confirm));
     };

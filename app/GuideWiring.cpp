@@ -71,11 +71,8 @@ void FillGateHooks() {
     MainScreenHooks::AddFuncTransform = [](int32_t funcType, Engine::Transform* transform) {
         FuncOpenMgr::Instance().AddTransform(static_cast<uint32_t>(funcType), transform);
     };
-    // The function list is one of the login data requests; the ones entered before keep running first.
-    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
-        if (before) before();
-        FuncOpenMgr::Instance().ReqFuncOpenData();
-    };
+    // The function list is one of the login data requests.
+    LoginHooks::SetLoginData(LoginHooks::LoginDataStep::FuncOpen, [] { FuncOpenMgr::Instance().ReqFuncOpenData(); });
 }
 
 void FillGuideHooks() {

@@ -54,11 +54,10 @@ void HeroBookWiring::Install(DataCenterRegistry& modules) {
     InstallHeroBookHooks();
     MainScreenHooks::RegisterCheck(MainCheck::DrawAtlasRed, [] { return HeroDrawAtlasDataMgr::Instance().IsShowRed(); });
     // The red-dot tree is the role's: both modules take their nodes once the login data is in.
-    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
-        if (before) before();
+    LoginHooks::SetLoginData(LoginHooks::LoginDataStep::PictureBook, [] {
         HeroPictureBookDataMgr::Instance().OnLoginData();
         HeroDrawAtlasDataMgr::Instance().OnLoginData();
-    };
+    });
     UIJumpTargets::RegisterWindow<HeroDrawAtlasUI>("HeroDrawAtlasUI");
     UIJumpTargets::RegisterWindow<DanYaoPage>("DanYaoPage");
     InstallPickWindows();

@@ -176,7 +176,10 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(PlayerDataHooks, GetDiffcultAllChapterCfgs)
     GC_HOOK(RedNodeDataMgr, UpdateServiceRedDot)
 
-    GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
+    GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
+    for (size_t i = 0; i < LoginHooks::LoginData.size(); ++i) {
+        add(!LoginHooks::LoginData[i], ("LoginHooks::LoginData[" + std::to_string(i) + "]").c_str());
+    }
     GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
     GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
@@ -185,6 +188,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
+    GC_HOOK(WXShareHooks, UseBattleProp)
     GC_HOOK(LoginUIController, showNotifyUI)
 
     GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)

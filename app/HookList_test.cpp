@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ClientApp.h"
 #include "core/app/LogicSysRegistry.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -34,6 +36,19 @@ TEST_F(ClientHookListTest, OnlyHooksWithoutAnAnswerStayAtTheirDefault) {
     // Each says why, and --verbose prints that beside the name.
     for (const std::string& name : defaults) EXPECT_FALSE(ClientApp::DefaultHookReason(name).empty()) << name;
     EXPECT_TRUE(ClientApp::DefaultHookReason("GuideHooks::PauseGame").empty());
+}
+
+// Every module and session service the data centre names is built into this client.
+TEST_F(ClientHookListTest, TheDataCentreFindsEveryModuleAndService) {
+    ClientApp::InstallServices();
+    ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+    const DataCenterRegistry& centre = DataCenterRegistry::Global();
+    for (std::string_view name : DataCenterRegistry::kModuleOrder) EXPECT_TRUE(centre.ContainsModule(name)) << name;
+    EXPECT_TRUE(centre.ContainsModule(DataCenterRegistry::kLoginModule));
+    for (std::string_view name : DataCenterRegistry::kInitSteps) EXPECT_NE(centre.InitStep(name), nullptr) << name;
+    for (std::string_view name : DataCenterRegistry::kLogoutSteps) {
+        EXPECT_TRUE(centre.LogoutStep(name) != nullptr || centre.ContainsModule(name)) << name;
+    }
 }
 
 }  // namespace

@@ -226,11 +226,8 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     if (!registry.Contains("HeadDataMgr")) registry.Register("HeadDataMgr", []() -> ILogicSys& { return HeadDataMgr::Instance(); });
     DataCenterRegistry& modules = DataCenterRegistry::Global();
     if (!modules.ContainsModule("HeadNetMgr")) ProfileModules::Register(modules);
-    // The head items are built once the role's data is in; the ones entered before keep running first.
-    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
-        if (before) before();
-        HeadDataMgr::Instance().OnLoginData();
-    };
+    // The head items are built once the role's data is in.
+    LoginHooks::SetLoginData(LoginHooks::LoginDataStep::HeadConfigs, [] { HeadDataMgr::Instance().OnLoginData(); });
     CommonUIWindows::refreshHeadIconList = [] { HeadDataMgr::Instance().RefreshHeadIconList(); };
     // The role panel's head dot: a listed head icon that may carry a dot and has one.
     MainScreenHooks::RegisterCheck(MainCheck::HeadRed, [] {

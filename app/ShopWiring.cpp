@@ -68,10 +68,7 @@ void FillAdvertHooks() {
 }  // namespace
 
 void ShopWiring::InstallLoginData() {
-    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
-        if (before) before();
-        ShopDataMgr::Instance().OnLoginData();
-    };
+    LoginHooks::SetLoginData(LoginHooks::LoginDataStep::Shop, [] { ShopDataMgr::Instance().OnLoginData(); });
 }
 
 void ShopWiring::Install() {

@@ -66,10 +66,7 @@ void FillFriendHooks() {
     StagesHooks::GetChapterBox = [](int32_t levelId, int32_t levelTime, int32_t bossCnt, bool isAll) {
         TeamNetMsgMgr::Instance().GetChapterBox(static_cast<uint32_t>(levelId), levelTime, bossCnt, isAll);
     };
-    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
-        if (before) before();
-        FriendMgr::Instance().OnLoginData();
-    };
+    LoginHooks::SetLoginData(LoginHooks::LoginDataStep::Friends, [] { FriendMgr::Instance().OnLoginData(); });
 }
 
 // The report window, from chat (with the reported message) and from the player detail popup.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/services/DJson.h"
+#include "core/services/OwnNoteChannel.h"
 
 namespace WukGame {
 
@@ -64,6 +65,11 @@ std::string BaseConfigInfo::Version() {
     return AbVersion.empty() ? AppVer : AppVer + "." + AbVersion;
 }
 
+std::string& OwnNoteChannel() {
+    static std::string channel;
+    return channel;
+}
+
 bool BaseConfigInfo::Init(std::string_view platformName, std::string_view jsonText, std::string& errorInfo) {
     DJsonDataPtr data = DJson::Deserialize(jsonText);
     if (!data) {
@@ -103,6 +109,7 @@ bool BaseConfigInfo::Init(std::string_view platformName, std::string_view jsonTe
         ShareUrlIds = r.Text("share_url_ids");
         ShareDescs = r.Text("share_descs");
         VideoUrl = r.Text("video_url");
+        OwnNoteChannel() = r.Text("own_note_channel");
     } catch (const ConfigKeyError& e) {
         errorInfo = "config key \"" + e.key + "\": " + e.what;
         return false;

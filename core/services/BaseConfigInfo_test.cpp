@@ -11,6 +11,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
+#include "core/services/OwnNoteChannel.h"
 
 namespace WukGame {
 namespace {
@@ -78,8 +79,10 @@ TEST_F(BaseConfigInfoTest, ParameterValuesAreEscaped) {
 }
 
 TEST_F(BaseConfigInfoTest, EmptyObjectGivesTheDefaults) {
-    ASSERT_TRUE(Init(R"({"verurl":"x","stage":5,"isH5":1})"));
+    ASSERT_TRUE(Init(R"({"verurl":"x","stage":5,"isH5":1,"own_note_channel":"c9"})"));
+    EXPECT_EQ(OwnNoteChannel(), "c9");
     ASSERT_TRUE(Init("{}", "plat"));  // every field is assigned again
+    EXPECT_EQ(OwnNoteChannel(), "");
     EXPECT_EQ(BaseConfigInfo::PlatformName, "plat");
     EXPECT_TRUE(BaseConfigInfo::showFps);
     EXPECT_EQ(BaseConfigInfo::LocalAreaType, LocalAreaType::CN);

@@ -211,8 +211,7 @@ void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::optional<std::
 }
 
 std::shared_ptr<AuthAccountObject> AccountAuthMgr::ParseAuthResult(const std::string& text) {
-    // The whole answer is routine: kept for diagnosis at info level, not raised as a warning.
-    DLogger::Info("result:{0}", RedactedAnswer(text));
+    DLogger::Warning("result:{0}", RedactedAnswer(text));
     std::string error;
     auto json = Engine::ParseJson(text, error);
     if (!json || !json->is_object()) {

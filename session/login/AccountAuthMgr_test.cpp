@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,11 @@ TEST_F(AccountAuthTest, GoodAnswerIsReadAndItsKeyNeverLogged) {
     EXPECT_EQ(obj->thirdpartyuid, "42");
     EXPECT_EQ(log.lines, std::vector<std::string>{"Success"});
     for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("secret-key"), std::string::npos) << e.Message;
+    // The answer itself is written once, as a warning, with its key left out.
+    const auto answerLine = std::find_if(sink->events.begin(), sink->events.end(),
+                                         [](const DLogEvent& e) { return e.Message.find("result:{") != std::string::npos; });
+    ASSERT_NE(answerLine, sink->events.end());
+    EXPECT_EQ(answerLine->Level, DLogLevel::WARNING);
 
     auto odd = AccountAuthMgr::ParseAuthResult(
         R"({"ret":"0","info":"","uin":1,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1,"accountname":"bob","createtime":"x1"})");

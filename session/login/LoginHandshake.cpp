@@ -282,7 +282,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
 
 void DataCenterSys::InitOnLoginSuccess() {
     RedNoteMgr::Instance().OnLoginSuccess();
-    Call(LoginHooks::OnLoginData);
+    for (const auto& step : LoginHooks::LoginData) Call(step);
     InitModuleByName("MissionDataMgr");
     GameApp::Instance().RoleLogin();
 }

@@ -187,6 +187,19 @@ TEST_F(LoginHandshakeTest, KickReasonsChooseTheDialogText) {
     }
 }
 
+// The login data requests go out in the game's order, whatever order the layers filled them in.
+TEST_F(LoginHandshakeTest, LoginDataStepsRunInTheirOrder) {
+    using Step = LoginHooks::LoginDataStep;
+    std::vector<std::string> ran;
+    const std::vector<std::pair<Step, std::string>> filled = {
+        {Step::PictureBook, "book"}, {Step::Shop, "shop"}, {Step::Friends, "friends"},
+        {Step::FuncOpen, "funcopen"}, {Step::HeadConfigs, "head"}};
+    for (const auto& [step, name] : filled) LoginHooks::SetLoginData(step, [&ran, name = name] { ran.push_back(name); });
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    Push(*Pkg(netMacros::CS_CMD_ROLE_LOGIN_RES));
+    EXPECT_EQ(ran, (std::vector<std::string>{"head", "funcopen", "friends", "shop", "book"}));
+}
+
 TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     std::vector<std::unique_ptr<net::CSActLoginReq>> copies;
     LoginHooks::SendMsg = [&](net::CSPkg& pkg, int32_t) {

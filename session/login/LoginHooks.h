@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/util/CSMsgResult.h"
 
@@ -18,8 +21,12 @@ struct LoginHooks {
     static inline std::function<void(const std::string& title, const std::string& content, const std::string& button,
                                      std::function<void()> onConfirm)>
         ShowConfirm;
-    // The login completion steps of higher layers (head configs, function-open, friends, shop, atlas).
-    static inline std::function<void()> OnLoginData;
+    // The login completion steps of higher layers, run in this order whatever order they were filled in.
+    enum class LoginDataStep { HeadConfigs, FuncOpen, Friends, Shop, PictureBook, Count };
+    static inline std::array<std::function<void()>, static_cast<size_t>(LoginDataStep::Count)> LoginData;
+    static void SetLoginData(LoginDataStep step, std::function<void()> fn) {
+        LoginData[static_cast<size_t>(step)] = std::move(fn);
+    }
     // Requests the chapter start of a new role's first guide chapter.
     static inline std::function<void(int32_t chapterId, int32_t difficulty)> StartChapterReq;
     // Adds a world broadcast to the chat as a system message.
@@ -49,7 +56,7 @@ struct LoginHooks {
         SendMsg = nullptr;
         OnActivityOpenConfig = nullptr;
         ShowConfirm = nullptr;
-        OnLoginData = nullptr;
+        LoginData = {};
         StartChapterReq = nullptr;
         AddSystemChat = nullptr;
         RecheckHeroRedNotes = nullptr;

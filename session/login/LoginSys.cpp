@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/DLogger.h"
+#include "core/app/RoutineMgr.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -12,6 +13,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukUtil.h"
 #include "engine/JsonParse.h"
+#include "engine/Routine.h"
 #include "net/game/GameClient.h"
 #include "net/game/GameClientHooks.h"
 #include "net/game/ProtoUtil.h"
@@ -36,6 +38,11 @@
 namespace KyvGame {
 
 namespace {
+
+Engine::Routine NoticesAfterAuthFailure() {
+    co_await Engine::WaitForSeconds{LoginSys::kNoticeAfterFailure};
+    LoginSys::Instance().LoadNotify();
+}
 
 CommFlagSaveData& Flags() { return ClientSaveData::Instance().GetSaveData<CommFlagSaveData>(); }
 
@@ -190,7 +197,7 @@ void LoginSys::OnAuthSuccess() {
 
 void LoginSys::OnAuthFailed() {
     StopCheckSvrTimer();
-    GameTimerMgr::Instance().CreateUnscaleOnceTimer("OnAuthFailed", kNoticeAfterFailure, [] { LoginSys::Instance().LoadNotify(); });
+    RoutineMgr::Instance().StartGlobalRoutine("OnAuthFailed", NoticesAfterAuthFailure());
 }
 
 void LoginSys::OnAuthLogout() { StopCheckSvrTimer(); }

@@ -10,6 +10,8 @@
 #include "session/SessionTestUtil.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginSys.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
+#include "net/http/DHttpRequest.h"
 #include "platform/SDKCallback.h"
 #include "session/player/ActorHelper.h"
 #include "session/save/ClientSaveData.h"
@@ -76,6 +78,21 @@ TEST_F(LoginSysTest, NoticesNeedANonEmptyList) {
     }
     sys.LoadNotifyRes(CSMsgResult::NetworkError, std::nullopt);
     EXPECT_EQ(log.lines, std::vector<std::string>{"Notify"});
+}
+
+// Every failed authentication loads the notices four seconds later.
+TEST_F(LoginSysTest, AFailedAuthenticationLoadsTheNoticesLater) {
+    const std::string info = R"({"EncKey":"k","Platform":[{"Name":"cn","NoticePath":"https://n.example.invalid/notice"}]})";
+    PlatformConfigMgr::Instance().Reload([&info](std::string_view) { return std::optional<std::string>(info); }, "cn");
+    SessionHttpRecorder* rec = SessionHttpRecorder::Install();
+    LoginSys::Instance().OnAuthFailed();
+    for (int i = 0; i < 38; ++i) Tick(0.1f);
+    EXPECT_TRUE(rec->urls.empty());
+    for (int i = 0; i < 4; ++i) Tick(0.1f);
+    ASSERT_EQ(rec->urls.size(), 1u);
+    EXPECT_EQ(rec->urls[0].rfind("https://n.example.invalid/notice?cid=", 0), 0u) << rec->urls[0];
+    WukGame::DHttpRequest::Unregist();
+    PlatformConfigMgr::Instance().Reload([](std::string_view) { return std::optional<std::string>(); }, "");
 }
 
 TEST_F(LoginSysTest, StopReasonTip) {

@@ -5,10 +5,14 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/schema/Param.h"
+#include "core/app/GameTimer.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukUtil.h"
 #include "net/game/GameClient.h"
@@ -135,6 +139,18 @@ bool WXShareDataMgr::CheckActivtyOpen(uint32_t id) const {
     const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<uint32_t>(param->CostItemID));
     if (goods == nullptr || !CheckCouldUse(id)) return false;
     return WXShareHooks::BattleItemBelowLimit && WXShareHooks::BattleItemBelowLimit(goods->Func.ArrFuncParam[1]);
+}
+
+void WXShareDataMgr::OnBattleWXUseProp(uint32_t itemId) const {
+    const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId);
+    if (goods == nullptr) return;
+    const auto skillId = static_cast<uint32_t>(goods->Func.ArrFuncParam[0]);
+    const auto itemKey = static_cast<uint32_t>(goods->Func.ArrFuncParam[1]);
+    const float delay = ParamConfigMgr::Instance().GetFloatParam(ResDef::FuncIdDef::WXShareDelayTime);
+    GameTimerMgr::Instance().CreateOnceTimer("OnBattleWXUseProp", delay, [skillId, itemKey, itemId] {
+        CoreHooks::ShowTip(G::R(20641011));
+        if (WXShareHooks::UseBattleProp) WXShareHooks::UseBattleProp(skillId, itemKey, itemId);
+    });
 }
 
 void WXShareMgr::OnRoleLogout() { WXShareDataMgr::Instance().ClearData(); }

@@ -36,12 +36,15 @@ struct WXShareHooks {
     static inline std::function<bool(int32_t itemKey)> BattleItemBelowLimit;
     // Random index below n (tests fix it); empty: the process's generator.
     static inline std::function<size_t(size_t n)> RandomIndex;
+    // Uses a battle item in the running battle: the item's skill, its key and the item id.
+    static inline std::function<void(uint32_t skillId, uint32_t itemKey, uint32_t itemId)> UseBattleProp;
 
     static void ResetAll() {
         IsActivityOpen = nullptr;
         IsBattleLoaded = nullptr;
         BattleItemBelowLimit = nullptr;
         RandomIndex = nullptr;
+        UseBattleProp = nullptr;
     }
 };
 
@@ -67,6 +70,8 @@ public:
     const net::CSWeChatShareEntry* GetCSWeChatShareEntry(uint32_t id) const;
     bool CheckCouldUse(uint32_t id) const;
     bool CheckActivtyOpen(uint32_t id) const;
+    // After a share: the item's battle use, a configured delay later, with its tip.
+    void OnBattleWXUseProp(uint32_t itemId) const;
 
 private:
     std::map<uint32_t, std::unique_ptr<net::CSWeChatShareConfigEntry>> m_weChatShareConfigEntryDic;

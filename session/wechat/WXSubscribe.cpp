@@ -5,6 +5,7 @@
 
 #include "core/app/BLogger.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/util/CSMsgResultName.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukUtil.h"
 #include "net/game/GameClient.h"
@@ -130,7 +131,10 @@ void WXSubscribeDataMgr::OnWXSubscripe(const std::string& errCode, const std::ma
         save.Save();
     }
     WukGame::DHttpRequest::Request(url.UrlFullPath(), [](int32_t result, const std::optional<std::string>& text) {
-        if (result != 0) WukGame::BLogger::Warning("ErrCode:" + std::to_string(result) + "ErrMsg:" + text.value_or(""));
+        if (result == 0) return;
+        const char* name = CSMsgResultName(static_cast<CSMsgResult>(result));
+        WukGame::BLogger::Warning("ErrCode:" + (name != nullptr ? std::string(name) : std::to_string(result)) + "ErrMsg:" +
+                                  text.value_or(""));
     });
 }
 

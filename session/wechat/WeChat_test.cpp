@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/GameTime.h"
+#include "core/app/GameTimer.h"
+#include "core/app/LogTestSinks.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/TimeUtil.h"
 #include "net/http/DHttpRequest.h"
@@ -43,10 +46,12 @@ struct RecordingHost : WebGLMiniGame::MiniGameNoHost {
 };
 
 struct RecordingHttp : WukGame::IHttpRequest {
-    void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
+    void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack cb, int32_t, bool) override {
         urls.push_back(url);
+        callbacks.push_back(std::move(cb));
     }
     std::vector<std::string> urls;
+    std::vector<WukGame::HttpCallBack> callbacks;
 };
 
 class WeChatTest : public SessionFixture {
@@ -134,6 +139,30 @@ TEST_F(WeChatTest, ShareWithoutTextsUsesTheDefaultsAndTheInviterQuery) {
     EXPECT_NE(WXShareMgr::BuildQuery(1).find("inviter_roleid=88&inviter_svrid=6&"), std::string::npos);
 }
 
+// After a share the item is used in the battle once the configured delay has passed, with its tip.
+TEST_F(WeChatTest, ASharedBattleItemIsUsedAfterTheDelay) {
+    std::vector<std::string> used;
+    WXShareHooks::UseBattleProp = [&used](uint32_t skill, uint32_t key, uint32_t item) {
+        used.push_back(std::to_string(skill) + "," + std::to_string(key) + "," + std::to_string(item));
+    };
+    WXShareDataMgr::Instance().OnBattleWXUseProp(999);  // no goods config: nothing
+    WXShareDataMgr::Instance().OnBattleWXUseProp(kHeroBox);
+    auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Tick(0.1f);
+            GameTime::StartFrame();
+            GameTimerMgr::Instance().Update();
+        }
+    };
+    frames(4);
+    EXPECT_TRUE(used.empty());
+    EXPECT_TRUE(tips.empty());
+    frames(2);
+    EXPECT_EQ(used, std::vector<std::string>{"500,0,11"});
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("20641011"), std::string::npos) << tips[0];
+}
+
 TEST_F(WeChatTest, BuildListsPickOneIndexBelowTheShortestList) {
     WukGame::BaseConfigInfo::ShareUrls = "u0|u1|u2";
     WukGame::BaseConfigInfo::ShareUrlIds = "i0|i1";
@@ -187,6 +216,15 @@ TEST_F(WeChatTest, ChoicesAreReportedByKindAndTheRequestTimeStored) {
     // An error from the host reports nothing.
     WXSubscribeDataMgr::Instance().OnWXSubscripe("10001", {{"a", "fail"}});
     EXPECT_EQ(rec->urls.size(), 1u);
+    // A failed report is a warning naming the result.
+    uint32_t oldLevel = 0;
+    for (uint32_t bit : {1u, 2u, 4u, 8u, 16u}) oldLevel |= WukGame::BLogger::IsSetLevel(bit) ? bit : 0u;
+    WukGame::BLogger::SetLevel(31);
+    auto* blog = KyvGame::testing::InstallBLogSink();
+    rec->callbacks[0](1, std::nullopt);
+    WukGame::BLogger::SetLevel(oldLevel);
+    ASSERT_FALSE(blog->events.empty());
+    EXPECT_NE(blog->events[0].Message.find("ErrCode:NetworkErrorErrMsg:"), std::string::npos) << blog->events[0].Message;
 }
 
 TEST_F(WeChatTest, ServiceBaseIsTheAuthPathBeforeAuth) {

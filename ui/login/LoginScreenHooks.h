@@ -18,8 +18,6 @@ struct LoginScreenHooks {
     static inline std::function<std::string(int32_t currencyType)> CurrencyIconName;
     // The device clock in seconds since 1970 (the new-server notice); empty: the system clock.
     static inline std::function<int64_t()> NowSeconds;
-    // The platform name of the one channel that shows its own bottom note; none when empty.
-    static inline std::string OwnNoteChannel;
     // The audio manager: the UI background music of a sound id, muting all background music, and the
     // stored volumes.
     static inline std::function<void(int32_t soundId)> PlayUiBgm;
@@ -30,7 +28,6 @@ struct LoginScreenHooks {
         SetSprite = nullptr;
         CurrencyIconName = nullptr;
         NowSeconds = nullptr;
-        OwnNoteChannel.clear();
         PlayUiBgm = nullptr;
         StopOrStartAllBgm = nullptr;
         InitVolume = nullptr;

@@ -13,6 +13,7 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
+#include "core/services/OwnNoteChannel.h"
 #include "net/game/GameClientHooks.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -170,6 +171,24 @@ TEST_F(LoginScreensTest, ServerButtonShowsWithTheDirectoryAndOpensTheSelectorOnl
     main->m_btnSelectSrv->onClick.Invoke();
     Frames(2);
     EXPECT_NE(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
+}
+
+// The bottom note: the channel named by the build config shows its own, other builds the common one.
+TEST_F(LoginScreensTest, TheBuildsOwnNoteChannelShowsItsBottomNote) {
+    const std::string platform = WukGame::BaseConfigInfo::PlatformName;
+    for (const auto& [channel, text] : {std::pair{"c1", "20450003"}, std::pair{"", "21042698"}}) {
+        SCOPED_TRACE(text);
+        WukGame::OwnNoteChannel() = channel;
+        WukGame::BaseConfigInfo::PlatformName = "c1";
+        MainLoginUI* main = OpenMainLogin();
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main->m_textBottom, nullptr);
+        EXPECT_NE(main->m_textBottom->text().find(text), std::string::npos) << main->m_textBottom->text();
+        if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseMainLogin();
+        Frames(2);
+    }
+    WukGame::OwnNoteChannel().clear();
+    WukGame::BaseConfigInfo::PlatformName = platform;
 }
 
 TEST_F(LoginScreensTest, UnauthenticatedStartWithoutARememberedAccountShowsTheForm) {

@@ -7,6 +7,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/OwnNoteChannel.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "core/text/LocalizationManager.h"
@@ -169,8 +170,8 @@ void MainLoginUI::OnCreate() {
     }
     SetActive(m_btnAgeTips.get(), true);
     if (m_textBottom) {
-        const bool ownNote = !LoginScreenHooks::OwnNoteChannel.empty() &&
-                             WukGame::BaseConfigInfo::PlatformName == LoginScreenHooks::OwnNoteChannel;
+        const std::string& ownNoteChannel = WukGame::OwnNoteChannel();
+        const bool ownNote = !ownNoteChannel.empty() && WukGame::BaseConfigInfo::PlatformName == ownNoteChannel;
         if (ownNote) {
             m_textBottom->SetText(G::R(20450003));
         } else if (!WukGame::BaseConfigInfo::IsH5) {

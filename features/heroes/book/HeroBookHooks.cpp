@@ -22,7 +22,10 @@ void AddBookModule(DataCenterRegistry& registry, const char* name) {
 void HeroBookModules::Register(DataCenterRegistry& registry) {
     AddBookModule<HeroPictureBookDataMgr>(registry, "HeroPictureBookDataMgr");
     AddBookModule<HeroPictureBookNetMgr>(registry, "HeroPictureBookNetMgr");
-    AddBookModule<HeroDrawAtlasDataMgr>(registry, "HeroDrawAtlasDataMgr");
+    // The atlas is no data-centre module: only the logout clearing reaches it.
+    if (registry.LogoutStep("HeroDrawAtlasDataMgr") == nullptr) {
+        registry.RegisterLogoutStep("HeroDrawAtlasDataMgr", [] { HeroDrawAtlasDataMgr::Instance().OnRoleLogout(); });
+    }
 }
 
 void InstallHeroBookHooks() {
