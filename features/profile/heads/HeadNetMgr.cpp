@@ -7,6 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/DPlatform.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/CSMsgResultName.h"
 #include "core/util/JsonText.h"
@@ -62,8 +63,9 @@ void HandUploadPhotoRes(CSMsgResult r, const net::CSPkg* p) {
     ShowResult(r, p, "CSUploadPhotoRes", &net::CSPkgBody::UploadPhotoRes, mini ? 0 : HeadNetMgr::kTextUploadSucc);
 }
 
+// An instant game, though a mini-game, still shows the delete's tip.
 void HandDeletePhotoRes(CSMsgResult r, const net::CSPkg* p) {
-    const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
+    const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame() && !WukGame::DPlatform::IsInstantGame();
     ShowResult(r, p, "CSDeletePhotoRes", &net::CSPkgBody::DeletePhotoRes, mini ? 0 : HeadNetMgr::kTextDeleteSuc);
 }
 
