@@ -174,9 +174,9 @@ public:
     bool IsInstantGame() override { return true; }
 };
 
-TEST_F(ProfileLoopbackTest, ADeletedPhotoShowsItsTipOutsideTheMiniGameOrInAnInstantGame) {
+TEST_F(ProfileLoopbackTest, ADeletedPhotoShowsItsTipsOutsideTheMiniGameOrInAnInstantGame) {
     struct Case {
-        bool mini, instant, tip;
+        bool mini, instant, tips;
     };
     const bool hadPlatform = WukGame::DPlatform::GetImp() != nullptr;
     for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
@@ -186,17 +186,25 @@ TEST_F(ProfileLoopbackTest, ADeletedPhotoShowsItsTipOutsideTheMiniGameOrInAnInst
         const uint64_t gid = Heads().HeadInfoRes()->PhotoList[0].GID;
         if (c.mini) WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<WebGLMiniGame::BaseMiniGameImp>());
         if (c.instant) WukGame::DPlatform::RegistImp(std::make_unique<InstantGamePlatform>());
-        const auto tips = [this] { return std::count(shownTips.begin(), shownTips.end(), G::R(HeadNetMgr::kTextDeleteSuc)); };
-        const auto before = tips();
+        const auto count = [this](const std::string& tip) { return std::count(shownTips.begin(), shownTips.end(), tip); };
+        const std::string done = G::R(HeadNetMgr::kTextDeleteSuc), refused = G::R(StandIn::kNotSupported);
+        const auto doneBefore = count(done), refusedBefore = count(refused);
         HeadNetMgr::Instance().SendDeletePhotoReq(gid);
         // The delete's answer comes before the head info it brings.
         const bool deleted = Pump([this] { return Heads().CustomSetImgCount() == 0; });
-        const bool tipped = tips() > before;
+        // The photo is gone: a second delete is refused.
+        const size_t sent = Count(netMacros::CS_CMD_DELETE_PHOTO_URL_REQ);
+        HeadNetMgr::Instance().SendDeletePhotoReq(gid);
+        const bool answered = Pump([this, sent] { return Count(netMacros::CS_CMD_DELETE_PHOTO_URL_REQ) > sent; });
+        Frames(5);
+        const bool tippedDone = count(done) > doneBefore, tippedRefused = count(refused) > refusedBefore;
         WebGLMiniGame::MiniGameLib::Unregist();
         if (hadPlatform) WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
         else WukGame::DPlatform::Unregist();
         ASSERT_TRUE(deleted);
-        EXPECT_EQ(tipped, c.tip);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(tippedDone, c.tips);
+        EXPECT_EQ(tippedRefused, c.tips);
     }
 }
 
