@@ -11,6 +11,8 @@
 #include "config/ResBinUtil.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/services/DPlatform.h"
+#include "core/services/PlatformTestUtil.h"
 #include "engine/SceneObject.h"
 #include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/fashion/StyleUI.h"
@@ -25,6 +27,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeadTitle.h"
@@ -162,6 +165,47 @@ TEST_F(ProfileLoopbackTest, AStoredPhotoIsRegisteredAndAnAnswerNamingAPathIsRefu
     EXPECT_EQ(HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"../etc/passwd"}})")), std::nullopt);
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ), 1u);
+}
+
+// A platform that answers as an instant game.
+class InstantGamePlatform : public WukGame::Testing::FixedPlatform {
+public:
+    InstantGamePlatform() : FixedPlatform({}) {}
+    bool IsInstantGame() override { return true; }
+};
+
+TEST_F(ProfileLoopbackTest, ADeletedPhotoShowsItsTipsOutsideTheMiniGameOrInAnInstantGame) {
+    struct Case {
+        bool mini, instant, tips;
+    };
+    const bool hadPlatform = WukGame::DPlatform::GetImp() != nullptr;
+    for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.mini) + std::to_string(c.instant));
+        ASSERT_TRUE(HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"d4e5.png"}})")));
+        ASSERT_TRUE(Pump([this] { return Heads().CustomSetImgCount() == 1; }));
+        const uint64_t gid = Heads().HeadInfoRes()->PhotoList[0].GID;
+        if (c.mini) WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<WebGLMiniGame::BaseMiniGameImp>());
+        if (c.instant) WukGame::DPlatform::RegistImp(std::make_unique<InstantGamePlatform>());
+        const auto count = [this](const std::string& tip) { return std::count(shownTips.begin(), shownTips.end(), tip); };
+        const std::string done = G::R(HeadNetMgr::kTextDeleteSuc), refused = G::R(StandIn::kNotSupported);
+        const auto doneBefore = count(done), refusedBefore = count(refused);
+        HeadNetMgr::Instance().SendDeletePhotoReq(gid);
+        // The delete's answer comes before the head info it brings.
+        const bool deleted = Pump([this] { return Heads().CustomSetImgCount() == 0; });
+        // The photo is gone: a second delete is refused.
+        const size_t sent = Count(netMacros::CS_CMD_DELETE_PHOTO_URL_REQ);
+        HeadNetMgr::Instance().SendDeletePhotoReq(gid);
+        const bool answered = Pump([this, sent] { return Count(netMacros::CS_CMD_DELETE_PHOTO_URL_REQ) > sent; });
+        Frames(5);
+        const bool tippedDone = count(done) > doneBefore, tippedRefused = count(refused) > refusedBefore;
+        WebGLMiniGame::MiniGameLib::Unregist();
+        if (hadPlatform) WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+        else WukGame::DPlatform::Unregist();
+        ASSERT_TRUE(deleted);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(tippedDone, c.tips);
+        EXPECT_EQ(tippedRefused, c.tips);
+    }
 }
 
 TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {

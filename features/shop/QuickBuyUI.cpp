@@ -8,7 +8,6 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/BuyPowerUI.h"
-#include "features/shop/FBActNetMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
@@ -134,8 +133,6 @@ void ShopUIController::RegUIMessage() {
     GameEvent::AddListener(IShopUI_Event::ShowShopBuyGoodsUIById(), &ShopUIController::ShowShopBuyGoodsUIById);
     GameEvent::AddListener(IShopLogicEvent_Event::JumpMainShop(), &ShopUIController::OnJumpMainShop);
     GameEvent::AddListener(IShopUI_Event::ShowBuyPowerUI(), &ShopUIController::ShowBuyPowerUI);
-    // The social-page window, until the side-activity controller exists.
-    GameEvent::AddListener(IFBActUI_Event::ShowFBActUI(), &ShopUIController::ShowFBActUI);
 }
 
 void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
@@ -155,10 +152,6 @@ void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
 
 void ShopUIController::ShowBuyPowerUI() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BuyPowerUI>(nullptr, false, true);
-}
-
-void ShopUIController::ShowFBActUI() {
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<FBActUI>(nullptr, false, true);
 }
 
 void ShopUIController::ShowQuickBuyUI() {

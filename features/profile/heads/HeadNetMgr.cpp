@@ -7,6 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/DPlatform.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/CSMsgResultName.h"
 #include "core/util/JsonText.h"
@@ -56,15 +57,22 @@ HEAD_RESULT_HANDLER(TitleWearRes, CSTitleWearRes, TitleWearRes, 0)
 HEAD_RESULT_HANDLER(TitleUnwearRes, CSTitleUnwearRes, TitleUnwearRes, 0)
 #undef HEAD_RESULT_HANDLER
 
-// The mini-game build shows nothing after a photo registration or delete.
+// The mini-game build shows nothing after a photo registration or delete, neither tip nor refusal.
 void HandUploadPhotoRes(CSMsgResult r, const net::CSPkg* p) {
-    const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
-    ShowResult(r, p, "CSUploadPhotoRes", &net::CSPkgBody::UploadPhotoRes, mini ? 0 : HeadNetMgr::kTextUploadSucc);
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame()) {
+        (void)CheckedBody(r, p, "CSUploadPhotoRes", &net::CSPkgBody::UploadPhotoRes);
+        return;
+    }
+    ShowResult(r, p, "CSUploadPhotoRes", &net::CSPkgBody::UploadPhotoRes, HeadNetMgr::kTextUploadSucc);
 }
 
+// An instant game, though a mini-game, still shows the delete's tips.
 void HandDeletePhotoRes(CSMsgResult r, const net::CSPkg* p) {
-    const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
-    ShowResult(r, p, "CSDeletePhotoRes", &net::CSPkgBody::DeletePhotoRes, mini ? 0 : HeadNetMgr::kTextDeleteSuc);
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame() && !WukGame::DPlatform::IsInstantGame()) {
+        (void)CheckedBody(r, p, "CSDeletePhotoRes", &net::CSPkgBody::DeletePhotoRes);
+        return;
+    }
+    ShowResult(r, p, "CSDeletePhotoRes", &net::CSPkgBody::DeletePhotoRes, HeadNetMgr::kTextDeleteSuc);
 }
 
 template <class Fill>

@@ -296,6 +296,10 @@ void OfficerUI::OnCreate() {
                 kTextTitle, [this] { Close(); }, CommonPopWindowType::Big, true);
     for (Engine::SceneObject* t : {m_itemOfficerAttr.get(), m_itemOfficerTitleInfo.get(), m_itemOfficerTask.get()})
         HeroUi::SetActive(t, false);
+    if (m_tfUpOfficerBtnRedNote && m_upOfficerRedIcon == nullptr) {
+        m_upOfficerRedIcon = CreateWidgetByType<RedNoteIcon>(m_tfUpOfficerBtnRedNote.get());
+        if (m_upOfficerRedIcon) m_upOfficerRedIcon->ShowRedNode(true);
+    }
     SetValue();
 }
 

@@ -145,6 +145,7 @@ public:
     const std::vector<OfficerAttrData>& AttrRows() const { return m_resAttrDataList; }
     const ResDef::GuanZhiConfig* Selected() const { return m_curShowGuanZhiConfig; }
     const OfficerPassBlock& Pass() const { return m_pass; }
+    const RedNoteIcon* UpOfficerRedIcon() const { return m_upOfficerRedIcon; }
 
     Engine::Ref<Engine::Transform> m_tfCommonBg, m_tfAttrList, m_rectTitleInfoContent, m_tfTaskList, m_tfMaterial,
         m_tfUpOfficerBtnRedNote;
@@ -174,6 +175,8 @@ private:
     std::vector<OfficerTaskItem*> m_taskItemList;
     std::vector<OfficerAttrData> m_resAttrDataList;
     RewardItem* m_materialAwardItem = nullptr;
+    // The promotion button's plain dot.
+    RedNoteIcon* m_upOfficerRedIcon = nullptr;
     OfficerPassBlock m_pass;
     bool m_isFirstScroll = true;
     Engine::TweenHandle m_tweenId;

@@ -63,6 +63,9 @@ TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
     EXPECT_EQ(ui->Selected()->GuanZhiID, 2u);
     EXPECT_FALSE(Shown(ui->m_btnUpOfficer.get()));
     EXPECT_TRUE(Shown(ui->m_btnNoUpOfficer.get()));
+    // The promotion button carries one plain dot.
+    ASSERT_NE(ui->UpOfficerRedIcon(), nullptr);
+    EXPECT_EQ(ui->UpOfficerRedIcon()->transform()->parent(), ui->m_tfUpOfficerBtnRedNote.get());
     ASSERT_EQ(ui->Tasks().size(), 1u);
     EXPECT_TRUE(Shown(ui->Tasks()[0]->m_textNoOpen.get()));
     EXPECT_FALSE(Shown(ui->Tasks()[0]->m_btnGoto.get()));

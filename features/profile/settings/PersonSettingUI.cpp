@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingWindows.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -269,10 +270,11 @@ void PersonSettingUI::UpdateHeadInfo() {
     RefreshRed();
 }
 
+// The rank push brings the new rank before the role data does.
 void PersonSettingUI::OnOfficerDataChange() {
-    const PlayerData* player = Player();
-    if (player == nullptr || m_textOfficer == nullptr || !ProfileHooks::officerName) return;
-    if (std::optional<std::string> name = ProfileHooks::officerName(player->GuanZhiID())) m_textOfficer->SetText(*name);
+    if (m_textOfficer == nullptr) return;
+    if (const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(OfficerDataMgr::Instance().CurGuanZhiID))
+        m_textOfficer->SetText(row->GuanZhiName);
 }
 
 void PersonSettingUI::ShowMusicInfo() {

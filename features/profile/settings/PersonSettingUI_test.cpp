@@ -10,6 +10,7 @@
 
 #include "core/services/BaseConfigInfo.h"
 #include "features/profile/ProfileTestUtil.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "platform/standin/StandinPlatformSwitches.h"
 #include "protocol/schema/Constants.h"
@@ -81,6 +82,25 @@ TEST_F(PersonSettingPlatformTest, TheContactAndFeedbackButtonsFollowTheBuild) {
         ui->Close();
         Frame();
     }
+}
+
+TEST_F(PersonSettingPlatformTest, TheTitleFollowsTheRankPushBeforeTheRoleData) {
+    OfficerDataMgr::Instance().OnRoleLogout();
+    auto rank = [](uint32_t id) {
+        net::CSGuanZhiData d;
+        d.IsTotal = 1;
+        d.CurGuanZhiID = id;
+        OfficerDataMgr::Instance().UpdateGuanZhiData(d);
+    };
+    rank(1);
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(TextOf(ui->m_textOfficer), "主簿");
+    // A promotion: the role data still names the old rank.
+    rank(2);
+    EXPECT_EQ(TextOf(ui->m_textOfficer), "县令");
+    ui->Close();
+    OfficerDataMgr::Instance().OnRoleLogout();
 }
 
 TEST_F(PersonSettingPlatformTest, OnlyAPlainPhoneBuildLogsOutWithoutTheServerSelector) {

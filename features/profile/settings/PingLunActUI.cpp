@@ -6,6 +6,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/WukPlatform.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
 #include "platform/DWukLib.h"
 #include "protocol/schema/Result.h"
@@ -79,6 +80,9 @@ void SpringGameActUIController::RegUIMessage() {
                            }));
     GameEvent::AddListener(IBindAccountActUI_Event::ShowBindAccountActUI(), EventListener::Callable(this, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BindAccountActUI>(nullptr, true);
+                           }));
+    GameEvent::AddListener(IFBActUI_Event::ShowFBActUI(), EventListener::Callable(this, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<FBActUI>(nullptr, true);
                            }));
 }
 

@@ -42,7 +42,7 @@ public:
     std::vector<RewardItemEx*> m_awardItem;
 };
 
-// Opens the store-review window and the account-binding window when they are asked for.
+// Opens the store-review, account-binding and social-page windows when they are asked for.
 class SpringGameActUIController : public IUiController, public EventOwner {
 public:
     void RegUIMessage() override;

@@ -18,8 +18,10 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/PingLunActUI.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingHooks.h"
@@ -38,6 +40,8 @@
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/login/ServerSelectorUI.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -161,6 +165,15 @@ TEST_F(SettingsLoopbackTest, TheReviewIsClaimedAfterItsDelayAndTheWindowCloses) 
     ASSERT_TRUE(Pump([&] { return Window<PingLunActUI>() == nullptr; })) << "the award time closes it";
     EXPECT_GT(PingLunActNetMgr::Instance().GetAwardTime(), 0);
     EXPECT_EQ(rewardCounts.size(), 1u);
+}
+
+TEST_F(SettingsLoopbackTest, TheSocialPageWindowOpensOnceWhenAskedFor) {
+    if (auto* e = GameEvent::Get<IFBActUI>()) e->ShowFBActUI();
+    ASSERT_TRUE(Pump([&] { return Window<FBActUI>() != nullptr; }));
+    Frames(2);
+    const auto& all = UISys::Mgr()->GetAllWindowList();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](UIWindow* w) { return dynamic_cast<FBActUI*>(w) != nullptr; }), 1);
+    Window<FBActUI>()->Close();
 }
 
 TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
