@@ -125,13 +125,29 @@ bool Reached(RunStages::Stage stage) {
 
 bool Shown(const UIWindow* w) { return w && w->IsCreated() && !w->IsInLoading() && w->gameObject() && w->gameObject()->activeInHierarchy(); }
 
+// Where the battle stood when its end was first sent.
+struct EndSent {
+    const void* battle = nullptr;
+    uint32_t frame = 0;
+    int32_t kills = 0;
+};
+
+EndSent& LastEndSent() {
+    static EndSent sent;
+    return sent;
+}
+
 // Said once per battle, whichever comes first: the player's step seeing the end, or the server's
 // answer (the guide's steps or a picture's wait may hold the player's step on the frames between).
+// The frame and kills are those of the end's sending.
 void LogBattleFinish() {
     if (P().finishLogged) return;
     P().finishLogged = true;
-    Engine::Debug::Log(StringFormat::Format("player: the battle ended at frame {0} ({1} kills)", BattleCoreSys::Instance().GetFrameID(),
-                                            BattleSys::Instance().GetKillMonsterNumber()));
+    const EndSent& sent = LastEndSent();
+    const bool noted = sent.battle != nullptr && sent.battle == BattleCoreSys::Instance().CurrentBattle();
+    Engine::Debug::Log(StringFormat::Format("player: the battle ended at frame {0} ({1} kills)",
+                                            noted ? sent.frame : BattleCoreSys::Instance().GetFrameID(),
+                                            noted ? sent.kills : BattleSys::Instance().GetKillMonsterNumber()));
 }
 
 void OnChapterEnd(const std::shared_ptr<net::CSNotifyFinChapter>& fin) {
@@ -357,7 +373,22 @@ bool BattleScreensWiring::TourStep() {
 
 std::vector<std::string> BattleScreensWiring::DefaultHooks() { return BattleScreensHooks::DefaultNames(); }
 
-void BattleScreensWiring::ResetPlayer() { P() = PlayerState{}; }
+void BattleScreensWiring::ResetPlayer() {
+    P() = PlayerState{};
+    LastEndSent() = EndSent{};
+}
+
+bool BattleScreensWiring::NoteBattleEnd() {
+    const void* battle = BattleCoreSys::Instance().CurrentBattle();
+    if (battle == nullptr || !BattleSys::Instance().IsQuitBattle()) {
+        // Forgotten between battles, so a later battle at the same address is noted afresh.
+        LastEndSent() = EndSent{};
+        return false;
+    }
+    if (LastEndSent().battle == battle) return false;
+    LastEndSent() = {battle, BattleCoreSys::Instance().GetFrameID(), BattleSys::Instance().GetKillMonsterNumber()};
+    return true;
+}
 
 void BattleScreensWiring::NextFight() {
     // A later fight is played as the first was, without the pause the first one checked.

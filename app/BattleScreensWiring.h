@@ -19,6 +19,10 @@ struct BattleScreensWiring {
     static void NextFight();
     // The battle windows the main screen reaches (the skills book), opened once each.
     static bool TourStep();
+    // Run every frame: notes where the battle stood when its end was first sent (a battle given up
+    // runs on until the server answers, over as many frames as the answer takes), so what the run
+    // says of the end does not depend on the latency. True in the frame it is noted.
+    static bool NoteBattleEnd();
 };
 
 }  // namespace KyvGame

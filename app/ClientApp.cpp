@@ -36,6 +36,7 @@
 #include "core/text/TextMisses.h"
 #include "core/util/StringFormat.h"
 #include "engine/Application.h"
+#include "engine/render/RgbaImage.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/FrameHooks.h"
@@ -81,6 +82,7 @@
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/WaitingUI.h"
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
@@ -104,6 +106,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/WindowCreatedHook.h"
 #include "app/FrameCost.h"
@@ -257,20 +260,7 @@ namespace {
 bool g_servicesInstalled = false;
 
 // The battle world under the HUD in the pictures, with the damage numbers floating over it.
-bool PaintBattleWorld(Engine::RgbaImage& picture) {
-    // Once the battle's end was sent, the battle may run on until the server answers: the pictures
-    // while the answer is awaited show the world as the first of them did, whatever the latency.
-    static struct {
-        const void* battle = nullptr;
-        Engine::RgbaImage world;
-    } held;
-    const void* battle = BattleCoreSys::Instance().CurrentBattle();
-    const bool awaited = battle != nullptr && BattleSys::Instance().IsQuitBattle();
-    if (awaited && held.battle == battle && held.world.width == picture.width && held.world.height == picture.height) {
-        picture = held.world;
-        return true;
-    }
-    held.battle = nullptr;
+bool DrawBattleWorld(Engine::RgbaImage& picture) {
     if (!BattlePicture::Draw(picture)) return false;
     std::vector<BattlePicture::FloatingText> texts;
     for (const auto& tip : FloatingTipsCtrl::Queue()) {
@@ -281,11 +271,46 @@ bool PaintBattleWorld(Engine::RgbaImage& picture) {
         texts.push_back({go->transform()->position(), tip->Text(), text ? text->color() : Engine::Color(1, 1, 1, 1)});
     }
     BattlePicture::DrawFloatingTexts(picture, texts);
-    if (awaited) {
-        held.battle = battle;
-        held.world = picture;
-    }
     return true;
+}
+
+// Once the battle's end was sent, the battle may run on until the server answers: the pictures
+// while the answer is awaited show the world as it stood in the frame the end was sent, whatever the
+// latency.
+struct HeldWorld {
+    const void* battle = nullptr;
+    bool drawn = false;
+    Engine::RgbaImage world;
+};
+
+HeldWorld& HeldBattleWorld() {
+    static HeldWorld held;
+    return held;
+}
+
+// At the end of the frame whose battle step sent the end (BattleScreensWiring::NoteBattleEnd).
+void HoldBattleWorld() {
+    HeldWorld& held = HeldBattleWorld();
+    held.battle = BattleCoreSys::Instance().CurrentBattle();
+    held.world = Engine::RgbaImage(Engine::Screen::width(), Engine::Screen::height(), {0, 0, 0, 255});
+    held.drawn = DrawBattleWorld(held.world);
+}
+
+bool PaintBattleWorld(Engine::RgbaImage& picture) {
+    HeldWorld& held = HeldBattleWorld();
+    const void* battle = BattleCoreSys::Instance().CurrentBattle();
+    if (battle != nullptr && BattleSys::Instance().IsQuitBattle() && held.battle == battle && held.world.width == picture.width &&
+        held.world.height == picture.height) {
+        if (held.drawn) picture = held.world;
+        return held.drawn;
+    }
+    return DrawBattleWorld(picture);
+}
+
+// A window whose contents come one after another over its first frames: pictured once they all have.
+bool StillAppearing(const UIWindow& window) {
+    if (const auto* booty = dynamic_cast<const ShowDrawCardBootyUI*>(&window)) return !booty->CardsShown();
+    return false;
 }
 
 // Windows popping up, shown at the size and shade their pop tween ends at, for a picture. A
@@ -663,15 +688,20 @@ int ClientApp::Run(const Options& options) {
             static float held = 0;
             const BattleCoreSys& battle = BattleCoreSys::Instance();
             const float time = battle.GetBattleTime();
-            if (!battle.IsCurrBattleFinish() || time == 0) held = time;
+            if ((!battle.IsCurrBattleFinish() && !BattleSys::Instance().IsQuitBattle()) || time == 0) held = time;
             return held;
         };
         // A window's lists may fill from an answer or over its next frames: its picture waits for them.
         WindowCreatedHook() = [](UIWindow* window) {
+            // A waiting overlay shows nothing of its own until a wait has lasted a second: its picture
+            // would show the screen at whatever moment of the exchange the latency puts its opening.
+            if (dynamic_cast<const WaitingOverlay*>(window) != nullptr) return;
             Screenshots::WindowCreated(window->TypeName(), Screenshots::SteadyLists([id = window->WindowId()]() -> std::optional<std::vector<int>> {
                                            UIManager* mgr = UISys::Mgr();
                                            UIWindow* w = mgr ? mgr->FindWindow(id) : nullptr;
                                            if (w == nullptr || !w->IsCreated()) return std::nullopt;
+                                           // Nor is a window still showing itself piece by piece.
+                                           if (StillAppearing(*w)) return std::vector<int>{0};
                                            // Nor is a window the loading screen still covers.
                                            const LoadingUI* loading = mgr->GetWindow<LoadingUI>();
                                            if (loading != nullptr && loading != w && loading->IsCreated() && loading->Visible())
@@ -718,6 +748,7 @@ int ClientApp::Run(const Options& options) {
         const double cpu = ProcessCpuMicros();
         cost.AddFrame(FrameCost::PhaseOf(stages, HeadlessPlayer::Resting()), cpu - lastCpu);
         lastCpu = cpu;
+        if (BattleScreensWiring::NoteBattleEnd() && Screenshots::Started()) HoldBattleWorld();
         if (end.Frame(stages) || g_interrupted) Engine::Application::Quit();
     });
 

@@ -51,7 +51,7 @@ public:
     // then takes the picture of a window of that name itself (TakeWindow), its picture takes this one's
     // place and number, so each window opened has one picture and each page the tour shows one more.
     static void WindowCreated(std::string_view windowName, Settled settled = nullptr);
-    static constexpr int kSettleFrames = 45;
+    static constexpr int kSettleFrames = 90;
     // Settled once the lists rows reads (the rows of each, none when what it reads is gone) each have a
     // row and have stayed the same for kSteadyFrames readings: cells that come one after another are
     // waited for.

@@ -85,6 +85,23 @@ std::optional<uint64_t> WholeNumber(const std::string& value, uint64_t min, uint
     return n;
 }
 
+// The world a client enters from this directory: the one marked new, as the client's directory picks
+// it, else the first listed; 0 without worlds.
+uint16_t EnteredWorld(const nlohmann::json& login) {
+    const auto worlds = login.find("worlds");
+    if (worlds == login.end() || !worlds->is_array()) return 0;
+    uint16_t first = 0;
+    for (const nlohmann::json& w : *worlds) {
+        if (!w.is_object() || !w.contains("world_id") || !w["world_id"].is_number_unsigned()) continue;
+        const uint64_t id = w["world_id"].get<uint64_t>();
+        if (id == 0 || id > 0xFFFF) continue;
+        if (first == 0) first = static_cast<uint16_t>(id);
+        const std::string state = w.contains("state") && w["state"].is_string() ? w["state"].get<std::string>() : std::string();
+        if (("|" + state + "|").find("|new|") != std::string::npos) return static_cast<uint16_t>(id);
+    }
+    return first;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +200,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         gameOptions.encKey = loginJson->value("enc_key", std::string());
+        gameOptions.worldId = EnteredWorld(*loginJson);
         gameOptions.answerRoles = true;
         gameOptions.rolesFile = rolesFile.value_or(std::string());
     }

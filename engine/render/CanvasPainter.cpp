@@ -226,10 +226,23 @@ void LabelBlankImage(RgbaImage& target, const Graphic& g, const Projection& proj
     const float shown = MeanLuminance(target, r.x0, r.y0, r.x1, r.y1);
     const Color ink = shown >= 0.4f ? Color(0.15f, 0.15f, 0.18f, 0.8f) : Color(0.92f, 0.92f, 0.95f, 0.8f);
     Sketch::StrokeRect(target, r.x0, r.y0, r.x1, r.y1, ink);
-    constexpr int kNameSize = 10;
-    if (r.x1 - r.x0 < 3 * kNameSize || r.y1 - r.y0 < kNameSize + 4) return;
     const auto* image = static_cast<const Image*>(&g);
     const Sprite* sprite = image->overrideSprite();
+    // Stand-in art that carries words (a title, a button's label) shows them, as large as the box
+    // allows, in place of its name.
+    if (sprite && !sprite->caption().empty()) {
+        constexpr int kMinCaption = 10, kMaxCaption = 40;
+        const int w = r.x1 - r.x0 - 4, h = r.y1 - r.y0;
+        int size = std::min(kMaxCaption, h * 3 / 5);
+        while (size > kMinCaption && Sketch::LabelWidth(sprite->caption(), size) > w) --size;
+        if (size < kMinCaption || h < kMinCaption) return;
+        const int width = std::min(Sketch::LabelWidth(sprite->caption(), size), w);
+        Sketch::DrawLabel(target, sprite->caption(), r.x0 + 2 + (w - width) / 2, r.y0 + (h - size) / 2, size,
+                          Color(ink.r, ink.g, ink.b, 1.0f), false, r.x1 - 2);
+        return;
+    }
+    constexpr int kNameSize = 10;
+    if (r.x1 - r.x0 < 3 * kNameSize || r.y1 - r.y0 < kNameSize + 4) return;
     const std::string& name = sprite && !sprite->name().empty() ? sprite->name() : g.sceneObject()->name();
     Sketch::DrawLabel(target, name, r.x0 + 2, r.y0 + 2, kNameSize, ink, false, r.x1 - 2);
 }

@@ -328,6 +328,32 @@ TEST_F(CanvasPainterTest, LegiblePicturesDrawBlankImagesAsOutlinedNamedBoxes) {
     EXPECT_EQ(CaptureScreen({.legible = true, .overWorld = true}).At(32, 34), Color32(32, 33, 35, 255));
 }
 
+TEST_F(CanvasPainterTest, LegiblePicturesWriteTheCaptionOfStandInArtInItsBox) {
+    // Rows 9 to 39 of the box; the name's small type would stay above row 22.
+    auto inkBelowTheName = [](const RgbaImage& p) {
+        int ink = 0;
+        for (int y = 24; y < 34; ++y)
+            for (int x = 6; x < 58; ++x) ink += std::fabs(PaintBrightness(p.At(x, y)) - PaintBrightness(p.At(8, 36))) > 0.2f;
+        return ink;
+    };
+    for (const char* caption : {"", "OK"}) {
+        SCOPED_TRACE(caption);
+        SceneObject* canvas = CreateCanvas();
+        Image* img = CreateUi<Image>("Button", canvas, {56, 30});
+        Sprite* art = Sprite::Create(Texture2D::Create(8, 8, "btn_ok"), {0, 0, 8, 8}, {0.5f, 0.5f});
+        art->SetCaption(caption);
+        img->SetSprite(art);
+        Canvas::ForceUpdateCanvases();
+        RgbaImage p = CaptureScreen({.legible = true});
+        if (*caption) {
+            EXPECT_GT(inkBelowTheName(p), 15);
+        } else {
+            EXPECT_EQ(inkBelowTheName(p), 0);
+        }
+        DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(CanvasPainterTest, LegiblePicturesGiveTextsAHaloWhereTheyWouldVanish) {
     struct Case {
         const char* name;

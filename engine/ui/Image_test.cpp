@@ -139,7 +139,7 @@ TEST_F(ImageTest, SpriteSheetsLoadFromBundlesByName) {
     BundleWriter w("atlas_common");
     w.AddAsset("atlas", "Texture2D", R"({"width":256,"height":256})", "a/atlas.texture.json");
     std::string sheet = R"({"texture":"atlas","pixelsPerUnit":100,"sprites":[
-        {"name":"icon_gold","rect":[0,0,32,32],"border":[4,4,4,4]},{"name":"icon_gem","rect":[32,0,32,16],"pivot":[0,0]}]})";
+        {"name":"icon_gold","rect":[0,0,32,32],"border":[4,4,4,4]},{"name":"icon_gem","rect":[32,0,32,16],"pivot":[0,0],"caption":"宝石"}]})";
     w.AddAsset("icon_gold", "Sprite", sheet, "a/common/icon_gold.sprites.json");
     w.AddAsset("icon_gem", "Sprite", sheet, "a/common/icon_gem.sprites.json");
     auto bytes = w.Build();
@@ -152,9 +152,11 @@ TEST_F(ImageTest, SpriteSheetsLoadFromBundlesByName) {
     EXPECT_EQ(gem->rect(), Rect(32, 0, 32, 16));
     EXPECT_EQ(gem->pivot(), Vector2(0, 0));
     EXPECT_EQ(gem->texture(), b->LoadAsset<Texture2D>("atlas"));
+    EXPECT_EQ(gem->caption(), "宝石");
     auto* gold = b->LoadAsset<Sprite>("icon_gold");
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->border(), Vector4(4, 4, 4, 4));
+    EXPECT_EQ(gold->caption(), "");
     EXPECT_EQ(gold->pivot(), Vector2(16, 16));
 }
 
@@ -167,6 +169,7 @@ TEST_F(ImageTest, MalformedAssetDocumentsNameTheField) {
         {"Bad/a.sprites.json", R"({"sprites":[{"name":"a","rect":[0,0,"x",1]}]})", "sprites[0].rect"},
         {"Bad/b.sprites.json", R"({"sprites":[{"rect":[0,0,1,1]}]})", "sprites[0].name"},
         {"Bad/c.sprites.json", R"({"pixelsPerUnit":"big","sprites":[{"name":"c"}]})", "pixelsPerUnit"},
+        {"Bad/h.sprites.json", R"({"sprites":[{"name":"h","caption":7}]})", "sprites[0].caption"},
         {"Bad/d.mat.json", R"({"floats":{"_Cutoff":"half"}})", "floats._Cutoff"},
         {"Bad/e.mat.json", R"({"keywords":"GRAY_ON"})", "keywords"},
         {"Bad/f.font.json", R"({"advances":{"W":"wide"}})", "advances.W"},

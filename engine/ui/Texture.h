@@ -69,6 +69,10 @@ public:
     Texture2D* texture() const { return m_texture.get(); }
     // UV rectangle of the sprite in its texture: (xMin, yMin, xMax, yMax); the whole texture without one.
     Vector4 outerUV() const;
+    // The words the art shows (a title, a button's label), for a stand-in sprite without pixels of its
+    // own: pictures of the screen write them where the art would show them. Empty for most sprites.
+    const std::string& caption() const { return m_caption; }
+    void SetCaption(std::string caption) { m_caption = std::move(caption); }
 
     // pivot is normalised (0.5, 0.5 is the centre).
     static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100,
@@ -81,6 +85,7 @@ private:
     Vector4 m_border;
     float m_pixelsPerUnit = 100;
     Ref<Texture2D> m_texture;
+    std::string m_caption;
 };
 
 }  // namespace Engine

@@ -475,6 +475,10 @@ struct SpriteSheetLoader {
         s->m_pivot = {pivot[0] * rect[2], pivot[1] * rect[3]};
         s->m_border = {border[0], border[1], border[2], border[3]};
         s->m_pixelsPerUnit = ppu;
+        if (auto c = pick->find("caption"); c != pick->end()) {
+            if (!c->is_string()) return Fail(ctx, path + "caption", "a string"), nullptr;
+            s->SetCaption(c->get<std::string>());
+        }
         s->SetName((*pick)["name"].get<std::string>());
         return s;
     }

@@ -147,6 +147,7 @@ void AnswerRoleDetail(Request& req) {
     req.Reply([&](net::CSPkgBody& body) {
         net::CSPublicRoleData& out = body.RoleDetailRes()->RoleData;
         data->BaseData.CopyTo(out.BaseData);
+        out.BaseData.WorldID = req.Options().worldId;
         data->LevelData.CopyTo(out.LevelData);
         // The public record shows the role's first heroes as its line-up.
         net::CSPublicHeroData& heroes = out.HeroData;

@@ -63,6 +63,7 @@ protected:
         o.encKey = kStandInKey;
         o.answerRoles = true;
         o.rolesFile = (dir / "roles.json").string();
+        o.worldId = worldId;
         server = std::make_unique<GameServerStandIn>(o);
         client = std::make_unique<WireClient>(*server, kStandInKey);
     }
@@ -93,6 +94,7 @@ protected:
     }
 
     std::filesystem::path dir;
+    uint16_t worldId = 0;
     std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<WireClient> client;
 };
@@ -150,6 +152,18 @@ TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAns
     EXPECT_EQ(data.BagData.ItemData[1].ItemID, 1001u);
     EXPECT_EQ(data.BagData.ItemData[1].StackCnt, 0u);
     EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ, [](Request&) {}));
+}
+
+TEST_F(GameServerTest, ARolesDetailTellsTheWorldItPlaysOn) {
+    worldId = 2;
+    Restart();
+    LogInAnn();
+    client->Send(netMacros::CS_CMD_ROLE_DETAIL_REQ, [](net::CSPkgBody& b) { b.RoleDetailReq()->RoleID = 555; });
+    std::optional<WireClient::Package> answer = client->Next();
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->cmd, netMacros::CS_CMD_ROLE_DETAIL_RES);
+    EXPECT_EQ(answer->body->RoleDetailRes()->RoleData.BaseData.RoleName, "Ann");
+    EXPECT_EQ(answer->body->RoleDetailRes()->RoleData.BaseData.WorldID, 2);
 }
 
 TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes) {

@@ -103,6 +103,7 @@ void AnswerRoleLogin(Request& req) {
         res.UinInfo.RoleID = role->roleId;
         res.LastLogoutTime = role->lastLogoutTime;
         FillRoleData(*role, ModelPart::kBase | ModelPart::kBag | ModelPart::kLevels | ModelPart::kStages | ModelPart::kFashion, res.RoleData);
+        res.RoleData.BaseData.WorldID = req.Options().worldId;
     });
     const uint32_t now = req.Now();
     req.Push(netMacros::CS_CMD_NOTIFY_SVR_TIME, [&](net::CSPkgBody& body) { body.NotifySvrTime()->SvrTime = now; });

@@ -48,6 +48,8 @@ struct ServerOptions {
     std::vector<uint64_t> gmRoles;
     // Every log line of the server; none keeps them in LogLines() only.
     std::function<void(const std::string&)> logSink;
+    // The world the roles play on, told in their base data (0: none told).
+    uint16_t worldId = 0;
 };
 
 // The parts of the model a change touched; each has its data push (see Request::Changed).

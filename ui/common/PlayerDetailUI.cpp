@@ -1,5 +1,7 @@
 #include "ui/common/PlayerDetailUI.h"
 
+#include <algorithm>
+
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Item.h"
@@ -145,14 +147,15 @@ void PlayerDetailUI::RefreshPlayerInfo() {
         const bool zones = !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(kFuncRankZhanQu, false);
         m_textServerId->SetText(zones ? std::to_string(p.WorldID) + "服" : std::string());
     }
-    // The viewed player's own progress.
+    // The viewed player's own progress; a player who has not reached a chapter of a kind yet stands at
+    // its first.
     if (m_textMainLevelInfo) {
-        m_textMainLevelInfo->SetText(
-            CommonWidgetHooks::Text(21042711, ViewedChapterNum(p, static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL))));
+        m_textMainLevelInfo->SetText(CommonWidgetHooks::Text(
+            21042711, std::max(1, ViewedChapterNum(p, static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL)))));
     }
     if (m_textBossLevelInfo) {
-        m_textBossLevelInfo->SetText(
-            CommonWidgetHooks::Text(20400022, ViewedChapterNum(p, static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS))));
+        m_textBossLevelInfo->SetText(CommonWidgetHooks::Text(
+            20400022, std::max(1, ViewedChapterNum(p, static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS)))));
     }
 }
 

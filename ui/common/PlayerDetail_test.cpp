@@ -93,6 +93,9 @@ TEST_F(PlayerDetailTest, TheCardShowsTheViewedPlayer) {
     EXPECT_EQ(w->m_textLv->text(), "33");
     EXPECT_EQ(w->m_textFight->text(), "123.45W");
     EXPECT_EQ(w->m_textServerId->text(), "12服");
+    // No chapter of either kind reached yet: the player stands at the first of each.
+    EXPECT_EQ(w->m_textMainLevelInfo->text(), "Main 1");
+    EXPECT_EQ(w->m_textBossLevelInfo->text(), "Boss 1");
     ASSERT_EQ(w->HeroItems().size(), 2u);
     // The shared hero icon with the viewed player's own hero: its level and stars.
     const TestHeroIcon::Fill& shown = TestIcon(w->HeroItems()[1]).last;
