@@ -1,9 +1,14 @@
 #include "platform/webgl/WebGLPrepare.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/DPlatform.h"
+#include "core/services/XFileUtil.h"
+#include "engine/Application.h"
 #include "core/util/StringFormat.h"
 #include "engine/Files.h"
 #include "engine/WebRequest.h"
@@ -65,7 +70,29 @@ bool WebGLPrepare::CheckNeedPrepareIOSDllFile() {
 }
 
 Engine::Routine WebGLPrepare::PrepareIOSDllFile() {
-    co_return;
+    if (!DPlatform::IsIosPlatform()) co_return;
+    std::string destDir = WebGLStartupHooks::GetExternalAbDir ? WebGLStartupHooks::GetExternalAbDir() : std::string();
+    for (std::string_view name : kProgramFiles) co_await CopyFile(std::string(name), destDir);
+}
+
+Engine::Routine WebGLPrepare::CopyFile(std::string fileName, std::string destDir) {
+    std::unique_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(systemAbDir() + fileName);
+    request->SendWebRequest();
+    co_await *request;
+    if (request->error().empty() && request->isDone()) {
+        const Engine::Bytes& data = request->data();
+        if (!WukGame::XFileUtil::WriteToFile(destDir, fileName, std::span<const uint8_t>(data.data(), data.size())))
+            m_error = "write " + fileName + " failed";
+    } else {
+        m_error = request->error();
+    }
+}
+
+std::string WebGLPrepare::systemAbDir() {
+    if (DPlatform::IsPcOrEditorPlatform()) return "file:///" + Engine::Application::dataPath() + "/../ab_enc/ab/";
+    if (DPlatform::IsAndroidPlatform()) return Engine::Application::streamingAssetsPath() + "/ab/";
+    if (DPlatform::IsIosPlatform()) return "file://" + Engine::Application::streamingAssetsPath() + "/ab/";
+    return {};
 }
 
 void WebGLImagePrepare::InitUrl() {

@@ -18,6 +18,8 @@ class WebGLPrepare : public WukGame::BBehaviourSingleton<WebGLPrepare> {
 public:
     static constexpr std::string_view kFullTypeName = "WebGLMiniGame.WebGLPrepare";
     static constexpr std::string_view kProgramMd5File = "program_md5.bytes";
+    static constexpr std::string_view kProgramFiles[] = {"BattleCore.dll.bytes", "GameProto.dll.bytes",
+                                                         "GameLogic.dll.bytes"};
 
     WebGLPrepare() = default;
 
@@ -27,8 +29,14 @@ public:
 
     // True when the digest list of the program modules is missing or empty in the bundle directory.
     static bool CheckNeedPrepareIOSDllFile();
-    // Program modules are never downloaded or loaded by this client: this ends at once.
+    // On iOS, copies the program module files from the packaged bundles into the bundle directory,
+    // one after the other; a failed copy leaves its fetch error in error() and the others still run.
+    // Elsewhere it ends at once. The files are only copied, never loaded.
     Engine::Routine PrepareIOSDllFile();
+    // Fetches systemAbDir() + fileName and writes it to destDir/fileName.
+    Engine::Routine CopyFile(std::string fileName, std::string destDir);
+    // Where the packaged bundles are read from; empty on a platform without them.
+    static std::string systemAbDir();
 
 private:
     std::optional<std::string> m_error;

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/services/DJson.h"
+#include "core/services/DPlatform.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/WebRequest.h"
 #include "platform/PlatformTestFixture.h"
 #include "platform/WukLib.h"
 #include "platform/standin/StandinMiniGameHost.h"
@@ -96,7 +100,7 @@ TEST_F(WebGLPrepareTest, FailuresEndThePreparationWithTheirTexts) {
     EXPECT_EQ(rootInfoLoads, 1);
 }
 
-TEST_F(WebGLPrepareTest, ProgramModulesAreNeverCopied) {
+TEST_F(WebGLPrepareTest, ProgramModulesAreCopiedOnlyOffIos) {
     std::string dir = Engine::Application::persistentDataPath() + "/ab/";
     WebGLStartupHooks::GetExternalAbDir = [dir] { return dir; };
     EXPECT_TRUE(WebGLPrepare::CheckNeedPrepareIOSDllFile());
@@ -105,6 +109,45 @@ TEST_F(WebGLPrepareTest, ProgramModulesAreNeverCopied) {
     WebGLPrepare* prep = WebGLPrepare::Instance();
     Run(prep, prep->PrepareIOSDllFile());
     EXPECT_TRUE(web()->requests().empty());
+}
+
+// An iPhone in the web build.
+class IosPlatform : public WukGame::PlatformImp {
+public:
+    bool IsPcOrEditorPlatform() override { return false; }
+    bool IsAndroidPlatform() override { return false; }
+    bool IsIosPlatform() override { return true; }
+};
+
+TEST_F(WebGLPrepareTest, OnIosTheProgramModulesAreFetchedInOrder) {
+    WukGame::DPlatform::RegistImp(std::make_unique<IosPlatform>());
+    struct Unregister {
+        ~Unregister() { WukGame::DPlatform::Unregist(); }
+    } unregister;
+    std::string dir = Engine::Application::persistentDataPath() + "/ab/";
+    WebGLStartupHooks::GetExternalAbDir = [dir] { return dir; };
+    const std::string sys = WebGLPrepare::systemAbDir();
+    EXPECT_EQ(sys, "file://" + Engine::Application::streamingAssetsPath() + "/ab/");
+    web()->Script(std::string(kBase) + "/Config.bytes", WukGame::Testing::Answer(200, "{}"));
+
+    // The package holds none of them: every copy fails, and each still runs.
+    WebGLPrepare* prep = WebGLPrepare::Instance();
+    const size_t sent = Engine::WebRequest::SentRequests().size();
+    Run(prep, prep->StartPrepare());
+    std::vector<std::string> urls;
+    for (size_t i = sent; i < Engine::WebRequest::SentRequests().size(); ++i)
+        urls.push_back(Engine::WebRequest::SentRequests()[i].second);
+    EXPECT_EQ(urls, (std::vector<std::string>{std::string(kBase) + "/Config.bytes", sys + "BattleCore.dll.bytes",
+                                              sys + "GameProto.dll.bytes", sys + "GameLogic.dll.bytes"}));
+    ASSERT_TRUE(prep->error().has_value());
+    EXPECT_NE(prep->error()->find("GameLogic.dll.bytes"), std::string::npos) << "the last fetch error is kept";
+    EXPECT_FALSE(Engine::Files::Exists(dir + "BattleCore.dll.bytes"));
+
+    ASSERT_TRUE(Engine::Files::WriteAllText(dir + "program_md5.bytes", "{}"));
+    const size_t before = Engine::WebRequest::SentRequests().size();
+    Run(prep, prep->StartPrepare());
+    EXPECT_EQ(Engine::WebRequest::SentRequests().size(), before + 1) << "with the digest list present only the config is fetched";
+    EXPECT_FALSE(prep->error().has_value());
 }
 
 TEST_F(WebGLPrepareTest, ImageAddressesAreRegisteredWhenSet) {
