@@ -749,14 +749,14 @@ TEST_F(WiredClientTest, ThePlayerLeavesAScrollOffTheScreenAndTapsOneOnIt) {
             return false;
         }, frames);
     };
-    // Beyond the top of the view (the view without a battle camera shows the field's z within the
-    // camera's size).
-    const BattleCore::FP offZ = BattleCore::FP(83) / BattleCore::FP(10);
+    // Far beyond the top of any view the battle camera takes.
+    const BattleCore::FP offZ = BattleCore::FP(30);
     player->m_dropItemMgr->InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(1), BattleCore::FP::Zero, offZ), BattleCore::FP::Zero);
     ASSERT_TRUE(Until([&waiting] { return waiting() == 1; })) << "the effects wiring never showed the scroll";
     const Engine::Vector3 off = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
-    ASSERT_EQ(CameraMgr::Battle(), nullptr);
-    ASSERT_GT(BattleMainTouchPanel::GroundToScreen(nullptr, off).y, static_cast<float>(Engine::Screen::height()));
+    CameraMgr* camera = CameraMgr::Battle();
+    const Engine::Camera* view = camera ? camera->Cam() : nullptr;
+    ASSERT_GT(BattleMainTouchPanel::GroundToScreen(view, off).y, static_cast<float>(Engine::Screen::height()));
     play(30);
     EXPECT_EQ(waiting(), 1u) << "the player picked up a scroll no finger can reach";
     // Said when the player first sees it, not at every look.
@@ -773,7 +773,7 @@ TEST_F(WiredClientTest, ThePlayerLeavesAScrollOffTheScreenAndTapsOneOnIt) {
     }, 300)) << log().Text();
     EXPECT_EQ(said("player: taps the scroll"), 1) << log().Text();
     const Engine::Vector3 left = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
-    EXPECT_GT(BattleMainTouchPanel::GroundToScreen(nullptr, left).y, static_cast<float>(Engine::Screen::height()))
+    EXPECT_GT(BattleMainTouchPanel::GroundToScreen(view, left).y, static_cast<float>(Engine::Screen::height()))
         << "the scroll left is the one off the screen";
 }
 

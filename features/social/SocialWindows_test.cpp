@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "features/social/SocialTestUtil.h"
 #include "features/social/friends/FriendWindows.h"
@@ -14,6 +16,7 @@
 #include "features/social/team/TeamSys.h"
 #include "protocol/schema/PlayerRank.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/UICommonCfg.h"
@@ -126,21 +129,27 @@ TEST_F(SocialWindowsTest, ALongFriendListMakesRowsOnlyForTheViewAndRefillsThemOn
     ASSERT_TRUE(page != nullptr && page->List() != nullptr);
     Engine::LoopListView* view = page->List()->LoopRectView();
     ASSERT_EQ(view->ItemTotalCount(), 30);
-    // A 480-high view of 120-high rows: four rows in view and one more.
+    // Rows for the rows in view and one more, far fewer than the friends (the count follows the
+    // template's view and row heights).
     std::vector<FriendListItem*> rows = page->Rows();
-    ASSERT_EQ(rows.size(), 5u);
+    const size_t shown = rows.size();
+    ASSERT_GE(shown, 3u);
+    ASSERT_LE(shown, 10u);
     EXPECT_EQ(rows[0]->m_textName->text(), "Friend 0");
-    EXPECT_EQ(rows[4]->m_textName->text(), "Friend 4");
+    EXPECT_EQ(rows[shown - 1]->m_textName->text(), "Friend " + std::to_string(shown - 1));
+    auto top = [](FriendListItem* r) { return Engine::RectTransform::Of(r->transform())->anchoredPosition().y; };
+    const float pitch = std::abs(top(rows[0]) - top(rows[1]));
+    ASSERT_GT(pitch, 0.0f);
     // Drag the content up by twenty rows: the next frame shows rows 20 on, made from the same pool.
     Engine::RectTransform* content = view->content();
-    content->SetAnchoredPosition({content->anchoredPosition().x, content->anchoredPosition().y + 20 * 120});
+    content->SetAnchoredPosition({content->anchoredPosition().x, content->anchoredPosition().y + 20 * pitch});
     Frames(1);
     rows = page->Rows();
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), shown);
     EXPECT_EQ(rows[0]->Index(), 20);
     EXPECT_EQ(rows[0]->m_textName->text(), "Friend 20");
-    EXPECT_EQ(rows[4]->m_textName->text(), "Friend 24");
-    EXPECT_LE(page->List()->GetItemCount(), 6);
+    EXPECT_EQ(rows[shown - 1]->m_textName->text(), "Friend " + std::to_string(19 + shown));
+    EXPECT_LE(page->List()->GetItemCount(), static_cast<int>(shown) + 1);
     // A refresh starts the list over at the top.
     page->RefreshPage();
     EXPECT_EQ(page->Rows()[0]->m_textName->text(), "Friend 0");

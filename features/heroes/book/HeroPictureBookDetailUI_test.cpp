@@ -181,14 +181,13 @@ TEST_F(PictureBookDetailTest, TheListGroupsHeroesByGradingAndOpensTheDetailWindo
     ASSERT_TRUE(PumpUntil([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->FirstActiveAward == 1; }));
     Frame();
     EXPECT_FALSE(three->Items()[0]->m_btnReward->sceneObject()->activeSelf()) << "the page follows the record";
-    // The all tab is on; a filter tab (the sample rows have no icon, so the test makes one) keeps
-    // the gradings of that profession.
+    // The all tab is on; each sample profession row with its small icon has a filter tab, and the tab
+    // of profession 3 keeps the gradings of that profession.
     EXPECT_TRUE(page->AllTab()->IsOn());
-    EXPECT_TRUE(page->AttrTabs().empty());
-    ResDef::AttrDataConfig row;
-    row.AttrID = 3;
-    HeroPictureBookAttrTab* filter = page->AllTab();
-    filter->Row = &row;
+    HeroPictureBookAttrTab* filter = nullptr;
+    for (HeroPictureBookAttrTab* tab : page->AttrTabs())
+        if (tab && tab->Row && tab->Row->AttrID == 3) filter = tab;
+    ASSERT_NE(filter, nullptr);
     page->OnClickTab(filter);
     EXPECT_EQ(page->CurAttrType(), 3);
     ASSERT_EQ(page->Groups().size(), 1u);
@@ -198,7 +197,6 @@ TEST_F(PictureBookDetailTest, TheListGroupsHeroesByGradingAndOpensTheDetailWindo
     HeroPictureBookDetailUI* detail = Mgr().GetWindow<HeroPictureBookDetailUI>();
     EXPECT_EQ(detail->CurHeroID(), 1021u);
     EXPECT_EQ(detail->HeroList(), (std::vector<uint32_t>{1021}));
-    filter->Row = nullptr;
 }
 
 }  // namespace
