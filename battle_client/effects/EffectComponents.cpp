@@ -204,9 +204,9 @@ void EffectOrderRecordBehaviour::RefreshShader() {
     if (m_infos.empty()) CheckShader();
 }
 
-void EffectOrderRecordBehaviour::CheckShader() {
-    m_infos.clear();
-    sceneObject()->VisitPreOrder(true, [this](const Engine::SceneObject* o) {
+std::vector<EffectSoringInfo> RecordSortingOf(const Engine::SceneObject& root) {
+    std::vector<EffectSoringInfo> record;
+    root.VisitPreOrder(true, [&record](const Engine::SceneObject* o) {
         for (Engine::Renderer* r : o->GetComponents<Engine::Renderer>()) {
             if (!r->enabled()) continue;
             auto holder = std::make_shared<EffectSortingRenderer>(r);
@@ -214,19 +214,26 @@ void EffectOrderRecordBehaviour::CheckShader() {
             info.Renderer = [holder]() -> ISortingRenderer* { return holder->Get() ? holder.get() : nullptr; };
             info.OriginalLayerID = r->sortingLayerID();
             info.OriginalOrder = r->sortingOrder();
-            m_infos.push_back(std::move(info));
+            record.push_back(std::move(info));
         }
         return true;
     });
+    return record;
 }
 
-void EffectOrderRecordBehaviour::OnDestroy() {
-    for (const EffectSoringInfo& info : m_infos) {
+void RestoreSortingOf(const std::vector<EffectSoringInfo>& record) {
+    for (const EffectSoringInfo& info : record) {
         ISortingRenderer* r = info.Renderer ? info.Renderer() : nullptr;
         if (r == nullptr) break;
         r->SetSortingLayerID(info.OriginalLayerID);
         r->SetSortingOrder(info.OriginalOrder);
     }
+}
+
+void EffectOrderRecordBehaviour::CheckShader() { m_infos = RecordSortingOf(*sceneObject()); }
+
+void EffectOrderRecordBehaviour::OnDestroy() {
+    RestoreSortingOf(m_infos);
     m_infos.clear();
 }
 

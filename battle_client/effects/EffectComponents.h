@@ -136,6 +136,11 @@ private:
     Engine::Ref<Engine::Renderer> m_renderer;
 };
 
+// The authored sorting of every enabled renderer under root (children and inactive ones included).
+std::vector<EffectSoringInfo> RecordSortingOf(const Engine::SceneObject& root);
+// Puts a record back, up to the first renderer that is gone.
+void RestoreSortingOf(const std::vector<EffectSoringInfo>& record);
+
 // Keeps the authored sorting of every enabled renderer of its object (children and inactive ones
 // included) and puts it back when it goes, so the object returns to the pool as it was authored.
 class EffectOrderRecordBehaviour : public Engine::Behaviour {

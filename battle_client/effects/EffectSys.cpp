@@ -368,28 +368,12 @@ void EffectObject::RecordSorting() {
     m_hasSortingRecord = true;
     Engine::SceneObject* go = m_effectGo.get();
     if (go == nullptr) return;
-    go->VisitPreOrder(true, [this](const Engine::SceneObject* o) {
-        for (Engine::Renderer* r : o->GetComponents<Engine::Renderer>()) {
-            if (!r->enabled()) continue;
-            auto holder = std::make_shared<EffectSortingRenderer>(r);
-            EffectSoringInfo info;
-            info.Renderer = [holder]() -> ISortingRenderer* { return holder->Get() ? holder.get() : nullptr; };
-            info.OriginalLayerID = r->sortingLayerID();
-            info.OriginalOrder = r->sortingOrder();
-            m_sortingRecord.push_back(std::move(info));
-        }
-        return true;
-    });
+    m_sortingRecord = RecordSortingOf(*go);
 }
 
 void EffectObject::RestoreSorting() {
     if (!m_hasSortingRecord) return;
-    for (const EffectSoringInfo& info : m_sortingRecord) {
-        ISortingRenderer* r = info.Renderer ? info.Renderer() : nullptr;
-        if (r == nullptr) break;
-        r->SetSortingLayerID(info.OriginalLayerID);
-        r->SetSortingOrder(info.OriginalOrder);
-    }
+    RestoreSortingOf(m_sortingRecord);
     m_sortingRecord.clear();
     m_hasSortingRecord = false;
 }
