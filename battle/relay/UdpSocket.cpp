@@ -5,6 +5,7 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/error.hpp>
+#include <boost/asio/ip/host_name.hpp>
 
 #include "core/app/BLogger.h"
 #include "core/util/StackTrace.h"
@@ -50,16 +51,22 @@ bool NetUtil::OSSupportsIPv6() {
 
 std::optional<IPEndPoint> NetUtil::GetEndPoint(const std::string& server, int32_t port) {
     if (server.empty() || port < 0 || port > 65535) return std::nullopt;
+    const std::vector<IPAddress> IPs = ResolveAll(server);
+    const std::optional<IPAddress> address = ChooseAddress(IPs, OSSupportsIPv6());
+    if (!address) return std::nullopt;
+    return IPEndPoint(*address, static_cast<uint16_t>(port));
+}
+
+std::vector<NetUtil::IPAddress> NetUtil::ResolveAll(const std::string& server) {
+    std::vector<IPAddress> IPs;
+    if (server.empty()) return IPs;
     boost::asio::io_context io;
     udp::resolver resolver(io);
     boost::system::error_code ec;
     const auto results = resolver.resolve(server, "", ec);
-    if (ec) return std::nullopt;
-    std::vector<IPAddress> IPs;
+    if (ec) return IPs;
     for (const auto& entry : results) IPs.push_back(entry.endpoint().address());
-    const std::optional<IPAddress> address = ChooseAddress(IPs, OSSupportsIPv6());
-    if (!address) return std::nullopt;
-    return IPEndPoint(*address, static_cast<uint16_t>(port));
+    return IPs;
 }
 
 // ---- UdpSocket
@@ -78,6 +85,11 @@ bool UdpSocket::Create(const std::string& serverIp, int32_t localPort, int32_t r
         return false;
     }
     server = *endPoint;
+    if (NetUtil::ResolveAll(serverIp).empty()) {
+        boost::system::error_code hostEc;
+        BLogger::Warning("GetLocal host ip failed: {0}", boost::asio::ip::host_name(hostEc));
+        return false;
+    }
 
     // The socket's family is the server address's, IPv6 where the name offered it.
     const udp protocol = server.protocol();

@@ -22,6 +22,8 @@ public:
     // The first address of the name (the first IPv6 one when the system has IPv6 and the name has
     // one) with the port; none when the name does not resolve.
     static std::optional<IPEndPoint> GetEndPoint(const std::string& server, int32_t port);
+    // Every address the name resolves to, empty when it does not resolve.
+    static std::vector<IPAddress> ResolveAll(const std::string& server);
     // False, leaving `outIPs` alone, when no address is IPv6; otherwise the IPv6 ones in order.
     static bool IsHaveIpV6Address(const std::vector<IPAddress>& IPs, std::vector<IPAddress>& outIPs);
     // The address GetEndPoint takes from a resolved list.
