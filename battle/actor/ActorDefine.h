@@ -3,6 +3,7 @@
 // The values that name actors, their sides, states and events.
 
 #include <cstdint>
+#include <iterator>
 
 namespace BattleCore {
 
@@ -100,6 +101,20 @@ enum class ActorEntityEventType : int32_t {
 };
 
 constexpr int32_t EventId(ActorEntityEventType t) { return static_cast<int32_t>(t); }
+
+// The event type's name, or nullptr for an id without one.
+constexpr const char* ActorEntityEventTypeName(int32_t id) {
+    constexpr const char* kNames[] = {"CtrlMoveToPos",      "ActorStateEvent",   "ActorBuffStateChange",
+                                      "ActorCanMoveChanged", "ActorShiledChanged", "ActorHpChanged",
+                                      "ActorHpAdd",          "HeroLevelChange",   "ActorStateChanged",
+                                      "ActorLeaveMap",       "PlaySkill",         "HeroAttackSuccess",
+                                      "SkillImpacted",       "ProcessDamage",     "ActorBuffAdd",
+                                      "ActorBuffRmv",        "AttackTarget",      "BeAttack",
+                                      "KillEntity",          "BeKill",            "Relive",
+                                      "Reload",              "ReloadEnd",         "ChangeDispSwitchLevel",
+                                      "AIOnHeroRelive",      "ActorAITaskChanged", "ActorBuffStackNumChange"};
+    return id >= 0 && id < static_cast<int32_t>(std::size(kNames)) ? kNames[id] : nullptr;
+}
 
 // Which sides a query takes: all, one side, or every real side but one.
 struct ActorEntitySideFilter {

@@ -1,12 +1,24 @@
 #include "battle/actor/ActorEntityEventDispatcher.h"
 
 #include <algorithm>
+#include <string>
 
+#include "battle/actor/ActorDefine.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
 
 using WukGame::BLogger;
+
+namespace {
+
+// The registration reports name the event type; an id outside the table stays a number.
+std::string EventTypeText(int32_t id) {
+    const char* name = ActorEntityEventTypeName(id);
+    return name ? std::string(name) : std::to_string(id);
+}
+
+}  // namespace
 
 void ActorEntityEventDispatcher::AddEventListenerImp(int32_t id, EventCallback listener, const void* owner) {
     std::vector<Entry>& list = m_dictAllEventListener[id];
@@ -15,9 +27,9 @@ void ActorEntityEventDispatcher::AddEventListenerImp(int32_t id, EventCallback l
         if (e->deleted) {
             // Revived in place: it keeps its position and its first owner.
             e->deleted = false;
-            BLogger::EditorWarning("AddEvent hashId deleted, repeat add: {0}", id);
+            BLogger::EditorWarning("AddEvent hashId deleted, repeat add: {0}", EventTypeText(id));
         } else {
-            BLogger::EditorFatal("AddEvent hashId repeated: {0}", id);
+            BLogger::EditorFatal("AddEvent hashId repeated: {0}", EventTypeText(id));
         }
         return;
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actor/ActorDefine.h"
+#include "core/app/LogTestSinks.h"
+
 #include <string>
 #include <vector>
 
@@ -64,6 +67,46 @@ TEST_F(DispatcherTest, RepeatedRegistrationIsRefused) {
     a.Add(kEv, &ownerB);
     EXPECT_EQ(bus.ListenerCount(kEv), 1u);
     EXPECT_EQ(Send(1), (Trace{"a:1"}));
+}
+
+TEST_F(DispatcherTest, RegistrationReportsNameTheEventType) {
+    auto* sink = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
+    WukGame::BLogger::SetEditorMode(true);
+    WukGame::BLogger::SetEditorFatalException(false);
+    sink->events.clear();
+    Listener& a = Make("a");
+    a.Add(kEv, &ownerA);
+    a.Add(kEv, &ownerA);  // refused
+    bus.AddEventListener(kEv, &a, &Listener::OnPair, &ownerA);
+    bus.AddEventListener(kEv, &a, &Listener::OnPair, &ownerA);
+    trace.clear();
+    bus.SendEvent(kEv, int32_t{1}, int32_t{2});
+    a.Add(99, &ownerA);
+    a.Add(99, &ownerA);  // an id without a name stays a number
+    // Removed during a dispatch and added back before the sweep: revived with a warning.
+    a.action = [](Listener& self) {
+        self.Remove(kEv);
+        self.Add(kEv, nullptr);
+    };
+    bus.SendEvent(kEv, int32_t{3});
+    const auto events = sink->events;
+    WukGame::BLogger::SetEditorFatalException(true);
+    WukGame::BLogger::SetEditorMode(false);
+    WukGame::BLogger::SetLevel(0);
+    auto has = [&](WukGame::BLogLevel level, const std::string& text) {
+        for (const auto& e : events) {
+            if (e.Level == level && e.Message.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(WukGame::BLogLevel::FATAL, "AddEvent hashId repeated: ActorHpChanged"));
+    EXPECT_TRUE(has(WukGame::BLogLevel::FATAL, "AddEvent hashId repeated: 99"));
+    EXPECT_TRUE(has(WukGame::BLogLevel::FATAL, "Invalid event data type: 5"));
+    EXPECT_TRUE(has(WukGame::BLogLevel::WARNING, "AddEvent hashId deleted, repeat add: ActorHpChanged"));
+    EXPECT_STREQ(ActorEntityEventTypeName(EventId(ActorEntityEventType::ActorBuffStackNumChange)),
+                 "ActorBuffStackNumChange");
+    EXPECT_EQ(ActorEntityEventTypeName(27), nullptr);
 }
 
 TEST_F(DispatcherTest, RemovalByOwnerSwapsTheLastIntoTheHole) {
