@@ -317,7 +317,7 @@ void NormalLevelLogic::BattleFinish(bool /*isReVive*/) {
     Context().IsWin = true;
 }
 
-int32_t NormalLevelLogic::GetKillMonsterNumber() const { return m_monsterMgr ? m_monsterMgr->GetKillMonsterNumber() : 0; }
+int32_t NormalLevelLogic::GetKillMonsterNumber() const { return m_monsterMgr ? m_monsterMgr->GetKillMonsterNubmer() : 0; }
 int32_t NormalLevelLogic::GetKillBossNumber() const { return m_monsterMgr ? m_monsterMgr->KillBossCount : 0; }
 
 void NormalLevelLogic::KillAllMonster() {

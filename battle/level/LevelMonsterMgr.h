@@ -63,7 +63,7 @@ public:
     bool isFinish() const { return m_isFnish; }
     void SetIsFinish(bool value) { m_isFnish = value; }
     FP GetRunTime() const { return m_runTime; }
-    int32_t GetKillMonsterNumber() const { return static_cast<int32_t>(m_killMonsterNubmer); }
+    int32_t GetKillMonsterNubmer() const { return static_cast<int32_t>(m_killMonsterNubmer); }
     int32_t PaintedEggshellDropItemID() const { return m_paintedEggshellDropItemID; }
     int32_t FeatherDropItemID() const { return m_featherDropItemID; }
     int32_t ExtraFeatherDropItemID() const { return m_ExtraFeatherDropItemID; }

@@ -108,7 +108,7 @@ TEST(LevelMonsterMgr, KillAllLeavesBossesAndDestructibles) {
     w.b.Logic().KillAllMonster();
     ASSERT_EQ(w.Monsters().size(), 2u);
     EXPECT_TRUE(w.Monsters()[1]->IsBoss());
-    EXPECT_EQ(w.Mgr().GetKillMonsterNumber(), 0) << "only heroes' kills count";
+    EXPECT_EQ(w.Mgr().GetKillMonsterNubmer(), 0) << "only heroes' kills count";
 }
 
 TEST(LevelMonsterMgr, BossBarCountsBossWavesInARow) {

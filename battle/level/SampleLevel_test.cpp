@@ -117,7 +117,7 @@ LevelRun Play(int maxFrames = 30 * 120) {
     }
     r.finishFrame = b.step.CurrFrameId();
     r.finishedAt = b.context->time;
-    r.kills = mgr ? mgr->GetKillMonsterNumber() : 0;
+    r.kills = mgr ? mgr->GetKillMonsterNubmer() : 0;
     r.win = b.context->IsWin && b.battle->HasBattleProcessFinish();
     return r;
 }
