@@ -29,7 +29,7 @@ TEST(ConfigRecordCheck, EveryRecordHasALayout) {
     EXPECT_GE(Layouts_config().size(), 200u);
     for (const RecordLayout* r : Layouts_config()) {
         ASSERT_NE(r, nullptr);
-        EXPECT_TRUE(r->readOnly) << r->name;
+        EXPECT_FALSE(r->readOnly) << r->name;  // every one packs, so the checks re-pack what they read
         EXPECT_TRUE(r->make()) << r->name;
     }
 }

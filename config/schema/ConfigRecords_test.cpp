@@ -172,11 +172,36 @@ TEST(ConfigRecords, EmptyTextsAndShortLengths) {
     }
 }
 
-TEST(ConfigRecords, AreReadOnly) {
+TEST(ConfigRecords, PackWritesWhatUnpackReads) {
     auto goods = std::make_unique<GoodsConfig>();
+    goods->ItemID = 1001;
+    goods->Name = "金币袋";
+    goods->ItemType = 5;
+    goods->Func.FuncValue = 2;
+    goods->Func.ArrFuncParam = {301, -1, 0};
+    goods->GetWayID[3] = 9;
+    goods->UseComposeNeedCnt = 10;
     net::testing::Packed p = Pack(*goods);
-    EXPECT_EQ(p.code, ProtoBase::PbError::PB_NO_IMP);
-    EXPECT_TRUE(p.bytes.empty());
+    ASSERT_EQ(p.code, 0);
+    EXPECT_EQ(p.bytes, RowBytes(*goods));  // the bytes the table writer gives
+    auto back = std::make_unique<GoodsConfig>();
+    EXPECT_EQ(Unpack(*back, p.bytes).used, static_cast<int32_t>(p.bytes.size()));
+    EXPECT_TRUE(*back == *goods);
+
+    // The text maxima hold on the way out as on the way in; a row that does not fit is written only in part.
+    auto open = std::make_unique<FuncOpenConfig>();
+    open->FuncName = std::string(63, 'f');
+    open->OpenTipsDesc = std::string(255, 't');
+    p = Pack(*open);
+    ASSERT_EQ(p.code, 0);
+    auto openBack = std::make_unique<FuncOpenConfig>();
+    ASSERT_EQ(Unpack(*openBack, p.bytes).code, 0);
+    EXPECT_EQ(openBack->OpenTipsDesc, open->OpenTipsDesc);
+    open->OpenTipsDesc.push_back('t');
+    p = Pack(*open);
+    EXPECT_EQ(p.code, ProtoBase::PbError::PB_ERR_STR_LEN_TOO_BIG);
+    EXPECT_LT(p.bytes.size(), RowBytes(*openBack).size());
+    EXPECT_EQ(Pack(*open, 10).code, ProtoBase::PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
 }
 
 }  // namespace

@@ -177,8 +177,10 @@ TEST(TableRecords, RecordsNoTableLoadsStillReadAndWrite) {
     EXPECT_EQ(RecordBytes(DailyChallengePointCfg()).size(), 16u);
     EXPECT_EQ(RecordBytes(EndLessClimbTowerChapterCfg()).size(), 4u + 2 * 5);
     EXPECT_EQ(RecordBytes(ResAttrLvImpactData()).size(), 11u);
-    // Config records are read-only: packing one writes nothing.
-    EXPECT_EQ(net::testing::Pack(*cross).code, ProtoBase::PbError::PB_NO_IMP);
+    // Packing one writes the bytes the table writer gives.
+    net::testing::Packed packed = net::testing::Pack(*cross);
+    EXPECT_EQ(packed.code, 0);
+    EXPECT_EQ(packed.bytes, RecordBytes(*cross));
 }
 
 class ChatRecordsTest : public KyvGame::testing::ConfigMgrTest {};
