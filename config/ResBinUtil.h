@@ -63,8 +63,12 @@ public:
     template <class T>
     static std::optional<ResRowList<T>> ReadResBinBytes(std::span<const uint8_t> bytes, std::string_view fileName) {
         std::string error;
-        std::optional<ResRowList<T>> rows = ProtoBase::ReadResRows<T>(bytes, fileName, error);
-        if (!rows) Report(error);
+        std::string fixedLine;
+        std::optional<ResRowList<T>> rows = ProtoBase::ReadResRows<T>(bytes, fileName, error, &fixedLine);
+        if (!rows) {
+            Report(fixedLine);
+            if (!error.empty()) Report(error);
+        }
         return rows;
     }
 

@@ -146,6 +146,45 @@ TEST_F(ResBinUtilTest, BadFilesFailWithAnErrorAndNothingIsThrown) {
     EXPECT_TRUE(Logged(DLogLevel::ERROR, "table file LadderPriceConfig (LadderPriceConfig) ends inside row 2 of 2"));
 }
 
+TEST_F(ResBinUtilTest, AFailedFileLogsItsFixedLineAndThenWhichFile) {
+    const std::vector<uint8_t> ladder = Ladder({{1, 1, 5}, {1, 2, 6}});
+    std::vector<uint8_t> wrongTag = ladder;
+    wrongTag[3] = 0xEE;
+    std::vector<uint8_t> tooMany = ladder;
+    tooMany[15] = 200;  // the head announces 200 rows
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> lines;
+    };
+    const std::string shortRow = "解析资源容器失败: LadderPriceConfig, 类型:LadderPriceConfig, Ret:PB_ERR_READ_BUFF_INSUFFIX";
+    const Case cases[] = {
+        {"empty", {}, {"加载资源失败: LadderPriceConfig"}},
+        {"19 bytes",
+         std::vector<uint8_t>(ladder.begin(), ladder.begin() + 19),
+         {"读取文件头失败", "读取文件头失败: LadderPriceConfig"}},
+        {"wrong tag", wrongTag, {"读取文件头失败", "读取文件头失败: LadderPriceConfig"}},
+        {"too many rows", tooMany,
+         {shortRow, "table file LadderPriceConfig (LadderPriceConfig) announces 200 rows but only 32 bytes follow the head"}},
+        {"cut inside a row", std::vector<uint8_t>(ladder.begin(), ladder.end() - 2),
+         {shortRow, "table file LadderPriceConfig (LadderPriceConfig) ends inside row 2 of 2"}},
+    };
+    for (const Case& c : cases) {
+        sink->events.clear();
+        loader.files["LadderPriceConfig"] = c.bytes;
+        EXPECT_FALSE(ResBinUtil::ReadResBin<LadderPriceConfig>()) << c.name;
+        // Each line as written, without the level and clock the log puts before it.
+        std::vector<std::string> texts;
+        for (const std::string& line : Lines(DLogLevel::ERROR)) {
+            size_t at = 0;
+            for (int bar = 0; bar < 3 && at != std::string::npos; ++bar) at = line.find('|', at == 0 ? 0 : at + 1);
+            texts.push_back(at == std::string::npos ? line : line.substr(at + 1));
+        }
+        EXPECT_EQ(texts, c.lines) << c.name;
+    }
+    loader.files.erase("LadderPriceConfig");
+}
+
 TEST_F(ResBinUtilTest, EveryTruncationOfAFileFails) {
     const std::vector<uint8_t> file = Texts({{1, "第一"}, {2, ""}, {3, "x"}});
     for (size_t n = 0; n < file.size(); ++n) {

@@ -90,7 +90,10 @@ TEST_F(ParamConfigMgrTest, AnUnreadableFileLeavesItsMapEmptyAndNothingIsThrown) 
     ParamConfigMgr mgr;
     EXPECT_EQ(mgr.GetIntParam(1), 0);
     EXPECT_NE(mgr.GetBattleParam(2), nullptr);
-    EXPECT_EQ(Errors("FuncParamConfig"), 1);
+    // The reader's own line, then the one that says what is wrong with the file.
+    EXPECT_EQ(Errors("FuncParamConfig"), 2);
+    EXPECT_EQ(Errors("解析资源容器失败: FuncParamConfig, 类型:FuncParamConfig, Ret:PB_ERR_READ_BUFF_INSUFFIX"), 1);
+    EXPECT_EQ(Errors("ends inside row 2 of 3"), 1);
 }
 
 }  // namespace

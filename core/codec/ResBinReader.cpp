@@ -30,11 +30,13 @@ bool ResBinReader::ReadHead() {
     const std::string table = "table file " + std::string(m_fileName) + " (" + std::string(m_typeName) + ")";
     if (m_bytes.size() > INT32_MAX) {
         m_error = table + " is too large: " + std::to_string(m_bytes.size()) + " bytes";
+        m_fixedLine = m_error;
         return false;
     }
     std::optional<ResFileHead> head = ParseResFileHead(m_buf);
     if (!head) {
         m_error = "读取文件头失败: " + std::string(m_fileName);
+        m_fixedLine = "读取文件头失败";
         return false;
     }
     m_head = *head;
@@ -44,6 +46,7 @@ bool ResBinReader::ReadHead() {
     if (static_cast<int64_t>(m_head.resnum) > left) {
         m_error = table + " announces " + std::to_string(m_head.resnum) + " rows but only " + std::to_string(left) +
                   " bytes follow the head";
+        SetShortLine();
         return false;
     }
     return true;
@@ -60,12 +63,20 @@ bool ResBinReader::CheckRowWhole(ProtoBaseStruct& probe, int32_t start, uint32_t
     if (ret == 0 && static_cast<size_t>(probeBuf.getUsedSize()) <= tail) return true;
     m_error = "table file " + std::string(m_fileName) + " (" + std::string(m_typeName) + ") ends inside row " +
               std::to_string(index + 1) + " of " + std::to_string(m_head.resnum);
+    SetShortLine();
     return false;
+}
+
+// The data ran out: the codec's own name for a short read stands in the row line.
+void ResBinReader::SetShortLine() {
+    m_fixedLine = "解析资源容器失败: " + std::string(m_fileName) + ", 类型:" + std::string(m_typeName) +
+                  ", Ret:PB_ERR_READ_BUFF_INSUFFIX";
 }
 
 void ResBinReader::SetRowFailure(int32_t code) {
     m_error = "解析资源容器失败: " + std::string(m_fileName) + ", 类型:" + std::string(m_typeName) +
               ", Ret:" + PbError::getErrorString(code);
+    m_fixedLine = m_error;
 }
 
 std::string ResBinKeys::MakeStringKey(uint32_t key1, uint32_t key2, uint32_t key3) {

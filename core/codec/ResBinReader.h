@@ -165,12 +165,16 @@ public:
 
     // What went wrong, empty while nothing did.
     const std::string& Error() const { return m_error; }
+    // The game's own fixed line for the failure ("读取文件头失败", "解析资源容器失败: …"); Error()
+    // then says in a line of its own which file and what, or is the same text.
+    const std::string& FixedLine() const { return m_fixedLine; }
 
 private:
     static constexpr int32_t kWidestNumber = 8;
 
     bool CheckRowWhole(ProtoBaseStruct& probe, int32_t start, uint32_t index);
     void SetRowFailure(int32_t code);
+    void SetShortLine();
 
     std::span<const uint8_t> m_bytes;
     std::string_view m_fileName;
@@ -179,19 +183,33 @@ private:
     PbStack m_stack;
     ResFileHead m_head;
     std::string m_error;
+    std::string m_fixedLine;
 };
 
 // Every row of a table file in file order, or none with `error` set when the file is empty or
-// unreadable.
+// unreadable. With `fixedLine`, that gets the game's fixed line for the failure and `error` the
+// detail naming the file (empty when the fixed line already says it all).
 template <class T>
-std::optional<ResRowList<T>> ReadResRows(std::span<const uint8_t> bytes, std::string_view fileName, std::string& error) {
+std::optional<ResRowList<T>> ReadResRows(std::span<const uint8_t> bytes, std::string_view fileName, std::string& error,
+                                         std::string* fixedLine = nullptr) {
     if (bytes.empty()) {
         error = "加载资源失败: " + std::string(fileName);
+        if (fixedLine) {
+            *fixedLine = std::move(error);
+            error.clear();
+        }
         return std::nullopt;
     }
     ResBinReader reader(bytes, fileName, ResTypeName<T>());
-    if (!reader.ReadHead()) {
+    auto fail = [&] {
         error = reader.Error();
+        if (fixedLine) {
+            *fixedLine = reader.FixedLine();
+            if (error == *fixedLine) error.clear();
+        }
+    };
+    if (!reader.ReadHead()) {
+        fail();
         return std::nullopt;
     }
     ResRowList<T> rows;
@@ -200,7 +218,7 @@ std::optional<ResRowList<T>> ReadResRows(std::span<const uint8_t> bytes, std::st
     for (uint32_t i = 0; i < reader.Head().resnum; ++i) {
         auto row = std::make_shared<T>();
         if (!reader.ReadRow(*row, i)) {
-            error = reader.Error();
+            fail();
             return std::nullopt;
         }
         rows.push_back(std::move(row));
