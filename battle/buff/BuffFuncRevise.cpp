@@ -125,13 +125,15 @@ void BuffFuncDamageTypeReviseDamage::OnCreate() {
 
 void BuffFuncDamageTypeReviseDamage::ProcessDamage(ActorEntity* target, DamageInfo& damageInfo) {
     if (ActorEntity::IsNullLike(target)) return;
-    const bool match = m_triggerType == 1 || (m_triggerType == 2 && damageInfo.isCrit) ||
-                       (m_triggerType == 3 && damageInfo.IsProfoundMeaning);
+    using T = DamageTypeBuffTriggerType;
+    const auto trigger = static_cast<T>(m_triggerType);
+    const bool match = trigger == T::AllDamage || (trigger == T::CriticalHitDamage && damageInfo.isCrit) ||
+                       (trigger == T::ProfoundMeaningDamage && damageInfo.IsProfoundMeaning);
     if (!match) return;
     const FP share = target->ActorData_().HpPercent();
     int32_t n = 0;
-    if (m_fixType == 1) n = (share / m_remainHpRate).AsInt();
-    if (m_fixType == 2) n = ((FP::One - share) / m_remainHpRate).AsInt();
+    if (m_fixType == static_cast<int32_t>(HpFixType::RemainingHp)) n = (share / m_remainHpRate).AsInt();
+    if (m_fixType == static_cast<int32_t>(HpFixType::LossHp)) n = ((FP::One - share) / m_remainHpRate).AsInt();
     damageInfo.damage = BuffRevise::Scale(damageInfo.damage, m_reviseDamageRate * FP(n));
 }
 
@@ -203,11 +205,12 @@ void BuffFuncBeAttackMaybeReviseDamage::OnCreate() {
 
 void BuffFuncBeAttackMaybeReviseDamage::ProcessBeDamage(DamageInfo& damageInfo) {
     bool match = false;
-    switch (m_triggerType) {
-    case 1: match = true; break;
-    case 2: match = damageInfo.isCrit; break;
-    case 3: match = damageInfo.IsProfoundMeaning; break;
-    case 4: match = damageInfo.damage >= (FP(m_owner->ActorData_().MaxHp()) * m_hpPercent).AsInt(); break;
+    using T = BeAttackReviseDamageType;
+    switch (static_cast<T>(m_triggerType)) {
+    case T::AllDamage: match = true; break;
+    case T::CriticalHitDamage: match = damageInfo.isCrit; break;
+    case T::ProfoundMeaningDamage: match = damageInfo.IsProfoundMeaning; break;
+    case T::GreaterThanPercentMaxHpDamage: match = damageInfo.damage >= (FP(m_owner->ActorData_().MaxHp()) * m_hpPercent).AsInt(); break;
     default: break;
     }
     if (!match) return;
@@ -225,10 +228,11 @@ void BuffFuncReviseMonsterDamage::OnCreate() {
 void BuffFuncReviseMonsterDamage::ProcessDamage(ActorEntity* target, DamageInfo& damageInfo) {
     if (!ActorEntityHelper::IsMonsterActor(target)) return;
     bool match = false;
-    switch (m_triggerType) {
-    case 1: match = true; break;
-    case 2: match = target->IsBoss(); break;
-    case 3: {
+    using T = ReviseDamageMonsterType;
+    switch (static_cast<T>(m_triggerType)) {
+    case T::AllMonster: match = true; break;
+    case T::Boss: match = target->IsBoss(); break;
+    case T::NormalMonster: {
         const auto* info = dynamic_cast<const IBuffMonsterInfo*>(target);
         match = info && info->BuffMonsterType() == 0;
         break;
@@ -249,19 +253,20 @@ void BuffFuncReviseTargetDotEffect::OnCreate() {
 
 void BuffFuncReviseTargetDotEffect::Revise(DamageInfo& damageInfo, int32_t impactType, int32_t buffID) const {
     if (m_effectBuffID != 0 && m_effectBuffID != buffID) return;
-    if ((impactType == kHitNoImpact && m_dotType == 1) || (impactType == kAddHp && m_dotType == 2)) {
+    const auto type = static_cast<DotReviseType>(m_dotType);
+    if ((impactType == kHitNoImpact && type == DotReviseType::Damage) || (impactType == kAddHp && type == DotReviseType::Hp)) {
         damageInfo.damage = BuffRevise::Scale(damageInfo.damage, m_reviseDamageRate);
-    } else if (impactType == kAddShield && m_dotType == 3) {
+    } else if (impactType == kAddShield && type == DotReviseType::Shield) {
         damageInfo.shieldVal = BuffRevise::Scale(damageInfo.shieldVal, m_reviseDamageRate);
     }
 }
 
 void BuffFuncReviseTargetDotEffect::ProcessBuffDotCaster(DamageInfo& damageInfo, int32_t impactType, int32_t buffID) {
-    if (m_target == 1) Revise(damageInfo, impactType, buffID);
+    if (m_target == static_cast<int32_t>(ReviseTargetDotTarge::Source)) Revise(damageInfo, impactType, buffID);
 }
 
 void BuffFuncReviseTargetDotEffect::ProcessBuffDotOwner(DamageInfo& damageInfo, int32_t impactType, int32_t buffID) {
-    if (m_target == 2) Revise(damageInfo, impactType, buffID);
+    if (m_target == static_cast<int32_t>(ReviseTargetDotTarge::Owner)) Revise(damageInfo, impactType, buffID);
 }
 
 }  // namespace BattleCore

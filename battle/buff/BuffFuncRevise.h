@@ -33,6 +33,24 @@ enum class FixAttrConditionType : int32_t {
     TargetLowerHp = 12,
 };
 
+// Kind 9: the target's remaining or lost hit points count.
+enum class HpFixType : int32_t { RemainingHp = 1, LossHp = 2 };
+// Kind 9: which hits are revised.
+enum class DamageTypeBuffTriggerType : int32_t { AllDamage = 1, CriticalHitDamage = 2, ProfoundMeaningDamage = 3 };
+// Kind 27: which hits taken may be revised.
+enum class BeAttackReviseDamageType : int32_t {
+    AllDamage = 1,
+    CriticalHitDamage = 2,
+    ProfoundMeaningDamage = 3,
+    GreaterThanPercentMaxHpDamage = 4,
+};
+// Kind 31: which monsters are hit harder.
+enum class ReviseDamageMonsterType : int32_t { AllMonster = 1, Boss = 2, NormalMonster = 3 };
+// Kind 32: whose tick hook revises.
+enum class ReviseTargetDotTarge : int32_t { Source = 1, Owner = 2 };
+// Kind 32: which ticks are revised.
+enum class DotReviseType : int32_t { Damage = 1, Hp = 2, Shield = 3 };
+
 class BuffFuncFixAttrValue : public BuffBaseFunc {
 public:
     void OnCreate() override;

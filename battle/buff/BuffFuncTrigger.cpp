@@ -199,18 +199,18 @@ void BuffFuncHPChangeAddBuff::OnDestroy() { Unlisten(ActorEntityEventType::Actor
 void BuffFuncHPChangeAddBuff::OnHpChanged(int32_t change) {
     const FP maxHp(m_owner->ActorData_().MaxHp());
     FP* sum = nullptr;
-    if (m_changeType == 1 && change >= 1) {
+    if (m_changeType == static_cast<int32_t>(BuffHpChangeType::RecoverHP) && change >= 1) {
         m_recoverSum = m_recoverSum + FP(change) / maxHp;
         sum = &m_recoverSum;
-    } else if (m_changeType == 2 && change < 0) {
+    } else if (m_changeType == static_cast<int32_t>(BuffHpChangeType::LossHP) && change < 0) {
         m_lossSum = m_lossSum + FP(-static_cast<int64_t>(change)) / maxHp;
         sum = &m_lossSum;
     }
     if (!sum || *sum < m_percent) return;
     *sum = *sum - m_percent;
-    if (m_targetType == 1) {
+    if (m_targetType == static_cast<int32_t>(BuffHpChangeTriggerTargetType::Self)) {
         AddOwnBuff(m_buffId);
-    } else if (m_targetType == 2) {
+    } else if (m_targetType == static_cast<int32_t>(BuffHpChangeTriggerTargetType::AllFriends)) {
         const auto& list = Context().actorMgr->GetAllActorsBySide(m_owner->ActorEntitySide_, false);
         // The side list can be refilled by a recipient's functions; read it live.
         for (size_t i = 0; i < list.size(); ++i) {

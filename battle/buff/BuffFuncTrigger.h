@@ -25,6 +25,11 @@ enum class BehaviorBuffConditionType : int32_t {
     Relive = 9,
 };
 
+// Which change of the holder's hit points kind 11 sums.
+enum class BuffHpChangeType : int32_t { RecoverHP = 1, LossHP = 2 };
+// Who receives kind 11's buff.
+enum class BuffHpChangeTriggerTargetType : int32_t { Self = 1, AllFriends = 2 };
+
 class BuffFuncBehaviorAddBuff : public BuffBaseFunc {
 public:
     void OnCreate() override;

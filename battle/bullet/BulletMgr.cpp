@@ -51,6 +51,15 @@ void ForceDestroySkillBulletDataMgr::RemoveData(uint32_t actorId, uint32_t skill
     m_dictData.erase(it);
 }
 
+// ---- factory ----------------------------------------------------------------------------------
+
+FlyBullet* BulletFactory::CreateFlyBulletObejct(BattleContext& context) { return Take<FlyBullet>(context); }
+RayBullet* BulletFactory::CreateRayBulletObject(BattleContext& context) { return Take<RayBullet>(context); }
+LightChainBullet* BulletFactory::CreateLightChainBullet(BattleContext& context) { return Take<LightChainBullet>(context); }
+ShootPointBullet* BulletFactory::CreateShootPointBulletObject(BattleContext& context) {
+    return Take<ShootPointBullet>(context);
+}
+
 // ---- manager ----------------------------------------------------------------------------------
 
 CreateBulletBaseParam BulletMgr::CreateBaseParam(ActorEntity* caster, uint32_t skillId,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/actor/ActorDefine.h"
@@ -55,6 +56,18 @@ private:
     }
     std::map<uint64_t, std::shared_ptr<ForceDestroySkillBulletData>> m_dictData;
     std::vector<std::shared_ptr<ForceDestroySkillBulletData>> m_dataList;
+};
+
+// Takes a bullet of one kind from the battle's pool of that kind, bound to the battle.
+class BulletFactory {
+public:
+    static FlyBullet* CreateFlyBulletObejct(BattleContext& context);
+    static RayBullet* CreateRayBulletObject(BattleContext& context);
+    static LightChainBullet* CreateLightChainBullet(BattleContext& context);
+    static ShootPointBullet* CreateShootPointBulletObject(BattleContext& context);
+    // The same for any pooled kind.
+    template <class T>
+    static T* Take(BattleContext& context);
 };
 
 class BulletMgr : public BattleSystem {
@@ -124,12 +137,29 @@ private:
 };
 
 template <class T>
-T* BulletMgr::TakeFromPool() {
-    FMemPool<T>& pool = Context().Pools().template GetPool<FMemPool<T>>();
+T* BulletFactory::Take(BattleContext& context) {
+    FMemPool<T>& pool = context.Pools().template GetPool<FMemPool<T>>();
     T* bullet = pool.Alloc();
     bullet->m_memPool = &pool;
+    bullet->InitEntity(context);
+    return bullet;
+}
+
+template <class T>
+T* BulletMgr::TakeFromPool() {
+    T* bullet = nullptr;
+    if constexpr (std::is_same_v<T, FlyBullet>) {
+        bullet = BulletFactory::CreateFlyBulletObejct(Context());
+    } else if constexpr (std::is_same_v<T, RayBullet>) {
+        bullet = BulletFactory::CreateRayBulletObject(Context());
+    } else if constexpr (std::is_same_v<T, LightChainBullet>) {
+        bullet = BulletFactory::CreateLightChainBullet(Context());
+    } else if constexpr (std::is_same_v<T, ShootPointBullet>) {
+        bullet = BulletFactory::CreateShootPointBulletObject(Context());
+    } else {
+        bullet = BulletFactory::Take<T>(Context());
+    }
     bullet->m_createSeq = ++m_lastCreateSeq;
-    bullet->InitEntity(Context());
     return bullet;
 }
 

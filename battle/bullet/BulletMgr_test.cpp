@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include "battle/bullet/FlyBullet.h"
+#include "battle/bullet/LightChainBullet.h"
+#include "battle/bullet/RayBullet.h"
+#include "battle/bullet/ShootPointBullet.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -124,6 +128,27 @@ TEST_F(BulletFixture, AKeptReferenceReachesItsBulletOnlyUntilItIsPooled) {
     EXPECT_EQ(BulletRef<TestBullet>(again).Get(), again);
     EXPECT_GT(again->CreateSeq(), firstSeq);
     EXPECT_EQ(BulletRef<TestBullet>().Get(), nullptr);
+}
+
+TEST_F(BulletFixture, TheFactoryHandsBackTheLastPooledObjectOfEachKind) {
+    BattleContext& ctx = *b.context;
+    FlyBullet* fly = BulletFactory::CreateFlyBulletObejct(ctx);
+    RayBullet* ray = BulletFactory::CreateRayBulletObject(ctx);
+    LightChainBullet* chain = BulletFactory::CreateLightChainBullet(ctx);
+    ShootPointBullet* point = BulletFactory::CreateShootPointBulletObject(ctx);
+    // Each comes from its kind's pool of the battle and goes back to it.
+    EXPECT_EQ(fly->m_memPool, &ctx.Pools().GetPool<FMemPool<FlyBullet>>());
+    EXPECT_EQ(ray->m_memPool, &ctx.Pools().GetPool<FMemPool<RayBullet>>());
+    EXPECT_EQ(chain->m_memPool, &ctx.Pools().GetPool<FMemPool<LightChainBullet>>());
+    EXPECT_EQ(point->m_memPool, &ctx.Pools().GetPool<FMemPool<ShootPointBullet>>());
+    EXPECT_EQ(&fly->Context(), &ctx);
+    fly->SelfDestroy();
+    ray->SelfDestroy();
+    chain->SelfDestroy();
+    point->SelfDestroy();
+    EXPECT_EQ(BulletFactory::CreateFlyBulletObejct(ctx), fly);
+    EXPECT_FALSE(fly->m_isDestoryed);
+    fly->SelfDestroy();
 }
 
 TEST_F(BulletFixture, NoBulletWithoutARepeatManager) {

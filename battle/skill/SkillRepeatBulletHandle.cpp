@@ -11,6 +11,7 @@
 #include "battle/skill/SkillBulletHandle.h"
 #include "battle/skill/SkillDispMerge.h"
 #include "core/app/BLogger.h"
+#include "core/codec/ResBinReader.h"
 
 namespace BattleCore {
 
@@ -182,7 +183,7 @@ void SkillRepeatBulletHandle::FireFromHit(ActorEntity* caster, const SkillElemBu
             }
             [[fallthrough]];
         default:
-            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)),
+            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", ProtoBase::ResKeyText(pos.m_type),
                                  m_skillId);
             return;
     }

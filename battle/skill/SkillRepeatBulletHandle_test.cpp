@@ -270,6 +270,22 @@ TEST_F(SkillBulletRepeat, SceneAndScreenEdgeHitsTurnTheShot) {
     }
 }
 
+TEST_F(SkillBulletRepeat, AnUnknownPositionTypeIsNamedByItsNumber) {
+    // Design data may carry a type the build does not know; it is refused, not a crash.
+    StartWith(Element(R::HitSceneEvent, static_cast<P>(9), D::FireAsNormal));
+    auto* sink = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
+    sink->events.clear();
+    Mgr().TriggerHitSceneEvent(1, kTrigger, TSVector::right, At(1, 2), TSVector::right, 0);
+    const auto events = sink->events;
+    WukGame::BLogger::SetLevel(0);
+    Collect();
+    EXPECT_TRUE(made.empty());
+    bool named = false;
+    for (const auto& e : events) named = named || e.Message.find("Invalid skill fire type: 9, SkillId[1]") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 TEST_F(SkillBulletRepeat, SelfTriggerTurnsTheCaster) {
     struct Case {
         D fireDir;

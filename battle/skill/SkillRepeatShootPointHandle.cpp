@@ -5,6 +5,7 @@
 #include "battle/player/HeroEntity.h"
 #include "battle/skill/SkillRepeatShootIdCheck.h"
 #include "core/app/BLogger.h"
+#include "core/codec/ResBinReader.h"
 
 namespace BattleCore {
 
@@ -61,7 +62,7 @@ void SkillRepeatShootPointHandle::OnHitScene(ActorEntity* caster, const HitWallT
     const SkillElemShootPoint& elem = ElemData();
     const P type = elem.m_position.m_type;
     if (type != P::FromHitPoint && type != P::FireToPos) {
-        BLogger::EditorWarning("invalid position type: {0}", static_cast<int32_t>(type));
+        BLogger::EditorWarning("invalid position type: {0}", ProtoBase::ResKeyText(type));
         return;
     }
     BulletMgr& bullets = *Context().bulletMgr;

@@ -4,12 +4,15 @@
 
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/ShootPointBullet.h"
+#include "battle/player/UnitTestUtil.h"
 #include "battle/skill/SkillTestUtil.h"
+#include "core/app/BLogger.h"
 
 namespace BattleCore {
 namespace {
 
 using namespace testing;
+using WukGame::BLogger;
 using P = SkillElemPositionType;
 using R = SkillRepeatTriggleEvent;
 
@@ -130,7 +133,14 @@ TEST(SkillRepeatShootPointHandle, SceneHitsAndSelfEventsByPositionType) {
     };
     for (const Case& k : cases) {
         RepeatPoints scene(Point(R::HitSceneEvent, k.type));
-        scene.mgr->TriggerHitSceneEvent(1, kPointHeard, At(1, 2));
+        {
+            LogWatch log;
+            BLogger::SetEditorMode(true);
+            scene.mgr->TriggerHitSceneEvent(1, kPointHeard, At(1, 2));
+            BLogger::SetEditorMode(false);
+            // The refused type is named in the editor warning.
+            EXPECT_EQ(log.Contains(std::string("invalid position type: ") + EnumName(k.type)), !k.onScene);
+        }
         ASSERT_EQ(scene.Emitters().size(), k.onScene ? 1u : 0u);
         // Placed a little above the hit, facing forward.
         if (k.onScene && k.type == P::FromHitPoint) {
