@@ -15,6 +15,7 @@
 #include "battle/skill/SkillRuleEventHandle.h"
 #include "battle/skill/SkillShootPointHandle.h"
 #include "battle/skill/SkillTranslateHandle.h"
+#include "core/codec/ResBinReader.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -370,7 +371,7 @@ bool SkillCaster::CheckTriggleEvent(const SkillPlayData& playData, const SkillTr
         case SkillTriggleEvent::AnimStopEvent: return true;
         case SkillTriggleEvent::TimeEvent: return runTime >= param->m_eventTime;
         default:
-            BLogger::Warning("invalid skill triggle event type: {0} SkillId[{1}]", std::string(EnumName(eventType)),
+            BLogger::Warning("invalid skill triggle event type: {0} SkillId[{1}]", ProtoBase::ResKeyText(eventType),
                              playData.m_skillId);
             return false;
     }

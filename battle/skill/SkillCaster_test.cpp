@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/player/UnitTestUtil.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -273,6 +274,24 @@ TEST(SkillCaster, TriggerPassesAndTheAnimationStopEvent) {
     EXPECT_EQ(c.CurrSkillId(), 0u);
     b.Step();
     EXPECT_TRUE(c.RunningPlays().empty());
+}
+
+TEST(SkillCaster, AnUnknownTriggerEventIsNamedByItsNumber) {
+    // Design data may carry an event kind the build does not know: a warning, not a crash.
+    CastBattle b(1234, 10);
+    const E unknown = static_cast<E>(9);
+    SkillDispData d = AnimOnly(FP::Half);
+    d.m_allElemEffect.emplace();
+    d.m_allElemEffect->push_back(Timed<SkillElemEffect>(unknown, FP::Zero, E::NoneEvent, FP::Zero));
+    b.Skill(1, SkillType::ACTIVE_SKILL, std::move(d));
+    b.Start();
+    SkillCaster& c = CasterOf(b.Hero());
+    c.PlaySkill(1, nullptr, true, false);
+    SkillPlayData* p = c.CurrPlayData();
+    ASSERT_NE(p, nullptr);
+    LogWatch log;
+    c.TriggleEvent(*p, unknown);
+    EXPECT_TRUE(log.Contains("invalid skill triggle event type: 9 SkillId[1]"));
 }
 
 TEST(SkillCaster, CastWithoutHandlesIsFreedByTheNextStep) {
