@@ -37,7 +37,10 @@ void Show(Engine::Image* img, Engine::Sprite* sprite, bool makePixelPerfect) {
 
 Engine::Sprite* ReleaseSpriteLoader::KeptSprite(const std::string& texName) const {
     auto it = m_textureDic2.find(texName);
-    return it == m_textureDic2.end() ? nullptr : it->second.get();
+    if (it == m_textureDic2.end()) return nullptr;
+    // A kept sprite whose texture the engine has since unloaded draws nothing: it is loaded again.
+    Engine::Sprite* sprite = it->second.get();
+    return sprite != nullptr && sprite->texture() != nullptr ? sprite : nullptr;
 }
 
 bool ReleaseSpriteLoader::LoadTextureFromStream(Engine::Image* img, const std::string& texName, bool makePixelPerfect) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/CoreHooks.h"
+#include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Texture.h"
 #include "startup/release/StartupHooks.h"
@@ -63,6 +64,21 @@ TEST_F(ReleaseSpriteLoaderTest, StreamFilesAreReadOnceAndFailuresRemembered) {
         EXPECT_FALSE(UIReleaseTextureHelper::SetReleaseLogo(a, name, false, false)) << name;
         EXPECT_EQ(m_reads[std::string(name) + ".png"], 1) << name;
     }
+}
+
+TEST_F(ReleaseSpriteLoaderTest, ATextureTheEngineUnloadedIsReadAgain) {
+    Engine::Image* a = NewImage("A");
+    ASSERT_TRUE(UIReleaseTextureHelper::SetReleaseLogo(a, "logo", false, false));
+    ASSERT_NE(a->sprite(), nullptr);
+    Engine::DestroyImmediate(a->sprite()->texture());
+    ASSERT_EQ(a->sprite()->texture(), nullptr);
+
+    Engine::Image* b = NewImage("B");
+    ASSERT_TRUE(UIReleaseTextureHelper::SetReleaseLogo(b, "logo", false, false));
+    EXPECT_EQ(m_reads["logo.png"], 2);
+    ASSERT_NE(b->sprite(), nullptr);
+    ASSERT_NE(b->sprite()->texture(), nullptr);
+    EXPECT_EQ(b->sprite()->texture()->width(), 32);
 }
 
 TEST_F(ReleaseSpriteLoaderTest, MiniGameDownloadsFromRegisteredAddresses) {
