@@ -112,7 +112,7 @@ void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog
 void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
     m_dialogIos = dialog.isShown() ? &dialog : nullptr;
     if (m_dialogIos) m_dialog = nullptr;
-    ShowDialog(dialog.isShown(), std::string(), dialog.content(), "OK", dialog.helpLabel(), true);
+    ShowDialog(dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(), true);
 }
 
 HybridStartupScreenView::HybridStartupScreenView(Engine::SceneObject& root) : m_root(&root) {
@@ -203,7 +203,7 @@ void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& 
 
 void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
     m_dialogIos = dialog.isShown() ? &dialog : nullptr;
-    Show(m_confirmIos, dialog.isShown(), std::string(), dialog.content(), "OK", dialog.helpLabel(), true);
+    Show(m_confirmIos, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(), true);
 }
 
 Engine::Image* HybridStartupScreenView::FindImage(std::string_view childName) {

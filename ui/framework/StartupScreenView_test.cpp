@@ -133,6 +133,14 @@ TEST_F(StartupScreenViewTest, AHostsOwnObjectsCarryTheStartUpScreen) {
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel"}));
     EXPECT_FALSE(root->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
     startup->ShowConfirmIos("New version", [&] { answers.push_back("update"); }, [&] { answers.push_back("help"); });
+    // Both dialogs carry the title and the confirm label of the start-up texts.
+    const WukGame::ReleaseConfirmBehaviourIos labels(nullptr);
+    EXPECT_EQ(text("ConfirmUIIos/TextContent"), "New version");
+    EXPECT_EQ(text("ConfirmUIIos/TextTitle"), labels.title());
+    EXPECT_EQ(text("ConfirmUIIos/TextTitle"), text("ConfirmUI/TextTitle"));
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonConfirm/Title"), labels.confirmLabel());
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonConfirm/Title"), text("ConfirmUI/GoButton/ButtonConfirm/Title"));
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonHelp/Title"), labels.helpLabel());
     press("ConfirmUIIos/GoButton/ButtonHelp");
     press("ConfirmUIIos/GoButton/ButtonConfirm");
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "help", "update"}));
