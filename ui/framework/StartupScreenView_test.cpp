@@ -50,6 +50,36 @@ TEST_F(StartupScreenViewTest, DrawsTheStartUpAndAnswersTheDialogButtons) {
     EXPECT_FALSE(dialog.isShown());
 }
 
+TEST_F(StartupScreenViewTest, TheDownloadScreenDrawsItsStateAndItsButtonPresses) {
+    DownloadScreenView view;
+    Engine::SceneObject* root = view.screen().screen().gameObject();
+    ASSERT_NE(root, nullptr);
+    Engine::SceneObject* button = root->transform()->Find("m_btnControl")->sceneObject();
+    EXPECT_FALSE(button->activeSelf());
+    int presses = 0;
+    view.SetButton(true, "Pause", [&] { ++presses; });
+    view.SetTitle("42%");
+    view.SetProgress(0.42f);
+    WukGame::ReleaseConfirmBehaviour box(view.MessageBoxView());
+    box.ShowConfirm("Downloading", false, nullptr, nullptr);
+    Frame();
+    std::string dump = DumpWindow(root);
+    EXPECT_NE(dump.find("\"Pause\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"42%\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Downloading\""), std::string::npos) << dump;
+    auto* slider = root->transform()->Find("m_sliderProgress")->sceneObject()->GetComponent<Engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->maxValue(), 1.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.42f);
+    EXPECT_TRUE(button->activeSelf());
+    ASSERT_TRUE(Click(root, "m_btnControl"));
+    EXPECT_EQ(presses, 1);
+    // Nothing presses the message box by itself.
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_TRUE(box.isShown());
+    view.SetButton(false, "Pause", {});
+    EXPECT_FALSE(button->activeSelf());
+}
+
 TEST_F(StartupScreenViewTest, MissingTemplateDrawsNothing) {
     UIResources::SetTemplateLoader([](std::string_view) { return nullptr; });
     StartupScreenView view;
