@@ -1,9 +1,12 @@
 // The start-up screen drawn from its template, with its dialog answered through the harness.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "ui/framework/StartupScreenView.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "engine/Scene.h"
+#include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/release/XGameStartup.h"
 #include "ui/framework/UIResources.h"
@@ -78,6 +81,27 @@ TEST_F(StartupScreenViewTest, TheDownloadScreenDrawsItsStateAndItsButtonPresses)
     EXPECT_TRUE(box.isShown());
     view.SetButton(false, "Pause", {});
     EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(StartupScreenViewTest, TheDownloadScreenGoesWithItsScene) {
+    WukGame::DownloadUIBase::CreateView = []() -> std::unique_ptr<WukGame::IDownloadScreenView> {
+        return std::make_unique<DownloadScreenView>();
+    };
+    auto* screen = Engine::SceneObject::Create("obb")->AddComponent<WukGame::ObbDownBehaviour>();
+    for (int i = 0; i < 4; ++i) Frame();
+    WukGame::DownloadUIBase::CreateView = {};
+    ASSERT_NE(screen->view(), nullptr);
+    Engine::SceneObject* drawn = Engine::SceneObject::Find("StartupScreen(Clone)");
+    ASSERT_NE(drawn, nullptr);
+    // Without a downloader the screen offers the start button.
+    EXPECT_TRUE(drawn->transform()->Find("m_btnControl")->sceneObject()->activeSelf());
+    Engine::SceneManager::RegisterSceneDocument("Test/AfterDownload",
+                                                nlohmann::json::parse(R"({"format":"scene/1","roots":[]})"));
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Test/AfterDownload"));
+    Frame();
+    Frame();
+    EXPECT_EQ(Engine::SceneObject::Find("StartupScreen(Clone)"), nullptr);
+    EXPECT_EQ(Engine::SceneObject::Find("obb"), nullptr);
 }
 
 TEST_F(StartupScreenViewTest, MissingTemplateDrawsNothing) {
