@@ -57,6 +57,7 @@
 #include "platform/SDKCallback.h"
 #include "platform/webgl/WebGLLogReport.h"
 #include "startup/release/GameMain.h"
+#include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/ObbMgr.h"
 #include "startup/release/SevenZip.h"
 #include "startup/release/SmallPackage.h"
@@ -620,6 +621,10 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
         g_startupScreen->headless().giveUp = [](const std::string& reason) { GiveUp("start-up: " + reason); };
         return &g_startupScreen->Create();
     };
+    // The expansion-file download scene draws on the same template.
+    WukGame::DownloadUIBase::CreateView = []() -> std::unique_ptr<WukGame::IDownloadScreenView> {
+        return std::make_unique<DownloadScreenView>();
+    };
     Engine::SceneManager::LoadScene("SceneRelease");
 }
 
@@ -791,6 +796,7 @@ int ClientApp::Run(const Options& options) {
     HeadlessPlayer::Stop();
     GameMain::InitInGameMode = {};
     WukGame::XGameStartup::CreateView = {};
+    WukGame::DownloadUIBase::CreateView = {};
     g_startupScreen.reset();
     Engine::Shutdown();
     UnwireClock();

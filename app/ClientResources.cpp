@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "engine/Template.h"
 #include "platform/webgl/WebGLAssetFileSet.h"
+#include "platform/webgl/WebGLHelper.h"
 #include "platform/webgl/WebGLHooks.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "startup/bundle/AssetBundleLoader.h"
@@ -93,6 +94,8 @@ WukGame::AssetBundleLoader* Loader() { return WukGame::AssetBundleLoader::Instan
 void ClientApp::InstallResources() {
     using namespace WukGame;
     DResources::RegistImp(std::make_unique<ResourcesImp>());
+    // The web build's preload set admits synchronous loads in an editor run without bundles.
+    DResources::IsCurrInPreload = [](const std::string& resPath) { return WebGLMiniGame::DWebGLHelper::IsCurrInPreload(resPath); };
 
     UIResources::SetTemplateLoader([](std::string_view path) -> const Engine::SceneObjectTemplate* {
         return DResources::LoadResourceAsset<Engine::SceneObjectTemplate>(std::string(path));

@@ -84,7 +84,9 @@ bool AssetBundleLoader::SyncLoadStep(const std::string& bundle, const std::strin
     if (const auto* deps = AssetBundleDepend::Instance().GetAssetDeps(bundle)) {
         std::vector<std::string> copy = *deps;
         for (const auto& dep : copy)
-            if (!m_syncReadAbMerge.count(dep)) SyncLoadStep(dep, bundle, persist, stack);
+            // A dependency that does not open leaves the load standing; the line names it for the search.
+            if (!m_syncReadAbMerge.count(dep) && !SyncLoadStep(dep, bundle, persist, stack))
+                BLogger::Warning("dependency {0} of {1} not opened", MapMd5Name(dep), MapMd5Name(bundle));
     }
     pool.MarkAssetBundleDependLoad(bundle);
     return true;

@@ -4,7 +4,10 @@
 
 #include <iterator>
 
+#include "core/app/BLogger.h"
+#include "core/app/LogHandlers.h"
 #include "engine/WebRequest.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/ScriptedWebTransport.h"
 
 namespace WukGame::Testing {
@@ -51,8 +54,15 @@ TEST_F(AssetBundleLoaderTest, MissingDependencyStillLoadsTheAsset) {
     WriteDependencyTree();
     std::filesystem::remove(m_dir / "c.ab");
     AssetBundleLoader* loader = InitLoader();
+    BLogger::SetLogHandler(std::make_unique<EngineLogHandler>());
+    BLogger::SetLevel(31);
+    Engine::Testing::LogCapture log;
     EXPECT_NE(loader->LoadResource<Engine::TextAsset>("UI/Main", true), nullptr);
     EXPECT_FALSE(loader->IsAllDependAbLoaded("r"));
+    // The missing bundle is named once, by its first dependent.
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "dependency c of a not opened")) << log.Text();
+    EXPECT_FALSE(log.Contains("dependency c of b")) << log.Text();
+    BLogger::SetLevel(0);
 }
 
 TEST_F(AssetBundleLoaderTest, FailuresGiveNone) {

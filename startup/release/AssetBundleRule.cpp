@@ -5,10 +5,14 @@
 
 namespace WukGame {
 
+const char* const AssetBundleCipher::kBuildKey =
+#include "startup/release/BundleKeyBuildSettings.inc"
+    ;
+
 namespace {
 
 std::string& KeyText() {
-    static std::string key = AssetBundleCipher::kDefaultKey;
+    static std::string key = AssetBundleCipher::kBuildKey;
     return key;
 }
 

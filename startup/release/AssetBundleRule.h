@@ -53,7 +53,8 @@ private:
 // 20-character bundle key, a build setting shared with the bundle builder.
 class AssetBundleCipher {
 public:
-    static constexpr const char* kDefaultKey = "gc-bundle-key-000001";
+    // The key of the build (its setting GC_BUNDLE_KEY).
+    static const char* const kBuildKey;
     static void SetKeyText(std::string key);
     static const std::vector<uint32_t>& GetEncodeKey();
     static std::vector<uint8_t>& EncodeAb(std::vector<uint8_t>& data);

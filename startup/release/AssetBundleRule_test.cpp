@@ -1,5 +1,12 @@
 #include "startup/release/AssetBundleRule.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/crypto/FastXXTEA.h"
+
 #include <gtest/gtest.h>
 
 #include "startup/release/AsyncTextFileSet.h"
@@ -48,6 +55,26 @@ TEST(AssetBundleRules, CipherRoundTripsWholeBlocksOnly) {
     std::vector<uint8_t> small(15, 1);
     EXPECT_EQ(AssetBundleCipher::EncodeAb(small), std::vector<uint8_t>(15, 1));
     EXPECT_EQ(AssetBundleCipher::GetEncodeKey().size(), 5u);
+}
+
+TEST(AssetBundleRules, CipherKeyIsTheBuildSetting) {
+    const std::string buildKey = AssetBundleCipher::kBuildKey;
+    ASSERT_EQ(buildKey.size(), 20u);
+    EXPECT_TRUE(std::all_of(buildKey.begin(), buildKey.end(), [](char c) { return c >= ' ' && c <= '~'; }));
+    EXPECT_EQ(AssetBundleCipher::GetEncodeKey(),
+              FastXXTEA::ToUInt32Array(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(buildKey.data()),
+                                                                buildKey.size()),
+                                       false));
+    // Another key encrypts otherwise; the build's key is restored for the tests that follow.
+    std::vector<uint8_t> withBuildKey(32, 7);
+    AssetBundleCipher::EncodeAb(withBuildKey);
+    AssetBundleCipher::SetKeyText("another-key-of-20-ch");
+    std::vector<uint8_t> withOther(32, 7);
+    AssetBundleCipher::EncodeAb(withOther);
+    AssetBundleCipher::SetKeyText(buildKey);
+    EXPECT_NE(withOther, withBuildKey);
+    std::vector<uint8_t> again(32, 7);
+    EXPECT_EQ(AssetBundleCipher::EncodeAb(again), withBuildKey);
 }
 
 class TextFileSetTest : public StartupFixture {};

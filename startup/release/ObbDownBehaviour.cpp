@@ -17,6 +17,25 @@ using T = StartupTextDefine;
 
 DownloadUIBase::DownloadUIBase() : m_confirmUI(std::make_unique<ReleaseConfirmBehaviour>(nullptr)) {}
 
+void DownloadUIBase::SetView(std::unique_ptr<IDownloadScreenView> view) {
+    m_view = std::move(view);
+    m_confirmUI->SetView(m_view ? m_view->MessageBoxView() : nullptr);
+    if (!m_view) return;
+    m_view->SetTitle(m_title);
+    m_view->SetProgress(m_process);
+    m_view->SetButton(m_btnShown, m_btnText, [this] { OnCtrlBtnClick(); });
+}
+
+void DownloadUIBase::SetTitle(std::string title) {
+    m_title = std::move(title);
+    if (m_view) m_view->SetTitle(m_title);
+}
+
+void DownloadUIBase::SetProcess(float value) {
+    m_process = value;
+    if (m_view) m_view->SetProgress(m_process);
+}
+
 void DownloadUIBase::ShowText(const std::string& text) {
     if (text.empty()) {
         if (m_confirmUI->isShown()) m_confirmUI->OnConfirm();
@@ -35,6 +54,7 @@ void DownloadUIBase::ShowCtrlBtn(std::string labelText, std::function<void()> on
     m_btnText = std::move(labelText);
     m_ctrlBtnOnClick = std::move(onBtnClick);
     m_btnShown = true;
+    if (m_view) m_view->SetButton(true, m_btnText, [this] { OnCtrlBtnClick(); });
 }
 
 void DownloadUIBase::OnCtrlBtnClick() {
@@ -43,6 +63,7 @@ void DownloadUIBase::OnCtrlBtnClick() {
 }
 
 void ObbDownBehaviour::Start() {
+    if (!m_view && CreateView) SetView(CreateView());
     m_obbImp = &ObbMgr::Instance().GetObbInterface();
     if (m_obbImp->StartDownLoadObb() == 0) {
         ShowText(StartupText(T::ID_STARTUP_OBB_DOWNLOAD_NONE));
@@ -61,8 +82,8 @@ void ObbDownBehaviour::RestartStatus() {
 void ObbDownBehaviour::ShowProgress(bool detail) {
     const ObbDownloadProgress* p = m_obbImp->GetProgress();
     float value = p && p->mOverallTotal >= 1 ? static_cast<float>(p->mOverallProgress) / static_cast<float>(p->mOverallTotal) : 0;
-    m_process = value;
-    m_title = std::to_string(static_cast<int>(value * 100)) + "%";
+    SetProcess(value);
+    SetTitle(std::to_string(static_cast<int>(value * 100)) + "%");
     if (detail && p)
         ShowText(StartupText(T::ID_STARTUP_OBB_PROGRESS, {GetDataSizeDisp(p->mOverallProgress), GetDataSizeDisp(p->mOverallTotal),
                                                           std::to_string(p->mCurrentSpeed)}));
@@ -104,6 +125,7 @@ Engine::Routine ObbDownBehaviour::StatusRoutine() {
             text();
             ShowProgress(false);
             m_btnShown = false;
+            if (m_view) m_view->SetButton(false, m_btnText, {});
             // The download is complete: back to the start-up, which now finds the file.
             Engine::SceneManager::LoadScene("SceneRelease");
             co_return;

@@ -13,11 +13,29 @@
 
 namespace WukGame {
 
+// What the download screen draws (the UI framework's). The message box draws through the start-up
+// screen's dialog.
+class IDownloadScreenView {
+public:
+    virtual ~IDownloadScreenView() = default;
+    virtual void SetTitle(const std::string& text) = 0;
+    // 0..1.
+    virtual void SetProgress(float value) = 0;
+    // The control button; a press calls onClick.
+    virtual void SetButton(bool shown, const std::string& label, std::function<void()> onClick) = 0;
+    virtual IStartupScreenView* MessageBoxView() = 0;
+};
+
 // The download screen's base: a title, a 0..1 slider, a message box and one control button.
 class DownloadUIBase : public Engine::Behaviour {
     ENGINE_OBJECT(DownloadUIBase, Engine::Behaviour)
 public:
+    // The client's screen; without one the screen only keeps its state.
+    static inline std::function<std::unique_ptr<IDownloadScreenView>()> CreateView;
+
     DownloadUIBase();
+    void SetView(std::unique_ptr<IDownloadScreenView> view);
+    IDownloadScreenView* view() const { return m_view.get(); }
     // An empty text hides the message box.
     void ShowText(const std::string& text);
     static std::string GetDataSizeDisp(int64_t size);
@@ -31,6 +49,11 @@ public:
     bool buttonShown() const { return m_btnShown; }
 
 protected:
+    void SetTitle(std::string title);
+    void SetProcess(float value);
+
+    // Before the message box, which draws on it: destroyed after it.
+    std::unique_ptr<IDownloadScreenView> m_view;
     std::string m_title;
     float m_process = 0;
     std::unique_ptr<ReleaseConfirmBehaviour> m_confirmUI;

@@ -377,8 +377,13 @@ TEST_F(StartupLoopbackTest, GrayUpdateSkipsTheSizeDialogAndAsksForARestart) {
 
 TEST_F(StartupLoopbackTest, NoDataFolderStopsAtTheFirstScreen) {
     StartupHooks::GetDataDir = [] { return std::string(); };
+    GameCoreConfig::SetRunWebGL(true);
     StartClient();
     RunFrames(5);
+    // The bundle settings of the start-up came first: the web platform flag is off, names are not hashed.
+    EXPECT_FALSE(GameCoreConfig::RunWebGLMode());
+    EXPECT_FALSE(AssetBundleUtil::m_abHashMd5);
+    EXPECT_TRUE(GameCoreConfig::UseAssetBundle);
     EXPECT_EQ(events, (std::vector<std::string>{"event_startup", "event_fail_startup:find sdcard failed"}));
     EXPECT_EQ(view.title(), "找不到存储卡");
     EXPECT_TRUE(server.Requests().empty());

@@ -89,6 +89,8 @@ TEST_F(StartupTextTest, HelpDialogStaysOpen) {
     EXPECT_EQ(helps, 11);
     EXPECT_EQ(dialog.content(), "b");
     EXPECT_EQ(dialog.helpLabel(), "帮助");
+    EXPECT_EQ(dialog.confirmLabel(), "确定");
+    EXPECT_EQ(dialog.title(), "提示");
 }
 
 TEST_F(StartupTextTest, HeadlessViewPressesTheDefaultButtonAfterItsDelay) {

@@ -29,6 +29,7 @@
 #include "startup/release/AssetUpdater.h"
 #include "startup/release/AssetVersionMgr.h"
 #include "startup/release/EngineSceneLoader.h"
+#include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/ObbMgr.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
@@ -55,6 +56,7 @@ inline void ResetStartupState() {
     AssetBundlePrepare::ResetForTests();
     StartupTextConfigMgr::ResetForTests();
     ObbMgr::ResetForTests();
+    DownloadUIBase::CreateView = {};
     EngineSceneLoader::ResetForTests();
     AssetBundleFileMgr::ResetForTests();
     AssetBundleUtil::ResetSettings();

@@ -136,7 +136,7 @@ void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviour& dialog) {
 }
 
 void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) {
-    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [OK|" + dialog.helpLabel() + "]");
+    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [" + dialog.confirmLabel() + "|" + dialog.helpLabel() + "]");
     m_pendingIos = &dialog;
     m_pressAt = Engine::Time::realtimeSinceStartupAsDouble() + pressDelay;
 }

@@ -98,7 +98,9 @@ public:
     void OnHelp();
 
     bool isShown() const { return m_shown; }
+    const std::string& title() const { return m_title; }
     const std::string& content() const { return m_content; }
+    const std::string& confirmLabel() const { return m_confirmLabel; }
     const std::string& helpLabel() const { return m_helpLabel; }
 
 private:

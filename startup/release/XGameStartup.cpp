@@ -335,6 +335,8 @@ void XGameStartup::Update() {
 }
 
 void XGameStartup::InitAbStartup() {
+    // The web platform flag starts off; the rules take the web mode that remains (an instant game's).
+    GameCoreConfig::SetRunWebGL(false);
     AssetBundleConfig::InitConfig(true, GameCoreConfig::RunWebGLMode());
     AssetBundleUtil::SetExternAssetBundleDir(ReleaseUtil::GetDataDir() + "/StreamingAssets/ab/");
     AssetBundleUtil::m_abHashMd5 = false;

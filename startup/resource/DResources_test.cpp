@@ -1,6 +1,9 @@
 #include "startup/resource/DResources.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "startup/bundle/BundleTestFixture.h"
@@ -9,6 +12,7 @@
 #include "startup/resource/ResBinFacadeResources.h"
 #include "startup/resource/XResource.h"
 #include "engine/Scene.h"
+#include "core/services/PlatformTestUtil.h"
 
 namespace WukGame::Testing {
 namespace {
@@ -26,6 +30,7 @@ protected:
         DResources::RegistImp(std::make_unique<ResourcesImp>());
     }
     void TearDown() override {
+        DResources::IsCurrInPreload = {};
         DResources::Unregist();
         XResCacheMgr::ResetForTests();
         GameCoreConfig::UseAssetBundle = false;
@@ -190,6 +195,35 @@ TEST_F(DResourcesTest, NeutralAnswersWithoutAnImplementation) {
     EXPECT_EQ(DResources::LoadTextResource("Cfg/A"), std::nullopt);
     EXPECT_EQ(DResources::GetCacheResourceCount(), 0);
     DResources::DestroyObjectByTransform(nullptr);
+}
+
+TEST_F(DResourcesTest, EditorRunsOfTheWebBuildLoadOnlyPreloadedPathsAtOnce) {
+    Engine::Resources::AddFile("UI/Gate.template.json", Template("Gate"));
+    std::set<std::string> preloaded;
+    DResources::IsCurrInPreload = [&preloaded](const std::string& path) { return preloaded.count(path) > 0; };
+    DPlatform::Unregist();
+    DPlatform::RegistImp(std::make_unique<FixedPlatform>(PlatformKind{.editor = true, .web = true}));
+    EXPECT_EQ(DResources::LoadResourceAsset<Engine::SceneObjectTemplate>("UI/Gate"), nullptr);
+    EXPECT_EQ(DResources::AllocSceneObject("UI/Gate", nullptr), nullptr);
+    preloaded.insert("UI/Gate");
+    EXPECT_NE(DResources::LoadResourceAsset<Engine::SceneObjectTemplate>("UI/Gate"), nullptr);
+    Engine::SceneObject* made = DResources::AllocSceneObject("UI/Gate", nullptr);
+    ASSERT_NE(made, nullptr);
+    DResources::DestroyObject(made);
+    // Bundles in use, or a run outside the editor, load at once whatever the preload set holds.
+    preloaded.clear();
+    GameCoreConfig::UseAssetBundle = true;
+    EXPECT_TRUE(DResources::IsCanSyncLoad("UI/Gate"));
+    GameCoreConfig::UseAssetBundle = false;
+    DPlatform::Unregist();
+    DPlatform::RegistImp(std::make_unique<FixedPlatform>(PlatformKind{.web = true}));
+    EXPECT_NE(DResources::LoadResourceAsset<Engine::SceneObjectTemplate>("UI/Gate"), nullptr);
+    // Without the platform's preload set nothing counts as preloaded.
+    DPlatform::Unregist();
+    DPlatform::RegistImp(std::make_unique<FixedPlatform>(PlatformKind{.editor = true, .web = true}));
+    DResources::IsCurrInPreload = {};
+    EXPECT_FALSE(DResources::IsCanSyncLoad("UI/Gate"));
+    DPlatform::Unregist();  // the fixture runs without a platform
 }
 
 TEST_F(DResourcesTest, BuiltInResourcesOutsideBundleMode) {

@@ -17,10 +17,17 @@ public:
             errInfo = "read file[" + m_path + "] failed:" + Engine::Files::LastError();
             return std::nullopt;
         }
-        if (bytes->empty()) {
+        if (m_length < 1 || bytes->empty()) {
             errInfo = "file is empty";
             return std::nullopt;
         }
+        // The length taken at opening is what is read; a file cut since then is refused.
+        if (static_cast<int64_t>(bytes->size()) < m_length) {
+            errInfo = "read file failed: " + m_path + ", expect size: " + std::to_string(m_length) +
+                      ", read len: " + std::to_string(bytes->size());
+            return std::nullopt;
+        }
+        bytes->resize(static_cast<size_t>(m_length));
         return bytes;
     }
 

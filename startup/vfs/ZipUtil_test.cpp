@@ -77,5 +77,22 @@ TEST_F(PackageZipTest, ADownloadedFileHidesThePackagedOne) {
     EXPECT_FALSE(broken.GetFileEntryByIdx(0));
 }
 
+TEST_F(PackageZipTest, AnExternalFileReadsTheLengthItHadWhenOpened) {
+    AssetBundleUtil::SetExternAssetBundleDir(ExternDir());
+    VfsLocalFsDriver driver(ExternDir());
+    std::string error;
+    ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "a.ab", "abcd"));
+    auto grown = driver.OpenReader("a.ab", error);
+    ASSERT_TRUE(grown);
+    ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "a.ab", "abcdef"));
+    EXPECT_EQ(grown->Read(error), (std::vector<uint8_t>{'a', 'b', 'c', 'd'}));
+    auto cut = driver.OpenReader("a.ab", error);
+    ASSERT_TRUE(cut);
+    ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "a.ab", "ab"));
+    error.clear();
+    EXPECT_FALSE(cut->Read(error));
+    EXPECT_EQ(error, "read file failed: " + ExternDir() + "a.ab, expect size: 6, read len: 2");
+}
+
 }  // namespace
 }  // namespace WukGame::Testing

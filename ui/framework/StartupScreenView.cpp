@@ -112,7 +112,7 @@ void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog
 void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
     m_dialogIos = dialog.isShown() ? &dialog : nullptr;
     if (m_dialogIos) m_dialog = nullptr;
-    ShowDialog(dialog.isShown(), std::string(), dialog.content(), "OK", dialog.helpLabel(), true);
+    ShowDialog(dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(), true);
 }
 
 HybridStartupScreenView::HybridStartupScreenView(Engine::SceneObject& root) : m_root(&root) {
@@ -203,11 +203,45 @@ void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& 
 
 void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
     m_dialogIos = dialog.isShown() ? &dialog : nullptr;
-    Show(m_confirmIos, dialog.isShown(), std::string(), dialog.content(), "OK", dialog.helpLabel(), true);
+    Show(m_confirmIos, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(), true);
 }
 
 Engine::Image* HybridStartupScreenView::FindImage(std::string_view childName) {
     return m_root ? Bind<Engine::Image>(m_root.get(), childName) : nullptr;
+}
+
+DownloadScreenView::DownloadScreenView() {
+    m_screen.headless().autoPress = false;
+    m_messageBox = &m_screen.Create();
+    Engine::SceneObject* root = m_screen.screen().gameObject();
+    if (root == nullptr) return;
+    m_sliderProgress = Bind<Engine::Slider>(root, "m_sliderProgress");
+    m_btnControl = Bind<Engine::Button>(root, "m_btnControl");
+    m_textControl = Bind<Engine::Text>(root, "m_btnControl/Text");
+    if (m_btnControl) {
+        m_btnControl->onClick.AddListener([this] {
+            // The press may set the next action.
+            std::function<void()> action = m_onClick;
+            if (action) action();
+        });
+        m_btnControl->sceneObject()->SetActive(false);
+    }
+}
+
+void DownloadScreenView::SetTitle(const std::string& text) { m_messageBox->SetTitle(text); }
+
+void DownloadScreenView::SetProgress(float value) {
+    if (!m_sliderProgress) return;
+    m_sliderProgress->SetMinValue(0);
+    m_sliderProgress->SetMaxValue(1);
+    m_sliderProgress->SetValueWithoutNotify(value);
+    m_sliderProgress->sceneObject()->SetActive(true);
+}
+
+void DownloadScreenView::SetButton(bool shown, const std::string& label, std::function<void()> onClick) {
+    m_onClick = std::move(onClick);
+    if (m_textControl) m_textControl->SetText(label);
+    if (m_btnControl) m_btnControl->sceneObject()->SetActive(shown);
 }
 
 }  // namespace KyvGame

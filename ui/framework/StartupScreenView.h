@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/StartupUI.h"
 
 namespace KyvGame {
@@ -149,6 +151,29 @@ private:
     StartupScreenView m_screen;
     WukGame::HeadlessStartupView m_headless;
     StartupScreenTee m_tee;
+};
+
+// The expansion-file download screen of the client program: the start-up screen's template with its
+// control button "m_btnControl", which drives the download. The message box draws on the screen's
+// dialog and goes to the log; nothing presses it, since it has no answer to give.
+class DownloadScreenView : public WukGame::IDownloadScreenView {
+public:
+    DownloadScreenView();
+
+    void SetTitle(const std::string& text) override;
+    void SetProgress(float value) override;
+    void SetButton(bool shown, const std::string& label, std::function<void()> onClick) override;
+    WukGame::IStartupScreenView* MessageBoxView() override { return m_messageBox; }
+
+    ClientStartupScreen& screen() { return m_screen; }
+
+private:
+    ClientStartupScreen m_screen;
+    WukGame::IStartupScreenView* m_messageBox = nullptr;
+    Engine::Ref<Engine::Slider> m_sliderProgress;
+    Engine::Ref<Engine::Button> m_btnControl;
+    Engine::Ref<Engine::Text> m_textControl;
+    std::function<void()> m_onClick;
 };
 
 }  // namespace KyvGame

@@ -1,9 +1,12 @@
 // The start-up screen drawn from its template, with its dialog answered through the harness.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "ui/framework/StartupScreenView.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "engine/Scene.h"
+#include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/release/XGameStartup.h"
 #include "ui/framework/UIResources.h"
@@ -48,6 +51,57 @@ TEST_F(StartupScreenViewTest, DrawsTheStartUpAndAnswersTheDialogButtons) {
     ASSERT_TRUE(Click(view.gameObject(), "m_goDialog/m_btnConfirm"));
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "retry", "again"}));
     EXPECT_FALSE(dialog.isShown());
+}
+
+TEST_F(StartupScreenViewTest, TheDownloadScreenDrawsItsStateAndItsButtonPresses) {
+    DownloadScreenView view;
+    Engine::SceneObject* root = view.screen().screen().gameObject();
+    ASSERT_NE(root, nullptr);
+    Engine::SceneObject* button = root->transform()->Find("m_btnControl")->sceneObject();
+    EXPECT_FALSE(button->activeSelf());
+    int presses = 0;
+    view.SetButton(true, "Pause", [&] { ++presses; });
+    view.SetTitle("42%");
+    view.SetProgress(0.42f);
+    WukGame::ReleaseConfirmBehaviour box(view.MessageBoxView());
+    box.ShowConfirm("Downloading", false, nullptr, nullptr);
+    Frame();
+    std::string dump = DumpWindow(root);
+    EXPECT_NE(dump.find("\"Pause\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"42%\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Downloading\""), std::string::npos) << dump;
+    auto* slider = root->transform()->Find("m_sliderProgress")->sceneObject()->GetComponent<Engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->maxValue(), 1.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.42f);
+    EXPECT_TRUE(button->activeSelf());
+    ASSERT_TRUE(Click(root, "m_btnControl"));
+    EXPECT_EQ(presses, 1);
+    // Nothing presses the message box by itself.
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_TRUE(box.isShown());
+    view.SetButton(false, "Pause", {});
+    EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(StartupScreenViewTest, TheDownloadScreenGoesWithItsScene) {
+    WukGame::DownloadUIBase::CreateView = []() -> std::unique_ptr<WukGame::IDownloadScreenView> {
+        return std::make_unique<DownloadScreenView>();
+    };
+    auto* screen = Engine::SceneObject::Create("obb")->AddComponent<WukGame::ObbDownBehaviour>();
+    for (int i = 0; i < 4; ++i) Frame();
+    WukGame::DownloadUIBase::CreateView = {};
+    ASSERT_NE(screen->view(), nullptr);
+    Engine::SceneObject* drawn = Engine::SceneObject::Find("StartupScreen(Clone)");
+    ASSERT_NE(drawn, nullptr);
+    // Without a downloader the screen offers the start button.
+    EXPECT_TRUE(drawn->transform()->Find("m_btnControl")->sceneObject()->activeSelf());
+    Engine::SceneManager::RegisterSceneDocument("Test/AfterDownload",
+                                                nlohmann::json::parse(R"({"format":"scene/1","roots":[]})"));
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Test/AfterDownload"));
+    Frame();
+    Frame();
+    EXPECT_EQ(Engine::SceneObject::Find("StartupScreen(Clone)"), nullptr);
+    EXPECT_EQ(Engine::SceneObject::Find("obb"), nullptr);
 }
 
 TEST_F(StartupScreenViewTest, MissingTemplateDrawsNothing) {
@@ -133,6 +187,14 @@ TEST_F(StartupScreenViewTest, AHostsOwnObjectsCarryTheStartUpScreen) {
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel"}));
     EXPECT_FALSE(root->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
     startup->ShowConfirmIos("New version", [&] { answers.push_back("update"); }, [&] { answers.push_back("help"); });
+    // Both dialogs carry the title and the confirm label of the start-up texts.
+    const WukGame::ReleaseConfirmBehaviourIos labels(nullptr);
+    EXPECT_EQ(text("ConfirmUIIos/TextContent"), "New version");
+    EXPECT_EQ(text("ConfirmUIIos/TextTitle"), labels.title());
+    EXPECT_EQ(text("ConfirmUIIos/TextTitle"), text("ConfirmUI/TextTitle"));
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonConfirm/Title"), labels.confirmLabel());
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonConfirm/Title"), text("ConfirmUI/GoButton/ButtonConfirm/Title"));
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonHelp/Title"), labels.helpLabel());
     press("ConfirmUIIos/GoButton/ButtonHelp");
     press("ConfirmUIIos/GoButton/ButtonConfirm");
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "help", "update"}));
