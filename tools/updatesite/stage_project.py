@@ -43,9 +43,22 @@ def png_bytes(width, height):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    row = b"\x00" + b"\x30\x40\x60" * width
+    # Stand-in art: a dusk gradient with a pale diamond in the middle, so a picture of the screen shows
+    # where the art lies and which way up it is.
+    top, bottom, mark = (0x1A, 0x24, 0x3A), (0x40, 0x58, 0x80), (0xC8, 0xB0, 0x70)
+    cx, cy, reach = width / 2, height / 2, min(width, height) / 5
+    rows = []
+    for y in range(height):
+        t = y / max(1, height - 1)
+        base = bytes(round(a + (b - a) * t) for a, b in zip(top, bottom))
+        span = reach - abs(y - cy)
+        if span <= 0:
+            rows.append(b"\x00" + base * width)
+            continue
+        x0, x1 = max(0, int(cx - span)), min(width, int(cx + span))
+        rows.append(b"\x00" + base * x0 + bytes(mark) * (x1 - x0) + base * (width - x1))
     header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(row * height, 9)) +
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
             chunk(b"IEND", b""))
 
 
