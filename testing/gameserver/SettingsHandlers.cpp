@@ -4,9 +4,11 @@
 // and the count of its shares on the mini-game platform.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
@@ -64,8 +66,12 @@ void PushRedNodes(Request& req, PlayerModel& p) {
         data.RedNodeCount = 0;
         for (const auto& [type, param] : marks.items()) {
             if (data.RedNodeCount >= netMacros::CS_MAX_RED_NODE_COUNT) break;
+            // A key edited by hand past the type's range is left out rather than cut.
+            int32_t t = 0;
+            const auto [end, ec] = std::from_chars(type.data(), type.data() + type.size(), t);
+            if (ec != std::errc() || end != type.data() + type.size() || !param.is_number_integer()) continue;
             net::CSRedNodeEntry& e = data.RedNodeList[static_cast<size_t>(data.RedNodeCount++)];
-            e.RedNodeType = std::stoi(type);
+            e.RedNodeType = t;
             e.RedNodeParam = param.get<int32_t>();
         }
     });
@@ -118,8 +124,12 @@ void AnswerWeChatShare(Request& req) {
         net::CSNotifyWeChatShareData& data = *body.NotifyWeChatShareData();
         data.Cnt = 0;
         for (const auto& [shareId, count] : shares.items()) {
+            if (data.Cnt >= data.List.size()) break;
+            uint32_t shareNo = 0;
+            const auto [end, ec] = std::from_chars(shareId.data(), shareId.data() + shareId.size(), shareNo);
+            if (ec != std::errc() || end != shareId.data() + shareId.size() || !count.is_number_unsigned()) continue;
             net::CSWeChatShareEntry& e = data.List[data.Cnt++];
-            e.ID = static_cast<uint32_t>(std::stoul(shareId));
+            e.ID = shareNo;
             e.DailyShareCnt = count.get<uint32_t>();
         }
     });
