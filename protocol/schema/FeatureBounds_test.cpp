@@ -355,5 +355,43 @@ TEST_P(FeatureStrings, RefuseBadLengthsOnUnpack) {
 INSTANTIATE_TEST_SUITE_P(Fields, FeatureStrings, ::testing::ValuesIn(StringCases()),
                          [](const ::testing::TestParamInfo<StringCase>& info) { return Name(info.param.name); });
 
+// The feature enumerations travel in plain integer fields; their values are the wire values.
+template <class E>
+constexpr int32_t V(E e) {
+    return static_cast<int32_t>(e);
+}
+
+TEST(FeatureEnums, ValuesMatchTheWire) {
+    struct Case {
+        const char* name;
+        int32_t value;
+        int32_t wire;
+    };
+    const Case cases[] = {
+        {"TURN_TABLE_TYPE_LUCKY", V(TurnTableType::TURN_TABLE_TYPE_LUCKY), 1},
+        {"TURN_TABLE_TYPE_CHARGE", V(TurnTableType::TURN_TABLE_TYPE_CHARGE), 3},
+        {"LEVEL_LIMIT_GIFT_TYPE_DAY", V(LevelLimitGiftType::LEVEL_LIMIT_GIFT_TYPE_DAY), 1},
+        {"LEVEL_LIMIT_GIFT_TYPE_NO_REFRESH", V(LevelLimitGiftType::LEVEL_LIMIT_GIFT_TYPE_NO_REFRESH), 4},
+        {"BIND_PHONE_STATUS_INITIAL", V(BindPhoneStatus::BIND_PHONE_STATUS_INITIAL), 0},
+        {"BIND_PHONE_STATUS_AWARDED", V(BindPhoneStatus::BIND_PHONE_STATUS_AWARDED), 1},
+        {"MONTH_CARD_TYPE_SENIOR", V(MonthCardActType::MONTH_CARD_TYPE_SENIOR), 2},
+        {"FB_OP_TYPE_INVITE", V(FbActOpType::FB_OP_TYPE_INVITE), 3},
+        {"FB_SHARE_STATUS_NOT_AWARD", V(FbShareStatus::FB_SHARE_STATUS_NOT_AWARD), 1},
+        {"FB_SHARE_STATUS_AWARDED", V(FbShareStatus::FB_SHARE_STATUS_AWARDED), 2},
+        {"FB_OP_MIN_TYPE_GET_AWARD", V(FbActOpMinType::FB_OP_MIN_TYPE_GET_AWARD), 2},
+        {"DC_SHOP_TYPE_FREE", V(DailyChargeShopType::DC_SHOP_TYPE_FREE), 0},
+        {"DC_SHOP_TYPE_YIJIAN", V(DailyChargeShopType::DC_SHOP_TYPE_YIJIAN), 2},
+        {"FUND_STATE_CAN", V(FundStateType::FUND_STATE_CAN), 2},
+        {"FUND_STATE_WAIT", V(FundStateType::FUND_STATE_WAIT), 3},
+        {"LOGIN_ACT_SUPP_SIGNIN_STATUS", V(LoginActSignStatus::LOGIN_ACT_SUPP_SIGNIN_STATUS), 1},
+        {"LOGIN_ACT_UN_RECV_STATUS", V(LoginActSignStatus::LOGIN_ACT_UN_RECV_STATUS), 4},
+        {"WATCH_AD_TYPE_FAIL", V(WatchAdActionType::WATCH_AD_TYPE_FAIL), 1},
+        {"WATCH_AD_TYPE_CLOSE", V(WatchAdActionType::WATCH_AD_TYPE_CLOSE), 4},
+        {"CS_BROADCAST_SYSTEM_TYPE", V(CS_BROADCAST_TYPE::CS_BROADCAST_SYSTEM_TYPE), 1},
+        {"CS_BROADCAST_FABAO", V(CS_BROADCAST_TYPE::CS_BROADCAST_FABAO), 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.value, c.wire) << c.name;
+}
+
 }  // namespace
 }  // namespace net

@@ -1,15 +1,21 @@
 // The settings requests on the stand-in server: the personal signature (sent back with the role's
 // base data), gift codes from a small list, each once per role, the invitation-vibration switch and
-// the VIP customer-service offer with its record of the player taking it up.
+// the VIP customer-service offer with its record of the player taking it up, the role's red-node marks
+// and the count of its shares on the mini-game platform.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/RoleProfile.h"
+#include "protocol/schema/WeChat.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
@@ -38,6 +44,7 @@ nlohmann::json& State(PlayerModel& p) {
     nlohmann::json& s = p.Feature(kFeature);
     if (!s.is_object()) s = nlohmann::json::object();
     EnsureMembers(s, {"codes"}, nlohmann::json::value_t::array);
+    EnsureMembers(s, {"redNodes", "shares"}, nlohmann::json::value_t::object);
     return s;
 }
 
@@ -49,6 +56,83 @@ void PushSetting(Request& req, PlayerModel& p) {
 void PushRecordTime(Request& req, PlayerModel& p) {
     const uint32_t time = State(p).value("serviceRecord", uint32_t{0});
     req.Push(netMacros::CS_CMD_NOTIFY_VIP_SERVICE_DATA, [time](net::CSPkgBody& body) { body.NotifyVipServiceData()->RecordTime = time; });
+}
+
+// The role's marks, one parameter per mark type, always the whole set: the client replaces its own.
+void PushRedNodes(Request& req, PlayerModel& p) {
+    const nlohmann::json& marks = State(p)["redNodes"];
+    req.Push(netMacros::CS_CMD_NOTIFY_RED_NODE_DATA, [&marks](net::CSPkgBody& body) {
+        net::CSNotifyRedNodeData& data = *body.NotifyRedNodeData();
+        data.RedNodeCount = 0;
+        for (const auto& [type, param] : marks.items()) {
+            if (data.RedNodeCount >= netMacros::CS_MAX_RED_NODE_COUNT) break;
+            // A key edited by hand past the type's range is left out rather than cut.
+            int32_t t = 0;
+            const auto [end, ec] = std::from_chars(type.data(), type.data() + type.size(), t);
+            if (ec != std::errc() || end != type.data() + type.size() || !param.is_number_integer()) continue;
+            net::CSRedNodeEntry& e = data.RedNodeList[static_cast<size_t>(data.RedNodeCount++)];
+            e.RedNodeType = t;
+            e.RedNodeParam = param.get<int32_t>();
+        }
+    });
+}
+
+void AnswerRecordRedNode(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNoRole);
+    const net::CSRecordRedNodeReq& mark = *req.Pkg().Body->RecordRedNodeReq();
+    nlohmann::json& marks = State(*p)["redNodes"];
+    // Mark types count from 1; the saved state keys them by that number.
+    if (mark.RedNodeType < 1) return req.ReplyResult(kNotSupported);
+    const std::string key = std::to_string(mark.RedNodeType);
+    if (!marks.contains(key) && marks.size() >= static_cast<size_t>(netMacros::CS_MAX_RED_NODE_COUNT))
+        return req.ReplyResult(kNotSupported);
+    marks[key] = mark.RedNodeParam;
+    req.Changed(0);
+    req.ReplyResult(0);
+    PushRedNodes(req, *p);
+}
+
+// The client has dropped the mark already; nothing is pushed.
+void AnswerClearRedNode(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNoRole);
+    State(*p)["redNodes"].erase(std::to_string(req.Pkg().Body->ClearRedNodeReq()->RedNodeType));
+    req.Changed(0);
+    req.ReplyResult(0);
+}
+
+// Shares are counted per id and day; the stand-in sets no limits, so every share is taken.
+void AnswerWeChatShare(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNoRole);
+    const uint32_t id = req.Pkg().Body->WeChatShareReq()->ID;
+    nlohmann::json& s = State(*p);
+    const uint32_t today = req.Now() / 86400;
+    if (s.value("shareDay", uint32_t{0}) != today) {
+        s["shareDay"] = today;
+        s["shares"] = nlohmann::json::object();
+    }
+    nlohmann::json& shares = s["shares"];
+    const std::string key = std::to_string(id);
+    if (!shares.contains(key) && shares.size() >= static_cast<size_t>(netMacros::CS_MAX_WECHAT_SHARE_DATA_CNT))
+        return req.ReplyResult(kNotSupported);
+    shares[key] = shares.value(key, uint32_t{0}) + 1;
+    req.Changed(0);
+    req.Reply([id](net::CSPkgBody& body) { body.WeChatShareRes()->ID = id; });
+    req.Push(netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_DATA, [&shares](net::CSPkgBody& body) {
+        net::CSNotifyWeChatShareData& data = *body.NotifyWeChatShareData();
+        data.Cnt = 0;
+        for (const auto& [shareId, count] : shares.items()) {
+            if (data.Cnt >= data.List.size()) break;
+            uint32_t shareNo = 0;
+            const auto [end, ec] = std::from_chars(shareId.data(), shareId.data() + shareId.size(), shareNo);
+            if (ec != std::errc() || end != shareId.data() + shareId.size() || !count.is_number_unsigned()) continue;
+            net::CSWeChatShareEntry& e = data.List[data.Cnt++];
+            e.ID = shareNo;
+            e.DailyShareCnt = count.get<uint32_t>();
+        }
+    });
 }
 
 void AnswerSign(Request& req) {
@@ -114,6 +198,7 @@ void PushSettingsAtEnter(Request& req) {
         cfg.NoticeList[1].ShowText = "copy the number and add it";
     });
     PushRecordTime(req, *p);
+    PushRedNodes(req, *p);
 }
 
 }  // namespace SettingsArea
@@ -130,6 +215,9 @@ void RegisterSettingsHandlers(HandlerRegistry& registry) {
     registry.Add(net::netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ, SettingsArea::AnswerGiftCode);
     registry.Add(net::netMacros::CS_CMD_CLOSE_INVITE_SHOCK_REQ, SettingsArea::AnswerInviteShock);
     registry.Add(net::netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ, SettingsArea::AnswerServiceRecord);
+    registry.Add(net::netMacros::CS_CMD_RECORD_RED_NODE_REQ, SettingsArea::AnswerRecordRedNode);
+    registry.Add(net::netMacros::CS_CMD_CLEAR_RED_NODE_REQ, SettingsArea::AnswerClearRedNode);
+    registry.Add(net::netMacros::CS_CMD_WECHAT_SHARE_REQ, SettingsArea::AnswerWeChatShare);
     registry.AddRoleEnterPush(SettingsArea::PushSettingsAtEnter);
 }
 

@@ -1,9 +1,11 @@
 // The settings over loopback: a gift code typed and redeemed, a refused one, the signature set from the
 // settings window and shown back, the customer-service copy recorded once, the store review's award
-// after its delay and the frame-rate panel's tap count.
+// after its delay, the frame-rate panel's tap count and the red-node marks the server keeps for the role.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/WorldDirMgr.h"
+#include "session/player/RedNodeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -151,6 +154,30 @@ TEST_F(SettingsLoopbackTest, TheServiceNumberIsCopiedAndRecordedOnce) {
     Press(ui->m_btnClipBoard);
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ), 1u) << "the server has it already";
+}
+
+// A recorded mark comes back in the server's whole set and hides the service's red dot; a cleared one
+// is dropped at once and leaves the server's set.
+TEST_F(SettingsLoopbackTest, RedNodeMarksAreKeptByTheServer) {
+    RedNodeDataMgr& marks = RedNodeDataMgr::Instance();
+    constexpr int32_t kService = static_cast<int32_t>(net::RedNodeType::RedNodeTypeClickVipService);
+    const auto serverParam = [this]() -> std::optional<int32_t> {
+        const nlohmann::json* s = Model().FindFeature("settings");
+        if (s == nullptr || !s->contains("redNodes") || !(*s)["redNodes"].contains("1")) return std::nullopt;
+        return (*s)["redNodes"]["1"].get<int32_t>();
+    };
+    ASSERT_FALSE(marks.HaveRedNode(kService));
+    marks.RecordRedNodeReq(kService, 3);
+    ASSERT_TRUE(Pump([&] { return marks.HaveRedNode(kService); })) << "the server pushes its whole set";
+    EXPECT_EQ(serverParam(), 3);
+    EXPECT_EQ(ServiceDataMgr::Instance().RedDot(), 0);
+
+    marks.ClearRedNodeReq(kService);
+    EXPECT_FALSE(marks.HaveRedNode(kService)) << "dropped without waiting";
+    ASSERT_TRUE(Pump([&] { return !serverParam().has_value(); }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_CLEAR_RED_NODE_REQ), 1u);
+    Frame();
+    EXPECT_FALSE(marks.HaveRedNode(kService));
 }
 
 TEST_F(SettingsLoopbackTest, TheReviewIsClaimedAfterItsDelayAndTheWindowCloses) {
