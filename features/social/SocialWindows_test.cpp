@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/kit/UIButton.h"
