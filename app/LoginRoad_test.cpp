@@ -218,13 +218,14 @@ protected:
         std::sort(paths.begin() + 1, paths.end());
         EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/dir", "/notice"}));
         // After the role login: the opened functions, the friend lists, the shop's catalogue, the mail
-        // list, the daily shop's goods (its function is open), then the first guide starts on the main screen.
+        // list, the goods of the daily and skin shops (their functions are open), then the first guide starts on
+        // the main screen.
         EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ,
                                                      netMacros::CS_CMD_GUIDE_FUNC_OPENED_REQ, netMacros::CS_CMD_FRIEND_DATA_REQ,
                                                      netMacros::CS_CMD_FRIEND_APPLY_LIST_REQ, netMacros::CS_CMD_QUERY_BLACK_LIST_DATA_REQ,
                                                      netMacros::CS_CMD_FRIEND_TILI_LIST_REQ, netMacros::CS_CMD_QUERY_GOODS_INFO_REQ,
                                                      netMacros::CS_CMD_MAIL_QUERY_LIST_REQ,
-                                                     netMacros::CS_CMD_GET_SHOP_ITEM_REQ,
+                                                     netMacros::CS_CMD_GET_SHOP_ITEM_REQ, netMacros::CS_CMD_GET_SHOP_ITEM_REQ,
                                                      netMacros::CS_CMD_GUIDE_TRIGGER_REQ}));
     }
 
@@ -291,12 +292,14 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_QUERY_RAND_NAME_REQ,
                                                      netMacros::CS_CMD_ROLE_CREATE_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ,
                                                      netMacros::CS_CMD_GUIDE_FUNC_OPENED_REQ,
-                                                     // The friend lists and the shop's catalogue at login, and the mail
-                                                     // list the unread-mail push asks for.
+                                                     // The friend lists and the shop's catalogue at login, the mail
+                                                     // list the unread-mail push asks for, and the goods of the daily and
+                                                     // skin shops.
                                                      netMacros::CS_CMD_FRIEND_DATA_REQ, netMacros::CS_CMD_FRIEND_APPLY_LIST_REQ,
                                                      netMacros::CS_CMD_QUERY_BLACK_LIST_DATA_REQ, netMacros::CS_CMD_FRIEND_TILI_LIST_REQ,
                                                      netMacros::CS_CMD_QUERY_GOODS_INFO_REQ,
-                                                     netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, netMacros::CS_CMD_GET_SHOP_ITEM_REQ}));
+                                                     netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, netMacros::CS_CMD_GET_SHOP_ITEM_REQ,
+                                                     netMacros::CS_CMD_GET_SHOP_ITEM_REQ}));
         ASSERT_TRUE(game->RoleOf(kNewbieUin));
         EXPECT_EQ(game->RoleOf(kNewbieUin)->name, "Newbie");
         return;

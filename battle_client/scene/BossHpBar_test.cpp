@@ -12,6 +12,7 @@
 #include "core/app/GameTime.h"
 #include "core/codec/ResBinTestUtil.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "session/save/ClientSaveData.h"
 #include "startup/resource/DResources.h"
 
@@ -39,6 +40,23 @@ protected:
     std::unique_ptr<SceneTest::HostWidget> host;
     SliderBossHpItem* bar = nullptr;
 };
+
+// The rotating layers stay beneath the boss's name and bar count, and the name sits beside the bar.
+TEST_F(BossBarFixture, TheNameStaysAboveAndBesideTheRotatingLayers) {
+    bar->Init(0, 1, 2003, 2);
+    ASSERT_TRUE(bar->m_textBossName && bar->m_textBossHpCount);
+    for (const BossHpState& state : {Boss(100, 3), Boss(100, 2), Boss(100, 1)}) {
+        bar->ShowBossHpBar(state);
+        for (Engine::Image* layer : {bar->m_imgBossFill1, bar->m_imgBossFill2, bar->m_imgBossFill3}) {
+            EXPECT_LT(layer->transform()->GetSiblingIndex(), bar->m_textBossName->transform()->GetSiblingIndex());
+            EXPECT_LT(layer->transform()->GetSiblingIndex(), bar->m_textBossHpCount->transform()->GetSiblingIndex());
+        }
+    }
+    Engine::Vector3 name[4], fill[4];
+    Engine::RectTransform::Of(bar->m_textBossName->transform())->GetWorldCorners(name);
+    Engine::RectTransform::Of(bar->m_imgBossFill2->transform())->GetWorldCorners(fill);
+    EXPECT_GE(name[0].y, fill[1].y - 0.01f) << "the name is not drawn over the bar";
+}
 
 TEST_F(BossBarFixture, TheLayersRotateAsABossOfThreeBarsLosesThem) {
     bar->Init(0, 1, 2003, 2);

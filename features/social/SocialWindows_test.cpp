@@ -16,9 +16,11 @@
 #include "features/social/team/TeamSys.h"
 #include "protocol/schema/PlayerRank.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/kit/UIButton.h"
@@ -294,6 +296,43 @@ TEST_F(SocialWindowsTest, MailBodiesBreakLinesOnlyInTheMailboxAndLinksOpenOnlyWe
     link.LinkOnClick();
     Frames(3);
     EXPECT_NE(Window<MailLinkUI>(), nullptr);
+}
+
+// The attachment icons are copies of the pane's own icon node, laid out inside the list's view.
+TEST_F(SocialWindowsTest, TheMailboxShowsEachAttachmentAsAnIconInsideItsList) {
+    auto detail = std::make_shared<net::CSMailData>();
+    detail->MailID = 1;
+    detail->AttachData.AwardItemCnt = 2;
+    detail->AttachData.AwardItem[0].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD);
+    detail->AttachData.AwardItem[0].AwardItemCnt = 2000;
+    detail->AttachData.AwardItem[1].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+    detail->AttachData.AwardItem[1].AwardItemID = 3001;
+    detail->AttachData.AwardItem[1].AwardItemCnt = 10;
+    auto* box = OpenWindow<MailUI>();
+    ASSERT_NE(box, nullptr);
+    box->RefreshData(detail);
+    MailDetailPane& pane = box->Pane();
+    ASSERT_EQ(pane.m_rewardList.size(), 2u);
+    EXPECT_FALSE(Shown(pane.m_itemReward.get())) << "the icon node itself stays hidden";
+    auto* root = Engine::RectTransform::Of(pane.m_tfRewardRoot.get());
+    ASSERT_NE(root, nullptr);
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    auto* view = Engine::RectTransform::Of(root->parent());
+    ASSERT_NE(view, nullptr);
+    Engine::Vector3 v[4];
+    view->GetWorldCorners(v);
+    for (RewardItem* icon : pane.m_rewardList) {
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->transform()->parent(), pane.m_tfRewardRoot.get());
+        ASSERT_NE(icon->m_imgIcon, nullptr) << "made from the full icon tree";
+        EXPECT_TRUE(Shown(icon->gameObject()));
+        Engine::Vector3 c[4];
+        Engine::RectTransform::Of(icon->transform())->GetWorldCorners(c);
+        EXPECT_GE(c[0].x, v[0].x - 0.01f);
+        EXPECT_GE(c[0].y, v[0].y - 0.01f);
+        EXPECT_LE(c[2].x, v[2].x + 0.01f);
+        EXPECT_LE(c[2].y, v[2].y + 0.01f);
+    }
 }
 
 TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTheView) {

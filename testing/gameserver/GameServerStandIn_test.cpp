@@ -196,7 +196,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     for (const WireClient::Package& p : client->Drain()) pushes.push_back(p.cmd);
     // The login road's pushes, then the features' at role login (the fight plan and the claimed
     // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
-    // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
+    // quick buys, gold shop, charge records, ladder prices and the refresh counters of its three shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // gift stores and revelry; the welfare gifts; the missions; the challenge activities with
     // their times, the climb tower and the daily challenge; the summon's pools; the badges; the passes;
@@ -213,7 +213,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_QUICK_BUY_CONFIG_NOTIFY, netMacros::CS_CMD_QUICK_BUY_DATA,
                           netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
-                          netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
+                          netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
                           // The growth fund, privilege cards, login reward, badge recast event, store review, questionnaire,
                           // social-page tasks.
                           netMacros::CS_CMD_NOTIFY_GROW_FUND_CFG, netMacros::CS_CMD_NOTIFY_GROW_FUND_DATA,
@@ -480,6 +480,27 @@ TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {
     EXPECT_EQ(draw, nextDraw);
     EXPECT_TRUE(client->LogIn(kAnnUin));
     EXPECT_TRUE(server->Errors().empty());
+}
+
+// The offered names count again in a restarted server, but never offer a kept role's name.
+TEST_F(GameServerTest, ARandomNameSkipsTheNamesOfKeptRoles) {
+    client->Send(netMacros::CS_CMD_ACT_LOGIN_REQ, [](net::CSPkgBody& b) { b.ActLoginReq()->Uin = 10002; });
+    ASSERT_TRUE(client->Next());
+    const auto offered = [this] {
+        client->Send(netMacros::CS_CMD_QUERY_RAND_NAME_REQ, [](net::CSPkgBody&) {});
+        std::optional<WireClient::Package> answer = client->Next();
+        return answer && answer->cmd == netMacros::CS_CMD_QUERY_RAND_NAME_RES ? answer->body->QueryRandNameRes()->Name : std::string();
+    };
+    const std::string first = offered();
+    ASSERT_FALSE(first.empty());
+    client->Send(netMacros::CS_CMD_ROLE_CREATE_REQ, [&](net::CSPkgBody& b) { b.RoleCreateReq()->RoleName = first; });
+    ASSERT_TRUE(client->Next());
+    Restart();
+    client->Send(netMacros::CS_CMD_ACT_LOGIN_REQ, [](net::CSPkgBody& b) { b.ActLoginReq()->Uin = 10004; });
+    ASSERT_TRUE(client->Next());
+    const std::string next = offered();
+    EXPECT_FALSE(next.empty());
+    EXPECT_NE(next, first);
 }
 
 TEST_F(GameServerTest, ARolesFileThatDoesNotReadIsSetAsideAndNothingIsLost) {

@@ -58,9 +58,13 @@ void AnswerHeartbeat(Request& req) {
 
 void AnswerRandomName(Request& req) {
     nlohmann::json& state = req.ServerState("login");
-    const uint32_t n = state.value("random_names", 0u) + 1;
+    // The count starts again with each stand-in, but the roles of a kept roles file keep their names.
+    uint32_t n = state.value("random_names", 0u);
+    std::string name;
+    do name = "Hero" + std::to_string(++n);
+    while (req.Roles().NameTaken(name));
     state["random_names"] = n;
-    req.Reply([&](net::CSPkgBody& body) { body.QueryRandNameRes()->Name = "Hero" + std::to_string(n); });
+    req.Reply([&](net::CSPkgBody& body) { body.QueryRandNameRes()->Name = name; });
 }
 
 void AnswerRoleCreate(Request& req) {

@@ -91,6 +91,8 @@ const SampleGoods kGoods[] = {
     // Gift bags: their contents below; the first-purchase column holds the bag's background (1 to 3).
     {121, 6, 12, 0, 1, 90, "Starter gift bag", "sc_icon_libao1"},
     {122, 6, 30, 0, 2, 91, "Summoner gift bag", "sc_icon_libao2"},
+    // A hero skin of the skin shop (its goods id is the skin row's ShopID).
+    {9101, 13, 30, 0, 0, 100, "Summer robe", "sc_icon_pifu"},
 };
 
 // What each gift bag holds and grants when paid.

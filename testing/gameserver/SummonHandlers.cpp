@@ -33,7 +33,7 @@ using net::netMacros;
 // Refusals of draws and claims (text ids the client shows).
 inline constexpr int32_t kSummonHeroFull = 21042962;
 inline constexpr int32_t kSummonNotReached = 21042903;
-inline constexpr int32_t kSummonClaimed = 21042904;
+inline constexpr int32_t kSummonClaimed = 21042659;
 
 namespace {
 

@@ -103,7 +103,7 @@ void MailDetailPane::Show(UIWindowBase& owner, const std::shared_ptr<net::CSMail
     if (m_HasReward) {
         // An item the tables do not know is logged and left out.
         const std::vector<std::unique_ptr<BootyBaseShowData>> shown = RewardItem::KnownRewards(awards, "mail attachment");
-        owner.AdjustIconNum(&m_rewardList, static_cast<int>(shown.size()), m_tfRewardRoot.get());
+        owner.AdjustIconNum(&m_rewardList, static_cast<int>(shown.size()), m_tfRewardRoot.get(), m_itemReward.get());
         RewardItemArgs args;
         args.bindClickEvent = true;
         args.showQualityBoxEffect = true;
