@@ -36,7 +36,7 @@ TEST_F(OverlayTest, WaitOverlayShowsItsSpinnerAfterOneSecondAndClosesAfterTen) {
     EXPECT_EQ(w->SortingOrder(), 2000);
     EXPECT_FLOAT_EQ(w->CurModalAlpha(), 0.01f);
     EXPECT_FALSE(w->m_goContain->activeSelf());
-    EXPECT_EQ(w->m_textTip->text(), "Loading...");
+    EXPECT_EQ(w->m_textTip->text(), "加载中...");
     Frames(50);  // 0.83 s
     EXPECT_FALSE(w->m_goContain->activeSelf());
     Frames(15);

@@ -214,7 +214,7 @@ TEST_F(SettingDataTest, AQuestionnaireWithoutConfigOrWebAddressShowsNoPage) {
     QuestionnaireUI* ui = Open<QuestionnaireUI>();
     ASSERT_NE(ui, nullptr);
     ui->Init();
-    EXPECT_EQ(TextOf(ui->m_textTitle), "Questionnaire");
+    EXPECT_EQ(TextOf(ui->m_textTitle), "问卷调查");
     EXPECT_FALSE(ui->m_webViewOpen);
     ui->OnClickNaireBtn();
     Frame();
