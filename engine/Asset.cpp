@@ -10,6 +10,7 @@
 #include "engine/JsonParse.h"
 #include "engine/Template.h"
 #include "engine/detail/World.h"
+#include "engine/ui/Texture.h"
 
 namespace Engine {
 
@@ -364,6 +365,9 @@ std::unique_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
                     visit(o);
                     return true;
                 });
+    // A sprite in use keeps the texture it is cut from.
+    for (size_t i = 0, n = used.size(); i < n; ++i)
+        if (const auto* sprite = dynamic_cast<const Sprite*>(used[i]); sprite && sprite->texture()) used.push_back(sprite->texture());
     std::sort(used.begin(), used.end());
     std::vector<const Object*> doomed;
     for (auto& [p, asset] : a.store)

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Texture.h"
+
 namespace Engine {
 namespace {
 
@@ -79,6 +82,19 @@ TEST_F(EngineLogTest, UnloadUnusedAssetsKeepsWhatLiveObjectsReferTo) {
     EXPECT_TRUE(a != nullptr);  // a live component's registered field refers to it
     EXPECT_TRUE(b == nullptr);
     EXPECT_NE(Resources::Load<TextAsset>("T/a"), nullptr);  // loads again on demand
+}
+
+TEST_F(EngineLogTest, UnloadUnusedAssetsKeepsTheTextureOfASpriteInUse) {
+    Texture2D* used = Texture2D::Create(8, 8, "used");
+    Texture2D* spare = Texture2D::Create(8, 8, "spare");
+    Ref<Texture2D> usedRef(used), spareRef(spare);
+    Ref<Sprite> sprite(Sprite::Create(used, {0, 0, 8, 8}, {0.5f, 0.5f}));
+    SceneObject::Create("I")->AddComponent<Image>()->SetSprite(sprite.get());
+    auto op = Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(sprite != nullptr);
+    EXPECT_TRUE(usedRef != nullptr);
+    EXPECT_EQ(sprite->texture(), used);
+    EXPECT_TRUE(spareRef == nullptr);
 }
 
 }  // namespace
