@@ -26,6 +26,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Tween.h"
 #include "platform/DWukLib.h"
+#include "session/player/ActorHelper.h"
 #include "startup/resource/DResources.h"
 
 namespace KyvGame {
@@ -39,7 +40,6 @@ namespace {
 constexpr int32_t kWorldBossLevelType = 3;
 constexpr int32_t kSoundBattleHurt = 275;
 constexpr uint8_t kMonsterElite = 1;
-constexpr uint8_t kMonsterBoss = 2;
 
 int AnimParam(std::string_view name) { return Engine::Animator::StringToHash(name); }
 
@@ -185,7 +185,7 @@ void ActorDisplayCmpt::OnActorDie(int32_t) {
         !m_isActorArrivedPoint && entity) {
         if (const ResDef::MonsterCfg* monster = MonsterConfigMgr::Instance().GetMonsterCfg(entity->ActorConfigId())) {
             if (auto* logic = GameEvent::Get<IBattleLogicEvent>()) {
-                logic->DisplayActorDieResEff(actor->Position(), monster->MonsterType == kMonsterBoss);
+                logic->DisplayActorDieResEff(actor->Position(), ActorHelper::IsBossMonsterActor(monster));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/schema/Monster.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -128,6 +129,10 @@ bool ActorHelper::IsSelfHeroActor(uint32_t actorId) {
 GameActor* ActorHelper::GetGameActor(const Engine::SceneObject* go) {
     if (go == nullptr || !ActorHelperHooks::GetActor) return nullptr;
     return ActorHelperHooks::GetActor(go);
+}
+
+bool ActorHelper::IsBossMonsterActor(const ResDef::MonsterCfg* cfg) {
+    return cfg != nullptr && cfg->MonsterType == static_cast<uint8_t>(ResDef::MonsterType::Boss);
 }
 
 std::string_view ActorHelper::GetActorResPath(const GameActor* actor) {

@@ -15,6 +15,10 @@ class Transform;
 struct Vector3;
 }  // namespace Engine
 
+namespace ResDef {
+class MonsterCfg;
+}  // namespace ResDef
+
 namespace WukGame {
 class UIEffectGo;
 using UIEffectGoPtr = std::shared_ptr<UIEffectGo>;
@@ -97,6 +101,8 @@ public:
     static bool IsSelfHeroActor(uint32_t actorId);
     // Null for a null object or one that is no actor's.
     static GameActor* GetGameActor(const Engine::SceneObject* go);
+    // The monster row exists and is a boss's.
+    static bool IsBossMonsterActor(const ResDef::MonsterCfg* cfg);
     // HeroResPath for a hero, BossResPath for a boss, MonsterResPath otherwise (also for null).
     static std::string_view GetActorResPath(const GameActor* actor);
     // The effect `effPath` under the dummy point at the origin (or `localPosition`), scaled by

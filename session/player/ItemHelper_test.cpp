@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/schema/Monster.h"
 #include "protocol/schema/Item.h"
 #include "session/SessionTestUtil.h"
 #include "session/player/ActorHelper.h"
@@ -198,6 +199,19 @@ TEST_F(ActorHelperTest, StarViewCountsAndActorsWithoutThePresentation) {
     EXPECT_FALSE(ActorHelper::IsSelfHeroActor(11));
     EXPECT_FALSE(ActorHelper::IsSelfHeroActor(12));
     ActorHelperHooks::Reset();
+}
+
+TEST_F(ActorHelperTest, OnlyABossRowIsABoss) {
+    EXPECT_FALSE(ActorHelper::IsBossMonsterActor(nullptr));
+    struct Case {
+        uint8_t type;
+        bool boss;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        ResDef::MonsterCfg cfg;
+        cfg.MonsterType = c.type;
+        EXPECT_EQ(ActorHelper::IsBossMonsterActor(&cfg), c.boss) << int(c.type);
+    }
 }
 
 TEST_F(ActorHelperTest, ItemAndCurrencyChecks) {
