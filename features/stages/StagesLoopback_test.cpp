@@ -178,8 +178,11 @@ TEST_F(StagesLoopbackTest, TheTowerColumnShowsFloorNumbersAndTheRewardsStandApar
         if (!floor->m_goTitle->activeInHierarchy()) continue;
         Engine::Text* title = floor->IsCurrent() ? floor->m_textCurTitle.get() : floor->m_textTitle.get();
         EXPECT_EQ(title->text(), "第" + std::to_string(floor->LevelNumber()) + "层");
-        for (Engine::SceneObject* mark : {floor->m_goMonster.get(), floor->m_goFinish.get()})
-            if (mark->activeInHierarchy()) EXPECT_FALSE(Overlap(BoxOf(title->transform()), BoxOf(mark->transform())));
+        for (Engine::SceneObject* mark : {floor->m_goMonster.get(), floor->m_goFinish.get()}) {
+            if (mark->activeInHierarchy()) {
+                EXPECT_FALSE(Overlap(BoxOf(title->transform()), BoxOf(mark->transform())));
+            }
+        }
     }
     ASSERT_GE(window->Rewards().size(), 2u);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(window->m_tfRewardCenter.get()));
