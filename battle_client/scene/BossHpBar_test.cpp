@@ -12,6 +12,7 @@
 #include "core/app/GameTime.h"
 #include "core/codec/ResBinTestUtil.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/UiHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "session/save/ClientSaveData.h"
 #include "startup/resource/DResources.h"
@@ -52,10 +53,9 @@ TEST_F(BossBarFixture, TheNameStaysAboveAndBesideTheRotatingLayers) {
             EXPECT_LT(layer->transform()->GetSiblingIndex(), bar->m_textBossHpCount->transform()->GetSiblingIndex());
         }
     }
-    Engine::Vector3 name[4], fill[4];
-    Engine::RectTransform::Of(bar->m_textBossName->transform())->GetWorldCorners(name);
-    Engine::RectTransform::Of(bar->m_imgBossFill2->transform())->GetWorldCorners(fill);
-    EXPECT_GE(name[0].y, fill[1].y - 0.01f) << "the name is not drawn over the bar";
+    const Engine::Rect name = Engine::Testing::WorldRectOf(bar->m_textBossName->transform());
+    const Engine::Rect fill = Engine::Testing::WorldRectOf(bar->m_imgBossFill2->transform());
+    EXPECT_GE(name.yMin(), fill.yMax() - 0.01f) << "the name is not drawn over the bar";
 }
 
 TEST_F(BossBarFixture, TheLayersRotateAsABossOfThreeBarsLosesThem) {

@@ -18,4 +18,17 @@ SceneObject* CreateCanvas(std::string name) {
     return o;
 }
 
+Rect WorldRectOf(Transform* t) {
+    RectTransform* rt = RectTransform::Of(t);
+    if (rt == nullptr) return {};
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+    return a.xMin() < b.xMax() - slack && b.xMin() < a.xMax() - slack && a.yMin() < b.yMax() - slack &&
+           b.yMin() < a.yMax() - slack;
+}
+
 }  // namespace Engine::Testing

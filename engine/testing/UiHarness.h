@@ -15,4 +15,9 @@ T* CreateUi(std::string name, SceneObject* parent, Vector2 size = {100, 100}, Ve
     return CreateUiObject(std::move(name), parent, size, position)->AddComponent<T>();
 }
 
+// The world-space rectangle of a rect transform's corners (empty for a plain transform).
+Rect WorldRectOf(Transform* t);
+// Whether two rectangles share more than a sliver of area: edges that touch within `slack` do not count.
+bool Overlap(const Rect& a, const Rect& b, float slack = 0.01f);
+
 }  // namespace Engine::Testing

@@ -20,6 +20,7 @@
 #include "core/util/TimeUtil.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/testing/UiHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -173,20 +174,8 @@ TEST_F(MissionWindowTest, DailyRowsShowTheirStateAndTheBoxesTheirSpritesTipAndBa
     EXPECT_FALSE(Shown(tip->m_imgArrow.get()));
 }
 
-namespace {
-struct Box {
-    float left, bottom, right, top;
-};
-Box BoxOf(Engine::Transform* t) {
-    Engine::Vector3 c[4];
-    Engine::RectTransform::Of(t)->GetWorldCorners(c);
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-bool Overlap(const Box& a, const Box& b) {
-    const float e = 0.01f;
-    return a.left < b.right - e && b.left < a.right - e && a.bottom < b.top - e && b.bottom < a.top - e;
-}
-}  // namespace
+using Engine::Testing::Overlap;
+using Engine::Testing::WorldRectOf;
 
 // Three daily rows lie under the activity bar, apart from one another, and each row's buttons beside
 // its reward icons.
@@ -198,25 +187,25 @@ TEST_F(MissionWindowTest, DailyRowsLieUnderTheActivityBarAndTheirButtonsBesideTh
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Rows().size(), 3u);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(page->m_rectTaskContent.get()));
-    const Box bar = BoxOf(page->m_sliderProgress->transform()->parent());
-    const Box view = BoxOf(page->m_scrollRect.get());
-    std::vector<Box> rows;
+    const Engine::Rect bar = WorldRectOf(page->m_sliderProgress->transform()->parent());
+    const Engine::Rect view = WorldRectOf(page->m_scrollRect.get());
+    std::vector<Engine::Rect> rows;
     for (MissionPageUIItem* row : page->Rows()) {
         SCOPED_TRACE(row->MissionID());
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(row->m_tfContent.get()));
-        const Box r = BoxOf(row->transform());
+        const Engine::Rect r = WorldRectOf(row->transform());
         EXPECT_FALSE(Overlap(r, bar)) << "over the activity bar";
-        EXPECT_LE(r.bottom, view.top + 0.01f);
-        EXPECT_GE(r.bottom, view.bottom - 0.01f) << "the three rows fit the view";
-        for (const Box& other : rows) EXPECT_FALSE(Overlap(r, other));
+        EXPECT_LE(r.yMin(), view.yMax() + 0.01f);
+        EXPECT_GE(r.yMin(), view.yMin() - 0.01f) << "the three rows fit the view";
+        for (const Engine::Rect& other : rows) EXPECT_FALSE(Overlap(r, other));
         rows.push_back(r);
         ASSERT_FALSE(row->Rewards().empty());
         for (TaskRewardItem* icon : row->Rewards()) {
             ASSERT_NE(icon->m_imgIcon, nullptr);
-            const Box i = BoxOf(icon->m_imgIcon->transform());
-            EXPECT_FALSE(Overlap(i, BoxOf(row->m_btnGet->transform())));
-            EXPECT_FALSE(Overlap(i, BoxOf(row->m_btnCantGet->transform())));
-            EXPECT_FALSE(Overlap(i, BoxOf(row->m_textDesc->transform()))) << "the description stays above the icons";
+            const Engine::Rect i = WorldRectOf(icon->m_imgIcon->transform());
+            EXPECT_FALSE(Overlap(i, WorldRectOf(row->m_btnGet->transform())));
+            EXPECT_FALSE(Overlap(i, WorldRectOf(row->m_btnCantGet->transform())));
+            EXPECT_FALSE(Overlap(i, WorldRectOf(row->m_textDesc->transform()))) << "the description stays above the icons";
         }
     }
 }

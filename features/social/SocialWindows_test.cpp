@@ -15,6 +15,7 @@
 #include "features/main/MainLevelPage.h"
 #include "features/social/team/TeamSys.h"
 #include "protocol/schema/PlayerRank.h"
+#include "engine/testing/UiHarness.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -319,19 +320,17 @@ TEST_F(SocialWindowsTest, TheMailboxShowsEachAttachmentAsAnIconInsideItsList) {
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     auto* view = Engine::RectTransform::Of(root->parent());
     ASSERT_NE(view, nullptr);
-    Engine::Vector3 v[4];
-    view->GetWorldCorners(v);
+    const Engine::Rect v = Engine::Testing::WorldRectOf(view);
     for (RewardItem* icon : pane.m_rewardList) {
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->transform()->parent(), pane.m_tfRewardRoot.get());
         ASSERT_NE(icon->m_imgIcon, nullptr) << "made from the full icon tree";
         EXPECT_TRUE(Shown(icon->gameObject()));
-        Engine::Vector3 c[4];
-        Engine::RectTransform::Of(icon->transform())->GetWorldCorners(c);
-        EXPECT_GE(c[0].x, v[0].x - 0.01f);
-        EXPECT_GE(c[0].y, v[0].y - 0.01f);
-        EXPECT_LE(c[2].x, v[2].x + 0.01f);
-        EXPECT_LE(c[2].y, v[2].y + 0.01f);
+        const Engine::Rect c = Engine::Testing::WorldRectOf(icon->transform());
+        EXPECT_GE(c.xMin(), v.xMin() - 0.01f);
+        EXPECT_GE(c.yMin(), v.yMin() - 0.01f);
+        EXPECT_LE(c.xMax(), v.xMax() + 0.01f);
+        EXPECT_LE(c.yMax(), v.yMax() + 0.01f);
     }
 }
 

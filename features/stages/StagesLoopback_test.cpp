@@ -18,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/testing/UiHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ChapterStartUI.h"
@@ -147,20 +148,8 @@ TEST_F(StagesLoopbackTest, ATowerFloorStartedFromTheTowerWindowIsFoughtAndCounte
     EXPECT_TRUE(HasText(window, "剩余次数:2")) << AllTexts(window);
 }
 
-namespace {
-struct Box {
-    float left, bottom, right, top;
-};
-Box BoxOf(Engine::Transform* t) {
-    Engine::Vector3 c[4];
-    Engine::RectTransform::Of(t)->GetWorldCorners(c);
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-bool Overlap(const Box& a, const Box& b) {
-    const float e = 0.01f;
-    return a.left < b.right - e && b.left < a.right - e && a.bottom < b.top - e && b.bottom < a.top - e;
-}
-}  // namespace
+using Engine::Testing::Overlap;
+using Engine::Testing::WorldRectOf;
 
 // The column rises floor by floor from the bottom, each configured floor with its number beside its
 // boss or finished mark, and the first-pass rewards stand side by side.
@@ -172,23 +161,23 @@ TEST_F(StagesLoopbackTest, TheTowerColumnShowsFloorNumbersAndTheRewardsStandApar
     float below = -1e9f;
     for (ClimbTowerItem* floor : window->Floors()) {
         ASSERT_NE(floor, nullptr);
-        const Box row = BoxOf(floor->transform());
-        EXPECT_GT(row.bottom, below) << "floor " << floor->LevelNumber() << " stands above the one before";
-        below = row.top - 0.01f;
+        const Engine::Rect row = WorldRectOf(floor->transform());
+        EXPECT_GT(row.yMin(), below) << "floor " << floor->LevelNumber() << " stands above the one before";
+        below = row.yMax() - 0.01f;
         if (!floor->m_goTitle->activeInHierarchy()) continue;
         Engine::Text* title = floor->IsCurrent() ? floor->m_textCurTitle.get() : floor->m_textTitle.get();
         EXPECT_EQ(title->text(), "第" + std::to_string(floor->LevelNumber()) + "层");
         for (Engine::SceneObject* mark : {floor->m_goMonster.get(), floor->m_goFinish.get()}) {
             if (mark->activeInHierarchy()) {
-                EXPECT_FALSE(Overlap(BoxOf(title->transform()), BoxOf(mark->transform())));
+                EXPECT_FALSE(Overlap(WorldRectOf(title->transform()), WorldRectOf(mark->transform())));
             }
         }
     }
     ASSERT_GE(window->Rewards().size(), 2u);
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(window->m_tfRewardCenter.get()));
     for (size_t i = 1; i < window->Rewards().size(); ++i) {
-        EXPECT_FALSE(Overlap(BoxOf(window->Rewards()[i - 1]->m_imgQuality->transform()), BoxOf(window->Rewards()[i]->m_imgQuality->transform())));
-        EXPECT_FALSE(Overlap(BoxOf(window->Rewards()[i - 1]->m_textName->transform()), BoxOf(window->Rewards()[i]->m_textName->transform())));
+        EXPECT_FALSE(Overlap(WorldRectOf(window->Rewards()[i - 1]->m_imgQuality->transform()), WorldRectOf(window->Rewards()[i]->m_imgQuality->transform())));
+        EXPECT_FALSE(Overlap(WorldRectOf(window->Rewards()[i - 1]->m_textName->transform()), WorldRectOf(window->Rewards()[i]->m_textName->transform())));
     }
 }
 
