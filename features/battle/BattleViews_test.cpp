@@ -109,8 +109,8 @@ protected:
         // The UI effects and tips as the client's bundles serve them.
         ServeUiFiles("Effect/ui/battle");
         ServeUiFiles("UI", {"MergeTip.template.json", "DamageTip.template.json"});
-        ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "jn_img_miji", "wake_1011", "jn_img_mijidi_3", "gf_icon_101",
-                     "hero_prof_1", "hero_prof_2", "icon_gold", "item_exp"});
+        ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "yx_head_103", "yx_head_104", "jn_img_miji", "wake_1011",
+                     "jn_img_mijidi_3", "gf_icon_101", "hero_prof_1", "hero_prof_2", "icon_gold", "item_exp"});
         BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
         BattleScreensHooks::PlayUISound = [this](int32_t id) { uiSounds.push_back(id); };
         BattleScreensHooks::PlayWorldSound = [this](int32_t id) { worldSounds.push_back(id); };
@@ -204,8 +204,8 @@ TEST_F(BattleViewsTest, HeroCardsCarryTheHeroesPortraitsFramesAndSkillIcons) {
         ASSERT_NE(item, nullptr);
         const auto* icon = item->Find("m_imgIcon")->sceneObject()->GetComponent<Engine::Image>();
         const uint32_t heroId = card->HeroId();
-        // The sample heroes 1011 and 1012: models 101 and 102 give their head pictures.
-        EXPECT_EQ(SpriteOf(icon), heroId == 1011 ? "yx_head_101" : "yx_head_102") << heroId;
+        // The sample heroes 1011 and 1012: models 103 and 104 give their head pictures.
+        EXPECT_EQ(SpriteOf(icon), heroId == 1011 ? "yx_head_103" : "yx_head_104") << heroId;
         ASSERT_NE(card->Portrait(), nullptr);
         EXPECT_EQ(card->Portrait()->HeadPic(), SpriteOf(icon));
         const auto* occupation = item->Find("m_imgOccupation")->sceneObject()->GetComponent<Engine::Image>();
@@ -293,7 +293,7 @@ TEST_F(BattleViewsTest, TheReviveWindowShowsTheDeadHerosModel) {
     BattleHeroReliveUi* revive = Window<BattleHeroReliveUi>();
     ASSERT_NE(revive, nullptr);
     ASSERT_NE(revive->ActorModel(), nullptr);
-    EXPECT_EQ(revive->ActorModel()->GetModelId(), 101u);
+    EXPECT_EQ(revive->ActorModel()->GetModelId(), 103u) << "hero 1011's model";
     EXPECT_FLOAT_EQ(revive->ActorModel()->CurScale(), 80) << "the model config's UI scale";
 }
 
@@ -342,10 +342,10 @@ TEST_F(BattleViewsTest, TheResultFadesTheMusicPlaysItsSoundsShowsItsEffectsAndTh
         CommResultWinInfoCom* info = result->Page()->Info();
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->ShownEffects(), c.effects);
-        // The best hero is the one of 500 damage: hero 1012, model 102.
+        // The best hero is the one of 500 damage: hero 1012, model 104.
         EXPECT_EQ(TextOf(info->m_textHeroName), "貂蝉");
         ASSERT_NE(info->ActorModel(), nullptr);
-        EXPECT_EQ(info->ActorModel()->GetModelId(), 102u);
+        EXPECT_EQ(info->ActorModel()->GetModelId(), 104u);
         GameEvent::Get<ICommUI>()->AudioPlayEnd(76);
         EXPECT_EQ(fades.size(), 1u) << "another sound's end leaves the music";
         GameEvent::Get<ICommUI>()->AudioPlayEnd(77);

@@ -31,7 +31,7 @@ class HeroIconTest : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        UseSprites({"yx_head_101", "yx_head_102", "skin_head_9", "hero_prof_1", "hero_prof_2", "yx_xiyoudu_ji_zhong",
+        UseSprites({"yx_head_101", "yx_head_102", "yx_head_103", "skin_head_9", "hero_prof_1", "hero_prof_2", "yx_xiyoudu_ji_zhong",
                     "yx_xiyoudu_jue_zhong", "yx_xiyoudu_shen_zhong", "yx_kuang_2", "yx_kuang_3", "yx_kuang_5", "yx_star",
                     "yxlj_jm1_tianjing1", "yxlj_jm3_renmai", "yxlj_jm4_zuyin1", "yxlj_jm5_dumai", "xkp_yxjy"});
         AddWindowTemplate("HeroIconHostUI");
@@ -100,7 +100,7 @@ TEST_F(HeroIconTest, FillsOverwriteOnlyWhatTheySet) {
         return skin == 9 ? std::optional<std::string>("skin_head_9") : std::nullopt;
     };
     icon->RefreshData(1002, false, true, false, false, 77);
-    EXPECT_EQ(SpriteName(icon->m_imgIccn.get()), "yx_head_101");
+    EXPECT_EQ(SpriteName(icon->m_imgIccn.get()), "yx_head_103") << "hero 1011's head stays";
     EXPECT_EQ(SpriteName(icon->m_imgAttr.get()), "hero_prof_2");
     EXPECT_EQ(HeroTest::ShownStar(icon->StarRow()), 2u);
     icon->RefreshData(1002, false, true, false, false, 9);

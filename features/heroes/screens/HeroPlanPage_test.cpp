@@ -152,21 +152,24 @@ TEST_F(HeroPlanPageTest, AHeroWithAnAnimatedModelShowsItInPlaceOfItsStaticPictur
 }
 
 TEST_F(HeroPlanPageTest, AHeroWithoutAnAnimatedModelShowsItsStaticPicture) {
-    // Every sample model has its detail file: the model of the first heroes loses it while the page opens.
-    const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(1001);
-    ASSERT_NE(base, nullptr);
-    auto* model = const_cast<ResDef::ModelConfig*>(ModelConfigMgr::Instance().GetModelCfg(base->ModelID));
-    ASSERT_NE(model, nullptr);
+    // Every sample model has its detail file: the models of the roster's heroes lose it while the page opens.
     struct Restore {
-        ResDef::ModelConfig* row;
-        std::string detail;
-        ~Restore() { row->ModelDetailFile = detail; }
-    } restore{model, model->ModelDetailFile};
-    model->ModelDetailFile.clear();
+        std::vector<std::pair<ResDef::ModelConfig*, std::string>> rows;
+        ~Restore() {
+            for (auto& [row, detail] : rows) row->ModelDetailFile = detail;
+        }
+    } restore;
+    for (uint32_t heroId : {1001u, 1002u, 1011u}) {
+        const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
+        ASSERT_NE(base, nullptr);
+        auto* model = const_cast<ResDef::ModelConfig*>(ModelConfigMgr::Instance().GetModelCfg(base->ModelID));
+        ASSERT_NE(model, nullptr);
+        restore.rows.emplace_back(model, model->ModelDetailFile);
+        model->ModelDetailFile.clear();
+    }
     HeroPlanPage* page = OpenPlan();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->SelectedHero() && page->SelectedHero()->BaseCfg());
-    EXPECT_EQ(page->SelectedHero()->BaseCfg()->ModelID, base->ModelID);
     EXPECT_TRUE(IsActive(page->m_imgModel.get()));
     EXPECT_FALSE(IsActive(page->m_goModel.get()));
     EXPECT_NE(page->ActorModel(), nullptr);

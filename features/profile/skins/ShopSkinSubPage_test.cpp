@@ -79,7 +79,7 @@ TEST_F(ShopSkinPageTest, EntriesFollowTheListWithStampAndPrice) {
     const SkinShopItem* owned = page->Items()[1];
     EXPECT_EQ(TextOf(sold->m_textBuy.get()), "￥6");
     EXPECT_FALSE(Shown(sold->m_goMask.get()));
-    EXPECT_EQ(TextOf(sold->Card()->m_textFashionName.get()), "Summer robe");
+    EXPECT_EQ(TextOf(sold->Card()->m_textFashionName.get()), "夏日长袍");
     EXPECT_TRUE(Shown(owned->m_goMask.get()));
     EXPECT_EQ(TextOf(owned->m_textBuy.get()), "");  // no goods: the template's text stays
 
