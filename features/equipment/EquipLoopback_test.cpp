@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/DLogger.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/Layout.h"
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/equipment/equip/EquipDecomposeUI.h"
@@ -23,6 +25,7 @@
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/equipment/equip/EquipWidgets.h"
@@ -198,6 +201,46 @@ TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabWearsAndShowsTheTotals) {
     ASSERT_EQ(page->AttrLines().size(), 3u);
     EXPECT_TRUE(Has(Texts(page), "230"));
     EXPECT_TRUE(Has(Texts(page), "580"));
+}
+
+// The equipment tab of a deployed hero keeps its sections apart and inside the page: the four icons
+// and the badge, the attribute lines under their title, the three masters and the buttons.
+TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabKeepsItsSectionsApart) {
+    using Engine::Testing::Overlap;
+    using Engine::Testing::WorldRectOf;
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>();
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(Hero(), true), Hero());
+    Until([] { return false; }, 2);
+    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
+    HeroEquipPage* page = detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroEquipPage>() : nullptr;
+    ASSERT_NE(page, nullptr);
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(Until([page] { return page->AttrLines().size() == 3u; }));
+    for (Engine::Transform* t : {page->m_tfEquipContent.get(), page->m_tfAttrEquipContent.get(), page->m_tfEquipMasterContent.get()})
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(t));
+    const Engine::Rect whole = WorldRectOf(page->transform());
+    std::vector<std::pair<std::string, Engine::Rect>> placed;
+    auto place = [&](const std::string& what, Engine::Transform* t) {
+        const Engine::Rect r = WorldRectOf(t);
+        EXPECT_GE(r.xMin(), whole.xMin() - 0.01f) << what;
+        EXPECT_LE(r.xMax(), whole.xMax() + 0.01f) << what;
+        EXPECT_GE(r.yMin(), whole.yMin() - 0.01f) << what;
+        EXPECT_LE(r.yMax(), whole.yMax() + 0.01f) << what;
+        for (const auto& [name, other] : placed) EXPECT_FALSE(Overlap(r, other)) << what << " over " << name;
+        placed.emplace_back(what, r);
+    };
+    for (size_t i = 0; i < page->EquipItems().size(); ++i) place("icon " + std::to_string(i), page->EquipItems()[i]->transform());
+    place("badge", page->m_tfBadgeContent.get());
+    place("attribute title", page->m_btnAttrInfo->transform()->parent()->parent());
+    for (size_t i = 0; i < page->AttrLines().size(); ++i) place("line " + std::to_string(i), page->AttrLines()[i]->transform());
+    place("master title", page->m_btnEquipMasterInfo->transform()->parent()->parent());
+    for (size_t i = 0; i < page->Masters().size(); ++i) place("master " + std::to_string(i), page->Masters()[i]->transform());
+    place("wear", page->m_btnWear->transform());
+    place("details", page->m_btnDetails->transform());
 }
 
 TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {

@@ -12,6 +12,8 @@
 #include "core/util/TimeUtil.h"
 #include "engine/Time.h"
 #include "engine/testing/UiFixture.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/Layout.h"
 #include "features/equipment/EquipTestUtil.h"
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/equipment/equip/EquipConfigMgr.h"
@@ -403,6 +405,52 @@ TEST_F(EquipScreensTest, DecomposePicksSumTheirYieldsAndAFilterChangeDropsThem) 
     page->OnPosValueChangedDropdown(1);
     EXPECT_TRUE(page->Picked().empty());
     EXPECT_TRUE(page->Yield().empty());
+}
+
+// Wherever a growth row moves its old value, it stays clear of the name, the arrow and the new value;
+// the enhance button holds its two cost lines side by side below its label.
+TEST_F(EquipScreensTest, GrowthRowsAndEnhanceCostsKeepApart) {
+    using Engine::Testing::Overlap;
+    using Engine::Testing::WorldRectOf;
+    Notify(true, {{1, 1, 1, 0, 1101}});
+    EquipBagUi::Open(1, EquipTabType::Enhance, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipUpPosLevelPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->IsMaxLevel());
+    EquipAttrUpItem* row = page->AttrItem();
+    const ResDef::EquipBaseConfig* base = EquipConfigMgr::Instance().GetEquipBaseConfig(1101);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(base, nullptr);
+    for (bool isMax : {false, true})
+        for (bool isCuiLian : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "max " << isMax << " tempering " << isCuiLian);
+            row->SetData(base->AttrData, 0.1f, 0.2f, isMax, isCuiLian, 0, true, false);
+            const Engine::Rect old = WorldRectOf(row->m_textOldVal->transform());
+            EXPECT_FALSE(Overlap(old, WorldRectOf(row->m_textName->transform())));
+            for (Engine::Transform* t : {row->m_goArrow->transform(), row->m_textNewVal->transform()}) {
+                if (!t->sceneObject()->activeInHierarchy()) continue;
+                EXPECT_FALSE(Overlap(old, WorldRectOf(t))) << t->sceneObject()->name();
+            }
+        }
+    Engine::Transform* costs = page->m_tfUpCurrencyContent.get();
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(costs));
+    Engine::Transform* label = page->m_btnUpLevel->transform()->Find("Label");
+    ASSERT_NE(label, nullptr);
+    const Engine::Rect area = WorldRectOf(costs);
+    std::vector<Engine::Rect> lines;
+    for (int i = 0; i < costs->childCount(); ++i) {
+        Engine::Transform* c = costs->GetChild(i);
+        if (!c->sceneObject()->activeInHierarchy()) continue;
+        const Engine::Rect r = WorldRectOf(c);
+        EXPECT_GE(r.xMin(), area.xMin() - 0.01f);
+        EXPECT_LE(r.xMax(), area.xMax() + 0.01f);
+        EXPECT_FALSE(Overlap(r, WorldRectOf(label)));
+        for (const Engine::Rect& other : lines) EXPECT_FALSE(Overlap(r, other));
+        lines.push_back(r);
+    }
+    EXPECT_EQ(lines.size(), 2u) << "gold and the enhancement stone";
 }
 
 }  // namespace
