@@ -204,7 +204,7 @@ protected:
         EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
         EXPECT_FALSE(main->m_accountLogin->Visible());
         // The directory preselects the world of the account's role.
-        EXPECT_EQ(main->m_textSrvName->text(), "First");
+        EXPECT_EQ(main->m_textSrvName->text(), "一服");
         Press(main->m_btnStart.get());
         ASSERT_TRUE(Until(InGame)) << log().Text();
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");
@@ -525,7 +525,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_TRUE(Until([this] { return !game->PacketsOf(netMacros::CS_CMD_MOBILE_BIND_CLICK_REQ).empty(); }));
         ASSERT_TRUE(Until([&phone] { return !phone.IsShowRedDot; }));
         BindPhoneUI* w = Window<BindPhoneUI>();
-        EXPECT_TRUE(Has(TextsOf<BindPhoneUI>(), "Bind a phone number to the account for a reward."));
+        EXPECT_TRUE(Has(TextsOf<BindPhoneUI>(), "绑定手机号即可领取奖励。"));
         EXPECT_EQ(w->m_rewardItemList.size(), 2u);
         EXPECT_TRUE(Active(w->m_btnReceiveAll));
         const uint32_t diamond = DataCenterSys::Instance().CurPlayerData()->Diamond;

@@ -118,7 +118,7 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
     auto* offer = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
     ASSERT_NE(offer, nullptr);
     ASSERT_EQ(offer->Items().size(), 4u);
-    EXPECT_TRUE(Has(Texts(window), "Patrol the border"));
+    EXPECT_TRUE(Has(Texts(window), "巡逻边境"));
     MissionOfferRewardItem* patrol = nullptr;
     for (MissionOfferRewardItem* item : offer->Items())
         if (item->MissionID() == 501) patrol = item;
@@ -126,7 +126,7 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
     Press(patrol->m_btnDispatch.get());
     ASSERT_TRUE(Until([this] { return Window<MissionOfferRewardSelectHeroUI>() != nullptr; }));
     MissionOfferRewardSelectHeroUI* select = Window<MissionOfferRewardSelectHeroUI>();
-    EXPECT_TRUE(Has(Texts(select), "Bandits were seen on the road."));
+    EXPECT_TRUE(Has(Texts(select), "有人在路上看到了山贼。"));
     ASSERT_FALSE(select->Rows().empty());
     MissionOfferRewardSelectHeroItem* cell = select->Rows()[0]->Cell(0);
     ASSERT_NE(cell, nullptr);

@@ -71,14 +71,14 @@ TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(Count(netMacros::CS_CMD_GET_HEAD_INFO_REQ), 1u);
     // The default head is in use: its name shows, and there is nothing to buy or wear.
-    EXPECT_TRUE(HasText(*ui, "Wanderer"));
+    EXPECT_TRUE(HasText(*ui, "流浪者"));
     EXPECT_FALSE(Shown(ui->m_btnUnLock.get()));
     EXPECT_FALSE(Shown(ui->m_btnChange.get()));
     GiveGold(150);
     HeadSettingItem* guard = Cell(*ui, ResBinUtil::Make64Key(1002, 0));
     ASSERT_NE(guard, nullptr);
     Press(guard->m_btnClickHead.get());
-    EXPECT_TRUE(HasText(*ui, "Guard"));
+    EXPECT_TRUE(HasText(*ui, "守卫"));
     ASSERT_TRUE(Shown(ui->m_btnUnLock.get()));
     Press(ui->m_btnUnLock.get());
     ASSERT_TRUE(Pump([&] { return Heads().GetHeadItemParam(1002, 0)->IsActive(); }));
@@ -136,7 +136,7 @@ TEST_F(ProfileLoopbackTest, AFrameIsWornAndShownOnTheHeadWidgetWhileARefusalChan
     ASSERT_TRUE(Pump([&] { return Heads().IsCurUseHeadIcon(Heads().GetHeadFrameItem(2002).get()); }));
     EXPECT_EQ(Received(netMacros::CS_CMD_SET_HEAD_FRAME_REQ, 1)->Body->SetHeadFrameReq()->HeadFrameID, 2002u);
     EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2002");
-    EXPECT_TRUE(HasText(*ui, "Golden frame"));
+    EXPECT_TRUE(HasText(*ui, "黄金头像框"));
     // The frame's bonus shows, and its 72 hours of validity.
     EXPECT_TRUE(HasText(*ui, G::R(HeadSettingUI::kTextValidHours, std::string("72"))));
 }

@@ -167,7 +167,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     QuickBuyUI* quick = openQuickBuy();
     ASSERT_NE(quick, nullptr);
     const std::vector<std::string> texts = TextsOf(quick->gameObject());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "60 diamonds"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "60钻石"), texts.end());
     ShopDiamondUIItem* pack = quick->Rows()[0]->Slot(0);
     ASSERT_NE(pack, nullptr);
     ASSERT_EQ(pack->GoodsId(), 101u);
@@ -428,7 +428,7 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     carousel->UpdateUI({starter, summoner});
     ASSERT_EQ(carousel->Pages().size(), 2u);
     const std::vector<std::string> texts = TextsOf(carousel->gameObject());
-    for (const char* t : {"Summoner gift bag", "x300", "x50000", "x5", "x120"}) EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    for (const char* t : {"召唤师礼包", "x300", "x50000", "x5", "x120"}) EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     EXPECT_EQ(carousel->Pages()[1]->Cells().size(), 3u);
 
     // A bag the server does not sell: its tip, nothing paid.

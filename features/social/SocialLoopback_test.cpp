@@ -166,7 +166,7 @@ TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     EXPECT_TRUE(HasText(ui->gameObject(), "欢迎"));
     // The newest mail shows first: the gift, with its gold and the receive button.
     EXPECT_EQ(ui->SelectMailId(), 9002u);
-    EXPECT_TRUE(HasText(ui->m_rectMailDetialRoot->sceneObject(), "Some gold to start with."));
+    EXPECT_TRUE(HasText(ui->m_rectMailDetialRoot->sceneObject(), "一些起步用的金币。"));
     EXPECT_TRUE(Shown(ui->Pane().m_goReward.get()));
     EXPECT_EQ(ui->m_textNum->text(), G::R(21042768, 2, 100));
 

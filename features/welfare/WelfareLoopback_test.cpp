@@ -93,7 +93,7 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     auto* gifts = dynamic_cast<SuperWelfareGiftPage*>(giftPage);
     ASSERT_NE(gifts, nullptr);
     ASSERT_EQ(gifts->Cards().size(), 3u);
-    EXPECT_TRUE(HasText(Window<SuperWelfareUI>()->gameObject(), "Free pack"));
+    EXPECT_TRUE(HasText(Window<SuperWelfareUI>()->gameObject(), "免费礼包"));
     Press(gifts->Cards()[0]->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 3; }));
     const auto buy = Received(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, 0);
@@ -116,7 +116,7 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     EXPECT_FALSE(rev->DayTabs()[0]->IsLook());
     EXPECT_TRUE(rev->DayTabs()[1]->IsLook());
     ASSERT_EQ(rev->TaskRows().size(), 2u);
-    EXPECT_TRUE(HasText(rev->gameObject(), "Log in"));
+    EXPECT_TRUE(HasText(rev->gameObject(), "登录游戏"));
     NSRTaskItem* row = rev->TaskRows()[0];
     ASSERT_TRUE(row->IsComplete);
     Press(row->m_btnGet.get());
@@ -133,7 +133,7 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     rev->OnClickTypeTabItem(rev->GiftTypeTab());
     Frame();
     ASSERT_EQ(rev->GiftRows().size(), 1u);
-    EXPECT_TRUE(HasText(rev->gameObject(), "Gold pack"));
+    EXPECT_TRUE(HasText(rev->gameObject(), "金币礼包"));
     const uint32_t goldBefore = Model().gold;
     // The client's copy of the role's gold came with the login.
     EXPECT_EQ(Player()->Gold, goldBefore);

@@ -27,7 +27,7 @@ struct SampleAward {
 // Goods of the sample goods table, gold and diamonds.
 const SampleAward kAccountBindAward[] = {{1, 1001, 10}, {2, 0, 500}};
 const SampleAward kPhoneBindAward[] = {{1, 1001, 5}, {3, 0, 20}};
-constexpr const char* kPhoneBindDesc = "Bind a phone number to the account for a reward.";
+constexpr const char* kPhoneBindDesc = "绑定手机号即可领取奖励。";
 constexpr const char* kPhoneBindNotify = "https://bind.example/notify";
 
 template <size_t N>

@@ -551,7 +551,7 @@ void PushFestGifts(Request& req, PlayerModel& p) {
             e.CurrencyType = g.diamonds > 0 ? kFestDiamond : 0;
             e.CurrencyCnt = g.diamonds;
             e.MaxBuyCnt = g.maxBuy;
-            e.Title = "Festival gift " + std::to_string(g.dangWei);
+            e.Title = "节日礼包" + std::to_string(g.dangWei);
             FestAward(e.BootyAwardList, kFestGold, g.gold);
         }
     });

@@ -737,7 +737,7 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
     std::optional<WireClient::Package> taken = client->NextOf(netMacros::CS_CMD_MAIL_GET_ATTACH_RES);
     ASSERT_TRUE(taken);
     const net::CSMailData& mail = taken->body->MailGetAttachRes()->MailData;
-    EXPECT_EQ(mail.Title, "Season rewards");
+    EXPECT_EQ(mail.Title, "赛季奖励");
     EXPECT_EQ(mail.AttachFetched, 1);
     EXPECT_EQ(mail.AttachData.AwardItemCnt, 2);
     EXPECT_EQ(server->PlayerOf(uin)->diamond, diamonds + 200);

@@ -39,9 +39,9 @@ struct Ranking {
     const char *actName, *inName, *fenweiName, *noRankTitle;
 };
 const Ranking kRankings[] = {
-    {9038, 38, 1, 302, "kfcb_title_03", "kfcb_card_03", "kfcb_bg_03", "Not ranked yet: level up to join"},
-    {9039, 39, 2, 301, "kfcb_title_01", "kfcb_card_01", "kfcb_bg_01", "Not ranked yet: clear stages to join"},
-    {9045, 45, 3, 304, "kfcb_title_04", "kfcb_card_04", "kfcb_bg_04", "Not ranked yet: fight the world boss to join"},
+    {9038, 38, 1, 302, "kfcb_title_03", "kfcb_card_03", "kfcb_bg_03", "暂未上榜：提升等级即可上榜"},
+    {9039, 39, 2, 301, "kfcb_title_01", "kfcb_card_01", "kfcb_bg_01", "暂未上榜：通关关卡即可上榜"},
+    {9045, 45, 3, 304, "kfcb_title_04", "kfcb_card_04", "kfcb_bg_04", "暂未上榜：挑战世界首领即可上榜"},
 };
 
 // Award tiers of every ranking: worst place, best place, diamonds.
@@ -58,10 +58,10 @@ struct Task {
     const char* desc;
 };
 const Task kTasks[] = {
-    {9038, 3801, 1, Measure::Level, 1, 50, 0, "Reach level 1"},
-    {9038, 3802, 2, Measure::Level, 30, 100, 0, "Reach level 30"},
-    {9039, 3901, 1, Measure::Level, 10, 80, 0, "Reach level 10"},
-    {9045, 4501, 1, Measure::BossDamage, 100000, 120, 0, "Deal 100000 damage to the world boss"},
+    {9038, 3801, 1, Measure::Level, 1, 50, 0, "达到1级"},
+    {9038, 3802, 2, Measure::Level, 30, 100, 0, "达到30级"},
+    {9039, 3901, 1, Measure::Level, 10, 80, 0, "达到10级"},
+    {9045, 4501, 1, Measure::BossDamage, 100000, 120, 0, "对世界首领造成100000点伤害"},
 };
 
 const Task* FindTask(uint32_t id) {
@@ -164,9 +164,9 @@ void PushAtEnter(Request& req) {
         e.ActivityOpen = "kfcb_entry";
         e.ActivityBg = "kfcb_bg";
         e.ActivityTitle = "kfcb_title";
-        e.ActivityRule = "The rankings close seven days after the server opens; awards go out by mail.";
-        e.NameText = "Server-open rankings";
-        e.RankTitle = "No leader yet";
+        e.ActivityRule = "排行榜于开服七天后截止，奖励通过邮件发放。";
+        e.NameText = "开服冲榜";
+        e.RankTitle = "暂无榜首";
     });
 }
 

@@ -192,10 +192,10 @@ void PushSettingsAtEnter(Request& req) {
         cfg.UseQQ = 1;
         cfg.QQ = kServiceNumber;
         cfg.NoticeCnt = 2;
-        cfg.NoticeList[0].Title = "Hours: ";
-        cfg.NoticeList[0].ShowText = "every day, 9 to 21";
-        cfg.NoticeList[1].Title = "Your adviser: ";
-        cfg.NoticeList[1].ShowText = "copy the number and add it";
+        cfg.NoticeList[0].Title = "服务时间：";
+        cfg.NoticeList[0].ShowText = "每天9点至21点";
+        cfg.NoticeList[1].Title = "专属顾问：";
+        cfg.NoticeList[1].ShowText = "复制号码即可添加";
     });
     PushRecordTime(req, *p);
     PushRedNodes(req, *p);

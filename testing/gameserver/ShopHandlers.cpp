@@ -60,39 +60,39 @@ struct SampleGoods {
     const char* icon;
 };
 const SampleGoods kGoods[] = {
-    {101, 1, 6, 60, 60, 1, "60 diamonds", "sc_icon_zuanshi1"},
-    {102, 1, 30, 300, 300, 2, "300 diamonds", "sc_icon_zuanshi2"},
-    {103, 1, 68, 680, 680, 3, "680 diamonds", "sc_icon_zuanshi3"},
-    {104, 1, 128, 1280, 1280, 4, "1280 diamonds", "sc_icon_zuanshi4"},
-    {105, 1, 328, 3280, 3280, 5, "3280 diamonds", "sc_icon_zuanshi5"},
-    {106, 1, 648, 6480, 6480, 6, "6480 diamonds", "sc_icon_zuanshi6"},
-    {201, 3, 25, 300, 0, 10, "Month card", "sc_icon_yueka"},
+    {101, 1, 6, 60, 60, 1, "60钻石", "sc_icon_zuanshi1"},
+    {102, 1, 30, 300, 300, 2, "300钻石", "sc_icon_zuanshi2"},
+    {103, 1, 68, 680, 680, 3, "680钻石", "sc_icon_zuanshi3"},
+    {104, 1, 128, 1280, 1280, 4, "1280钻石", "sc_icon_zuanshi4"},
+    {105, 1, 328, 3280, 3280, 5, "3280钻石", "sc_icon_zuanshi5"},
+    {106, 1, 648, 6480, 6480, 6, "6480钻石", "sc_icon_zuanshi6"},
+    {201, 3, 25, 300, 0, 10, "月卡", "sc_icon_yueka"},
     // The growth fund, and the privilege cards (their card type where packs hold diamonds).
-    {301, 9, 98, 0, 0, 20, "Growth fund", "sc_icon_jijin"},
-    {401, 8, 30, 1, 0, 30, "Privilege card", "sc_icon_tequan1"},
-    {402, 8, 68, 2, 0, 31, "Supreme privilege card", "sc_icon_tequan2"},
+    {301, 9, 98, 0, 0, 20, "成长基金", "sc_icon_jijin"},
+    {401, 8, 30, 1, 0, 30, "特权卡", "sc_icon_tequan1"},
+    {402, 8, 68, 2, 0, 31, "至尊特权卡", "sc_icon_tequan2"},
     // The rate-up login activity's paid pass (SummonEventHandlers.cpp).
-    {501, 10, 98, 0, 0, 40, "Rate-up pass", "sc_icon_zhanling"},
+    {501, 10, 98, 0, 0, 40, "UP战令", "sc_icon_zhanling"},
     // The optional gift's packs (WelfareGiftHandlers.cpp), the money tree's tier goods and the
     // seven-day optional gift's offers.
-    {601, 11, 30, 0, 0, 50, "Hero choice pack", "sc_icon_libao1"},
-    {602, 11, 68, 0, 0, 51, "Plain pack", "sc_icon_libao2"},
-    {701, 11, 30, 0, 0, 60, "Money tree tier 1", "sc_icon_yaoqianshu"},
-    {702, 11, 68, 0, 0, 61, "Money tree tier 2", "sc_icon_yaoqianshu"},
-    {801, 11, 30, 0, 0, 70, "Seven-day hero gift", "sc_icon_libao3"},
-    {802, 11, 30, 0, 0, 71, "Seven-day hero gift", "sc_icon_libao3"},
+    {601, 11, 30, 0, 0, 50, "英雄自选礼包", "sc_icon_libao1"},
+    {602, 11, 68, 0, 0, 51, "普通礼包", "sc_icon_libao2"},
+    {701, 11, 30, 0, 0, 60, "摇钱树一档", "sc_icon_yaoqianshu"},
+    {702, 11, 68, 0, 0, 61, "摇钱树二档", "sc_icon_yaoqianshu"},
+    {801, 11, 30, 0, 0, 70, "七日英雄礼包", "sc_icon_libao3"},
+    {802, 11, 30, 0, 0, 71, "七日英雄礼包", "sc_icon_libao3"},
     // The level pass's stage unlocks and the world-boss pass's round (PassHandlers.cpp).
-    {611, 11, 68, 0, 0, 41, "Main-line pass stage 1", "sc_icon_zhanling"},
-    {612, 11, 98, 0, 0, 42, "Main-line pass stage 2", "sc_icon_zhanling"},
-    {711, 12, 68, 0, 0, 43, "World boss pass", "sc_icon_zhanling"},
+    {611, 11, 68, 0, 0, 41, "主线战令第一阶", "sc_icon_zhanling"},
+    {612, 11, 98, 0, 0, 42, "主线战令第二阶", "sc_icon_zhanling"},
+    {711, 12, 68, 0, 0, 43, "世界首领战令", "sc_icon_zhanling"},
     // The main-level gifts (WelfareGiftHandlers.cpp).
-    {901, 11, 30, 0, 0, 80, "Main-level gift 1", "sc_icon_libao1"},
-    {902, 11, 68, 0, 0, 81, "Main-level gift 2", "sc_icon_libao2"},
+    {901, 11, 30, 0, 0, 80, "主线关卡礼包1", "sc_icon_libao1"},
+    {902, 11, 68, 0, 0, 81, "主线关卡礼包2", "sc_icon_libao2"},
     // Gift bags: their contents below; the first-purchase column holds the bag's background (1 to 3).
-    {121, 6, 12, 0, 1, 90, "Starter gift bag", "sc_icon_libao1"},
-    {122, 6, 30, 0, 2, 91, "Summoner gift bag", "sc_icon_libao2"},
+    {121, 6, 12, 0, 1, 90, "新手礼包", "sc_icon_libao1"},
+    {122, 6, 30, 0, 2, 91, "召唤师礼包", "sc_icon_libao2"},
     // A hero skin of the skin shop (its goods id is the skin row's ShopID).
-    {9101, 13, 30, 0, 0, 100, "Summer robe", "sc_icon_pifu"},
+    {9101, 13, 30, 0, 0, 100, "夏日长袍", "sc_icon_pifu"},
 };
 
 // What each gift bag holds and grants when paid.
@@ -147,7 +147,7 @@ struct SampleRecastTask {
     int32_t target;
     int32_t diamonds;
 };
-const SampleRecastTask kRecastTasks[] = {{1, "Log in during the event", 1, 50}, {2, "Recast badges 10 times", 10, 200}};
+const SampleRecastTask kRecastTasks[] = {{1, "活动期间登录", 1, 50}, {2, "重铸徽章10次", 10, 200}};
 struct SampleRecastGift {
     uint32_t id;
     const char* desc;
@@ -157,7 +157,7 @@ struct SampleRecastGift {
     int32_t limit;
     int32_t gold;
 };
-const SampleRecastGift kRecastGifts[] = {{1, "Free gift", 0, 0, 0, 1, 5000}, {2, "Diamond gift", 0, 2, 60, 3, 20000}, {3, "Real-money gift", 101, 1, 6, 1, 50000}};
+const SampleRecastGift kRecastGifts[] = {{1, "免费礼包", 0, 0, 0, 1, 5000}, {2, "钻石礼包", 0, 2, 60, 3, 20000}, {3, "直购礼包", 101, 1, 6, 1, 50000}};
 
 // The rewarded adverts: per type the watches a day, the reward of one watch and the booty whose rows
 // the type's advert box lists (the same reward).
@@ -604,10 +604,10 @@ void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
     e.GoodType = g.type;
     e.Param1 = g.diamonds;
     e.Param2 = g.firstExtra;
-    e.FirstTimeDesc = g.firstExtra > 0 ? "first purchase doubles" : "";
+    e.FirstTimeDesc = g.firstExtra > 0 ? "首次购买双倍" : "";
     e.ShowPrice1 = "$";
     e.ShowPrice1 += std::to_string(g.price);
-    e.ShowPrice2 = std::to_string(g.price) + " CNY";
+    e.ShowPrice2 = std::to_string(g.price) + "元";
     if (g.diamonds > 0 && g.type == 1) {
         e.BootyList.AwardItemCnt = 1;
         e.BootyList.AwardItem[0].AwardItemType = kBootyDiamond;
@@ -1270,7 +1270,7 @@ void PushProgrammesAtEnter(Request& req, PlayerModel& p) {
     PushReviewData(req, p);
     req.Push(netMacros::CS_CMD_QUESTIONNAIRE_CFG, [](net::CSPkgBody& body) {
         body.QuestionnaireCfg()->Url = "https://survey.standin.invalid/questionnaire";
-        body.QuestionnaireCfg()->Title = "Player survey";
+        body.QuestionnaireCfg()->Title = "玩家问卷";
     });
     req.Push(netMacros::CS_CMD_QUESTIONNAIRE_DATA, [](net::CSPkgBody& body) { body.QuestionnaireData()->IsAward = 0; });
     req.Push(netMacros::CS_CMD_SHARE_ACT_CONFIG, [](net::CSPkgBody& body) {
@@ -1328,7 +1328,7 @@ void PushClubAtEnter(Request& req, PlayerModel& p) {
             e.TaskID = t.id;
             e.TaskSort = t.id;
             e.TaskType = static_cast<int32_t>(t.id);
-            e.TaskDesc = t.isLife != 0 ? "visit the club" : "post three times";
+            e.TaskDesc = t.isLife != 0 ? "访问游戏圈" : "发帖三次";
             e.Progress = t.target;
             e.IsLife = t.isLife;
             e.BootyAwardList.AwardItemCnt = 1;

@@ -344,8 +344,8 @@ struct SampleMail {
 
 // Ids above the roles' own numbers; send times a minute apart, the gold mail newest.
 const SampleMail kSampleMails[] = {
-    {9001, "System", "欢迎", "欢迎来到这个世界。\\n请阅读<a href=\"https://example.com/guide\">游戏指南</a>。", 0},
-    {9002, "System", "A gift", "Some gold to start with.", kMailGold},
+    {9001, "系统", "欢迎", "欢迎来到这个世界。\\n请阅读<a href=\"https://example.com/guide\">游戏指南</a>。", 0},
+    {9002, "系统", "一份礼物", "一些起步用的金币。", kMailGold},
 };
 
 nlohmann::json& Mailbox(Request& req, PlayerModel& p) {

@@ -65,9 +65,9 @@ struct OptionalPack {
 };
 const std::vector<OptionalPack>& Packs() {
     static const std::vector<OptionalPack> packs = {
-        {601, 2, "Hero choice pack", 60100, {60101, {kBootyDiamond, 300}},
+        {601, 2, "英雄自选礼包", 60100, {60101, {kBootyDiamond, 300}},
          {{60110, {{60111, {kBootyGold, 5000}}, {60112, {kBootyDiamond, 50}}}}, {60120, {{60121, {kBootyGold, 8000}}, {60122, {kBootyDiamond, 80}}}}}},
-        {602, 1, "Plain pack", 60200, {60201, {kBootyGold, 20000}}, {}},
+        {602, 1, "普通礼包", 60200, {60201, {kBootyGold, 20000}}, {}},
     };
     return packs;
 }
@@ -448,9 +448,9 @@ void PushSevenConfig(Request& req) {
                 e.ActID = kSevenActs[o];
                 e.GiftID = SevenGiftId(o, dd);
                 e.OpenDay = dd;
-                e.TagName = "Day " + std::to_string(dd);
-                e.TitleName1 = "Hero gift";
-                e.TitleName2 = "Day " + std::to_string(dd) + " of seven";
+                e.TagName = "第" + std::to_string(dd) + "天";
+                e.TitleName1 = "英雄礼包";
+                e.TitleName2 = "七日礼第" + std::to_string(dd) + "天";
                 e.ShopID = kSevenGoods[o];
                 e.HeroID = 1001 + static_cast<uint32_t>(o);
                 Fill(e.BootyAwardList, {kBootyDiamond, static_cast<int32_t>(100 * dd)});
@@ -487,7 +487,7 @@ struct ChapterGift {
     const char* name;
     int32_t diamonds;
 };
-const ChapterGift kChapterGifts[] = {{1, 901, "Chapter gift 1", 300}, {2, 902, "Chapter gift 2", 680}};
+const ChapterGift kChapterGifts[] = {{1, 901, "章节礼包1", 300}, {2, 902, "章节礼包2", 680}};
 
 void PushChapterGiftData(Request& req, PlayerModel& p) {
     const nlohmann::json& bought = Obj(State(p), "chapter");

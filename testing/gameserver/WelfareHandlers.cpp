@@ -72,17 +72,17 @@ struct LimitGift {
 constexpr uint32_t kActSuperWelfare = 28;
 constexpr uint32_t kGiftStores[] = {kActSuperWelfare, 8, 41, 42, 43};
 const LimitGift kLimitGifts[] = {
-    {kActSuperWelfare, 4, 1, 0, 0, 0, 0, 1, "Free pack", {kBootyGold, 500}, 0},
-    {kActSuperWelfare, 4, 2, 2, 0, kCurrencyDiamond, 50, 2, "Diamond pack", {kBootyGold, 2000}, 8},
-    {kActSuperWelfare, 4, 3, 1, 103, 0, 0, 1, "Value pack", {kBootyDiamond, 680}, 5},
-    {8, 1, 1, 0, 801, 0, 0, 1, "Daily free gift", {kBootyGold, 800}, 0},
-    {8, 1, 2, 2, 802, kCurrencyDiamond, 30, 3, "Daily diamond gift", {kBootyGold, 3000}, 7},
-    {41, 2, 1, 0, 4101, 0, 0, 1, "Weekly free gift", {kBootyGold, 2000}, 0},
-    {41, 2, 2, 2, 4102, kCurrencyDiamond, 120, 2, "Weekly diamond gift", {kBootyGold, 12000}, 6},
-    {42, 3, 1, 0, 4201, 0, 0, 1, "Monthly free gift", {kBootyDiamond, 50}, 0},
-    {42, 3, 2, 2, 4202, kCurrencyGold, 20000, 1, "Monthly gold gift", {kBootyDiamond, 200}, 5},
-    {43, 0, 1, 0, 4301, 0, 0, 1, "Newcomer free gift", {kBootyGold, 1500}, 0},
-    {43, 0, 2, 2, 4302, kCurrencyDiamond, 60, 1, "Newcomer diamond gift", {kBootyGold, 6000}, 3},
+    {kActSuperWelfare, 4, 1, 0, 0, 0, 0, 1, "免费礼包", {kBootyGold, 500}, 0},
+    {kActSuperWelfare, 4, 2, 2, 0, kCurrencyDiamond, 50, 2, "钻石礼包", {kBootyGold, 2000}, 8},
+    {kActSuperWelfare, 4, 3, 1, 103, 0, 0, 1, "超值礼包", {kBootyDiamond, 680}, 5},
+    {8, 1, 1, 0, 801, 0, 0, 1, "每日免费礼包", {kBootyGold, 800}, 0},
+    {8, 1, 2, 2, 802, kCurrencyDiamond, 30, 3, "每日钻石礼包", {kBootyGold, 3000}, 7},
+    {41, 2, 1, 0, 4101, 0, 0, 1, "每周免费礼包", {kBootyGold, 2000}, 0},
+    {41, 2, 2, 2, 4102, kCurrencyDiamond, 120, 2, "每周钻石礼包", {kBootyGold, 12000}, 6},
+    {42, 3, 1, 0, 4201, 0, 0, 1, "每月免费礼包", {kBootyDiamond, 50}, 0},
+    {42, 3, 2, 2, 4202, kCurrencyGold, 20000, 1, "每月金币礼包", {kBootyDiamond, 200}, 5},
+    {43, 0, 1, 0, 4301, 0, 0, 1, "新人免费礼包", {kBootyGold, 1500}, 0},
+    {43, 0, 2, 2, 4302, kCurrencyDiamond, 60, 1, "新人钻石礼包", {kBootyGold, 6000}, 3},
 };
 
 // The revelry: tasks per day (day, target), day awards (day 0 is the final award), gifts.
@@ -92,9 +92,9 @@ struct RevelryTask {
     Reward reward;
 };
 const RevelryTask kRevelryTasks[] = {
-    {101, 1, 1, "Log in", {kBootyGold, 300}},
-    {102, 1, 5, "Win five fights", {kBootyDiamond, 30}},
-    {201, 2, 1, "Log in on day two", {kBootyGold, 400}},
+    {101, 1, 1, "登录游戏", {kBootyGold, 300}},
+    {102, 1, 5, "赢得五场战斗", {kBootyDiamond, 30}},
+    {201, 2, 1, "第二天登录", {kBootyGold, 400}},
 };
 struct RevelryAward {
     uint32_t day;
@@ -106,7 +106,7 @@ struct RevelryGift {
     const char* name;
     Reward reward;
 };
-const RevelryGift kRevelryGifts[] = {{1001, 1, kCurrencyGold, 500, 100, 2, "Gold pack", {kBootyDiamond, 20}}};
+const RevelryGift kRevelryGifts[] = {{1001, 1, kCurrencyGold, 500, 100, 2, "金币礼包", {kBootyDiamond, 20}}};
 
 // The target gift a role reached before logging in.
 constexpr uint32_t kTargetGiftId = 1;
@@ -165,8 +165,8 @@ void PushFirstChargeCfg(Request& req) {
         e.GoodsID = kFirstChargeGoods;
         e.IconImage = "zjm_icon_shouchong";
         e.Title = "sc_title_shouchong";
-        e.MinTitle = "First top-up gift";
-        e.ShowText = "Top up once for a hero's start";
+        e.MinTitle = "首充礼包";
+        e.ShowText = "首次充值，助英雄起步";
         e.HeroIcon = "sc_img_hero_shouchong";
         for (const Reward& r : kFirstChargeRewards) Fill(e.BootyList, r);
     });
@@ -218,7 +218,7 @@ void PushTargetGifts(Request& req, PlayerModel& p, bool login) {
         e.GoodID = kTargetGiftGoods;
         e.ReachTime = reach;
         e.BuyTime = static_cast<uint32_t>(bought);
-        e.Name = "Level gift";
+        e.Name = "等级礼包";
         e.CurrencyType = kCurrencyDiamond;
         e.CurrencyCount = 120;
         Fill(e.BootyList, {kBootyGold, 3000});

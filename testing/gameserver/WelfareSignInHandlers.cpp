@@ -49,7 +49,7 @@ constexpr int32_t kStages[] = {3, 7};
 constexpr SignReward kStageRewards[] = {{kBootyDiamondType, 50}, {kBootyDiamondType, 120}};
 
 // The festival days and the seven-day programmes.
-constexpr const char* kFestivalTitles[] = {"Day one", "Day two", "Day three", "Day four", "Day five"};
+constexpr const char* kFestivalTitles[] = {"第一天", "第二天", "第三天", "第四天", "第五天"};
 constexpr int32_t kSevenDays = 7;
 SignReward SevenReward(int32_t day) { return {kBootyGoldType, 1000 * day}; }
 SignReward NoviceReward(int32_t day) { return {kBootyDiamondType, 20 * day}; }
@@ -251,10 +251,10 @@ struct CarnivalSub {
     SignReward reward;
 };
 const CarnivalSub kCarnivalSubs[] = {
-    {1, 1, 1, "Log in once", 1, 0, 0, 0, 0, {kBootyGoldType, 2000}},
-    {1, 2, 1, "Free welcome pack", 0, 11, 0, 0, 1, {kBootyDiamondType, 30}},
-    {1, 3, 1, "Diamond pack", 0, 12, 2, 50, 2, {kBootyGoldType, 5000}},
-    {2, 1, 2, "Win three fights", 3, 0, 0, 0, 0, {kBootyDiamondType, 40}},
+    {1, 1, 1, "登录一次", 1, 0, 0, 0, 0, {kBootyGoldType, 2000}},
+    {1, 2, 1, "免费见面礼", 0, 11, 0, 0, 1, {kBootyDiamondType, 30}},
+    {1, 3, 1, "钻石礼包", 0, 12, 2, 50, 2, {kBootyGoldType, 5000}},
+    {2, 1, 2, "赢得三场战斗", 3, 0, 0, 0, 0, {kBootyDiamondType, 40}},
 };
 struct CarnivalTask {
     int32_t id, day;
@@ -527,7 +527,7 @@ struct CollectTask {
     const char* title;
     SignReward reward;
 };
-constexpr CollectTask kCollectTasks[] = {{1, 1, "Gather a hero", {kBootyDiamondType, 30}}, {2, 20, "Gather twenty heroes", {kBootyDiamondType, 300}}};
+constexpr CollectTask kCollectTasks[] = {{1, 1, "收集一名英雄", {kBootyDiamondType, 30}}, {2, 20, "收集二十名英雄", {kBootyDiamondType, 300}}};
 
 void PushCollectData(Request& req, PlayerModel& p) {
     const nlohmann::json& s = SignState(p);
@@ -557,7 +557,7 @@ void PushCollectAtEnter(Request& req, PlayerModel& p) {
             e.ActivityTaskID = t.id;
             e.CollectCnt = t.target;
             e.Title = t.title;
-            e.Desc = "Heroes in the roster count";
+            e.Desc = "已拥有的英雄都计入";
             AddReward(e.BootyList, t.reward);
         }
     });
@@ -567,7 +567,7 @@ void PushCollectAtEnter(Request& req, PlayerModel& p) {
         e.ActRound = 1;
         e.TitleIcon = "sjhd_biaoti";
         e.ActFenweiIcon = "sjhd_banner";
-        e.ActRule = "Gather heroes to fill the tasks; each task pays once.";
+        e.ActRule = "收集英雄完成任务，每个任务只奖励一次。";
         AddReward(e.BootyList, {kBootyDiamondType, 100});
     });
     PushCollectData(req, p);
@@ -598,7 +598,7 @@ void AnswerCollectTask(Request& req) {
 void PushEventsAtEnter(Request& req, PlayerModel& p) {
     req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, [](net::CSPkgBody& body) {
         net::CSStoreCommentGuideConfigNotify& cfg = *body.StoreCommentGuideConfigNotify();
-        cfg.TextDesc = "Review the game for a gift";
+        cfg.TextDesc = "评价游戏领取礼物";
         cfg.Rmb = 0;
         cfg.LevelID = 0;
         AddReward(cfg.BootyAwardList, {kBootyDiamondType, 100});
@@ -622,7 +622,7 @@ void PushEventsAtEnter(Request& req, PlayerModel& p) {
         e.ActivityTaskID = 1;
         e.HeroQuality = 3;
         e.HeroCnt = 2;
-        e.Desc = "Recruit two heroes";
+        e.Desc = "招募两名英雄";
         AddReward(e.BootyList, {kBootyDiamondType, 50});
     });
     req.Push(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, [](net::CSPkgBody& body) {
@@ -639,7 +639,7 @@ void PushEventsAtEnter(Request& req, PlayerModel& p) {
             net::CSLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
             e.RMBDangWei = 6;
             e.DayIdx = day;
-            e.DangweiDesc = "Top up 6";
+            e.DangweiDesc = "充值6元";
             AddReward(e.BootyAwardList, {kBootyGoldType, 1000});
             if (day == 3) AddReward(e.DaysBootyAwardList, {kBootyDiamondType, 200});
         }

@@ -137,7 +137,7 @@ TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHav
     auto* gifts = ui->PageMgr()->GetChildPage<MainLevelGiftPage>();
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->NowSelectGiftId(), 2u) << "the last shown gift";
-    EXPECT_TRUE(HasText(ui, "Chapter gift 2"));
+    EXPECT_TRUE(HasText(ui, "章节礼包2"));
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
     };
     GiftCommodityCardItem* card = freeCard();
     ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(HasText(ui, "Daily free gift"));
+    EXPECT_TRUE(HasText(ui, "每日免费礼包"));
     // Refused: the tip, no reward, the card as it was.
     const size_t tipsBefore = shownTips.size();
     card->m_btnClick->onClick.Invoke();

@@ -113,9 +113,9 @@ TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlac
     ASSERT_TRUE(Until([&] { return event->Tabs()[0]->m_textPlayerName->text() == "Heroic"; }));
     EXPECT_EQ(event->Tabs()[1]->m_textPlayerName->text(), "Heroic");
     // Nobody has hit the world boss: that card shows the event's own text.
-    EXPECT_EQ(event->Tabs()[2]->m_textPlayerName->text(), "No leader yet");
+    EXPECT_EQ(event->Tabs()[2]->m_textPlayerName->text(), "暂无榜首");
     EXPECT_TRUE(HasText(event, "Heroic"));
-    EXPECT_TRUE(HasText(event, "No leader yet"));
+    EXPECT_TRUE(HasText(event, "暂无榜首"));
     EXPECT_TRUE(On(event->m_textTimeLeft.get()));
     EXPECT_NE(event->m_textTimeLeft->text().find("<color=#80FE8C>"), std::string::npos);
 
@@ -132,7 +132,7 @@ TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlac
     ASSERT_EQ(detail->SelfBooty().size(), 1u);
     ASSERT_EQ(detail->RankAwards().size(), 3u);
     EXPECT_TRUE(HasText(detail, "4-10"));
-    EXPECT_TRUE(HasText(detail, "Reach level 1"));
+    EXPECT_TRUE(HasText(detail, "达到1级"));
 
     // Closing asks again for the ranking still without a leader, and only that one.
     detail->m_btnClose->onClick.Invoke();
@@ -156,7 +156,7 @@ TEST_F(OpenRankLoopbackTest, AReachedTargetsAwardIsClaimedAndTheNextTargetShows)
     EXPECT_EQ(rewards.back(), 1);
     EXPECT_EQ(Model()->diamond, diamonds + 50);
     EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 1);
-    EXPECT_TRUE(HasText(detail, "Reach level 30"));
+    EXPECT_TRUE(HasText(detail, "达到30级"));
     EXPECT_TRUE(HasText(detail, "1/30"));
     EXPECT_TRUE(On(detail->m_btnGO.get()));
     EXPECT_FALSE(On(detail->m_btnGetBooty.get()));

@@ -95,7 +95,7 @@ TEST_F(HeroEmojiPageTest, RowsAreFilledFromTheLastWidgetAndATapOpensOneCell) {
     Press(four->gameObject()->GetComponent<Engine::Button>());
     EXPECT_FALSE(two->IsShowBtn());
     EXPECT_FALSE(Shown(four->m_goOpen.get()));
-    EXPECT_EQ(shownTips.back(), "A reward of the summer event");
+    EXPECT_EQ(shownTips.back(), "夏日活动奖励");
     // Scrolling closes the open cell.
     Press(one->gameObject()->GetComponent<Engine::Button>());
     page->m_scrollRect->onValueChanged.Invoke({0, 1});

@@ -57,7 +57,7 @@ TEST_F(StyleFashionPageTest, AFashionShownOnceAffordableIsListedWithItsRedPointA
     page->UpdatePageSelectData(9003, mantle, false);
     EXPECT_TRUE(Shown(page->m_btnActive.get()));
     EXPECT_FALSE(Shown(page->m_btnWear.get()));
-    EXPECT_EQ(TextOf(page->m_textGetWay.get()), "Bought for 500 gold.");
+    EXPECT_EQ(TextOf(page->m_textGetWay.get()), "花费500金币购买。");
     // A selection outside the created rows clears the texts.
     page->UpdatePageSelectData(4444, nullptr, false);
     EXPECT_TRUE(TextOf(page->m_textGetWay.get()).empty());

@@ -83,12 +83,12 @@ TEST_F(StyleLoopbackTest, ATitleIsUnlockedAndWornFromTheTitlePage) {
     ASSERT_NE(page, nullptr);
     // The one sample title is selected first; its name goes to the window's panel.
     ASSERT_EQ(page->SelectedID(), 101u);
-    EXPECT_TRUE(HasText(ui->gameObject(), "Pathfinder"));
-    EXPECT_TRUE(HasText(ui->gameObject(), "Hold one experience potion."));
+    EXPECT_TRUE(HasText(ui->gameObject(), "开路先锋"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "持有一瓶经验药水。"));
     ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
     // Without the potion the unlock is refused on the client with the condition as its tip.
     Press(page->m_btnUnlock.get());
-    EXPECT_TRUE(TipShown("Hold one experience potion."));
+    EXPECT_TRUE(TipShown("持有一瓶经验药水。"));
     EXPECT_EQ(Count(netMacros::CS_CMD_TITLE_UNLOCK_REQ), 0u);
     GivePotions(1);
     Press(page->m_btnUnlock.get());
@@ -121,7 +121,7 @@ TEST_F(StyleLoopbackTest, AFashionIsActivatedWornAndTakenOffFromTheFashionPage) 
     ASSERT_NE(coat, nullptr);
     EXPECT_TRUE(Shown(coat->m_tfRedPoint.get()));
     Press(coat->m_btnClick.get());
-    EXPECT_TRUE(HasText(ui->gameObject(), "Sewn from two experience potions."));
+    EXPECT_TRUE(HasText(ui->gameObject(), "用两瓶经验药水缝制而成。"));
     EXPECT_TRUE(HasText(ui->gameObject(), "+120"));
     EXPECT_TRUE(HasText(ui->gameObject(), "+5%"));
     ASSERT_TRUE(Shown(page->m_btnActive.get()));
@@ -177,7 +177,7 @@ TEST_F(StyleLoopbackTest, AHeadFrameIsBoughtAndWornFromTheDecorationPage) {
     Press(golden->m_btnClick.get());
     EXPECT_EQ(frames->SelectedID(), 2002u);
     EXPECT_EQ(page->Preview()->FrameSprite(), "frame_2002");
-    EXPECT_TRUE(HasText(ui->gameObject(), "Golden frame"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "黄金头像框"));
     EXPECT_TRUE(HasText(ui->gameObject(), "200"));
     ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
     EXPECT_FALSE(Shown(page->m_btnGoto.get()));

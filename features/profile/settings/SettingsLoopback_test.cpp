@@ -145,8 +145,8 @@ TEST_F(SettingsLoopbackTest, TheServiceNumberIsCopiedAndRecordedOnce) {
     ASSERT_TRUE(Pump([&] { return Window<PersonalServiceUI>() != nullptr; }));
     PersonalServiceUI* ui = Window<PersonalServiceUI>();
     // Two notices: the first goes to the description, the last to the service text.
-    EXPECT_EQ(TextOf(ui->m_txtDescTxt), "Hours: every day, 9 to 21\n");
-    EXPECT_EQ(TextOf(ui->m_txtServiceTxt), "Your adviser: copy the number and add it");
+    EXPECT_EQ(TextOf(ui->m_txtDescTxt), "服务时间：每天9点至21点\n");
+    EXPECT_EQ(TextOf(ui->m_txtServiceTxt), "专属顾问：复制号码即可添加");
     Press(ui->m_btnClipBoard);
     EXPECT_EQ(Engine::CopyBuffer::Text(), "800012345");
     ASSERT_TRUE(Pump([] { return ServiceDataMgr::Instance().IsServerHaveRecorded == 1; }));

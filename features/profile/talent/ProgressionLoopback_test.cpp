@@ -92,7 +92,7 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     TalentPropertyTipsWidget* tip = page->Tips();
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(Shown(tip->m_btnUnlock.get()));
-    EXPECT_TRUE(HasText(page->gameObject(), "Iron skin"));
+    EXPECT_TRUE(HasText(page->gameObject(), "铁皮"));
     EXPECT_TRUE(HasText(page->gameObject(), "<color=#3E4F4C>"));
     Press(tip->m_btnUnlock.get());
     ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetNormalActiveCount() == 1; }));
@@ -149,7 +149,7 @@ TEST_F(ProgressionLoopbackTest, SpecialTalentsAreLearnedAlongTheirChain) {
     EXPECT_FALSE(Shown(milestone->m_goSpecialTalentActBg.get()));
     Press(milestone->m_btnSpecialTalent.get());
     ASSERT_TRUE(Shown(page->Tips()->m_btnUnlock.get()));
-    EXPECT_TRUE(HasText(page->gameObject(), "Battle fury"));
+    EXPECT_TRUE(HasText(page->gameObject(), "战意"));
     Press(page->Tips()->m_btnUnlock.get());
     ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetSpecialActiveCount() == 2; }));
     sent = Received(netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_REQ, 1);

@@ -55,7 +55,7 @@ TEST_F(WelfareGiftLoopbackTest, AnOptionalGiftIsChosenThenBought) {
     EXPECT_EQ(OptionalGiftDataMgr::Instance().OptionalGiftBagIdList().size(), 2u);
     OptionalGiftUI* list = Open<OptionalGiftUI>();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(HasText(list->gameObject(), "Hero choice pack"));
+    ASSERT_TRUE(HasText(list->gameObject(), "英雄自选礼包"));
     list->Rows()[0]->OnClickBuyConfirmBtn();
     EXPECT_EQ(Tips().back(), "请先选择全部奖励");
 

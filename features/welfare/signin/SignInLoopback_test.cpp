@@ -88,7 +88,7 @@ TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
     EXPECT_EQ(p.curSelectDay, 1);
     EXPECT_EQ(p.curSelectTaskID, 1);
     ASSERT_EQ(p.rows.size(), 3u);
-    EXPECT_TRUE(HasText(ui->gameObject(), "Log in once"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "登录一次"));
     EXPECT_TRUE(HasText(ui->gameObject(), "初来乍到"));
     SevenDayHappyUITaskItem* goal = p.rows[0];
     ASSERT_EQ(goal->SubTaskID(), 1u);
