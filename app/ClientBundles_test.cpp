@@ -1,7 +1,8 @@
 // The client in bundle mode over the package the build packed: every table, template and skill display
 // document comes from a bundle, the persistent bundles outlive the pool's expiry, the main scene's
 // escape key asks to quit, an update that ships a changed bundle is what the next start reads, and a
-// gray update chosen on the login screen enters the start-up scene again.
+// gray update chosen on the login screen enters the start-up scene again; no sample UI document names a
+// key twice.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ClientApp.h"
 #include "app/ClientTestFixture.h"
@@ -312,6 +315,53 @@ TEST_F(ClientUpdateTest, AGrayUpdateChosenOnTheLoginScreenRunsTheStartupAgain) {
     ASSERT_TRUE(Until([&] { return log().Contains("start-up dialog: 资源已更新"); })) << log().Text();
     EXPECT_TRUE(Engine::Files::Exists(WukGame::AssetBundleUtil::GetExternAssetBundleDir() + "config_resbin.ab"));
     WukGame::XGameStartParamData::Reset();
+}
+
+// The document reader keeps the last of a repeated key, so a template or sprite sheet that names one
+// twice loses the first value without a word (a tab's select marks went that way).
+class RepeatedKeys : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::vector<std::string> found;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        m_keys.emplace_back();
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (!m_keys.back().insert(k).second) found.push_back(k);
+        return true;
+    }
+    bool end_object() override {
+        m_keys.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    std::vector<std::set<std::string>> m_keys;
+};
+
+TEST(SampleUiData, NoObjectNamesAKeyTwice) {
+    const fs::path ui = fs::path(GC_DATA_DIR) / "ui";
+    size_t read = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        RepeatedKeys keys;
+        EXPECT_TRUE(nlohmann::json::sax_parse(text, &keys)) << entry.path();
+        EXPECT_TRUE(keys.found.empty()) << entry.path() << " repeats \"" << (keys.found.empty() ? "" : keys.found.front()) << "\"";
+        ++read;
+    }
+    EXPECT_GT(read, 100u);
 }
 
 }  // namespace
