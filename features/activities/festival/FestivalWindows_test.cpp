@@ -12,6 +12,9 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/activities/festival/FestivalTestUtil.h"
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/activities/festival/HolidayCollectWordsUI.h"
@@ -157,6 +160,46 @@ TEST_F(FestivalWindowsTest, CollectWordsListsTiersWithExchangesLeftFirstAndExpla
     Bag({{2002, 2}});
     if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerBagDataChange();
     EXPECT_FALSE(ui->TabDot(T::HolidayAct_FESTIVAL_EXCHANGE));
+}
+
+// The landscape window keeps its tab strip above the page area, both on screen, and each
+// exchange row keeps its words, the equals sign, the reward and the get button apart.
+TEST_F(FestivalWindowsTest, CollectWordsRowsKeepTheirPartsApartUnderTheTabStrip) {
+    using Engine::Testing::Overlap;
+    using Engine::Testing::WorldRectOf;
+    SetActivities({FestAct::kJiZi});
+    Bag({{1001, 3}, {2002, 2}});
+    Jizi({{3, 1}, {1, 1}, {2, 3}}, {{3, 5}});
+    HolidayActUI* ui = Open(T::HolidayAct_FESTIVAL_EXCHANGE);
+    ASSERT_NE(ui, nullptr);
+    const Engine::Rect screen = WorldRectOf(ui->transform());
+    const Engine::Rect tabs = WorldRectOf(ui->m_scrollTab->transform());
+    const Engine::Rect pages = WorldRectOf(ui->m_tfActivityPanel.get());
+    for (const Engine::Rect& r : {tabs, pages}) {
+        EXPECT_GE(r.xMin(), screen.xMin() - 0.01f);
+        EXPECT_LE(r.xMax(), screen.xMax() + 0.01f);
+        EXPECT_GE(r.yMin(), screen.yMin() - 0.01f);
+        EXPECT_LE(r.yMax(), screen.yMax() + 0.01f);
+    }
+    EXPECT_FALSE(Overlap(tabs, pages));
+    auto* page = ui->PageMgr()->GetChildPage<HolidayCollectWordsUI>();
+    ASSERT_NE(page, nullptr);
+    Frames(2);
+    for (int i = 0; i < 3; ++i) {
+        HolidayCollectWordsUIItem* row = page->RowAt(i);
+        ASSERT_NE(row, nullptr) << i;
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(row->m_tfAwardNode.get()));
+        std::vector<std::pair<std::string, Engine::Rect>> placed;
+        auto place = [&](const std::string& what, Engine::Transform* t) {
+            const Engine::Rect r = WorldRectOf(t);
+            for (const auto& [name, other] : placed) EXPECT_FALSE(Overlap(r, other)) << "row " << i << ": " << what << " over " << name;
+            placed.emplace_back(what, r);
+        };
+        for (size_t k = 0; k < row->NeedItems().size(); ++k) place("word " + std::to_string(k), row->NeedItems()[k]->transform());
+        place("equals", row->m_tfEqual.get());
+        place("reward", row->m_itemReward.get());
+        place("get button", row->m_btnGet->transform());
+    }
 }
 
 TEST_F(FestivalWindowsTest, PassPageFocusesTheFirstClaimableLevelAndLocksTheExtraTrack) {
