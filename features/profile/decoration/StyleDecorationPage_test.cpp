@@ -9,6 +9,7 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "engine/testing/UiHarness.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -107,6 +108,49 @@ TEST_F(StyleDecorationPageTest, AClosedChatFrameFunctionLeavesTwoTabs) {
     testing::FuncGateOverride::Remove();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Switch()->TabCount(), 2);
+}
+
+// The page sits clear of the window's name panel and back button; the shown buttons, the cost and the
+// description never cover one another, and the grid's items lie apart inside the tab area.
+TEST_F(StyleDecorationPageTest, ThePageItsButtonsCostAndItemsLieApart) {
+    using Engine::Testing::Overlap;
+    using Engine::Testing::WorldRectOf;
+    Heads().UpdatePlayerHeadInfo(*HeadInfo({{1001, 0}}, {{2001}, {2002, 0, static_cast<uint32_t>(kProfileNow)}}, {{3001}}, 1001, 0, 2001, 3001));
+    StyleDecorationPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    StyleUI* ui = Window<StyleUI>();
+    ASSERT_NE(ui, nullptr);
+    const Engine::Rect area = WorldRectOf(page->transform());
+    EXPECT_FALSE(Overlap(area, WorldRectOf(ui->m_goNameAttr->transform())));
+    EXPECT_FALSE(Overlap(area, WorldRectOf(ui->m_btnClose->transform())));
+    EXPECT_FALSE(Overlap(area, WorldRectOf(ui->m_btnCloseAll->transform())));
+    const HeadItemPtr selections[] = {Heads().GetHeadItemParam(1001, 0), Heads().GetHeadItemParam(1002, 0), Heads().GetHeadItemParam(1004, 1),
+                                      Heads().GetHeadFrameItem(2002), Heads().GetHeadFrameItem(2003), Heads().GetChatFrameItem(3002)};
+    for (const HeadItemPtr& item : selections) {
+        ASSERT_TRUE(item);
+        page->UpdateDecorationSelectParam(item);
+        std::vector<Engine::Transform*> shown;
+        for (Engine::Button* b : {page->m_btnChange.get(), page->m_btnUnlock.get(), page->m_btnWear.get(), page->m_btnGoto.get()})
+            if (Shown(b)) shown.push_back(b->transform());
+        for (Engine::SceneObject* go : {page->m_goCurrencyCost.get(), page->m_goItemCost.get()})
+            if (Shown(go)) shown.push_back(go->transform());
+        for (Engine::Text* t : {page->m_textName.get(), page->m_textDesc.get()}) shown.push_back(t->transform());
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(WorldRectOf(shown[i]), WorldRectOf(shown[j]))) << shown[i]->sceneObject()->name() << " over " << shown[j]->sceneObject()->name();
+    }
+    auto* icons = page->Switch()->GetChildPage<StyleDecorationHeadIconPage>();
+    ASSERT_NE(icons, nullptr);
+    const Engine::Rect tabArea = WorldRectOf(page->m_tfActivityNodeContent.get());
+    std::vector<Engine::Rect> cells;
+    for (StyleDecorationItemBase* item : icons->ShownItems()) {
+        const Engine::Rect r = WorldRectOf(item->transform());
+        EXPECT_GE(r.xMin(), tabArea.xMin() - 0.01f);
+        EXPECT_LE(r.xMax(), tabArea.xMax() + 0.01f);
+        for (const Engine::Rect& other : cells) EXPECT_FALSE(Overlap(r, other));
+        cells.push_back(r);
+    }
+    EXPECT_GE(cells.size(), 2u);
 }
 
 }  // namespace
