@@ -363,6 +363,33 @@ TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTh
     EXPECT_LE(page->List()->GetItemCount(), 6);
 }
 
+TEST_F(SocialWindowsTest, RankPodiumListOwnRowAndTabsLieApart) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Refresh();
+    ASSERT_EQ(ui->TopItems().size(), 3u);
+    ASSERT_NE(ui->SelfItem(), nullptr);
+    for (Engine::Transform* group : {ui->m_tfTopContent.get(), ui->m_tfSwitchParent.get()}) {
+        auto* rect = Engine::RectTransform::Of(group);
+        ASSERT_NE(rect, nullptr);
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
+    const Engine::Rect page = Engine::Testing::WorldRectOf(ui->m_rectInfoPanel.get());
+    const Engine::Rect own = Engine::Testing::WorldRectOf(ui->SelfItem()->transform());
+    const Engine::Rect tabs = Engine::Testing::WorldRectOf(ui->m_tfSwitchParent.get());
+    EXPECT_FALSE(Engine::Testing::Overlap(page, own)) << "the own row sits below the list";
+    std::vector<Engine::Rect> places;
+    for (RankUITopItem* top : ui->TopItems()) {
+        // The first place is drawn enlarged; its scaled rectangle still keeps clear.
+        const Engine::Rect r = Engine::Testing::WorldRectOf(top->transform());
+        EXPECT_FALSE(Engine::Testing::Overlap(r, page));
+        EXPECT_FALSE(Engine::Testing::Overlap(r, own));
+        EXPECT_FALSE(Engine::Testing::Overlap(r, tabs));
+        for (const Engine::Rect& other : places) EXPECT_FALSE(Engine::Testing::Overlap(r, other));
+        places.push_back(r);
+    }
+}
+
 TEST_F(SocialWindowsTest, RankTabsClickWithTheTabSoundAndSelectThemselves) {
     std::vector<int> sounds;
     WukGame::UIButton::AddPlaySoundAction([&sounds](int id) { sounds.push_back(id); });
