@@ -31,4 +31,9 @@ bool Overlap(const Rect& a, const Rect& b, float slack) {
            b.yMin() < a.yMax() - slack;
 }
 
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack && inner.yMin() >= outer.yMin() - slack &&
+           inner.yMax() <= outer.yMax() + slack;
+}
+
 }  // namespace Engine::Testing

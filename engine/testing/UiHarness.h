@@ -19,5 +19,7 @@ T* CreateUi(std::string name, SceneObject* parent, Vector2 size = {100, 100}, Ve
 Rect WorldRectOf(Transform* t);
 // Whether two rectangles share more than a sliver of area: edges that touch within `slack` do not count.
 bool Overlap(const Rect& a, const Rect& b, float slack = 0.01f);
+// Whether `inner` lies within `outer`, edges allowed `slack` past it.
+bool Inside(const Rect& inner, const Rect& outer, float slack = 0.01f);
 
 }  // namespace Engine::Testing

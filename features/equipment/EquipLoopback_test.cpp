@@ -226,10 +226,7 @@ TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabKeepsItsSectionsApart) {
     std::vector<std::pair<std::string, Engine::Rect>> placed;
     auto place = [&](const std::string& what, Engine::Transform* t) {
         const Engine::Rect r = WorldRectOf(t);
-        EXPECT_GE(r.xMin(), whole.xMin() - 0.01f) << what;
-        EXPECT_LE(r.xMax(), whole.xMax() + 0.01f) << what;
-        EXPECT_GE(r.yMin(), whole.yMin() - 0.01f) << what;
-        EXPECT_LE(r.yMax(), whole.yMax() + 0.01f) << what;
+        EXPECT_TRUE(Engine::Testing::Inside(r, whole)) << what;
         for (const auto& [name, other] : placed) EXPECT_FALSE(Overlap(r, other)) << what << " over " << name;
         placed.emplace_back(what, r);
     };

@@ -327,10 +327,7 @@ TEST_F(SocialWindowsTest, TheMailboxShowsEachAttachmentAsAnIconInsideItsList) {
         ASSERT_NE(icon->m_imgIcon, nullptr) << "made from the full icon tree";
         EXPECT_TRUE(Shown(icon->gameObject()));
         const Engine::Rect c = Engine::Testing::WorldRectOf(icon->transform());
-        EXPECT_GE(c.xMin(), v.xMin() - 0.01f);
-        EXPECT_GE(c.yMin(), v.yMin() - 0.01f);
-        EXPECT_LE(c.xMax(), v.xMax() + 0.01f);
-        EXPECT_LE(c.yMax(), v.yMax() + 0.01f);
+        EXPECT_TRUE(Engine::Testing::Inside(c, v));
     }
 }
 

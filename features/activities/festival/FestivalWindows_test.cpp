@@ -175,12 +175,8 @@ TEST_F(FestivalWindowsTest, CollectWordsRowsKeepTheirPartsApartUnderTheTabStrip)
     const Engine::Rect screen = WorldRectOf(ui->transform());
     const Engine::Rect tabs = WorldRectOf(ui->m_scrollTab->transform());
     const Engine::Rect pages = WorldRectOf(ui->m_tfActivityPanel.get());
-    for (const Engine::Rect& r : {tabs, pages}) {
-        EXPECT_GE(r.xMin(), screen.xMin() - 0.01f);
-        EXPECT_LE(r.xMax(), screen.xMax() + 0.01f);
-        EXPECT_GE(r.yMin(), screen.yMin() - 0.01f);
-        EXPECT_LE(r.yMax(), screen.yMax() + 0.01f);
-    }
+    EXPECT_TRUE(Engine::Testing::Inside(tabs, screen)) << "the tab strip";
+    EXPECT_TRUE(Engine::Testing::Inside(pages, screen)) << "the page area";
     EXPECT_FALSE(Overlap(tabs, pages));
     auto* page = ui->PageMgr()->GetChildPage<HolidayCollectWordsUI>();
     ASSERT_NE(page, nullptr);
