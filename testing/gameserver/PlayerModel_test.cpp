@@ -181,6 +181,49 @@ TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
     EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", kept}}).ToJson()["features"], kept);
 }
 
+// A number is checked against the type its handlers read it as: one it cannot hold (a float past its
+// range, a fraction, a sign or a size it does not take) is an error naming the member, and a number at
+// either end of the type, or true and false, reads.
+TEST(PlayerModelTest, AFeatureStateNumberPastTheTypeItIsReadAsIsAnErrorNamingIt) {
+    using Json = nlohmann::json;
+    const struct {
+        const char* features;
+        const char* error;
+    } cases[] = {
+        {R"({"mail": {"mails": [{"id": 9001, "gold": 1e300}]}})", "features.mail.mails[0].gold: 1e+300 is not a whole number from 0 to 4294967295"},
+        {R"({"mail": {"mails": [{"items": [{"type": 1, "count": 2147483648}]}]}})",
+         "features.mail.mails[0].items[0].count: 2147483648 is not a whole number from -2147483648 to 2147483647"},
+        {R"({"mail": {"mails": [{"sendTime": -1}]}})", "features.mail.mails[0].sendTime: -1 is not a whole number from 0"},
+        {R"({"battle": {"revives": 1e300}})", "features.battle.revives: 1e+300 is not a whole number"},
+        {R"({"battle": {"stage_start": {"map": 2147483648}}})", "features.battle.stage_start.map: 2147483648 is not a whole number from 0 to 2147483647"},
+        {R"({"settings": {"shares": {"1": 1.5}}})", "features.settings.shares.1: 1.5 is not a whole number from 0 to 4294967295"},
+        {R"({"settings": {"inviteShock": 256}})", "features.settings.inviteShock: 256 is not a whole number from 0 to 255"},
+        {R"({"supplybox": {"takenDay": -1e300}})", "features.supplybox.takenDay: -1e+300 is not a whole number"},
+        {R"({"stageSweep": {"day": 9223372036854775808}})", "features.stageSweep.day: 9223372036854775808 is not a whole number"},
+        {R"({"worldboss": {"max": 1e19}})", "features.worldboss.max: 1e+19 is not a whole number"},
+        {R"({"profile": {"head": 4294967296}})", "features.profile.head: 4294967296 is not a whole number from 0 to 4294967295"},
+        {R"({"profile": {"privileges": [{"type": 4, "val": 1e300}]}})", "features.profile.privileges[0].val: 1e+300 is beyond the range of a float"},
+        {R"({"officer": {"tasks": {"1_1": {"progress": 1e300}}}})", "features.officer.tasks.1_1.progress: 1e+300 is not a whole number"},
+        {R"({"tour": {"start": 1e300}})", "features.tour.start: 1e+300 is not a whole number from 0 to 4294967295"},
+        {R"({"treasure": {"entries": {"7001": {"star": -2}}}})", "features.treasure.entries.7001.star: -2 is not a whole number from 0"},
+        {R"({"equipment": {"bag": [{"gid": 5, "fight": 1e300}]}})", "features.equipment.bag[0].fight: 1e+300 is not a whole number"},
+        {R"({"friends": {"recv": {"110901": 1e300}}})", "features.friends.recv.110901: 1e+300 is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", Json::parse(c.features)}});
+            ADD_FAILURE() << c.features << " read";
+        } catch (const RoleFieldError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.features << ": " << e.what();
+        }
+    }
+    const Json edges = Json::parse(R"({"mail": {"mails": [{"id": 18446744073709551615, "gold": 4294967295, "fetched": true,
+                                                           "items": [{"type": 1, "count": -2147483648}]}]},
+                                       "settings": {"inviteShock": 255}, "battle": {"stage_start": {"map": 2147483647}},
+                                       "worldboss": {"max": -9223372036854775808}, "profile": {"privileges": [{"val": 1.5}]}})");
+    EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", edges}}).ToJson()["features"], edges);
+}
+
 TEST(PlayerModelTest, AnAccountIsADecimalFromOneWrittenOneWay) {
     EXPECT_EQ(ReadUinKey("10001", "key"), 10001u);
     EXPECT_EQ(ReadUinKey("4294967295", "key"), 4294967295u);
