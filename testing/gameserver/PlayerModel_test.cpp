@@ -143,9 +143,10 @@ TEST(PlayerModelTest, AFieldThatDoesNotReadIsAnErrorNamingIt) {
     EXPECT_TRUE(edge.stages.contains(-7));
 }
 
-// A feature state's members are read as the kinds their handlers read them as: another kind is an
-// error naming the member, and the kinds the server writes itself read back.
-TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
+// A feature state's members are read as the kinds their handlers read them as, a number as the integer
+// type they read it as: another kind, or a number past that type, is an error naming the member, and
+// the kinds the server writes itself read back.
+TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindOrANumberPastItsTypeIsAnErrorNamingIt) {
     using Json = nlohmann::json;
     const struct {
         const char* features;
@@ -166,30 +167,8 @@ TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
         {R"({"profile": {"skins": {"1001": {"owned": 100101}}}})", "features.profile.skins.1001.owned is a number, not an array"},
         {R"({"settings": {"codes": [5]}})", "features.settings.codes[0] is a number, not a text"},
         {R"({"helpbox": {"sent": 0}})", "features.helpbox.sent is a number, not true or false"},
-    };
-    for (const auto& c : cases) {
-        try {
-            PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", Json::parse(c.features)}});
-            ADD_FAILURE() << c.features << " read";
-        } catch (const RoleFieldError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.features << ": " << e.what();
-        }
-    }
-    // Members nobody reads, and features whose handlers test each member, keep what they hold.
-    const Json kept = Json::parse(R"({"mail": {"read": [4, 5], "mails": [{"id": 1, "read": 0, "fetched": true, "note": {}}]},
-                                      "shop": {"day": "x", "daily": 3}, "sample": {"any": [null]}})");
-    EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", kept}}).ToJson()["features"], kept);
-}
-
-// A number is checked against the type its handlers read it as: one it cannot hold (a float past its
-// range, a fraction, a sign or a size it does not take) is an error naming the member, and a number at
-// either end of the type, or true and false, reads.
-TEST(PlayerModelTest, AFeatureStateNumberPastTheTypeItIsReadAsIsAnErrorNamingIt) {
-    using Json = nlohmann::json;
-    const struct {
-        const char* features;
-        const char* error;
-    } cases[] = {
+        // A number the type it is read as cannot hold: a float past its range, a fraction, a sign or a
+        // size it does not take.
         {R"({"mail": {"mails": [{"id": 9001, "gold": 1e300}]}})", "features.mail.mails[0].gold: 1e+300 is not a whole number from 0 to 4294967295"},
         {R"({"mail": {"mails": [{"items": [{"type": 1, "count": 2147483648}]}]}})",
          "features.mail.mails[0].items[0].count: 2147483648 is not a whole number from -2147483648 to 2147483647"},
@@ -217,6 +196,11 @@ TEST(PlayerModelTest, AFeatureStateNumberPastTheTypeItIsReadAsIsAnErrorNamingIt)
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.features << ": " << e.what();
         }
     }
+    // Members nobody reads, and features whose handlers test each member, keep what they hold.
+    const Json kept = Json::parse(R"({"mail": {"read": [4, 5], "mails": [{"id": 1, "read": 0, "fetched": true, "note": {}}]},
+                                      "shop": {"day": "x", "daily": 3}, "sample": {"any": [null]}})");
+    EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", kept}}).ToJson()["features"], kept);
+    // A number at either end of the type it is read as reads, and so do true and false.
     const Json edges = Json::parse(R"({"mail": {"mails": [{"id": 18446744073709551615, "gold": 4294967295, "fetched": true,
                                                            "items": [{"type": 1, "count": -2147483648}]}]},
                                        "settings": {"inviteShock": 255}, "battle": {"stage_start": {"map": 2147483647}},
