@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -200,6 +203,44 @@ TEST_F(RunFolderLockTest, ALinkInTheLocksPlaceIsNotFollowed) {
     EXPECT_FALSE(lock.Take(folder, error));
     EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+}
+
+// Another file hard-linked in the lock's place, or a FIFO there, is refused naming the lock, before
+// anything is written: the other file keeps its bytes.
+TEST_F(RunFolderLockTest, AnythingButAPlainFileOfOneNameIsRefused) {
+    const std::filesystem::path folder = dir / "run";
+    const std::filesystem::path path = folder / RunFolderLock::kFileName;
+    const std::filesystem::path other = dir / "settings.txt";
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& path, const std::filesystem::path& other);
+        const char* error;
+    } cases[] = {
+        {"a hard link",
+         [](const std::filesystem::path& p, const std::filesystem::path& o) { std::filesystem::create_hard_link(o, p); },
+         " has 2 links: another file shares it"},
+        {"a FIFO", [](const std::filesystem::path& p, const std::filesystem::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         " is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        { std::ofstream(other) << "kept as it was\n"; }
+        c.make(path, other);
+        RunFolderLock lock;
+        std::string error;
+        EXPECT_FALSE(lock.Take(folder, error)) << c.what;
+        EXPECT_FALSE(lock.Held()) << c.what;
+        EXPECT_NE(error.find("the run folder's lock " + path.string() + c.error), std::string::npos) << c.what << ": " << error;
+        std::ifstream in(other);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "kept as it was\n") << c.what;
+    }
+    // Once the odd file is gone the lock is taken.
+    std::filesystem::remove(path);
+    RunFolderLock lock;
+    std::string error;
+    EXPECT_TRUE(lock.Take(folder, error)) << error;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,15 @@ std::string HolderOf(int fd) {
     return pid;
 }
 
+// Why the opened file cannot be the lock; empty when it is a regular file of one name.
+std::string NotALockFile(int fd) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) return std::string("cannot be examined: ") + std::strerror(errno);
+    if (!S_ISREG(opened.st_mode)) return "is not a regular file";
+    if (opened.st_nlink != 1) return "has " + std::to_string(opened.st_nlink) + " links: another file shares it";
+    return {};
+}
+
 }  // namespace
 
 bool RunFolderLock::Take(const std::filesystem::path& folder, std::string& error) {
@@ -40,6 +50,12 @@ bool RunFolderLock::Take(const std::filesystem::path& folder, std::string& error
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         error = "the run folder's lock " + path.string() + " cannot be opened: " + std::strerror(errno);
+        return false;
+    }
+    // Nor may a FIFO, a device or another file hard-linked there take the lock's truncation and pid.
+    if (std::string wrong = NotALockFile(fd); !wrong.empty()) {
+        error = "the run folder's lock " + path.string() + " " + wrong + "; remove it and run again";
+        ::close(fd);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -2,8 +2,9 @@
 # The stand-ins' files and options: a FIFO or a link to a device given as the login data, the seed
 # role or the roles file stops the program at once and stays as it was, an empty file name, a server
 # time the protocol's times cannot hold or a number option with anything but digits is a usage error
-# (exit 2), a seed file with a field that does not read is refused naming the field, and a FIFO or a
-# link at the ports file or at its temporary name stops the program without a hang or a write through.
+# (exit 2), a seed file with a field that does not read (a feature's number past the type it is read
+# as among them) is refused naming the field, and a FIFO or a link at the ports file or at its
+# temporary name stops the program without a hang or a write through.
 #   standins_files_check.sh STANDINS TESTDATA
 set -uo pipefail
 standins=$1 testdata=$2
@@ -16,6 +17,7 @@ mkfifo "$fifo"
 ln -s /dev/zero "$zero"
 printf '%s' '{"uin": 10011, "role": {"role_id": 901, "gold": -1}}' >"$work/files/gold.json"
 printf '%s' '{"uin": 10011, "role": {"role_id": 901, "currencies": {"gems": 5}}}' >"$work/files/key.json"
+printf '%s' '{"uin": 10011, "role": {"role_id": 901, "features": {"mail": {"mails": [{"id": 1, "gold": 1e300}]}}}}' >"$work/files/mailgold.json"
 # Sparse: far larger than a login or seed file, and no disk taken.
 truncate -s 300M "$work/files/large.json"
 base=(--assets "$work/assets" --version 2 --app-version 1.2.3)
@@ -58,6 +60,8 @@ check "server time past the protocol's" 2 "--server-time is a second from 100000
 check "server time at the top of 32 bits" 2 "--server-time is a second from" --server-time 4294967295
 check "seed gold below 0" 1 "gold: -1 is not a whole number from 0 to 4294967295" "${login[@]}" --seed-role "$work/files/gold.json"
 check "seed key not a number" 1 "currencies: key \"gems\" is not a whole number" "${login[@]}" --seed-role "$work/files/key.json"
+check "seed mail gold past 32 bits" 1 "features.mail.mails[0].gold: 1e+300 is not a whole number from 0 to 4294967295" \
+  "${login[@]}" --seed-role "$work/files/mailgold.json"
 check "empty ports file" 2 "--ports-file needs a file name" --ports-file ""
 check "role id with a blank and a sign" 2 "--gm-role is a role id" --gm-role " -5"
 check "role id with a sign" 2 "--gm-role is a role id" --gm-role "+5"
@@ -94,5 +98,5 @@ grep -q "^game 127.0.0.1:" "$ports/written" || { echo "the ports file was not wr
 [[ -p $fifo ]] || { echo "the FIFO is gone or changed"; failed=1; }
 [[ -L $zero && $(readlink "$zero") == /dev/zero ]] || { echo "the link to /dev/zero is gone or changed"; failed=1; }
 left=$(cd "$work/files" && ls -A | tr '\n' ' ')
-[[ $left == "fifo gold.json key.json large.json zero " ]] || { echo "the files' folder holds: $left"; failed=1; }
+[[ $left == "fifo gold.json key.json large.json mailgold.json zero " ]] || { echo "the files' folder holds: $left"; failed=1; }
 exit $failed

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -259,16 +262,43 @@ const Json& Entry(const Json& e, const std::string& field) {
     return e;
 }
 
+// A number of a feature state of a kind named for the type its handlers read it as.
+struct NumberKind {
+    const char* name;
+    void (*check)(const Json& v, const std::string& field);
+};
+constexpr NumberKind kNumberKinds[] = {
+    {"u8", [](const Json& v, const std::string& field) { ReadNumber<uint8_t>(v, field); }},
+    {"i32", [](const Json& v, const std::string& field) { ReadNumber<int32_t>(v, field); }},
+    {"u31", [](const Json& v, const std::string& field) { ReadNumber<int32_t>(v, field, 0); }},
+    {"u32", [](const Json& v, const std::string& field) { ReadNumber<uint32_t>(v, field); }},
+    {"i64", [](const Json& v, const std::string& field) { ReadNumber<int64_t>(v, field); }},
+    {"u64", [](const Json& v, const std::string& field) { ReadNumber<uint64_t>(v, field); }},
+    {"f32", [](const Json& v, const std::string& field) {
+         if (!v.is_number()) WrongKind(field, v, "a number");
+         // Past it the conversion to a float is undefined.
+         if (std::fabs(v.get<double>()) > std::numeric_limits<float>::max())
+             FieldError(field + ": " + v.dump() + " is beyond the range of a float");
+     }},
+};
+
 // A member of a feature state against its shape (FeatureStates.h). The walk follows the shape, so it
 // goes no deeper than the shape does.
 void CheckShape(const Json& v, const Json& shape, const std::string& field) {
     if (shape.is_string()) {
         const std::string& kind = shape.get_ref<const std::string&>();
-        if (kind == "n" && !v.is_number() && !v.is_boolean()) WrongKind(field, v, "a number");
+        for (const NumberKind& number : kNumberKinds) {
+            if (kind != number.name) continue;
+            // Handlers read true and false as 1 and 0.
+            if (!v.is_boolean()) number.check(v, field);
+            return;
+        }
         if (kind == "s" && !v.is_string()) WrongKind(field, v, "a text");
         if (kind == "b" && !v.is_boolean()) WrongKind(field, v, "true or false");
         if (kind == "o" && !v.is_object()) WrongKind(field, v, "an object");
         if (kind == "a" && !v.is_array()) WrongKind(field, v, "an array");
+        if (kind.size() != 1 || std::string_view("sboa?").find(kind) == std::string_view::npos)
+            throw std::logic_error("the feature state shape of " + field + " has an unknown kind \"" + kind + "\"");
         return;
     }
     if (shape.is_array()) {

@@ -143,9 +143,10 @@ TEST(PlayerModelTest, AFieldThatDoesNotReadIsAnErrorNamingIt) {
     EXPECT_TRUE(edge.stages.contains(-7));
 }
 
-// A feature state's members are read as the kinds their handlers read them as: another kind is an
-// error naming the member, and the kinds the server writes itself read back.
-TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
+// A feature state's members are read as the kinds their handlers read them as, a number as the integer
+// type they read it as: another kind, or a number past that type, is an error naming the member, and
+// the kinds the server writes itself read back.
+TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindOrANumberPastItsTypeIsAnErrorNamingIt) {
     using Json = nlohmann::json;
     const struct {
         const char* features;
@@ -166,6 +167,26 @@ TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
         {R"({"profile": {"skins": {"1001": {"owned": 100101}}}})", "features.profile.skins.1001.owned is a number, not an array"},
         {R"({"settings": {"codes": [5]}})", "features.settings.codes[0] is a number, not a text"},
         {R"({"helpbox": {"sent": 0}})", "features.helpbox.sent is a number, not true or false"},
+        // A number the type it is read as cannot hold: a float past its range, a fraction, a sign or a
+        // size it does not take.
+        {R"({"mail": {"mails": [{"id": 9001, "gold": 1e300}]}})", "features.mail.mails[0].gold: 1e+300 is not a whole number from 0 to 4294967295"},
+        {R"({"mail": {"mails": [{"items": [{"type": 1, "count": 2147483648}]}]}})",
+         "features.mail.mails[0].items[0].count: 2147483648 is not a whole number from -2147483648 to 2147483647"},
+        {R"({"mail": {"mails": [{"sendTime": -1}]}})", "features.mail.mails[0].sendTime: -1 is not a whole number from 0"},
+        {R"({"battle": {"revives": 1e300}})", "features.battle.revives: 1e+300 is not a whole number"},
+        {R"({"battle": {"stage_start": {"map": 2147483648}}})", "features.battle.stage_start.map: 2147483648 is not a whole number from 0 to 2147483647"},
+        {R"({"settings": {"shares": {"1": 1.5}}})", "features.settings.shares.1: 1.5 is not a whole number from 0 to 4294967295"},
+        {R"({"settings": {"inviteShock": 256}})", "features.settings.inviteShock: 256 is not a whole number from 0 to 255"},
+        {R"({"supplybox": {"takenDay": -1e300}})", "features.supplybox.takenDay: -1e+300 is not a whole number"},
+        {R"({"stageSweep": {"day": 9223372036854775808}})", "features.stageSweep.day: 9223372036854775808 is not a whole number"},
+        {R"({"worldboss": {"max": 1e19}})", "features.worldboss.max: 1e+19 is not a whole number"},
+        {R"({"profile": {"head": 4294967296}})", "features.profile.head: 4294967296 is not a whole number from 0 to 4294967295"},
+        {R"({"profile": {"privileges": [{"type": 4, "val": 1e300}]}})", "features.profile.privileges[0].val: 1e+300 is beyond the range of a float"},
+        {R"({"officer": {"tasks": {"1_1": {"progress": 1e300}}}})", "features.officer.tasks.1_1.progress: 1e+300 is not a whole number"},
+        {R"({"tour": {"start": 1e300}})", "features.tour.start: 1e+300 is not a whole number from 0 to 4294967295"},
+        {R"({"treasure": {"entries": {"7001": {"star": -2}}}})", "features.treasure.entries.7001.star: -2 is not a whole number from 0"},
+        {R"({"equipment": {"bag": [{"gid": 5, "fight": 1e300}]}})", "features.equipment.bag[0].fight: 1e+300 is not a whole number"},
+        {R"({"friends": {"recv": {"110901": 1e300}}})", "features.friends.recv.110901: 1e+300 is not a whole number"},
     };
     for (const auto& c : cases) {
         try {
@@ -179,6 +200,12 @@ TEST(PlayerModelTest, AFeatureStateMemberOfAnotherKindIsAnErrorNamingIt) {
     const Json kept = Json::parse(R"({"mail": {"read": [4, 5], "mails": [{"id": 1, "read": 0, "fetched": true, "note": {}}]},
                                       "shop": {"day": "x", "daily": 3}, "sample": {"any": [null]}})");
     EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", kept}}).ToJson()["features"], kept);
+    // A number at either end of the type it is read as reads, and so do true and false.
+    const Json edges = Json::parse(R"({"mail": {"mails": [{"id": 18446744073709551615, "gold": 4294967295, "fetched": true,
+                                                           "items": [{"type": 1, "count": -2147483648}]}]},
+                                       "settings": {"inviteShock": 255}, "battle": {"stage_start": {"map": 2147483647}},
+                                       "worldboss": {"max": -9223372036854775808}, "profile": {"privileges": [{"val": 1.5}]}})");
+    EXPECT_EQ(PlayerModel::FromJson(1, Json{{"role_id", 9}, {"features", edges}}).ToJson()["features"], edges);
 }
 
 TEST(PlayerModelTest, AnAccountIsADecimalFromOneWrittenOneWay) {

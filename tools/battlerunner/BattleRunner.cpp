@@ -1,6 +1,8 @@
 #include "tools/battlerunner/BattleRunner.h"
 
-#include <sys/inotify.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -298,87 +300,115 @@ std::string TableError(const std::string& tableDir) {
     return {};
 }
 
+// Every table the battle must have. Without one of these, or with one that does not read, the battle
+// would play on with no rows of it: another battle. The battle reads others too, which a folder may
+// lack (one there that does not read fails the run when the battle reads it).
 template <class... T>
-std::string FirstTableError(const std::string& tableDir) {
+struct TableList {};
+using RequiredTables =
+    TableList<AITaskConfig, BattleDropCfg, BattleDropItemCfg, BattleDropLibCfg, BootyConfig, BornAreaConfig, BuffAttrConfig,
+              BuffConfig, BuffGlobalAttrConfig, BuffStateForbidRule, ChapterConfig, EliteChallengeConfig, FuncParamConfig,
+              GamePlayGongFaCfg, GamePlaySkillCfg, GoodsConfig, HeroBaseConfig, HeroCompositeInfoCfg, HeroGradingConfig,
+              HeroProfessionConfig, HeroStarGrowUpConfig, LevelBaseConfig, LevelMapConfig, LevelWaveConfig, ModelConfig,
+              MonsterCfg, RandomSkillLibraryConfig, SkillBaseConfg, SkillRandomConfig, WorldBossConfig>;
+
+template <class... T>
+std::string FirstTableError(const std::string& tableDir, TableList<T...>) {
     std::string error;
     // In order, stopping at the first that fails.
     (void)((error = TableError<T>(tableDir), error.empty()) && ...);
     return error;
 }
 
-// Without one of these, or with one that does not read, the battle would play on with no rows of it:
-// another battle. The battle reads others too, which a folder may lack (one there that does not read
-// fails the run when the battle reads it).
-std::string RequiredTablesError(const std::string& tableDir) {
-    return FirstTableError<AITaskConfig, BattleDropCfg, BattleDropItemCfg, BattleDropLibCfg, BootyConfig, BornAreaConfig,
-                           BuffAttrConfig, BuffConfig, BuffGlobalAttrConfig, BuffStateForbidRule, ChapterConfig,
-                           EliteChallengeConfig, FuncParamConfig, GamePlayGongFaCfg, GamePlaySkillCfg, GoodsConfig,
-                           HeroBaseConfig, HeroCompositeInfoCfg, HeroGradingConfig, HeroProfessionConfig, HeroStarGrowUpConfig,
-                           LevelBaseConfig, LevelMapConfig, LevelWaveConfig, ModelConfig, MonsterCfg,
-                           RandomSkillLibraryConfig, SkillBaseConfg, SkillRandomConfig, WorldBossConfig>(tableDir);
+std::string RequiredTablesError(const std::string& tableDir) { return FirstTableError(tableDir, RequiredTables{}); }
+
+template <class... T>
+std::vector<std::string> FileNames(TableList<T...>) {
+    return {(std::string(ProtoBase::ResTypeName<T>()) + ".bytes")...};
 }
 
-// The verdict of RequiredTablesError for each tables folder named by its absolute path, kept until the
-// folder changes: the kernel reports each change to the folder's own entries (a file written, its
-// mode changed, one added, removed or renamed, the folder removed or moved), and a verdict a report
-// names is made again. A call so reads the reports instead of every table. Without the kernel's
-// reports (or past kMaxFolders folders) every call checks the tables again.
+const std::vector<std::string>& RequiredTableFiles() {
+    static const std::vector<std::string> files = FileNames(RequiredTables{});
+    return files;
+}
+
+// The file a table's name leads to, after every link on the way; all zero when there is none.
+struct TableFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const TableFile& o) const {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The required tables' files in RequiredTableFiles' order; empty when the folder does not open.
+std::vector<TableFile> RequiredTableFilesIn(const std::string& tableDir) {
+    std::vector<TableFile> files;
+    const int dir = ::open(tableDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return files;
+    files.reserve(RequiredTableFiles().size());
+    for (const std::string& name : RequiredTableFiles()) {
+        struct stat st {};
+        TableFile& f = files.emplace_back();
+        if (::fstatat(dir, name.c_str(), &st, 0) != 0) continue;
+        f = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    ::close(dir);
+    return files;
+}
+
+// The verdict of RequiredTablesError for each tables folder, kept while every required table is the
+// same file as when it was checked: the same device, inode, size, modification and change times of
+// the file its name leads to now, after every link (or missing again). A table written in place or
+// through another hard link, a link on its way pointed elsewhere, or the folder or one above it moved
+// and another put in its place reads as another file, and the tables are checked again; a call so
+// looks at each table's file instead of reading it. A file rewritten within the file system's clock
+// tick can keep its times: a verdict on tables modified less than kSettled before the check began is
+// not kept. Past kMaxFolders folders a verdict is not kept either.
 class TablesVerdicts {
 public:
     static TablesVerdicts& Instance() {
         static TablesVerdicts verdicts;
         return verdicts;
     }
-    ~TablesVerdicts() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
 
     std::string Of(const std::string& tableDir) {
-        if (tableDir.empty() || tableDir.front() != '/') return RequiredTablesError(tableDir);
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        DropChanged();
-        if (const auto it = m_verdicts.find(tableDir); it != m_verdicts.end()) return it->second.error;
-        // Watched before it is checked, so a change made while it is checked makes it again next time.
-        const int watch = m_fd >= 0 && m_verdicts.size() < kMaxFolders ? ::inotify_add_watch(m_fd, tableDir.c_str(), kChanges) : -1;
+        // Looked at before they are checked, so a change made while they are checked is seen next time.
+        std::vector<TableFile> files = RequiredTableFilesIn(tableDir);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (const auto it = m_verdicts.find(tableDir); it != m_verdicts.end() && !files.empty() && it->second.files == files)
+                return it->second.error;
+        }
+        timespec began{};
+        ::clock_gettime(CLOCK_REALTIME, &began);
         std::string error = RequiredTablesError(tableDir);
-        if (watch >= 0) m_verdicts[tableDir] = {watch, error};
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!files.empty() && Settled(files, began) && (m_verdicts.contains(tableDir) || m_verdicts.size() < kMaxFolders)) {
+            m_verdicts[tableDir] = {std::move(files), error};
+        } else {
+            m_verdicts.erase(tableDir);
+        }
         return error;
     }
 
 private:
     static constexpr size_t kMaxFolders = 16;
-    static constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                         IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+    static constexpr time_t kSettled = 2;
     struct Verdict {
-        int watch = -1;
+        std::vector<TableFile> files;
         std::string error;
     };
 
-    TablesVerdicts() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-
-    // Drops the verdicts of the folders the reports since the last call name.
-    void DropChanged() {
-        if (m_fd < 0) return;
-        alignas(inotify_event) char buf[4096];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buf + at);
-                // Reports lost to a full queue: anything may have changed.
-                if (event->mask & IN_Q_OVERFLOW) {
-                    m_verdicts.clear();
-                } else {
-                    std::erase_if(m_verdicts, [event](const auto& v) { return v.second.watch == event->wd; });
-                }
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
+    static bool Settled(const std::vector<TableFile>& files, const timespec& began) {
+        return std::all_of(files.begin(), files.end(), [&](const TableFile& f) { return f.modified.tv_sec + kSettled <= began.tv_sec; });
     }
 
     std::mutex m_mutex;
-    int m_fd = -1;
     std::map<std::string, Verdict> m_verdicts;
 };
 

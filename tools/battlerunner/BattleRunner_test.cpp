@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -438,6 +439,113 @@ TEST(BattleRunner, AChangeToAFolderOfTablesIsSeenAtTheNextCall) {
     std::filesystem::remove(file);
     EXPECT_EQ(Replay(o, live.record).error, "missing table " + file);
     std::filesystem::remove_all(dir);
+}
+
+// A copy of the sample tables, modified an hour ago: a verdict on them is kept.
+void CopySettledTables(const std::filesystem::path& to) {
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy(GC_BATTLE_TABLE_DIR, to, std::filesystem::copy_options::recursive);
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(to))
+        if (entry.is_regular_file()) std::filesystem::last_write_time(entry.path(), past);
+}
+
+// The MonsterCfg table cut short, written to `file` in place (through whatever name leads there).
+void WriteCutMonsters(const std::filesystem::path& file) {
+    const std::optional<std::vector<uint8_t>> good = ReadFile(std::string(GC_BATTLE_TABLE_DIR) + "/MonsterCfg.bytes");
+    ASSERT_TRUE(good);
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(good->data()), static_cast<std::streamsize>(good->size() - 3));
+}
+
+// A kept verdict on a folder of tables holds only while each table is the same file: a change the
+// folder's own entries do not show (a table's link led elsewhere, a table written through another
+// hard link, the folder's link pointed elsewhere, the folder above moved and another put in its place)
+// makes the next replay check them again and refuse them before the battle; a table missing there
+// is refused too.
+TEST(BattleRunner, AKeptTablesVerdictHoldsOnlyWhileEachTableIsTheSameFile) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "runner-kept";
+    const fs::path elsewhere = dir / "elsewhere";
+    struct Case {
+        const char* what;
+        const char* tables;  // the folder replayed from, under dir
+        std::function<void()> make;
+        std::function<void()> change;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a table's link led elsewhere", "tables",
+         [&] {
+             CopySettledTables(dir / "tables");
+             fs::create_directories(elsewhere);
+             fs::rename(dir / "tables/MonsterCfg.bytes", elsewhere / "MonsterCfg.bytes");
+             fs::create_symlink(elsewhere / "MonsterCfg.bytes", dir / "tables/MonsterCfg.bytes");
+         },
+         [&] {
+             WriteCutMonsters(elsewhere / "cut.bytes");
+             fs::rename(elsewhere / "cut.bytes", elsewhere / "MonsterCfg.bytes");
+         },
+         "the table MonsterCfg does not read"},
+        {"a table written through another hard link", "tables",
+         [&] {
+             CopySettledTables(dir / "tables");
+             fs::create_directories(elsewhere);
+             fs::create_hard_link(dir / "tables/MonsterCfg.bytes", elsewhere / "MonsterCfg.bytes");
+         },
+         [&] { WriteCutMonsters(elsewhere / "MonsterCfg.bytes"); }, "the table MonsterCfg does not read"},
+        {"the folder's link pointed elsewhere", "current",
+         [&] {
+             CopySettledTables(dir / "a");
+             CopySettledTables(dir / "b");
+             WriteCutMonsters(dir / "b/MonsterCfg.bytes");
+             fs::create_directory_symlink(dir / "a", dir / "current");
+         },
+         [&] {
+             fs::remove(dir / "current");
+             fs::create_directory_symlink(dir / "b", dir / "current");
+         },
+         "the table MonsterCfg does not read"},
+        {"the folder above moved and another put in its place", "up/tables",
+         [&] {
+             CopySettledTables(dir / "up/tables");
+             CopySettledTables(dir / "next/tables");
+             WriteCutMonsters(dir / "next/tables/MonsterCfg.bytes");
+         },
+         [&] {
+             fs::rename(dir / "up", dir / "old");
+             fs::rename(dir / "next", dir / "up");
+         },
+         "the table MonsterCfg does not read"},
+        {"a table missing in the folder the link now leads to", "current",
+         [&] {
+             CopySettledTables(dir / "a");
+             CopySettledTables(dir / "b");
+             fs::remove(dir / "b/LevelWaveConfig.bytes");
+             fs::create_directory_symlink(dir / "a", dir / "current");
+         },
+         [&] {
+             fs::remove(dir / "current");
+             fs::create_directory_symlink(dir / "b", dir / "current");
+         },
+         "missing table " + (dir / "current/LevelWaveConfig.bytes").string()},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        c.make();
+        RunOptions o = Options();
+        o.tableDir = (dir / c.tables).string();
+        o.lutFile = DefaultLutFile(GC_BATTLE_TABLE_DIR);
+        const RunResult before = Replay(o, live.record);
+        ASSERT_TRUE(before.error.empty()) << c.what << ": " << before.error;
+        EXPECT_EQ(before.check, live.check) << c.what;
+        c.change();
+        const RunResult after = Replay(o, live.record);
+        EXPECT_EQ(after.error.substr(0, c.error.size()), c.error) << c.what << ": " << after.error;
+        EXPECT_FALSE(after.started) << c.what;
+    }
+    fs::remove_all(dir);
 }
 
 // The earlier runner kept a seed of 2^31 or more signed: such a record reads as the same seed.
