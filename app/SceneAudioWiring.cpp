@@ -63,7 +63,8 @@ void InstallAudio() {
     };
     BattleScreensHooks::PlayUISound = [](int32_t soundId) { Audio().PlayUISoundEffect(soundId); };
     BattleScreensHooks::PlayUiBgm = [](int32_t bgmId) { Audio().PlayUiBgm(bgmId); };
-    BattleScreensHooks::PlayWorldSound = [](int32_t soundId) { Audio().Play2DSoundEffect(soundId); };
+    // The battle screens' world sounds sound from the field's origin.
+    BattleScreensHooks::PlayWorldSound = [](int32_t soundId) { Audio().PlayWorldSoundEffect(soundId, Engine::Vector3{}, nullptr); };
     BattleClientHooks::StopOrStartAllBgm = [](bool stop) { Audio().StopOrStartAllBgm(stop); };
     BattleClientHooks::SetSoundEffectOpen = [](bool open) {
         Audio().StopOrStartAllUIEffect(!open);

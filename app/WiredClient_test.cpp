@@ -21,6 +21,9 @@
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/ActorStatusBars.h"
 #include "battle_client/actors/GameActor.h"
+#include "battle_client/actors/ActorAnimator.h"
+#include "battle_client/actors/ActorDisplayCmpt.h"
+#include "battle_client/audio/AudioPlayData.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
@@ -48,9 +51,11 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/media/Audio.h"
 #include "engine/media/Camera.h"
 #include "engine/testing/LogCapture.h"
 #include "features/battle/BattleHeroReliveUi.h"
+#include "features/battle/BattleHintCtrl.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseHolders.h"
@@ -575,6 +580,53 @@ TEST_F(WiredClientTest, ThePlayerWithoutAReviveItemClosesTheReviveWindow) {
         << log().Text();
     EXPECT_EQ(Requests(netMacros::CS_CMD_LEVEL_RELIVE_REQ), revives);
     EXPECT_TRUE(card->ShowsDeath()) << "the hero stays fallen";
+}
+
+TEST_F(WiredClientTest, TheBattleScreensSoundsPlayInTheWorldAtItsOrigin) {
+    StartClient();
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    AudioMgr& audio = AudioSys::GameMgr();
+    // The skill pick's, the stage-won banner's and the stage cut's sounds.
+    for (const int32_t sound : {293, 265, 268}) {
+        ASSERT_TRUE(BattleScreensHooks::PlayWorldSound);
+        BattleScreensHooks::PlayWorldSound(sound);
+        const uint32_t gid = audio.GetAudioGIDByConfig(sound, AudioEffectGroupType::WorldEffect);
+        ASSERT_NE(gid, 0u) << "sound " << sound << " started";
+        ASSERT_TRUE(Until([&audio, gid] {
+            const auto* record = dynamic_cast<AudioPlayData*>(audio.GetPlayData(gid));
+            return record == nullptr || record->Status() != AudioPlayStatus::Loading;
+        }, 60));
+        const auto* record = dynamic_cast<AudioPlayData*>(audio.GetPlayData(gid));
+        ASSERT_TRUE(record && record->Source()) << "sound " << sound;
+        EXPECT_FLOAT_EQ(record->Source()->spatialBlend(), 1) << "sound " << sound << " is a world sound";
+        EXPECT_EQ(record->Source()->transform()->position(), Engine::Vector3(0, 0, 0)) << "sound " << sound;
+    }
+}
+
+TEST_F(WiredClientTest, AGridHintPointsItsHeroTheWayOfTheMoveAndADragClosesIt) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    GameActor* hero = nullptr;
+    for (GameActor* actor : ActorManager::Instance().GetAllHeroActors())
+        if (actor && actor->BindEntity && actor->Animator() && actor->Display() && actor->Display()->ModelGo()) hero = actor;
+    ASSERT_NE(hero, nullptr);
+    BattleHintCtrl hints;
+    hints.OnInit();
+    hints.SetCurActor(hero);
+    hints.LastGrid() = BattleHintData(1, 1011, 1, 0, 0, hero->BindEntity);
+    hints.LastGrid().MoveDir_ = MoveDir::Right;
+    hints.OnUpdate(true);
+    hints.OnUpdate(false);
+    EXPECT_TRUE(hints.TimerRunning()) << "the kept hint shows again after the hint time";
+    // The hint time's end.
+    hints.SetMoveAnimator();
+    ActorAnimatorAgent& agent = hero->Animator()->Agent();
+    EXPECT_TRUE(agent.RecordedBool(AnimatorParamDefine::RightMerge()));
+    EXPECT_FALSE(agent.RecordedBool(AnimatorParamDefine::UpMerge()));
+    hints.OnUpdate(true);
+    EXPECT_FALSE(agent.RecordedBool(AnimatorParamDefine::RightMerge())) << "a new drag closes the hint";
+    hints.OnDestroy();
+    EXPECT_FALSE(hints.TimerRunning());
 }
 
 TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {

@@ -88,6 +88,15 @@ float LoopListView::StartOf(int index) const {
     return pos;
 }
 
+bool LoopListView::KeptBeyond(int index, int first, int last, float offset, float view) const {
+    const LoopListViewInitParam& p = m_params;
+    if (index > last && p.recycleDistanceEnd > p.createDistanceEnd)
+        return StartOf(index) < offset + view + p.recycleDistanceEnd;
+    if (index < first && p.recycleDistanceStart > p.createDistanceStart)
+        return StartOf(index) + KnownLength(index, DefaultLength()) > offset - p.recycleDistanceStart;
+    return false;
+}
+
 float LoopListView::ContentSize() const { return StartOf(m_count) + m_params.extraContentSize; }
 
 void LoopListView::ApplyContentSize() {
@@ -195,11 +204,14 @@ void LoopListView::UpdateListView() {
     float offset = ScrollOffset(), view = ViewLength();
     float def = DefaultLength();
     auto length = [&](int i) { return KnownLength(i, def); };
-    // The first item that reaches into the viewport, by the lengths known so far.
+    // The band in which items are made: the viewport and the creation distances beyond it.
+    const float makeFrom = offset - std::max(0.0f, m_params.createDistanceStart);
+    const float makeTo = offset + view + std::max(0.0f, m_params.createDistanceEnd);
+    // The first item that reaches into the band, by the lengths known so far.
     int first = m_count;
     float pos = StartOf(0);
     for (int i = 0; i < m_count; ++i) {
-        if (pos + length(i) > offset) {
+        if (pos + length(i) > makeFrom) {
             first = i;
             break;
         }
@@ -207,20 +219,21 @@ void LoopListView::UpdateListView() {
     }
     // And the last by the same estimate (plus one).
     int estimatedLast = first;
-    for (float p = pos; estimatedLast < m_count && p < offset + view; ++estimatedLast) p += length(estimatedLast);
+    for (float p = pos; estimatedLast < m_count && p < makeTo; ++estimatedLast) p += length(estimatedLast);
     // Items outside go back to their pools first, so the new ones can reuse them.
     std::vector<Ref<LoopListViewItem>> keep;
     for (auto& r : m_shown) {
         LoopListViewItem* item = r.get();
         if (!item) continue;
-        if (item->m_itemIndex >= first && item->m_itemIndex <= estimatedLast) keep.push_back(r);
+        const int index = item->m_itemIndex;
+        if ((index >= first && index <= estimatedLast) || KeptBeyond(index, first, estimatedLast, offset, view)) keep.push_back(r);
         else Recycle(item);
     }
     m_shown = std::move(keep);
-    // Walk on with the measured lengths: every item overlapping the viewport, then one more.
+    // Walk on with the measured lengths: every item overlapping the band, then one more.
     int last = first - 1;
     for (int i = first; i < m_count; ++i) {
-        bool beyond = pos >= offset + view;
+        bool beyond = pos >= makeTo;
         LoopListViewItem* item = GetShownItemByItemIndex(i);
         if (!item) {
             item = m_getItem ? m_getItem(this, i) : nullptr;
@@ -238,7 +251,7 @@ void LoopListView::UpdateListView() {
     keep.clear();
     for (auto& r : m_shown) {
         if (!r) continue;
-        if (r->m_itemIndex <= last) keep.push_back(r);
+        if (r->m_itemIndex <= last || KeptBeyond(r->m_itemIndex, first, last, offset, view)) keep.push_back(r);
         else Recycle(r.get());
     }
     m_shown = std::move(keep);

@@ -40,6 +40,15 @@ struct LoopListViewInitParam {
     float extraContentSize = 0;
     // Added to every item's length.
     float itemPadding = 0;
+    // How far beyond the viewport items are made: past its start (the first item's side) and past its
+    // end (the last item's side). 0 makes only the items overlapping the viewport, plus one at the end.
+    float createDistanceStart = 0;
+    float createDistanceEnd = 0;
+    // How far beyond the viewport a shown item may scroll before it goes back to its pool. Only a
+    // distance above the creation distance on the same side keeps an item the creation would not make,
+    // so a list scrolled back and forth a little does not rebuild its edge items.
+    float recycleDistanceStart = 0;
+    float recycleDistanceEnd = 0;
 };
 
 enum class ListItemArrangeType { TopToBottom = 0, BottomToTop = 1, LeftToRight = 2, RightToLeft = 3 };
@@ -62,6 +71,7 @@ public:
 
     void InitListView(int count, GetItem getItem, LoopListViewInitParam params = {});
     bool isInitialized() const { return m_initialized; }
+    const LoopListViewInitParam& InitParam() const { return m_params; }
     void SetListItemCount(int count, bool resetPosition = true);
     int ItemTotalCount() const { return m_count; }
     void RefreshAllShownItem();
@@ -95,6 +105,8 @@ private:
     float ItemLength(LoopListViewItem* item) const;
     float DefaultLength() const;
     float StartOf(int index) const;
+    // Whether a shown item outside the made range [first, last] stays, by the recycle distances.
+    bool KeptBeyond(int index, int first, int last, float offset, float view) const;
     float KnownLength(int index, float def) const;
     void SetKnownLength(int index, float len);
     void Place(LoopListViewItem* item, int index);

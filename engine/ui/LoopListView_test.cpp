@@ -145,6 +145,69 @@ TEST_F(LoopListViewTest, DraggingTheListShowsLaterItems) {
     EXPECT_EQ(list->GetShownItemByItemIndex(shown.front())->ItemIndex(), shown.front());
 }
 
+std::vector<int> Indexes(int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i <= to; ++i) out.push_back(i);
+    return out;
+}
+
+// Rows start at 0, 60 (the header of 60), 100, 140 ... 380, 420 (a header), 480, 520, 560, 600 in a
+// viewport of 250.
+struct DistanceCase {
+    const char* name;
+    LoopListViewInitParam params;
+    std::vector<int> atTop, atItem5, backAtItem3;
+};
+
+class LoopListViewDistanceTest : public LoopListViewTest, public testing::WithParamInterface<DistanceCase> {};
+
+TEST_P(LoopListViewDistanceTest, ItemsAreMadeWithinTheCreationDistanceAndKeptWithinTheRecycleDistance) {
+    const DistanceCase& c = GetParam();
+    Init(100, c.params);
+    EXPECT_EQ(list->ShownItemIndexes(), c.atTop) << c.name;
+    list->MovePanelToItemIndex(5);
+    EXPECT_EQ(list->ShownItemIndexes(), c.atItem5) << c.name;
+    list->MovePanelToItemIndex(3);
+    EXPECT_EQ(list->ShownItemIndexes(), c.backAtItem3) << c.name;
+}
+
+LoopListViewInitParam Distances(float createStart, float createEnd, float recycleStart, float recycleEnd) {
+    LoopListViewInitParam p;
+    p.createDistanceStart = createStart;
+    p.createDistanceEnd = createEnd;
+    p.recycleDistanceStart = recycleStart;
+    p.recycleDistanceEnd = recycleEnd;
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, LoopListViewDistanceTest,
+    testing::Values(
+        // The viewport and one more.
+        DistanceCase{"none", {}, Indexes(0, 6), Indexes(5, 11), Indexes(3, 10)},
+        // 100 past the end: up to the item starting before 350, 570, 490, and one more.
+        DistanceCase{"made past the end", Distances(0, 100, 0, 0), Indexes(0, 9), Indexes(5, 14), Indexes(3, 12)},
+        // Scrolled back, item 13 (at 560) stays below 140 + 250 + 200; item 14 (at 600) goes.
+        DistanceCase{"kept past the end", Distances(0, 100, 0, 200), Indexes(0, 9), Indexes(5, 14), Indexes(3, 13)},
+        // A recycle distance within the creation distance keeps nothing more.
+        DistanceCase{"recycled within the made band", Distances(0, 100, 0, 50), Indexes(0, 9), Indexes(5, 14), Indexes(3, 12)},
+        // 100 before the start: at item 5 (220) the items ending after 120, from item 2 (100 to 140);
+        // back at item 3 (140), from item 0 (0 to 60).
+        DistanceCase{"made before the start", Distances(100, 0, 0, 0), Indexes(0, 6), Indexes(2, 11), Indexes(0, 10)}));
+
+TEST_F(LoopListViewTest, ItemsBeforeTheStartAreKeptWithinTheRecycleDistance) {
+    Init(100, Distances(100, 0, 200, 0));
+    // At 220 the made band begins at 120, with item 2; item 0 (0 to 60) still ends after 220 - 200.
+    list->MovePanelToItemIndex(5);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 0);
+    // At 380 the made band begins at 280, with item 6 (260 to 300); items 4 (180 to 220) and 5 still end
+    // after 380 - 200 and stay, item 3 (ending at 180) goes.
+    list->MovePanelToItemIndex(9);
+    const std::vector<int> shown = list->ShownItemIndexes();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 3), (std::vector<int>{4, 5, 6}));
+}
+
 struct MarginCase {
     ListItemArrangeType arrange;
     float margin;

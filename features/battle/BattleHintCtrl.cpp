@@ -1,6 +1,7 @@
 #include "features/battle/BattleHintCtrl.h"
 
 #include "battle/actor/ActorEntity.h"
+#include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelLogicVisual.h"
 
@@ -46,12 +47,17 @@ void BattleHintCtrl::RefreshGridData() {
     m_lastGrid.Clear();
 }
 
+void BattleHintCtrl::SetCurActor(GameActor* actor) { m_curGameActor = GameActorRef(actor); }
+
 void BattleHintCtrl::SetMoveAnimator() {
-    if (m_lastGrid.MoveDir_ != MoveDir::None && m_curGameActor.play) m_curGameActor.play(m_lastGrid.MoveDir_);
+    GameActor* actor = CurActor();
+    if (m_lastGrid.MoveDir_ == MoveDir::None || actor == nullptr || actor->Display() == nullptr) return;
+    actor->Display()->DisPlayActorDirectionAnim(static_cast<int32_t>(m_lastGrid.MoveDir_));
 }
 
 void BattleHintCtrl::CloseCurActorDirectionAnim() {
-    if (m_curGameActor.close) m_curGameActor.close();
+    GameActor* actor = CurActor();
+    if (actor && actor->Display()) actor->Display()->CloseActorDirectionAnim();
 }
 
 void BattleHintCtrl::OnDestroy() {

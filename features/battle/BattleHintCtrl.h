@@ -4,10 +4,10 @@
 // direction of a suggested move by its direction animation, after a delay.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
+#include "battle_client/actors/GameActor.h"
 #include "core/app/GameTimer.h"
 
 namespace BattleCore {
@@ -45,13 +45,6 @@ class BattleHintCtrl {
 public:
     static constexpr float kHitTimerInterval = 5;
 
-    // The actor that shows hints: its direction animation, played and closed. The game actors are
-    // the presentation's; without them nothing plays.
-    struct ActorHooks {
-        std::function<void(MoveDir dir)> play;
-        std::function<void()> close;
-    };
-
     void OnInit();
     void OnUpdate(bool isInDrag);
     void OnDestroy();
@@ -60,7 +53,9 @@ public:
     void SetMoveAnimator();
     void DestroyTimer() { m_hitTimer.Reset(); }
 
-    void SetCurActor(ActorHooks actor) { m_curGameActor = std::move(actor); }
+    // The hero actor that shows the hints, by its direction animation.
+    void SetCurActor(GameActor* actor);
+    GameActor* CurActor() const { return m_curGameActor.get(); }
     BattleHintData& LastGrid() { return m_lastGrid; }
     bool NeedCheck = false;
     bool TimerRunning() const { return !m_hitTimer.IsNull(); }
@@ -73,7 +68,7 @@ private:
     const BattleCore::MapInfo* m_info = nullptr;
     std::vector<HeroCheckHintData> m_actors;
     BattleHintData m_lastGrid;
-    ActorHooks m_curGameActor;
+    GameActorRef m_curGameActor;
     bool m_checkDrag = false;
 };
 

@@ -227,6 +227,13 @@ void CommResultWinRewardItem::Init(const BootyBaseShowData& bootyData, bool firs
     }
 }
 
+void CommResultWinRewardItem::Reveal() {
+    Show(true);
+    if (m_itemRwd) m_itemRwd->SetActiveEffectRoot(true);
+}
+
+bool CommResultWinRewardItem::EffectRootShown() const { return m_itemRwd != nullptr && m_itemRwd->GetEffectRootState(); }
+
 void CommResultWinRewardItem::ShowDouble() {
     WidgetUtil::SetActive(m_goDouble, true);
     // From the count shown first, so doubling twice stays at twice.
@@ -291,7 +298,7 @@ void CommResultWinRewardCom::OnUpdate() {
     m_intervalTimer += dt;
     if (m_startTimer >= kStartTime && m_intervalTimer >= kIntervalTime) {
         m_intervalTimer -= kIntervalTime;
-        if (CommResultWinRewardItem* item = m_rwdItemList[m_curActiveIndex]) item->Show(true);
+        if (CommResultWinRewardItem* item = m_rwdItemList[m_curActiveIndex]) item->Reveal();
         ++m_curActiveIndex;
     }
 }

@@ -88,8 +88,11 @@ public:
     void ScriptGenerator() override;
     void Init(const BootyBaseShowData& bootyData, bool firstPass);
     void ShowDouble();
+    // The reveal: the item and its icon's effect root come into view.
+    void Reveal();
     int32_t ShownNum() const { return m_bootyData.Num; }
     bool FirstPass() const { return m_firstPass; }
+    bool EffectRootShown() const;
 
 private:
     RewardItemEx* m_itemRwd = nullptr;

@@ -96,10 +96,15 @@ TEST_F(BattleResultTest, TheLostChapterShowsItsPageAndTheAdvertDoublesTheRewards
     CommResultWinRewardCom* rewards = result->Page()->Rewards();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(TextOf(rewards->m_textTip), "奖励");
-    // Revealed after 0.28 s, then one every 0.05 s.
+    // Revealed after 0.28 s, then one every 0.05 s: each with its icon's effect root.
     EXPECT_EQ(rewards->Revealed(), 0);
+    for (const CommResultWinRewardItem* item : rewards->Items()) EXPECT_FALSE(item->EffectRootShown());
     Frames(30);
     EXPECT_EQ(rewards->Revealed(), 3);
+    for (const CommResultWinRewardItem* item : rewards->Items()) {
+        EXPECT_TRUE(Shown(item->gameObject()));
+        EXPECT_TRUE(item->EffectRootShown());
+    }
     // The advert row of a normal chapter, at the loss's height.
     ASSERT_TRUE(Shown(result->m_goAd));
     EXPECT_EQ(result->m_goAd->GetComponent<Engine::RectTransform>()->anchoredPosition().y, BattleResultUI::kLoseAdPosY);

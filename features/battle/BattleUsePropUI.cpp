@@ -228,9 +228,12 @@ void BattleUsePropUI::BindMemberProperty() {
 void BattleUsePropUI::OnCreate() {
     if (m_totalPropCfgs.empty() || m_rectPorpScroll == nullptr) return;
     m_loopScrollWidget = CreateWidget<UIRecycleListViewWidget<BattlePropItem>>(m_rectPorpScroll);
+    Engine::LoopListViewInitParam params;
+    params.createDistanceEnd = kCreateDistance;
+    params.recycleDistanceEnd = kRecycleDistance;
     if (m_loopScrollWidget && m_loopScrollWidget->LoopRectView())
         m_loopScrollWidget->LoopRectView()->InitListView(static_cast<int>(m_totalPropCfgs.size()),
-                                                         [this](Engine::LoopListView*, int index) { return GetItem(index); });
+                                                         [this](Engine::LoopListView*, int index) { return GetItem(index); }, params);
     WidgetUtil::SetActive(m_animator, true);
 }
 

@@ -75,6 +75,9 @@ private:
 
 class BattleUsePropUI : public UIWindowWidget {
 public:
+    // The list makes items up to 645 past its far end and lets them go beyond 695.
+    static constexpr float kCreateDistance = 645;
+    static constexpr float kRecycleDistance = 695;
     static constexpr int32_t kSoundFold = 310;
     static constexpr int32_t kSoundUnfold = 309;
 
@@ -87,6 +90,7 @@ public:
     const std::vector<const ResDef::GoodsConfig*>& Props() const { return m_totalPropCfgs; }
     // The item shown for a consumable, or null.
     BattlePropItem* ItemAt(int index) const;
+    Engine::LoopListView* ListView() const { return m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr; }
 
     Engine::Transform* m_rectContent = nullptr;
     Engine::Image* m_imgBg = nullptr;

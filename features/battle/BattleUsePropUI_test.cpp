@@ -8,6 +8,7 @@
 #include "battle_client/session/BattleSys.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattleScreensTestUtil.h"
@@ -103,6 +104,17 @@ TEST_F(BattlePropsTest, FreeCopiesShowTheirCountAndANoticeForAnotherItemChangesN
     Frames(20);
     EXPECT_TRUE(quickBuys.empty());
     EXPECT_NE(Window<CommonShortcutUI>(), nullptr);
+}
+
+TEST_F(BattlePropsTest, TheListMakesItemsWellPastItsFarEndAndKeepsThemALittleFarther) {
+    BattleUsePropUI* panel = Panel(3);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->ListView(), nullptr);
+    const Engine::LoopListViewInitParam& params = panel->ListView()->InitParam();
+    EXPECT_FLOAT_EQ(params.createDistanceEnd, 645);
+    EXPECT_FLOAT_EQ(params.recycleDistanceEnd, 695);
+    EXPECT_FLOAT_EQ(params.createDistanceStart, 0);
+    EXPECT_FLOAT_EQ(params.recycleDistanceStart, 0);
 }
 
 TEST_F(BattlePropsTest, FoldingTwiceRestoresTheUnfoldedArrow) {

@@ -130,6 +130,14 @@ std::unique_ptr<ResDef::BootyConfig> ChapterStartBase::GetBootyConfig(int32_t bo
     return cfg;
 }
 
+void ChapterStartUI::ScriptGenerator() {
+    ChapterStartBase::ScriptGenerator();
+    m_rectPlanTab = FindChild("m_rectPlanTab");
+    m_itemPlanTab = WidgetUtil::ObjectAt(*this, "m_rectPlanTab/m_itemPlanTab");
+    m_rectDayNode = FindChild("m_rectDayNode");
+    m_itemDay = WidgetUtil::ObjectAt(*this, "m_rectDayNode/m_itemDay");
+}
+
 void EliteChapterStartUI::ScriptGenerator() {
     ChapterStartBase::ScriptGenerator();
     m_rectGoalNode = FindChild("m_rectGoalNode");

@@ -28,6 +28,8 @@ class CSChallengeActivityEntry;
 namespace KyvGame {
 
 class PlayerData;
+class RewardItemEx;
+class SwitchTabItem;
 
 // One day of a chapter's progress: its time, the icon grey until it is complete.
 class ChapterItemDay : public UIEventItem<ChapterItemDay> {
@@ -86,11 +88,23 @@ protected:
 
 class ChapterStartUI : public ChapterStartBase {
 public:
+    void ScriptGenerator() override;
     // The chapter select page starts main chapters itself; these stay as the template holds them.
     void SetData(uint32_t, int32_t) {}
 
+    // The plan tabs and the day rows, left as the template holds them.
+    Engine::Ref<Engine::Transform> m_rectPlanTab, m_rectDayNode;
+    Engine::Ref<Engine::SceneObject> m_itemPlanTab, m_itemDay;
+
 protected:
     EmbattleType Mode() const override { return EmbattleType::Normal; }
+
+private:
+    uint32_t m_levelID = 0;
+    int32_t m_difficultType = 0;
+    std::vector<ChapterItemDay*> m_chapterDayItems;
+    std::vector<RewardItemEx*> m_chapterDayRewardItems;
+    std::vector<SwitchTabItem*> m_planTabList;
 };
 
 class EliteChapterStartUI : public ChapterStartBase {
@@ -129,6 +143,8 @@ public:
 
 private:
     const PlayerData* m_playerData = nullptr;
+    int32_t m_chapterID = 0;
+    int32_t m_difficultType = 0;
     std::vector<ChapterItemGoal*> m_chapterGoalItems;
 
 protected:
