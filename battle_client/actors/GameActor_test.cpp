@@ -13,6 +13,9 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "core/app/GameTimer.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/scene/DebugBehaviours.h"
+#include "engine/Asset.h"
+#include "engine/media/Animation.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -148,6 +151,67 @@ TEST_F(GameActorTest, TheAnimatorReadsBackOnlyItsOwnIntegersAndIsSafeWithoutAnAn
     animator->PlayAniToEnd();
     animator->SetAllAnimSpeed(0.5f);
     EXPECT_FLOAT_EQ(animator->GetSpeed(), 0.5f);
+}
+
+// An animator on its own object, driven by a controller with one bool and one int parameter.
+Engine::Animator* MakeAnimator(const char* name) {
+    Engine::Resources::AddFile("Anim/AgentTest.controller.json", R"({
+        "parameters":[{"name":"death","type":"Bool"},{"name":"SkillIndex","type":"Int"}],
+        "layers":[{"name":"Base Layer","default":"idle","states":[{"name":"idle","length":1}]}]})");
+    auto* controller = Engine::Resources::Load<Engine::AnimatorController>("Anim/AgentTest");
+    auto* animator = Engine::SceneObject::Create(name)->AddComponent<Engine::Animator>();
+    if (controller) animator->SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+TEST_F(GameActorTest, TheMainAnimatorCarriesOneEventRelayWhichLeavesWithIt) {
+    ActorAnimator* component = actor.Animator();
+    ASSERT_NE(component, nullptr);
+    Engine::Animator* first = MakeAnimator("First");
+    Engine::Animator* second = MakeAnimator("Second");
+    component->SetMainAnimator(first);
+    auto* relay = first->sceneObject()->GetComponent<AnimEventBehaviour>();
+    ASSERT_NE(relay, nullptr) << "the relay is added to the animator's object";
+    EXPECT_EQ(relay->HandleCount(), 1);
+    component->SetMainAnimator(first);
+    EXPECT_EQ(relay->HandleCount(), 1) << "the animator in use again registers no second handler";
+    EXPECT_EQ(component->Agent().AnimatorCount(), 1u);
+    component->SetMainAnimator(second);
+    EXPECT_EQ(relay->HandleCount(), 0) << "the old object's relay loses the component's handler";
+    ASSERT_NE(second->sceneObject()->GetComponent<AnimEventBehaviour>(), nullptr);
+    EXPECT_EQ(second->sceneObject()->GetComponent<AnimEventBehaviour>()->HandleCount(), 1);
+    relay->OnAnimEventHandle(3);
+    second->sceneObject()->GetComponent<AnimEventBehaviour>()->OnAnimEventHandle(3);
+    component->SetMainAnimator(nullptr);
+    EXPECT_EQ(second->sceneObject()->GetComponent<AnimEventBehaviour>()->HandleCount(), 0);
+    EXPECT_EQ(component->Agent().AnimatorCount(), 0u);
+}
+
+TEST_F(GameActorTest, AFreshAnimatorRecoversTheRecordedWritesUntilTheyAreCleared) {
+    const int death = AnimatorParamDefine::Death();
+    const int skill = AnimatorParamDefine::SkillIndex();
+    ActorAnimatorAgent agent;
+    agent.SetBool(death, true);
+    agent.SetInteger(skill, 3);
+    agent.SetSpeed(0.5f);
+    Engine::Animator* fresh = MakeAnimator("Fresh");
+    ASSERT_TRUE(fresh->isInitialized());
+    fresh->SetCullingMode(Engine::AnimatorCullingMode::CullCompletely);
+    agent.RecoveryAnimator(fresh);
+    EXPECT_FLOAT_EQ(fresh->speed(), 0.5f);
+    EXPECT_EQ(fresh->GetInteger(skill), 3);
+    EXPECT_TRUE(fresh->GetBool(death));
+    EXPECT_EQ(fresh->cullingMode(), ActorAnimatorAgent::kDefaultCullingMode) << "the remembered culling, the default until set";
+    agent.AddAnimator(fresh);
+    agent.AddAnimator(fresh);
+    EXPECT_EQ(agent.AnimatorCount(), 1u);
+    agent.ClearAllValue();
+    Engine::Animator* later = MakeAnimator("Later");
+    later->SetSpeed(2);
+    agent.ReBindAnimator(later);
+    EXPECT_FLOAT_EQ(later->speed(), 1.0f);
+    EXPECT_EQ(later->GetInteger(skill), 0);
+    EXPECT_FALSE(later->GetBool(death));
 }
 
 }  // namespace
