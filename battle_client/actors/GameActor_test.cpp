@@ -13,9 +13,12 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "core/app/GameTimer.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/scene/DebugBehaviours.h"
 #include "engine/Asset.h"
 #include "engine/media/Animation.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Input.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -243,6 +246,38 @@ TEST_F(GameActorTest, ADraggedHeroStaysWithinTheRadiusAndSnapsBackOnlyWhenReleas
         EXPECT_NEAR(actor.Position().magnitude(), c.snapsBack ? 0 : dragged.magnitude(), 1e-4);
         actor.RemoveCmpt<HeroDragCmpt>();
     }
+}
+
+TEST_F(GameActorTest, TheDragTakesThePointerThroughTheBattleCamera) {
+    // The battle camera looks straight down on the battle plane.
+    Engine::SceneObject* root = Engine::SceneObject::Create(CameraMgr::kRootName);
+    Engine::SceneObject* lens = Engine::SceneObject::Create("Cam");
+    lens->transform()->SetParent(root->transform(), false);
+    lens->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    lens->transform()->SetPosition(Engine::Vector3(0, 10, 0));
+    lens->transform()->SetEulerAngles(Engine::Vector3(90, 0, 0));
+    CameraMgr& battleCamera = CameraMgr::InitBattle();
+    Engine::Camera* camera = battleCamera.Cam();
+    ASSERT_NE(camera, nullptr);
+    const auto screenOf = [camera](Engine::Vector3 world) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return Engine::Vector2(s.x, s.y);
+    };
+    actor.ModelTrans()->SetPosition(Engine::Vector3::zero());
+    HeroDragCmpt* drag = actor.AddCmpt<HeroDragCmpt>();
+    drag->m_touchMoveBtnDist = 0.85f;
+    // The pointer moves with the next frame.
+    Engine::InputSimulator::MouseMove(screenOf(Engine::Vector3(0, 0, 0)));
+    Tick();
+    drag->OnClickDownActor();
+    Engine::InputSimulator::MouseMove(screenOf(Engine::Vector3(0.5f, 0, 0.25f)));
+    Tick();
+    drag->OnDragActor();
+    EXPECT_NEAR(actor.Position().x, 0.5f, 1e-3);
+    EXPECT_NEAR(actor.Position().z, 0.25f, 1e-3);
+    EXPECT_EQ(actor.Position().y, 0);
+    actor.RemoveCmpt<HeroDragCmpt>();
+    CameraMgr::ResetBattle();
 }
 
 }  // namespace
