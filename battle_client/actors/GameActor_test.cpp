@@ -53,6 +53,13 @@ using CmptOne = LoggingCmpt<1>;
 using CmptTwo = LoggingCmpt<2>;
 using CmptThree = LoggingCmpt<3>;
 
+// A component that adds another while it wakes.
+class AddingCmpt final : public ActorCmptOf<AddingCmpt> {
+public:
+    static constexpr std::string_view kCmptName = "Test.Adding";
+    void Awake() override { OwnActor()->AddCmpt<CmptThree>(); }
+};
+
 // The battle client's fixture for its config tables (the drag reads its limits from them).
 class GameActorTest : public BattleTest::BattleClientFixture {
 protected:
@@ -84,6 +91,19 @@ TEST_F(GameActorTest, ComponentsStartNewestFirstAndThoseAddedDuringAStartStartIn
     EXPECT_EQ(actor.AddCmpt<CmptOne>(), one) << "one component per class";
     GameTimerMgr::Instance().Update();
     EXPECT_EQ(one->updates, 1) << "the loop update asked for before the start runs from the frame timers";
+}
+
+TEST_F(GameActorTest, AComponentAddedWhileAnotherWakesComesBeforeItInTheList) {
+    AddingCmpt* adding = actor.AddCmpt<AddingCmpt>();
+    ASSERT_NE(adding, nullptr);
+    CmptThree* added = actor.GetCmpt<CmptThree>();
+    ASSERT_NE(added, nullptr);
+    const auto& list = actor.Components();
+    const auto at = [&list](const ActorCmpt* c) {
+        return std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }) - list.begin();
+    };
+    EXPECT_LT(at(added), at(adding)) << "the waking component joins the list after its Awake";
+    EXPECT_EQ(at(adding), static_cast<std::ptrdiff_t>(list.size()) - 1);
 }
 
 TEST_F(GameActorTest, AComponentFreedDuringItsOwnStartGetsNoTimersAndNeverStarts) {
