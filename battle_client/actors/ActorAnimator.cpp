@@ -8,6 +8,8 @@
 #include "battle_client/actors/ActorHooks.h"
 #include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/GameActor.h"
+#include "battle_client/scene/DebugBehaviours.h"
+#include "core/services/DEngineUtil.h"
 
 namespace KyvGame {
 
@@ -31,41 +33,40 @@ void ActorAnimatorAgent::Record(std::vector<std::pair<int, V>>& list, int id, V 
 
 template <class F>
 void ActorAnimatorAgent::ForEach(F&& f) {
-    for (const auto& ref : m_animators) {
+    for (const auto& ref : m_listAnimator) {
         if (Engine::Animator* a = ref.get(); a && a->isInitialized()) f(*a);
     }
 }
 
 void ActorAnimatorAgent::AddAnimator(Engine::Animator* animator) {
     if (!animator) return;
-    for (const auto& ref : m_animators) {
+    for (const auto& ref : m_listAnimator) {
         if (ref.get() == animator) return;
     }
-    m_animators.emplace_back(animator);
+    m_listAnimator.emplace_back(animator);
 }
 
-void ActorAnimatorAgent::RemoveAnimator(Engine::Animator* animator) {
-    std::erase_if(m_animators, [animator](const auto& ref) { return ref.get() == animator || !ref.get(); });
+void ActorAnimatorAgent::RmvAnimator(Engine::Animator* animator) {
+    std::erase_if(m_listAnimator, [animator](const auto& ref) { return ref.get() == animator || !ref.get(); });
 }
 
 void ActorAnimatorAgent::RecoveryAnimator(Engine::Animator* animator) {
     if (!animator || !animator->isInitialized()) return;
-    if (m_hasSpeed) animator->SetSpeed(m_speed);
-    if (m_hasCulling) animator->SetCullingMode(m_culling);
-    for (const auto& [id, v] : m_ints) animator->SetInteger(id, v);
-    for (const auto& [id, v] : m_bools) animator->SetBool(id, v);
-    for (const auto& [id, v] : m_floats) animator->SetFloat(id, v);
+    animator->SetSpeed(m_speed);
+    animator->SetCullingMode(m_cullingMode);
+    for (const auto& [id, v] : m_intMap) animator->SetInteger(id, v);
+    for (const auto& [id, v] : m_boolMap) animator->SetBool(id, v);
+    for (const auto& [id, v] : m_floatMap) animator->SetFloat(id, v);
 }
 
-void ActorAnimatorAgent::ClearAnimator() { m_animators.clear(); }
+void ActorAnimatorAgent::ClearAnimator() { m_listAnimator.clear(); }
 
 void ActorAnimatorAgent::ClearAllValue() {
-    m_ints.clear();
-    m_bools.clear();
-    m_floats.clear();
-    m_hasSpeed = true;
+    m_intMap.clear();
+    m_boolMap.clear();
+    m_floatMap.clear();
     m_speed = 1;
-    m_hasCulling = false;
+    m_cullingMode = kDefaultCullingMode;
 }
 
 void ActorAnimatorAgent::ReBindAnimator(Engine::Animator* animator) {
@@ -75,17 +76,17 @@ void ActorAnimatorAgent::ReBindAnimator(Engine::Animator* animator) {
 }
 
 void ActorAnimatorAgent::SetBool(int id, bool v) {
-    Record(m_bools, id, v);
+    Record(m_boolMap, id, v);
     ForEach([&](Engine::Animator& a) { a.SetBool(id, v); });
 }
 
 void ActorAnimatorAgent::SetInteger(int id, int v) {
-    Record(m_ints, id, v);
+    Record(m_intMap, id, v);
     ForEach([&](Engine::Animator& a) { a.SetInteger(id, v); });
 }
 
 void ActorAnimatorAgent::SetFloat(int id, float v) {
-    Record(m_floats, id, v);
+    Record(m_floatMap, id, v);
     ForEach([&](Engine::Animator& a) { a.SetFloat(id, v); });
 }
 
@@ -99,19 +100,17 @@ void ActorAnimatorAgent::ResetTrigger(int id) {
 }
 
 void ActorAnimatorAgent::SetSpeed(float speed) {
-    m_hasSpeed = true;
     m_speed = speed;
     ForEach([&](Engine::Animator& a) { a.SetSpeed(speed); });
 }
 
-void ActorAnimatorAgent::SetCullingMode(Engine::AnimatorCullingMode mode) {
-    m_hasCulling = true;
-    m_culling = mode;
+void ActorAnimatorAgent::SetAnimCullingMode(Engine::AnimatorCullingMode mode) {
+    m_cullingMode = mode;
     ForEach([&](Engine::Animator& a) { a.SetCullingMode(mode); });
 }
 
 bool ActorAnimatorAgent::RecordedBool(int id) const {
-    for (const auto& [key, v] : m_bools) {
+    for (const auto& [key, v] : m_boolMap) {
         if (key == id) return v;
     }
     return false;
@@ -152,9 +151,15 @@ void ActorAnimator::RefreshModelAnimator() {
 
 void ActorAnimator::SetMainAnimator(Engine::Animator* animator) {
     if (animator == m_mainAnimator.get()) return;
-    if (Engine::Animator* old = m_mainAnimator.get()) m_agent.RemoveAnimator(old);
+    if (Engine::Animator* old = m_mainAnimator.get()) {
+        if (auto* events = old->sceneObject()->GetComponent<AnimEventBehaviour>()) events->RemoveEventHandle(this);
+        m_agent.RmvAnimator(old);
+    }
     m_mainAnimator = animator;
-    if (animator) m_agent.AddAnimator(animator);
+    if (!animator) return;
+    auto* events = WukGame::DEngineUtil::AddBehaviour<AnimEventBehaviour>(animator->sceneObject());
+    events->AddEventHandle(this, [this](int32_t eventId) { OnAnimEvent(eventId); });
+    m_agent.AddAnimator(animator);
 }
 
 void ActorAnimator::OnDestroy() {

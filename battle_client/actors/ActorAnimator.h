@@ -52,12 +52,14 @@ struct SkeletonAnimatorParamDefine {
 // order speed, culling, integers, bools, floats (each in first-write order) onto one that arrives.
 class ActorAnimatorAgent {
 public:
+    static constexpr Engine::AnimatorCullingMode kDefaultCullingMode = Engine::AnimatorCullingMode::CullUpdateTransforms;
+
     void AddAnimator(Engine::Animator* animator);
-    void RemoveAnimator(Engine::Animator* animator);
+    void RmvAnimator(Engine::Animator* animator);
     void RecoveryAnimator(Engine::Animator* animator);
     void ClearAnimator();
     void Destroy() { ClearAnimator(); }
-    // Forgets every recorded write: a later recovery gives speed 1 and no parameters.
+    // Forgets every recorded write: a later recovery gives speed 1, the default culling and no parameters.
     void ClearAllValue();
     // The engine's rebind (back to the initial state), then the recorded writes.
     void ReBindAnimator(Engine::Animator* animator);
@@ -67,10 +69,10 @@ public:
     void SetTrigger(int id);
     void ResetTrigger(int id);
     void SetSpeed(float speed);
-    void SetCullingMode(Engine::AnimatorCullingMode mode);
+    void SetAnimCullingMode(Engine::AnimatorCullingMode mode);
     // The recorded value of a bool (false when never written).
     bool RecordedBool(int id) const;
-    size_t AnimatorCount() const { return m_animators.size(); }
+    size_t AnimatorCount() const { return m_listAnimator.size(); }
 
 private:
     template <class V>
@@ -78,14 +80,13 @@ private:
     template <class F>
     void ForEach(F&& f);
 
-    std::vector<Engine::Ref<Engine::Animator>> m_animators;
-    bool m_hasSpeed = false;
+    std::vector<Engine::Ref<Engine::Animator>> m_listAnimator;
+    // In first-write order, as the recovery replays them.
+    std::vector<std::pair<int, bool>> m_boolMap;
+    std::vector<std::pair<int, int>> m_intMap;
+    std::vector<std::pair<int, float>> m_floatMap;
     float m_speed = 1;
-    bool m_hasCulling = false;
-    Engine::AnimatorCullingMode m_culling{};
-    std::vector<std::pair<int, int>> m_ints;
-    std::vector<std::pair<int, bool>> m_bools;
-    std::vector<std::pair<int, float>> m_floats;
+    Engine::AnimatorCullingMode m_cullingMode = kDefaultCullingMode;
 };
 
 class ActorAnimator : public ActorCmpt {
@@ -108,7 +109,7 @@ public:
     void ResetTrigger(int id) { m_agent.ResetTrigger(id); }
     virtual void SetAllAnimSpeed(float speed);
     float GetSpeed() const { return m_speed; }
-    void SetAnimCullingMode(Engine::AnimatorCullingMode mode) { m_agent.SetCullingMode(mode); }
+    void SetAnimCullingMode(Engine::AnimatorCullingMode mode) { m_agent.SetAnimCullingMode(mode); }
 
     Engine::Animator* MainAnimator() const { return m_mainAnimator.get(); }
     void SetMainAnimator(Engine::Animator* animator);
@@ -120,6 +121,8 @@ protected:
     void OnBattleLvChange(int32_t);
     void OnActorDie(int32_t) {}
     void OnModelCreatedEvent() { OnModelCreated(); }
+    // Animation events of the model's clips reach the component here; it has nothing to do with them.
+    void OnAnimEvent(int32_t) {}
 
     float m_speed = 1;
     std::vector<std::pair<int, int>> m_intMap;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/services/DTransform.h"
+
 namespace KyvGame {
 
 void ActorBindTransformAgent::SetBindTransform(Engine::Transform* tranActorBind, Engine::Transform* transHorseBind) {
@@ -10,15 +12,7 @@ void ActorBindTransformAgent::SetBindTransform(Engine::Transform* tranActorBind,
 }
 
 void ActorBindTransformAgent::LateUpdate() {
-    Engine::Transform* rider = m_tranActorBind.get();
-    Engine::Transform* mount = m_transHorseBind.get();
-    Engine::Transform* parent = rider ? rider->parent() : nullptr;
-    if (!IsValid() || parent == nullptr) return;
-    // The rider's bind point in its parent's space decides where the parent must stand.
-    const Engine::Quaternion rot = mount->rotation() * Engine::Quaternion::Euler(90, 0, 0);
-    parent->SetRotation(rot * Engine::Quaternion::Inverse(rider->localRotation()));
-    const Engine::Vector3 offset = rider->position() - parent->position();
-    parent->SetPosition(mount->position() - offset);
+    if (IsValid()) WukGame::DTransform::BindTransform(m_tranActorBind.get(), m_transHorseBind.get());
 }
 
 std::vector<std::unique_ptr<ActorBindTransformAgent>>& ActorBindTransformPool::List() {

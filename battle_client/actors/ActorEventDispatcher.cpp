@@ -79,7 +79,7 @@ void ActorEventDispatcher::DispatchImp(int32_t eventId, const std::function<bool
         if (i >= list.size()) break;
         if (list[i].deleted) continue;
         ActorEventCallback callback = list[i].callback;
-        if (!call(callback)) DLogger::Warning("Invalid event data type: {0}", eventId);
+        if (!call(callback)) DLogger::EditorFatal("Invalid event data type: {0}", eventId);
     }
     // A listener may have emptied everything (DestroyAllEventListener).
     if (!m_processEevent.empty()) m_processEevent.pop_back();

@@ -49,19 +49,17 @@ GameActor* ActorManager::CreateActor(int32_t entityTypeId, BattleCore::ActorEnti
     GameActor* actor = made.get();
     m_owned.push_back(std::move(made));
     actor->ActorID = entity->ActorID;
-    // A second actor under a live id replaces the first, which goes first (its entry would otherwise
-    // be removed later by the old actor's destroy). The entity that showed the old actor lets go of it
-    // now, as it is deleted at the next late update: the battle must not send it events or free it.
+    // A second actor under a live id takes over the entry; the old actor stays until its own entity
+    // frees it (its destroy then leaves the new entry alone). Only when the same entity is handed a
+    // new visual can nothing free the old one any more: it goes now, and the entity shows the new one.
     bool sameEntityHeldOld = false;
     auto old = m_dictAllActor.find(actor->ActorID);
-    if (old != m_dictAllActor.end() && old->second != actor) {
+    if (old != m_dictAllActor.end() && old->second != actor && old->second != nullptr && old->second->BindEntity == entity &&
+        entity->visual == old->second) {
         GameActor* replaced = old->second;
-        BattleCore::ActorEntity* holder = replaced ? replaced->BindEntity : nullptr;
         DestroyActor(replaced);
-        if (holder && holder->visual == replaced) {
-            holder->visual = nullptr;
-            sameEntityHeldOld = holder == entity;
-        }
+        entity->visual = nullptr;
+        sameEntityHeldOld = true;
     }
     m_dictAllActor[actor->ActorID] = actor;
     if (auto* hero = dynamic_cast<BattleCore::HeroEntity*>(entity)) {

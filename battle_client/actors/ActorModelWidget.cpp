@@ -22,6 +22,7 @@
 #include "core/services/DEngineUtil.h"
 #include "core/util/WukUtil.h"
 #include "engine/media/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "platform/Skeleton.h"
@@ -108,10 +109,8 @@ Engine::Transform* GoDummyPoint::Search(const std::string& name) {
 }
 
 Engine::Transform* GoDummyPoint::GetDummyPoint(const std::string& dummyName) {
-    // Names of the listed dummy points share the id cache.
-    for (int32_t id : {1001, 1101, 1201, 1301, 1401, 1402, 1403, 1404, 1501, 1502, 1601, 1602}) {
-        if (ModelDummyPointName(id) == dummyName) return GetDummyPoint(id);
-    }
+    const BattleCore::DummyPoint point = BattleCore::AvatarDefine::GetDummyPointByName(dummyName);
+    if (point != BattleCore::DummyPoint::DM_NONE) return GetDummyPoint(point);
     return GetDummyTrans(dummyName);
 }
 
@@ -123,16 +122,25 @@ Engine::Transform* GoDummyPoint::GetDummyTrans(const std::string& dummyName) {
     return found;
 }
 
-Engine::Transform* GoDummyPoint::GetDummyPoint(int32_t id) {
-    if (id == static_cast<int32_t>(ModelDummyPoint::DM_NONE) || id == static_cast<int32_t>(ModelDummyPoint::DM_MAX)) {
-        return nullptr;
-    }
+Engine::Transform* GoDummyPoint::CachedById(int32_t id, const std::string& name) {
     if (m_dummyCacheHit.count(id)) return m_dummyCacheMap[id].get();
-    const std::string name = ModelDummyPointName(id);
     Engine::Transform* found = name.empty() ? nullptr : Search(name);
     m_dummyCacheHit[id] = true;
     m_dummyCacheMap[id] = found;
     return found;
+}
+
+Engine::Transform* GoDummyPoint::GetDummyPoint(BattleCore::DummyPoint point) {
+    const int32_t id = static_cast<int32_t>(point);
+    const char* name = BattleCore::AvatarDefine::GetDummyPointName(id);
+    return CachedById(id, name ? std::string(name) : std::string());
+}
+
+Engine::Transform* GoDummyPoint::GetDummyPoint(int32_t id) {
+    if (id == static_cast<int32_t>(ModelDummyPoint::DM_NONE) || id == static_cast<int32_t>(ModelDummyPoint::DM_MAX)) {
+        return nullptr;
+    }
+    return CachedById(id, ModelDummyPointName(id));
 }
 
 ActorModelWidget::~ActorModelWidget() { GameTimerMgr::Instance().DestroyTimer(m_modelDelayTimer); }
@@ -484,7 +492,9 @@ void ActorSkeletonModelWidget::OnCreate() {
         m_modelMR = model->GetComponent<Engine::Renderer>();
         if (Engine::Renderer* mr = m_modelMR.get()) {
             mr->GetPropertyBlock(m_block);
-            mr->SetSortingOrder(0);
+            m_canvas = m_isUIEntity ? model->GetComponentInParent<Engine::Canvas>(true) : nullptr;
+            Engine::Canvas* canvas = m_canvas.get();
+            mr->SetSortingOrder(canvas ? canvas->sortingOrder() : 0);
         }
         SetSkin("default");
         SetModeScale();
@@ -571,6 +581,10 @@ void ActorSkeletonModelWidget::RefreshSortingLayer(int32_t sortingLayerID) {
     Engine::Renderer* mr = m_modelMR.get();
     if (!mr) {
         m_isNeedRefreshSortingLayer = true;
+        return;
+    }
+    if (Engine::Canvas* canvas = m_isUIEntity ? m_canvas.get() : nullptr) {
+        mr->SetSortingOrder(canvas->sortingOrder());
         return;
     }
     mr->SetSortingOrder(0);

@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/skilldisp/AvatarDefine.h"
 #include "core/app/GameTimer.h"
 #include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace ResDef {
 class ModelConfig;
@@ -67,8 +69,11 @@ std::string ModelDummyPointName(int32_t id);
 class GoDummyPoint {
 public:
     void Refresh(Engine::Transform* goTrans);
+    // A battle dummy point's name goes to that point; any other name is looked up as a child name.
     Engine::Transform* GetDummyPoint(const std::string& dummyName);
     Engine::Transform* GetDummyTrans(const std::string& dummyName);
+    // The battle's dummy point: the child bearing its name. Shares the id cache with the model ids.
+    Engine::Transform* GetDummyPoint(BattleCore::DummyPoint point);
     Engine::Transform* GetDummyPoint(int32_t id);
     Engine::Transform* GetDummyPoint(ModelDummyPoint id) { return GetDummyPoint(static_cast<int32_t>(id)); }
     // Searches made (tests: a cached miss is not searched again).
@@ -76,6 +81,7 @@ public:
 
 private:
     Engine::Transform* Search(const std::string& name);
+    Engine::Transform* CachedById(int32_t id, const std::string& name);
 
     Engine::Ref<Engine::Transform> m_goRootTrans;
     std::map<int32_t, Engine::Ref<Engine::Transform>> m_dummyCacheMap;
@@ -226,10 +232,13 @@ public:
     void RefreshSortingLayer() override;
     void OnDisplayDestroyEffect(uint32_t effectId, float delayTime) override;
     const Engine::MaterialPropertyBlock& Block() const { return m_block; }
+    Engine::Canvas* UICanvas() const { return m_canvas.get(); }
 
 private:
     void Apply();
 
+    // A UI model's renderer takes the sorting order of the canvas above it.
+    Engine::Ref<Engine::Canvas> m_canvas;
     Engine::MaterialPropertyBlock m_block;
     Engine::Ref<Engine::Renderer> m_modelMR;
     bool m_isUIEntity = false;

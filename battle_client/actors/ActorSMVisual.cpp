@@ -55,7 +55,7 @@ private:
     GameTimerHandle m_changeTimer;
 };
 
-class SkillStateVisual : public ActorStateVisualBase {
+class ActorSkillStateVisual : public ActorStateVisualBase {
 public:
     void OnSkillAnimChange() override {
         BattleCore::ActorEntity* entity = m_ownActor ? m_ownActor->BindEntity : nullptr;
@@ -89,7 +89,7 @@ private:
     GameTimerHandle m_changeTimer;
 };
 
-class DieStateVisual : public ActorStateVisualBase {
+class ActorDieStateVisual : public ActorStateVisualBase {
 public:
     void OnEnter() override { PlayDeath(); }
     bool OnAnimStageChange(int32_t stage, float transitionTime, bool immediate) override {
@@ -120,7 +120,7 @@ private:
     float m_animTime = 0;
 };
 
-class RevivalStateVisual : public ActorStateVisualBase {
+class ActorRevivalStateVisual : public ActorStateVisualBase {
 public:
     void OnEnter() override {
         if (!m_ownActor) return;
@@ -151,8 +151,33 @@ private:
     bool m_force;
 };
 
+class ActorIdleStateVisual final : public StageLoopVisual {
+public:
+    ActorIdleStateVisual() : StageLoopVisual(false) {}
+};
+
+class ActorMoveStateVisual final : public StageLoopVisual {
+public:
+    ActorMoveStateVisual() : StageLoopVisual(true) {}
+};
+
+class ActorStunStateVisual final : public NamedStateVisual {
+public:
+    ActorStunStateVisual() : NamedStateVisual(SK::Stun, true, false) {}
+};
+
+class ActorAppearStateVisual final : public NamedStateVisual {
+public:
+    ActorAppearStateVisual() : NamedStateVisual(SK::Appear, false, true) {}
+};
+
+class ActorReloadStateVisual final : public NamedStateVisual {
+public:
+    ActorReloadStateVisual() : NamedStateVisual(SK::Reload, true, false) {}
+};
+
 // Frozen: the pose of the previous state stays.
-class FrozenStateVisual : public ActorStateVisualBase {};
+class ActorFrozenStateVisual : public ActorStateVisualBase {};
 
 }  // namespace
 
@@ -240,15 +265,15 @@ ActorSMVisual::~ActorSMVisual() = default;
 
 void ActorSMVisual::Awake() {
     auto slot = [this](ActorStateID id) -> std::unique_ptr<ActorStateVisualBase>& { return m_allStateVisual[static_cast<size_t>(id)]; };
-    slot(ActorStateID::Idle) = std::make_unique<StageLoopVisual>(false);
-    slot(ActorStateID::Move) = std::make_unique<StageLoopVisual>(true);
-    slot(ActorStateID::Skill) = std::make_unique<SkillStateVisual>();
-    slot(ActorStateID::Die) = std::make_unique<DieStateVisual>();
-    slot(ActorStateID::Stun) = std::make_unique<NamedStateVisual>(SK::Stun, true, false);
-    slot(ActorStateID::Appear) = std::make_unique<NamedStateVisual>(SK::Appear, false, true);
-    slot(ActorStateID::Reload) = std::make_unique<NamedStateVisual>(SK::Reload, true, false);
-    slot(ActorStateID::Revival) = std::make_unique<RevivalStateVisual>();
-    slot(ActorStateID::Frozen) = std::make_unique<FrozenStateVisual>();
+    slot(ActorStateID::Idle) = std::make_unique<ActorIdleStateVisual>();
+    slot(ActorStateID::Move) = std::make_unique<ActorMoveStateVisual>();
+    slot(ActorStateID::Skill) = std::make_unique<ActorSkillStateVisual>();
+    slot(ActorStateID::Die) = std::make_unique<ActorDieStateVisual>();
+    slot(ActorStateID::Stun) = std::make_unique<ActorStunStateVisual>();
+    slot(ActorStateID::Appear) = std::make_unique<ActorAppearStateVisual>();
+    slot(ActorStateID::Reload) = std::make_unique<ActorReloadStateVisual>();
+    slot(ActorStateID::Revival) = std::make_unique<ActorRevivalStateVisual>();
+    slot(ActorStateID::Frozen) = std::make_unique<ActorFrozenStateVisual>();
     for (auto& visual : m_allStateVisual) {
         if (visual) visual->Init(this);
     }

@@ -26,11 +26,31 @@ TEST_F(ActorWidgetsTest, DummyPointsAreFoundByIdOrNameAndMissesAreCached) {
     EXPECT_EQ(dummy.GetDummyPoint(ModelDummyPoint::DM_MAX), nullptr);
     EXPECT_EQ(dummy.SearchCount(), 0) << "0 and the end mark are answered without a search";
     EXPECT_EQ(dummy.GetDummyPoint(ModelDummyPoint::DM_ACTOR_HEAD), head->transform());
-    EXPECT_EQ(dummy.GetDummyPoint(std::string("DM_ACTOR_HEAD")), head->transform()) << "the name shares the id's cache";
     EXPECT_EQ(dummy.SearchCount(), 1);
+    EXPECT_EQ(dummy.GetDummyPoint(std::string("DM_ACTOR_HEAD")), head->transform()) << "not a battle point: found by its name";
+    EXPECT_EQ(dummy.SearchCount(), 2);
     EXPECT_EQ(dummy.GetDummyTrans("weapon"), nullptr);
     EXPECT_EQ(dummy.GetDummyTrans("weapon"), nullptr);
-    EXPECT_EQ(dummy.SearchCount(), 2) << "a miss is searched once";
+    EXPECT_EQ(dummy.SearchCount(), 3) << "a miss is searched once";
+}
+
+TEST_F(ActorWidgetsTest, BattleDummyPointNamesGoToTheBattlePointWhichSharesTheIdCache) {
+    Engine::SceneObject* model = Engine::SceneObject::Create("model");
+    Engine::SceneObject* centre = Engine::SceneObject::Create("DM_ACTOR_CENTER");
+    centre->transform()->SetParent(model->transform(), false);
+    GoDummyPoint dummy;
+    dummy.Refresh(model->transform());
+    EXPECT_EQ(dummy.GetDummyPoint(std::string("DM_ACTOR_CENTER")), centre->transform());
+    EXPECT_EQ(dummy.SearchCount(), 1);
+    EXPECT_EQ(dummy.GetDummyPoint(BattleCore::DummyPoint::DM_ACTOR_CENTER), centre->transform());
+    const int32_t centreId = static_cast<int32_t>(BattleCore::DummyPoint::DM_ACTOR_CENTER);
+    EXPECT_EQ(dummy.GetDummyPoint(centreId), centre->transform()) << "the model-id form reads the same cache";
+    EXPECT_EQ(dummy.SearchCount(), 1);
+    EXPECT_EQ(dummy.GetDummyPoint(BattleCore::DummyPoint::DM_FIRE), nullptr);
+    EXPECT_EQ(dummy.GetDummyPoint(std::string("DM_FIRE")), nullptr);
+    EXPECT_EQ(dummy.SearchCount(), 2) << "the missing fire point is searched once";
+    dummy.Refresh(model->transform());
+    EXPECT_EQ(dummy.GetDummyPoint(centreId), nullptr) << "after a refresh the id form names no child of its own";
 }
 
 TEST_F(ActorWidgetsTest, TheHpFillTakesItsColourFromTheRatioInSinglePrecision) {

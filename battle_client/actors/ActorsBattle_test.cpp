@@ -203,6 +203,38 @@ TEST_F(ActorRegistryTest, ASecondActorUnderALiveIdReplacesTheFirstAndTheHeroMapF
     EXPECT_EQ(mgr.OwnedCount(), 0u);
 }
 
+TEST_F(ActorRegistryTest, AnotherEntityUnderALiveIdTakesTheEntryAndTheOldActorStaysUntilItsEntityFreesIt) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    ActorManager& mgr = ActorManager::Instance();
+    std::vector<GameActor*> heroes;
+    for (int i = 0; i < 200 && heroes.size() < 2; ++i) {
+        Frame();
+        heroes = mgr.GetAllHeroActors();
+    }
+    ASSERT_GE(heroes.size(), 2u);
+    GameActor* first = heroes[0];
+    BattleCore::ActorEntity* firstEntity = first->BindEntity;
+    BattleCore::ActorEntity* other = heroes[1]->BindEntity;
+    const uint32_t id = first->ActorID;
+    const uint32_t otherId = other->ActorID;
+    other->ActorID = id;
+    GameActor* taker = mgr.CreateActor(1, other);
+    ASSERT_NE(taker, nullptr);
+    GameActorRef old(first);
+    EXPECT_TRUE(old) << "the old actor is not destroyed";
+    EXPECT_EQ(firstEntity->visual, first);
+    EXPECT_EQ(mgr.GetActorByID(id), taker) << "the old actor is no longer found by its id";
+    // Its entity frees it later: the entry of the new actor stays.
+    EXPECT_TRUE(mgr.DestroyActor(first));
+    firstEntity->visual = nullptr;
+    EXPECT_EQ(mgr.GetActorByID(id), taker);
+    EXPECT_TRUE(mgr.DestroyActor(taker));
+    other->ActorID = otherId;
+    BattleCoreSys::Instance().DestroyBattle();
+    Frame();
+    EXPECT_EQ(mgr.OwnedCount(), 0u);
+}
+
 TEST_F(ActorRegistryTest, TheHeroEntrySoundReplacesTheOneStillPlayingAndZeroIsIgnored) {
     std::vector<uint32_t> stopped;
     ActorHooks::StopAudio = [&](uint32_t audioId) { stopped.push_back(audioId); };

@@ -66,9 +66,10 @@ void GameActor::AddCmpt_Imp(std::unique_ptr<ActorCmpt> owned) {
     cmpt->m_actor = this;
     cmpt->m_callStart = false;
     ActorCmptPool::Instance().Push(cmpt);
+    // Awake runs before the component joins the list: one it adds in turn comes first.
+    cmpt->Awake();
     m_listCmpt.push_back(std::move(owned));
     m_mapCmpt[cmpt->CmptName()] = cmpt;
-    cmpt->Awake();
 }
 
 void GameActor::DestroyCmpt(ActorCmpt* cmpt) {

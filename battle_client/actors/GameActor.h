@@ -157,7 +157,7 @@ private:
 template <class T>
 T* GameActor::AddCmpt() {
     if (IsDestroyed || m_isDestroyAlling) {
-        DLogger::Warning("Actor is destoryed, cant add component: {0}, IsDestrying[{1}]", T::kCmptName, m_isDestroyAlling);
+        DLogger::EditorFatal("Actor is destoryed, cant add component: {0}, IsDestrying[{1}]", T::kCmptName, m_isDestroyAlling);
         return nullptr;
     }
     if (T* existing = GetCmpt<T>()) return existing;

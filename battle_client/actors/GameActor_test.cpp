@@ -13,6 +13,12 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "core/app/GameTimer.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/scene/CameraMgr.h"
+#include "battle_client/scene/DebugBehaviours.h"
+#include "engine/Asset.h"
+#include "engine/media/Animation.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Input.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -47,6 +53,13 @@ using CmptOne = LoggingCmpt<1>;
 using CmptTwo = LoggingCmpt<2>;
 using CmptThree = LoggingCmpt<3>;
 
+// A component that adds another while it wakes.
+class AddingCmpt final : public ActorCmptOf<AddingCmpt> {
+public:
+    static constexpr std::string_view kCmptName = "Test.Adding";
+    void Awake() override { OwnActor()->AddCmpt<CmptThree>(); }
+};
+
 // The battle client's fixture for its config tables (the drag reads its limits from them).
 class GameActorTest : public BattleTest::BattleClientFixture {
 protected:
@@ -78,6 +91,19 @@ TEST_F(GameActorTest, ComponentsStartNewestFirstAndThoseAddedDuringAStartStartIn
     EXPECT_EQ(actor.AddCmpt<CmptOne>(), one) << "one component per class";
     GameTimerMgr::Instance().Update();
     EXPECT_EQ(one->updates, 1) << "the loop update asked for before the start runs from the frame timers";
+}
+
+TEST_F(GameActorTest, AComponentAddedWhileAnotherWakesComesBeforeItInTheList) {
+    AddingCmpt* adding = actor.AddCmpt<AddingCmpt>();
+    ASSERT_NE(adding, nullptr);
+    CmptThree* added = actor.GetCmpt<CmptThree>();
+    ASSERT_NE(added, nullptr);
+    const auto& list = actor.Components();
+    const auto at = [&list](const ActorCmpt* c) {
+        return std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }) - list.begin();
+    };
+    EXPECT_LT(at(added), at(adding)) << "the waking component joins the list after its Awake";
+    EXPECT_EQ(at(adding), static_cast<std::ptrdiff_t>(list.size()) - 1);
 }
 
 TEST_F(GameActorTest, AComponentFreedDuringItsOwnStartGetsNoTimersAndNeverStarts) {
@@ -150,6 +176,67 @@ TEST_F(GameActorTest, TheAnimatorReadsBackOnlyItsOwnIntegersAndIsSafeWithoutAnAn
     EXPECT_FLOAT_EQ(animator->GetSpeed(), 0.5f);
 }
 
+// An animator on its own object, driven by a controller with one bool and one int parameter.
+Engine::Animator* MakeAnimator(const char* name) {
+    Engine::Resources::AddFile("Anim/AgentTest.controller.json", R"({
+        "parameters":[{"name":"death","type":"Bool"},{"name":"SkillIndex","type":"Int"}],
+        "layers":[{"name":"Base Layer","default":"idle","states":[{"name":"idle","length":1}]}]})");
+    auto* controller = Engine::Resources::Load<Engine::AnimatorController>("Anim/AgentTest");
+    auto* animator = Engine::SceneObject::Create(name)->AddComponent<Engine::Animator>();
+    if (controller) animator->SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+TEST_F(GameActorTest, TheMainAnimatorCarriesOneEventRelayWhichLeavesWithIt) {
+    ActorAnimator* component = actor.Animator();
+    ASSERT_NE(component, nullptr);
+    Engine::Animator* first = MakeAnimator("First");
+    Engine::Animator* second = MakeAnimator("Second");
+    component->SetMainAnimator(first);
+    auto* relay = first->sceneObject()->GetComponent<AnimEventBehaviour>();
+    ASSERT_NE(relay, nullptr) << "the relay is added to the animator's object";
+    EXPECT_EQ(relay->HandleCount(), 1);
+    component->SetMainAnimator(first);
+    EXPECT_EQ(relay->HandleCount(), 1) << "the animator in use again registers no second handler";
+    EXPECT_EQ(component->Agent().AnimatorCount(), 1u);
+    component->SetMainAnimator(second);
+    EXPECT_EQ(relay->HandleCount(), 0) << "the old object's relay loses the component's handler";
+    ASSERT_NE(second->sceneObject()->GetComponent<AnimEventBehaviour>(), nullptr);
+    EXPECT_EQ(second->sceneObject()->GetComponent<AnimEventBehaviour>()->HandleCount(), 1);
+    relay->OnAnimEventHandle(3);
+    second->sceneObject()->GetComponent<AnimEventBehaviour>()->OnAnimEventHandle(3);
+    component->SetMainAnimator(nullptr);
+    EXPECT_EQ(second->sceneObject()->GetComponent<AnimEventBehaviour>()->HandleCount(), 0);
+    EXPECT_EQ(component->Agent().AnimatorCount(), 0u);
+}
+
+TEST_F(GameActorTest, AFreshAnimatorRecoversTheRecordedWritesUntilTheyAreCleared) {
+    const int death = AnimatorParamDefine::Death();
+    const int skill = AnimatorParamDefine::SkillIndex();
+    ActorAnimatorAgent agent;
+    agent.SetBool(death, true);
+    agent.SetInteger(skill, 3);
+    agent.SetSpeed(0.5f);
+    Engine::Animator* fresh = MakeAnimator("Fresh");
+    ASSERT_TRUE(fresh->isInitialized());
+    fresh->SetCullingMode(Engine::AnimatorCullingMode::CullCompletely);
+    agent.RecoveryAnimator(fresh);
+    EXPECT_FLOAT_EQ(fresh->speed(), 0.5f);
+    EXPECT_EQ(fresh->GetInteger(skill), 3);
+    EXPECT_TRUE(fresh->GetBool(death));
+    EXPECT_EQ(fresh->cullingMode(), ActorAnimatorAgent::kDefaultCullingMode) << "the remembered culling, the default until set";
+    agent.AddAnimator(fresh);
+    agent.AddAnimator(fresh);
+    EXPECT_EQ(agent.AnimatorCount(), 1u);
+    agent.ClearAllValue();
+    Engine::Animator* later = MakeAnimator("Later");
+    later->SetSpeed(2);
+    agent.ReBindAnimator(later);
+    EXPECT_FLOAT_EQ(later->speed(), 1.0f);
+    EXPECT_EQ(later->GetInteger(skill), 0);
+    EXPECT_FALSE(later->GetBool(death));
+}
+
 }  // namespace
 }  // namespace KyvGame
 
@@ -179,6 +266,38 @@ TEST_F(GameActorTest, ADraggedHeroStaysWithinTheRadiusAndSnapsBackOnlyWhenReleas
         EXPECT_NEAR(actor.Position().magnitude(), c.snapsBack ? 0 : dragged.magnitude(), 1e-4);
         actor.RemoveCmpt<HeroDragCmpt>();
     }
+}
+
+TEST_F(GameActorTest, TheDragTakesThePointerThroughTheBattleCamera) {
+    // The battle camera looks straight down on the battle plane.
+    Engine::SceneObject* root = Engine::SceneObject::Create(CameraMgr::kRootName);
+    Engine::SceneObject* lens = Engine::SceneObject::Create("Cam");
+    lens->transform()->SetParent(root->transform(), false);
+    lens->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    lens->transform()->SetPosition(Engine::Vector3(0, 10, 0));
+    lens->transform()->SetEulerAngles(Engine::Vector3(90, 0, 0));
+    CameraMgr& battleCamera = CameraMgr::InitBattle();
+    Engine::Camera* camera = battleCamera.Cam();
+    ASSERT_NE(camera, nullptr);
+    const auto screenOf = [camera](Engine::Vector3 world) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return Engine::Vector2(s.x, s.y);
+    };
+    actor.ModelTrans()->SetPosition(Engine::Vector3::zero());
+    HeroDragCmpt* drag = actor.AddCmpt<HeroDragCmpt>();
+    drag->m_touchMoveBtnDist = 0.85f;
+    // The pointer moves with the next frame.
+    Engine::InputSimulator::MouseMove(screenOf(Engine::Vector3(0, 0, 0)));
+    Tick();
+    drag->OnClickDownActor();
+    Engine::InputSimulator::MouseMove(screenOf(Engine::Vector3(0.5f, 0, 0.25f)));
+    Tick();
+    drag->OnDragActor();
+    EXPECT_NEAR(actor.Position().x, 0.5f, 1e-3);
+    EXPECT_NEAR(actor.Position().z, 0.25f, 1e-3);
+    EXPECT_EQ(actor.Position().y, 0);
+    actor.RemoveCmpt<HeroDragCmpt>();
+    CameraMgr::ResetBattle();
 }
 
 }  // namespace

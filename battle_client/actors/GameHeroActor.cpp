@@ -11,6 +11,7 @@
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/ActorSMVisual.h"
 #include "battle_client/actors/ActorStatusBars.h"
+#include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/BattleConfigMgr.h"
@@ -24,6 +25,8 @@
 #include "core/app/GameRuntime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Input.h"
 
 namespace KyvGame {
 
@@ -150,6 +153,19 @@ void HeroDragCmpt::OnDestroy() {
     m_canMove = false;
     IsDraging = false;
 }
+
+Vector3 HeroDragCmpt::TouchWorldPoint() {
+    CameraMgr* battleCamera = CameraMgr::Battle();
+    Engine::Camera* camera = battleCamera ? battleCamera->Cam() : nullptr;
+    const Vector3 screen = Engine::Input::mousePosition();
+    Vector3 world = camera ? camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0)) : Vector3::zero();
+    world.y = 0;
+    return world;
+}
+
+void HeroDragCmpt::OnClickDownActor() { OnClickDownActor(TouchWorldPoint()); }
+
+void HeroDragCmpt::OnDragActor() { OnDragActor(TouchWorldPoint()); }
 
 void HeroDragCmpt::OnClickDownActor(Vector3 touchWorld) {
     m_canMove = true;

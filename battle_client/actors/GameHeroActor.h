@@ -63,9 +63,13 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Touch points are world points on the battle plane (x across, z up the screen).
+    // The pointer, turned into a point of the battle plane by the battle camera.
+    void OnClickDownActor();
+    void OnDragActor();
+    // The same from a given world point on the battle plane (x across, z up the screen).
     void OnClickDownActor(Engine::Vector3 touchWorld);
     void OnDragActor(Engine::Vector3 touchWorld);
+    static Engine::Vector3 TouchWorldPoint();
     void OnEndDragActor() {}
     bool IsNeedToResetThePos();
     void ResetPosition();

@@ -7,6 +7,8 @@
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/actors/FrameAnimator.h"
 #include "core/app/GameRuntime.h"
+#include "engine/media/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -43,6 +45,29 @@ TEST_F(UIActorModelTest, TheWidgetsActorBuildsTheModelOfAModelIdOnTheUiActorLaye
     actor.Destroy();
     EXPECT_FALSE(actor.IsAlive());
     EXPECT_EQ(actor.PlayAnim("idle", true, false), 0.0f);
+}
+
+TEST_F(UIActorModelTest, ASkeletonModelInAWindowDrawsAtItsCanvassSortingOrder) {
+    Engine::SceneObject* window = Engine::SceneObject::Create("Window");
+    window->AddComponent<Engine::Canvas>()->SetSortingOrder(7);
+    Engine::SceneObject* root = Engine::SceneObject::Create("UIModelRoot");
+    root->transform()->SetParent(window->transform(), false);
+    UIActorModel actor(root->transform());
+    int created = 0;
+    actor.SetModelCreatedListener([&] { ++created; });
+    actor.UpdateModel(UIActorModelType::Hero, 111, true);
+    for (int i = 0; i < 5 && created == 0; ++i) Frame();
+    ASSERT_EQ(created, 1);
+    auto* widget = dynamic_cast<ActorSkeletonModelWidget*>(actor.Display()->ModelGo());
+    ASSERT_NE(widget, nullptr);
+    auto* renderer = widget->ModeObject()->GetComponent<Engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(widget->UICanvas(), window->GetComponent<Engine::Canvas>());
+    EXPECT_EQ(renderer->sortingOrder(), 7);
+    renderer->SetSortingOrder(2);
+    widget->RefreshSortingLayer(3);
+    EXPECT_EQ(renderer->sortingOrder(), 7) << "a sorting request keeps the canvas's order";
+    actor.Destroy();
 }
 
 TEST_F(UIActorModelTest, AModelIdWithoutConfigLeavesNoModel) {

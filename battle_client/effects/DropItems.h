@@ -142,7 +142,7 @@ private:
     int32_t m_itemType = 0;
 };
 
-class DropItemGPSkillBoxVisual final : public DropItemVisual {
+class DropItemGPSkillBoxVisual : public DropItemVisual {
 public:
     void OnCreate() override;
     void OnDropItemCollecting() override;

@@ -1,7 +1,5 @@
 #include "battle_client/effects/EffectSys.h"
 
-#include "battle_client/effects/EffectComponents.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,6 +11,7 @@
 #include "core/app/DLogger.h"
 #include "core/app/GameRuntime.h"
 #include "core/app/GameTime.h"
+#include "core/services/DEngineUtil.h"
 #include "core/services/ScriptBehaviour.h"
 #include "core/util/StackTrace.h"
 #include "core/util/WukUtil.h"
@@ -54,7 +53,7 @@ void EffectNumLimitCtrl::AddCnt(EffectNumLimitType kind) { ++m_effectNumRecord[k
 void EffectNumLimitCtrl::DecCnt(EffectNumLimitType kind) {
     auto it = m_effectNumRecord.find(kind);
     if (it == m_effectNumRecord.end() || it->second <= 0) {
-        DLogger::Error("effectNum error.");
+        DLogger::EditorFatal("effectNum error.");
         return;
     }
     --it->second;
@@ -164,8 +163,7 @@ void EffectObject::InitFromPool() {
     m_connectHeadPos.Clear();
     m_connectTailPos.Clear();
     m_hasConnectHead = false;
-    m_hasSortingRecord = false;
-    m_sortingRecord.clear();
+    m_effectSortingRecord = nullptr;
     m_durTime = 5;
     m_createTime = GameTime::time;
     m_delayDestroyTime = 0;
@@ -187,13 +185,12 @@ void EffectObject::InitFromPool() {
 
 void EffectObject::Destroy() {
     if (Engine::SceneObject* go = m_effectGo.get()) {
-        RestoreSorting();
+        RemoveSortingRecord();
         go->transform()->SetParent(nullptr, false);
         WukUtil::SafeDestroy(go);
     }
     m_effectGo = nullptr;
-    m_sortingRecord.clear();
-    m_hasSortingRecord = false;
+    m_effectSortingRecord = nullptr;
     if (Transform* t = m_trans.get()) EffectSys::Instance().FreeEffectObject(t);
     m_trans = nullptr;
     m_oper.Cancel();
@@ -202,7 +199,8 @@ void EffectObject::Destroy() {
 }
 
 const std::vector<EffectSoringInfo>* EffectObject::GetSortingRecord() const {
-    return m_hasSortingRecord ? &m_sortingRecord : nullptr;
+    EffectOrderRecordBehaviour* record = m_effectSortingRecord.get();
+    return record ? &record->OriginalSoringInfos() : nullptr;
 }
 
 void EffectObject::Begin(const std::string& path, EffectObjectType type) {
@@ -342,7 +340,7 @@ void EffectObject::OnLoaded(Engine::SceneObject* go) {
 
 void EffectObject::SetEffectGo(Engine::SceneObject* go) {
     if (Engine::SceneObject* old = m_effectGo.get(); old && old != go) {
-        RestoreSorting();
+        RemoveSortingRecord();
         WukUtil::SafeDestroy(old);
     }
     m_effectGo = go;
@@ -363,23 +361,25 @@ void EffectObject::SetEffectGo(Engine::SceneObject* go) {
     RefreshVisible();
 }
 
-void EffectObject::RecordSorting() {
-    m_sortingRecord.clear();
-    m_hasSortingRecord = true;
+EffectOrderRecordBehaviour* EffectObject::EffectSortingRecord() {
     Engine::SceneObject* go = m_effectGo.get();
-    if (go == nullptr) return;
-    m_sortingRecord = RecordSortingOf(*go);
+    if (go == nullptr) return nullptr;
+    EffectOrderRecordBehaviour* record = m_effectSortingRecord.get();
+    if (record == nullptr || record->sceneObject() != go) {
+        record = WukGame::DEngineUtil::AddBehaviour<EffectOrderRecordBehaviour>(go);
+        m_effectSortingRecord = record;
+    }
+    record->RefreshShader();
+    return record;
 }
 
-void EffectObject::RestoreSorting() {
-    if (!m_hasSortingRecord) return;
-    RestoreSortingOf(m_sortingRecord);
-    m_sortingRecord.clear();
-    m_hasSortingRecord = false;
+void EffectObject::RemoveSortingRecord() {
+    if (EffectOrderRecordBehaviour* record = m_effectSortingRecord.get()) Engine::DestroyImmediate(record);
+    m_effectSortingRecord = nullptr;
 }
 
 void EffectObject::ResetRander() {
-    if (!m_hasSortingRecord) RecordSorting();
+    EffectSortingRecord();
     ActorSortingHelper::RefreshEffectOrder(this, static_cast<int>(m_sortlayer));
 }
 

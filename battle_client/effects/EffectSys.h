@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle_client/actors/GameActor.h"
+#include "battle_client/effects/EffectComponents.h"
 #include "core/app/ActorSortingHelper.h"
 #include "core/app/BAsyncOper.h"
 #include "core/app/ILogicSys.h"
@@ -179,8 +180,10 @@ private:
     void UpdateFollowPos();
     void UpdateConnectPos();
     void UpdateLineTarget();
-    void RecordSorting();
-    void RestoreSorting();
+    // The sorting record on the loaded instance, added when it has none.
+    EffectOrderRecordBehaviour* EffectSortingRecord();
+    // Takes the record off the instance, which puts the authored sorting back.
+    void RemoveSortingRecord();
 
     Engine::Ref<Engine::Transform> m_trans;
     uint64_t m_effectId = 0;
@@ -214,8 +217,7 @@ private:
     // The owner's show or hide; kept for a picture that is still loading.
     bool m_shown = true;
     float m_waitVisibleTime = 0;
-    bool m_hasSortingRecord = false;
-    std::vector<EffectSoringInfo> m_sortingRecord;
+    Engine::Ref<EffectOrderRecordBehaviour> m_effectSortingRecord;
 };
 
 class EffectSys : public BaseLogicSys<EffectSys> {

@@ -6,6 +6,7 @@
 
 #include "battle_client/effects/EffectsTestUtil.h"
 #include "core/app/GameRuntime.h"
+#include "engine/media/Renderer.h"
 
 namespace KyvGame {
 namespace {
@@ -147,6 +148,30 @@ TEST_F(EffectSysTest, DroppingALentRecordsPictureTwiceKeepsEachAnchorOnce) {
     const uint64_t x = World({}, 0);
     const uint64_t y = World({}, 0);
     EXPECT_NE(Sys().GetEffectTransform(x), Sys().GetEffectTransform(y));
+}
+
+TEST_F(EffectSysTest, TheLoadedPictureCarriesTheSortingRecordWhichPutsTheAuthoredSortingBack) {
+    const uint64_t id = Sys().CreateWorldPosEffect(kFxPath, Vector3(1, 0, 2), Vector3::forward(), 1, 0, {}, 0, 0,
+                                                   SkillEffectSortlayer::SORTLAYER_ACTOR_BACK);
+    Settle();
+    EffectObject* obj = Sys().GetEffectObject(id);
+    ASSERT_NE(obj, nullptr);
+    Engine::SceneObject* go = obj->EffectGo();
+    ASSERT_NE(go, nullptr);
+    auto* record = go->GetComponent<EffectOrderRecordBehaviour>();
+    ASSERT_NE(record, nullptr) << "the record sits on the instance";
+    EXPECT_EQ(record->OriginalSoringInfos().size(), 2u) << "the instance's two renderers";
+    EXPECT_EQ(obj->GetSortingRecord(), &record->OriginalSoringInfos());
+    Engine::Ref<Engine::Renderer> renderer = go->GetComponent<Engine::Renderer>();
+    ASSERT_NE(renderer.get(), nullptr);
+    const int shownLayer = renderer->sortingLayerID();
+    EXPECT_NE(shownLayer, 0) << "drawn on the layer of its sort value";
+    obj->Destroy();
+    EXPECT_EQ(obj->GetSortingRecord(), nullptr);
+    if (Engine::Renderer* r = renderer.get()) {
+        EXPECT_EQ(r->sortingLayerID(), 0) << "the authored layer is back";
+        EXPECT_EQ(r->GetComponent<EffectOrderRecordBehaviour>(), nullptr);
+    }
 }
 
 TEST_F(EffectSysTest, WorldEffectsMirrorAndAttachedEffectsOutliveTheirParent) {

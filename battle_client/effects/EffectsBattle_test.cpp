@@ -1,6 +1,8 @@
 // The sample level played headless with the effects attached.
 #include <gtest/gtest.h>
 
+#include "battle/actor/ActorData.h"
+#include "battle/player/HeroEntity.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/effects/ActorVisuals.h"
 #include "battle_client/effects/BuffVisuals.h"
@@ -9,8 +11,11 @@
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/effects/HitReactions.h"
 #include "battle_client/effects/SkillVisuals.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
+#include "core/app/GameTime.h"
 #include "config/schema/Model.h"
+#include "config/schema/Monster.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -105,6 +110,77 @@ TEST_F(EffectsBattleTest, AModelEffectRidesOnItsModelAndStaysHiddenThroughTheBor
     ASSERT_NE(flat.ModeObject(), nullptr);
     EXPECT_EQ(flat.ModelEffectId(), 0u);
     flat.Destroy();
+}
+
+TEST_F(EffectsBattleTest, AutomaticPickUpFiresOnceItsDelayHasPassedAndAutoFightIsOn) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    DropItemMgr& drops = DropItemMgr::Instance();
+    drops.OnRoleLogin();
+    drops.IsAutoPickUp = true;
+    const auto setAutoFight = [](int32_t on) {
+        for (BattleCore::ActorEntity* entity : BattleClientHooks::HeroActorEntities()) {
+            if (auto* hero = dynamic_cast<BattleCore::HeroEntity*>(entity)) hero->ActorData_().AttrData().AutoFight = on;
+        }
+    };
+    setAutoFight(0);
+    float createdAt = 0;
+    for (int frames = 0; frames < 6000 && !battle->HasBattleProcessFinish(); ++frames) {
+        createdAt = GameTime::time;
+        Frame();
+        if (drops.AutoPickUpTime() != DropItemMgr::kNotArmed) break;
+    }
+    ASSERT_NE(drops.AutoPickUpTime(), DropItemMgr::kNotArmed) << "the first tap item arms the pick-up";
+    const float due = drops.AutoPickUpTime();
+    EXPECT_GE(due, createdAt + 3 - 1e-3f) << "parameter 242: 3 s after the item came";
+    EXPECT_LE(due, GameTime::time + 3 + 1e-3f);
+    while (GameTime::time < due + 0.5f && !battle->HasBattleProcessFinish()) Frame();
+    EXPECT_EQ(drops.AutoPickUpTime(), due) << "without auto fight the armed time waits";
+    ASSERT_FALSE(battle->HasBattleProcessFinish());
+    setAutoFight(1);
+    Frame();
+    EXPECT_EQ(drops.AutoPickUpTime(), DropItemMgr::kNotArmed) << "fired once, disarmed";
+    const std::vector<DropItemVisual*>* taps = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+    EXPECT_TRUE(taps == nullptr || taps->empty()) << "the tap items leave the list when they are picked up";
+    BattleCoreSys::Instance().DestroyBattle();
+    Frame();
+}
+
+// A skill chest whose model is in place (or not) when it is created.
+class ChestUnderTest final : public DropItemGPSkillBoxVisual {
+public:
+    explicit ChestUnderTest(const ResDef::BattleDropItemCfg* cfg) { m_itemCfg = cfg; }
+    void Give(Engine::SceneObject* model) { m_displayItem = model; }
+};
+
+TEST_F(EffectsBattleTest, AChestPlaysDropWithItsEffectOnlyWhenItsModelCameAtOnceAndOpensOnce) {
+    ResDef::BattleDropItemCfg cfg;
+    cfg.DropEffectYOffset = 0.2f;
+    Engine::SceneObject* model = Engine::SceneObject::Create("chest");
+    Engine::SceneObject* lid = Engine::SceneObject::Create("baoxiang_2");
+    Engine::SceneObject* root = Engine::SceneObject::Create("root");
+    Engine::SceneObject* skeletonRoot = Engine::SceneObject::Create("SkeletonUtility-SkeletonRoot");
+    skeletonRoot->transform()->SetParent(model->transform(), false);
+    root->transform()->SetParent(skeletonRoot->transform(), false);
+    lid->transform()->SetParent(root->transform(), false);
+
+    ChestUnderTest loading(&cfg);
+    loading.OnCreate();
+    EXPECT_EQ(loading.ModelEffectID(), 0u) << "a model still loading gets no effect";
+
+    ChestUnderTest pooled(&cfg);
+    pooled.Give(model);
+    pooled.OnCreate();
+    EXPECT_EQ(skeletons->played[model->GetInstanceID()], std::vector<std::string>{"drop"});
+    ASSERT_NE(pooled.ModelEffectID(), 0u);
+    EffectObject* effect = EffectSys::Instance().GetEffectObject(pooled.ModelEffectID());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Trans()->parent(), lid->transform()) << "under the lid of the chest";
+    EXPECT_EQ(effect->NumLimitType(), EffectNumLimitType::CollectSuccEffect);
+    pooled.OnDropItemCollecting();
+    pooled.OnDropItemCollecting();
+    EXPECT_EQ(skeletons->played[model->GetInstanceID()], (std::vector<std::string>{"drop", "open"})) << "opened once";
+    pooled.Destroy();
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {

@@ -74,7 +74,15 @@ TEST_F(MoveAndBindTest, BindAgentsPutTheRiderOnTheMountAndGoOnce) {
     EXPECT_TRUE(agent->IsValid());
     EXPECT_FALSE(idle->IsValid());
     ActorBindTransformPool::LateLoop();
-    EXPECT_EQ(seat->transform()->position(), Engine::Vector3(5, 2, 0));
+    // The rider's root stands at the mount less the seat's offset, with the mount's rotation turned
+    // 90 degrees about its own x axis.
+    const Engine::Vector3 placed = riderRoot->transform()->position();
+    EXPECT_NEAR(placed.x, 5, 1e-5);
+    EXPECT_NEAR(placed.y, 1, 1e-5);
+    EXPECT_NEAR(placed.z, 0, 1e-5);
+    const Engine::Quaternion turned = mount->transform()->rotation() * Engine::Quaternion::Euler(90, 0, 0);
+    EXPECT_NEAR(Engine::Quaternion::Angle(riderRoot->transform()->rotation(), turned), 0, 1e-3);
+    const Engine::Vector3 seated = seat->transform()->position();
 
     EXPECT_EQ(ActorBindTransformPool::BindCount(), 2);
     ActorBindTransformPool::DestroyBindTranform(idle);
@@ -84,7 +92,7 @@ TEST_F(MoveAndBindTest, BindAgentsPutTheRiderOnTheMountAndGoOnce) {
     Engine::Destroy(mount, 0);
     Tick();
     ActorBindTransformPool::LateLoop();
-    EXPECT_EQ(seat->transform()->position(), Engine::Vector3(5, 2, 0));
+    EXPECT_EQ(seat->transform()->position(), seated);
 }
 
 }  // namespace
