@@ -286,7 +286,9 @@ TEST_F(HeroStarUpCheckTest, TheKeptAwardsShowWhenTheResultWindowGoes) {
         Frames(2);
         EXPECT_EQ(Mgr().GetWindow<HeroStarUpSucceedUI>(), nullptr);
         ASSERT_EQ(shown.size(), withAwards ? 1u : 0u);
-        if (withAwards) EXPECT_EQ(shown[0], list);
+        if (withAwards) {
+            EXPECT_EQ(shown[0], list);
+        }
     }
     GameEvent::RemoveListener(ICommUI_Event::ShowGetRewardUI(), listener);
 }
