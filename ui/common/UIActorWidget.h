@@ -122,6 +122,8 @@ public:
     void ChangeLocalPos(float x, float y, float z);
     void SetActive(bool bActive);
     void SetSortingOrder(int sortingOrder);
+    // The model's order above its window.
+    int SortOrder() const { return m_sortOrder; }
     void RefreshSkeletonSorting();
     void SetClipEffectState(bool state) { m_isClipEffect = state; }
     void SetDummyEffectActive(bool isOn);

@@ -15,6 +15,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/StringFormat.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/book/HeroBookUi.h"
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
@@ -22,6 +23,7 @@
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/CurrencyDisplayBlock.h"
@@ -60,6 +62,12 @@ void HeroIllustratedbookPageItem::ScriptGenerator() {
 
 void HeroIllustratedbookPageItem::RegisterEvent() {
     AddUIEvent(IHeroUI_Event::OnHeroIllustratedBookHeroChange(), this, &HeroIllustratedbookPageItem::SetSelectHero);
+    AddUIEvent(IHeroUI_Event::OnHeroSkinDataChange(), this, &HeroIllustratedbookPageItem::RefreshPicture);
+}
+
+void HeroIllustratedbookPageItem::RefreshPicture() {
+    if (m_heroCfg == nullptr) return;
+    if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(m_heroCfg->ModelID)) HeroUi::SetSprite(m_imgIcon.get(), model->CardImageName);
 }
 
 void HeroIllustratedbookPageItem::SetSelectHero(uint32_t heroID) {
@@ -73,7 +81,7 @@ void HeroIllustratedbookPageItem::RefreshData(const ResDef::HeroBaseConfig* hero
     HeroConfigMgr& cfg = HeroConfigMgr::Instance();
     if (const ResDef::StarQualityConfig* q = cfg.GetStarQualityCfg(initStar)) HeroUi::SetSprite(m_imgBg.get(), q->StarQualityCardBgImg);
     HeroUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(heroCfg->ProfessionID));
-    if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(heroCfg->ModelID)) HeroUi::SetSprite(m_imgIcon.get(), model->CardImageName);
+    RefreshPicture();
     HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(heroCfg->Grading), false));
     if (m_starItemGroup == nullptr && m_tfStar) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStar.get());
     HeroUi::ShowStarRow(m_starItemGroup, initStar, Engine::TextAnchor::MiddleCenter);
@@ -134,6 +142,7 @@ void HeroIllustratedBookItemGroup::RefreshData(std::vector<const ResDef::HeroBas
         card->RefreshData(heroes[i], initStar);
         card->BindClickEvent([](HeroIllustratedbookPageItem* c) { c->OnClickItem(); });
     }
+    if (auto* rect = Engine::RectTransform::Of(transform())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 // ---- page
@@ -170,6 +179,13 @@ void HeroIllustratedBookPage::BindMemberProperty() {
 void HeroIllustratedBookPage::RegisterEvent() {
     AddUIEvent(IHeroUI_Event::OnHeroIllustratedBookHeroChange(), this, &HeroIllustratedBookPage::RefreshHeroInfo);
     AddUIEvent(IHeroUI_Event::OnTuJianDataChange(), [this] { RrfreshHeroList(m_ProfessionType); });
+    AddUIEvent(IHeroUI_Event::OnHeroSkinDataChange(), [this] {
+        if (const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(m_selectedHero)) RefreshModel(*base);
+    });
+}
+
+void HeroIllustratedBookPage::OnDestroy() {
+    if (m_ActorModel) m_ActorModel->SetModelIdleAnim();
 }
 
 void HeroIllustratedBookPage::OnCreate() {
@@ -231,6 +247,7 @@ void HeroIllustratedBookPage::RrfreshHeroList(uint32_t professiontType) {
         }
         group->Show(true);
     }
+    if (auto* rect = Engine::RectTransform::Of(m_tfGroupRoot.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 std::vector<HeroIllustratedBookItemGroup*> HeroIllustratedBookPage::ShownGroups() const {
@@ -307,7 +324,10 @@ void HeroIllustratedBookPage::RefreshModel(const ResDef::HeroBaseConfig& base) {
     }
     HeroUi::SetActive(m_imgStatic.get(), false);
     HeroUi::SetActive(m_goModel.get(), true);
-    if (m_ActorModel) m_ActorModel->UpdateModel(UIActorModelType::Hero, model->ModelID, true);
+    if (m_ActorModel) {
+        m_ActorModel->UpdateModel(UIActorModelType::Hero, model->ModelID, true);
+        m_ActorModel->SetSortingOrder(5);
+    }
     if (m_goModel) {
         const float x = model->IsOutHorTurn == 1 ? -model->UIScale : model->UIScale;
         m_goModel->SetLocalScale({x, model->UIScale, model->UIScale});
@@ -404,7 +424,8 @@ void HeroIllustratedBookPage::MoveToTarget(HeroIllustratedbookPageItem* card) {
 void HeroIllustratedBookPage::OnPageShowed(int, int) {
     const auto* type = std::any_cast<int32_t>(&ShareData1());
     const auto* heroId = std::any_cast<uint32_t>(&ShareData2());
-    if (type != nullptr && heroId != nullptr) {
+    // The hero main window's jump to a hero of this page.
+    if (type != nullptr && *type == static_cast<int32_t>(HeroSubType::Illustratedbook) && heroId != nullptr) {
         const uint32_t id = *heroId;
         m_jumpedHeroId = id;
         SetShareData1({});

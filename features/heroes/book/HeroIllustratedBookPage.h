@@ -39,6 +39,8 @@ public:
     void RefreshData(const ResDef::HeroBaseConfig* heroCfg, uint32_t initStar);
     void OnClickItem();
     void SetSelectHero(uint32_t heroID);
+    // The card picture: the model's card image.
+    void RefreshPicture();
     bool CanGetAward() const { return canGetAward; }
     const ResDef::HeroBaseConfig* Hero() const { return m_heroCfg; }
 
@@ -83,6 +85,7 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
+    void OnDestroy() override;
 
     void RrfreshHeroList(uint32_t professiontType);
     uint32_t GetSelectHeroID();
@@ -96,6 +99,7 @@ public:
     // The shown groups, top first.
     std::vector<HeroIllustratedBookItemGroup*> ShownGroups() const;
     const std::vector<DetailSkillItem*>& Skills() const { return m_curskillList; }
+    UIActorWidget* ActorModel() const { return m_ActorModel; }
 
     Engine::Ref<Engine::Transform> m_tfGroupRoot, m_tfViewport, m_tfTab, m_tfSkill, m_tfHeroStar, m_goModel, m_rectCurrency;
     Engine::Ref<Engine::SceneObject> m_itemGroup, m_itemTab;

@@ -11,6 +11,13 @@
 #include "features/heroes/book/HeroBookLoopbackFixture.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Model.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "ui/common/UIActorWidget.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -93,6 +100,37 @@ TEST_F(HeroBookPageTest, UncollectedHeroShowsGreyWithItsSkillSlots) {
     // Grading 4 has three skills: slots 1 and 2 show skills 2 and 1.
     ASSERT_EQ(page->Skills().size(), 3u);
     EXPECT_EQ(Requests(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ), 0u);
+}
+
+// The model sits at order 5; a skin change redraws the selected hero's model and the cards' pictures;
+// the page takes a jump only when the window's first parameter names this page.
+TEST_F(HeroBookPageTest, ASkinChangeRedrawsTheModelAndTheCardsAndOnlyTheBooksJumpMoves) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SelectedHero(), 1002u);
+    ASSERT_NE(page->ActorModel(), nullptr);
+    EXPECT_EQ(page->ActorModel()->SortOrder(), 5);
+    const uint32_t own = ModelConfigMgr::Instance().GetModelCfg(HeroConfigMgr::Instance().GetHeroBaseConfig(1002)->ModelID)->ModelID;
+    EXPECT_EQ(page->ActorModel()->GetModelId(), own);
+    page->ActorModel()->UpdateModel(UIActorModelType::Hero, 111, true);
+    HeroIllustratedbookPageItem* card = Card(page, 1001);
+    ASSERT_NE(card, nullptr);
+    const std::string picture = HeroUi::SpriteName(card->m_imgIcon.get());
+    HeroUi::SetSprite(card->m_imgIcon.get(), "yx_card_102");
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroSkinDataChange();
+    EXPECT_EQ(page->ActorModel()->GetModelId(), own);
+    EXPECT_EQ(HeroUi::SpriteName(card->m_imgIcon.get()), picture);
+
+    HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+    main->SwitchMgr()->SetShareParam(0, static_cast<int32_t>(HeroSubType::Hero));
+    main->SwitchMgr()->SetShareParam(1, 1001u);
+    page->OnPageShowed(0, 0);
+    EXPECT_EQ(page->JumpedHeroId(), 0u);
+    main->SwitchMgr()->SetShareParam(0, static_cast<int32_t>(HeroSubType::Illustratedbook));
+    main->SwitchMgr()->SetShareParam(1, 1001u);
+    page->OnPageShowed(0, 0);
+    EXPECT_EQ(page->JumpedHeroId(), 1001u);
+    EXPECT_EQ(page->SelectedHero(), 1001u);
 }
 
 }  // namespace

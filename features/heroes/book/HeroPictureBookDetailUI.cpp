@@ -316,7 +316,8 @@ void HeroPictureBookDetailUI::RefreshCurHeroInfo() {
         m_heroAttrDes = attr->HeroAttrDes;
         HeroUi::SetSprite(m_imgAttr.get(), attr->smallIcon);
     }
-    HeroUi::ShowStarRow(m_starItemGroup, m_dataEntry->ViewStarCount, Engine::TextAnchor::MiddleCenter);
+    // The entry's star configuration draws its visible stars (none without one).
+    HeroUi::ShowStarRow(m_starItemGroup, m_dataEntry->Star, Engine::TextAnchor::MiddleCenter);
     InitActorModel(*base);
     auto at = std::find(m_curHeroList.begin(), m_curHeroList.end(), m_curHeroID);
     const auto index = at == m_curHeroList.end() ? -1 : static_cast<int64_t>(at - m_curHeroList.begin());
@@ -357,6 +358,8 @@ void HeroPictureBookDetailUI::ShowCurPage() {
             HeroUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
             HeroUi::SetText(m_textProfession.get(), HeroConfigMgr::Instance().GetHeroProfessionName(static_cast<int32_t>(base->ProfessionID)));
         }
+        if (auto* rect = Engine::RectTransform::Of(m_goProfession ? m_goProfession->transform() : nullptr))
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
     if (m_switchPageMgr == nullptr) return;
     const bool shown = m_switchPageMgr->GetCurShowType() == static_cast<int>(m_curPageType);

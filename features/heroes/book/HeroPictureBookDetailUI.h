@@ -133,6 +133,7 @@ public:
     SwitchPageMgr* SwitchMgr() const { return m_switchPageMgr.get(); }
     HeroPictureBookDetailPage* PicturePage() const;
     bool PictureTabRed() const;
+    StarItemGroup* Stars() const { return m_starItemGroup; }
 
     Engine::Ref<Engine::Transform> m_rectTab, m_tfPageNode, m_tfStarNode, m_goModel;
     Engine::Ref<Engine::SceneObject> m_itemSwitchTab, m_goTips, m_goProfession;

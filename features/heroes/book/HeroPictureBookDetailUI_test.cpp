@@ -14,6 +14,10 @@
 #include "features/heroes/book/HeroPictureBookPage.h"
 #include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "ui/common/StarItemGroup.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "config/schema/Attribute.h"
@@ -87,11 +91,31 @@ TEST_F(PictureBookDetailTest, ShowOnlyModeLocksEveryRowAndSelectsTheFirst) {
     for (HeroPictureTuJianItem* item : page->Items()) {
         EXPECT_TRUE(item->m_goLock->activeSelf()) << item->Star();
         EXPECT_FALSE(item->m_btnActive->sceneObject()->activeSelf()) << item->Star();
-        EXPECT_NE(item->EffectWidget(), nullptr) << "the activate button holds a clipped effect node";
+        ASSERT_NE(item->EffectWidget(), nullptr) << "the activate button holds a clipped effect node";
+        EXPECT_EQ(item->EffectWidget()->ClipScrollRect(), page->m_scrollRect.get()) << "clipped by the strip's scroll view";
     }
     EXPECT_TRUE(page->Scrolled());
     // The total up to row 2: its own effects.
     EXPECT_EQ(page->AttrItems().size(), 2u);
+}
+
+// The stars are the entry's star configuration's own: star 5 drawn with its configuration, whose count
+// of visible stars is set to 2 here (the count is no star level).
+TEST_F(PictureBookDetailTest, TheStarsComeFromTheEntrysStarConfiguration) {
+    auto* five = const_cast<ResDef::StarQualityConfig*>(HeroConfigMgr::Instance().GetStarQualityCfg(5));
+    ASSERT_NE(five, nullptr);
+    struct Restore {
+        ResDef::StarQualityConfig* row;
+        uint32_t shown;
+        ~Restore() { row->ShowNum = shown; }
+    } restore{five, five->ShowNum};
+    five->ShowNum = 2;
+    HeroPictureBookDetailUI::OpenShowOnly(1001, 5);
+    ASSERT_TRUE(PumpUntil([this] { auto* w = Mgr().GetWindow<HeroPictureBookDetailUI>(); return w && w->CurHeroID() != 0; }));
+    HeroPictureBookDetailUI* ui = Mgr().GetWindow<HeroPictureBookDetailUI>();
+    ASSERT_NE(ui->Stars(), nullptr);
+    EXPECT_EQ(ui->Stars()->StarCfg(), five);
+    EXPECT_EQ(ui->Stars()->Stars().size(), 2u);
 }
 
 // The summoning pool's hero view: show-only on a hero not owned, at the star asked for (never below
@@ -172,7 +196,8 @@ TEST_F(PictureBookDetailTest, TheListGroupsHeroesByGradingAndOpensTheDetailWindo
     ASSERT_TRUE(zhao->m_btnReward->sceneObject()->activeSelf()) << "the first-collection reward is open";
     EXPECT_TRUE(zhao->m_goRed->activeSelf());
     EXPECT_TRUE(zhao->HasRedPointEffect()) << "the red point carries its effect";
-    EXPECT_NE(zhao->EffectWidget(), nullptr) << "under a clipped effect node";
+    ASSERT_NE(zhao->EffectWidget(), nullptr) << "under a clipped effect node";
+    EXPECT_EQ(zhao->EffectWidget()->ClipScrollRect(), page->m_scrollView.get()) << "clipped by the list's scroll view";
     for (HeroPictureBookItem* item : page->Groups()[0]->Items()) {
         EXPECT_FALSE(item->m_goRed->activeSelf()) << item->HeroId();
         EXPECT_FALSE(item->HasRedPointEffect()) << item->HeroId();

@@ -84,12 +84,20 @@ std::vector<uint32_t> HeroOneKeyStarUpData::GetAllUseHeroNo() const {
     return out;
 }
 
-std::map<uint32_t, uint32_t> HeroOneKeyStarUpData::GetShowHeroList() const {
-    std::map<uint32_t, uint32_t> out;
+std::vector<std::pair<uint32_t, uint32_t>> HeroOneKeyStarUpData::GetShowHeroList() const {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
     HeroDataMgr* roster = HeroRoleData::MainRoster();
     if (roster == nullptr) return out;
-    for (uint32_t no : GetAllUseHeroNo())
-        if (HeroDataEntryPtr e = roster->GetDataEntry(no)) ++out[e->HeroId];
+    for (uint32_t no : GetAllUseHeroNo()) {
+        HeroDataEntryPtr e = roster->GetDataEntry(no);
+        if (!e) continue;
+        auto it = std::find_if(out.begin(), out.end(), [&e](const auto& kind) { return kind.first == e->HeroId; });
+        if (it == out.end()) {
+            out.emplace_back(e->HeroId, 1);
+        } else {
+            ++it->second;
+        }
+    }
     return out;
 }
 

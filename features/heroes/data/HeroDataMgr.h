@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,8 +39,9 @@ public:
     // Without the 0 numbers, and without lists left empty.
     std::vector<std::vector<uint32_t>> UseHeroNoList() const;
     std::vector<uint32_t> GetAllUseHeroNo() const;
-    // Hero id to the number of material heroes of that id, looked up in the logged-in roster.
-    std::map<uint32_t, uint32_t> GetShowHeroList() const;
+    // Hero id and the number of material heroes of that id, looked up in the logged-in roster, the ids
+    // in the order in which they first occur.
+    std::vector<std::pair<uint32_t, uint32_t>> GetShowHeroList() const;
     const HeroDataEntryPtr& selfHero() const { return m_selfHero; }
     const std::vector<std::vector<uint32_t>>& RawUseHeroNoList() const { return m_useHeroNoList; }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "config/schema/Hero.h"
 #include "config/schema/Param.h"
@@ -294,14 +296,20 @@ TEST_F(HeroOneKeyTest, PlansOverGreenHeroes) {
 
 TEST_F(HeroOneKeyTest, UseListsDropZerosAndEmptyListsAndCountByHeroId) {
     Login();
-    Feed({{.no = 1, .id = 2001, .level = 30}, {.no = 2, .id = 2001, .level = 20}, {.no = 3, .id = 2001, .level = 10}});
+    Feed({{.no = 1, .id = 2001, .level = 30}, {.no = 2, .id = 2001, .level = 20}, {.no = 3, .id = 2001, .level = 10},
+          {.no = 4, .id = 1001, .level = 10}});
     HeroOneKeyStarUpData data(Roster().GetDataEntry(1));
     data.AddUserHeroNo({2, 0});
     data.AddUserHeroNo({0});
     data.AddUserHeroNo({3});
     EXPECT_EQ(data.UseHeroNoList(), (std::vector<std::vector<uint32_t>>{{2}, {3}}));
     EXPECT_EQ(data.GetAllUseHeroNo(), (std::vector<uint32_t>{2, 0, 0, 3}));
-    EXPECT_EQ(data.GetShowHeroList(), (std::map<uint32_t, uint32_t>{{2001, 2}}));
+    using Kinds = std::vector<std::pair<uint32_t, uint32_t>>;
+    EXPECT_EQ(data.GetShowHeroList(), (Kinds{{2001, 2}}));
+    // The kinds keep the order in which they first occur, not the ids' order; a number the roster no
+    // longer holds is skipped.
+    data.AddUserHeroNo({4, 99});
+    EXPECT_EQ(data.GetShowHeroList(), (Kinds{{2001, 2}, {1001, 1}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -23,6 +24,7 @@ void HeroFetterPage::ScriptGenerator() {
     m_rectContentNode = FindChild("m_rectContentNode");
     m_itemHeroFetter = HeroUi::ObjectAt(*this, "m_rectContentNode/m_itemHeroFetter");
     m_goOutsideAttrTip = HeroUi::ObjectAt(*this, "m_goOutsideAttrTip");
+    m_rectContent = FindChild("m_goOutsideAttrTip/m_rectContent");
     m_textContent = FindChildComponent<Engine::Text>("m_goOutsideAttrTip/m_rectContent/m_textContent");
 }
 
@@ -41,6 +43,7 @@ void HeroFetterPage::OnPageShowed(int, int) { HeroUi::SetActive(m_goOutsideAttrT
 void HeroFetterPage::OnClickRuleBtn() {
     const bool shown = m_goOutsideAttrTip && m_goOutsideAttrTip->activeInHierarchy();
     HeroUi::SetActive(m_goOutsideAttrTip.get(), !shown);
+    if (auto* rect = Engine::RectTransform::Of(m_rectContent.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 // ---- card ----

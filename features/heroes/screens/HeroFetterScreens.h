@@ -36,6 +36,7 @@ public:
     Engine::Ref<Engine::Transform> m_rectContentNode;
     Engine::Ref<Engine::SceneObject> m_itemHeroFetter;
     Engine::Ref<Engine::SceneObject> m_goOutsideAttrTip;
+    Engine::Ref<Engine::Transform> m_rectContent;
     Engine::Ref<Engine::Text> m_textContent;
 };
 

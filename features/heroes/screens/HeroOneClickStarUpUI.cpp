@@ -69,7 +69,7 @@ void OneClickStarUpItem::RefreshUI() {
         m_nextStarHero->SetLevelText(hero->HeroLv);
     }
     if (m_nowStarHero) m_nowStarHero->RefreshData(hero);
-    const std::map<uint32_t, uint32_t> show = m_data->GetShowHeroList();
+    const std::vector<std::pair<uint32_t, uint32_t>> show = m_data->GetShowHeroList();
     AdjustIconNum(&m_heroUseList, static_cast<int>(show.size()), m_tfMaterialHeroItem.get(), m_itemHero.get());
     size_t i = 0;
     for (const auto& [heroId, count] : show) {

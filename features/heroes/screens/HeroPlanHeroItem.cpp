@@ -1,5 +1,6 @@
 #include "features/heroes/screens/HeroPlanHeroItem.h"
 
+#include <optional>
 #include <string>
 
 #include "config/mgr/HeroConfigMgr.h"
@@ -9,6 +10,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "ui/common/StarItemGroup.h"
@@ -101,8 +103,14 @@ void HeroPlanHeroItem::RefreshCurrent() {
 void HeroPlanHeroItem::RefreshData(uint32_t heroId, bool /*bBigItem*/) {
     const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
     if (base == nullptr) return;
-    if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID))
+    // The worn skin's head; a skin or model without its row leaves the head as it was.
+    const uint32_t skin = HeroHooks::WearingSkinId ? HeroHooks::WearingSkinId(heroId) : 0;
+    if (skin != 0) {
+        std::optional<std::string> pic = HeroHooks::SkinHeadPic ? HeroHooks::SkinHeadPic(heroId, skin) : std::nullopt;
+        if (pic) HeroUi::SetSprite(m_imgIccn, *pic);
+    } else if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID)) {
         HeroUi::SetSprite(m_imgIccn, model->HeadImgName);
+    }
     HeroUi::SetSprite(m_imgAttr, UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
 }
 

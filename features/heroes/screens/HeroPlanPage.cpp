@@ -209,8 +209,8 @@ void HeroPlanPage::SetHeroModel(uint32_t modelId) {
         if (m_ActorModel) m_ActorModel->UpdateModel(UIActorModelType::Hero, modelId, true);
         return;
     }
-    if (m_dataEntry && m_dataEntry->BaseCfg() && m_ActorModel)
-        m_ActorModel->UpdateModel(UIActorModelType::Hero, m_dataEntry->BaseCfg()->ModelID, true);
+    // The hero's own look again, in the skin it wears.
+    if (m_dataEntry && m_dataEntry->BaseCfg() && m_ActorModel) m_ActorModel->UpdateModel(m_dataEntry->BaseCfg(), true);
 }
 
 void HeroPlanPage::ShowModel(const HeroDataEntry& hero) {
@@ -234,7 +234,8 @@ void HeroPlanPage::ShowModel(const HeroDataEntry& hero) {
     HeroUi::SetActive(m_goModel.get(), true);
     HeroUi::SetActive(m_imgModel.get(), false);
     if (m_ActorModel && !(HeroScreenHooks::IsInSkinPanel && HeroScreenHooks::IsInSkinPanel())) {
-        m_ActorModel->UpdateModel(UIActorModelType::Hero, cfg->ModelID, true);
+        // By the base config, so that the worn skin's model shows.
+        m_ActorModel->UpdateModel(cfg, true);
         m_ActorModel->UpdateDisplaySkeletonAnim("idle", true, false);
         m_ActorModel->SetSortingOrder(5);
     }

@@ -183,6 +183,7 @@ private:
 // Asks before a weaker hero takes the plan place of a stronger one of its profession.
 class HeroPlanChangeSurePl : public UIWindow {
 public:
+    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void Init(const HeroDataEntryPtr& oldData, const HeroDataEntryPtr& newData);

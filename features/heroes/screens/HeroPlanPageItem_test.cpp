@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         HeroFixture::SetUp();
         UseSprites({HeroPlanPageItem::kSpriteLinked, HeroPlanPageItem::kSpriteNotLinked, "yx_card_1", "yx_card_2", "yx_card_3",
-                    "yx_card_101", "yx_card_102", "skin_card_7"});
+                    "yx_card_101", "yx_card_102", "skin_card_7", "yx_head_101", "yx_head_102", "skin_head_7"});
         AddWindowTemplate("HeroCardHostUI");
         StartUISys();
         Mgr().ShowWindowAsync<HeroCardHostUI>(nullptr, false, false);
@@ -100,6 +100,7 @@ protected:
         ButtonConfirmUIMgr::Instance().DeInit();
         HeroHooks::WearingSkinId = nullptr;
         HeroHooks::SkinCardPic = nullptr;
+        HeroHooks::SkinHeadPic = nullptr;
         HeroFixture::TearDown();
     }
     template <class T>
@@ -252,6 +253,30 @@ TEST_F(HeroCardTest, APlanHeadWithoutAPlanHeroIsEmptyAndNeverShowsItsFrame) {
     other->RefreshRankData(1001, false);
     EXPECT_FALSE(IsActive(other->m_textlevel));
     EXPECT_FALSE(IsActive(other->m_imgGrading));
+}
+
+// A plan-slot head shows the head of the skin its hero wears, and the model's head without one; a skin
+// without its row leaves the head as it was.
+TEST_F(HeroCardTest, APlanSlotHeadShowsTheWornSkinsHead) {
+    Feed({{.no = 1, .id = 1001, .level = 9, .star = 2}, {.no = 2, .id = 1002, .level = 8, .star = 2}});
+    uint32_t worn = 7;
+    HeroHooks::WearingSkinId = [&worn](uint32_t heroId) { return heroId == 1002 ? worn : 0u; };
+    HeroHooks::SkinHeadPic = [](uint32_t, uint32_t skin) -> std::optional<std::string> {
+        if (skin != 7) return std::nullopt;
+        return "skin_head_7";
+    };
+    auto* head = Make<HeroPlanHeroItem>();
+    ASSERT_NE(head, nullptr);
+    head->RefreshData(Roster().GetDataEntry(1));
+    EXPECT_EQ(SpriteName(head->m_imgIccn), "yx_head_101");
+    head->RefreshData(Roster().GetDataEntry(2));
+    EXPECT_EQ(SpriteName(head->m_imgIccn), "skin_head_7");
+    worn = 8;
+    head->RefreshData(2, false);
+    EXPECT_EQ(SpriteName(head->m_imgIccn), "skin_head_7");
+    worn = 0;
+    head->RefreshData(1002, false);
+    EXPECT_EQ(SpriteName(head->m_imgIccn), "yx_head_102");
 }
 
 TEST_F(HeroCardTest, AHandedEffectGoesOffAndOutOfClipChecking) {

@@ -28,6 +28,7 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
+#include "ui/common/UIActorWidget.h"
 #include "engine/Debug.h"
 #include "engine/ui/EventSystem.h"
 #include "protocol/package/CSPkg.h"
@@ -310,12 +311,52 @@ TEST_F(HeroPlanLoopTest, ThePlanButtonEntersTheHeroAndAWeakerOneAsksFirst) {
     HeroPlanChangeSurePl* sure = Mgr().GetWindow<HeroPlanChangeSurePl>();
     EXPECT_EQ(sure->m_textOldFight->text(), std::to_string(Roster().GetDataEntry(lead)->FightVal));
     EXPECT_EQ(sure->m_textNewFight->text(), std::to_string(Roster().GetDataEntry(weak)->FightVal));
+    EXPECT_EQ(sure->GetModalType(), ModalType::NormalHaveClose);
     sure->m_btnUp->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Roster().CheckHeroIsFight(weak); }));
     req = LastRequest(netMacros::CS_CMD_FIGHT_PLAN_ENTER_REQ);
     EXPECT_EQ(req->Body->FightPlanEnterReq()->OldHeroNo, lead);
     EXPECT_FALSE(Roster().CheckHeroIsFight(lead));
     EXPECT_EQ(Mgr().GetWindow<HeroPlanChangeSurePl>(), nullptr);
+}
+
+// Over loopback, hero 1001 wears its skin 100102 (model 102, head "head_100102"; its own model is 101):
+// the selected hero's model and its plan-slot head show the skin, and a previewed model gives way to the
+// skin again.
+class HeroPlanSkinLoopTest : public HeroTest::HeroClientFixture {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        lead = role.AddHero(1001, 30, 5);
+        StandIn::HeroRoleState state;
+        state.plan = {lead, 0, 0, 0, 0};
+        state.Write(role);
+        role.Feature("profile")["skins"]["1001"] = {{"cur", 100102}, {"owned", {100102}}};
+    }
+    uint32_t lead = 0;
+};
+
+TEST_F(HeroPlanSkinLoopTest, TheWornSkinShowsOnTheModelAndThePlanHead) {
+    Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; }));
+    HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+    HeroPlanPage* plan = main->Page() ? main->Page()->PlanPage() : nullptr;
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->SelectedHero());
+    ASSERT_EQ(plan->SelectedHero()->HeroNO, lead);
+    ASSERT_NE(plan->ActorModel(), nullptr);
+    EXPECT_EQ(plan->ActorModel()->GetModelId(), 102u);
+    const uint32_t profession = plan->SelectedHero()->BaseCfg()->ProfessionID;
+    HeroPlanHeroItem* head = nullptr;
+    for (HeroPlanHeroItem* h : plan->PlanHeads())
+        if (h && h->ProfessionId() == profession) head = h;
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(head->Hero());
+    EXPECT_EQ(HeroUi::SpriteName(head->m_imgIccn), "head_100102");
+    // A model shown in its place, then the hero's own look again: the skin.
+    plan->SetHeroModel(111);
+    EXPECT_EQ(plan->ActorModel()->GetModelId(), 111u);
+    plan->SetHeroModel(0);
+    EXPECT_EQ(plan->ActorModel()->GetModelId(), 102u);
 }
 
 // Over loopback: the bag button's price question, the purchase, and the used-up ladder (sample ladder 1:

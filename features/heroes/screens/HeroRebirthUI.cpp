@@ -15,11 +15,15 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
+#include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
@@ -128,9 +132,21 @@ void HeroRebirthUI::SetData(const HeroDataEntryPtr& hero) {
     const uint32_t own = player ? player->GetMoney(price->CurrencyType) : 0;
     m_curCostList[0]->RefreshData(static_cast<ResDef::CurrencyType>(price->CurrencyType), own, static_cast<uint32_t>(std::max(price->CurrencyNum, 0)),
                                   "#129434", "#ea424a", "<color={0}>{1}</color><color=#603f2f>/{2}</color>");
+    if (auto* rect = Engine::RectTransform::Of(m_rectCostInfo.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 // ---- reset window ----
+
+void HeroDecomposeDetialUI::ShowReturnedCopies(RewardItem& icon, const HeroDataEntry& hero) {
+    // The copies come back as the same hero at 5 stars; its level label counts them.
+    constexpr uint32_t kReturnedStar = 5;
+    icon.InitItem(hero.HeroId, 1, static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO));
+    auto* face = dynamic_cast<HeroRewardFace*>(icon.Face(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO)));
+    if (face == nullptr || face->Hero() == nullptr) return;
+    m_returnedHero = std::make_shared<HeroDataEntry>();
+    m_returnedHero->UpdateNoActiveHero(hero.HeroId, m_rollbackCopies, kReturnedStar, true);
+    face->Hero()->RefreshData(m_returnedHero);
+}
 
 void HeroDecomposeDetialUI::ScriptGenerator() {
     m_rectfunctionTab = FindChild("bg/m_rectfunctionTab");
@@ -277,10 +293,7 @@ void HeroDecomposeDetialUI::SetMaterials(const HeroDataEntryPtr& hero) {
         const bool withLevels = hero->HeroLv > 1 && (!ResonanceOpen() || isNowGongMing);
         const HeroRefundList levels = withLevels ? GetClearHeroLevelItem(hero->HeroLv) : HeroRefundList{};
         AdjustIconNum(&m_rewardItems, static_cast<int>(1 + list.size() + levels.size()), m_tfRewardNode.get(), m_itemReward.get());
-        // The hero comes back as copies: its icon counts them.
-        if (!m_rewardItems.empty())
-            m_rewardItems[0]->InitItem(hero->HeroId, static_cast<int32_t>(m_rollbackCopies),
-                                       static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO));
+        if (!m_rewardItems.empty()) ShowReturnedCopies(*m_rewardItems[0], *hero);
         for (size_t i = 0; i < list.size() && i + 1 < m_rewardItems.size(); ++i) ShowRefundIcons(*m_rewardItems[i + 1], list[i].first, list[i].second);
         for (size_t i = 0; i < levels.size() && i + 1 + list.size() < m_rewardItems.size(); ++i)
             ShowRefundIcons(*m_rewardItems[i + 1 + list.size()], levels[i].first, levels[i].second);

@@ -97,6 +97,8 @@ public:
     // The rollback's returned items, merged by id.
     const std::vector<std::pair<uint32_t, uint32_t>>& AwardData() const { return m_awardDataLst; }
     uint32_t RollbackCopies() const { return m_rollbackCopies; }
+    // The hero the rollback's first icon shows: its copies as its level.
+    const HeroDataEntryPtr& ReturnedHero() const { return m_returnedHero; }
     SwitchTabItem* Tab(DecomposeTabEnum tab) const;
 
     Engine::Ref<Engine::Transform> m_rectfunctionTab;
@@ -120,6 +122,7 @@ public:
 
 private:
     void ShowPreview(const HeroRefundList& list);
+    void ShowReturnedCopies(RewardItem& icon, const HeroDataEntry& hero);
     void RefreshCost();
     bool ResonanceOpen() const;
 
@@ -133,6 +136,7 @@ private:
     CostItem* m_costItem = nullptr;
     HeroPlanPageItem* m_heroItem = nullptr;
     uint32_t m_rollbackCopies = 0;
+    HeroDataEntryPtr m_returnedHero;
     // The confirm dialog may outlive the window.
     std::shared_ptr<bool> m_life = std::make_shared<bool>(true);
 };

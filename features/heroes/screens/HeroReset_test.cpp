@@ -17,6 +17,13 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroRewardFace.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Item.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/StarItemGroup.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -205,6 +212,17 @@ TEST_F(HeroResetLoopTest, ARollbackReturnsTheAnsweredCopyAndStar) {
     ASSERT_NE(w, nullptr);
     w->OnClickSwitchPlanTab(DecomposeTabEnum::btnClearStarTab);
     EXPECT_EQ(w->RollbackCopies(), 1u);
+    // The first icon: the same hero at 5 stars (above grading 4's first three), its level the copies.
+    ASSERT_TRUE(w->ReturnedHero());
+    EXPECT_EQ(w->ReturnedHero()->HeroId, 1011u);
+    EXPECT_EQ(w->ReturnedHero()->Star, 5u);
+    EXPECT_EQ(w->ReturnedHero()->HeroLv, 1u);
+    ASSERT_FALSE(w->PreviewIcons().empty());
+    auto* face = dynamic_cast<HeroRewardFace*>(w->PreviewIcons()[0]->Face(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO)));
+    ASSERT_TRUE(face != nullptr && face->Hero() != nullptr);
+    EXPECT_EQ(face->Hero()->m_textlevel->text(), "1");
+    ASSERT_NE(face->Hero()->StarRow(), nullptr);
+    EXPECT_EQ(face->Hero()->StarRow()->StarCfg(), HeroConfigMgr::Instance().GetStarQualityCfg(5));
     w->m_btnClearS->onClick.Invoke();
     ASSERT_NE(dialogs.last, nullptr);
     EXPECT_EQ(dialogs.last->Content, G::R(HeroDecomposeDetialUI::kStarConfirmText));

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "protocol/schema/Result.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
@@ -255,6 +257,40 @@ TEST_F(HeroStarUpCheckTest, StageModeStartsAtTheGradingsStar) {
         if (HeroMainUI* main = Mgr().GetWindow<HeroMainUI>()) main->Close();
         Frames(2);
     }
+}
+
+// The awards the result window kept from the answer open the common reward popup (heroes and window on,
+// experience off) when it goes; a window that got none raises nothing.
+TEST_F(HeroStarUpCheckTest, TheKeptAwardsShowWhenTheResultWindowGoes) {
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}});
+    std::vector<std::shared_ptr<net::CSBootyAwardList>> shown;
+    const EventListener listener = EventListener::Callable(
+        this, [&shown](const std::shared_ptr<net::CSBootyAwardList>& list, bool exp, bool heroes, bool window) {
+            EXPECT_FALSE(exp);
+            EXPECT_TRUE(heroes);
+            EXPECT_TRUE(window);
+            shown.push_back(list);
+        });
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(), listener);
+    for (bool withAwards : {false, true}) {
+        Mgr().ShowWindowAsync<HeroStarUpSucceedUI>(nullptr, false, false);
+        Frame();
+        HeroStarUpSucceedUI* w = Mgr().GetWindow<HeroStarUpSucceedUI>();
+        ASSERT_NE(w, nullptr);
+        w->InitUI(Roster().GetDataEntry(1));
+        auto list = std::make_shared<net::CSBootyAwardList>();
+        auto* ui = GameEvent::Get<IHeroUI>();
+        if (withAwards && ui != nullptr) ui->OnStarSucceedUIClose(list);
+        EXPECT_EQ(w->HoldsAwards(), withAwards);
+        w->m_btnClose->onClick.Invoke();
+        Frames(2);
+        EXPECT_EQ(Mgr().GetWindow<HeroStarUpSucceedUI>(), nullptr);
+        ASSERT_EQ(shown.size(), withAwards ? 1u : 0u);
+        if (withAwards) {
+            EXPECT_EQ(shown[0], list);
+        }
+    }
+    GameEvent::RemoveListener(ICommUI_Event::ShowGetRewardUI(), listener);
 }
 
 // The other fills of the before-and-after line: titled values, level, level cap and fight value, by index

@@ -127,9 +127,6 @@ void HeroEmojiPageItem::UpdateItem(uint32_t emojiID) {
     }
     HeroUi::SetSprite(m_imgCost.get(), UICommonCfg::GetCurrencyIconName(cfg->ActiveCostMoneyType, false));
     HeroUi::SetText(m_textCost.get(), std::to_string(cfg->ActiveCostMoneyCnt));
-    // An owned emoji can only be worn, one not owned only bought.
-    HeroUi::SetActive(m_btnUnlock.get(), !m_bHasEmoji);
-    HeroUi::SetActive(m_btnWear.get(), m_bHasEmoji);
     UpdateAnimation();
 }
 

@@ -81,6 +81,9 @@ TEST_F(HeroEmojiPageTest, RowsAreFilledFromTheLastWidgetAndATapOpensOneCell) {
     Press(one->gameObject()->GetComponent<Engine::Button>());
     EXPECT_TRUE(one->IsShowBtn());
     EXPECT_TRUE(Shown(one->m_goOpen.get()));
+    // The panel offers both buttons whatever the player owns: the server decides.
+    EXPECT_TRUE(Shown(one->m_btnUnlock->sceneObject()));
+    EXPECT_TRUE(Shown(one->m_btnWear->sceneObject()));
     EXPECT_EQ(sounds, (std::vector<int32_t>{201}));
     Press(one->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(sounds.size(), 1u) << "an open cell tapped again plays nothing";

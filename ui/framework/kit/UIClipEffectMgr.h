@@ -83,6 +83,8 @@ public:
     void OnSortingOrderChg() override { ResetSortingLayer(); }
     void DestroyGoEffect(const std::shared_ptr<class UIEffectGo>& effect) { DestroyUIEffect(effect); }
     void SetScrollRect(Engine::ScrollRect* scrollRect);
+    // The scroll view whose viewport clips the effects; null before one is set.
+    Engine::ScrollRect* ClipScrollRect() const { return m_scrollRect.get(); }
     void ClipEffect();
     UIEffectSortingLayer* SortingLayer() const { return m_sortingLayer.get(); }
 
