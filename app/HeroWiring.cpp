@@ -175,6 +175,17 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
             if (onOpened) onOpened();
         });
     });
+    // A hero reward's click, [window, booty type, hero id, count, GID]: the atlas tab at that hero.
+    UIJumpTargets::Register("HeroMainUI.Atlas", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const uint32_t heroId = params.size() > 2 ? params[2] : 0;
+        mgr->ShowWindowAsync<HeroMainUI>([heroId, onOpened](HeroMainUI* window) {
+            if (window == nullptr) return;
+            window->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), heroId);
+            if (onOpened) onOpened();
+        });
+    });
     HeroItemIcon::create = [](UIWindowBase& owner, Engine::Transform* parent) -> std::unique_ptr<IHeroItemIcon> {
         HeroItem* item = owner.CreateWidgetByType<HeroItem>(parent, true);
         return item ? std::make_unique<HeroItemIconOf>(item) : nullptr;
