@@ -133,6 +133,17 @@ private:
     std::weak_ptr<const void> m_alive;
 };
 
+// The hero window on a tab (0 keeps its default page), at a hero.
+void OpenHeroWindowAt(int32_t tab, uint32_t heroId, std::function<void()> onOpened) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    mgr->ShowWindowAsync<HeroMainUI>([tab, heroId, onOpened = std::move(onOpened)](HeroMainUI* window) {
+        if (window == nullptr) return;
+        window->OnJumpMainShop(tab, heroId);
+        if (onOpened) onOpened();
+    });
+}
+
 }  // namespace
 
 void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& controllers) {
@@ -165,15 +176,13 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     };
     // A jump to the hero window may name its tab and a hero after the jump's own id.
     UIJumpTargets::Register("HeroMainUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
-        UIManager* mgr = UISys::Mgr();
-        if (mgr == nullptr) return;
         const int32_t tab = params.size() > 1 ? static_cast<int32_t>(params[1]) : 0;
-        const uint32_t heroId = params.size() > 2 ? params[2] : 0;
-        mgr->ShowWindowAsync<HeroMainUI>([tab, heroId, onOpened](HeroMainUI* window) {
-            if (window == nullptr) return;
-            window->OnJumpMainShop(tab, heroId);
-            if (onOpened) onOpened();
-        });
+        OpenHeroWindowAt(tab, params.size() > 2 ? params[2] : 0, std::move(onOpened));
+    });
+    // A hero reward's click, [window, booty type, hero id, count, GID]: the atlas tab at that hero.
+    UIJumpTargets::Register("HeroMainUI.Atlas", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        OpenHeroWindowAt(static_cast<int32_t>(HeroSubType::Illustratedbook), params.size() > 2 ? params[2] : 0,
+                         std::move(onOpened));
     });
     HeroItemIcon::create = [](UIWindowBase& owner, Engine::Transform* parent) -> std::unique_ptr<IHeroItemIcon> {
         HeroItem* item = owner.CreateWidgetByType<HeroItem>(parent, true);

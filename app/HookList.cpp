@@ -199,7 +199,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(UIManager, OpenSkillEditorTouchPanel)
     add(!UISys::HasWorldCameraSource(), "UISys::WorldCameraSource");
     GC_HOOK(UIJumpHooks, CheckFuncOpen) GC_HOOK(UIJumpHooks, IsActivityOpen)
-    GC_HOOK(GetRewardUI, colorName) GC_HOOK(GetRewardUI, playUISound)
+    GC_HOOK(GetRewardUI, playUISound)
     GC_HOOK(CommonUIController, showDrawCardDisplayHero) GC_HOOK(CommonUIController, heroOwned)
     GC_HOOK(CommonUIWindows, showHelpBox) GC_HOOK(CommonUIWindows, showGameWorldTip)
     GC_HOOK(CommonUIWindows, isInStyleFashionPage) GC_HOOK(CommonUIWindows, showFightChange)
@@ -214,7 +214,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(SettingHooks, setNotAcceptInviteReq) GC_HOOK(SettingHooks, setElementalDamageTips) GC_HOOK(SettingHooks, openFpsPanel)
     GC_HOOK(ProfileHooks, isFriend) GC_HOOK(ProfileHooks, isBlack) GC_HOOK(ProfileHooks, friendAddReq)
     GC_HOOK(ProfileHooks, friendDelReq) GC_HOOK(ProfileHooks, setFriendBlackReq) GC_HOOK(ProfileHooks, friendDelBlackReq)
-    GC_HOOK(ProfileHooks, hasUnreadPrivateChat) GC_HOOK(ProfileHooks, openReport) GC_HOOK(ProfileHooks, officerName)
+    GC_HOOK(ProfileHooks, hasUnreadPrivateChat) GC_HOOK(ProfileHooks, openReport)
     GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, showHeadValues) GC_HOOK(ProfileHooks, showNullHead)
     GC_HOOK(ProfileHooks, showChatHead) GC_HOOK(ProfileHooks, showContactHead) GC_HOOK(ProfileHooks, showRoleHead) GC_HOOK(ProfileHooks, bindHeadClick)
     GC_HOOK(ProfileHooks, showOfficerTitle) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)

@@ -62,11 +62,6 @@ void FillOfficerHooks() {
             out.push_back(Impact(a->DataType, a->AddType, a->Value));
         return out;
     };
-    ProfileHooks::officerName = [](uint32_t guanZhiId) -> std::optional<std::string> {
-        const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
-        if (row == nullptr) return std::nullopt;
-        return row->GuanZhiName;
-    };
     MainScreenHooks::GetCurTaskingEntryList = [] { return OfficerDataMgr::Instance().GetCurTaskingEntryList(); };
     MainScreenHooks::GetGuanZhiTaskConfigList = [](uint32_t taskId) {
         return OfficerConfigMgr::Instance().GetGuanZhiTaskConfigList(taskId);

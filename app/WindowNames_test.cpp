@@ -37,7 +37,7 @@ std::map<std::string, std::string> OpenedNames(bool raised = false) {
     const std::regex opener(
         R"re((?:UIJumpTargets::Open|OpenFeature|OpenByName|(?:^|[^.\w])open(?:IfMain|IfFunc)?)\(\s*"([A-Za-z_][A-Za-z0-9_.]*)")re");
     const std::regex raisedOrOpened(R"re(RaiseOrOpen\([^";]*"([A-Za-z_][A-Za-z0-9_.]*)")re");
-    const std::regex clickWindow(R"re(case BootyClickWindow::\w+: return "([A-Za-z_][A-Za-z0-9_]*)")re");
+    const std::regex clickWindow(R"re(case BootyClickWindow::\w+: return "([A-Za-z_][A-Za-z0-9_.]*)")re");
     std::map<std::string, std::string> names;
     for (const char* dir : {"ui", "features", "session", "app"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
@@ -90,7 +90,8 @@ TEST_F(WindowNamesTest, EveryNameTheClientOpensIsRegistered) {
     ClientApp::StartMainScene();
     const std::map<std::string, std::string> names = OpenedNames();
     // The scan finds the names it is known to meet.
-    for (const char* known : {"PlayerRankUI", "WorldBossTipsUI", "BattleBinUI", "HeroMainUI", "ItemTipsUI", "GameMainUI.JumpPage"})
+    for (const char* known : {"PlayerRankUI", "WorldBossTipsUI", "BattleBinUI", "HeroMainUI", "ItemTipsUI", "GameMainUI.JumpPage",
+                              "HeroMainUI.Atlas"})
         EXPECT_TRUE(names.count(known)) << known << " was not found in the sources";
     for (const auto& [name, where] : names) {
         if (kNotBuiltYet.count(name)) continue;

@@ -82,6 +82,10 @@ void UIActorModel::SetDummyEffectActive(bool isOn) {
 
 void UIActorModel::SetModelCreatedListener(std::function<void()> onCreated) { m_onModelCreated = std::move(onCreated); }
 
+void UIActorModel::SetCallBackCreateModelSuccess(std::function<void()> action) {
+    if (m_display && m_display->ModelGo()) m_display->ModelGo()->SetCallBackCreateModelSuccess(std::move(action));
+}
+
 void UIActorModel::OnModelCreated() {
     if (m_onModelCreated) m_onModelCreated();
 }

@@ -42,6 +42,7 @@ public:
     Engine::Transform* ModelTransform() const override { return ModelTrans(); }
     void Destroy() override { GameActor::Destroy(); }
     void SetModelCreatedListener(std::function<void()> onCreated) override;
+    void SetCallBackCreateModelSuccess(std::function<void()> action) override;
 
 private:
     void OnModelCreated();

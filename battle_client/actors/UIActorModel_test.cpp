@@ -27,8 +27,12 @@ TEST_F(UIActorModelTest, TheWidgetsActorBuildsTheModelOfAModelIdOnTheUiActorLaye
 
     actor.UpdateModel(UIActorModelType::Hero, 111, true);
     EXPECT_EQ(actor.Info().GetActorModelID(), 111u);
+    // The widget's success action goes to the model widget of the display, which runs it on load.
+    int succeeded = 0;
+    actor.SetCallBackCreateModelSuccess([&] { ++succeeded; });
     for (int i = 0; i < 5 && created == 0; ++i) Frame();
     ASSERT_EQ(created, 1);
+    EXPECT_EQ(succeeded, 1);
     ActorModelWidget* widget = actor.Display()->ModelGo();
     ASSERT_NE(widget, nullptr);
     ASSERT_NE(widget->ModeObject(), nullptr);

@@ -8,6 +8,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/badges/BadgeConfigMgr.h"
+#include "features/badges/BadgeTipsUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/UICommonCfg.h"
@@ -167,6 +168,17 @@ void BadgeRewardFace::Fill(RewardItem& item, Engine::Transform* root, const Boot
     BadgeParamPtr badge = data.GID != 0 ? BadgeDataMgr::Instance().GetBadgeParamByItemGID(data.GID) : nullptr;
     if (!badge) badge = BadgeDataMgr::Instance().GetBadgeParamByItemID(data.ItemId);
     m_badge->Init(badge, false, false);
+    // A badge that was found opens its tips (buttons shown, the player's own) whether or not the reward
+    // asks for clicks; one that was not stays unclickable.
+    if (!badge) {
+        m_badge->BindClick(nullptr);
+        return;
+    }
+    m_badge->BindClick([badge](BadgeItem*) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BadgeTipsUI>([badge](BadgeTipsUI* w) {
+                if (w) w->InitByBadgeParam(badge, false, false);
+            });
+    });
 }
 
 }  // namespace KyvGame

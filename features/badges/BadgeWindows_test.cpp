@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/schema/Badge.h"
+#include "config/schema/Item.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/badges/BadGeDecomposePage.h"
 #include "features/badges/BadGeRecastUI.h"
@@ -17,6 +18,7 @@
 #include "features/badges/BadgeTipsUI.h"
 #include "features/badges/SelectBadgeUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "ui/common/RewardItem.h"
 
 namespace KyvGame::BadgeTest {
 namespace {
@@ -102,6 +104,44 @@ TEST_F(BadgeWindowsTest, TheTipOffersTheButtonsOfItsBadge) {
     tip->InitByBadgeParam(std::make_shared<BadgeParam>(BadgeParam{7, 50201, {11}, {101}, 0, true, 30}), false, false);
     tip->OnClickLock();
     EXPECT_EQ(tips.back(), G::R(BadgeTipsUI::kTextLocked));
+}
+
+// A badge reward's icon opens the badge's tips (its buttons, as the player's own) even where the reward
+// asks for no click; a badge that cannot be found leaves the icon unclickable.
+TEST_F(BadgeWindowsTest, ABadgeRewardsIconOpensItsTipsWithoutTheRewardsClick) {
+    BadgeBag({{7, 50101}});
+    constexpr int32_t kBadgeBooty = static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HUIZHANG);
+    RewardItemFaces::Register(kBadgeBooty, [] { return std::make_unique<BadgeRewardFace>(); });
+    SelectBadgeUI* host = Open<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    RewardItem* reward = host->CreateWidgetByType<RewardItem>(host->transform());
+    ASSERT_NE(reward, nullptr);
+    BootyBaseShowData owned;
+    owned.type = kBadgeBooty;
+    owned.ItemId = 50101;
+    owned.GID = 7;
+    owned.Num = 1;
+    reward->InitItem(&owned, false);
+    auto* face = dynamic_cast<BadgeRewardFace*>(reward->Face(kBadgeBooty));
+    ASSERT_TRUE(face && face->Badge() && face->Badge()->m_btnClick);
+    face->Badge()->m_btnClick->onClick.Invoke();
+    Frame();
+    BadgeTipsUI* tip = Window<BadgeTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->Badge(), nullptr);
+    EXPECT_EQ(tip->Badge()->ItemGID, 7u);
+    EXPECT_TRUE(On(tip->m_goBtns.get())) << "the player's own badge, with its buttons";
+    tip->Close();
+    Frame();
+
+    BootyBaseShowData unknown;
+    unknown.type = kBadgeBooty;
+    unknown.ItemId = 99999;
+    reward->InitItem(&unknown, false);
+    face->Badge()->m_btnClick->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(Window<BadgeTipsUI>(), nullptr);
+    RewardItemFaces::ResetAll();
 }
 
 TEST_F(BadgeWindowsTest, ReplaceAndReforgeHandTheBadgeOnAndCloseTheTip) {

@@ -20,6 +20,7 @@
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/equipment/equip/EquipDecomposeUI.h"
 #include "features/equipment/equip/EquipGrowPages.h"
+#include "features/equipment/equip/EquipRewardFace.h"
 #include "features/equipment/equip/EquipMasterUI.h"
 #include "features/equipment/equip/EquipTipsUi.h"
 #include "features/equipment/equip/EquipWidgets.h"
@@ -29,11 +30,15 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
+
+class EquipRewardHostUI : public UIWindow {};
+
 namespace {
 
 using EquipTest::BagRow;
@@ -82,6 +87,34 @@ protected:
 
     EquipSystemUIController controller;
 };
+
+// An equipment reward's icon opens the equipment tips only where the reward asks for clicks.
+TEST_F(EquipScreensTest, AnEquipmentRewardOpensItsTipsOnlyWhenTheRewardAsksForClicks) {
+    constexpr int32_t kEquipBooty = static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO_EQUIP);
+    RewardItemFaces::Register(kEquipBooty, [] { return std::make_unique<EquipRewardFace>(); });
+    AddWindowTemplate("EquipRewardHostUI");
+    auto* host = Mgr().ShowWindow<EquipRewardHostUI>(false);
+    ASSERT_NE(host, nullptr);
+    RewardItem* reward = host->CreateWidgetByType<RewardItem>(host->transform());
+    ASSERT_NE(reward, nullptr);
+    BootyBaseShowData piece;
+    piece.type = kEquipBooty;
+    piece.ItemId = 1101;
+    piece.Num = 1;
+    for (bool click : {false, true, false}) {
+        RewardItemArgs args;
+        args.bindClickEvent = click;
+        reward->InitItem(&piece, args);
+        auto* face = dynamic_cast<EquipRewardFace*>(reward->Face(kEquipBooty));
+        ASSERT_TRUE(face && face->Equip() && face->Equip()->m_btnClick);
+        face->Equip()->m_btnClick->onClick.Invoke();
+        EquipTipsUi* tip = Shown<EquipTipsUi>();
+        EXPECT_EQ(tip != nullptr, click) << "with the reward's click: " << click;
+        if (tip) tip->Close();
+        Frame();
+    }
+    RewardItemFaces::ResetAll();
+}
 
 TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
     UseSprites({"equip_1101", "equip_1102", "yx_zb_icon_xiezi", "yx_zb_icon_toukui", EquipItem::kEmptyFrame});

@@ -29,7 +29,7 @@ void BootyClickHooks::ResetAll() {
 std::string_view BootyClickHooks::WindowName(BootyClickWindow window) {
     switch (window) {
         case BootyClickWindow::BadgeTips: return "BadgeTipsUI";
-        case BootyClickWindow::HeroAtlas: return "HeroMainUI";
+        case BootyClickWindow::HeroAtlas: return "HeroMainUI.Atlas";
         case BootyClickWindow::TreasureInfo: return "FaBaoMiJiUI";
         case BootyClickWindow::ItemTips: return "ItemTipsUI";
         case BootyClickWindow::BagItemTips: return "ItemTipsUI";

@@ -75,7 +75,8 @@ struct BootyClickHooks {
     static void ResetAll();
     // The window of each click, opened by name through the jump targets the features enter
     // ([window, booty type, item id, count, GID]; a window not built yet opens the stand-in), and the
-    // reward popup closed through the window manager.
+    // reward popup closed through the window manager. A hero opens "HeroMainUI.Atlas": the hero window
+    // on its atlas tab at that hero.
     static void InstallDefaults();
     static std::string_view WindowName(BootyClickWindow window);
 };

@@ -85,13 +85,16 @@ TEST_F(CommonPopupTemplatesTest, TheShippedTemplatesHoldEveryBoundNode) {
     }
     EXPECT_EQ(reward->Items().size(), 2u);
     EXPECT_EQ(reward->List()[0]->QualityIconName.rfind("com_board_daojukuang", 0), 0u);
-    EXPECT_EQ(reward->Items()[0]->m_nameText.rfind("<color=#", 0), 0u) << "the name in its quality's colour: " << reward->Items()[0]->m_nameText;
     for (GetRewardItem* entry : reward->Items()) {
-        RewardItem* icon = entry->Icon();
-        ASSERT_TRUE(icon && icon->m_textName && icon->m_textNameOutline);
-        EXPECT_EQ(icon->m_textName->text(), entry->m_nameText) << "the icon shows the hero-box colour of the name";
-        EXPECT_TRUE(icon->m_textNameOutline->enabled());
-        EXPECT_EQ(icon->m_textNameOutline->effectColor(), UICommonCfg::ParseColor("102030", 0));
+        // Each entry is the reward icon itself, made from the popup's own entry template.
+        ASSERT_TRUE(entry->m_textName && entry->m_textNameOutline && entry->m_imgIcon && entry->m_animator);
+        const BootyBaseShowData& shown = entry->Data();
+        EXPECT_EQ(entry->m_textName->text(), UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(shown.Quality),
+                                                                      shown.ItemName))
+            << "the name in the hero-box colour of its quality";
+        EXPECT_EQ(entry->m_textName->text().rfind("<color=#", 0), 0u) << entry->m_textName->text();
+        EXPECT_TRUE(entry->m_textNameOutline->enabled());
+        EXPECT_EQ(entry->m_textNameOutline->effectColor(), UICommonCfg::ParseColor("102030", 0));
     }
 
     CommonRuleUI* rule = Mgr().GetWindow<CommonRuleUI>();

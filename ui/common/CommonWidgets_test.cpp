@@ -50,7 +50,12 @@ protected:
 TEST_F(CommonWidgetsTest, PopupFrameSizesAndButtons) {
     auto* frame = host->CreateWidget<CommonPopUpWindowBG>("Frame");
     ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_titlePos.y, 0);
+    EXPECT_EQ(frame->m_closeBtnPos.x, 0);
     frame->Init(20010082, nullptr, CommonPopWindowType::Big, true);
+    EXPECT_EQ(frame->m_titlePos.y, -48);
+    EXPECT_EQ(frame->m_closeBtnPos.x, -54);
+    EXPECT_EQ(frame->m_closeBtnPos.y, -45);
     EXPECT_EQ(frame->m_textTitle->text(), "T20010082");
     EXPECT_FALSE(On(frame->m_btnClose));  // no close action
     EXPECT_EQ(frame->m_rectTitle->anchoredPosition().y, -48);

@@ -13,10 +13,6 @@
 
 namespace KyvGame {
 
-// The name in the hero-box name colour of its quality.
-std::function<std::string(int32_t, const std::string&)> GetRewardUI::colorName = [](int32_t quality, const std::string& name) {
-    return UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(quality), name);
-};
 std::function<void(uint32_t)> GetRewardUI::playUISound;
 
 namespace {
@@ -31,29 +27,8 @@ WukGame::UIEffectSortingLayer* SortingOf(Engine::Transform* t) {
 }  // namespace
 
 void GetRewardItem::BindMemberProperty() {
+    RewardItemEx::BindMemberProperty();
     if (gameObject()) m_animator = gameObject()->GetComponent<Engine::Animator>();
-}
-
-void GetRewardItem::InitItem(const BootyBaseShowData& data, const InitArgs& args) {
-    m_data = data;
-    m_nameText = GetRewardUI::colorName ? GetRewardUI::colorName(data.Quality, data.ItemName) : data.ItemName;
-    m_nameOutline = UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(data.Quality), 0);
-    if (m_icon == nullptr || m_icon->IsDestroyed()) m_icon = RewardItem::AttachedTo(*this);
-    if (m_icon == nullptr) return;
-    RewardItemArgs fill;
-    fill.bindClickEvent = args.bindClickEvent;
-    fill.showQualityBoxEffect = args.showQualityBoxEffect;
-    fill.showEquipBoxEffect = args.showEquipBoxEffect;
-    fill.isUpHeroStar = args.isUpHeroStar;
-    fill.isShowEquipData = args.isShowEquipData;
-    fill.isSeven = args.isSeven;
-    fill.isFirstRefresh = args.isFirstRefresh;
-    fill.showBadgeRefreshEffect = args.showBadgeRefreshEffect;
-    fill.skillCount = args.skillCount;
-    m_icon->InitItem(&m_data, fill);
-    // The icon's own fill writes the plain quality colour; the popup shows the hero-box colour.
-    m_icon->SetName(m_nameText);
-    m_icon->SetNameOutLine(m_nameOutline);
 }
 
 void GetRewardItem::EnableDefaultAni(bool enable) {
@@ -150,13 +125,21 @@ void GetRewardUI::AfterCD() {
     AdjustIconNum<GetRewardItem>(&m_rewardItem, static_cast<int>(m_list.size()), m_tfRewardNode, m_itemReward);
     bool gold = false;
     bool diamond = false;
-    GetRewardItem::InitArgs args;
+    RewardItemArgs args;
+    args.bindClickEvent = true;
+    args.showQualityBoxEffect = true;
+    args.showEquipBoxEffect = true;
     args.isUpHeroStar = m_isUpHeroStar;
+    args.isShowEquipData = true;
     for (size_t i = 0; i < m_list.size() && i < m_rewardItem.size(); ++i) {
         GetRewardItem* item = m_rewardItem[i];
         if (!item) continue;
-        item->InitItem(*m_list[i], args);
+        const BootyBaseShowData& record = *m_list[i];
+        item->InitItem(&record, args);
         item->Show(false);
+        // The popup names the reward in the hero-box colour of its quality, outlined in the quality's colour.
+        item->SetName(UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(record.Quality), record.ItemName));
+        item->SetNameOutLine(UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(record.Quality), 0));
         gold = gold || m_list[i]->type == kGoldType;
         diamond = diamond || m_list[i]->type == kDiamondType;
     }
@@ -238,8 +221,10 @@ void CommonPopUpWindowBG::UpdatePopWindowType(CommonPopWindowType windowType) {
         titleY = -48;
         close = {-54, -45};
     }
-    if (m_rectTitle) m_rectTitle->SetAnchoredPosition3D({0, titleY, 0});
-    if (m_btnCloseRT) m_btnCloseRT->SetAnchoredPosition3D({close.x, close.y, 0});
+    m_titlePos = {0, titleY, 0};
+    m_closeBtnPos = {close.x, close.y, 0};
+    if (m_rectTitle) m_rectTitle->SetAnchoredPosition3D(m_titlePos);
+    if (m_btnCloseRT) m_btnCloseRT->SetAnchoredPosition3D(m_closeBtnPos);
     if (m_dimgBg) WukGame::UISpriteHelper::Instance().SetSprite(m_dimgBg, sprite, true);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/schema/Result.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIWindow.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/kit/WukText.h"
@@ -24,40 +25,16 @@ class UIEffectSortingLayer;
 
 namespace KyvGame {
 
-class RewardItem;
-
-// One reward of the popup: the common reward icon (frame, count, effects) under the popup's entry, its
-// name in the hero-box colour of its quality with the quality's outline.
-class GetRewardItem : public UIWindowWidget {
+// One reward of the popup: the common reward icon of recycling lists, with the appear animation on its
+// own root.
+class GetRewardItem : public RewardItemEx {
 public:
-    struct InitArgs {
-        bool bindClickEvent = true;
-        bool showQualityBoxEffect = true;
-        bool showEquipBoxEffect = true;
-        bool isUpHeroStar = false;
-        bool isShowEquipData = true;
-        bool isSeven = false;
-        bool isFirstRefresh = false;
-        bool showBadgeRefreshEffect = false;
-        int skillCount = 0;
-    };
-
     void BindMemberProperty() override;
-    void InitItem(const BootyBaseShowData& data, const InitArgs& args);
+    // Enables the root's animation when there is one.
     void EnableDefaultAni(bool enable);
 
-    const BootyBaseShowData& Data() const { return m_data; }
-    // The icon under this entry; null until the first fill.
-    RewardItem* Icon() const { return m_icon; }
-
+    // The root's animation (the icon's own default animation is RewardItem::m_animator on "animeNode").
     Engine::Animator* m_animator = nullptr;
-    // The name as shown: coloured by quality, with the quality's outline.
-    std::string m_nameText;
-    Engine::Color m_nameOutline;
-
-private:
-    BootyBaseShowData m_data;
-    RewardItem* m_icon = nullptr;
 };
 
 class GetRewardUI : public UIWindow {
@@ -83,8 +60,7 @@ public:
     const std::vector<GetRewardItem*>& Items() const { return m_rewardItem; }
     int NowAppearIndex() const { return m_nowAppearIndex; }
 
-    // The name colouring (the common configuration's, by default) and the UI sound of the audio layer.
-    static std::function<std::string(int32_t quality, const std::string& name)> colorName;
+    // The UI sound of the audio layer.
     static std::function<void(uint32_t audioId)> playUISound;
 
     bool m_isUpHeroStar = false;
@@ -149,6 +125,9 @@ public:
     Engine::Button* m_btnRule = nullptr;
     Engine::Button* m_btnClose = nullptr;
     bool m_playAudio = true;
+    // The title's and the close button's anchored positions of the frame size shown.
+    Engine::Vector3 m_titlePos{0, 0, 0};
+    Engine::Vector3 m_closeBtnPos{0, 0, 0};
     Engine::RectTransform* m_btnCloseRT = nullptr;
 };
 

@@ -13,12 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/ResBinUtil.h"
 #include "config/mgr/MgrTestUtil.h"
 #include "config/schema/Hero.writer.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
+#include "features/heroes/book/HeroIllustratedBookPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
 #include "features/main/GameMainUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -313,6 +317,50 @@ TEST_F(ItemTablesLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {
     Press(w->m_btnComposeAll);
     EXPECT_EQ(shownTips.size(), 1u);
     EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
+}
+
+// A returning role whose beginner guides are all done, so that nothing holds a reward's click back.
+class RewardClickLoopbackTest : public Testing::ClientLoopbackFixture {
+protected:
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+            p.Feature("guide")["unfinished"] = nlohmann::json::array();
+        })) << log().Text();
+    }
+};
+
+// A hero in the reward popup: its click opens the hero window on the atlas tab at that hero, and the
+// popup makes way.
+TEST_F(RewardClickLoopbackTest, AHeroRewardOpensTheHeroAtlasAtThatHero) {
+    constexpr uint32_t kSampleHero = 1011;
+    auto awards = std::make_shared<net::CSBootyAwardList>();
+    awards->AwardItemCnt = 1;
+    awards->AwardItem[0].AwardItemType = static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO);
+    awards->AwardItem[0].AwardItemID = static_cast<int32_t>(kSampleHero);
+    awards->AwardItem[0].AwardItemCnt = 1;
+    GameEvent::Get<ICommUI>()->ShowGetRewardUI(awards, false, false, false);
+    ASSERT_TRUE(Until([] {
+        GetRewardUI* reward = Window<GetRewardUI>();
+        return reward != nullptr && reward->NowAppearIndex() >= 1;
+    })) << log().Text();
+    GetRewardItem* item = Window<GetRewardUI>()->Items().at(0);
+    EXPECT_EQ(item->Data().ItemId, static_cast<int32_t>(kSampleHero));
+    ASSERT_NE(item->m_btnSelf, nullptr);
+    Press(item->m_btnSelf);
+    ASSERT_TRUE(Until([] {
+        HeroMainUI* heroes = Window<HeroMainUI>();
+        return heroes != nullptr && heroes->IsCreated();
+    })) << log().Text();
+    Frames(2);
+    HeroMainUI* heroes = Window<HeroMainUI>();
+    EXPECT_EQ(heroes->CurPageType(), HeroSubType::Illustratedbook);
+    ASSERT_NE(heroes->SwitchMgr(), nullptr);
+    EXPECT_EQ(heroes->SwitchMgr()->GetCurShowType(), static_cast<int>(HeroSubType::Illustratedbook));
+    // The atlas page took the hero it was asked to show.
+    auto* atlas = heroes->SwitchMgr()->GetChildPage<HeroIllustratedBookPage>();
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->JumpedHeroId(), kSampleHero);
+    EXPECT_EQ(Window<GetRewardUI>(), nullptr);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ void ProfileHooks::ResetAll() {
     friendDelBlackReq = nullptr;
     hasUnreadPrivateChat = nullptr;
     openReport = nullptr;
-    officerName = nullptr;
     showHead = nullptr;
     showHeadValues = nullptr;
     showNullHead = nullptr;
@@ -133,14 +132,8 @@ void PlayerDetailUI::RefreshPlayerInfo() {
     const OtherPlayerData& p = *m_playerData;
     if (ProfileHooks::showHead && m_tfHeadIcon) ProfileHooks::showHead(*this, m_tfHeadIcon, p);
     if (m_textplayerName) m_textplayerName->SetPlainText(p.roleName);
-    if (m_textOfficer && ProfileHooks::officerName) {
-        if (std::optional<std::string> officer = ProfileHooks::officerName(p.GuanZhiID)) {
-            std::string text = "【";
-            text += *officer;
-            text += "】";
-            m_textOfficer->SetText(text);
-        }
-    }
+    // "【name】" in the rank's colours; without a rank row the text stays as it was.
+    if (m_textOfficer && ProfileHooks::showOfficerTitle) ProfileHooks::showOfficerTitle(m_textOfficer, p.GuanZhiID);
     if (m_textFight) m_textFight->SetText(CommonWidgetHooks::Num(p.FightVal));
     if (m_textLv) m_textLv->SetText(std::to_string(p.Level()));
     if (m_textServerId) {

@@ -49,8 +49,6 @@ struct ProfileHooks {
     // Chat and reports.
     static inline std::function<bool(uint64_t roleId)> hasUnreadPrivateChat;
     static inline std::function<void(uint64_t roleId)> openReport;
-    // The official rank's name; none without a rank row.
-    static inline std::function<std::optional<std::string>(uint32_t guanZhiId)> officerName;
     // The head widget of a player under `parent` (made on first use by the profile feature).
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player)>
         showHead;

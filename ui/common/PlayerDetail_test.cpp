@@ -109,6 +109,29 @@ TEST_F(PlayerDetailTest, TheCardShowsTheViewedPlayer) {
     EXPECT_EQ(w->m_textServerId->text(), "");
 }
 
+TEST_F(PlayerDetailTest, TheOfficialRankShowsInItsColours) {
+    std::vector<uint32_t> asked;
+    ProfileHooks::showOfficerTitle = [&asked](Engine::Text* text, uint32_t guanZhiId) {
+        asked.push_back(guanZhiId);
+        if (guanZhiId != 5) return false;
+        text->SetText("【Marquis】");
+        text->SetColor(Engine::Color{1, 0.5f, 0, 1});
+        return true;
+    };
+    std::shared_ptr<OtherPlayerData> ranked = Other(77);
+    ranked->GuanZhiID = 5;
+    PlayerDetailUI* w = Open(ranked);
+    EXPECT_EQ(asked, std::vector<uint32_t>{5});
+    EXPECT_EQ(w->m_textOfficer->text(), "【Marquis】");
+    EXPECT_EQ(w->m_textOfficer->color(), (Engine::Color{1, 0.5f, 0, 1}));
+    // A rank without a row leaves the text as it was.
+    std::shared_ptr<OtherPlayerData> unranked = Other(78);
+    unranked->GuanZhiID = 9;
+    w->Init(unranked);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{5, 9}));
+    EXPECT_EQ(w->m_textOfficer->text(), "【Marquis】");
+}
+
 TEST_F(PlayerDetailTest, ButtonsFollowTheFriendAndBlockLists) {
     struct Case {
         bool isFriend, isBlocked;

@@ -84,13 +84,6 @@ std::vector<std::unique_ptr<BootyBaseShowData>> RewardItem::KnownRewards(const n
     return out;
 }
 
-RewardItem* RewardItem::AttachedTo(UIWindowBase& owner) {
-    for (size_t i = 0; i < owner.ChildCount(); ++i) {
-        if (auto* icon = dynamic_cast<RewardItem*>(owner.ChildAt(i)); icon && !icon->IsDestroyed()) return icon;
-    }
-    return owner.transform() ? owner.CreateWidgetByType<RewardItem>(owner.transform()) : nullptr;
-}
-
 // ---- binding
 
 void RewardItem::ScriptGenerator() {
@@ -224,6 +217,30 @@ void RewardItem::InitItem(const BootyBaseShowData* showData, const RewardItemArg
     RefreshEffects(args);
 }
 
+void RewardItem::InitItem(const std::shared_ptr<HeroDataEntry>& heroData, bool bindClickEvent) {
+    if (!heroData) return;
+    ResetFaces();
+    WidgetUtil::SetActive(m_textNum, false);
+    WidgetUtil::SetActive(m_tfHeroRoot, true);
+    uint32_t heroId = 0;
+    if (m_tfHeroRoot != nullptr) {
+        auto& face = m_faces[static_cast<size_t>(FaceSlot(kFaceHero))];
+        if (!face) face = RewardItemFaces::Create(kFaceHero);
+        if (face) heroId = face->FillHeroData(*this, m_tfHeroRoot, heroData);
+    }
+    if (!bindClickEvent) {
+        BindClickEvent([](UILoopItemWidget*) {});
+        return;
+    }
+    BindClickEvent([heroId](UILoopItemWidget* w) {
+        auto* self = static_cast<RewardItem*>(w);
+        BootyHelper::SimpleClickFunc(static_cast<int32_t>(heroId), kFaceHero, 0);
+        if (self->IsDestroyed()) return;
+        UIWindow* owner = self->OwnerWindow();
+        if (owner != nullptr && dynamic_cast<GetRewardUI*>(owner) != nullptr) owner->Close();
+    });
+}
+
 void RewardItem::ResetFaces() {
     WidgetUtil::SetActive(m_goComm, false);
     WidgetUtil::SetActive(m_tfHeroRoot, false);
@@ -249,6 +266,11 @@ Engine::Transform* RewardItem::FaceRoot(int32_t bootyType) const {
 IRewardItemFace* RewardItem::Face(int32_t bootyType) const {
     const int slot = FaceSlot(bootyType);
     return slot < 0 ? nullptr : m_faces[static_cast<size_t>(slot)].get();
+}
+
+UIWindowWidget* RewardItem::GetHeroItem() const {
+    IRewardItemFace* hero = Face(kFaceHero);
+    return hero ? hero->Widget() : nullptr;
 }
 
 void RewardItem::FillFace(int32_t type, BootyBaseShowData& data, const RewardItemArgs& args) {

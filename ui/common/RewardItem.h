@@ -40,6 +40,7 @@ class UIEffectSortingLayer;
 namespace KyvGame {
 
 class GoodsInfo;
+class HeroDataEntry;
 class RewardItem;
 
 // The switches of the main fill.
@@ -67,7 +68,15 @@ public:
     virtual ~IRewardItemFace() = default;
     virtual void Fill(RewardItem& item, Engine::Transform* root, const BootyBaseShowData& data,
                       const RewardItemArgs& args) = 0;
+    // The hero face only: shows an owned hero from its roster entry; returns the hero's id, 0 when it
+    // shows none.
+    virtual uint32_t FillHeroData(RewardItem& /*item*/, Engine::Transform* /*root*/,
+                                  const std::shared_ptr<HeroDataEntry>& /*heroData*/) {
+        return 0;
+    }
     virtual void SetGray(bool /*gray*/) {}
+    // The feature's icon widget; null until the first fill made it.
+    virtual UIWindowWidget* Widget() const { return nullptr; }
 };
 
 // The faces features enter, by booty type (5 hero, 16 equipment, 26 badge, 27 treasure).
@@ -104,10 +113,6 @@ public:
     static std::vector<std::unique_ptr<BootyBaseShowData>> KnownRewards(const net::CSBootyAwardList& list,
                                                                         std::string_view where);
 
-    // The item icon that is a direct child widget of `owner`, made under its root on first use; null
-    // when it cannot be made.
-    static RewardItem* AttachedTo(UIWindowBase& owner);
-
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnDestroy() override;
@@ -122,6 +127,9 @@ public:
                   bool showQualityBoxEffect = false, bool showBadgeRefreshEffect = false, int32_t skillCount = 0);
     // A bag stack: its count, then the main fill of (id, count, type).
     void InitItem(const GoodsInfo* info, int32_t bootyType, bool bindClickEvent, bool showQualityBoxEffect = false);
+    // An owned hero (the hero face filled from its roster entry); with bindClickEvent its click opens the
+    // hero's reward click and the reward popup makes way.
+    void InitItem(const std::shared_ptr<HeroDataEntry>& heroData, bool bindClickEvent);
     // The contents of a box inside the item tips: other kinds open the nested tips at height yOffset.
     void InitNestedItem(const BootyBaseShowData* data, float yOffset);
 
@@ -152,6 +160,8 @@ public:
     const BootyBaseShowData& Data() const { return m_data; }
     int32_t Quality() const { return m_quality; }
     IRewardItemFace* Face(int32_t bootyType) const;
+    // The hero icon widget; null before a hero was shown.
+    UIWindowWidget* GetHeroItem() const;
     bool HasQualityBoxEffect() const;
     bool HasBadgeEffect() const;
     bool IconAnimating() const { return !m_gameTimer.IsNull(); }

@@ -1,6 +1,7 @@
 #include "ui/common/Tip_NetDisconn.h"
 
 #include "core/util/WukPlatform.h"
+#include "engine/Routine.h"
 #include "net/game/ClientConnectWatcher.h"
 #include "net/game/GameClient.h"
 #include "platform/DWukLib.h"
@@ -31,10 +32,20 @@ void Tip_NetDisconn::OnUpdate() {
     if (m_goContanier) m_goContanier->SetActive(!UIWindowTpl<LoadingUI>::HasInstance());
 }
 
-void Tip_NetDisconn::OnClickReconnectBtn() {
+namespace {
+
+// Its single step runs as it starts.
+Engine::Routine StartReconnect() {
     ClientConnectWatcher::CheckClientVersion();
     // Back to automatic reconnection: the watcher's time-out and retries apply again.
     GameClient::Instance().Reconnect();
+    co_return;
+}
+
+}  // namespace
+
+void Tip_NetDisconn::OnClickReconnectBtn() {
+    StartRoutine("Tip_NetDisconn.StartReconnect", StartReconnect());
     Close();
 }
 

@@ -202,6 +202,10 @@ void UIActorWidget::DestroyTimer() {
     m_animTimer = {};
 }
 
+void UIActorWidget::SetCallBackCreateModelSuccess(std::function<void()> action) {
+    if (m_uiActor && m_uiActor->IsAlive()) m_uiActor->SetCallBackCreateModelSuccess(std::move(action));
+}
+
 void UIActorWidget::OnModelCreate() {
     ResetSortingLayer();
     if (modelCreateCallBack) modelCreateCallBack();

@@ -61,6 +61,8 @@ public:
     virtual void Destroy() = 0;
     // Runs `onCreated` each time a model has been built.
     virtual void SetModelCreatedListener(std::function<void()> onCreated) { (void)onCreated; }
+    // Hands `action` to the display's current model widget, which runs it once its model is made.
+    virtual void SetCallBackCreateModelSuccess(std::function<void()> action) { (void)action; }
     const UIActorModelInfo& Info() const { return m_info; }
 
 protected:
@@ -135,8 +137,12 @@ public:
     void DestroyTimer();
 
     void SetModelCreateCallBack(std::function<void()> callBack) { modelCreateCallBack = std::move(callBack); }
+    // Stored in the model widget of the display (the model shown now).
+    void SetCallBackCreateModelSuccess(std::function<void()> action);
     // Raised by the actor when its model is built.
     void OnModelCreate();
+    // Re-applies the effect sorting layer only.
+    void OnModelShow() { ResetSortingLayer(); }
 
     IUIActorModel* UIActor() const { return m_uiActor.get(); }
     // The actor's model object and its transform; null without an actor.

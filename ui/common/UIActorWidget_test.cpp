@@ -4,7 +4,9 @@
 #include <map>
 
 #include "config/schema/Hero.h"
+#include "engine/media/Renderer.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "engine/testing/UiHarness.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerData.h"
@@ -45,8 +47,10 @@ public:
     void SetDummyEffectActive(bool) override {}
     Engine::SceneObject* ModelObject() const override { return m_model; }
     void Destroy() override { m_log.calls.push_back("destroyed"); }
+    void SetCallBackCreateModelSuccess(std::function<void()> action) override { modelSuccess = std::move(action); }
 
     bool alive = true;
+    std::function<void()> modelSuccess;
     int sortingRefreshes = 0;
 
 private:
@@ -237,6 +241,23 @@ TEST_F(UIActorWidgetTest, HeroesShowTheirSkinAndTheModelIsReachable) {
     EXPECT_EQ(a->LogicObj(), actors[0]->ModelObject());
     EXPECT_EQ(a->GoModelTrans(), a->LogicObj()->transform());
     EXPECT_EQ(a->GoModelTrans()->parent(), a->GoModelRootTrans());
+}
+
+TEST_F(UIActorWidgetTest, TheModelWidgetsCallbackAndTheEffectLayerWhenTheModelShows) {
+    bool made = false;
+    a->SetCallBackCreateModelSuccess([&made] { made = true; });
+    ASSERT_TRUE(actors.back()->modelSuccess) << "the action goes to the display's model widget";
+    actors.back()->modelSuccess();
+    EXPECT_TRUE(made);
+
+    // An effect under the widget follows the owner's order plus the widget's effect order.
+    auto* fx = Engine::Testing::CreateUiObject("Fx", a->gameObject())->AddComponent<Engine::SpriteRenderer>();
+    fx->SetSharedMaterial(Engine::Material::Create(nullptr, "fx"));
+    a->CheckSortingLayer(4);
+    EXPECT_EQ(fx->sortingOrder(), host->SortingOrder() + 4);
+    fx->SetSortingOrder(0);
+    a->OnModelShow();
+    EXPECT_EQ(fx->sortingOrder(), host->SortingOrder() + 4);
 }
 
 TEST_F(UIActorWidgetTest, DeadActorDoesNothing) {

@@ -14,6 +14,11 @@ void EquipRewardFace::Fill(RewardItem& item, Engine::Transform* root, const Boot
     const uint32_t gid = data.GID;
     const bool owned = args.isShowEquipData;
     m_equip->SetData(equipId);
+    // The icon opens the equipment tips only for a reward that asks for clicks.
+    if (!args.bindClickEvent) {
+        m_equip->BindClick(nullptr);
+        return;
+    }
     m_equip->BindClick([equipId, gid, owned](EquipItem*) {
         EquipEntryPtr entry = owned ? EquipDataMgr::Instance().GetEquipDataByGID(gid) : nullptr;
         if (entry) {

@@ -13,6 +13,8 @@
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/GetRewardUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindow.h"
@@ -225,6 +227,47 @@ TEST_F(HeroIconTest, HeroRewardsShowTheHeroIconInTheRewardIcon) {
         EXPECT_EQ(HeroTest::ShownStar(face->Hero()->StarRow()), c.stars) << c.upStar;
         EXPECT_FALSE(IsActive(reward->m_textNum));
     }
+    RewardItemFaces::ResetAll();
+}
+
+// An owned hero in the reward icon: the shared hero icon filled from its roster entry (level, stars), the
+// reward's own count and frame hidden. With clicks it opens the hero's reward click and closes the reward
+// popup that shows it; without, a tap opens nothing.
+TEST_F(HeroIconTest, AnOwnedHeroFillsTheRewardIconFromItsRosterEntry) {
+    Feed({{.no = 1, .id = 1001, .level = 12, .star = 3}});
+    RewardItemFaces::Register(5, [] { return std::make_unique<HeroRewardFace>(); });
+    std::vector<std::pair<BootyClickWindow, int32_t>> clicks;
+    BootyClickHooks::open = [&clicks](const BootyClick& c) { clicks.emplace_back(c.window, c.info ? c.info->ItemId : 0); };
+    AddWindowTemplate("GetRewardUI");
+    GetRewardUI* popup = Mgr().ShowWindow<GetRewardUI>(false);
+    ASSERT_NE(popup, nullptr);
+    RewardItem* reward = popup->CreateWidgetByType<RewardItem>(popup->transform());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->GetHeroItem(), nullptr);
+
+    reward->InitItem(Entry(1), false);
+    auto* hero = dynamic_cast<HeroItem*>(reward->GetHeroItem());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->HeroID(), 1001u);
+    EXPECT_EQ(hero->m_textlevel->text(), "12");
+    EXPECT_EQ(HeroTest::ShownStar(hero->StarRow()), 3u);
+    EXPECT_TRUE(IsActive(reward->m_tfHeroRoot));
+    EXPECT_FALSE(IsActive(reward->m_goComm));
+    EXPECT_FALSE(IsActive(reward->m_textNum));
+    Engine::Button* button = reward->gameObject()->GetComponent<Engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    EXPECT_TRUE(clicks.empty());
+
+    reward->InitItem(Entry(1), true);
+    EXPECT_EQ(reward->GetHeroItem(), hero) << "the icon is made once";
+    button->onClick.Invoke();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].first, BootyClickWindow::HeroAtlas);
+    EXPECT_EQ(clicks[0].second, 1001);
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<GetRewardUI>(), nullptr);
+    BootyClickHooks::ResetAll();
     RewardItemFaces::ResetAll();
 }
 

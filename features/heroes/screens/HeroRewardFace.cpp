@@ -5,6 +5,7 @@
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "config/schema/HeroSkill.h"
+#include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/screens/HeroItem.h"
 
 namespace KyvGame {
@@ -22,6 +23,16 @@ void HeroRewardFace::Fill(RewardItem& item, Engine::Transform* root, const Booty
     }
     m_hero->ActiveBlackBG(false);
 }
+
+uint32_t HeroRewardFace::FillHeroData(RewardItem& item, Engine::Transform* root, const std::shared_ptr<HeroDataEntry>& heroData) {
+    if (m_hero == nullptr) m_hero = item.CreateWidgetByType<HeroItem>(root);
+    if (m_hero == nullptr || !heroData) return 0;
+    m_hero->RefreshData(heroData);
+    m_hero->ActiveBlackBG(false);
+    return heroData->HeroId;
+}
+
+UIWindowWidget* HeroRewardFace::Widget() const { return m_hero; }
 
 void HeroRewardFace::SetGray(bool gray) {
     if (m_hero) m_hero->SetGray(gray);

@@ -12,7 +12,10 @@ class HeroItem;
 class HeroRewardFace final : public IRewardItemFace {
 public:
     void Fill(RewardItem& item, Engine::Transform* root, const BootyBaseShowData& data, const RewardItemArgs& args) override;
+    // An owned hero: the icon filled from its roster entry, without the black background.
+    uint32_t FillHeroData(RewardItem& item, Engine::Transform* root, const std::shared_ptr<HeroDataEntry>& heroData) override;
     void SetGray(bool gray) override;
+    UIWindowWidget* Widget() const override;
     HeroItem* Hero() const { return m_hero; }
 
 private:
