@@ -48,7 +48,6 @@ public:
     static void ResFreeDailyTeHuiActAward(CSMsgResult result, const net::CSPkg* pkg);
 
     // The optional gift (features/welfare/optional) and the money tree (features/welfare/moneytree).
-    void InitOptionalGift();
     void NotifyMoneyTreeCfgs(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyMoneyTreeData(CSMsgResult result, const net::CSPkg* pkg);
     void SendChangeCustomGiftReq(uint32_t giftId, uint32_t itemBoxId, int32_t ItemBoxType, uint32_t BootyId);
