@@ -18,6 +18,7 @@
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/QuickBuy.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/SessionNetUtil.h"
@@ -227,6 +228,17 @@ void WelfareNetMgr::SendBuyGift(uint32_t giftId) {
     if (!pkg) return;
     pkg->Body->SecondWeekActGiftReq()->GiftID = giftId;
     SendWithAnswer(*pkg, netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_RES, &SecondWeekGiftRes);
+}
+
+void WelfareNetMgr::FuncOpenBootyReq(int32_t funcOpenId) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ);
+    if (!pkg) return;
+    pkg->Body->FuncOpenBootyReq()->FuncOpenID = funcOpenId;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_FUNC_OPEN_BOOTY_RES, &WelfareNetMgr::FuncOpenBootyRes);
+}
+
+void WelfareNetMgr::FuncOpenBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
+    AwardAnswer(result, pkg, "CSFuncOpenBootyRes", &net::CSPkgBody::FuncOpenBootyRes, &net::CSFuncOpenBootyRes::BootyList);
 }
 
 }  // namespace KyvGame
