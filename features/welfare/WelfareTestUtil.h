@@ -49,11 +49,11 @@ protected:
         ShopFixture::SetUp();
         SetServerNow(kNow);
         WelfareDataMgr::Instance().ResetForTests();
-        NewServerRevelryDataMgr::Instance().OnRoleLogout();
+        NewServerRevelryDataMgr::Instance().ResetForTests();
     }
     void TearDown() override {
         WelfareDataMgr::Instance().ResetForTests();
-        NewServerRevelryDataMgr::Instance().OnRoleLogout();
+        NewServerRevelryDataMgr::Instance().ResetForTests();
         ShopFixture::TearDown();
     }
     // The activity table holds exactly these entries.

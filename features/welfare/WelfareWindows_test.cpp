@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "features/welfare/revelry/NewServerRevelryUI.h"
+#include "ui/common/UIJumpMgr.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -145,6 +147,29 @@ TEST_F(WelfareWindowsTest, FirstChargeWithUnknownGoodsClosesItself) {
     EXPECT_EQ(Window<FirstChargeUI>(), nullptr);
 }
 
+TEST_F(WelfareWindowsTest, FirstChargePreviewOpensTheHerosPictureBookPage) {
+    FirstCharge(0, 0);
+    auto cfg = std::make_unique<net::CSNotifyFirstChargeActCfg>();
+    cfg->CfgCnt = 1;
+    cfg->CfgList[0].DangWei = 4;
+    cfg->CfgList[0].GoodsID = kWinGoods;
+    cfg->CfgList[0].HeroID = 3006;
+    Data().UpdataFirstChargeCfg(*cfg);
+    std::vector<uint32_t> asked;
+    UIJumpTargets::Register("HeroMainUI", [&asked](std::span<const uint32_t> params, std::function<void()>) {
+        asked.assign(params.begin(), params.end());
+    });
+    struct Unregister {
+        ~Unregister() { UIJumpTargets::Unregister("HeroMainUI"); }
+    } unregister;
+    FirstChargeWidget* page = OpenFirstCharge();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Shown(page->m_btnPreView.get()));
+    Press(page->m_btnPreView.get());
+    // The jump's own id first, then the picture-book page (2) and the hero.
+    EXPECT_EQ(asked, (std::vector<uint32_t>{0, 2, 3006}));
+}
+
 TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     // tier 3 sold out, tiers 1 (free) and 2 (currency) open.
     SuperGifts({{{3, 2, 1, 1}, {1, 0, 1, 0}, {2, 2, 2, 0}}}, 8);
@@ -168,6 +193,12 @@ TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     SuperGifts({{{3, 2, 1, 0}, {1, 0, 1, 1}, {2, 2, 2, 0}}}, 8.5f);
     EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 2", "tier 3", "tier 1"}));
     EXPECT_EQ(TextOf(page->Cards()[0]->m_textDiscount.get()), "15");
+
+    // Only a count equal to the maximum sorts last; a count past it keeps its tier's place while its
+    // card shows sold out.
+    SuperGifts({{{2, 2, 1, 0}, {1, 2, 1, 2}, {3, 2, 1, 1}}}, 0);
+    EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 1", "tier 2", "tier 3"}));
+    EXPECT_TRUE(Shown(page->Cards()[0]->m_goSoldOut.get()));
 }
 
 TEST_F(WelfareWindowsTest, WelfareWindowHasTheFestivalTabOnlyWhileTheFestivalSignInRuns) {

@@ -408,7 +408,7 @@ TEST_F(FestivalWindowsTest, LimitedGiftsListTheSoldOutLastAndShowEachPriceKind) 
     OpenActs({});
     priced->OnClickGetBtn();
     EXPECT_EQ(tips.back(), Text(FestText::kEnded));
-    WelfareDataMgr::Instance().OnRoleLogout();
+    WelfareDataMgr::Instance().ResetForTests();
 }
 
 TEST_F(FestivalWindowsTest, RechargeTiersPutClaimedLastThenReached) {

@@ -26,15 +26,6 @@ bool RouteCfg(const R& cfg, void (CarnivalSet::*update)(const R&)) {
 
 }  // namespace
 
-void SevenDayHappyNetMgr::Init() {
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA, &SevenDayHappyNetMgr::NotifyCarnivalTaskData);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG, &SevenDayHappyNetMgr::NotifyCarnivalSubTaskCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG, &SevenDayHappyNetMgr::NotifyCarnivalTaskCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, &SevenDayHappyNetMgr::NotifyCarnivalTaskCntAwardCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG, &SevenDayHappyNetMgr::NotifyCarnivalIconCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_CHARGE_CARNIVAL_GIFT_NOTIFY, &SevenDayHappyNetMgr::NotifyChargeCarnivalGift);
-}
-
 void SevenDayHappyNetMgr::NotifyCarnivalTaskData(CSMsgResult result, const net::CSPkg* pkg) {
     const auto* b = WelfareNet::Body(result, pkg, "CSNotifyCarnivalTaskData", &net::CSPkgBody::NotifyCarnivalTaskData);
     if (b == nullptr) return;

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "core/util/CSMsgResult.h"
-#include "session/datacenter/DataCenterModule.h"
 
 namespace net {
 class CSPkg;
@@ -15,10 +14,9 @@ class CSPkg;
 
 namespace KyvGame {
 
-class SevenDayHappyNetMgr : public DataCenterModule<SevenDayHappyNetMgr> {
+// Its pushes are registered by WelfareNetMgr::Init.
+class SevenDayHappyNetMgr {
 public:
-    void Init() override;
-
     static void ReqDrawnCarnivalTaskAward(uint32_t taskID, uint32_t taskSubID, uint32_t ActivityID);
     static void ReqDrawnCarnivalTaskCntAward(int32_t taskCnt, uint32_t ActivityID);
     static void ReqBuyCarnivalGift(uint32_t taskID, uint32_t taskSubID, int32_t giftID, uint32_t ActivityID);

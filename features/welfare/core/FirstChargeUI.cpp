@@ -233,7 +233,8 @@ void FirstChargeWidget::OnClickVideoBtn() {
 void FirstChargeWidget::OnClickPreViewBtn() {
     if (m_cfg == nullptr) return;
     if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncHero, true)) return;
-    const uint32_t params[] = {kHeroSubTypeIllustratedbook, m_cfg->HeroID};
+    // The hero window's jump reads its page and hero after the jump's own id.
+    const uint32_t params[] = {0, kHeroSubTypeIllustratedbook, m_cfg->HeroID};
     UIJumpTargets::Open("HeroMainUI", params);
 }
 

@@ -85,7 +85,7 @@ TEST_F(FirstChargeDataTest, ClaimStateAndRedDot) {
     EXPECT_EQ(Data().IsCanGetRewardFirCharge(9), 2);
 }
 
-TEST_F(FirstChargeDataTest, ConfigReplacesTiersAndLogoutForgetsTheRole) {
+TEST_F(FirstChargeDataTest, ConfigReplacesTiersAndLogoutKeepsOnlyTheProgress) {
     Tiers({2, 2});
     EXPECT_EQ(Data().GetChargeActCfgEntry(2)->GoodsID, kFirstGoods + 1);
     EXPECT_EQ(Data().GetChargeActCfgEntry(1), nullptr);
@@ -99,9 +99,12 @@ TEST_F(FirstChargeDataTest, ConfigReplacesTiersAndLogoutForgetsTheRole) {
     EXPECT_TRUE(Data().HaveDrawFirCharge());
     Data().SetWelfareClick(WelfareClick::FIRST_CHARGE);
     Data().OnRoleLogout();
-    EXPECT_FALSE(Data().HaveDrawFirCharge());
+    // The tiers and click flags go; the progress record is held until the next role's push.
+    EXPECT_TRUE(Data().HaveDrawFirCharge());
     EXPECT_EQ(Data().GetChargeActCfgEntry(1), nullptr);
     EXPECT_FALSE(Data().GetWelfareIsClick(WelfareClick::FIRST_CHARGE));
+    Progress(1, 0, 0);
+    EXPECT_FALSE(Data().HaveDrawFirCharge());
 }
 
 TEST_F(FirstChargeDataTest, ShowOnceFlagIsTrueOnlyForOne) {
@@ -124,8 +127,6 @@ TEST_F(FirstChargeDataTest, ClickFlagsRaiseEveryTime) {
     Data().SetWelfareClick(13);
     EXPECT_TRUE(Data().GetWelfareIsClick(13));
     EXPECT_EQ(raised, 2);
-    EXPECT_EQ(WelfareClick::FromTargetGiftFunc(362), 10);
-    EXPECT_EQ(WelfareClick::FromTargetGiftFunc(100), 0);
 }
 
 }  // namespace

@@ -15,27 +15,12 @@
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
 namespace KyvGame {
-
-int32_t WelfareClick::FromTargetGiftFunc(int32_t funcType) {
-    switch (funcType) {
-        case 343: return 2;
-        case 344: return 3;
-        case 345: return 4;
-        case 346: return 5;
-        case 347: return 6;
-        case 348: return 7;
-        case 349: return 8;
-        case 350: return 9;
-        case 362: return 10;
-        case 364: return 11;
-        default: return 0;
-    }
-}
 
 WelfareDataMgr::WelfareDataMgr()
     : m_notifyTargetGiftData(std::make_unique<net::CSNotifyTargetGiftData>()),
@@ -79,8 +64,13 @@ void WelfareDataMgr::OnRoleLogout() {
     m_limitGiftAllDatas.clear();
     m_limitGiftAllCfgs.clear();
     m_targetGiftRedPointDic.clear();
-    // The next role must not see this one's progress: the unlock queue asks HaveDrawFirCharge before
-    // the new role's first push, and stale gift counts would light free-gift dots.
+    // The first-charge progress and the festival-limit, super-welfare and new-welfare gift stores stay
+    // until the next role's pushes replace them.
+}
+
+void WelfareDataMgr::ResetForTests() {
+    OnRoleLogout();
+    ForceHideFirstTime = false;
     m_firstChargeData.reset();
     m_festLimitGiftAllCfgs.clear();
     m_festLimitGiftDatas.clear();
@@ -89,11 +79,9 @@ void WelfareDataMgr::OnRoleLogout() {
     m_superWelfarecfgSortIndexDic.clear();
     m_newGiftCfgs.clear();
     m_newGiftDatas.clear();
-}
-
-void WelfareDataMgr::ResetForTests() {
-    OnRoleLogout();
-    ForceHideFirstTime = false;
+    SignInDataMgr::Instance().ResetForTests();
+    SevenDaySignInDataMgr::Instance().ResetForTests();
+    WelfareEventsDataMgr::Instance().ResetForTests();
 }
 
 bool WelfareDataMgr::GetWelfareIsClick(int32_t type) const {

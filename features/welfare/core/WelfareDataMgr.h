@@ -30,8 +30,7 @@ inline constexpr int32_t FIRST_CHARGE = 1;
 inline constexpr int32_t VIP_UI = 12;
 inline constexpr int32_t NEW_SERVER_REVELRY_GIFT = 13;
 inline constexpr int32_t OPTIONAL_GIFT = 14;
-// The click type of a target-gift entry's function type, 0 for any other function.
-int32_t FromTargetGiftFunc(int32_t funcType);
+// The target-gift entries' types (2 to 11) come from their function types on the main screen.
 }  // namespace WelfareClick
 
 // Claim states of a first-charge tier.

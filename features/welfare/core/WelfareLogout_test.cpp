@@ -1,5 +1,7 @@
-// The role logout with the welfare modules: nothing of the first role's first charge, target gifts,
-// daily offers, gift families, click flags or revelry is seen by the next role before its own pushes.
+// The role logout with the welfare modules: nothing of the first role's first-charge tiers, target gifts,
+// daily offers, shared and rate-up gift families, click flags or revelry stores is seen by the next role
+// before its own pushes, while its first-charge progress, the festival-limit, super-welfare and
+// new-welfare gifts and the revelry's counts wait for the next role's pushes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +22,7 @@ using net::netMacros;
 
 class WelfareLogoutTest : public WelfareFixture {};
 
-TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
+TEST_F(WelfareLogoutTest, ALogoutClearsTheRolesWelfareAndKeepsWhatTheNextPushReplaces) {
     DataCenterRegistry registry;
     registry.RegisterModule("WelfareNetMgr", []() -> IDataCenterModule& { return WelfareNetMgr::Instance(); });
     registry.RegisterModule("NewServerRevelryDataMgr", []() -> IDataCenterModule& { return NewServerRevelryDataMgr::Instance(); });
@@ -41,7 +43,7 @@ TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
              data->Body->NotifyFirstChargeActData()->FinishTime = 5;
              Deliver(*data);
          },
-         [] { return Data().GetChargeActCfgEntry(1) != nullptr || Data().HaveDrawFirCharge(); }},
+         [] { return Data().GetChargeActCfgEntry(1) != nullptr; }},
         {"target gifts",
          [] {
              auto gifts = Pkg(netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA);
@@ -69,7 +71,7 @@ TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
          [] { return !Data().DailyTeHuiActCfgList().empty() || !Data().DailyTeHuiActDataList().empty() || Data().GetDailyBuyActData().TodayGoodID != 0; }},
         {"gift families",
          [] {
-             for (uint32_t act : {8u, 28u, 43u, 50u}) {
+             for (uint32_t act : {8u, 28u, 34u, 43u, 50u}) {
                  auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG);
                  cfg->Body->NotifyLevelLimitGiftCfg()->ActivityType = act;
                  cfg->Body->NotifyLevelLimitGiftCfg()->GiftCnt = 1;
@@ -88,10 +90,8 @@ TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
              }
          },
          [] {
-             return !Data().LimitGiftAllCfgs().empty() || Data().GetBuyCntByGoodsID(77) != 0 || !Data().SuperWelfareGiftCfgs().empty() ||
-                    Data().GetSuperWelfareGiftBuyCntByDangwei(1) != 0 || !Data().NewGiftCfgs().empty() ||
-                    Data().GetNewWelfareGiftBuyCntByDangwei(1) != 0 || !Data().FestLimitGiftAllCfg().empty() ||
-                    Data().GetFestLimitBuyCntByDangwei(1) != 0 || Data().CheckSuperWelfareDailyGiftRed();
+             return !Data().LimitGiftAllCfgs().empty() || Data().GetBuyCntByGoodsID(77) != 0 || !Data().UpPoolSaleGiftCfgs().empty() ||
+                    Data().GetUpPoolGiftBuyCntByDangwei(1) != 0;
          }},
         {"click flags", [] { Data().SetWelfareClick(WelfareClick::NEW_SERVER_REVELRY_GIFT); },
          [] { return Data().GetWelfareIsClick(WelfareClick::NEW_SERVER_REVELRY_GIFT); }},
@@ -110,11 +110,23 @@ TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
          },
          [] {
              const NewServerRevelryDataMgr& r = NewServerRevelryDataMgr::Instance();
-             return !r.DayList().empty() || r.GetTaskDataByTaskId(5) != nullptr || r.AllCompleteCount != 0 || r.GetNewServerHasRed();
+             return !r.DayList().empty() || r.GetTaskDataByTaskId(5) != nullptr || r.GetDayAwardIsGet(0);
          }},
     };
     // The data centre's modules, then the logic systems, as the role logout runs them.
     LogoutCheck::ExpectNothingSurvives(centre, rows, [] { WelfareDataMgr::Instance().OnRoleLogout(); });
+    // Held until the next role's pushes replace them.
+    EXPECT_TRUE(Data().HaveDrawFirCharge());
+    EXPECT_EQ(Data().GetChargeActDataEntry()->DangWei, 1u);
+    EXPECT_EQ(Data().SuperWelfareGiftCfgs().size(), 1u);
+    EXPECT_EQ(Data().GetSuperWelfareGiftBuyCntByDangwei(1), 1u);
+    EXPECT_EQ(Data().GetSuperWelfareGiftSortIndex(1), 1);
+    EXPECT_EQ(Data().NewGiftCfgs().size(), 1u);
+    EXPECT_EQ(Data().GetNewWelfareGiftBuyCntByDangwei(1), 1u);
+    EXPECT_EQ(Data().FestLimitGiftAllCfg().size(), 1u);
+    EXPECT_EQ(Data().GetFestLimitBuyCntByDangwei(1), 1u);
+    EXPECT_EQ(NewServerRevelryDataMgr::Instance().AllCompleteCount, 1u);
+    EXPECT_EQ(NewServerRevelryDataMgr::Instance().AllTaskCount, 1u);
 }
 
 }  // namespace

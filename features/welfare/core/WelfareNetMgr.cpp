@@ -18,6 +18,7 @@
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/QuickBuy.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/SessionNetUtil.h"
@@ -49,22 +50,59 @@ void SecondWeekGiftRes(CSMsgResult r, const net::CSPkg* p) {
 
 void WelfareNetMgr::Init() {
     GameClient& c = GameClient::Instance();
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyFirstChargeActCfg));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyFirstChargeActData));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyTargetGiftData));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyDailyTeHuiActCfg));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyDailyChargeActData));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyLevelLimitGiftCfg));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyLevelLimitGiftData));
-    c.RegCmdHandle(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES, CSMsgDelegate::Method(this, &WelfareNetMgr::HandLevelLimitGiftBuyRes));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActCfg));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActData));
-    InitOptionalGift();
-    // The sign-ins', the carnival's and the charge and event programmes' pushes come through the
-    // welfare door too.
-    SignInNetMgr::Instance().Init();
-    SevenDayHappyNetMgr::Instance().Init();
-    WelfareEventsNetMgr::Instance().Init();
+    auto own = [this, &c](int32_t cmd, void (WelfareNetMgr::*handler)(CSMsgResult, const net::CSPkg*)) {
+        c.RegCmdHandle(cmd, CSMsgDelegate::Method(this, handler));
+    };
+    using WelfareNet::RegPush;
+    using Carnival = SevenDayHappyNetMgr;
+    using Events = WelfareEventsNetMgr;
+    // One push handler per welfare notification, in this order.
+    own(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, &WelfareNetMgr::NotifyFirstChargeActCfg);
+    own(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA, &WelfareNetMgr::NotifyFirstChargeActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG, &SignInNetMgr::NotifyFestivalSignActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA, &SignInNetMgr::NotifyFestivalSignActData);
+    own(netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, &WelfareNetMgr::NotifyTargetGiftData);
+    RegPush(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES, &SignInNetMgr::SignInDataRes);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA, &Carnival::NotifyCarnivalTaskData);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG, &Carnival::NotifyCarnivalSubTaskCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG, &Carnival::NotifyCarnivalTaskCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, &Carnival::NotifyCarnivalTaskCntAwardCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG, &Carnival::NotifyCarnivalIconCfg);
+    RegPush(netMacros::CS_CMD_CHARGE_CARNIVAL_GIFT_NOTIFY, &Carnival::NotifyChargeCarnivalGift);
+    own(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG, &WelfareNetMgr::NotifyDailyTeHuiActCfg);
+    own(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, &WelfareNetMgr::NotifyDailyChargeActData);
+    own(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, &WelfareNetMgr::NotifyLevelLimitGiftCfg);
+    own(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, &WelfareNetMgr::NotifyLevelLimitGiftData);
+    own(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES, &WelfareNetMgr::HandLevelLimitGiftBuyRes);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES, &Events::HandGetCumuChargeConfRes);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, &Events::HandGetCumuChargeDataRes);
+    own(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, &WelfareNetMgr::OnNotifySecondWeekActCfg);
+    own(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, &WelfareNetMgr::OnNotifySecondWeekActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, &Events::NotifyLianXuChargeActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, &Events::NotifyLianXuChargeActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, &Events::NotifyLianXuChargeAwardData);
+    RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &Events::NotifyHeroRecruitActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &Events::NotifyHeroRecruitActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, &Events::NotifyCollectActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, &Events::CSNotifyCollectActBaseCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, &Events::NotifyCollectActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, &Events::NotifyActRankCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG, &Events::NotifyActRankBootyCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA, &Events::NotifyOpenRankTaskData);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG, &Events::NotifyOpenRankTaskCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG, &Events::NotifyOpenRankUICfg);
+    own(netMacros::CS_CMD_NOTIFY_CUSTOM_BAY_CONFIG, &WelfareNetMgr::OnNotifyOptionalCfg);
+    own(netMacros::CS_CMD_CUSTOM_BAG_DATA_RES, &WelfareNetMgr::OnNotifyOptionalData);
+    own(netMacros::CS_CMD_NOTIFY_CUSTOM_BAG_BUY_SUCC_AWARD, &WelfareNetMgr::OnNotifyCustomBagBuySuccAward);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, &Events::NotifyActResourceCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &Events::NotifyNoviceRewardActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, &Events::NotifyNoviceRewardActData);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES, &Events::OnGetCumuConsumeConfRes);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, &Events::OnGetCumuConsumeDataRes);
+    own(netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY, &WelfareNetMgr::NotifyMoneyTreeCfgs);
+    own(netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, &WelfareNetMgr::NotifyMoneyTreeData);
+    RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, &Events::NotifyStoreCommentActCfg);
+    RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, &Events::NotifyStoreCommentActData);
 }
 
 // ---- notifications
@@ -190,6 +228,17 @@ void WelfareNetMgr::SendBuyGift(uint32_t giftId) {
     if (!pkg) return;
     pkg->Body->SecondWeekActGiftReq()->GiftID = giftId;
     SendWithAnswer(*pkg, netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_RES, &SecondWeekGiftRes);
+}
+
+void WelfareNetMgr::FuncOpenBootyReq(int32_t funcOpenId) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ);
+    if (!pkg) return;
+    pkg->Body->FuncOpenBootyReq()->FuncOpenID = funcOpenId;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_FUNC_OPEN_BOOTY_RES, &WelfareNetMgr::FuncOpenBootyRes);
+}
+
+void WelfareNetMgr::FuncOpenBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
+    AwardAnswer(result, pkg, "CSFuncOpenBootyRes", &net::CSPkgBody::FuncOpenBootyRes, &net::CSFuncOpenBootyRes::BootyList);
 }
 
 }  // namespace KyvGame

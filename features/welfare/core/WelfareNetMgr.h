@@ -29,6 +29,7 @@ public:
     void SendSecondWeekActTaskReq(uint32_t taskId);
     void SendSecondWeekActAwardReq(uint32_t taskDay);
     void SendBuyGift(uint32_t giftId);
+    void FuncOpenBootyReq(int32_t funcOpenId);
 
     // Push handlers, registered in this order.
     void NotifyFirstChargeActCfg(CSMsgResult result, const net::CSPkg* pkg);
@@ -46,9 +47,9 @@ public:
     static void HandFirstChargeGiftAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void BuyTargetGiftRes(CSMsgResult result, const net::CSPkg* pkg);
     static void ResFreeDailyTeHuiActAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void FuncOpenBootyRes(CSMsgResult result, const net::CSPkg* pkg);
 
     // The optional gift (features/welfare/optional) and the money tree (features/welfare/moneytree).
-    void InitOptionalGift();
     void NotifyMoneyTreeCfgs(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyMoneyTreeData(CSMsgResult result, const net::CSPkg* pkg);
     void SendChangeCustomGiftReq(uint32_t giftId, uint32_t itemBoxId, int32_t ItemBoxType, uint32_t BootyId);

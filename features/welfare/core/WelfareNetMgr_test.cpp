@@ -3,6 +3,7 @@
 // without its event.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "core/events/EventListener.h"
@@ -14,6 +15,7 @@
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -31,6 +33,35 @@ protected:
         WelfareFixture::TearDown();
     }
 };
+
+TEST_F(WelfareNetTest, InitRegistersEveryWelfarePushOnce) {
+    using M = netMacros;
+    const int32_t pushes[] = {
+        M::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG,      M::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA,     M::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG,
+        M::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA,    M::CS_CMD_NOTIFY_TARGET_GIFT_DATA,          M::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES,
+        M::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA,        M::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG,     M::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG,
+        M::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, M::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG,      M::CS_CMD_CHARGE_CARNIVAL_GIFT_NOTIFY,
+        M::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG,      M::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA,     M::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
+        M::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,     M::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES,         M::CS_CMD_GET_CUMU_CHARGE_CONF_RES,
+        M::CS_CMD_GET_CUMU_CHARGE_DATA_RES,         M::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG,       M::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA,
+        M::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG,     M::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA,    M::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA,
+        M::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG,      M::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA,     M::CS_CMD_NOTIFY_COLLECT_ACT_CFG,
+        M::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG,      M::CS_CMD_NOTIFY_COLLECT_ACT_DATA,          M::CS_CMD_NOTIFY_ACT_RANK_CFG,
+        M::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG,        M::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA,        M::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG,
+        M::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG,         M::CS_CMD_NOTIFY_CUSTOM_BAY_CONFIG,         M::CS_CMD_CUSTOM_BAG_DATA_RES,
+        M::CS_CMD_NOTIFY_CUSTOM_BAG_BUY_SUCC_AWARD, M::CS_CMD_NOTIFY_ACT_RESOURCE_CFG,          M::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG,
+        M::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA,    M::CS_CMD_GET_CUMU_CONSUME_CONF_RES,        M::CS_CMD_GET_CUMU_CONSUME_DATA_RES,
+        M::CS_CMD_MONEYTREE_CONFIG_NOTIFY,          M::CS_CMD_MONEYTREE_DATA_NOTIFY,            M::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY,
+        M::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY,
+    };
+    static_assert(std::size(pushes) == 46);
+    const MsgDispatcher& dispatcher = GameClient::Instance().Dispatcher();
+    WelfareNetMgr::Instance().Init();
+    for (int32_t cmd : pushes) EXPECT_EQ(dispatcher.CmdHandleCount(cmd), 1u) << cmd;
+    // A second Init adds nothing.
+    WelfareNetMgr::Instance().Init();
+    for (int32_t cmd : pushes) EXPECT_EQ(dispatcher.CmdHandleCount(cmd), 1u) << cmd;
+}
 
 TEST_F(WelfareNetTest, RefusedAwardAnswersTipWithoutAPopup) {
     auto limit = Pkg(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES);

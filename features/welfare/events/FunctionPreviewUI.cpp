@@ -9,8 +9,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "features/guide/FuncOpenMgr.h"
 #include "features/shop/ShopUtil.h"
-#include "features/welfare/core/WelfareNetUtil.h"
-#include "net/game/ProtoUtil.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/catalogue.h"
@@ -31,16 +30,6 @@ bool PreviewFuncOpen(uint32_t func) { return !ConfigHooks::CheckFuncOpen || Conf
 bool FunctionPreviewUI::IsReceived(const ResDef::FuncOpenConfig& cfg) {
     const net::CSFuncOpenEntry* entry = FuncOpenMgr::Instance().GetFuncOpenData(cfg.FuncID);
     return entry != nullptr && entry->AwardTime != 0;
-}
-
-void FunctionPreviewUI::FuncOpenBootyReq(int32_t funcOpenId) {
-    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ);
-    pkg->Body->FuncOpenBootyReq()->FuncOpenID = funcOpenId;
-    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_FUNC_OPEN_BOOTY_RES, &FunctionPreviewUI::FuncOpenBootyRes);
-}
-
-void FunctionPreviewUI::FuncOpenBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
-    WelfareNet::AwardAnswer(result, pkg, "CSFuncOpenBootyRes", &net::CSPkgBody::FuncOpenBootyRes, &net::CSFuncOpenBootyRes::BootyList);
 }
 
 // ---- item
@@ -93,7 +82,7 @@ void FunctionPreviewItem::Init(const ResDef::FuncOpenConfig* cfg) {
 }
 
 void FunctionPreviewItem::OnClickGetBtn() {
-    if (m_funcOpenCfg) FunctionPreviewUI::FuncOpenBootyReq(static_cast<int32_t>(m_funcOpenCfg->FuncID));
+    if (m_funcOpenCfg) WelfareNetMgr::Instance().FuncOpenBootyReq(static_cast<int32_t>(m_funcOpenCfg->FuncID));
 }
 
 // ---- window

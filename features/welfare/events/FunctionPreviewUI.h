@@ -56,8 +56,6 @@ public:
     const std::vector<FunctionPreviewItem*>& Items() const { return m_functionPreviewItems; }
 
     // The reward claim of an opened function, with the waiting overlay.
-    static void FuncOpenBootyReq(int32_t funcOpenId);
-    static void FuncOpenBootyRes(CSMsgResult result, const net::CSPkg* pkg);
     // Received: the opened-function entry names its award time.
     static bool IsReceived(const ResDef::FuncOpenConfig& cfg);
 

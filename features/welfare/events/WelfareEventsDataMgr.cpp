@@ -50,7 +50,15 @@ void WelfareEventsDataMgr::OnRoleLogout() {
     m_noviceOnlineRewardActDataList.clear();
     m_noviceLastestOnlineTime = 0;
     m_noviceOnlineMaxUnlockTaskID = 0;
-    // The entry's visibility reads the taken flag: the next role must not inherit it.
+    // The consumption configuration, the novice data's receive time and the store-review records stay
+    // until the next role's pushes replace them.
+}
+
+void WelfareEventsDataMgr::ResetForTests() {
+    OnRoleLogout();
+    m_consumeGiftCfg.reset();
+    m_consumeCfgList.clear();
+    NoviceDataRecvTime = 0;
     m_storeCommentCfg.reset();
     m_storeCommentData.reset();
 }
@@ -60,7 +68,7 @@ bool WelfareEventsDataMgr::HoldsRoleData() const {
            !m_consumeDataDic.empty() || !m_consumeMoneyDataDic.empty() || !m_collectActCfgEntryList.empty() ||
            !m_collectActTaskDataList.empty() || m_nowActRound != 0 || m_lianXuChargeActData || m_lianXuChargeAwardData || !m_heroRecruitActCfgList.empty() ||
            !m_heroRecruitActDataList.empty() || !m_noviceOnlineRewardActCfgList.empty() || !m_noviceOnlineRewardActDataList.empty() ||
-           m_noviceOnlineMaxUnlockTaskID != 0 || m_storeCommentCfg || m_storeCommentData;
+           m_noviceOnlineMaxUnlockTaskID != 0;
 }
 
 // ---- continuous charge

@@ -31,6 +31,8 @@ public:
 
     void OnRoleLogout() override;
     bool HoldsRoleData() const override;
+    // Every store back to construction (tests).
+    void ResetForTests();
 
     // ---- continuous charge; tiers in the order of their first appearance
     using LianXuEntry = net::CSLianXuChargeActCfgEntry;

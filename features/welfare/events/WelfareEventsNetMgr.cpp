@@ -17,32 +17,6 @@ WelfareEventsDataMgr& Events() { return WelfareEventsDataMgr::Instance(); }
 
 }  // namespace
 
-void WelfareEventsNetMgr::Init() {
-    using W = WelfareEventsNetMgr;
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, &W::NotifyLianXuChargeActCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, &W::NotifyLianXuChargeActData);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, &W::NotifyLianXuChargeAwardData);
-    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES, &W::HandGetCumuChargeConfRes);
-    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, &W::HandGetCumuChargeDataRes);
-    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES, &W::OnGetCumuConsumeConfRes);
-    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, &W::OnGetCumuConsumeDataRes);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, &W::NotifyCollectActCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, &W::CSNotifyCollectActBaseCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, &W::NotifyCollectActData);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, &W::NotifyActRankCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG, &W::NotifyActRankBootyCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG, &W::NotifyOpenRankTaskCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA, &W::NotifyOpenRankTaskData);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG, &W::NotifyOpenRankUICfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, &W::NotifyActResourceCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &W::NotifyHeroRecruitActCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &W::NotifyHeroRecruitActData);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &W::NotifyNoviceRewardActCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, &W::NotifyNoviceRewardActData);
-    WelfareNet::RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, &W::NotifyStoreCommentActCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, &W::NotifyStoreCommentActData);
-}
-
 // ---- pushes
 
 void WelfareEventsNetMgr::NotifyLianXuChargeActCfg(CSMsgResult result, const net::CSPkg* pkg) {

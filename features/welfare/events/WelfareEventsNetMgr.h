@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "core/util/CSMsgResult.h"
-#include "session/datacenter/DataCenterModule.h"
 
 namespace net {
 class CSPkg;
@@ -15,9 +14,9 @@ class CSPkg;
 
 namespace KyvGame {
 
-class WelfareEventsNetMgr : public DataCenterModule<WelfareEventsNetMgr> {
+// Its pushes are registered by WelfareNetMgr::Init.
+class WelfareEventsNetMgr {
 public:
-    void Init() override;
 
     static void LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t day, int32_t tier);
     // Sent only: the answers reach the push handlers below.

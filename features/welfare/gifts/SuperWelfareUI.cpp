@@ -53,8 +53,9 @@ constexpr int32_t kFuncWheel = 360;
 constexpr int32_t kActWheel = 9;
 constexpr uint32_t kEffectRedPoint = 4;
 
+// The card order's sold out: bought exactly the maximum.
 bool SoldOut(const net::CSLevelLimitGiftCfgEntry& e) {
-    return WelfareDataMgr::Instance().GetSuperWelfareGiftBuyCntByDangwei(e.DangWei) >= e.MaxBuyCnt;
+    return WelfareDataMgr::Instance().GetSuperWelfareGiftBuyCntByDangwei(e.DangWei) == e.MaxBuyCnt;
 }
 
 void Colour(Engine::Text* text, const char* hex) {
@@ -210,7 +211,6 @@ void SuperWelfareGiftPage::OnDestroy() { StopTimer(); }
 
 void SuperWelfareGiftPage::SortList(std::vector<std::unique_ptr<net::CSLevelLimitGiftCfgEntry>>* list) {
     if (list == nullptr) return;
-    // Sold out counts alike here and on the card: bought at or past the maximum.
     std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
         const bool sa = SoldOut(*a), sb = SoldOut(*b);
         if (sa != sb) return sb;

@@ -31,16 +31,6 @@ const R* OptionalGiftBody(CSMsgResult result, const net::CSPkg* pkg, std::string
 
 }  // namespace
 
-void WelfareNetMgr::InitOptionalGift() {
-    GameClient& c = GameClient::Instance();
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_CUSTOM_BAY_CONFIG, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifyOptionalCfg));
-    c.RegCmdHandle(netMacros::CS_CMD_CUSTOM_BAG_DATA_RES, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifyOptionalData));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_CUSTOM_BAG_BUY_SUCC_AWARD,
-                   CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifyCustomBagBuySuccAward));
-    c.RegCmdHandle(netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyMoneyTreeCfgs));
-    c.RegCmdHandle(netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyMoneyTreeData));
-}
-
 void WelfareNetMgr::NotifyMoneyTreeCfgs(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = OptionalGiftBody(result, pkg, "CSMoneyTreeConfigNotify", &net::CSPkgBody::MoneyTreeConfigNotify))
         WelfareDataMgr::Instance().MoneyTreeData.UpdateMoneyTreeCfgs(*b);

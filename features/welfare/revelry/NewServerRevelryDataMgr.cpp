@@ -34,15 +34,18 @@ void NewServerRevelryDataMgr::OnRoleLogout() {
     m_taskDataDic.clear();
     m_giftDataDic.clear();
     m_dayAwardStateDic.clear();
-    // Left as they were, a role that had claimed everything would light the next role's entry dot.
-    AllCompleteCount = 0;
-    AllTaskCount = 0;
+    // The two counts are written only by the notifications.
 }
 
 bool NewServerRevelryDataMgr::HoldsRoleData() const {
     return !m_dayList.empty() || !m_taskCfgDic.empty() || !m_giftCfgDic.empty() || !m_dayAwardCfgDic.empty() ||
-           !m_taskDataDic.empty() || !m_giftDataDic.empty() || !m_dayAwardStateDic.empty() || AllCompleteCount != 0 ||
-           AllTaskCount != 0;
+           !m_taskDataDic.empty() || !m_giftDataDic.empty() || !m_dayAwardStateDic.empty();
+}
+
+void NewServerRevelryDataMgr::ResetForTests() {
+    OnRoleLogout();
+    AllCompleteCount = 0;
+    AllTaskCount = 0;
 }
 
 uint32_t NewServerRevelryDataMgr::GetActivityDay() {

@@ -19,6 +19,8 @@ public:
     static constexpr int32_t kActivityType = 36;
 
     void OnRoleLogout() override;
+    // Every store back to construction (tests).
+    void ResetForTests();
     bool HoldsRoleData() const override;
 
     // ceil((now - OpenTime) / 86400) of the open entry; 1 without one.

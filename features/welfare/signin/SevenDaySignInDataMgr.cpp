@@ -27,7 +27,11 @@ void SevenDaySignInDataMgr::OnRoleLogout() {
     m_sevenDaySignInBootyCfgs.clear();
     m_noviceSevenDaySignInBootyCfgs.clear();
     m_sevenDaySignActData.reset();
-    // The taken days belong to the role: the next one must not see them as taken.
+    // The novice taken days stay until the next novice data push replaces them.
+}
+
+void SevenDaySignInDataMgr::ResetForTests() {
+    OnRoleLogout();
     m_noviceSevenDaySignInActData.clear();
 }
 

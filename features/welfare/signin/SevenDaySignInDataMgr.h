@@ -28,6 +28,8 @@ public:
 
     SevenDaySignInDataMgr();
     void OnRoleLogout() override;
+    // Every store back to construction (tests).
+    void ResetForTests();
 
     int32_t SevenDayCurrSignDayIdx() const { return m_sevenDaySignActData ? m_sevenDaySignActData->CurrSignDayIdx : 0; }
     bool SevenDayTodayBootyIsReceived() const { return m_sevenDaySignActData && m_sevenDaySignActData->IsTodaySign != 0; }

@@ -21,21 +21,22 @@ void RaiseWelfare(F&& f) {
 
 SignInDataMgr::SignInDataMgr() : m_curSignInResData(std::make_unique<net::CSGetDailySignActDataRes>()) {}
 
+// The daily calendar and the festival days stay until the next role's pushes replace them.
 void SignInDataMgr::OnRoleLogout() {
-    // The next role starts from an empty calendar: its first push comes after the main screen looked.
-    m_curSignInResData = std::make_unique<net::CSGetDailySignActDataRes>();
-    m_curSignDayNum = 0;
-    m_daySignInData.clear();
-    m_totalSignInData.clear();
-    m_festivalSignActDic.clear();
     m_sevenDayLoginActCfg.reset();
     m_sevenDayLoginActLoginStatuDict.clear();
 }
 
-bool SignInDataMgr::HoldsRoleData() const {
-    return m_curSignInResData->SignDay != 0 || m_curSignInResData->RefreshTime != 0 || m_curSignDayNum != 0 ||
-           !m_daySignInData.empty() || !m_totalSignInData.empty() || !m_festivalSignActDic.empty() || m_sevenDayLoginActCfg ||
-           !m_sevenDayLoginActLoginStatuDict.empty();
+bool SignInDataMgr::HoldsRoleData() const { return m_sevenDayLoginActCfg || !m_sevenDayLoginActLoginStatuDict.empty(); }
+
+void SignInDataMgr::ResetForTests() {
+    OnRoleLogout();
+    m_curSignInResData = std::make_unique<net::CSGetDailySignActDataRes>();
+    m_curSignDayNum = 0;
+    m_daySignInData.clear();
+    m_totalSignInData.clear();
+    m_festivalSignActCfgs.clear();
+    m_festivalSignActDic.clear();
 }
 
 // ---- daily and total sign-in

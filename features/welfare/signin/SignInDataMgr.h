@@ -34,6 +34,8 @@ public:
     SignInDataMgr();
     void OnRoleLogout() override;
     bool HoldsRoleData() const override;
+    // Every store back to construction (tests).
+    void ResetForTests();
 
     // ---- daily and total sign-in
     void UpdateSignInData(const net::CSGetDailySignActDataRes& res);

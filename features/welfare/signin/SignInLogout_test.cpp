@@ -1,6 +1,6 @@
-// The role logout with the sign-in, carnival and event modules: nothing of the first role's calendar,
-// festival days, seven-day login and sign-in days, carnival progress, event progress or ranking tasks
-// is seen by the next role.
+// The role logout with the sign-in, carnival and event modules: nothing of the first role's seven-day
+// login and sign-in cycle, carnival progress, event progress or ranking tasks is seen by the next role,
+// while its calendar, festival days, novice taken days and store review wait for the next role's pushes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,7 +26,7 @@ using net::netMacros;
 
 class SignInLogoutTest : public WelfareFixture {};
 
-TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesALogout) {
+TEST_F(SignInLogoutTest, ALogoutClearsTheRolesProgressAndKeepsWhatTheNextPushReplaces) {
     DataCenterRegistry registry;
     registry.RegisterModule("WelfareNetMgr", []() -> IDataCenterModule& { return WelfareNetMgr::Instance(); });
     registry.RegisterModule("SevenDaySignInNetMgr", []() -> IDataCenterModule& { return SevenDaySignInNetMgr::Instance(); });
@@ -40,26 +40,6 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
 
     using Row = LogoutCheck::StoreRow;
     const std::vector<Row> rows = {
-        {"daily calendar",
-         [] {
-             auto pkg = Pkg(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES);
-             net::CSGetDailySignActDataRes& d = *pkg->Body->GetDailySignActDataRes();
-             d.SignDay = 3;
-             d.RefreshTime = static_cast<int32_t>(kNow + 3600);
-             d.SignCnt = 5;
-             d.SignAwardBootyList[3].State = 2;
-             Deliver(*pkg);
-         },
-         [&s] { return s.CurSignDayNum() != 0 || !s.DaySignInData().empty() || s.IsCanSignIn(false) || !s.IsSignInEnd(); }},
-        {"festival days",
-         [] {
-             auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA);
-             pkg->Body->NotifyFestivalSignActData()->GiftCnt = 1;
-             pkg->Body->NotifyFestivalSignActData()->FestivalSignActGiftList[0].Days = 1;
-             pkg->Body->NotifyFestivalSignActData()->FestivalSignActGiftList[0].State = 1;
-             Deliver(*pkg);
-         },
-         [&s] { return s.GetFestivalSignStateByDay(1) != SignInStateType::SIGNIN_STATE_CANNOT; }},
         {"seven-day login",
          [] {
              net::CSNotifyLoginActCfg cfg;
@@ -81,12 +61,8 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
              auto data = Pkg(netMacros::CS_CMD_NOTIFY_SEVEN_SIGN_ACT_DATA);
              data->Body->NotifySevenSignActData()->CurrSignDayIdx = 2;
              Deliver(*data);
-             auto novice = Pkg(netMacros::CS_CMD_NOTIFY_NEWPLAYER_SIGN_ACT_DATA);
-             novice->Body->NotifyNewPlayerSignActData()->SignDayCnt = 1;
-             novice->Body->NotifyNewPlayerSignActData()->SignTimeList[0] = 1;
-             Deliver(*novice);
          },
-         [&seven] { return !seven.GetSevenDaySignInCfg().empty() || seven.SevenDayCurrSignDayIdx() != 0 || seven.GetNoviceSevenDaySignInDayIsReceive(1); }},
+         [&seven] { return !seven.GetSevenDaySignInCfg().empty() || seven.SevenDayCurrSignDayIdx() != 0; }},
         {"carnival",
          [] {
              auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG);
@@ -131,14 +107,11 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
              auto online = Pkg(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA);
              online->Body->NotifyNoviceRewardActData()->MaxUnlockTaskID = 2;
              Deliver(*online);
-             auto review = Pkg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY);
-             review->Body->StoreCommentGuideDataNotify()->IsGetAward = 1;
-             Deliver(*review);
          },
          [] {
              const WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
              return e.GetLianXuChargeActData() != nullptr || e.CurCumuMoneyNum != 0 || e.CollectActRound() != 0 ||
-                    e.GetHeroRecruitActDataEntry(4) != nullptr || e.NoviceOnlineMaxUnlockTaskID() != 0 || e.GetStoreCommentData() != nullptr;
+                    e.GetHeroRecruitActDataEntry(4) != nullptr || e.NoviceOnlineMaxUnlockTaskID() != 0;
          }},
         {"ranking tasks",
          [] {
@@ -172,10 +145,56 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
                     r.GetOpenRankCurTask(5) != nullptr || r.GetOpenRankUICfg(5) != nullptr;
          }},
     };
+    // Kept across the logout: the next role's pushes replace them.
+    const std::vector<Row> kept = {
+        {"daily calendar",
+         [] {
+             auto pkg = Pkg(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES);
+             net::CSGetDailySignActDataRes& d = *pkg->Body->GetDailySignActDataRes();
+             d.SignDay = 3;
+             d.RefreshTime = static_cast<int32_t>(kNow + 3600);
+             d.SignCnt = 5;
+             d.SignAwardBootyList[3].State = 2;
+             Deliver(*pkg);
+         },
+         [&s] { return s.CurSignDayNum() != 0 || !s.DaySignInData().empty() || s.IsCanSignIn(false) || !s.IsSignInEnd(); }},
+        {"festival days",
+         [] {
+             auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA);
+             pkg->Body->NotifyFestivalSignActData()->GiftCnt = 1;
+             pkg->Body->NotifyFestivalSignActData()->FestivalSignActGiftList[0].Days = 1;
+             pkg->Body->NotifyFestivalSignActData()->FestivalSignActGiftList[0].State = 1;
+             Deliver(*pkg);
+         },
+         [&s] { return s.GetFestivalSignStateByDay(1) != SignInStateType::SIGNIN_STATE_CANNOT; }},
+        {"novice taken days",
+         [] {
+             auto novice = Pkg(netMacros::CS_CMD_NOTIFY_NEWPLAYER_SIGN_ACT_DATA);
+             novice->Body->NotifyNewPlayerSignActData()->SignDayCnt = 1;
+             novice->Body->NotifyNewPlayerSignActData()->SignTimeList[0] = 1;
+             Deliver(*novice);
+         },
+         [&seven] { return seven.GetNoviceSevenDaySignInDayIsReceive(1); }},
+        {"store review",
+         [] {
+             auto review = Pkg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY);
+             review->Body->StoreCommentGuideDataNotify()->IsGetAward = 1;
+             Deliver(*review);
+         },
+         [] { return WelfareEventsDataMgr::Instance().GetStoreCommentData() != nullptr; }},
+    };
+    for (const Row& row : kept) {
+        row.fill();
+        ASSERT_TRUE(row.holds()) << row.store << " was not filled";
+    }
     LogoutCheck::ExpectNothingSurvives(centre, rows, [] {
         WelfareDataMgr::Instance().OnRoleLogout();
         SevenDaySignInDataMgr::Instance().OnRoleLogout();
     });
+    for (const Row& row : kept) EXPECT_TRUE(row.holds()) << row.store << " was dropped before the next role's push";
+    // The calendar answers from the first role's record until the next push.
+    EXPECT_EQ(s.CurSignDayNum(), 3);
+    EXPECT_FALSE(s.IsSignInEnd());
 }
 
 }  // namespace

@@ -13,12 +13,6 @@ using net::netMacros;
 
 // ---- daily, total and festival sign-in
 
-void SignInNetMgr::Init() {
-    WelfareNet::RegPush(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES, &SignInNetMgr::SignInDataRes);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG, &SignInNetMgr::NotifyFestivalSignActCfg);
-    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA, &SignInNetMgr::NotifyFestivalSignActData);
-}
-
 void SignInNetMgr::SignInDataRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSGetDailySignActDataRes", &net::CSPkgBody::GetDailySignActDataRes))
         SignInDataMgr::Instance().UpdateSignInData(*b);

@@ -15,9 +15,9 @@ class CSPkg;
 
 namespace KyvGame {
 
-class SignInNetMgr : public DataCenterModule<SignInNetMgr> {
+// Its pushes are registered by WelfareNetMgr::Init.
+class SignInNetMgr {
 public:
-    void Init() override;
 
     static void SignInDailyReq(int32_t signDay);
     static void SignInTotalReq(int32_t signDay);

@@ -29,6 +29,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -93,7 +94,8 @@ void SignInAwardItem::SetValue(const net::CSSignActAwardDataEntry* entry, Engine
     if (entry->YueKaMul > 1) {
         const bool holder = ShopHooks::HaveBuyYueKa && ShopHooks::HaveBuyYueKa();
         ShopUi::SetText(m_textMultiple.get(), StringFormat::Format(holder ? "<color=#EFD263>x{0}</color>" : "<color=#FFFFFF>x{0}</color>", entry->YueKaMul));
-        // A player without the month card does not see the multiplier at all.
+        // Grey for a player without the month card, who does not see the multiplier at all.
+        if (m_imgMultiple) WukGame::UISpriteHelper::SetGray(m_imgMultiple.get(), !holder);
         WidgetUtil::SetActive(m_imgMultiple.get(), holder);
     } else {
         WidgetUtil::SetActive(m_imgMultiple.get(), false);

@@ -21,6 +21,7 @@
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
 #include "protocol/schema/catalogue.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -127,6 +128,11 @@ TEST_F(SignInPagesTest, MonthCardBadgeShowsOnlyAboveOneForAHolder) {
         ASSERT_NE(page, nullptr);
         const SignInAwardItem* day = page->Rows()[0]->GetItem(0);
         EXPECT_EQ(Shown(day->m_imgMultiple.get()), c.badge) << c.mul << " " << c.holder;
+        // Above one the badge is grey exactly for a player without the month card.
+        if (c.mul > 1) {
+            const auto* effect = day->m_imgMultiple->GetComponent<WukGame::UIImageEffect>();
+            EXPECT_EQ(effect != nullptr && effect->IsGray(), !c.holder) << c.holder;
+        }
         if (c.badge) {
             EXPECT_EQ(TextOf(day->m_textMultiple.get()), "<color=#EFD263>x2</color>");
         }

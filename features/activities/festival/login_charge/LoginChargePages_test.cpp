@@ -32,13 +32,13 @@ protected:
     void SetUp() override {
         FestivalFixture::SetUp();
         StartUISys();
-        SignInDataMgr::Instance().OnRoleLogout();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        SignInDataMgr::Instance().ResetForTests();
+        WelfareEventsDataMgr::Instance().ResetForTests();
         OpenRankDataMgr::Instance().OnRoleLogout();
     }
     void TearDown() override {
-        SignInDataMgr::Instance().OnRoleLogout();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        SignInDataMgr::Instance().ResetForTests();
+        WelfareEventsDataMgr::Instance().ResetForTests();
         OpenRankDataMgr::Instance().OnRoleLogout();
         FestivalFixture::TearDown();
     }
