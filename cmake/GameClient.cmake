@@ -5,8 +5,16 @@ set(GC_LIB_UNITY_BATCH 0 CACHE STRING
     "Hand-written library sources compiled together per unit (0: each alone); scripts/test sets 4")
 set(GC_TEST_UNITY_BATCH 4 CACHE STRING
     "Test sources compiled together per unit (0: each alone); their shared inline code dominates the build")
+option(GC_SHARED_LIBS "Build the libraries as shared objects (the test build: each library once on disk instead of in every test program)" OFF)
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-no-pie" GC_HAVE_NO_PIE)
+if(GC_SHARED_LIBS)
+  set(GC_LIB_KIND SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  set(GC_HAVE_NO_PIE OFF)
+else()
+  set(GC_LIB_KIND STATIC)
+endif()
 
 # gc_unity_groups(<target> <prefix> <size> <sources>...): compiles the sources of the target <size> at a
 # time, in their order, as unity groups named <prefix><n>; sources without a group stay alone.
@@ -65,7 +73,7 @@ function(gc_library name)
     endif()
     list(APPEND lib_sources ${stub})
   endif()
-  add_library(${name} STATIC ${lib_sources})
+  add_library(${name} ${GC_LIB_KIND} ${lib_sources})
   target_link_libraries(${name} PUBLIC gc_options ${ARG_DEPS})
   # Neighbouring sources (sorted by path, so mostly of one folder) share their headers' inline code;
   # a few at a time compile in about four fifths of the time. A source can stay alone with
