@@ -117,6 +117,8 @@
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "features/shop/GameClubDataMgr.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "app/MissionsWiring.h"
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
@@ -536,6 +538,12 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     if (!registry.Contains("GameClubDataMgr")) {
         registry.Register("GameClubDataMgr", []() -> ILogicSys& { return GameClubDataMgr::Instance(); });
+    }
+    if (!registry.Contains("LoginRewardDataMgr")) {
+        registry.Register("LoginRewardDataMgr", []() -> ILogicSys& { return LoginRewardDataMgr::Instance(); });
+    }
+    if (!registry.Contains("PrivilegeCardDataMgr")) {
+        registry.Register("PrivilegeCardDataMgr", []() -> ILogicSys& { return PrivilegeCardDataMgr::Instance(); });
     }
     RegisterBattle(registry);
     ActorsWiring::Install(registry);
