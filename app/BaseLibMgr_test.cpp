@@ -3,10 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/DJson.h"
+#include "core/services/DPlatform.h"
+#include "core/services/FileUtil.h"
+#include "core/services/ScriptBehaviour.h"
 #include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "net/client/GameClientFactory.h"
+#include "net/http/HttpConnection.h"
+#include "platform/CrashReport.h"
+#include "platform/EventLogReport.h"
+#include "platform/Skeleton.h"
+#include "platform/VoiceIm.h"
+#include "startup/release/SmallPackage.h"
 #include "startup/resource/DResources.h"
+#include "ui/framework/kit/UIUtilImp.h"
 
 namespace KyvGame {
 namespace {
@@ -35,6 +47,25 @@ TEST_F(BaseLibMgrTest, ToolsOutsidePlayModeLoadFromTheBuiltInsAndASecondInitKeep
     ASSERT_NE(dynamic_cast<WukGame::ResourcesImp*>(first), nullptr);
     BaseLibMgr::InitLib();
     EXPECT_EQ(WukGame::DResources::GetImp(), first);
+}
+
+// Every service of the locator has this build's implementation once the registry ran.
+TEST_F(BaseLibMgrTest, InitLibRegistersEveryService) {
+    using namespace WukGame;
+    BaseLibMgr::InitLib();
+    EXPECT_NE(dynamic_cast<ResourcesImp*>(DResources::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<HttpRequestImp*>(DHttpRequest::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<JsonImp*>(DJson::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<PlatformImp*>(DPlatform::GetImp()), nullptr);
+    EXPECT_NE(DGameClientFactory::GetImp(), nullptr);
+    EXPECT_NE(dynamic_cast<UIUtilImp*>(DUIUitl::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<SkeletonImp*>(DSkeleton::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<ScriptBehaviourImp*>(DScriptBehaviour::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<FileUtilImp*>(DFileUtil::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<CrashReportImp*>(DCrashReport::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<VoiceImImp*>(DVoiceIm::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<SmallPackageImp*>(DSmallPackage::GetImp()), nullptr);
+    EXPECT_NE(dynamic_cast<EventLogReportImp*>(DEventLogReport::GetImp()), nullptr);
 }
 
 }  // namespace

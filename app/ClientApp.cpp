@@ -117,6 +117,8 @@
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "features/shop/GameClubDataMgr.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "app/MissionsWiring.h"
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
@@ -357,16 +359,22 @@ void ClientApp::InstallServices() {
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
     LoginWiring::InstallGameClientHooks();
-    // The services this build has, in the locator's registration order.
+    // The services this build has, in the locator's registration order. The platform's plug-ins are
+    // the in-process stand-ins: the phone's Java side is not on this machine.
     InstallResources();
-    WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
-    WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
+    WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+    WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
     WukGame::DUIUitl::RegistImp(std::make_unique<WukGame::UIUtilImp>());
+    WukGame::DSkeleton::RegistImp(std::make_unique<WukGame::SkeletonImp>());
     WukGame::DScriptBehaviour::RegistImp(std::make_unique<WukGame::ScriptBehaviourImp>());
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
+    WukGame::DCrashReport::RegistImp(
+        std::make_unique<WukGame::CrashReportImp>(std::make_unique<WukGame::StandinCrashReportAgent>()));
+    WukGame::DVoiceIm::RegistImp(std::make_unique<WukGame::VoiceImImp>(std::make_unique<WukGame::StandinPhoneVoiceImSdk>()));
     WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
+    WukGame::DEventLogReport::RegistImp(std::make_unique<WukGame::EventLogReportImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
     // The switch that closes the detailed log lives in the device's flag record.
     DLogger::SetCloseLogStore([] { return ClientSaveData::Instance().GetSaveData<CommFlagSaveData>().DLogger_IsCloseLog2; },
@@ -410,10 +418,6 @@ void ClientApp::InstallPlatform() {
     WukSdkListener::Init();
     WukNativeMgr::Init();
     ObbMgr::Instance().SetObbInterface(std::make_unique<AndroidObbImp>());
-    DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
-    DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinPhoneVoiceImSdk>()));
-    DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
-    DSkeleton::RegistImp(std::make_unique<SkeletonImp>());
 
     CoreHooks::GetStatisticsName = [] { return DWukLib::GetStatisticsName(); };
     CoreHooks::GetPackageID = [] { return DWukLib::GetPackageID(); };
@@ -534,6 +538,12 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     if (!registry.Contains("GameClubDataMgr")) {
         registry.Register("GameClubDataMgr", []() -> ILogicSys& { return GameClubDataMgr::Instance(); });
+    }
+    if (!registry.Contains("LoginRewardDataMgr")) {
+        registry.Register("LoginRewardDataMgr", []() -> ILogicSys& { return LoginRewardDataMgr::Instance(); });
+    }
+    if (!registry.Contains("PrivilegeCardDataMgr")) {
+        registry.Register("PrivilegeCardDataMgr", []() -> ILogicSys& { return PrivilegeCardDataMgr::Instance(); });
     }
     RegisterBattle(registry);
     ActorsWiring::Install(registry);

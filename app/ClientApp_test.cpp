@@ -21,6 +21,7 @@
 #include "config/mgr/ParamConfigMgr.h"
 #include "core/app/DLogger.h"
 #include "core/text/LocalizationManager.h"
+#include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
 #include "engine/Prefs.h"
 #include "session/save/ClientSaveData.h"
@@ -318,13 +319,12 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     ClientApp::InstallServices();
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     ClientApp::StartMainScene();
-    EXPECT_TRUE(log().Contains("logic system 1 initialised: BehaviourSingleSystem")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 2 initialised: CameraFirstLateUpdate")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 3 initialised: DebugSys")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 4 initialised: UISys")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 5 initialised: DataCenterSys")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 6 initialised: AudioSys")) << log().Text();
-    EXPECT_TRUE(log().Contains("initialised: GameClubDataMgr")) << log().Text();
+    // Every system of the game's order is built into the client and registered in that order.
+    for (size_t i = 0; i < LogicSysRegistry::kSystemOrder.size(); ++i) {
+        const std::string line = StringFormat::Format("logic system {0} initialised: {1}", i + 1, LogicSysRegistry::kSystemOrder[i]);
+        EXPECT_TRUE(log().Contains(line)) << line << "\n" << log().Text();
+    }
+    EXPECT_TRUE(log().Contains("31 logic systems running")) << log().Text();
 
     // A game timer runs on the behaviour singletons that the first system drives.
     int fired = 0;

@@ -50,7 +50,7 @@ void BLogger::WriteText(BLogLevel level, const std::string& message) {
     BIDLogHandler* handler = Handler().get();
     if (handler == nullptr) return;
     std::string line = StringFormat::Format("{0}|{1}|", KyvGame::LogDetail::LevelName(static_cast<uint8_t>(level)),
-                                            KyvGame::LogDetail::DateText(CoreClock::LocalNow()));
+                                            KyvGame::LogDetail::FrameworkDateText(CoreClock::LocalNow()));
     line += message;
     BLogEvent event{level, std::move(line), 0.0f};
     handler->Log(event);

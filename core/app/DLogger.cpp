@@ -55,7 +55,7 @@ void DLogger::WriteText(DLogLevel level, std::string message) {
     if (handler == nullptr) return;
     std::string line = StringFormat::Format("{0}|{1}|{2}|", LogDetail::LevelName(static_cast<uint8_t>(level)),
                                             CoreClock::RealtimeSinceStartup(),
-                                            LogDetail::DateText(CoreClock::LocalNow()));
+                                            LogDetail::GameDateText(CoreClock::LocalNow()));
     line += message;
     DLogEvent event{level, std::move(line), CoreClock::RealtimeSinceStartup()};
     handler->Log(event);

@@ -25,8 +25,8 @@ public:
     virtual void Log(const DLogEvent& dLogEvent) = 0;
 };
 
-// The game's logger. A line is "LEVEL|seconds since start-up|yy-MM-dd HH:mm:ss|message" (the
-// framework logger's 24-hour clock), handed to the one installed sink. The level switch is tested before any
+// The game's logger. A line is "LEVEL|seconds since start-up|yy-MM-dd hh:mm:ss|message" (the hour on
+// the 12-hour clock, without AM/PM), handed to the one installed sink. The level switch is tested before any
 // formatting. A fatal line raises FatalLogError carrying the message: that is how an assertion
 // ends the current engine callback.
 //

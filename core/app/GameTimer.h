@@ -74,9 +74,14 @@ public:
     void Remove(GameTimer* node);
     // Forgets head and tail; the nodes keep their links.
     void Clear() { m_head = m_tail = nullptr; }
+    // The timer manager calls none of these, so its lists keep a count of 0.
+    void AddCount() { ++m_count; }
+    void DecCount(int sub) { m_count -= sub; }
+    void CheckListSize() {}
 
     GameTimer* m_head = nullptr;
     GameTimer* m_tail = nullptr;
+    int m_count = 0;
 };
 
 // The main-thread timers outside the battle: once or looping, on the scaled or unscaled clock of

@@ -19,13 +19,23 @@ std::string LevelName(uint8_t level) {
     }
 }
 
-std::string DateText(const LocalDateTime& time) {
-    const int hour = time.Hour;
+namespace {
+
+std::string DateText(const LocalDateTime& time, int hour) {
     char text[40];
     std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", ((time.Year % 100) + 100) % 100, time.Month,
                   time.Day, hour, time.Minute, time.Second);
     return text;
 }
+
+}  // namespace
+
+std::string GameDateText(const LocalDateTime& time) {
+    const int hour = time.Hour % 12;
+    return DateText(time, hour == 0 ? 12 : hour);
+}
+
+std::string FrameworkDateText(const LocalDateTime& time) { return DateText(time, time.Hour); }
 
 std::string ObjectText(const FormatArg& object) {
     if (object.GetKind() == FormatArg::Kind::Null) return "<Null>";

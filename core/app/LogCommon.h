@@ -32,8 +32,11 @@ std::array<FormatArg, sizeof...(A)> MakeArgs(const A&... args) {
 // Name of a level value as the prefix shows it; a value that is no single level reads as its number.
 std::string LevelName(uint8_t level);
 
-// "yy-MM-dd HH:mm:ss": both loggers print the 24-hour clock, so their lines read as one log.
-std::string DateText(const LocalDateTime& time);
+// "yy-MM-dd hh:mm:ss", the game logger's stamp: the hour on the 12-hour clock (01 to 12) with no
+// AM/PM marker, so 15:00 reads 03:00:00.
+std::string GameDateText(const LocalDateTime& time);
+// "yy-MM-dd HH:mm:ss", the framework logger's stamp on the 24-hour clock.
+std::string FrameworkDateText(const LocalDateTime& time);
 
 // The text of a logged object; an absent one reads "<Null>".
 std::string ObjectText(const FormatArg& object);

@@ -12,19 +12,17 @@ GameLogHandler::GameLogHandler(std::function<void(std::string_view line)> report
 void GameLogHandler::Log(const DLogEvent& dLogEvent) {
     const std::string& line = dLogEvent.Message;
     switch (dLogEvent.Level) {
-        // Info lines are the engine's plain lines: as errors they would make every log reader (and
-        // the run's failure check) count progress notes as failures.
         case DLogLevel::DEBUG:
-        case DLogLevel::INFO:
             Engine::Debug::Log(line);
             break;
+        case DLogLevel::INFO:
         case DLogLevel::ERROR:
             Engine::Debug::LogError(line);
             break;
         case DLogLevel::WARNING:
-            // Once, as a warning: an error copy of every warning would make every log reader (and the
-            // run's failure check) count it as an error.
+            // A warning shows among the warnings and among the errors.
             Engine::Debug::LogWarning(line);
+            Engine::Debug::LogError(line);
             break;
         case DLogLevel::FATAL:
             if (m_reportFatal) m_reportFatal(line);
@@ -44,14 +42,14 @@ void EngineLogHandler::Log(const BLogEvent& dLogEvent) {
     const std::string& line = dLogEvent.Message;
     switch (dLogEvent.Level) {
         case BLogLevel::DEBUG:
-        case BLogLevel::INFO:
             Engine::Debug::Log(line);
             break;
+        case BLogLevel::INFO:
         case BLogLevel::ERROR:
-        case BLogLevel::FATAL:
             Engine::Debug::LogError(line);
             break;
         case BLogLevel::WARNING:
+        case BLogLevel::FATAL:
             Engine::Debug::LogWarning(line);
             break;
         default:

@@ -8,8 +8,9 @@
 
 namespace KyvGame {
 
-// The game's sink: writes each line into the engine log once, at its level: debug and info lines
-// as plain lines, warnings as warnings, error and fatal lines as errors.
+// The game's sink: writes each line into the engine log by its level: debug lines as plain lines,
+// info, error and fatal lines as errors, a warning as a warning and then again as an error; other
+// levels (the logger's own level lines) as plain lines.
 class GameLogHandler : public IDLogHandler {
 public:
     // In the mini-game build fatal lines are also sent to the log-report service; `reportFatal`
@@ -25,7 +26,8 @@ private:
 
 namespace WukGame {
 
-// The framework's sink, with the same mapping.
+// The framework's sink: debug lines as plain lines, info and error lines as errors, warning and fatal
+// lines as warnings, other levels as plain lines.
 class EngineLogHandler : public BIDLogHandler {
 public:
     void Log(const BLogEvent& dLogEvent) override;

@@ -67,14 +67,16 @@ TEST_F(LoggerTest, PrefixesCarryLevelTimeAndDate) {
     EXPECT_EQ(m_framework->events[0].Time, 0.0f);
 }
 
-TEST_F(LoggerTest, BothPrefixesUseTheSameTwentyFourHourClock) {
+// The game's stamp is on the 12-hour clock without a marker, the framework's on the 24-hour clock.
+TEST_F(LoggerTest, GamePrefixUsesTheTwelveHourClockFrameworkPrefixTheTwentyFourHourClock) {
     struct HourCase {
         int hour;
         const char* game;
         const char* framework;
     };
-    for (HourCase c : {HourCase{15, "15:00:00", "15:00:00"}, HourCase{0, "00:00:00", "00:00:00"},
-                       HourCase{12, "12:00:00", "12:00:00"}, HourCase{23, "23:00:00", "23:00:00"}}) {
+    for (HourCase c : {HourCase{15, "03:00:00", "15:00:00"}, HourCase{0, "12:00:00", "00:00:00"},
+                       HourCase{12, "12:00:00", "12:00:00"}, HourCase{23, "11:00:00", "23:00:00"},
+                       HourCase{1, "01:00:00", "01:00:00"}, HourCase{13, "01:00:00", "13:00:00"}}) {
         m_local = LocalDateTime{2024, 3, 7, c.hour, 0, 0};
         m_game->events.clear();
         m_framework->events.clear();
@@ -243,7 +245,8 @@ TEST_F(LoggerTest, UpdateLogLevelFollowsTheCloseLogRecordOnPc) {
     EXPECT_TRUE(DLogger::IsSetLevel(8));
 }
 
-// The sinks write into the engine log with the severities of their levels.
+// The sinks' tables: the game sink writes info as an error and a warning twice (warning, then error);
+// the framework sink writes info as an error and fatal as a warning.
 TEST(LogHandlers, MapLevelsToEngineSeverities) {
     Engine::Debug::SetConsoleOutput(false);
     std::vector<Engine::LogType> seen;
@@ -257,8 +260,7 @@ TEST(LogHandlers, MapLevelsToEngineSeverities) {
                             DLogLevel::ERROR, DLogLevel::FATAL}) {
         game.Log(DLogEvent{level, "line", 0});
     }
-    // Each line once at its level: a warning is not also an error, info is not an error.
-    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Log, T::Warning, T::Error, T::Error}));
+    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Error, T::Warning, T::Error, T::Error, T::Error}));
     EXPECT_EQ(reported, std::vector<std::string>{"line"});
 
     seen.clear();
@@ -267,7 +269,7 @@ TEST(LogHandlers, MapLevelsToEngineSeverities) {
                             BLogLevel::ERROR, BLogLevel::FATAL}) {
         framework.Log(WukGame::BLogEvent{level, "line", 0});
     }
-    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Log, T::Warning, T::Error, T::Error}));
+    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Error, T::Warning, T::Error, T::Warning}));
     Engine::Debug::RemoveLogListener(token);
     Engine::Debug::SetConsoleOutput(true);
 }

@@ -11,9 +11,13 @@
 namespace ProtoBase {
 
 // The interface of every generated protocol and config record. Fields travel
-// in declaration order with no tags, lengths or padding (see PbRecordRules.h);
-// reader and writer must agree on the declaration. `cutVer` is handed on to
-// contained records and compared by none.
+// in declaration order with no tags, lengths or padding; reader and writer
+// must agree on the declaration. The generator (scripts/gen/cpp.py) writes
+// the checks: a variable array's count right after it travels (negative -6,
+// above the maximum -7), a presence byte (2 or more -7), a union's selected
+// member (absent on pack -22, created on unpack, an unknown selector does
+// nothing); the first non-zero code stops the record. `cutVer` is handed on
+// to contained records and compared by none.
 class ProtoBaseStruct {
 public:
     virtual ~ProtoBaseStruct() = default;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "core/services/StringUtility.h"
@@ -21,44 +22,39 @@ const char* KindName(const DJsonValue& value) {
     return kNames[value.index()];
 }
 
-// The value of exactly kind T; the default for a missing or null value; a type error otherwise.
+// What a getter's T holds inside a node: a string getter answers null for a missing text.
 template <class T>
-T Read(const DJsonValue* value, const char* expected, const std::string& where) {
+struct Stored {
+    using type = T;
+};
+template <>
+struct Stored<std::optional<std::string>> {
+    using type = std::string;
+};
+
+template <class T>
+constexpr const char* ExpectedKind() {
+    using S = typename Stored<T>::type;
+    if constexpr (std::is_same_v<S, DJsonDataPtr>) return "an object or array";
+    else if constexpr (std::is_same_v<S, std::string>) return "a string";
+    else if constexpr (std::is_same_v<S, int64_t>) return "an integer";
+    else return "a float";
+}
+
+// The value of exactly T's kind; T's default for a missing or null value; a type error otherwise.
+// `where` names the place, and is asked only for the error.
+template <class T, class Where>
+T Read(const DJsonValue* value, Where where) {
     if (value == nullptr || std::holds_alternative<std::monostate>(*value)) return T{};
-    if (const T* v = std::get_if<T>(value)) return *v;
-    throw DJsonTypeError("json value " + where + " is " + KindName(*value) + ", not " + expected);
-}
-
-std::string KeyText(std::string_view key) {
-    return "of key \"" + std::string(key) + "\"";
-}
-std::string IndexText(int index) {
-    return "at index " + std::to_string(index);
-}
-
-DJsonValue FromJson(const Json& j);
-
-DJsonDataPtr NodeFromJson(const Json& j) {
-    auto node = std::make_shared<DJsonData>();
-    if (j.is_object()) {
-        std::vector<DJsonData::DictEntry> dict;
-        dict.reserve(j.size());
-        for (auto it = j.begin(); it != j.end(); ++it) dict.emplace_back(it.key(), FromJson(it.value()));
-        node->SetDictData(std::move(dict));
-    } else if (j.is_array()) {
-        std::vector<DJsonValue> list;
-        list.reserve(j.size());
-        for (const Json& e : j) list.push_back(FromJson(e));
-        node->SetListData(std::move(list));
-    }
-    return node;
+    if (const auto* v = std::get_if<typename Stored<T>::type>(value)) return T(*v);
+    throw DJsonTypeError("json value " + where() + " is " + KindName(*value) + ", not " + ExpectedKind<T>());
 }
 
 DJsonValue FromJson(const Json& j) {
     switch (j.type()) {
         case Json::value_t::object:
         case Json::value_t::array:
-            return NodeFromJson(j);
+            return std::make_shared<DJsonData>(j);
         case Json::value_t::string:
             return j.get<std::string>();
         case Json::value_t::boolean:
@@ -104,17 +100,18 @@ Json ToJson(const DJsonValue& value) {
 }
 
 Json ToJson(const DJsonData& node) {
-    if (const auto* list = node.GetListData()) {
+    const DJsonData::JsonDataObject container = node.GetJsonDataObject();
+    if (const auto* list = std::get_if<const std::vector<DJsonValue>*>(&container)) {
         Json a = Json::array();
-        for (const DJsonValue& v : *list) a.push_back(ToJson(v));
+        for (const DJsonValue& v : **list) a.push_back(ToJson(v));
         return a;
     }
-    if (const auto* dict = node.GetDictData()) {
+    if (const auto* dict = std::get_if<const std::vector<DJsonData::DictEntry>*>(&container)) {
         // A node's keys are distinct, so members are appended without the map's search per key.
         Json o = Json::object();
         auto& members = static_cast<Json::object_t::Container&>(*o.get_ptr<Json::object_t*>());
-        members.reserve(dict->size());
-        for (const auto& [k, v] : *dict) members.emplace_back(k, ToJson(v));
+        members.reserve((*dict)->size());
+        for (const auto& [k, v] : **dict) members.emplace_back(k, ToJson(v));
         return o;
     }
     return nullptr;
@@ -123,6 +120,57 @@ Json ToJson(const DJsonData& node) {
 }  // namespace
 
 // ---- DJsonData ----
+
+DJsonData::DJsonData(const ReaderValue& data) {
+    if (data.is_object()) {
+        SetDictData(data);
+    } else if (data.is_array()) {
+        SetListData(data);
+    }
+}
+
+bool DJsonData::IsComplexData(const ReaderValue& data) { return data.is_object() || data.is_array(); }
+
+void DJsonData::SetListData(const ReaderValue& dataSet) {
+    std::vector<DJsonValue> list;
+    list.reserve(dataSet.size());
+    for (const Json& e : dataSet) list.push_back(FromJson(e));
+    SetListData(std::move(list));
+}
+
+void DJsonData::SetDictData(const ReaderValue& dataSet) {
+    std::vector<DictEntry> dict;
+    if (dataSet.is_object()) {
+        dict.reserve(dataSet.size());
+        for (auto it = dataSet.begin(); it != dataSet.end(); ++it) dict.emplace_back(it.key(), FromJson(it.value()));
+    }
+    SetDictData(std::move(dict));
+}
+
+DJsonData::JsonDataObject DJsonData::GetJsonDataObject() const {
+    if (m_listData) return &*m_listData;
+    if (m_dictData) return &*m_dictData;
+    return std::monostate{};
+}
+
+template <class T>
+T DJsonData::GetDataByKey(std::string_view key) const {
+    return Read<T>(FindKey(key), [key] { return "of key \"" + std::string(key) + "\""; });
+}
+
+template <class T>
+T DJsonData::GetDataByIndex(int index) const {
+    return Read<T>(FindIndex(index), [index] { return "at index " + std::to_string(index); });
+}
+
+template DJsonDataPtr DJsonData::GetDataByKey<DJsonDataPtr>(std::string_view) const;
+template std::optional<std::string> DJsonData::GetDataByKey<std::optional<std::string>>(std::string_view) const;
+template int64_t DJsonData::GetDataByKey<int64_t>(std::string_view) const;
+template float DJsonData::GetDataByKey<float>(std::string_view) const;
+template DJsonDataPtr DJsonData::GetDataByIndex<DJsonDataPtr>(int) const;
+template std::optional<std::string> DJsonData::GetDataByIndex<std::optional<std::string>>(int) const;
+template int64_t DJsonData::GetDataByIndex<int64_t>(int) const;
+template float DJsonData::GetDataByIndex<float>(int) const;
 
 std::optional<std::vector<std::string>> DJsonData::GetDictKeyList() const {
     if (!m_dictData || m_dictData->empty()) return std::nullopt;
@@ -163,41 +211,25 @@ bool DJsonData::ContainsKey(std::string_view key) const {
     return FindKey(key) != nullptr;
 }
 
-DJsonDataPtr DJsonData::GetJsonDataByKey(std::string_view key) const {
-    return Read<DJsonDataPtr>(FindKey(key), "an object or array", KeyText(key));
-}
+DJsonDataPtr DJsonData::GetJsonDataByKey(std::string_view key) const { return GetDataByKey<DJsonDataPtr>(key); }
 std::optional<std::string> DJsonData::GetStringDataByKey(std::string_view key) const {
-    const DJsonValue* v = FindKey(key);
-    if (v == nullptr || std::holds_alternative<std::monostate>(*v)) return std::nullopt;
-    return Read<std::string>(v, "a string", KeyText(key));
+    return GetDataByKey<std::optional<std::string>>(key);
 }
-int64_t DJsonData::GetInt64DataByKey(std::string_view key) const {
-    return Read<int64_t>(FindKey(key), "an integer", KeyText(key));
-}
+int64_t DJsonData::GetInt64DataByKey(std::string_view key) const { return GetDataByKey<int64_t>(key); }
 int32_t DJsonData::GetIntDataByKey(std::string_view key) const {
     return static_cast<int32_t>(static_cast<uint32_t>(GetInt64DataByKey(key)));
 }
-float DJsonData::GetFloatDataByKey(std::string_view key) const {
-    return Read<float>(FindKey(key), "a float", KeyText(key));
-}
+float DJsonData::GetFloatDataByKey(std::string_view key) const { return GetDataByKey<float>(key); }
 
-DJsonDataPtr DJsonData::GetJsonDataByIndex(int index) const {
-    return Read<DJsonDataPtr>(FindIndex(index), "an object or array", IndexText(index));
-}
+DJsonDataPtr DJsonData::GetJsonDataByIndex(int index) const { return GetDataByIndex<DJsonDataPtr>(index); }
 std::optional<std::string> DJsonData::GetStringDataByIndex(int index) const {
-    const DJsonValue* v = FindIndex(index);
-    if (v == nullptr || std::holds_alternative<std::monostate>(*v)) return std::nullopt;
-    return Read<std::string>(v, "a string", IndexText(index));
+    return GetDataByIndex<std::optional<std::string>>(index);
 }
-int64_t DJsonData::GetInt64DataByIndex(int index) const {
-    return Read<int64_t>(FindIndex(index), "an integer", IndexText(index));
-}
+int64_t DJsonData::GetInt64DataByIndex(int index) const { return GetDataByIndex<int64_t>(index); }
 int32_t DJsonData::GetIntDataByIndex(int index) const {
     return static_cast<int32_t>(static_cast<uint32_t>(GetInt64DataByIndex(index)));
 }
-float DJsonData::GetFloatDataByIndex(int index) const {
-    return Read<float>(FindIndex(index), "a float", IndexText(index));
-}
+float DJsonData::GetFloatDataByIndex(int index) const { return GetDataByIndex<float>(index); }
 
 void DJsonData::AddArrayTempData(DJsonValue value) {
     if (!m_listData) m_listData.emplace();
@@ -231,12 +263,16 @@ DJsonDataPtr JsonImp::Deserialize(std::string_view json) {
     std::string error;
     std::optional<Json> parsed = Engine::ParseOrderedJson(text, error, kMaxDepth);
     if (!parsed) return nullptr;
-    if (!parsed->is_object() && !parsed->is_array()) return nullptr;
-    return NodeFromJson(*parsed);
+    return TryDeserializeToData(*parsed);
+}
+
+DJsonDataPtr JsonImp::TryDeserializeToData(const DJsonData::ReaderValue& obj) {
+    if (!DJsonData::IsComplexData(obj)) return nullptr;
+    return std::make_shared<DJsonData>(obj);
 }
 
 std::optional<std::string> JsonImp::Serialize(const DJsonData& jsonData) {
-    if (!jsonData.IsArrayType() && !jsonData.IsTableType()) return std::nullopt;
+    if (std::holds_alternative<std::monostate>(jsonData.GetJsonDataObject())) return std::nullopt;
     return ToJson(jsonData).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

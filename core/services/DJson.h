@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,8 +39,17 @@ using DJsonValue = std::variant<std::monostate, DJsonDataPtr, std::string, int64
 class DJsonData {
 public:
     using DictEntry = std::pair<std::string, DJsonValue>;
+    // A value as the JSON reader delivers it: an object, an array or a scalar.
+    using ReaderValue = nlohmann::ordered_json;
+    // The node's container: its list when it has one, else its dictionary, else neither.
+    using JsonDataObject = std::variant<std::monostate, const std::vector<DJsonValue>*, const std::vector<DictEntry>*>;
 
     DJsonData() = default;
+    // A table node from an object, an array node from an array, an empty node from anything else.
+    explicit DJsonData(const ReaderValue& data);
+
+    // An object or an array: what becomes a node of its own.
+    static bool IsComplexData(const ReaderValue& data);
 
     int ArrayCount() const { return m_listData ? static_cast<int>(m_listData->size()) : 0; }
     bool IsArrayType() const { return m_listData.has_value(); }
@@ -47,6 +57,15 @@ public:
     // The dictionary's keys in order; null when it is missing or empty.
     std::optional<std::vector<std::string>> GetDictKeyList() const;
     bool ContainsKey(std::string_view key) const;
+
+    // The value of exactly the kind T (DJsonDataPtr, std::optional<std::string> for a string, int64_t,
+    // float) under the key; T's default (null, 0) when the node has no dictionary, the key is absent or its
+    // value is null; DJsonTypeError for any other kind. Nothing is converted.
+    template <class T>
+    T GetDataByKey(std::string_view key) const;
+    // The same for the element at the index; the default also for an index outside the list.
+    template <class T>
+    T GetDataByIndex(int index) const;
 
     DJsonDataPtr GetJsonDataByKey(std::string_view key) const;
     std::optional<std::string> GetStringDataByKey(std::string_view key) const;
@@ -92,6 +111,7 @@ public:
     void AddArrayTempData(DJsonValue value);
     void AddDictTempData(std::string_view key, DJsonValue value);
 
+    JsonDataObject GetJsonDataObject() const;
     // The containers as they are; null when absent.
     const std::vector<DJsonValue>* GetListData() const { return m_listData ? &*m_listData : nullptr; }
     const std::vector<DictEntry>* GetDictData() const { return m_dictData ? &*m_dictData : nullptr; }
@@ -100,6 +120,10 @@ public:
         m_dictData = std::move(dict);
         m_dictIndex.clear();
     }
+    // Replace the list with the array's elements (the dictionary with the object's members), in order;
+    // each nested object or array becomes a new node, built the same way.
+    void SetListData(const ReaderValue& dataSet);
+    void SetDictData(const ReaderValue& dataSet);
 
 private:
     // Dictionaries up to this size are searched in order; larger ones get an index, so a reader that
@@ -142,6 +166,8 @@ class JsonImp : public IJson {
 public:
     static constexpr int kMaxDepth = 256;
     DJsonDataPtr Deserialize(std::string_view json) override;
+    // A node for an object or an array the reader delivered; null for null and for a bare value.
+    static DJsonDataPtr TryDeserializeToData(const DJsonData::ReaderValue& obj);
     std::optional<std::string> Serialize(const DJsonData& jsonData) override;
 };
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace WukGame {
 namespace {
@@ -102,6 +105,58 @@ TEST_F(DJsonTest, SerialisingNodesBuiltByTheAdders) {
     // Member order and nesting survive a round trip.
     auto parsed = DJson::Deserialize(R"({"b":[1,{"c":true}],"a":"x"})");
     EXPECT_EQ(DJson::Serialize(*parsed), R"({"b":[1,{"c":true}],"a":"x"})");
+}
+
+// A node built from what the reader delivered: objects and arrays nest as nodes, scalars stay values,
+// and only objects and arrays become nodes at all.
+TEST_F(DJsonTest, NodesAreBuiltFromTheReadersValues) {
+    using Reader = DJsonData::ReaderValue;
+    const Reader value = Reader::parse(R"({"list":[1,{"k":"v"}],"n":null,"t":"x"})");
+    EXPECT_TRUE(DJsonData::IsComplexData(value));
+    EXPECT_TRUE(DJsonData::IsComplexData(Reader::array()));
+    EXPECT_FALSE(DJsonData::IsComplexData(Reader(5)));
+    EXPECT_FALSE(DJsonData::IsComplexData(Reader("text")));
+    EXPECT_FALSE(DJsonData::IsComplexData(Reader()));
+
+    DJsonData node(value);
+    ASSERT_TRUE(node.IsTableType());
+    EXPECT_EQ(node.GetDictKeyList(), (std::vector<std::string>{"list", "n", "t"}));
+    DJsonDataPtr list = node.GetDataByKey<DJsonDataPtr>("list");
+    ASSERT_TRUE(list && list->IsArrayType());
+    EXPECT_EQ(list->GetDataByIndex<int64_t>(0), 1);
+    EXPECT_EQ(list->GetDataByIndex<DJsonDataPtr>(1)->GetDataByKey<std::optional<std::string>>("k"), "v");
+    EXPECT_EQ(node.GetDataByKey<std::optional<std::string>>("n"), std::nullopt);
+    EXPECT_EQ(node.GetDataByKey<int64_t>("absent"), 0);
+    EXPECT_EQ(list->GetDataByIndex<int64_t>(2), 0);
+    EXPECT_THROW(node.GetDataByKey<int64_t>("t"), DJsonTypeError);
+    EXPECT_THROW(list->GetDataByIndex<float>(0), DJsonTypeError);
+
+    EXPECT_FALSE(DJsonData(Reader(5)).IsTableType());
+    EXPECT_FALSE(DJsonData(Reader(5)).IsArrayType());
+    EXPECT_TRUE(DJsonData(Reader::array()).IsArrayType());
+
+    EXPECT_TRUE(JsonImp::TryDeserializeToData(value));
+    EXPECT_FALSE(JsonImp::TryDeserializeToData(Reader()));
+    EXPECT_FALSE(JsonImp::TryDeserializeToData(Reader(1.5)));
+}
+
+// The container is the list when there is one, else the dictionary, else neither.
+TEST_F(DJsonTest, TheContainerOfANode) {
+    DJsonData fresh;
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(fresh.GetJsonDataObject()));
+    DJsonData table;
+    table.AddDictData("k", 1);
+    const DJsonData::JsonDataObject tableContainer = table.GetJsonDataObject();
+    const auto* dict = std::get_if<const std::vector<DJsonData::DictEntry>*>(&tableContainer);
+    ASSERT_NE(dict, nullptr);
+    EXPECT_EQ((*dict)->size(), 1u);
+    DJsonData array;
+    array.AddArrayData(3);
+    array.AddArrayData(4);
+    const DJsonData::JsonDataObject arrayContainer = array.GetJsonDataObject();
+    const auto* list = std::get_if<const std::vector<DJsonValue>*>(&arrayContainer);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ((*list)->size(), 2u);
 }
 
 TEST(DJsonNoServiceTest, FacadeAnswersDefaults) {

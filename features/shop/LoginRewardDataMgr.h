@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/Singleton.h"
+#include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/LoginAwardMonthCard.h"
@@ -19,7 +19,8 @@ class CSPkg;
 
 namespace KyvGame {
 
-class LoginRewardDataMgr : public Singleton<LoginRewardDataMgr> {
+// A logic system of the application: GameApp hands it the role's logout.
+class LoginRewardDataMgr : public BaseLogicSys<LoginRewardDataMgr> {
 public:
     static constexpr uint8_t kStateCanGet = 0;
     static constexpr uint8_t kStateGot = 1;
@@ -28,7 +29,7 @@ public:
     void SaveServerData(const net::CSLoginAwardData* data);
     void ResRecvHandle(const net::CSLoginAwardRes& answer);
     // Both records become new empty ones.
-    void OnRoleLogout();
+    void OnRoleLogout() override;
     bool HoldsRoleData() const { return m_loginAwardCfg != nullptr || m_loginAwardData != nullptr; }
 
     bool CheckRecvData() const;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/Singleton.h"
+#include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/LoginAwardMonthCard.h"
@@ -34,7 +34,8 @@ public:
     std::vector<std::pair<uint8_t, float>> m_privleges;
 };
 
-class PrivilegeCardDataMgr : public Singleton<PrivilegeCardDataMgr> {
+// A logic system of the application: GameApp hands it the role's logout.
+class PrivilegeCardDataMgr : public BaseLogicSys<PrivilegeCardDataMgr> {
 public:
     static constexpr uint32_t kGoodsTypeCard = 8;
 
@@ -43,7 +44,7 @@ public:
     void HandPrivilegeCardShopData(const net::CSGoodsInfoEntry& goods);
     // The cards go and the login-day red is allowed again; the rounds claimed and the last claim's
     // time are reset too, so the next role does not inherit them. Round configs stay.
-    void OnRoleLogout();
+    void OnRoleLogout() override;
     bool HoldsRoleData() const { return !m_order.empty() || m_nowRound != 0 || m_lastGainPrizeTime != 0; }
 
     std::vector<PrivilegeCard*> GetPrivilegeCardList() const;
