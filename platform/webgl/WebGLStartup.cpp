@@ -161,16 +161,11 @@ Engine::Routine WebGLStartup::Run(WukGame::XGameStartup& startup) {
     startup.ShowText(StartupText(T::ID_STARTUP_GAME_ETNERING));
     startup.ShowProgressBar(false);
     StartupHooks::Report("event_start_enter_game");
-    WukGame::XGameStartup::InitCustomAbVfs();
-    bool loaderReady = true;
-    if (StartupHooks::InitAssetBundleLoader) {
-        auto inited = std::make_shared<bool>(false);
-        Engine::Routine loaderInit = StartupHooks::InitAssetBundleLoader(inited);
-        co_await std::move(loaderInit);
-        loaderReady = *inited;
-    }
+    auto loaderReady = std::make_shared<bool>(false);
+    Engine::Routine loaderInit = WukGame::XGameStartup::InitVfsAndLoader(loaderReady);
+    co_await std::move(loaderInit);
     WukGame::AssetBundleLoader* loader = WukGame::AssetBundleLoader::Instance();
-    if (!loaderReady || loader == nullptr) {
+    if (!*loaderReady || loader == nullptr) {
         StartupHooks::Report("event_fail_enter_game", -1, "AssetBundleLoader.Init failed");
         startup.ShowText("进入游戏失败(资源错误)");
         co_return;

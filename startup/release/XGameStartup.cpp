@@ -561,21 +561,26 @@ Engine::Routine XGameStartup::DelayLoadScene() {
     co_await Engine::NextFrame{};
     BTickWatcher reportWatch;
     StartupHooks::Report("event_start_enter_game");
-    InitCustomAbVfs();
-    bool loaderReady = true;
-    if (StartupHooks::InitAssetBundleLoader) {
-        auto inited = std::make_shared<bool>(false);
-        Engine::Routine loaderInit = StartupHooks::InitAssetBundleLoader(inited);
-        co_await std::move(loaderInit);
-        loaderReady = *inited;
-    }
-    if (!loaderReady) {
+    auto loaderReady = std::make_shared<bool>(false);
+    Engine::Routine loaderInit = InitVfsAndLoader(loaderReady);
+    co_await std::move(loaderInit);
+    if (!*loaderReady) {
         StartupHooks::Report("event_fail_enter_game", -1, "AssetBundleLoader.Init failed");
         ShowText("进入游戏失败(资源错误)");
         co_return;
     }
     Engine::Routine enter = EnterMainScene(reportWatch);
     co_await std::move(enter);
+}
+
+Engine::Routine XGameStartup::InitVfsAndLoader(std::shared_ptr<bool> ready) {
+    InitCustomAbVfs();
+    *ready = true;
+    if (!StartupHooks::InitAssetBundleLoader) co_return;
+    auto inited = std::make_shared<bool>(false);
+    Engine::Routine loaderInit = StartupHooks::InitAssetBundleLoader(inited);
+    co_await std::move(loaderInit);
+    *ready = *inited;
 }
 
 Engine::Routine XGameStartup::EnterMainScene(BTickWatcher reportWatch) {

@@ -111,6 +111,9 @@ public:
     // The web driver alone, on the WebGL platform; outside it a system without drivers.
     static std::unique_ptr<VfsSystem> VfsWebGLCreateAbSystem();
     static void InitCustomAbVfs();
+    // The bundle file system of the platform, then the bundle loader through its hook; `ready` says
+    // whether the loader came up (true without a hook).
+    static Engine::Routine InitVfsAndLoader(std::shared_ptr<bool> ready);
     // The bundle names of the persist list, registered as bundles that stay loaded.
     static bool LoadAbCacheConfig(const std::vector<uint8_t>& data);
     // The screen's images that show the release pictures "logo" and "start".
