@@ -57,7 +57,7 @@ run "$work/out1" android
 expect "$work/out1" "mini-game host: the web player on Android, its storage in $work/run/minigame-storage.json" \
   "mini-game build: the web player, the web platform on Android, web mode, the host's config \"isH5\":1" \
   "mini-game start-up: the base config of channel c1, version 1.2.3" \
-  "mini-game start-up: the pictures' addresses: logo $url" \
+  "mini-game start-up: the pictures' addresses: logo ${url%/version}/minigame/logo.png" \
   "mini-game start-up: the web file system over " "mini-game start-up: the start-up preload holds " \
   "mini-game start-up: the file cache holds 1 start-up files" \
   "stage start-up: reached" "stage version check: reached" \
