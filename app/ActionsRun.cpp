@@ -71,6 +71,11 @@
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
+#include "features/welfare/cards/GameClubMainUI.h"
+#include "features/shop/GameClubDataMgr.h"
+#include "app/MiniGameWiring.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "platform/VoiceIm.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
@@ -149,6 +154,9 @@ struct ActionDef {
     bool befriends = false;
     // The answer says there was nothing to do: the reason the action is skipped with, else empty.
     std::function<std::string()> nothingToDo = nullptr;
+    // A mini-game action: its answer may change what the host and the game's web service counted,
+    // which other actions leave unlisted (the game club page uploads again whenever it shows).
+    bool miniGame = false;
 };
 
 // A step that is pressed once its control is there.
@@ -183,6 +191,8 @@ struct RunState {
     // The wait for another role's greeting before the tour: when it began, and whether it is over.
     float greetingSince = -1;
     bool greetingAwaited = false;
+    // The mini-game build's share of a drawn hero, pressed once a run.
+    bool sharedDrawnHero = false;
 };
 
 RunState& R() {
@@ -255,6 +265,10 @@ ActionsRun::Snapshot Take() {
         if (line.isSelfSend) ++said;
     s.worldChat = said;
     s.friends = static_cast<int64_t>(FriendMgr::Instance().GetFriendListData().size());
+    if (WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host()) {
+        s.subscriptions = static_cast<int64_t>(host->subscribeRequests.size());
+        s.clubUploads = GameClubDataMgr::Instance().UploadsAnswered();
+    }
     return s;
 }
 
@@ -1149,6 +1163,68 @@ std::vector<ActionDef> MoreActions() {
     return list;
 }
 
+// The mini-game build's actions: a touch on the sign-in page, which its subscription listener turns
+// into the host's subscription dialog (the choices reported to the game's web service), and the game
+// club page's upload of the club data the host hands out, then a task's page opened in the host, after
+// which the host shows the game again and the page fetches the data again.
+std::vector<ActionDef> MiniGameActions() {
+    auto welfare = [](GameMainUI& hud, std::string& why) {
+        MainLevelPage* page = hud.LevelPage();
+        auto* entry = page ? dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(ResDef::FuncType::FUNC_TYPE_HERO_WELFARE)) : nullptr;
+        return Press(entry && entry->IsVisible() ? OwnButton(entry) : nullptr, "the main screen's welfare", why);
+    };
+    auto tab = [](int32_t id, const char* what) {
+        return Once([id, what](UIWindow& w, std::string& why) {
+            auto* ui = dynamic_cast<HeroWelfareMainUI*>(&w);
+            SwitchTabItem* item = ui && ui->PageMgr() ? ui->PageMgr()->GetTabById(id) : nullptr;
+            if (item == nullptr) {
+                why = std::string("the welfare window has no ") + what;
+                return false;
+            }
+            return Press(OwnButton(item), what, why);
+        });
+    };
+    std::vector<ActionDef> list;
+    list.push_back({"sign-in subscribe", "HeroWelfareMainUI", welfare,
+                    {tab(kSignInTab, "the sign-in tab"), [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<HeroWelfareMainUI*>(&w);
+                         if (ui == nullptr || ui->PageMgr() == nullptr || ui->PageMgr()->GetChildPage<SignInPage>() == nullptr) {
+                             why = "the sign-in page is not shown";
+                             return Outcome::NotYet;
+                         }
+                         MiniGameWiring::Touch("the sign-in page");
+                         return Outcome::Pressed;
+                     }},
+                    [] { return Take().subscriptions > R().before.subscriptions; }, std::nullopt, false, nullptr, true});
+    list.push_back({"game club upload", "HeroWelfareMainUI", welfare,
+                    {tab(GameClubMainUI::kPageId, "the game club tab"), [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<HeroWelfareMainUI*>(&w);
+                         GameClubMainUI* page = ui && ui->PageMgr() ? ui->PageMgr()->GetChildPage<GameClubMainUI>() : nullptr;
+                         if (page == nullptr || page->Rows().empty()) {
+                             why = "the game club page shows no task";
+                             return Outcome::NotYet;
+                         }
+                         if (GameClubDataMgr::Instance().UploadsAnswered() <= R().before.clubUploads) {
+                             why = "the game club data was not uploaded";
+                             return Outcome::NotYet;
+                         }
+                         // A task's page, opened in the host; coming back, the page fetches the data again.
+                         for (GameClubItem* row : page->Rows())
+                             if (row != nullptr && TourPressable(row->m_btnGoToJump.get()))
+                                 return Press(row->m_btnGoToJump.get(), StringFormat::Format("the go of club task {0}", row->TaskId()), why)
+                                            ? Outcome::Pressed
+                                            : Outcome::NotYet;
+                         return Outcome::Pressed;
+                     }},
+                    [] {
+                        const WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host();
+                        return host != nullptr && GameClubDataMgr::Instance().UploadsAnswered() > R().before.clubUploads &&
+                               (host->openedPages.empty() || host->showEvents > 0);
+                    },
+                    std::nullopt, false, nullptr, true});
+    return list;
+}
+
 std::vector<ActionDef> Actions() {
     std::vector<ActionDef> list;
     list.push_back({"summon one", "DrawCardMainUI", StartSummon,
@@ -1422,6 +1498,8 @@ std::vector<ActionDef> Actions() {
                     [] { return Take().signedDays > R().before.signedDays; }});
     for (ActionDef& action : MoreActions()) list.push_back(std::move(action));
     list.push_back(VoiceMessage());
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame())
+        for (ActionDef& action : MiniGameActions()) list.push_back(std::move(action));
     return list;
 }
 
@@ -1522,6 +1600,8 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     add("equipment slot levels", before.slotLevels, after.slotLevels);
     add("head frame", before.headFrame, after.headFrame);
     add("friends", before.friends, after.friends);
+    add("subscription dialogs", before.subscriptions, after.subscriptions);
+    add("game club uploads", before.clubUploads, after.clubUploads);
     return out;
 }
 
@@ -1554,9 +1634,24 @@ bool ActionsRun::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     switch (s.phase) {
         case Phase::Closing:
-            // The drawn heroes' display stays over everything until the player skips it.
+            // The drawn heroes' display stays over everything until the player skips it. In the mini-game
+            // build the player first shares the screen to the game club, once a run.
             if (auto* display = dynamic_cast<DrawCardDisplayHeroUI*>(top); display != nullptr && ++s.closeLooks < kCloseLooks) {
                 std::string why;
+                Engine::Button* share = display->m_btnShareToGameClub.get();
+                // The share shows with the hero, a moment after the display opens.
+                const bool shareOffered = !s.sharedDrawnHero && share != nullptr && share->sceneObject() != nullptr &&
+                                          share->sceneObject()->activeSelf();
+                if (shareOffered && !TourPressable(share) && s.closeLooks < kCloseLooks / 2) return true;
+                if (shareOffered && TourPressable(share)) {
+                    s.sharedDrawnHero = true;
+                    const WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host();
+                    const int before = host ? host->gameCenterShares : 0;
+                    Press(share, "the drawn hero's share to the game club", why);
+                    Engine::Debug::Log(StringFormat::Format("action: drawn hero share done (game centre shares {0} -> {1})", before,
+                                                            host ? host->gameCenterShares : 0));
+                    return true;
+                }
                 if (!Press(display->m_btnJump.get(), "skip the drawn heroes", why)) Press(display->m_btnNext.get(), "the next drawn hero", why);
                 return true;
             }
@@ -1630,6 +1725,10 @@ bool ActionsRun::Step() {
             }
             Snapshot now = Take();
             if (!action.befriends) now.friends = s.before.friends;
+            if (!action.miniGame) {
+                now.subscriptions = s.before.subscriptions;
+                now.clubUploads = s.before.clubUploads;
+            }
             const std::string changes = Changes(s.before, now);
             const bool answered = action.answered ? action.answered() : !changes.empty();
             if (!answered) {

@@ -43,6 +43,9 @@ public:
         int64_t heroStars = -1, achievesClaimed = -1, equipWorn = -1, slotLevels = -1;
         // The worn head frame; the friends.
         int64_t headFrame = -1, friends = -1;
+        // In the mini-game build: the subscription dialogs the host showed and the game club uploads
+        // the game's web service answered.
+        int64_t subscriptions = -1, clubUploads = -1;
     };
     // The skip reason of a friend request the server refused as already applied to (its tip is the
     // refusal's text), else empty.

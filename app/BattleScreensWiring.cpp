@@ -1,4 +1,5 @@
 #include "app/BattleScreensWiring.h"
+#include "app/MiniGameWiring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -429,6 +430,8 @@ bool BattleScreensWiring::PlayStep() {
         }
         if (!s.resultClosed && RunClock::Seconds() - s.resultAt >= kResultLook) {
             s.resultClosed = true;
+            // In the mini-game build the host hears the touch of the press first.
+            MiniGameWiring::Touch("the result window");
             Engine::Debug::Log("player: close the result window");
             if (result->m_btnClose && WidgetUtil::Shown(result->m_btnClose)) {
                 result->m_btnClose->onClick.Invoke();

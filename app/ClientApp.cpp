@@ -22,6 +22,7 @@
 #include "core/app/DLogger.h"
 #include "core/app/GameApp.h"
 #include "core/app/LogHandlers.h"
+#include "core/app/GameCoreConfig.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/app/ScriptApp.h"
 #include "core/services/DEngineUtil.h"
@@ -40,6 +41,8 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/FrameHooks.h"
+#include "engine/Files.h"
+#include "engine/JsonParse.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
 #include "platform/CrashReport.h"
@@ -55,6 +58,8 @@
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
 #include "platform/SDKCallback.h"
+#include "platform/standin/StandinMiniGameHost.h"
+#include "platform/webgl/WebGLHelper.h"
 #include "platform/webgl/WebGLLogReport.h"
 #include "startup/release/GameMain.h"
 #include "startup/release/ObbDownBehaviour.h"
@@ -181,7 +186,7 @@ double ProcessCpuMicros() {
 std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
            "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
-           "                  [--font FILE] [--verbose] [--pages] [--help]\n"
+           "                  [--font FILE] [--verbose] [--pages] [--mini-game [ios|android]] [--help]\n"
            "  --frames N          stop after N frames at most; stopped short of the game, exit 1 naming the first\n"
            "                      stage not reached\n"
            "  --run-root DIR      folder for everything the client writes, one client at a time\n"
@@ -196,6 +201,9 @@ std::string ClientApp::Usage() {
            "  --font FILE         the font of the texts in those pictures (default: the installed CJK font)\n"
            "  --verbose           list the hooks still at their default and, at the end, the missing text ids\n"
            "  --pages             the tour presses every tab of each window it opens and logs the page each shows\n"
+           "  --mini-game [ios]   run as the mini-game build on the web player over the stand-in mini-game host,\n"
+           "                      on an Android phone or with ios on an iPhone; --package is then the mini-game's\n"
+           "                      package folder\n"
            "The stand-in servers of a local run are started by scripts/run.\n";
 }
 
@@ -251,6 +259,11 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.pages = true;
         } else if (arg == "--auto-confirm") {
             options.autoConfirm = true;
+        } else if (arg == "--mini-game") {
+            options.miniGame = true;
+            // The phone system it runs on, when named.
+            if (i + 1 < argc && (std::string_view(argv[i + 1]) == "ios" || std::string_view(argv[i + 1]) == "android"))
+                options.miniGameIos = std::string_view(argv[++i]) == "ios";
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
@@ -261,6 +274,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
 
 namespace {
 bool g_servicesInstalled = false;
+ClientApp::Build g_build;
+uint64_t g_hostPump = 0;
 
 // The battle world under the HUD in the pictures, with the damage numbers floating over it.
 bool DrawBattleWorld(Engine::RgbaImage& picture) {
@@ -352,9 +367,57 @@ std::function<void()> PoseSettledWindows() {
 }
 }  // namespace
 
+void ClientApp::SetBuild(Build build) { g_build = std::move(build); }
+
+const ClientApp::Build& ClientApp::CurrentBuild() { return g_build; }
+
+std::string ClientApp::MiniGameConfigText(const std::string& packageConfig, const std::string& versionUrl) {
+    std::string error;
+    std::optional<nlohmann::ordered_json> config = Engine::ParseOrderedJson(packageConfig, error);
+    if (!config || !config->is_object()) return packageConfig;
+    auto originOf = [](const std::string& url) {
+        const size_t at = url.find("://");
+        if (at == std::string::npos) return std::string();
+        const size_t slash = url.find('/', at + 3);
+        return slash == std::string::npos ? url : url.substr(0, slash);
+    };
+    const std::string from = config->contains("verurl") && (*config)["verurl"].is_string() ? originOf((*config)["verurl"].get<std::string>())
+                                                                                           : std::string();
+    const std::string to = originOf(versionUrl);
+    if (versionUrl.empty() || to.empty()) return config->dump(1);
+    (*config)["verurl"] = versionUrl;
+    if (from.empty()) return config->dump(1);
+    for (auto& [key, value] : config->items()) {
+        if (!value.is_string() || key == "verurl") continue;
+        const std::string text = value.get<std::string>();
+        if (text.rfind(from + "/", 0) == 0) value = to + text.substr(from.size());
+    }
+    return config->dump(1);
+}
+
+std::string ClientApp::MiniGameSwitchesDisagree() {
+    std::string wrong;
+    auto check = [&wrong](bool ok, const char* what) {
+        if (!ok) wrong += (wrong.empty() ? "" : "; ") + std::string(what);
+    };
+    check(Engine::Application::platform() == Engine::RuntimePlatform::WebGLPlayer, "the engine is not the web player");
+    check(WukGame::DPlatform::IsWebGLPlatform() && WukGame::DPlatform::IsWebGLMode(), "the platform service is not the web one");
+    check(WukGame::GameCoreConfig::RunWebGLMode(), "the resources are not in web mode");
+    check(WebGLMiniGame::MiniGameLib::IsMiniGame(), "no mini-game host is registered");
+    check(WukGame::DPlatform::IsIosPlatform() == WebGLMiniGame::MiniGameLib::IsIosPlatform(),
+          "the platform service and the host name different phone systems");
+    std::string error;
+    std::optional<nlohmann::json> config = Engine::ParseJson(WebGLMiniGame::MiniGameLib::Lib().GetConfigText(), error);
+    check(config && config->is_object() && config->value("isH5", 0) == 1, "the host's configuration text does not say \"isH5\":1");
+    return wrong;
+}
+
 void ClientApp::InstallServices() {
     if (g_servicesInstalled) return;
     g_servicesInstalled = true;
+    // The web mode of the resources is the build's from the start: every reader of the flag, the UI's
+    // preloader among them, sees the same answer for the whole run.
+    WukGame::GameCoreConfig::SetRunWebGL(g_build.miniGame);
     WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
@@ -364,7 +427,11 @@ void ClientApp::InstallServices() {
     InstallResources();
     WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
-    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+    if (g_build.miniGame) {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::WebGLPlatformImp>(g_build.ios));
+    } else {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+    }
     WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
     WukGame::DUIUitl::RegistImp(std::make_unique<WukGame::UIUtilImp>());
     WukGame::DSkeleton::RegistImp(std::make_unique<WukGame::SkeletonImp>());
@@ -405,8 +472,51 @@ void ClientApp::UninstallServicesForTests() {
     DVoiceIm::Unregist();
     DEventLogReport::Unregist();
     DSkeleton::Unregist();
+    WebGLMiniGame::MiniGameLib::Unregist();
+    WebGLMiniGame::DWebGLHelper::Unregist();
+    WebGLMiniGame::DWebGLLogReport::Unregist();
+    if (g_hostPump != 0) Engine::RemoveFrameHook(g_hostPump);
+    g_hostPump = 0;
+    WukGame::GameCoreConfig::SetRunWebGL(false);
+    g_build = {};
     g_servicesInstalled = false;
 }
+
+namespace {
+
+// The mini-game build's host, its web preload helper and its log report. The host keeps its storage
+// in the run folder and answers in the frame after each question.
+void InstallMiniGameHost(const ClientApp::Build& build) {
+    auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    host->platform = build.ios ? "ios" : "android";
+    host->deviceOS = build.ios ? "iOS 16.0" : "Android 10";
+    host->deviceModel = build.ios ? "iPhone 13" : "HeadlessHost";
+    host->openID = "standin-open-id";
+    host->appID = "standin-mini-game";
+    // The player keeps the game's messages coming, and the host holds club data to hand out.
+    host->subscribeMainSwitch = true;
+    host->clubData = "standin-club-data";
+    host->KeepStorageIn("minigame-storage.json");
+    // The package's base config, as the host hands it to the game.
+    const std::string configPath = Engine::Application::dataPath() + "/Config.bytes";
+    std::optional<std::string> packageConfig = Engine::Files::ReadAllText(configPath);
+    if (!packageConfig) Engine::Debug::LogError("the mini-game package has no base config: " + configPath);
+    host->configText = ClientApp::MiniGameConfigText(packageConfig.value_or(std::string()), build.versionUrl);
+    host->logLine = [](const std::string& line) { Engine::Debug::Log(line); };
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(host));
+    // The host answers at the start of each frame.
+    if (g_hostPump != 0) Engine::RemoveFrameHook(g_hostPump);
+    g_hostPump = Engine::AddFrameHook(Engine::FrameStage::Input, [] {
+        if (auto* h = dynamic_cast<WebGLMiniGame::StandinMiniGameHost*>(WebGLMiniGame::MiniGameLib::GetImp())) h->Pump();
+    });
+    static WebGLMiniGame::BundleLoaderPreload loaderPreload;
+    WebGLMiniGame::DWebGLHelper::RegistImp(std::make_unique<WebGLMiniGame::WebGLHelperImp>(&loaderPreload));
+    WebGLMiniGame::DWebGLLogReport::RegistImp(std::make_unique<WebGLMiniGame::WebGlLogReport>());
+    Engine::Debug::Log(StringFormat::Format("mini-game host: the web player on {0}, its storage in {1}", build.ios ? "iOS" : "Android",
+                                            Engine::Application::runRoot() + "/minigame-storage.json"));
+}
+
+}  // namespace
 
 void ClientApp::InstallPlatform() {
     using namespace WukGame;
@@ -418,6 +528,7 @@ void ClientApp::InstallPlatform() {
     WukSdkListener::Init();
     WukNativeMgr::Init();
     ObbMgr::Instance().SetObbInterface(std::make_unique<AndroidObbImp>());
+    if (g_build.miniGame) InstallMiniGameHost(g_build);
 
     CoreHooks::GetStatisticsName = [] { return DWukLib::GetStatisticsName(); };
     CoreHooks::GetPackageID = [] { return DWukLib::GetPackageID(); };
@@ -608,11 +719,13 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
         }
     };
     InstallServices();
-    // The base config comes from the package; a version-check address given to the program replaces
-    // the one the package was built with.
-    WukGame::AssetVersionMgr& versions = WukGame::AssetVersionMgr::Instance();
-    if (!versions.Init())
-        Engine::Debug::LogError("the base config could not be read from the package: " + versions.error());
+    // The base config comes from the package (the mini-game's from its host, at its start-up); a
+    // version-check address given to the program replaces the one the package was built with.
+    if (!g_build.miniGame) {
+        WukGame::AssetVersionMgr& versions = WukGame::AssetVersionMgr::Instance();
+        if (!versions.Init())
+            Engine::Debug::LogError("the base config could not be read from the package: " + versions.error());
+    }
     if (!options.versionUrl.empty()) WukGame::BaseConfigInfo::VerCheckUrl = options.versionUrl;
     if (!options.loginUrl.empty()) {
         LoginWiring::UseLoginServices(options.loginUrl);
@@ -687,12 +800,15 @@ int ClientApp::Run(const Options& options) {
     Engine::EngineConfig config;
     config.runRoot = options.runRoot;
     config.dataPath = options.package;
+    if (options.miniGame) config.profile = "webgl";
+    SetBuild({options.miniGame, options.miniGameIos, options.versionUrl});
     config.resourcesFolder = options.resources;
     config.fontFile = options.font;
     Engine::Initialize(std::move(config));
     WatchBuiltinFallbacks();
     WireClock();
     RunStages stages;
+    stages.SetMiniGame(options.miniGame);
     g_stages = &stages;
     if (Screenshots::Started()) {
         Screenshots::SetWorldPainter(PaintBattleWorld);
@@ -738,6 +854,16 @@ int ClientApp::Run(const Options& options) {
     }
     InstallServices();
     RegisterLogicSystems(LogicSysRegistry::Global());
+    if (options.miniGame) {
+        // The four switches of the build agree from the first frame, or the run is not the mini-game's.
+        if (std::string wrong = MiniGameSwitchesDisagree(); !wrong.empty()) {
+            stages.Fail("the mini-game build's switches disagree: " + wrong);
+        } else {
+            Engine::Debug::Log(StringFormat::Format(
+                "mini-game build: the web player, the web platform on {0}, web mode, the host's config \"isH5\":1",
+                options.miniGameIos ? "iOS" : "Android"));
+        }
+    }
     if (options.verbose) {
         const std::vector<std::string> defaults = DefaultHooks();
         std::string line = StringFormat::Format("{0} hooks at their default:", defaults.size());

@@ -49,12 +49,34 @@ public:
         bool autoConfirm = false;
         // Prints the usage and stops.
         bool help = false;
+        // Runs as the mini-game build on the web player, over the stand-in mini-game host (on an iPhone
+        // with "--mini-game ios").
+        bool miniGame = false;
+        bool miniGameIos = false;
     };
+
+    // The build the client runs as: the phone's, or the mini-game build on the web player over the
+    // stand-in host, on an iPhone or an Android phone. Chosen before the services are installed; the
+    // version-check address goes into the host's configuration text.
+    struct Build {
+        bool miniGame = false;
+        bool ios = false;
+        std::string versionUrl;
+    };
+    static void SetBuild(Build build);
+    static const Build& CurrentBuild();
+    // The host's configuration text: the mini-game package's base config, its version-check address
+    // replaced by the one given and its other addresses on that check's server moved with it.
+    static std::string MiniGameConfigText(const std::string& packageConfig, const std::string& versionUrl);
+    // Whether the four switches of the mini-game build agree: the engine's web player, the web
+    // platform service on the host's phone system, the web mode of the resources and a registered host
+    // whose configuration text says "isH5":1. Empty when they do, else what disagrees.
+    static std::string MiniGameSwitchesDisagree();
 
     // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
     // "--login-url URL", "--account-file FILE", "--auto-confirm", "--screenshots DIR", "--font FILE",
-    // "--verbose", "--pages" and "--help"; false with a message for anything else, an option's value missing or
-    // another option in its place.
+    // "--verbose", "--pages", "--mini-game [ios|android]" and "--help"; false with a message for anything
+    // else, an option's value missing or another option in its place.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
     // The options in a few lines, for --help and argument errors.
     static std::string Usage();
@@ -79,7 +101,9 @@ public:
     // Bundle mode without the start-up scene, as the start-up enters it: the bundle settings, the file
     // system over the external folder and the package, the loader and the persistent bundles. Sets *ready.
     static Engine::Routine EnterBundleMode(std::shared_ptr<bool> ready);
-    // The platform bridge over its stand-ins, the services behind it and core's platform hooks.
+    // The platform bridge over its stand-ins, the services behind it and core's platform hooks; in the
+    // mini-game build also the stand-in host (pumped every frame), the web preload helper and the web
+    // log report.
     static void InstallPlatform();
     // The start-up's platform, analytics and crash-reporter hooks, and the platform's 7z extractor.
     static void InstallStartupHooks();

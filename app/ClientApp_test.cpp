@@ -23,7 +23,16 @@
 #include "core/text/LocalizationManager.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
+#include "core/app/GameCoreConfig.h"
+#include "core/services/DPlatform.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/JsonParse.h"
 #include "engine/Prefs.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/webgl/WebGLHelper.h"
+#include "platform/webgl/WebGLLogReport.h"
+#include "ui/framework/UIResources.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "engine/SceneObject.h"
@@ -105,6 +114,47 @@ TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     for (const char* option : {"--frames", "--login-url", "--account-file", "--screenshots", "--font", "--verbose", "--pages", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+TEST(ClientAppArgumentsTest, TheMiniGameBuildAndItsPhoneSystem) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok, miniGame, ios;
+        int frames;
+    } cases[] = {
+        {{"gameclient", "--mini-game"}, true, true, false, 0},
+        {{"gameclient", "--mini-game", "ios", "--frames", "9"}, true, true, true, 9},
+        {{"gameclient", "--mini-game", "android"}, true, true, false, 0},
+        {{"gameclient", "--mini-game", "--frames", "4"}, true, true, false, 4},
+        // Anything else after it is an argument of its own.
+        {{"gameclient", "--mini-game", "iphone"}, false, true, false, 0},
+        {{"gameclient"}, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        ClientApp::Options options;
+        std::string error;
+        EXPECT_EQ(ClientApp::ParseArguments(static_cast<int>(c.args.size()), c.args.data(), options, error), c.ok) << error;
+        if (!c.ok) continue;
+        EXPECT_EQ(options.miniGame, c.miniGame);
+        EXPECT_EQ(options.miniGameIos, c.ios);
+        EXPECT_EQ(options.frames, c.frames);
+    }
+    EXPECT_NE(ClientApp::Usage().find("--mini-game [ios"), std::string::npos);
+}
+
+// The host's base config is the package's with the version check given to the program, and the
+// addresses on that check's server follow it.
+TEST(ClientAppMiniGameTest, TheHostsConfigFollowsTheVersionCheck) {
+    const std::string package = R"({"channel":"c1","verurl":"http://127.0.0.1:18080/version","isH5":1,)"
+                                R"("downlogo_url":"http://127.0.0.1:18080/minigame/logo.png","video_url":"https://cdn.test/v/"})";
+    std::string error;
+    auto text = Engine::ParseJson(ClientApp::MiniGameConfigText(package, "http://127.0.0.1:4242/version"), error);
+    ASSERT_TRUE(text && text->is_object()) << error;
+    EXPECT_EQ((*text)["verurl"], "http://127.0.0.1:4242/version");
+    EXPECT_EQ((*text)["downlogo_url"], "http://127.0.0.1:4242/minigame/logo.png");
+    EXPECT_EQ((*text)["video_url"], "https://cdn.test/v/") << "another server's address stays";
+    EXPECT_EQ((*text)["isH5"], 1);
+    EXPECT_EQ(ClientApp::MiniGameConfigText("not json", "http://x/version"), "not json");
 }
 
 // The account file is named by whoever starts the run: a FIFO, an endless device or a huge file end
@@ -300,6 +350,90 @@ TEST_F(ClientSettingsTest, BuildSettingsComeFromTheStoredSettingsAndTheStoresAre
     EXPECT_EQ(TimeUtil::GetCanFeedBackCoolTime(), 60) << "the sample's cool-down";
     TimeUtil::LastFeedBackTime = 0;
     TimeUtil::SetRealtimeSource({});
+}
+
+// The UI's preloader answers the web mode at each window, not the mode the resources were installed
+// in: a mode switched on later is the mode every window then sees.
+TEST_F(ClientSettingsTest, TheUIPreloaderFollowsTheWebModeItFindsAtEachWindow) {
+    ClientApp::InstallServices();
+    ASSERT_NE(DUIDepend::GetImp(), nullptr);
+    EXPECT_EQ(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr) << "native windows open at once";
+    class Helper final : public WebGLMiniGame::IWebGLHelper {
+    public:
+        void BeginPreload() override {}
+        void AddPreloadAsset(const std::string&, WebGLMiniGame::AssetBundleLoadFromType, const std::string& path, int32_t,
+                             bool) override {
+            paths.push_back(path);
+        }
+        WebGLMiniGame::PreloadOperPtr EndPreload(int32_t, WebGLMiniGame::PreloadFailCallback) override {
+            return std::make_shared<WebGLMiniGame::WebGLHelperPreloadAsyncOper>();
+        }
+        void ClearPreloadAsset(const std::string&) override {}
+        bool IsCurrInPreload(const std::string&) override { return false; }
+        int32_t GetPreloadResourceCount() override { return 0; }
+        std::vector<std::string> paths;
+    } helper;
+    WebGLMiniGame::DWebGLHelper::RegistImp(&helper);
+    WukGame::GameCoreConfig::SetRunWebGL(true);
+    EXPECT_NE(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr);
+    EXPECT_EQ(helper.paths.front(), "UI/GameMainUI");
+    WukGame::GameCoreConfig::SetRunWebGL(false);
+    WebGLMiniGame::DWebGLHelper::Unregist();
+}
+
+// The mini-game build on the web player: from the services on, the engine, the platform service,
+// the resources' mode and the host agree that this is the mini-game build, on the host's phone system.
+class ClientMiniGameBuildTest : public Engine::Testing::EngineFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override {
+        config.profile = "webgl";
+        config.dataPath = runRoot() / "minigame";
+        std::filesystem::create_directories(runRoot() / "minigame");
+        std::ofstream(runRoot() / "minigame" / "Config.bytes")
+            << R"({"channel":"c1","verurl":"http://127.0.0.1:18080/version","isH5":1,"login_url":"http://127.0.0.1:18080/minigame/login.png"})";
+    }
+    void TearDown() override {
+        Testing::LeaveGameLogic();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ClientMiniGameBuildTest, TheFourSwitchesAgreeFromTheServicesOn) {
+    ClientApp::SetBuild({.miniGame = true, .ios = true, .versionUrl = "http://127.0.0.1:5151/version"});
+    ClientApp::InstallServices();
+    EXPECT_EQ(ClientApp::MiniGameSwitchesDisagree(), "");
+    EXPECT_EQ(Engine::Application::platform(), Engine::RuntimePlatform::WebGLPlayer);
+    EXPECT_TRUE(WukGame::DPlatform::IsWebGLPlatform());
+    EXPECT_TRUE(WukGame::DPlatform::IsIosPlatform());
+    EXPECT_TRUE(WebGLMiniGame::MiniGameLib::IsIosPlatform());
+    EXPECT_TRUE(WukGame::GameCoreConfig::RunWebGLMode());
+    ASSERT_TRUE(WebGLMiniGame::MiniGameLib::IsMiniGame());
+    std::string error;
+    auto config = Engine::ParseJson(WebGLMiniGame::MiniGameLib::GetConfigText(), error);
+    ASSERT_TRUE(config && config->is_object()) << error;
+    EXPECT_EQ((*config)["isH5"], 1);
+    EXPECT_EQ((*config)["verurl"], "http://127.0.0.1:5151/version");
+    EXPECT_EQ((*config)["login_url"], "http://127.0.0.1:5151/minigame/login.png");
+    // The web services are the build's, and none is left at its default.
+    EXPECT_NE(WebGLMiniGame::DWebGLHelper::GetImp(), nullptr);
+    EXPECT_NE(WebGLMiniGame::DWebGLLogReport::GetImp(), nullptr);
+    // The host answers in the next frame: the engine pumps it.
+    bool answered = false;
+    WebGLMiniGame::MiniGameLib::GetSubscribeSetting([&answered](bool) { answered = true; });
+    EXPECT_FALSE(answered);
+    RunFrames(1);
+    EXPECT_TRUE(answered);
+    // Its storage is a file of the run folder.
+    WebGLMiniGame::MiniGameLib::SetStorageSync("k", "v");
+    EXPECT_TRUE(Engine::Files::Exists("minigame-storage.json"));
+}
+
+TEST_F(ClientMiniGameBuildTest, ThePhoneBuildOnTheWebPlayerIsNotTheMiniGame) {
+    ClientApp::InstallServices();
+    const std::string wrong = ClientApp::MiniGameSwitchesDisagree();
+    EXPECT_NE(wrong.find("platform service"), std::string::npos) << wrong;
+    EXPECT_NE(wrong.find("web mode"), std::string::npos) << wrong;
+    EXPECT_NE(wrong.find("no mini-game host"), std::string::npos) << wrong;
 }
 
 TEST_F(ClientSettingsTest, ALostHeartbeatBreaksTheGuideThroughTheConnectionsHooks) {

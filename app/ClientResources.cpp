@@ -14,9 +14,8 @@
 #include "engine/Asset.h"
 #include "engine/Debug.h"
 #include "engine/Template.h"
-#include "platform/webgl/WebGLAssetFileSet.h"
 #include "platform/webgl/WebGLHelper.h"
-#include "platform/webgl/WebGLHooks.h"
+#include "platform/webgl/WebGLStartup.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
@@ -35,40 +34,6 @@
 namespace KyvGame {
 
 namespace {
-
-// The platform layer's web driver as a driver of the bundle file system: files of the web build's
-// asset list exist and are read through their download addresses.
-class WebGLVfsDriverAdapter : public WukGame::IVfsDriver {
-public:
-    WebGLVfsDriverAdapter(std::string baseUrl, const WebGLMiniGame::WebGLAssetFileSet* fileSet)
-        : m_driver(std::move(baseUrl), fileSet) {}
-    std::unique_ptr<WukGame::IVfsFileReader> OpenReader(const std::string& fileName, std::string& errInfo) override {
-        m_driver.OpenReader(fileName, errInfo);
-        return nullptr;
-    }
-    void ClearFileExistCache() override { m_driver.ClearFileExistCache(); }
-    void RemoveFileExistCache(const std::string& fileName) override { m_driver.RemoveFileExistCache(fileName); }
-    bool IsFileExist(const std::string& fileName, std::string& errInfo) override {
-        return m_driver.IsFileExist(fileName, errInfo);
-    }
-    void Destroy() override { m_driver.Destroy(); }
-    std::optional<std::string> GetWWWPath(const std::string& fileName, WukGame::Hash128& hash) override {
-        WebGLMiniGame::Hash128 webHash;
-        std::optional<std::string> path = m_driver.GetWWWPath(fileName, webHash);
-        hash = {webHash.high, webHash.low};
-        return path;
-    }
-    std::string TypeName() const override { return "VfsWebGLFsDriver"; }
-
-private:
-    WebGLMiniGame::VfsWebGLFsDriver m_driver;
-};
-
-// The web build's asset list; only the web build loads one.
-WebGLMiniGame::WebGLAssetFileSet& WebGLAssetFiles() {
-    static WebGLMiniGame::WebGLAssetFileSet files;
-    return files;
-}
 
 struct FallbackWatch {
     int count = 0;
@@ -141,18 +106,14 @@ void ClientApp::InstallResources() {
     // The platform info through the facade too (the login services' address may replace its origins).
     PlatformConfigMgr::SetTextLoader([](std::string_view path) { return DResources::LoadTextResource(std::string(path)); });
 
-    // The UI dependency preloader serves the web build only; native windows create in the same call.
+    // The UI dependency preloader asks the web mode at each window: native windows create in the same
+    // call, whatever the mode was when the resources were installed.
     static UIDependImp uiDepend;
-    if (GameCoreConfig::RunWebGLMode()) DUIDepend::SetImp(&uiDepend);
+    DUIDepend::SetImp(&uiDepend);
 
-    WebGLMiniGame::WebGLStartupHooks::AddTextureUrl = [](const std::string& texName, const std::string& url) {
-        UIReleaseTextureHelper::AddTextureUrl(texName, url);
-    };
-    WebGLMiniGame::WebGLStartupHooks::GetExternalAbDir = [] { return AssetBundleUtil::GetExternAssetBundleDir(); };
-    StartupHooks::CreateWebGLVfsDriver = []() -> std::unique_ptr<IVfsDriver> {
-        return std::make_unique<WebGLVfsDriverAdapter>(WebGLMiniGame::WebGLStartupHooks::StreamingAssetsUrl(),
-                                                       &WebGLAssetFiles());
-    };
+    // The web build's start-up and its file system over the asset server's list.
+    StartupHooks::StartWebGLGame = [](XGameStartup& startup) { return WebGLMiniGame::WebGLStartup::Run(startup); };
+    StartupHooks::CreateWebGLVfsDriver = [] { return WebGLMiniGame::WebGLStartup::CreateVfsDriver(); };
     // A host that brings its own start-up objects draws on them.
     StartupHooks::CreateHybridView = [](Engine::SceneObject& root) -> std::unique_ptr<IStartupScreenView> {
         return std::make_unique<HybridStartupScreenView>(root);

@@ -18,6 +18,7 @@
 #include "app/StagesWiring.h"
 #include "app/WelfareGiftWiring.h"
 #include "app/MainScreenTour.h"
+#include "app/MiniGameWiring.h"
 #include "app/PageTour.h"
 #include "app/RunClock.h"
 #include "app/RunEnd.h"
@@ -148,6 +149,7 @@ constexpr bool (*kTours[])() = {
     &Welfare2Wiring::TourStep,
     &ActivitiesWiring::TourStep,
     &ProfileWiring::TourStep,
+    &MiniGameWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };
@@ -205,6 +207,7 @@ void HeadlessPlayer::Start(Account account) {
     s = State{};
     s.account = std::move(account);
     MainScreenTour::Reset();
+    MiniGameWiring::Reset();
     WidgetsTour::Reset();
     TourTally::Reset();
     PageTour::Reset();

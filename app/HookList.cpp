@@ -50,6 +50,9 @@
 #include "platform/GalleryPicker.h"
 #include "platform/Skeleton.h"
 #include "platform/VoiceIm.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/webgl/WebGLHelper.h"
+#include "platform/webgl/WebGLLogReport.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "session/player/ActorHelper.h"
@@ -101,7 +104,9 @@ bool AtFunction(const std::function<R(A...)>& hook, R (*placeholder)(A...)) {
 
 // The hooks whose answer lies outside this client, each with why it stays at its default.
 constexpr std::pair<const char*, const char*> kKeptAtDefault[] = {
-    {"DUIDepend (service)", "only the mini-game host preloads a window's dependencies; a native build opens windows at once"},
+    {"WebGLMiniGame::MiniGameLib (service)", "only the mini-game build (--mini-game) runs inside a mini-game host"},
+    {"WebGLMiniGame::DWebGLHelper (service)", "only the mini-game build preloads bundles ahead of its synchronous loads"},
+    {"WebGLMiniGame::DWebGLLogReport (service)", "only the mini-game build reports its script failures as events"},
 };
 
 }  // namespace
@@ -152,6 +157,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
     GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
     GC_HOOK(WukGame::StartupHooks, CreateWebGLVfsDriver) GC_HOOK(WukGame::StartupHooks, CreateHybridView)
+    GC_HOOK(WukGame::StartupHooks, StartWebGLGame)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
     GC_HOOK(WukGame::AssetBundlePool, GetTemplateCacheCount) GC_HOOK(WukGame::AssetBundlePool, IsHaveLoadingTask)
     GC_HOOK(WukGame::AssetBundlePool, GetLoadingResourceCount)
@@ -274,6 +280,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_SERVICE(WukGame::DCrashReport) GC_SERVICE(WukGame::DVoiceIm) GC_SERVICE(WukGame::DEventLogReport)
     GC_SERVICE(WukGame::DSkeleton) GC_SERVICE(WukGame::DWukLib) GC_SERVICE(WukGame::DGalleryPicker)
     add(DUIDepend::GetImp() == nullptr, "DUIDepend (service)");
+    GC_SERVICE(WebGLMiniGame::MiniGameLib) GC_SERVICE(WebGLMiniGame::DWebGLHelper) GC_SERVICE(WebGLMiniGame::DWebGLLogReport)
     for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
     for (std::string& name : ActorHooks::DefaultNames()) names.push_back(std::move(name));
 #undef GC_HOOK

@@ -55,7 +55,7 @@ void RunStages::OnStartupEvent(std::string_view eventName, std::string_view erro
     } else if (eventName == "event_end_update_ab") {
         Reach(Update, "new assets installed");
     } else if (eventName == "event_start_enter_game") {
-        Reach(Update, "nothing new");
+        Reach(Update, m_miniGame ? "the mini-game's files on the asset server" : "nothing new");
     } else if (failed) {
         m_lastFailure = eventName;
         if (!error.empty()) {

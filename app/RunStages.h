@@ -38,6 +38,8 @@ public:
     bool Reached(Stage stage) const { return m_reached[stage]; }
     // The start-up's analytics events move the stages on.
     void OnStartupEvent(std::string_view eventName, std::string_view error);
+    // The mini-game build updates nothing: its files are read from the asset server as they are needed.
+    void SetMiniGame(bool miniGame) { m_miniGame = miniGame; }
     // The first stage up to InGame not reached, or kCount when every one was.
     Stage FirstMissing() const;
     // The last line of a run that stopped by itself, and whether the run failed by it: a run must come
@@ -58,6 +60,7 @@ private:
     bool m_reached[kCount] = {};
     // The check ended; it counts as answered unless a failure follows at once.
     bool m_checkEnded = false;
+    bool m_miniGame = false;
     std::string m_lastFailure;
     std::string m_failure;
     std::function<void(Stage)> m_onReach;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/app/GameCoreConfig.h"
 #include "startup/resource/UIWidgetDependMgr.h"
 
 namespace KyvGame {
@@ -30,18 +31,21 @@ private:
 }  // namespace
 
 bool UIDependImp::IsForceSyncLoad(std::string_view typeName) {
-    return Table().IsUIWindowNeedForceSyncLoad(std::string(typeName));
+    return WukGame::GameCoreConfig::RunWebGLMode() && Table().IsUIWindowNeedForceSyncLoad(std::string(typeName));
 }
 
 std::shared_ptr<UIPreloadBatch> UIDependImp::PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
                                                              int maxLoading, FailCallback onFailed) {
+    if (!WukGame::GameCoreConfig::RunWebGLMode()) return nullptr;
     DWebGLHelper::BeginPreload();
     for (const std::string& path : Table().PreloadPaths(key, {}, &paths)) DWebGLHelper::AddPreloadAsset(key, path, -1, false);
     PreloadOperPtr oper = DWebGLHelper::EndPreload(maxLoading, std::move(onFailed));
     return oper ? std::make_shared<HelperBatch>(std::move(oper)) : nullptr;
 }
 
-void UIDependImp::ClearPreloadAsset(const std::string& key) { DWebGLHelper::ClearPreloadAsset(key); }
+void UIDependImp::ClearPreloadAsset(const std::string& key) {
+    if (WukGame::GameCoreConfig::RunWebGLMode()) DWebGLHelper::ClearPreloadAsset(key);
+}
 
 PreloadOperPtr UIDependImp::PreloadSyncLoadUI() {
     DWebGLHelper::BeginPreload();

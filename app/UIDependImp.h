@@ -12,7 +12,8 @@ namespace KyvGame {
 
 // The web build's UI dependency preloader: a window's batch holds its template, the paths it names and
 // the templates "UI/{0}" of every widget class it depends on (the framework's dependency table), all
-// under the window's name; windows of the force-sync list show at once. Native builds install none.
+// under the window's name; windows of the force-sync list show at once. Outside the web mode, asked at
+// each call, it preloads nothing and every window creates at once.
 class UIDependImp final : public IUIDepend {
 public:
     static constexpr const char* kSyncLoadGroupKey = "WUK_UI_SYNC_LOAD";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameCoreConfig.h"
 #include "engine/Asset.h"
 #include "engine/testing/EngineFixture.h"
 #include "startup/resource/DResources.h"
@@ -59,8 +60,10 @@ protected:
               {"m_className":"W1","m_dependClassNames":["X"]},
               {"m_className":"W2","m_dependClassNames":["X"]}]})"));
         Engine::Resources::AddFile("Config/CacheConfig/webgl_force_sync_load_ui.txt", std::string_view(" W1 \n\nW2\n"));
+        WukGame::GameCoreConfig::SetRunWebGL(true);
     }
     void TearDown() override {
+        WukGame::GameCoreConfig::SetRunWebGL(false);
         WebGLMiniGame::DWebGLHelper::Unregist();
         WukGame::DResources::Unregist();
         WukGame::UIWidgetDependMgr::ResetForTests();
@@ -84,6 +87,21 @@ TEST_F(UIDependImpTest, AWindowsBatchHoldsItsPathsAndItsWidgetTemplates) {
     EXPECT_EQ(helper->cleared, std::vector<std::string>{"A"});
     EXPECT_TRUE(depend.IsForceSyncLoad("W2"));
     EXPECT_FALSE(depend.IsForceSyncLoad("A"));
+}
+
+// The mode is asked at each window: outside it nothing is preloaded, every window shows at once, and
+// the same preloader serves a run whose mode is switched on later.
+TEST_F(UIDependImpTest, OutsideTheWebModeNothingIsPreloaded) {
+    UIDependImp depend;
+    WukGame::GameCoreConfig::SetRunWebGL(false);
+    EXPECT_EQ(depend.PreloadUIDepend("A", {"UI/A"}, 10, {}), nullptr);
+    EXPECT_FALSE(depend.IsForceSyncLoad("W2"));
+    depend.ClearPreloadAsset("A");
+    EXPECT_TRUE(helper->entries.empty());
+    EXPECT_TRUE(helper->cleared.empty());
+    WukGame::GameCoreConfig::SetRunWebGL(true);
+    EXPECT_NE(depend.PreloadUIDepend("A", {"UI/A"}, 10, {}), nullptr);
+    EXPECT_TRUE(depend.IsForceSyncLoad("W2"));
 }
 
 TEST_F(UIDependImpTest, TheSyncLoadBatchHoldsEveryForcedWindowAndEachWidgetOnce) {

@@ -27,6 +27,8 @@
 #include "ui/common/LevelUpUI.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/SkillVideoPlayUI.h"
+#include "core/services/DPlatform.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -104,6 +106,11 @@ std::vector<Stop> Stops() {
                      },
                      [](UIManager& mgr, std::string& shows) -> UIWindow* {
                          auto* w = dynamic_cast<SkillVideoPlayUI*>(Up<SkillVideoPlayUI>(mgr));
+                         // In the mini-game build the host plays the video: the window loads nothing itself.
+                         if (WebGLMiniGame::MiniGameLib::IsMiniGame() && WukGame::DPlatform::IsWebGLPlatform()) {
+                             if (w != nullptr) shows = "the host's video";
+                             return w;
+                         }
                          if (w == nullptr || w->IsLoading()) return nullptr;
                          shows = w->m_videoPlayer && !w->m_videoPlayer->url().empty() ? "playing" : "no video";
                          return w;

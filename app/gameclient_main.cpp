@@ -18,11 +18,15 @@ int main(int argc, char** argv) {
         options.resources = build / "data" / "resources";
     }
 
+    const std::filesystem::path phonePackage = options.package;
     std::string error;
     if (!KyvGame::ClientApp::ParseArguments(argc, argv, options, error)) {
         std::fprintf(stderr, "gameclient: %s\n%s", error.c_str(), KyvGame::ClientApp::Usage().c_str());
         return 2;
     }
+    // The mini-game build's package is its own folder, beside the phone's.
+    if (options.miniGame && options.package == phonePackage && !ec)
+        options.package = phonePackage.parent_path() / "minigame";
     if (options.help) {
         std::fputs(KyvGame::ClientApp::Usage().c_str(), stdout);
         return 0;

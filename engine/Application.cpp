@@ -27,6 +27,7 @@ ProjectSettings DefaultSettings() {
 struct AppState {
     bool playing = false;
     bool pc = false;
+    bool webgl = false;
     std::string version = "1.0.0";
     std::string language = "ChineseSimplified";
     std::string runRoot, dataPath, streamingAssetsPath, persistentDataPath, temporaryCachePath;
@@ -105,15 +106,18 @@ void ResetApplication(const EngineConfig& config, ProjectSettings settings) {
     a = AppState();
     a.playing = true;
     a.pc = config.profile == "pc";
+    a.webgl = config.profile == "webgl";
     a.version = config.version;
     a.language = config.systemLanguage;
     std::filesystem::path root = std::filesystem::absolute(config.runRoot).lexically_normal();
     a.runRoot = GenericPath(root);
     a.persistentDataPath = GenericPath(root / "persistent");
     a.temporaryCachePath = GenericPath(root / "cache");
-    if (a.pc) {
+    if (a.pc || a.webgl) {
+        // A web build's package is the mini-game's own folder, its streaming assets beside its code.
         a.dataPath = GenericPath(config.dataPath.empty() ? root / "package" / "Data" : std::filesystem::absolute(config.dataPath));
         a.streamingAssetsPath = a.dataPath + "/StreamingAssets";
+        if (a.webgl && !config.streamingAssetsPath.empty()) a.streamingAssetsPath = config.streamingAssetsPath;
     } else {
         a.dataPath = GenericPath(config.dataPath.empty() ? root / "package" / "base.apk" : std::filesystem::absolute(config.dataPath));
         a.streamingAssetsPath = "jar:file://" + a.dataPath + "!/assets";
@@ -132,7 +136,10 @@ void StopApplication() { App().playing = false; }
 const ProjectSettings& GetProjectSettings() { return App().settings; }
 
 bool Application::isPlaying() { return App().playing; }
-RuntimePlatform Application::platform() { return App().pc ? RuntimePlatform::LinuxPlayer : RuntimePlatform::Android; }
+RuntimePlatform Application::platform() {
+    if (App().webgl) return RuntimePlatform::WebGLPlayer;
+    return App().pc ? RuntimePlatform::LinuxPlayer : RuntimePlatform::Android;
+}
 bool Application::IsPcProfile() { return App().pc; }
 const std::string& Application::version() { return App().version; }
 const std::string& Application::systemLanguage() { return App().language; }

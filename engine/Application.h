@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-enum class RuntimePlatform { Android = 11, LinuxPlayer = 13 };
+enum class RuntimePlatform { Android = 11, LinuxPlayer = 13, WebGLPlayer = 17 };
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 
 class Application {

@@ -6,6 +6,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Time.h"
+#include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace Engine {
@@ -34,6 +35,29 @@ TEST_F(AndroidProfileTest, PathsLieUnderTheRunRootAndStreamingAssetsIsThePackage
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
     EXPECT_EQ(LayerMask::LayerToName(12), "Actor");
+}
+
+class WebGLProfileTest : public EngineFixture {
+protected:
+    void Configure(EngineConfig& config) override {
+        config.profile = "webgl";
+        config.dataPath = runRoot() / "minigame";
+    }
+};
+
+TEST_F(WebGLProfileTest, TheWebPlayerReadsItsPackageFolder) {
+    EXPECT_EQ(Application::platform(), RuntimePlatform::WebGLPlayer);
+    EXPECT_FALSE(Application::IsPcProfile());
+    std::string root = std::filesystem::absolute(runRoot()).lexically_normal().generic_string();
+    EXPECT_EQ(Application::dataPath(), root + "/minigame");
+    EXPECT_EQ(Application::streamingAssetsPath(), root + "/minigame/StreamingAssets");
+    // The package folder is read through file addresses, as a web player reads its own files.
+    WriteText(runRoot() / "minigame/StreamingAssets/ab/a.bytes", "abc");
+    auto request = WebRequest::Get("file://" + Application::streamingAssetsPath() + "/ab/a.bytes");
+    request->SendWebRequest();
+    for (int i = 0; i < 5 && !request->isDone(); ++i) Tick(0.02f);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "abc");
 }
 
 class PcProfileTest : public EngineFixture {

@@ -15,15 +15,19 @@ namespace Engine {
 struct EngineConfig {
     // Everything the engine writes lies under this folder (a temporary folder in tests).
     std::filesystem::path runRoot = "run";
-    // "android" (the build the game describes) or "pc".
+    // "android" (the build the game describes), "pc", or "webgl" (the mini-game build: the web player, its
+    // package a folder as under pc).
     std::string profile = "android";
     std::unique_ptr<IClock> clock;  // a steady clock when empty
     // Project settings document; built-in defaults when empty.
     std::filesystem::path projectSettings;
     // Built-in resources, keyed by resource path; none when empty.
     std::filesystem::path resourcesFolder;
-    // The installed package: a zip under android, a folder under pc. Defaults under the run root.
+    // The installed package: a zip under android, a folder under pc and webgl. Defaults under the run root.
     std::filesystem::path dataPath;
+    // The streaming assets of the webgl profile, a folder or a web address; dataPath + "/StreamingAssets"
+    // when empty. The other profiles derive theirs from dataPath.
+    std::string streamingAssetsPath;
     // The log file; runRoot/"log.txt" when empty.
     std::filesystem::path logFile;
     bool writeLogFile = true;

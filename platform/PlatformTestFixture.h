@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/app/BLogger.h"
+#include "core/app/GameCoreConfig.h"
 #include "core/app/LogHandlers.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
@@ -25,8 +26,10 @@
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/webgl/WebGLHelper.h"
-#include "platform/webgl/WebGLHooks.h"
 #include "platform/webgl/WebGLLogReport.h"
+#include "startup/release/AssetBundleUtil.h"
+#include "startup/release/AssetVersionMgr.h"
+#include "startup/vfs/VfsSystem.h"
 
 namespace WukGame::Testing {
 
@@ -65,7 +68,11 @@ inline void ResetPlatformLayer() {
     WebGLMiniGame::MiniGameLib::ResetForTests();
     WebGLMiniGame::DWebGLHelper::Unregist();
     WebGLMiniGame::DWebGLLogReport::Unregist();
-    WebGLMiniGame::WebGLStartupHooks::ResetAll();
+    // What the web build's start-up pieces set in the start-up layer.
+    AssetBundleUtil::ResetSettings();
+    AssetBundleFileMgr::ResetForTests();
+    AssetVersionMgr::ResetForTests();
+    GameCoreConfig::SetRunWebGL(false);
     GalleryPickerPlugin::Install(nullptr);
     SDKCallback::ClearAll();
     EventLogReport::SetSettings({});

@@ -3,13 +3,13 @@
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
 //            [--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS]
-//            [--gm-role ROLE]...
+//            [--gm-role ROLE]... [--webgl-site DIR] [--websocket on]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error. The login services also
 // take the order and simulated-payment requests; a paid order is granted by the game server.
 // Prints "update <version-check address>", "login <base address>" (with login data) and
-// "game 127.0.0.1:<port>", one line each (also into the ports file once all listen, written whole
+// "game 127.0.0.1:<port>" ("game ws://127.0.0.1:<port>" over WebSocket), one line each (also into the ports file once all listen, written whole
 // beside it and renamed over it as the roles file is: anything but a regular file at either name stops
 // the program, and no link is followed),
 // then serves until SIGINT or SIGTERM. With --drop-after-login the game server drops the connection of
@@ -22,7 +22,10 @@
 // the real clock: its answers (the login's server time, activity ends, award times) are then the same in
 // every run, which a run that takes pictures needs. The second is one the protocol's signed 32-bit times
 // hold with a year to spare (GameServerStandIn::kLatestServerTime). Each --gm-role names a role whose
-// GM lines the game server runs; every other role's GM line is refused.
+// GM lines the game server runs; every other role's GM line is refused. With --webgl-site the update
+// server also serves the web build's files of DIR (built by updatesite --webgl-assets) beside the
+// asset version's; with --websocket on the game server speaks WebSocket, as the mini-game build's
+// connection does, and the directory gives its address as a "ws://" one.
 // The files are read as the client reads the user's: only a regular file (or a link to one), its size
 // checked before it is read; a FIFO, a device or a link to one is refused and left as it is, and so is
 // anything at the roles file's path but a regular file. An empty file name is a usage error, and so is
@@ -61,7 +64,8 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS] [--gm-role ROLE]...\n");
+                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS] [--gm-role ROLE]... "
+                 "[--webgl-site DIR] [--websocket on]\n");
     return 2;
 }
 
@@ -106,7 +110,8 @@ uint16_t EnteredWorld(const nlohmann::json& login) {
 
 int main(int argc, char** argv) {
     std::string assets, version, appVersion;
-    std::optional<std::string> loginData, rolesFile, seedRole, portsFile;
+    std::optional<std::string> loginData, rolesFile, seedRole, portsFile, webglSite;
+    bool webSocket = false;
     double dropAfter = -1;
     uint32_t serverTime = 0;
     std::string optionError;
@@ -116,7 +121,8 @@ int main(int argc, char** argv) {
         argc, argv, {{"--assets", &assets}, {"--version", &version}, {"--app-version", &appVersion}},
         [&](const std::string& arg, const std::string& value) {
             const std::pair<std::string_view, std::optional<std::string>*> fileOptions[] = {
-                {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}, {"--ports-file", &portsFile}};
+                {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}, {"--ports-file", &portsFile},
+                {"--webgl-site", &webglSite}};
             for (const auto& [name, file] : fileOptions) {
                 if (arg != name) continue;
                 // An empty name is a slip of the caller's (an unset variable), not "no file".
@@ -129,6 +135,11 @@ int main(int argc, char** argv) {
                 if (!seconds) optionError = "--drop-after-login is a whole number of seconds from 0 to " + std::to_string(kMaxDropSeconds);
                 dropAfter = seconds ? static_cast<double>(*seconds) : -1;
                 return seconds.has_value();
+            }
+            if (arg == "--websocket") {
+                if (value != "on" && value != "off") optionError = "--websocket is on or off";
+                webSocket = value == "on";
+                return value == "on" || value == "off";
             }
             if (arg == "--gm-role") {
                 const std::optional<uint64_t> role = WholeNumber(value, 1, UINT64_MAX);
@@ -184,12 +195,26 @@ int main(int argc, char** argv) {
 
     auto files = Tools::ReadFolder(assets, &error);
     StandIn::UpdateServerStandIn update;
-    if (!files || !update.SetAssets(*files, version, appVersion) || !update.Start(0)) {
+    if (!files || !update.SetAssets(*files, version, appVersion)) {
         std::fprintf(stderr, "standins: the update server cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    if (webglSite) {
+        std::optional<Tools::FileMap> web = Tools::ReadFolder(*webglSite, &error);
+        if (!web || !web->count("webgl_root.bytes")) {
+            std::fprintf(stderr, "standins: %s holds no web build's files: %s\n", webglSite->c_str(),
+                         web ? "no webgl_root.bytes" : error.c_str());
+            return 1;
+        }
+        update.SetWebGLFiles(std::move(*web));
+    }
+    if (!update.Start(0)) {
+        std::fprintf(stderr, "standins: the update server cannot start\n");
         return 1;
     }
     StandIn::GameServerStandIn::Options gameOptions;
     gameOptions.gmRoles = gmRoles;
+    if (webSocket) gameOptions.transport = StandIn::ServerTransport::WebSocket;
     gameOptions.logSink = [](const std::string& line) { std::fprintf(stderr, "standins: game server: %s\n", line.c_str()); };
     StandIn::LoginServerStandIn login;
     StandIn::PayServiceStandIn pay;
@@ -216,9 +241,10 @@ int main(int argc, char** argv) {
         }
     }
     login.SetGamePort(game.Port());
+    login.SetGameWebSocket(webSocket);
     std::string text = "update " + update.versionUrl() + "\n";
     if (loginJson) text += "login " + login.BaseUrl() + "\n";
-    text += "game 127.0.0.1:" + std::to_string(game.Port()) + "\n";
+    text += std::string("game ") + (webSocket ? "ws://" : "") + "127.0.0.1:" + std::to_string(game.Port()) + "\n";
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     if (portsFile && !StandIn::WriteWholeFile(*portsFile, text, error)) {

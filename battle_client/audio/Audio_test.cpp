@@ -21,6 +21,7 @@
 #include "engine/media/Audio.h"
 #include "engine/testing/EngineFixture.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "startup/resource/DResources.h"
@@ -309,52 +310,31 @@ TEST_F(AudioFixture, BadDescriptorsAreRejected) {
     EXPECT_EQ(defaults->SoundHierarchy, 1);
 }
 
-// A platform that records the audio calls and answers "can play" when asked.
-class RecordingMiniGame : public WebGLMiniGame::BaseMiniGameImp {
-public:
-    struct Created {
-        std::string src;
-        uint32_t gid;
-        bool loop;
-        float volume;
-        WebGLMiniGame::Action canPlay, ended, error;
-    };
-    void CreateAudio(const std::string& src, uint32_t gid, bool loop, float volume, WebGLMiniGame::Action canPlay,
-                     WebGLMiniGame::Action, WebGLMiniGame::Action, WebGLMiniGame::Action ended,
-                     WebGLMiniGame::Action error) override {
-        created.push_back({src, gid, loop, volume, std::move(canPlay), std::move(ended), std::move(error)});
-        live.push_back(gid);
-    }
-    void PlayAudioByGID(uint32_t gid) override { played.push_back(gid); }
-    bool HasAudio(uint32_t gid) override { return std::find(live.begin(), live.end(), gid) != live.end(); }
-    void DestroyAudioByGID(uint32_t gid) override { std::erase(live, gid); }
-    std::vector<Created> created;
-    std::vector<uint32_t> played, live;
-};
-
 TEST_F(AudioFixture, MiniGameRecordsPlayThroughThePlatformByAudioId) {
     Engine::Resources::AddFile("Config/AudioCfg.json", R"({"Media/Clips/ui_click":"https://cdn/click.mp3"})");
     MiniGameAudioTempHelper::Instance().ReadConfig();
-    auto owned = std::make_unique<RecordingMiniGame>();
-    RecordingMiniGame* platform = owned.get();
+    // The host's answers wait for its pump, which this test leaves to itself.
+    auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    WebGLMiniGame::StandinMiniGameHost* platform = owned.get();
     WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
 
     const uint32_t click = mgr().PlayUISoundEffect(200);
     const uint32_t close = mgr().PlayUISoundEffect(201);
-    ASSERT_EQ(platform->created.size(), 2u);
-    EXPECT_EQ(platform->created[0].src, "https://cdn/click.mp3");
-    EXPECT_EQ(platform->created[1].src, "Media/Clips/ui_close") << "a path not in the table goes as it is";
-    EXPECT_EQ(platform->created[0].gid, click);
-    EXPECT_FALSE(platform->created[0].loop);
+    ASSERT_EQ(platform->audios.size(), 2u);
+    ASSERT_EQ(platform->audios.count(click), 1u);
+    ASSERT_EQ(platform->audios.count(close), 1u);
+    EXPECT_EQ(platform->audios[click].src, "https://cdn/click.mp3");
+    EXPECT_EQ(platform->audios[close].src, "Media/Clips/ui_close") << "a path not in the table goes as it is";
+    EXPECT_FALSE(platform->audios[click].loop);
     EXPECT_NE(dynamic_cast<MiniGameAudioPlayData*>(mgr().GetPlayData(click)), nullptr);
 
-    platform->created[0].canPlay();
+    platform->audios[click].canplayCB();
     EXPECT_EQ(mgr().GetPlayData(click)->Status(), AudioPlayStatus::Playing);
-    platform->created[0].ended();
+    platform->audios[click].endedCB();
     StepFor(2.2f);
     EXPECT_EQ(mgr().GetPlayData(click), nullptr) << "ended";
     EXPECT_EQ(mgr().GetPlayData(close), nullptr) << "never playable: ended after 2 s";
-    EXPECT_TRUE(platform->live.empty()) << "the platform objects go with their records";
+    EXPECT_TRUE(platform->audios.empty()) << "the platform objects go with their records";
 
     WebGLMiniGame::MiniGameLib::Unregist();
     Engine::Resources::AddFile("Config/AudioCfg.json", "");

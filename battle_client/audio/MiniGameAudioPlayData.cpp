@@ -7,6 +7,7 @@
 #include "core/app/GameTime.h"
 #include "engine/Random.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/webgl/WebGLPrepare.h"
 #include "startup/resource/DResources.h"
 
 namespace KyvGame {
@@ -146,7 +147,11 @@ void MiniGameAudioPlayData::Update() {
 
 void MiniGameAudioTempHelper::ReadConfig() {
     m_audioMap.clear();
-    std::optional<std::string> text = WukGame::DResources::LoadTextResource(ConfigPath);
+    // The mini-game's start-up fetched the table with its start-up files; elsewhere it is a resource.
+    WebGLMiniGame::WukWebGLFileCache* cache =
+        WebGLMiniGame::MiniGameLib::IsMiniGame() ? WebGLMiniGame::WukWebGLFileCache::Instance() : nullptr;
+    std::optional<std::string> text = cache ? cache->FetchFileContent(ConfigPath) : std::nullopt;
+    if (!text) text = WukGame::DResources::LoadTextResource(ConfigPath);
     if (!text || text->empty() || text->size() > kMaxAudioCfgBytes) return;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) return;

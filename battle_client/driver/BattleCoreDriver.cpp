@@ -9,6 +9,7 @@
 #include "core/app/BLogger.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "core/util/StackTrace.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -69,7 +70,9 @@ std::shared_ptr<const BattleCore::SkillDispData> BattleCoreDriver::LoadSkillDisp
 }
 
 void BattleCoreUtil::RefreshFixedRate() {
-    const bool slow = WukGame::DPlatform::IsWebGLMode() && WukGame::DPlatform::IsIosPlatform();
+    // The web player on an iPhone, as its host reports it: the result window and the directory ask the
+    // same.
+    const bool slow = WukGame::DPlatform::IsWebGLPlatform() && WebGLMiniGame::MiniGameLib::IsIosPlatform();
     FixedFps = slow ? 15 : 30;
     FixedDeltaTime = 1.0f / static_cast<float>(FixedFps);
 }

@@ -11,6 +11,8 @@
 #include "core/services/DPlatform.h"
 #include "core/services/PlatformTestUtil.h"
 #include "engine/testing/EngineFixture.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 
 namespace KyvGame {
 namespace {
@@ -70,6 +72,32 @@ TEST_F(BattleCoreDriverTest, GmTextLayersAndTheSocketServiceAnswerSafelyWhenUnse
     EXPECT_EQ(driver.NameToLayer("UI"), 5);
     EXPECT_EQ(driver.NameToLayer("NoSuchLayer"), -1);
     EXPECT_FALSE(DBattleSocket::GetBattleSocketCreateFunc());
+}
+
+// Battles step at 15 frames a second in the mini-game on an iPhone: the web player with a host that
+// reports iOS, whatever the platform service says of the phone.
+TEST_F(BattleCoreDriverTest, TheIosMiniGameStepsItsBattlesAtFifteenFrames) {
+    struct Case {
+        bool web;
+        const char* host;  // empty: no mini-game host
+        int fps;
+    };
+    for (const Case& c : {Case{false, "", 30}, Case{true, "", 30}, Case{true, "android", 30}, Case{true, "ios", 15},
+                          Case{false, "ios", 30}}) {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.web = c.web}));
+        WebGLMiniGame::MiniGameLib::Unregist();
+        if (*c.host != 0) {
+            auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+            host->platform = c.host;
+            WebGLMiniGame::MiniGameLib::RegistImp(std::move(host));
+        }
+        BattleCoreUtil::RefreshFixedRate();
+        EXPECT_EQ(BattleCoreUtil::FixedFps, c.fps) << "web " << c.web << ", host " << c.host;
+        EXPECT_FLOAT_EQ(BattleCoreUtil::FixedDeltaTime, 1.0f / static_cast<float>(c.fps));
+    }
+    WebGLMiniGame::MiniGameLib::Unregist();
+    WukGame::DPlatform::Unregist();
+    BattleCoreUtil::RefreshFixedRate();
 }
 
 }  // namespace

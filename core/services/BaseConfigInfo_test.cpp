@@ -12,6 +12,7 @@
 #include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
 #include "core/services/OwnNoteChannel.h"
+#include "engine/testing/EngineFixture.h"
 
 namespace WukGame {
 namespace {
@@ -154,6 +155,28 @@ TEST(DPlatformTest, FacadeWithoutAServiceAnswersFalse) {
     EXPECT_FALSE(DPlatform::IsEditorPlatform());
     EXPECT_FALSE(DPlatform::IsWebGLPlatform());
     DPlatform::Unregist();
+}
+
+// The mini-game build on the web player: web mode, the host's phone system, never a PC.
+class WebGLPlatformTest : public Engine::Testing::EngineFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.profile = "webgl"; }
+    void TearDown() override {
+        DPlatform::Unregist();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(WebGLPlatformTest, AnswersTheWebPlayerAndTheHostsSystem) {
+    for (bool ios : {false, true}) {
+        DPlatform::RegistImp(std::make_unique<WebGLPlatformImp>(ios));
+        EXPECT_TRUE(DPlatform::IsWebGLPlatform());
+        EXPECT_TRUE(DPlatform::IsWebGLMode());
+        EXPECT_EQ(DPlatform::IsIosPlatform(), ios);
+        EXPECT_EQ(DPlatform::IsAndroidPlatform(), !ios);
+        EXPECT_FALSE(DPlatform::IsPcOrEditorPlatform());
+        EXPECT_FALSE(DPlatform::IsInstantGame());
+    }
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ bool PlatformImp::IsAndroidPlatform() {
     return !Engine::Application::IsPcProfile();
 }
 
+bool WebGLPlatformImp::IsWebGLPlatform() {
+    return Engine::Application::platform() == Engine::RuntimePlatform::WebGLPlayer;
+}
+
 void PlatformImp::Vibrate() {
     Engine::SystemInfo::Vibrate();
 }

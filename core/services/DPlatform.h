@@ -70,4 +70,21 @@ public:
     void RestartGame();
 };
 
+// The mini-game build's answers: the web player in web mode, on the phone system the host reports
+// (iOS or Android), never a PC, the editor or an instant game.
+class WebGLPlatformImp : public PlatformImp {
+public:
+    explicit WebGLPlatformImp(bool ios) : m_ios(ios) {}
+    bool IsPcPlatform() override { return false; }
+    bool IsPcOrEditorPlatform() override { return false; }
+    bool IsAndroidPlatform() override { return !m_ios; }
+    bool IsIosPlatform() override { return m_ios; }
+    // The engine runs the web player.
+    bool IsWebGLPlatform() override;
+    bool IsWebGLMode() override { return true; }
+
+private:
+    bool m_ios;
+};
+
 }  // namespace WukGame

@@ -647,7 +647,7 @@ void BattleResultUI::OnCreate() {
             save.HaveFirstSubscribe = 1;
             save.Save();
             // The player's next touch asks whether the game may send its messages.
-            WebGLMiniGame::MiniGameLib::OnTouchSubscribe(&OnSubscribeTouch, kFirstSubscribeType);
+            m_touchSubscribe = WebGLMiniGame::MiniGameLib::OnTouchSubscribe(&OnSubscribeTouch, kFirstSubscribeType);
         }
     }
 }
@@ -744,7 +744,8 @@ void BattleResultUI::OnDestroy() {
     if (driver.IsVisitMode() || session.IsClientOnly()) session.LeaveBattle(m_needCloseJumpToMain, false, nullptr, 0);
     // After the first leave no battle is current, so the battle is left once.
     if (m_currInBattle != nullptr && m_currInBattle == driver.CurrentBattle()) session.LeaveBattle(m_needCloseJumpToMain, false, nullptr, 0);
-    if (UsesTouchSubscribe()) WebGLMiniGame::MiniGameLib::OffTouchSubscribe(&OnSubscribeTouch);
+    WebGLMiniGame::MiniGameLib::OffTouchSubscribe(m_touchSubscribe);
+    m_touchSubscribe = 0;
     m_delayShowAdtimer.Reset();
     if (m_afterBattleAction) m_afterBattleAction();
 }

@@ -430,6 +430,8 @@ private:
     BattleCore::Battle* m_currInBattle = nullptr;
     NormalResultPage* m_curChildPage = nullptr;
     ScopedGameTimer m_delayShowAdtimer;
+    // The host's touch listener of the first result window of the role.
+    uint64_t m_touchSubscribe = 0;
     bool m_isUseAd = false;
     uint32_t m_soundGID = 0;
     bool m_needCloseJumpToMain = true;

@@ -22,6 +22,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -309,25 +310,13 @@ TEST_F(ClimbTowerWinTest, NextStartsTheFloorAboveOrShowsTheTowersAdvert) {
     EXPECT_EQ(Window<BattleResultUI>(), nullptr);
 }
 
-// A mini-game host that keeps the touch subscriptions asked of it.
-class SubscribeHost : public WebGLMiniGame::BaseMiniGameImp {
-public:
-    SubscribeHost(std::string platform, bool qq) : m_platform(std::move(platform)), m_qq(qq) {}
-    std::string GetPlatform() override { return m_platform; }
-    bool IsQQGame() override { return m_qq; }
-    void OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t type) override {
-        subscribed.push_back(type);
-        touch = std::move(cb);
-    }
-    void OffTouchSubscribe(std::function<void(int64_t, int32_t)>) override { ++unsubscribed; }
-    std::vector<int32_t> subscribed;
-    int unsubscribed = 0;
-    std::function<void(int64_t, int32_t)> touch;
-
-private:
-    std::string m_platform;
-    bool m_qq;
-};
+// A mini-game host on the given system, QQ's or not.
+std::unique_ptr<WebGLMiniGame::StandinMiniGameHost> SubscribeHost(std::string platform, bool qq) {
+    auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    host->platform = std::move(platform);
+    host->qqGame = qq;
+    return host;
+}
 
 class ResultPlatformTest : public BattleResultTest {
 protected:
@@ -364,7 +353,7 @@ TEST_F(ResultPlatformTest, TheWindowSetsTheOutOfBattleFrameRateAsItOpens) {
         WukGame::DPlatform::Unregist();
         WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.web = c.web}));
         WebGLMiniGame::MiniGameLib::Unregist();
-        if (!c.host.empty()) WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<SubscribeHost>(c.host, false));
+        if (!c.host.empty()) WebGLMiniGame::MiniGameLib::RegistImp(SubscribeHost(c.host, false));
         // The battle's own rate is still set when the result arrives.
         Engine::Application::SetTargetFrameRate(60);
         ASSERT_NE(OpenResult(), nullptr);
@@ -373,35 +362,37 @@ TEST_F(ResultPlatformTest, TheWindowSetsTheOutOfBattleFrameRateAsItOpens) {
     }
 }
 
-TEST_F(ResultPlatformTest, TheFirstResultInAMiniGameSubscribesToTheNextTouchAndEveryCloseUnsubscribes) {
-    auto owned = std::make_unique<SubscribeHost>("android", false);
-    SubscribeHost* host = owned.get();
+TEST_F(ResultPlatformTest, TheFirstResultInAMiniGameSubscribesToTheNextTouchUntilItCloses) {
+    auto owned = SubscribeHost("android", false);
+    WebGLMiniGame::StandinMiniGameHost* host = owned.get();
     WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
     ASSERT_NE(OpenResult(), nullptr);
-    EXPECT_EQ(host->subscribed, std::vector<int32_t>{1});
+    EXPECT_EQ(host->touchSubscribed, std::vector<int32_t>{1});
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe, 1);
-    EXPECT_TRUE(host->touch);
-    EXPECT_EQ(host->unsubscribed, 0);
+    EXPECT_EQ(host->TouchListenerCount(), 1u);
+    EXPECT_EQ(host->touchUnsubscribed, 0);
     CloseResult();
-    EXPECT_EQ(host->unsubscribed, 1);
-    // Later results ask nothing more, but still take the listener off on closing.
+    EXPECT_EQ(host->touchUnsubscribed, 1);
+    EXPECT_EQ(host->TouchListenerCount(), 0u) << "the closed window's own listener is the one taken off";
+    // Later results ask nothing more and have nothing to take off.
     ASSERT_NE(OpenResult(), nullptr);
-    EXPECT_EQ(host->subscribed.size(), 1u);
+    EXPECT_EQ(host->touchSubscribed.size(), 1u);
     CloseResult();
-    EXPECT_EQ(host->unsubscribed, 2);
+    EXPECT_EQ(host->touchUnsubscribed, 1);
+    EXPECT_EQ(host->TouchListenerCount(), 0u);
 }
 
 TEST_F(ResultPlatformTest, QQsMiniGameAndBuildsWithoutAHostNeverSubscribe) {
     ASSERT_NE(OpenResult(), nullptr);
     CloseResult();
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe, 0) << "no host";
-    auto owned = std::make_unique<SubscribeHost>("ios", true);
-    SubscribeHost* host = owned.get();
+    auto owned = SubscribeHost("ios", true);
+    WebGLMiniGame::StandinMiniGameHost* host = owned.get();
     WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
     ASSERT_NE(OpenResult(), nullptr);
     CloseResult();
-    EXPECT_TRUE(host->subscribed.empty());
-    EXPECT_EQ(host->unsubscribed, 0);
+    EXPECT_TRUE(host->touchSubscribed.empty());
+    EXPECT_EQ(host->touchUnsubscribed, 0);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().HaveFirstSubscribe, 0);
 }
 

@@ -179,7 +179,11 @@ Engine::Routine GameClubDataMgr::UploadWXGameClubData(std::string encryptedData,
     // The wait holds a plain pointer: the answer lives in this routine's frame.
     const std::optional<int32_t>* seen = answer.get();
     co_await Engine::WaitUntil{[seen] { return seen->has_value(); }};
-    if (**answer != 0) ShopUi::ShowTipText(kTextUploadFailed);
+    if (**answer != 0) {
+        ShopUi::ShowTipText(kTextUploadFailed);
+    } else {
+        ++Instance().m_uploadsAnswered;
+    }
 }
 
 const net::CSWXGameCircleTaskCfg* GameClubDataMgr::GetGameClubTaskCfgById(uint32_t taskId) const {

@@ -70,6 +70,8 @@ public:
     static bool CheckWXSDKVersion(std::string_view version, std::string_view minimum);
 
     bool AuthorizeState() const { return m_authorizeState; }
+    // The uploads of club data the web service accepted, this run.
+    int64_t UploadsAnswered() const { return m_uploadsAnswered; }
     void ResetAuthorizeForTests() { m_authorizeState = false; }
     const std::optional<std::vector<int32_t>>& TypeArray() const { return m_typeArray; }
     const std::optional<std::vector<std::string>>& SubKeyArray() const { return m_subKeyArray; }
@@ -89,6 +91,7 @@ private:
     std::optional<std::vector<int32_t>> m_typeArray;
     std::optional<std::vector<std::string>> m_subKeyArray;
     bool m_authorizeState = false;
+    int64_t m_uploadsAnswered = 0;
 };
 
 // The club notifications and the claim.

@@ -49,9 +49,9 @@ protected:
         MiniGameLib::Unregist();
         ShopFixture::TearDown();
     }
-    GameClubTestHost& Host() {
-        auto host = std::make_unique<GameClubTestHost>();
-        GameClubTestHost& ref = *host;
+    WebGLMiniGame::StandinMiniGameHost& Host() {
+        auto host = GameClubTestHost();
+        WebGLMiniGame::StandinMiniGameHost& ref = *host;
         MiniGameLib::RegistImp(std::move(host));
         return ref;
     }
@@ -123,7 +123,7 @@ TEST_F(GameClubDataTest, OutsideTheMiniGameNothingIsAskedAndTheTypesAreKept) {
 }
 
 TEST_F(GameClubDataTest, AskingGrantsTheScopeOnceAndFetchesTheClubData) {
-    GameClubTestHost& host = Host();
+    WebGLMiniGame::StandinMiniGameHost& host = Host();
     Cfg({{1, 10}});  // no task types: the host is asked for nothing
     EXPECT_EQ(states, std::vector<bool>{false});  // a new configuration never prompts
     EXPECT_TRUE(host.askedScopes.empty());
@@ -143,7 +143,7 @@ TEST_F(GameClubDataTest, AskingGrantsTheScopeOnceAndFetchesTheClubData) {
 }
 
 TEST_F(GameClubDataTest, TheGoButtonsRoadEndsInTheSettingsPageOrAPrivacyRefusal) {
-    GameClubTestHost& host = Host();
+    WebGLMiniGame::StandinMiniGameHost& host = Host();
     std::vector<int32_t> outcomes;
     host.settingsResult = true;
     Club().Authorize([&](int32_t o) { outcomes.push_back(o); });
@@ -178,7 +178,7 @@ TEST_F(GameClubDataTest, TheClubDataGoesOnlyToAnAddressASecretMayGoTo) {
 }
 
 TEST_F(GameClubDataTest, TheFetchedClubDataIsUploadedByItsRoutineAndAFailedAnswerShowsTheTip) {
-    GameClubTestHost& host = Host();
+    WebGLMiniGame::StandinMiniGameHost& host = Host();
     host.clubData = "enc";
     host.authorizeSucc = true;
     RecordingHttp* http = RecordingHttp::Install();

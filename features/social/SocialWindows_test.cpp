@@ -27,6 +27,7 @@
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 
 namespace KyvGame::SocialTest {
 namespace {
@@ -527,20 +528,10 @@ TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlace
     EXPECT_FALSE(Shown(row->m_goPlayerInfo.get()));
 }
 
-// A mini-game host that keeps its answers for later, as the platform answers in a later frame.
-class LateAnsweringHost : public WebGLMiniGame::BaseMiniGameImp {
-public:
-    void GetPrivacySetting(std::function<void(int32_t)> cb) override { privacy.push_back(std::move(cb)); }
-    void GetFriendCloudAuth(std::function<void(int32_t)> cb) override { auth.push_back(std::move(cb)); }
-    void GetFriendCloudAuthGuid(std::function<void(int32_t)> cb) override { auth.push_back(std::move(cb)); }
-    void ShowOpenData(Engine::Object*, float, float, float, float) override { ++shown; }
-    std::vector<std::function<void(int32_t)>> privacy, auth;
-    int shown = 0;
-};
-
 TEST_F(SocialWindowsTest, AFriendRankingAnswerAfterItsWindowClosedTouchesNothing) {
-    auto owned = std::make_unique<LateAnsweringHost>();
-    LateAnsweringHost* host = owned.get();
+    // The host keeps its answers until it is pumped, as the platform answers in a later frame.
+    auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    WebGLMiniGame::StandinMiniGameHost* host = owned.get();
     WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
     struct Unregister {
         ~Unregister() { WebGLMiniGame::MiniGameLib::Unregist(); }
@@ -548,21 +539,24 @@ TEST_F(SocialWindowsTest, AFriendRankingAnswerAfterItsWindowClosedTouchesNothing
     auto* ui = OpenWindow<WXPlayerRankUI>();
     ASSERT_NE(ui, nullptr);
     ui->Init(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
-    Press(ui->m_btnRepeatAuth.get());
-    ASSERT_EQ(host->auth.size(), 1u);
-    ASSERT_EQ(host->privacy.size(), 1u);
+    ASSERT_EQ(host->PendingCount(), 1u) << "the friends' authorisation is asked";
     // Answered while open: the button and tip follow the code.
-    host->auth[0](2);
+    host->friendAuthCode = 2;
+    host->Pump();
     EXPECT_TRUE(Shown(ui->m_btnRepeatAuth.get()));
+    Press(ui->m_btnRepeatAuth.get());
+    ASSERT_EQ(host->PendingCount(), 1u) << "the privacy setting is asked";
     ui->Init(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    ASSERT_EQ(host->PendingCount(), 2u);
     Mgr().CloseWindow<WXPlayerRankUI>();
     Frames(3);
     ASSERT_EQ(Window<WXPlayerRankUI>(), nullptr);
     // The late answers find no window: nothing is shown, nothing more is asked.
-    host->auth[1](0);
-    host->privacy[0](0);
-    EXPECT_EQ(host->shown, 0);
-    EXPECT_EQ(host->auth.size(), 2u);
+    host->privacyNeeded = 0;
+    host->friendAuthCode = 0;
+    host->Pump();
+    EXPECT_EQ(host->openDataShownCount, 0);
+    EXPECT_EQ(host->PendingCount(), 0u);
 }
 
 TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsItsOwn) {

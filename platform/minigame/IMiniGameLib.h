@@ -119,9 +119,11 @@ public:
     virtual void RequestSubscribeMessage(const std::vector<std::string>& tmplIds,
                                          std::function<void(const std::string&, const TextMap&)> cb) = 0;
     virtual void GetSubscribeSetting(std::function<void(bool)> cb) = 0;
-    virtual void OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t subscribeType) = 0;
-    // Drops the touch-subscribe listener.
-    virtual void OffTouchSubscribe(std::function<void(int64_t, int32_t)> cb) = 0;
+    // The host calls cb at the player's touches until the listener is dropped; the token names it
+    // (0: nothing was registered).
+    virtual uint64_t OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t subscribeType) = 0;
+    // Drops the listener of that token; 0 or a token already dropped does nothing.
+    virtual void OffTouchSubscribe(uint64_t token) = 0;
 
     // Navigation and host features.
     virtual void WxJump(const std::string& appId) = 0;

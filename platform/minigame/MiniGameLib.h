@@ -86,8 +86,8 @@ public:
     void RequestSubscribeMessage(const std::vector<std::string>&,
                                  std::function<void(const std::string&, const TextMap&)>) override {}
     void GetSubscribeSetting(std::function<void(bool)>) override {}
-    void OnTouchSubscribe(std::function<void(int64_t, int32_t)>, int32_t) override {}
-    void OffTouchSubscribe(std::function<void(int64_t, int32_t)>) override {}
+    uint64_t OnTouchSubscribe(std::function<void(int64_t, int32_t)>, int32_t) override { return 0; }
+    void OffTouchSubscribe(uint64_t) override {}
     void WxJump(const std::string&) override {}
     bool IsQQGame() override { return false; }
     void ExitAppGame() override {}
@@ -198,8 +198,8 @@ public:
     static void PostMessage(const std::string& typeStr) { Lib().PostMessage(typeStr); }
     static void RequestSubscribeMessage(const std::vector<std::string>& tmplIds, std::function<void(const std::string&, const TextMap&)> cb) { Lib().RequestSubscribeMessage(tmplIds, std::move(cb)); }
     static void GetSubscribeSetting(std::function<void(bool)> cb) { Lib().GetSubscribeSetting(std::move(cb)); }
-    static void OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t subscribeType) { Lib().OnTouchSubscribe(std::move(cb), subscribeType); }
-    static void OffTouchSubscribe(std::function<void(int64_t, int32_t)> cb) { Lib().OffTouchSubscribe(std::move(cb)); }
+    static uint64_t OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t subscribeType) { return Lib().OnTouchSubscribe(std::move(cb), subscribeType); }
+    static void OffTouchSubscribe(uint64_t token) { Lib().OffTouchSubscribe(token); }
     static void WxJump(const std::string& appId) { Lib().WxJump(appId); }
     static bool IsQQGame() { return Lib().IsQQGame(); }
     static void ExitAppGame() { Lib().ExitAppGame(); }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformTestFixture.h"
 #include "platform/standin/StandinMiniGameHost.h"
@@ -129,6 +133,115 @@ TEST_F(MiniGameTest, TheHostServesStorageScreenAndPlatform) {
     MiniGameLib::Lib().ShareToWXList("title", "https://img", "7", "inviter_roleid=9", true);
     ASSERT_EQ(host->shares.size(), 1u);
     EXPECT_EQ(host->shares[0].query, "inviter_roleid=9");
+}
+
+TEST_F(MiniGameTest, TheHostKeepsItsStorageInAFileAcrossRuns) {
+    const std::string file = (runRoot() / "host-storage.json").string();
+    {
+        StandinMiniGameHost host;
+        host.KeepStorageIn(file);
+        host.SetStorageSync("account", "veteran");
+        host.SetIntStorageSync("volume", 3);
+        host.SetFloatStorageSync("scale", 0.5f);
+        host.SetStorageSync("gone", "x");
+        host.RemoveStorageSync("gone");
+    }
+    StandinMiniGameHost next;
+    next.KeepStorageIn(file);
+    EXPECT_EQ(next.GetStorageSync("account"), "veteran");
+    EXPECT_EQ(next.GetIntStorageSync("volume"), 3);
+    EXPECT_FLOAT_EQ(next.GetFloatStorageSync("scale"), 0.5f);
+    EXPECT_EQ(next.GetStorageSync("gone"), "") << "a removed key stays removed";
+    next.ClearStorageSync();
+    StandinMiniGameHost cleared;
+    cleared.KeepStorageIn(file);
+    EXPECT_EQ(cleared.GetStorageSync("account"), "");
+}
+
+TEST_F(MiniGameTest, AStorageFileThatDoesNotReadLeavesTheStorageEmptyWithAWarning) {
+    const std::string file = (runRoot() / "broken-storage.json").string();
+    std::ofstream(file) << "{\"texts\": {\"account\": ";
+    StandinMiniGameHost host;
+    host.texts["stale"] = "left from before";
+    host.KeepStorageIn(file);
+    EXPECT_TRUE(host.texts.empty());
+    EXPECT_EQ(host.GetStorageSync("account"), "");
+    EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "does not read, it starts empty"));
+    // The next change writes a storage that reads again.
+    host.SetStorageSync("account", "fresh");
+    StandinMiniGameHost next;
+    next.KeepStorageIn(file);
+    EXPECT_EQ(next.GetStorageSync("account"), "fresh");
+}
+
+TEST_F(MiniGameTest, TouchListenersAreTakenOffByTheirOwnTokenOnly) {
+    StandinMiniGameHost host;
+    std::vector<std::string> calls;
+    const uint64_t first = host.OnTouchSubscribe(
+        [&](int64_t t, int32_t type) { calls.push_back("a" + std::to_string(t) + ":" + std::to_string(type)); }, 1);
+    const uint64_t second = host.OnTouchSubscribe(
+        [&](int64_t t, int32_t type) { calls.push_back("b" + std::to_string(t) + ":" + std::to_string(type)); }, 2);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(host.OnTouchSubscribe(nullptr, 3), 0u) << "no listener, no token";
+    host.Touch(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a5:1", "b5:2"}));
+    host.OffTouchSubscribe(first);
+    host.OffTouchSubscribe(first);
+    host.OffTouchSubscribe(0);
+    EXPECT_EQ(host.touchUnsubscribed, 1) << "an unknown or spent token takes nothing off";
+    EXPECT_EQ(host.TouchListenerCount(), 1u);
+    calls.clear();
+    host.Touch(6);
+    EXPECT_EQ(calls, std::vector<std::string>{"b6:2"});
+    // A listener that takes itself off as it runs is called once.
+    uint64_t self = 0;
+    int selfCalls = 0;
+    self = host.OnTouchSubscribe(
+        [&](int64_t, int32_t) {
+            ++selfCalls;
+            host.OffTouchSubscribe(self);
+        },
+        1);
+    host.Touch(7);
+    host.Touch(8);
+    EXPECT_EQ(selfCalls, 1);
+}
+
+TEST_F(MiniGameTest, TheHostAnswersInALaterPumpAndLogsEachServiceOnce) {
+    StandinMiniGameHost host;
+    std::vector<std::string> lines;
+    host.logLine = [&](const std::string& line) { lines.push_back(line); };
+    std::vector<std::string> events;
+    host.CreateAudio(
+        "click.mp3", 4, false, 1, [&] { events.push_back("canplay"); }, [&] { events.push_back("play"); }, nullptr,
+        [&] { events.push_back("ended"); }, nullptr);
+    host.CreateAudio(
+        "theme.mp3", 5, true, 1, nullptr, [&] { events.push_back("theme"); }, nullptr,
+        [&] { events.push_back("theme ended"); }, nullptr);
+    host.Pump();
+    events.clear();
+    host.PlayAudioByGID(4);
+    host.PlayAudioByGID(5);
+    EXPECT_TRUE(host.GetIsPlayingByGID(4));
+    EXPECT_TRUE(events.empty()) << "nothing is answered before the pump";
+    host.Pump();
+    EXPECT_EQ(events, (std::vector<std::string>{"play", "theme"}));
+    host.Pump();
+    EXPECT_EQ(events, (std::vector<std::string>{"play", "theme", "ended"}))
+        << "the short sound ends, the looping one plays on";
+    EXPECT_FALSE(host.GetIsPlayingByGID(4));
+    EXPECT_TRUE(host.GetIsPlayingByGID(5));
+    host.StopAudioByGID(5);
+    EXPECT_FALSE(host.GetIsPlayingByGID(5));
+
+    host.Vibrate();
+    host.Vibrate();
+    host.SetStorageSync("k", "v");
+    host.GetStorageSync("k");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "host: vibration used"), 1);
+    EXPECT_TRUE(host.UsedServices().count("storage"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "host: storage used (in memory)"), 1);
 }
 
 TEST_F(MiniGameTest, ShareQueryFillsOnlyTheKeysItHas) {

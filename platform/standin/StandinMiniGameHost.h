@@ -1,31 +1,57 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/minigame/MiniGameLib.h"
 
+namespace Engine {
+class Texture2D;
+}
+
 namespace WebGLMiniGame {
 
-// An in-process mini-game host: storage, device texts, the configuration text, screen areas, the
-// real-time log and shares are kept; subscription answers are scripted. Answers to "cb" arguments
-// wait until Deliver(), as the host answers in a later frame.
+// The mini-game host of this machine, for the client's mini-game build and for the tests: storage
+// (kept in a file when given one), the device texts, the configuration text, the screen areas, the
+// real-time log, shares, subscriptions and touch subscriptions, audio by id, privacy and
+// authorisation answers, the friends' ranking drawn into its texture, the game club's data and pages,
+// the SDK version and the show event after a page it opened closes. Answers to "cb" arguments wait
+// for Pump() (the client pumps the host every frame), as the host answers in a later frame, unless
+// answerAtOnce is set. Every service logs its first use through logLine, one line each.
 class StandinMiniGameHost : public BaseMiniGameImp {
 public:
     struct Share {
         std::string title, imageUrl, imageUrlId, query;
         bool toCurrentGroup = false;
     };
+    struct Audio {
+        std::string src;
+        uint32_t gid = 0;
+        bool loop = false;
+        float volume = 0;
+        Action canplayCB, playCB, pauseCB, endedCB, errorCB;
+        bool playing = false;
+    };
+    struct TouchListener {
+        std::function<void(int64_t, int32_t)> cb;
+        int32_t subscribeType = 0;
+    };
+
+    StandinMiniGameHost() = default;
+    ~StandinMiniGameHost() override = default;
+
+    // The storage is read from this file now and written to it, whole and atomically, at every change;
+    // a file that does not read as the storage leaves it empty, with a warning.
+    void KeepStorageIn(std::string path);
 
     std::string ClassName() override { return "StandinMiniGameHost"; }
-    std::string GetConfigText() override { return configText; }
-    void Vibrate() override { ++vibrateCount; }
-    void SetClipboardData(const std::string& str, Action success, Action) override {
-        clipboard = str;
-        Later(std::move(success));
-    }
+    std::string GetConfigText() override;
+    void Vibrate() override;
+    void SetClipboardData(const std::string& str, Action success, Action fail) override;
     std::string GetWXVersion() override { return wxVersion; }
     std::string GetDeviceModel() override { return deviceModel; }
     std::string GetDeviceName() override { return deviceName; }
@@ -33,73 +59,94 @@ public:
     std::string GetPlatform() override { return platform; }
     std::string GetOpenID() override { return openID; }
     std::string GetAppID() override { return appID; }
+    std::string GetWXSDKVersion() override;
 
-    void SetStorageSync(const std::string& key, const std::string& data) override { texts[key] = data; }
-    void SetIntStorageSync(const std::string& key, int32_t data) override { ints[key] = data; }
-    void SetFloatStorageSync(const std::string& key, float data) override { floats[key] = data; }
-    void RemoveStorageSync(const std::string& key) override {
-        texts.erase(key);
-        ints.erase(key);
-        floats.erase(key);
-    }
-    std::string GetStorageSync(const std::string& key) override {
-        auto it = texts.find(key);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    int32_t GetIntStorageSync(const std::string& key) override {
-        auto it = ints.find(key);
-        return it == ints.end() ? 0 : it->second;
-    }
-    float GetFloatStorageSync(const std::string& key) override {
-        auto it = floats.find(key);
-        return it == floats.end() ? 0.0f : it->second;
-    }
-    void ClearStorageSync() override {
-        texts.clear();
-        ints.clear();
-        floats.clear();
-    }
+    void CreateAudio(const std::string& src, uint32_t audioGID, bool loop, float volume, Action canplayCB, Action playCB,
+                     Action pauseCB, Action endedCB, Action errorCB) override;
+    bool GetIsPlayingByGID(uint32_t gid) override;
+    void PlayAudioByGID(uint32_t gid) override;
+    bool HasAudio(uint32_t gid) override { return audios.count(gid) != 0; }
+    void StopAllAudio() override;
+    void StopAudioByGID(uint32_t gid) override;
+    void SetAudioVolumeByGID(uint32_t gid, float volume) override;
+    void DestroyAudioByGID(uint32_t gid) override;
+
+    void SetStorageSync(const std::string& key, const std::string& data) override;
+    void SetIntStorageSync(const std::string& key, int32_t data) override;
+    void SetFloatStorageSync(const std::string& key, float data) override;
+    void RemoveStorageSync(const std::string& key) override;
+    std::string GetStorageSync(const std::string& key) override;
+    int32_t GetIntStorageSync(const std::string& key) override;
+    float GetFloatStorageSync(const std::string& key) override;
+    void ClearStorageSync() override;
 
     void GetWXMenuButtonBoundingClientRect(int32_t& width, int32_t& height, int32_t& left, int32_t& right, int32_t& top,
-                                           int32_t& bottom) override {
-        width = menu[0], height = menu[1], left = menu[2], right = menu[3], top = menu[4], bottom = menu[5];
-    }
+                                           int32_t& bottom) override;
     void GetWXSafeArea(int32_t& left, int32_t& right, int32_t& top, int32_t& bottom, int32_t& width, int32_t& height,
-                       int32_t& screenWidth, int32_t& screenHeight) override {
-        left = safeArea[0], right = safeArea[1], top = safeArea[2], bottom = safeArea[3];
-        width = safeArea[4], height = safeArea[5], screenWidth = safeArea[6], screenHeight = safeArea[7];
-    }
+                       int32_t& screenWidth, int32_t& screenHeight) override;
     void RealtimeLog(const std::string& msg) override { realtimeLog.push_back("log:" + msg); }
     void RealtimeWarn(const std::string& msg) override { realtimeLog.push_back("warn:" + msg); }
-    void RealtimeError(const std::string& msg) override { realtimeLog.push_back("error:" + msg); }
+    void RealtimeError(const std::string& msg) override;
+    void CreateVideo(const std::string& name, const std::string& src, float x1, float y1, float x2, float y2, bool loop,
+                     bool autoplay, bool controls, bool showProgress, bool showProgressInControlMode, bool showCenterPlayBtn,
+                     bool enableProgressGesture, const std::string& objectFill) override;
+    void DestroyVideo(const std::string& name) override { videos.erase(name); }
     void ShareToWXList(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId,
-                       const std::string& query, bool toCurrentGroup) override {
-        shares.push_back({title, imageUrl, imageUrlId, query, toCurrentGroup});
-    }
+                       const std::string& query, bool toCurrentGroup) override;
+
+    void AuthorizeUserInfo(AuthCallback cb) override;
+    void AuthorizeWxFriendInteraction(AuthCallback cb, bool authorizeAgain) override;
+    void Authorize(const std::string& scope, AuthCallback cb, bool authorizeAgain) override;
+    void GetUserInfoSetting(AuthCallback cb) override;
+    void GetAuthorizeSetting(const std::string& scope, AuthCallback cb) override;
+    void GetPrivacySetting(std::function<void(int32_t)> cb) override;
+    void RequirePrivacyAuthorize(std::function<void(bool)> cb) override;
+    void OpenPrivacyContract(std::function<void(bool, const std::string&)> cb) override;
+    void OpenSetting(std::function<void(bool)> cb, bool withSubscriptions) override;
+
+    void CreateGameClubButton(float ratioX, float ratioY) override;
+    void HideGameClubButton() override { gameClubButton = false; }
+    void GetFriendCloudAuth(std::function<void(int32_t)> cb) override;
+    void GetFriendCloudAuthGuid(std::function<void(int32_t)> cb) override;
+    void ShowOpenData(Engine::Object* texture, float ratioX1, float ratioY1, float ratioX2, float ratioY2) override;
+    void HideOpenData() override { openDataShown = false; }
+    void PostMessage(const std::string& typeStr) override;
+
     void RequestSubscribeMessage(const std::vector<std::string>& tmplIds,
-                                 std::function<void(const std::string&, const TextMap&)> cb) override {
-        subscribeRequests.push_back(tmplIds);
-        Later([cb, this] {
-            if (cb) cb(subscribeErr, subscribeAnswer);
-        });
-    }
-    void GetSubscribeSetting(std::function<void(bool)> cb) override {
-        Later([cb, this] {
-            if (cb) cb(subscribeMainSwitch);
-        });
-    }
+                                 std::function<void(const std::string&, const TextMap&)> cb) override;
+    void GetSubscribeSetting(std::function<void(bool)> cb) override;
+    uint64_t OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t subscribeType) override;
+    void OffTouchSubscribe(uint64_t token) override;
 
-    // Runs the answers waiting so far, in order.
-    void Deliver() {
-        std::vector<Action> due;
-        due.swap(m_pending);
-        for (Action& a : due)
-            if (a) a();
-    }
+    bool IsQQGame() override { return qqGame; }
+    void DoWXOpenPage(const std::string& openLink) override;
+    void GetWXGameClubData(const std::vector<int32_t>& typeLst, const std::vector<std::string>& subKeyLst,
+                           std::function<void(const std::string&, const std::string&, const std::string&)> cb) override;
+    void ShareImageToGameCenter(const std::string& url, const std::string& loadingTip, const std::string& errTip,
+                                const std::string& shareTitle, const std::string& shareContent) override;
+    void ShareCanvasToGameCenter(int32_t x, int32_t y, int32_t width, int32_t height, int32_t destWidth, int32_t destHeight,
+                                 const std::string& shareErrTip, const std::string& deriveErrTip,
+                                 const std::string& shareTitle, const std::string& shareContent) override;
+    void NavigateToMiniProgram(const std::string& appId, const std::string& path, const TextMap& extraData) override;
+    void OpenCustomerService() override;
+
+    // Runs the answers waiting so far, in order (those they queue wait for the next pump), then, once a
+    // page the host opened has been shown, the game is shown again.
+    void Pump();
+    void Deliver() { Pump(); }
     size_t PendingCount() const { return m_pending.size(); }
+    // The player touches the screen: every touch listener is called with the time and its type.
+    void Touch(int64_t timeStamp);
+    size_t TouchListenerCount() const { return m_touch.size(); }
+    // The services used so far, by the names their log lines give.
+    const std::set<std::string>& UsedServices() const { return m_used; }
 
-    std::string configText, wxVersion = "8.0.0", deviceModel = "HeadlessHost", deviceName = "headless",
-                            deviceOS = "Android 10", platform = "android", openID, appID, clipboard;
+    std::function<void(const std::string&)> logLine;
+    bool answerAtOnce = false;
+    std::string configText, wxVersion = "8.0.0", sdkVersion = "2.25.4", deviceModel = "HeadlessHost",
+                            deviceName = "headless", deviceOS = "Android 10", platform = "android", openID, appID,
+                            clipboard;
+    bool qqGame = false;
     int vibrateCount = 0;
     int32_t menu[6] = {};
     int32_t safeArea[8] = {};
@@ -108,14 +155,49 @@ public:
     std::map<std::string, float> floats;
     std::vector<std::string> realtimeLog;
     std::vector<Share> shares;
+    std::map<uint32_t, Audio> audios;
+    std::vector<uint32_t> played;
+    // Non-looping audio ends at the pump after it played.
+    bool endAudioAfterPlay = true;
+    std::map<std::string, std::string> videos;
     std::vector<std::vector<std::string>> subscribeRequests;
+    std::vector<int32_t> touchSubscribed;
+    int touchUnsubscribed = 0;
     std::string subscribeErr;
+    // Without an answer set, every template is accepted.
     TextMap subscribeAnswer;
     bool subscribeMainSwitch = false;
+    // The privacy question: 0 none needed; the player's answer; the authorisation answers.
+    int32_t privacyNeeded = 0;
+    bool privacyAccepted = true;
+    int32_t friendAuthCode = 0;
+    bool settingAsked = false, settingGranted = false;
+    bool authorizeSucc = true, authorizeFirst = false;
+    bool settingsResult = false;
+    int settingsOpened = 0;
+    std::vector<std::string> askedScopes, openedPages, postedMessages;
+    bool gameClubButton = false;
+    bool openDataShown = false;
+    int openDataShownCount = 0;
+    // The club data handed out, with its iv and signature; empty: nothing to upload.
+    std::string clubData, clubIv = "iv1", clubSignature = "sig1";
+    std::vector<std::vector<int32_t>> askedTypes;
+    std::vector<std::vector<std::string>> askedKeys;
+    int gameCenterShares = 0;
+    int showEvents = 0;
 
 private:
-    void Later(Action a) { m_pending.push_back(std::move(a)); }
+    void Later(Action a);
+    // Logs the first use of a service.
+    void Used(const std::string& service, const std::string& detail = {});
+    void SaveStorage();
+
     std::vector<Action> m_pending;
+    std::map<uint64_t, TouchListener> m_touch;
+    uint64_t m_nextToken = 0;
+    std::set<std::string> m_used;
+    std::string m_storageFile;
+    bool m_showDue = false;
 };
 
 }  // namespace WebGLMiniGame

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -9,10 +10,8 @@
 #include "core/app/BLogger.h"
 #include "core/app/GameCoreConfig.h"
 #include "core/util/StringFormat.h"
-#include "engine/AssetBundle.h"
 #include "engine/JsonParse.h"
 #include "engine/WebRequest.h"
-#include "platform/webgl/WebGLHooks.h"
 
 namespace WebGLMiniGame {
 
@@ -54,7 +53,7 @@ WebGLAssetFileInfo ReadEntry(const nlohmann::json& entry) {
             if (!hash128->is_string()) throw std::runtime_error("\"hash128\" is not a text");
             const std::string& text = hash128->get_ref<const std::string&>();
             if (!text.empty()) {
-                std::optional<Hash128> parsed = Hash128::Parse(text);
+                std::optional<Hash128> parsed = ParseHash128(text);
                 if (!parsed) throw std::runtime_error("\"hash128\" is not a 128-bit hash");
                 info.m_hash128 = *parsed;
             }
@@ -65,13 +64,13 @@ WebGLAssetFileInfo ReadEntry(const nlohmann::json& entry) {
 
 }  // namespace
 
-std::optional<Hash128> Hash128::Parse(std::string_view text) {
+std::optional<Hash128> ParseHash128(std::string_view text) {
     if (text.size() != 32) return std::nullopt;
-    Hash128 h;
+    Hash128 h{};
     for (size_t i = 0; i < 32; ++i) {
         int d = HexDigit(text[i]);
         if (d < 0) return std::nullopt;
-        uint64_t& part = i < 16 ? h.high : h.low;
+        uint64_t& part = h[i < 16 ? 0 : 1];
         part = (part << 4) | static_cast<uint64_t>(d);
     }
     return h;
@@ -141,16 +140,16 @@ const WebGLAssetFileInfo* WebGLAssetFileSet::FindFileInfo(const std::string& md5
 VfsWebGLFsDriver::VfsWebGLFsDriver(std::string baseUrl, const WebGLAssetFileSet* fileSet)
     : m_baseUrl(std::move(baseUrl)), m_fileSet(fileSet) {}
 
-std::unique_ptr<std::vector<uint8_t>> VfsWebGLFsDriver::OpenReader(const std::string& fileName, std::string&) {
+std::unique_ptr<WukGame::IVfsFileReader> VfsWebGLFsDriver::OpenReader(const std::string& fileName, std::string&) {
     WukGame::BLogger::Warning("not support OpenReader : {0}", fileName);
     return nullptr;
 }
 
-bool VfsWebGLFsDriver::IsFileExist(const std::string& fileName, std::string&) const {
+bool VfsWebGLFsDriver::IsFileExist(const std::string& fileName, std::string&) {
     return m_fileSet != nullptr && m_fileSet->FindFileInfo(fileName) != nullptr;
 }
 
-std::optional<std::string> VfsWebGLFsDriver::GetWWWPath(const std::string& fileName, Hash128& hash128) const {
+std::optional<std::string> VfsWebGLFsDriver::GetWWWPath(const std::string& fileName, Hash128& hash128) {
     hash128 = Hash128{};
     const WebGLAssetFileInfo* info = m_fileSet ? m_fileSet->FindFileInfo(fileName) : nullptr;
     if (info == nullptr) return std::nullopt;
@@ -164,60 +163,6 @@ std::optional<std::string> VfsWebGLFsDriver::GetWWWPath(const std::string& fileN
     std::string url = m_baseUrl;
     if (!url.empty() && url.back() != '/') url += '/';
     return url + downloadName;
-}
-
-AssetBundleAsyncLoadWebGLRequest::AssetBundleAsyncLoadWebGLRequest(std::string url,
-                                                                   std::unique_ptr<Engine::WebRequest> request)
-    : m_url(std::move(url)), m_requst(std::move(request)) {}
-
-AssetBundleAsyncLoadWebGLRequest::~AssetBundleAsyncLoadWebGLRequest() = default;
-
-bool AssetBundleAsyncLoadWebGLRequest::isDone() const {
-    return m_requst != nullptr && m_requst->isDone();
-}
-
-std::string AssetBundleAsyncLoadWebGLRequest::error() const {
-    return m_requst ? m_requst->error() : std::string("the request was released");
-}
-
-Engine::AssetBundle* AssetBundleAsyncLoadWebGLRequest::assetBundle() {
-    if (m_requst == nullptr || !m_requst->isDone() || m_requst->isNetworkError() || m_requst->isHttpError()) return nullptr;
-    if (!m_bundleMade) {
-        m_bundleMade = true;
-        IWebRequestABHandle* handler = WebGLStartupHooks::GetCustomHandler ? WebGLStartupHooks::GetCustomHandler() : nullptr;
-        if (handler == nullptr || GameCoreConfig::s_runInstant) {
-            m_bundle = Engine::AssetBundle::LoadFromMemory(m_requst->data());
-        } else {
-            m_bundle = handler->GetReqAssetBundle(*m_requst);
-        }
-    }
-    return m_bundle;
-}
-
-void AssetBundleAsyncLoadWebGLRequest::Dispose() {
-    m_requst.reset();
-}
-
-AssetPreloadResWebGLItem::AssetPreloadResWebGLItem(std::string groupKey, std::string resPath, int32_t useCount,
-                                                   AssetBundleLoadFromType fromType, bool needLoadObject)
-    : m_fromType(fromType),
-      m_resPath(std::move(resPath)),
-      m_useCount(useCount),
-      m_ownGroupKey{std::move(groupKey)},
-      m_needLoadTemplate(needLoadObject) {}
-
-void AssetPreloadResWebGLItem::AddToGroup(const std::vector<std::string>& toAddGroupKey) {
-    for (const std::string& key : toAddGroupKey)
-        if (!IsInGroup(key)) m_ownGroupKey.push_back(key);
-}
-
-bool AssetPreloadResWebGLItem::IsInGroup(const std::string& groupKey) const {
-    return std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), groupKey) != m_ownGroupKey.end();
-}
-
-void AssetPreloadResWebGLItem::RmvFromGroup(const std::string& groupKey) {
-    auto it = std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), groupKey);
-    if (it != m_ownGroupKey.end()) m_ownGroupKey.erase(it);
 }
 
 }  // namespace WebGLMiniGame

@@ -57,26 +57,15 @@ TEST(WebGLAssetListTest, The128BitHashIsReadOnlyForInstantGames) {
     const char* content = R"({"list":[{"path":"a","hash128":"000102030405060708090a0b0c0d0e0f"},{"path":"b"}]})";
     std::string error;
     GameCoreConfig::s_runInstant = false;
-    EXPECT_TRUE(WebGLAssetFileSet::ParseAssetList("u", content, error)->at(0).m_hash128.IsZero());
+    EXPECT_EQ(WebGLAssetFileSet::ParseAssetList("u", content, error)->at(0).m_hash128, Hash128{});
     GameCoreConfig::s_runInstant = true;
     auto list = WebGLAssetFileSet::ParseAssetList("u", content, error);
     ASSERT_TRUE(list.has_value()) << error;
-    EXPECT_EQ(list->at(0).m_hash128.high, 0x0001020304050607u);
-    EXPECT_EQ(list->at(0).m_hash128.low, 0x08090a0b0c0d0e0fu);
-    EXPECT_TRUE(list->at(1).m_hash128.IsZero());
+    EXPECT_EQ(list->at(0).m_hash128[0], 0x0001020304050607u);
+    EXPECT_EQ(list->at(0).m_hash128[1], 0x08090a0b0c0d0e0fu);
+    EXPECT_EQ(list->at(1).m_hash128, Hash128{});
     EXPECT_FALSE(WebGLAssetFileSet::ParseAssetList("u", R"({"list":[{"path":"a","hash128":"xyz"}]})", error).has_value());
     GameCoreConfig::s_runInstant = false;
-}
-
-TEST(WebGLPreloadItemTest, GroupsAreOwnedOnceEach) {
-    AssetPreloadResWebGLItem item("A", "UI/Main", -1, AssetBundleLoadFromType::FromResource, true);
-    item.AddToGroup({"A", "B", "B"});
-    EXPECT_EQ(item.m_ownGroupKey, (std::vector<std::string>{"A", "B"}));
-    item.RmvFromGroup("A");
-    EXPECT_TRUE(item.IsInAnyGroup());
-    EXPECT_FALSE(item.IsInGroup("A"));
-    item.RmvFromGroup("B");
-    EXPECT_FALSE(item.IsInAnyGroup());
 }
 
 class WebGLAssetFileSetTest : public WukGame::Testing::PlatformFixture {
@@ -123,19 +112,6 @@ TEST_F(WebGLAssetFileSetTest, ListFailuresLeaveTheSetAsItWas) {
     ASSERT_TRUE(set.Error().has_value());
     EXPECT_EQ(set.Error()->rfind("ParseAssetMd5List root data failed: parse md5 file failed", 0), 0u);
     EXPECT_TRUE(set.Files().empty());
-}
-
-TEST_F(WebGLAssetFileSetTest, ABundleRequestGivesNoBundleAfterAnHttpError) {
-    web()->Script("https://assets.test/ab/x_1.ab", WukGame::Testing::Answer(500, "down"));
-    auto request = Engine::WebRequest::Get("https://assets.test/ab/x_1.ab");
-    request->SendWebRequest();
-    AssetBundleAsyncLoadWebGLRequest bundle("https://assets.test/ab/x_1.ab", std::move(request));
-    EXPECT_FALSE(bundle.isDone());
-    ASSERT_TRUE(RunUntil([&] { return bundle.isDone(); }, 10));
-    EXPECT_EQ(bundle.assetBundle(), nullptr);
-    EXPECT_FALSE(bundle.error().empty());
-    bundle.Dispose();
-    EXPECT_FALSE(bundle.isDone());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/JsonParse.h"
 #include "engine/Random.h"
+#include "startup/bundle/AssetBundleLoader.h"
 
 namespace WebGLMiniGame {
 
@@ -37,6 +38,52 @@ bool DWebGLHelper::IsCurrInPreload(const std::string& resPath) {
 }
 int32_t DWebGLHelper::GetPreloadResourceCount() {
     return m_imp ? m_imp->GetPreloadResourceCount() : 0;
+}
+
+Engine::Routine BundleLoaderPreload::PreloadWebGLResList(std::vector<PreloadItemPtr> listItem, int32_t maxPreloadCountOnce,
+                                                         std::function<void(float)> progress, FailCallback onLoadFailed) {
+    WukGame::AssetBundleLoader* loader = WukGame::AssetBundleLoader::Instance();
+    if (loader == nullptr) co_return;
+    WukGame::AssetBundleLoader::PreloadProgress done;
+    if (progress) done = [progress](int count, int total) { progress(total > 0 ? static_cast<float>(count) / total : 1.0f); };
+    WukGame::AbLoadFailedAction failed;
+    if (onLoadFailed) {
+        failed = [onLoadFailed](const std::shared_ptr<WukGame::AssetBunderLoaderFailOper>& question, const std::string& abPath) {
+            std::weak_ptr<WukGame::AssetBunderLoaderFailOper> asked = question;
+            onLoadFailed(
+                [asked](bool retry) {
+                    std::shared_ptr<WukGame::AssetBunderLoaderFailOper> q = asked.lock();
+                    if (q) q->ConfirmRetry(retry);
+                    return q != nullptr;
+                },
+                abPath);
+        };
+    }
+    Engine::Routine batch = loader->PreloadWebGLResList(std::move(listItem), maxPreloadCountOnce, std::move(done), std::move(failed));
+    co_await std::move(batch);
+}
+
+namespace {
+
+// The loader as it is; the questions below do not make one.
+WukGame::AssetBundleLoader* ExistingLoader() {
+    return WukGame::AssetBundleLoader::HasInstance() ? WukGame::AssetBundleLoader::Instance() : nullptr;
+}
+
+}  // namespace
+
+void BundleLoaderPreload::ClearWebGLPreload(const std::string& groupKey) {
+    if (WukGame::AssetBundleLoader* loader = ExistingLoader()) loader->ClearWebGLPreload(groupKey);
+}
+
+bool BundleLoaderPreload::IsCurrInPreload(const std::string& resPath) {
+    WukGame::AssetBundleLoader* loader = ExistingLoader();
+    return loader != nullptr && loader->IsCurrInPreload(resPath);
+}
+
+int32_t BundleLoaderPreload::GetPreloadResourceCount() {
+    WukGame::AssetBundleLoader* loader = ExistingLoader();
+    return loader ? loader->GetPreloadResourceCount() : 0;
 }
 
 void WebGLHelperImp::AddPreloadAsset(const std::string& groupKey, AssetBundleLoadFromType sourceType,

@@ -12,10 +12,12 @@
 #include "core/app/BBehaviourSingleton.h"
 #include "core/services/BaseClsTemplate.h"
 #include "engine/Routine.h"
-#include "platform/webgl/WebGLAssetFileSet.h"
+#include "startup/bundle/AssetBundleDepend.h"
 
 namespace WebGLMiniGame {
 
+using WukGame::AssetBundleLoadFromType;
+using WukGame::AssetPreloadResWebGLItem;
 using PreloadItemPtr = std::shared_ptr<AssetPreloadResWebGLItem>;
 
 // The operation of one preload batch: fin turns true once the batch has been processed.
@@ -81,6 +83,16 @@ public:
     virtual void ClearWebGLPreload(const std::string& groupKey) = 0;
     virtual bool IsCurrInPreload(const std::string& resPath) = 0;
     virtual int32_t GetPreloadResourceCount() = 0;
+};
+
+// The asset-bundle loader of the start-up layer as the helper's loader.
+class BundleLoaderPreload final : public IWebGLPreloadLoader {
+public:
+    Engine::Routine PreloadWebGLResList(std::vector<PreloadItemPtr> listItem, int32_t maxPreloadCountOnce,
+                                        std::function<void(float)> progress, FailCallback onLoadFailed) override;
+    void ClearWebGLPreload(const std::string& groupKey) override;
+    bool IsCurrInPreload(const std::string& resPath) override;
+    int32_t GetPreloadResourceCount() override;
 };
 
 // The web build's helper: batches go to the bundle loader's preload. The loader is not owned.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string_view>
 
@@ -14,8 +15,10 @@
 #include "engine/WebRequest.h"
 #include "platform/DWukLib.h"
 #include "platform/minigame/MiniGameLib.h"
-#include "platform/webgl/WebGLHooks.h"
-#include "platform/webgl/WebGLTextFileSet.h"
+#include "startup/release/AssetBundleUtil.h"
+#include "startup/release/AssetVersionMgr.h"
+#include "startup/release/AsyncTextFileSet.h"
+#include "startup/resource/ReleaseSpriteLoader.h"
 
 namespace WebGLMiniGame {
 
@@ -33,9 +36,9 @@ std::string JoinPath(std::string base, const std::string& name) {
 
 Engine::Routine WebGLPrepare::StartPrepare() {
     m_error.reset();
-    std::string baseDir = WebGLStartupHooks::StreamingAssetsUrl();
+    std::string baseDir = Engine::Application::streamingAssetsPath();
     if (DPlatform::IsIosPlatform() && DPlatform::IsWebGLMode()) baseDir = "file://" + baseDir;
-    if (WebGLStartupHooks::LoadWebGLRootBaseInfo) co_await WebGLStartupHooks::LoadWebGLRootBaseInfo();
+    WukGame::AssetVersionMgr::Instance().LoadWebGLRootBaseInfo();
 
     std::string text;
     if (DPlatform::IsInstantGame() || !MiniGameLib::IsMiniGame()) {
@@ -64,14 +67,20 @@ Engine::Routine WebGLPrepare::StartPrepare() {
 }
 
 bool WebGLPrepare::CheckNeedPrepareIOSDllFile() {
-    std::string dir = WebGLStartupHooks::GetExternalAbDir ? WebGLStartupHooks::GetExternalAbDir() : std::string();
-    std::optional<std::string> text = Engine::Files::ReadAllText(dir + std::string(kProgramMd5File));
+    // Without a bundle folder there is no list to find: a name alone would be read from the run's folder.
+    const std::string& dir = WukGame::AssetBundleUtil::GetExternAssetBundleDir();
+    if (dir.empty()) return true;
+    std::optional<std::string> text = WukGame::AssetBundleUtil::ReadTextFile(dir + std::string(kProgramMd5File));
     return !text || text->empty();
 }
 
 Engine::Routine WebGLPrepare::PrepareIOSDllFile() {
     if (!DPlatform::IsIosPlatform()) co_return;
-    std::string destDir = WebGLStartupHooks::GetExternalAbDir ? WebGLStartupHooks::GetExternalAbDir() : std::string();
+    const std::string destDir = WukGame::AssetBundleUtil::GetExternAssetBundleDir();
+    if (destDir.empty()) {
+        m_error = "the program modules have no bundle folder to be copied into";
+        co_return;
+    }
     for (std::string_view name : kProgramFiles) co_await CopyFile(std::string(name), destDir);
 }
 
@@ -96,19 +105,21 @@ std::string WebGLPrepare::systemAbDir() {
 }
 
 void WebGLImagePrepare::InitUrl() {
-    if (!WebGLStartupHooks::AddTextureUrl) return;
-    if (!BaseConfigInfo::DownLogoUrl.empty()) WebGLStartupHooks::AddTextureUrl("logo", BaseConfigInfo::DownLogoUrl);
+    using WukGame::UIReleaseTextureHelper;
+    if (!BaseConfigInfo::DownLogoUrl.empty()) UIReleaseTextureHelper::AddTextureUrl("logo", BaseConfigInfo::DownLogoUrl);
     if (!BaseConfigInfo::DownLoadingUrl.empty())
-        WebGLStartupHooks::AddTextureUrl("loading", BaseConfigInfo::DownLoadingUrl);
-    if (!BaseConfigInfo::LoginBGUrl.empty()) WebGLStartupHooks::AddTextureUrl("login", BaseConfigInfo::LoginBGUrl);
+        UIReleaseTextureHelper::AddTextureUrl("loading", BaseConfigInfo::DownLoadingUrl);
+    if (!BaseConfigInfo::LoginBGUrl.empty()) UIReleaseTextureHelper::AddTextureUrl("login", BaseConfigInfo::LoginBGUrl);
 }
 
 Engine::Routine WukWebGLFileCache::StartLoad(std::vector<std::string> listFile, std::vector<std::string> listCanSkip) {
     m_thisLoadError.reset();
-    WebGLTextFileSet set;
-    co_await set.StartLoad(listFile, listCanSkip);
-    if (set.LoadError()) {
-        m_thisLoadError = set.LoadError();
+    // Through the bundle file system's addresses, the files' hashed names on the asset server.
+    WukGame::AsyncTextFileSet set;
+    Engine::Routine load = set.StartLoad(listFile, std::set<std::string>(listCanSkip.begin(), listCanSkip.end()));
+    co_await std::move(load);
+    if (!set.error().empty()) {
+        m_thisLoadError = set.error();
         co_return;
     }
     for (const std::string& path : listFile) {

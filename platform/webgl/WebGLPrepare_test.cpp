@@ -16,18 +16,26 @@
 #include "platform/PlatformTestFixture.h"
 #include "platform/WukLib.h"
 #include "platform/standin/StandinMiniGameHost.h"
+#include "platform/webgl/WebGLAssetFileSet.h"
+#include "startup/release/AssetBundleUtil.h"
+#include "startup/resource/ReleaseSpriteLoader.h"
+#include "startup/vfs/VfsSystem.h"
 
 namespace WebGLMiniGame {
 namespace {
 
 constexpr const char* kBase = "https://cdn.test/sa";
 
+// The web player, its streaming assets on the asset server.
 class WebGLPrepareTest : public WukGame::Testing::PlatformFixture {
 protected:
+    void Configure(Engine::EngineConfig& config) override {
+        config.profile = "webgl";
+        config.streamingAssetsPath = kBase;
+    }
     void SetUp() override {
         PlatformFixture::SetUp();
         WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
-        WebGLStartupHooks::GetStreamingAssetsUrl = [] { return std::string(kBase); };
         WukGame::WukNativeMgr::Init();
     }
     void TearDown() override {
@@ -89,20 +97,32 @@ TEST_F(WebGLPrepareTest, FailuresEndThePreparationWithTheirTexts) {
     ASSERT_TRUE(prep->error().has_value());
     EXPECT_EQ(*prep->error(), "parse config.bytes failed: parse config json error");
 
-    int rootInfoLoads = 0;
-    WebGLStartupHooks::LoadWebGLRootBaseInfo = [&]() -> Engine::Routine {
-        ++rootInfoLoads;
-        co_return;
-    };
     web()->Script(std::string(kBase) + "/Config.bytes", WukGame::Testing::Answer(200, "{}"));
     Run(prep, prep->StartPrepare());
     EXPECT_FALSE(prep->error().has_value()) << "a new run starts without the old error";
-    EXPECT_EQ(rootInfoLoads, 1);
+}
+
+// The web build's root information comes from the asset version manager: its asset version and
+// script flag, which the version check and the version label then read.
+TEST_F(WebGLPrepareTest, ThePreparationSetsTheWebBuildsAssetVersion) {
+    WukGame::BaseConfigInfo::AbVersion.clear();
+    WukGame::BaseConfigInfo::IsAssetLua = true;
+    auto host = std::make_unique<StandinMiniGameHost>();
+    host->configText = R"({"channel":"wx","version":"3.1","isH5":1})";
+    MiniGameLib::RegistImp(std::move(host));
+    WebGLPrepare* prep = WebGLPrepare::Instance();
+    Run(prep, prep->StartPrepare());
+    ASSERT_FALSE(prep->error().has_value()) << *prep->error();
+    EXPECT_EQ(WukGame::BaseConfigInfo::AbVersion, "1.1");
+    EXPECT_FALSE(WukGame::BaseConfigInfo::IsAssetLua);
+    EXPECT_EQ(WukGame::BaseConfigInfo::Version(), "3.1.1.1");
+    EXPECT_TRUE(WukGame::BaseConfigInfo::IsH5);
+    WukGame::BaseConfigInfo::IsH5 = false;
 }
 
 TEST_F(WebGLPrepareTest, ProgramModulesAreCopiedOnlyOffIos) {
     std::string dir = Engine::Application::persistentDataPath() + "/ab/";
-    WebGLStartupHooks::GetExternalAbDir = [dir] { return dir; };
+    WukGame::AssetBundleUtil::SetExternAssetBundleDir(dir);
     EXPECT_TRUE(WebGLPrepare::CheckNeedPrepareIOSDllFile());
     ASSERT_TRUE(Engine::Files::WriteAllText(dir + "program_md5.bytes", "{}"));
     EXPECT_FALSE(WebGLPrepare::CheckNeedPrepareIOSDllFile());
@@ -125,7 +145,7 @@ TEST_F(WebGLPrepareTest, OnIosTheProgramModulesAreFetchedInOrder) {
         ~Unregister() { WukGame::DPlatform::Unregist(); }
     } unregister;
     std::string dir = Engine::Application::persistentDataPath() + "/ab/";
-    WebGLStartupHooks::GetExternalAbDir = [dir] { return dir; };
+    WukGame::AssetBundleUtil::SetExternAssetBundleDir(dir);
     const std::string sys = WebGLPrepare::systemAbDir();
     EXPECT_EQ(sys, "file://" + Engine::Application::streamingAssetsPath() + "/ab/");
     web()->Script(std::string(kBase) + "/Config.bytes", WukGame::Testing::Answer(200, "{}"));
@@ -150,35 +170,78 @@ TEST_F(WebGLPrepareTest, OnIosTheProgramModulesAreFetchedInOrder) {
     EXPECT_FALSE(prep->error().has_value());
 }
 
+// Without a bundle folder the digest list of the program modules counts as missing: a file of that
+// name in the run's own folder is not the list.
+TEST_F(WebGLPrepareTest, WithoutABundleFolderNothingIsReadAndNothingCopied) {
+    ASSERT_TRUE(Engine::Files::WriteAllText("program_md5.bytes", "{}"));
+    WukGame::AssetBundleUtil::SetExternAssetBundleDir("");
+    EXPECT_TRUE(WebGLPrepare::CheckNeedPrepareIOSDllFile());
+    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::WebGLPlatformImp>(true));
+    struct Unregister {
+        ~Unregister() { WukGame::DPlatform::Unregist(); }
+    } unregister;
+    WebGLPrepare* prep = WebGLPrepare::Instance();
+    Run(prep, prep->PrepareIOSDllFile());
+    EXPECT_TRUE(web()->requests().empty());
+    ASSERT_TRUE(prep->error().has_value());
+    EXPECT_NE(prep->error()->find("no bundle folder"), std::string::npos) << *prep->error();
+    EXPECT_FALSE(Engine::Files::Exists("BattleCore.dll.bytes"));
+}
+
 TEST_F(WebGLPrepareTest, ImageAddressesAreRegisteredWhenSet) {
-    std::vector<std::string> got;
-    WebGLStartupHooks::AddTextureUrl = [&](const std::string& name, const std::string& url) { got.push_back(name + "=" + url); };
     WukGame::BaseConfigInfo::DownLogoUrl = "https://img/logo.png";
     WukGame::BaseConfigInfo::DownLoadingUrl = "";
     WukGame::BaseConfigInfo::LoginBGUrl = "https://img/login.png";
     WebGLImagePrepare::Instance()->InitUrl();
-    EXPECT_EQ(got, (std::vector<std::string>{"logo=https://img/logo.png", "login=https://img/login.png"}));
+    WukGame::ReleaseSpriteLoader* loader = WukGame::ReleaseSpriteLoader::Instance();
+    EXPECT_EQ(loader->TextureUrl("logo"), std::optional<std::string>("https://img/logo.png"));
+    EXPECT_EQ(loader->TextureUrl("loading"), std::nullopt);
+    EXPECT_EQ(loader->TextureUrl("login"), std::optional<std::string>("https://img/login.png"));
     WukGame::BaseConfigInfo::DownLogoUrl.clear();
     WukGame::BaseConfigInfo::LoginBGUrl.clear();
 }
 
-TEST_F(WebGLPrepareTest, TheFileCacheHandsEachTextOutOnce) {
-    web()->Script(std::string(kBase) + "/a.txt", WukGame::Testing::Answer(200, "alpha"));
-    web()->Script(std::string(kBase) + "/empty.txt", WukGame::Testing::Answer(200, ""));
+// The start-up files come through the bundle file system: from the asset server under their hashed
+// names, as the asset list gives them.
+TEST_F(WebGLPrepareTest, TheFileCacheLoadsHashedNamesAndHandsEachTextOutOnce) {
+    const std::string ab = std::string(kBase) + "/ab";
+    web()->Script(ab + "/list", WukGame::Testing::Answer(200, R"({"list":[{"path":"a.txt","hash":1},{"path":"empty.txt","hash":2},)"
+                                                               R"({"path":"b.txt","hash":3},{"path":"gone.txt","hash":4},)"
+                                                               R"({"path":"c.txt","hash":5}]})"));
+    WebGLAssetFileSet files;
+    Run(WukWebGLFileCache::Instance(), files.Load(ab + "/list"));
+    ASSERT_FALSE(files.Error().has_value()) << *files.Error();
+    WukGame::AssetBundleFileMgr::Instance().RegCustomCreateVfs([&files, ab] {
+        auto vfs = std::make_unique<WukGame::VfsSystem>();
+        vfs->AddVfsDriver(std::make_unique<VfsWebGLFsDriver>(ab, &files));
+        return vfs;
+    });
+    ASSERT_TRUE(WukGame::AssetBundleFileMgr::Instance().Init());
+    WukGame::GameCoreConfig::SetRunWebGL(true);
+    web()->Script(ab + "/a_1.txt", WukGame::Testing::Answer(200, "alpha"));
+    web()->Script(ab + "/empty_2.txt", WukGame::Testing::Answer(200, ""));
     WukWebGLFileCache* cache = WukWebGLFileCache::Instance();
     Run(cache, cache->StartLoad({"a.txt", "empty.txt", "skip.txt"}, {"skip.txt"}));
     EXPECT_FALSE(cache->error().has_value()) << *cache->error();
-    EXPECT_EQ(cache->CachedCount(), 1u) << "empty and missing texts are not cached";
+    EXPECT_EQ(cache->CachedCount(), 1u) << "empty and unlisted texts are not cached";
     EXPECT_EQ(cache->FetchFileContent("a.txt"), std::optional<std::string>("alpha"));
     EXPECT_EQ(cache->FetchFileContent("a.txt"), std::nullopt);
     EXPECT_EQ(cache->FetchFileContent("skip.txt"), std::nullopt);
 
-    web()->Script(std::string(kBase) + "/b.txt", WukGame::Testing::Answer(200, "beta"));
+    // The first failure ends the load: what comes after it is not fetched.
+    web()->Script(ab + "/b_3.txt", WukGame::Testing::Answer(200, "beta"));
     Run(cache, cache->StartLoad({"b.txt"}, {}));
-    Run(cache, cache->StartLoad({"b.txt", "gone.txt"}, {}));
+    web()->Script(ab + "/c_5.txt", WukGame::Testing::Answer(200, "gamma"));
+    Run(cache, cache->StartLoad({"b.txt", "gone.txt", "c.txt"}, {"gone.txt"}));
     ASSERT_TRUE(cache->error().has_value());
-    EXPECT_NE(cache->error()->find("gone.txt"), std::string::npos);
+    EXPECT_NE(cache->error()->find("404"), std::string::npos) << *cache->error();
+    for (const auto& r : web()->requests()) EXPECT_NE(r.url, ab + "/c_5.txt") << "fetched past the failure";
     EXPECT_EQ(cache->FetchFileContent("b.txt"), std::optional<std::string>("beta")) << "a failed load leaves the cache";
+    EXPECT_EQ(cache->FetchFileContent("c.txt"), std::nullopt);
+    // A name the list does not give stops the load unless it may be skipped.
+    Run(cache, cache->StartLoad({"unlisted.txt"}, {}));
+    ASSERT_TRUE(cache->error().has_value());
+    EXPECT_EQ(*cache->error(), "GetWWWPath failed");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/testing/WorkCost.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "session/SessionTestUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -273,30 +274,25 @@ TEST_F(ClientSaveDataTest, PasswordIsSealedAtRest) {
     EXPECT_EQ(Reload<QuickAuthSaveData>().m_pwd, std::string("plain-old"));
 }
 
-// A mini-game host whose storage is a map.
-struct StorageHost : WebGLMiniGame::BaseMiniGameImp {
-    std::map<std::string, std::string>* storage;
-    explicit StorageHost(std::map<std::string, std::string>* s) : storage(s) {}
-    void SetStorageSync(const std::string& key, const std::string& data) override { (*storage)[key] = data; }
-    std::string GetStorageSync(const std::string& key) override {
-        auto it = storage->find(key);
-        return it == storage->end() ? std::string() : it->second;
-    }
-};
-
 TEST_F(ClientSaveDataTest, MiniGameBuildUsesTheHostsStorageOnly) {
-    std::map<std::string, std::string> storage;
-    WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<StorageHost>(&storage));
+    auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    owned->KeepStorageIn("minigame-storage.json");
+    WebGLMiniGame::StandinMiniGameHost* host = owned.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
     const std::string key = *ClientSaveData::Instance().GetDataKey<ChatSaveData>();
     Engine::Prefs::SetString(key, R"({"ChatSaveData_LastReportTime":5})");
-    storage[key] = R"({"ChatSaveData_LastReportTime":9})";
+    host->SetStorageSync(key, R"({"ChatSaveData_LastReportTime":9})");
     ChatSaveData& chat = ClientSaveData::Instance().GetSaveData<ChatSaveData>();
     EXPECT_EQ(chat.LastReportTime, 9);
     chat.LastReportTime = 10;
     chat.Save();
+    EXPECT_EQ(host->texts[key], R"({"ChatSaveData_LastReportTime":10})");
     WebGLMiniGame::MiniGameLib::Unregist();
-    EXPECT_EQ(storage[key], R"({"ChatSaveData_LastReportTime":10})");
     EXPECT_EQ(Stored(key), R"({"ChatSaveData_LastReportTime":5})");
+    // The host kept its storage in its file: the next start of the game finds the record there.
+    WebGLMiniGame::StandinMiniGameHost later;
+    later.KeepStorageIn("minigame-storage.json");
+    EXPECT_EQ(later.GetStorageSync(key), R"({"ChatSaveData_LastReportTime":10})");
 }
 
 TEST_F(ClientSaveDataTest, EmptySerialisationLeavesTheOldText) {

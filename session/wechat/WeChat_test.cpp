@@ -13,6 +13,7 @@
 #include "core/util/TimeUtil.h"
 #include "net/http/DHttpRequest.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "protocol/schema/catalogue.h"
 #include "session/SessionTestUtil.h"
 #include "session/login/AccountAuthMgr.h"
@@ -26,24 +27,10 @@
 namespace KyvGame::SessionTest {
 namespace {
 
-struct RecordingHost : WebGLMiniGame::MiniGameNoHost {
-    bool IsMiniGame() override { return true; }
-    void ShareToWXList(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId,
-                       const std::string& query, bool) override {
-        shares.push_back(title + "|" + imageUrl + "|" + imageUrlId + "|" + query);
-    }
-    void RequestSubscribeMessage(const std::vector<std::string>& ids,
-                                 std::function<void(const std::string&, const WebGLMiniGame::TextMap&)>) override {
-        std::string line;
-        for (const auto& id : ids) line += id + ";";
-        dialogs.push_back(line);
-    }
-    void GetSubscribeSetting(std::function<void(bool)> cb) override {
-        if (cb) cb(mainSwitch);
-    }
-    std::vector<std::string> shares, dialogs;
-    bool mainSwitch = false;
-};
+// A share as the tests compare it: "title|image|image id|query".
+std::string ShareText(const WebGLMiniGame::StandinMiniGameHost::Share& share) {
+    return share.title + "|" + share.imageUrl + "|" + share.imageUrlId + "|" + share.query;
+}
 
 struct RecordingHttp : WukGame::IHttpRequest {
     void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack cb, int32_t, bool) override {
@@ -58,7 +45,9 @@ class WeChatTest : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        auto h = std::make_unique<RecordingHost>();
+        auto h = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+        // The subscription dialogs are only recorded: their answers never come.
+        h->subscribeErr = "not answered";
         host = h.get();
         WebGLMiniGame::MiniGameLib::RegistImp(std::move(h));
         WXSubscribeDataMgr::Instance().ResetForTests();
@@ -107,7 +96,7 @@ protected:
         WXSubscribeDataMgr::Instance().UpdateWXSubscribeCfg(&cfg);
     }
 
-    RecordingHost* host = nullptr;
+    WebGLMiniGame::StandinMiniGameHost* host = nullptr;
 };
 
 TEST_F(WeChatTest, ShareIsUsableBelowBothLimits) {
@@ -132,7 +121,7 @@ TEST_F(WeChatTest, ShareWithoutTextsUsesTheDefaultsAndTheInviterQuery) {
     WorldDirMgr::Instance() = WorldDirMgr();
     WXShareMgr::Instance().ShareByType(1);
     ASSERT_EQ(host->shares.size(), 1u);
-    EXPECT_EQ(host->shares[0], "分享|" + WXShareMgr::DefaultImageUrl + "|" + WXShareMgr::DefaultImageUrlId +
+    EXPECT_EQ(ShareText(host->shares[0]), "分享|" + WXShareMgr::DefaultImageUrl + "|" + WXShareMgr::DefaultImageUrlId +
                                    "|inviter_type=1&invite_time=1000000&inviter_svrid=0&inviter_roleid=0&inviter_svrid=0&");
     PlayerData& player = Login(88);
     player.WorldID = 6;
@@ -175,7 +164,7 @@ TEST_F(WeChatTest, BuildListsPickOneIndexBelowTheShortestList) {
     WXShareMgr::Instance().ShareByType(1);
     EXPECT_EQ(bounds, (std::vector<size_t>{2}));
     ASSERT_EQ(host->shares.size(), 1u);
-    EXPECT_EQ(host->shares[0].rfind("d1|u1|i1|", 0), 0u) << host->shares[0];
+    EXPECT_EQ(ShareText(host->shares[0]).rfind("d1|u1|i1|", 0), 0u) << ShareText(host->shares[0]);
 }
 
 TEST_F(WeChatTest, SubscriptionAsksOncePerRangeUnlessTheMainSwitchIsOn) {
@@ -184,21 +173,23 @@ TEST_F(WeChatTest, SubscriptionAsksOncePerRangeUnlessTheMainSwitchIsOn) {
     auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
     save.LastSubscribeTime = 1000000 - 3600;
     WXSubscribeDataMgr::Instance().OnWXTouch(1, 1);
-    EXPECT_TRUE(host->dialogs.empty());
+    EXPECT_TRUE(host->subscribeRequests.empty());
     // A main switch reported by the host lets it ask again.
-    host->mainSwitch = true;
+    host->subscribeMainSwitch = true;
     WXSubscribeDataMgr::Instance().OnGetWXSubscribeSetting();
+    host->Pump();
     WXSubscribeDataMgr::Instance().OnWXTouch(1, 1);
-    EXPECT_EQ(host->dialogs, (std::vector<std::string>{"a;"}));
+    EXPECT_EQ(host->subscribeRequests, (std::vector<std::vector<std::string>>{{"a"}}));
     // A type without templates asks nothing.
     WXSubscribeDataMgr::Instance().OnWXTouch(1, 3);
-    EXPECT_EQ(host->dialogs.size(), 1u);
+    EXPECT_EQ(host->subscribeRequests.size(), 1u);
     // Long enough ago, the time range lets it ask.
-    host->mainSwitch = false;
+    host->subscribeMainSwitch = false;
     WXSubscribeDataMgr::Instance().OnGetWXSubscribeSetting();
+    host->Pump();
     save.LastSubscribeTime = 1000000 - 90000;
     WXSubscribeDataMgr::Instance().OnWXTouch(1, 2);
-    EXPECT_EQ(host->dialogs.size(), 2u);
+    EXPECT_EQ(host->subscribeRequests.size(), 2u);
 }
 
 TEST_F(WeChatTest, ChoicesAreReportedByKindAndTheRequestTimeStored) {

@@ -1,5 +1,6 @@
 #include "startup/bundle/AssetBundleDepend.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "core/app/BLogger.h"
@@ -147,13 +148,10 @@ void AssetBundleDepend::ParsePreloadWebGL(const std::string& text) {
         if (!entry.is_object()) break;
         std::string asset = AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset");
         if (asset.empty()) break;
-        AssetPreloadResWebGLItem item;
-        item.m_groupKey = AssetBundleUtil::GetStartupPreloadWebGLGroupName();
-        item.m_asset = asset;
-        item.m_useCount = AssetBundleUtil::ReadJsonKey<int>(entry, "use_count");
-        item.m_from = AssetBundleUtil::ReadJsonKey<int>(entry, "from");
-        item.m_ownGroupKey = {item.m_groupKey};
-        m_listPreloadWebGLItem.push_back(std::move(item));
+        const auto from = AssetBundleUtil::ReadJsonKey<int>(entry, "from") == 1 ? AssetBundleLoadFromType::FromScene
+                                                                                 : AssetBundleLoadFromType::FromResource;
+        m_listPreloadWebGLItem.emplace_back(AssetBundleUtil::GetStartupPreloadWebGLGroupName(), asset,
+                                            AssetBundleUtil::ReadJsonKey<int>(entry, "use_count"), from, false);
     }
 }
 
@@ -227,6 +225,28 @@ std::optional<std::string> AssetBundleDepend::ReadTextFile(const std::string& fi
 void AssetBundleDepend::PrintShaderDebug() const {
     BLogger::Info("shader map count: {0}", m_mapShaderNameInfo.size());
     for (const auto& [shader, asset] : m_mapShaderNameInfo) BLogger::Info("{0}:{1}", shader, asset);
+}
+
+AssetPreloadResWebGLItem::AssetPreloadResWebGLItem(std::string groupKey, std::string resPath, int32_t useCount,
+                                                   AssetBundleLoadFromType fromType, bool needLoadObject)
+    : m_fromType(fromType),
+      m_resPath(std::move(resPath)),
+      m_useCount(useCount),
+      m_ownGroupKey{std::move(groupKey)},
+      m_needLoadTemplate(needLoadObject) {}
+
+void AssetPreloadResWebGLItem::AddToGroup(const std::vector<std::string>& toAddGroupKey) {
+    for (const std::string& key : toAddGroupKey)
+        if (!IsInGroup(key)) m_ownGroupKey.push_back(key);
+}
+
+bool AssetPreloadResWebGLItem::IsInGroup(const std::string& groupKey) const {
+    return std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), groupKey) != m_ownGroupKey.end();
+}
+
+void AssetPreloadResWebGLItem::RmvFromGroup(const std::string& groupKey) {
+    auto it = std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), groupKey);
+    if (it != m_ownGroupKey.end()) m_ownGroupKey.erase(it);
 }
 
 }  // namespace WukGame

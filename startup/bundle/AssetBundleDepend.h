@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,20 +11,31 @@
 
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "startup/release/AssetBundleRule.h"
 #include "startup/release/AsyncTextFileSet.h"
 
 namespace WukGame {
 
 // A resource or scene whose bundles the web build opens in advance: how many synchronous loads may use
-// it (-1: until its groups release it), the groups that own it, and whether its asset goes into the
-// resource cache too.
-struct AssetPreloadResWebGLItem {
-    std::string m_groupKey;
-    std::string m_asset;  // resource path or scene name
-    int m_useCount = 0;
-    int m_from = 0;  // 0 resource, 1 scene
+// it (-1: until its groups release it), the groups that own it (it lives while one does), and whether its
+// asset goes into the resource cache too.
+class AssetPreloadResWebGLItem {
+public:
+    AssetPreloadResWebGLItem(std::string groupKey, std::string resPath, int32_t useCount, AssetBundleLoadFromType fromType,
+                             bool needLoadObject);
+
+    // Adds the keys it does not own yet, in order.
+    void AddToGroup(const std::vector<std::string>& toAddGroupKey);
+    bool IsInGroup(const std::string& groupKey) const;
+    // Removes one occurrence of the key.
+    void RmvFromGroup(const std::string& groupKey);
+    bool IsInAnyGroup() const { return !m_ownGroupKey.empty(); }
+
+    AssetBundleLoadFromType m_fromType;
+    std::string m_resPath;  // resource path or scene name
+    int32_t m_useCount;
     std::vector<std::string> m_ownGroupKey;
-    bool m_needLoadTemplate = false;
+    bool m_needLoadTemplate;
 };
 
 // The index the bundle build writes beside the bundles: owners of resources, dependencies, asset-name

@@ -19,7 +19,8 @@
 
 namespace WukGame {
 
-enum class AbLoadFromType { FromResource = 0, FromScene = 1 };
+// The kinds of source a bundle is opened for: the loader's name of the preload entries' kinds.
+using AbLoadFromType = AssetBundleLoadFromType;
 
 
 struct AsyncLoadResourceTask {

@@ -1,5 +1,6 @@
 #include "startup/bundle/AssetBundleLoader.h"
 
+#include "engine/WebRequest.h"
 #include "startup/bundle/BundleTestFixture.h"
 #include "startup/resource/XResCacheMgr.h"
 
@@ -221,6 +222,54 @@ TEST_F(AssetBundleLoaderAsyncTest, StoppedRoutinesReleaseTheirNodesAndStack) {
     loader->StartLoadResourceAsync("UI/Main", Engine::TypeOf<Engine::TextAsset>(), nullptr, Into(main), nullptr);
     ASSERT_TRUE(RunUntil([&] { return main.called; }, 30));
     EXPECT_EQ(main.text, "main text");
+}
+
+// A bundle download: done with its request; no bundle after an HTTP error.
+TEST_F(AssetBundleLoaderAsyncTest, ABundleDownloadGivesNoBundleAfterAnHttpError) {
+    web()->Script("https://assets.test/ab/x_1.ab", {.status = 500, .body = "down"});
+    auto request = Engine::WebRequest::Get("https://assets.test/ab/x_1.ab");
+    request->SendWebRequest();
+    AssetBundleAsyncLoadWebGLRequest bundle("https://assets.test/ab/x_1.ab", std::move(request), nullptr);
+    EXPECT_FALSE(bundle.isDone());
+    ASSERT_TRUE(RunUntil([&] { return bundle.isDone(); }, 10));
+    EXPECT_EQ(bundle.assetBundle(), nullptr);
+    EXPECT_FALSE(bundle.error().empty());
+}
+
+// The loader's own transport makes the bundle of a download, except in an instant game, where the
+// engine's bundle of the downloaded bytes is taken.
+TEST_F(AssetBundleLoaderAsyncTest, AnInstantGameOpensTheEnginesBundleEvenWithTheLoadersHandler) {
+    class Handler final : public IWebRequestABHandle {
+    public:
+        std::unique_ptr<Engine::WebRequest> GetEngineWebRequest(const std::string& url) override {
+            return Engine::WebRequest::Get(url);
+        }
+        Engine::AssetBundle* GetReqAssetBundle(Engine::WebRequest&) override {
+            ++made;
+            return nullptr;
+        }
+        void UnloadAssetBundle(Engine::AssetBundle*, bool) override {}
+        std::string TypeName() const override { return "test handler"; }
+        int made = 0;
+    } handler;
+    Engine::BundleWriter writer("x");
+    writer.AddAsset("x", "TextAsset", "x text");
+    auto bytes = writer.Build();
+    ASSERT_TRUE(bytes);
+    for (bool instant : {false, true}) {
+        GameCoreConfig::SetRunInstant(instant);
+        const std::string url = std::string("https://assets.test/ab/x_") + (instant ? "2" : "1") + ".ab";
+        web()->Script(url, {.status = 200, .body = std::string(bytes->begin(), bytes->end())});
+        auto request = Engine::WebRequest::Get(url);
+        request->SendWebRequest();
+        AssetBundleAsyncLoadWebGLRequest bundle(url, std::move(request), &handler);
+        ASSERT_TRUE(RunUntil([&] { return bundle.isDone(); }, 10));
+        Engine::AssetBundle* opened = bundle.assetBundle();
+        EXPECT_EQ(opened != nullptr, instant) << "instant " << instant;
+        EXPECT_EQ(handler.made, 1) << "the handler made the bundle outside the instant game only";
+        if (opened) opened->Unload(true);
+    }
+    GameCoreConfig::SetRunInstant(false);
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ namespace WukGame {
 namespace {
 constexpr const char* kFromPreload = "__from_preload";
 
-AbLoadFromType KindOf(const AssetPreloadResWebGLItem& item) {
-    return item.m_from == 1 ? AbLoadFromType::FromScene : AbLoadFromType::FromResource;
-}
+AbLoadFromType KindOf(const AssetPreloadResWebGLItem& item) { return item.m_fromType; }
 
 }  // namespace
 
@@ -32,8 +30,8 @@ std::map<std::string, AssetBundleLoader::PreloadItemPtr>* AssetBundleLoader::Get
 
 std::optional<std::string> AssetBundleLoader::GetPreloadAssetBundleName(const AssetPreloadResWebGLItem& item) const {
     if (KindOf(item) == AbLoadFromType::FromScene)
-        return AssetBundleUtil::GetPathHash(AssetBundleUtil::NormalScenePath(item.m_asset));
-    return AssetBundleDepend::Instance().GetOwnerAbHashPathFromResourcePath(item.m_asset);
+        return AssetBundleUtil::GetPathHash(AssetBundleUtil::NormalScenePath(item.m_resPath));
+    return AssetBundleDepend::Instance().GetOwnerAbHashPathFromResourcePath(item.m_resPath);
 }
 
 bool AssetBundleLoader::IsWebGLPreloaded(AbLoadFromType kind, const std::string& source) {
@@ -44,7 +42,7 @@ bool AssetBundleLoader::IsWebGLPreloaded(AbLoadFromType kind, const std::string&
 AssetBundleLoader::PreloadItemPtr AssetBundleLoader::FindPreloadingItem(const AssetPreloadResWebGLItem& item) {
     auto* dict = GetCurrPreloadDict(KindOf(item));
     if (!dict) return nullptr;
-    auto it = dict->find(item.m_asset);
+    auto it = dict->find(item.m_resPath);
     return it == dict->end() ? nullptr : it->second;
 }
 
@@ -52,21 +50,18 @@ void AssetBundleLoader::AddLoadedPreloadResource(const PreloadItemPtr& item) {
     if (!item) return;
     auto* dict = GetCurrPreloadDict(KindOf(*item));
     if (!dict) return;
-    if (auto it = dict->find(item->m_asset); it != dict->end()) {
-        for (const auto& key : item->m_ownGroupKey)
-            if (std::find(it->second->m_ownGroupKey.begin(), it->second->m_ownGroupKey.end(), key) ==
-                it->second->m_ownGroupKey.end())
-                it->second->m_ownGroupKey.push_back(key);
+    if (auto it = dict->find(item->m_resPath); it != dict->end()) {
+        it->second->AddToGroup(item->m_ownGroupKey);
         it->second->m_useCount = item->m_useCount;
         return;
     }
     auto bundle = GetPreloadAssetBundleName(*item);
     if (!bundle) {
-        BLogger::EditorFatal("invalid preload ab path: {0}", item->m_asset);
+        BLogger::EditorFatal("invalid preload ab path: {0}", item->m_resPath);
         return;
     }
     AssetBundlePool* pool = AssetBundlePool::Instance();
-    if (pool && pool->AddRef(*bundle, kFromPreload)) (*dict)[item->m_asset] = item;
+    if (pool && pool->AddRef(*bundle, kFromPreload)) (*dict)[item->m_resPath] = item;
 }
 
 void AssetBundleLoader::CheckClearLoadedPreload(AbLoadFromType kind, const std::string& source) {
@@ -82,9 +77,8 @@ void AssetBundleLoader::CheckClearLoadedPreload(AbLoadFromType kind, const std::
 
 void AssetBundleLoader::ClearWebGLPreload(const std::string& groupKey) {
     for (auto it = m_dictCurrPreloadResource.begin(); it != m_dictCurrPreloadResource.end();) {
-        auto& owners = it->second->m_ownGroupKey;
-        owners.erase(std::remove(owners.begin(), owners.end(), groupKey), owners.end());
-        if (owners.empty() && it->second->m_useCount < 0) {
+        it->second->RmvFromGroup(groupKey);
+        if (!it->second->IsInAnyGroup() && it->second->m_useCount < 0) {
             if (auto bundle = GetPreloadAssetBundleName(*it->second))
                 if (AssetBundlePool* pool = AssetBundlePool::Instance()) pool->DecRef(*bundle, kFromPreload);
             it = m_dictCurrPreloadResource.erase(it);
@@ -110,7 +104,7 @@ Engine::Routine AssetBundleLoader::PreloadStartupWebGLResList(PreloadProgress pr
     std::vector<PreloadItemPtr> items;
     for (const auto& entry : AssetBundleDepend::Instance().GetWebGLPreloadResouceList()) {
         auto item = std::make_shared<AssetPreloadResWebGLItem>(entry);
-        item->m_ownGroupKey = {AssetBundleUtil::GetStartupPreloadWebGLGroupName()};
+        item->m_ownGroupKey = {std::string(AssetBundleUtil::GetStartupPreloadWebGLGroupName())};
         items.push_back(std::move(item));
     }
     Engine::Routine batch = PreloadWebGLResList(std::move(items), maxPreloadCountOnce, std::move(progress), {});
@@ -132,7 +126,7 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
         if (!item) continue;
         auto bundle = GetPreloadAssetBundleName(*item);
         if (!bundle) {
-            BLogger::EditorWarning("Find preload assetbundle failed: {0}", item->m_asset);
+            BLogger::EditorWarning("Find preload assetbundle failed: {0}", item->m_resPath);
             continue;
         }
         kept.push_back(item);
@@ -143,7 +137,7 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
                 pool->BindAbToStack(*scope.stack, name);
             } else {
                 AsyncLoadNodePtr node = AllocLoadingNode(name);
-                node->m_debugFrom = *bundle + ":" + item->m_asset;
+                node->m_debugFrom = *bundle + ":" + item->m_resPath;
                 scope.queue.push_back(std::move(node));
             }
         }
@@ -195,15 +189,15 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
     pool = AssetBundlePool::Instance();
     for (const auto& item : kept) {
         int cacheTime = 0;
-        if (!item->m_needLoadTemplate || !XResCacheMgr::Instance().IsNeedCache(item->m_asset, cacheTime)) continue;
+        if (!item->m_needLoadTemplate || !XResCacheMgr::Instance().IsNeedCache(item->m_resPath, cacheTime)) continue;
         auto bundleName = GetPreloadAssetBundleName(*item);
         Engine::AssetBundle* bundle = pool && bundleName ? pool->TryGetAssetBundle(*bundleName) : nullptr;
         if (bundle == nullptr) {
-            BLogger::Warning("preload template failed, ResPath[{0}] AbPath[{1}]", item->m_asset,
+            BLogger::Warning("preload template failed, ResPath[{0}] AbPath[{1}]", item->m_resPath,
                              bundleName ? MapMd5Name(*bundleName) : std::string());
             continue;
         }
-        loads.push_back({item, cacheTime, bundle->LoadAssetAsync(GetResourceFileName(item->m_asset))});
+        loads.push_back({item, cacheTime, bundle->LoadAssetAsync(GetResourceFileName(item->m_resPath))});
     }
     while (!loads.empty()) {
         for (size_t i = 0; i < loads.size();) {
@@ -213,7 +207,7 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
                 continue;
             }
             if (load.request && load.request->asset())
-                XResCacheMgr::Instance().AddCache(load.item->m_asset, load.request->asset(), LoadFromType::FROM_ASSETBUNDLE,
+                XResCacheMgr::Instance().AddCache(load.item->m_resPath, load.request->asset(), LoadFromType::FROM_ASSETBUNDLE,
                                                   load.cacheTime, false);
             loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(i));
         }

@@ -24,11 +24,7 @@ protected:
         BundleFixture::TearDown();
     }
     static AssetBundleLoader::PreloadItemPtr Item(const std::string& path, int useCount, const std::string& group) {
-        auto item = std::make_shared<AssetPreloadResWebGLItem>();
-        item->m_asset = path;
-        item->m_useCount = useCount;
-        item->m_ownGroupKey = {group};
-        return item;
+        return std::make_shared<AssetPreloadResWebGLItem>(group, path, useCount, AssetBundleLoadFromType::FromResource, false);
     }
     // Runs one batch to its end; false when it did not end within the frames.
     bool RunBatch(AssetBundleLoader* loader, std::vector<AssetBundleLoader::PreloadItemPtr> items,
@@ -119,6 +115,17 @@ TEST_F(AssetBundleLoaderPreloadTest, TemplatesOfCachedPathsArriveWithTheBatch) {
     ASSERT_TRUE(RunBatch(loader, {item}));
     EXPECT_TRUE(XResCacheMgr::Instance().IsResourceCached("UI/Main"));
     EXPECT_TRUE(loader->IsCurrInPreload("UI/Main"));
+}
+
+TEST(WebGLPreloadItemTest, GroupsAreOwnedOnceEach) {
+    AssetPreloadResWebGLItem item("A", "UI/Main", -1, AssetBundleLoadFromType::FromResource, true);
+    item.AddToGroup({"A", "B", "B"});
+    EXPECT_EQ(item.m_ownGroupKey, (std::vector<std::string>{"A", "B"}));
+    item.RmvFromGroup("A");
+    EXPECT_TRUE(item.IsInAnyGroup());
+    EXPECT_FALSE(item.IsInGroup("A"));
+    item.RmvFromGroup("B");
+    EXPECT_FALSE(item.IsInAnyGroup());
 }
 
 }  // namespace

@@ -107,9 +107,11 @@ std::string AssetBundleAsyncLoadWebGLRequest::error() const { return m_request ?
 Engine::AssetBundle* AssetBundleAsyncLoadWebGLRequest::assetBundle() const {
     if (!m_request || !m_request->isDone() || m_request->isNetworkError() || m_request->isHttpError()) return nullptr;
     if (!m_opened) {
-        // Opened once: a second open of the same bundle would be refused.
+        // Opened once: a second open of the same bundle would be refused. An instant game's bundles are
+        // the engine's downloads, whatever transport the loader has.
         m_opened = true;
-        m_bundle = m_handler ? m_handler->GetReqAssetBundle(*m_request) : Engine::AssetBundle::LoadFromMemory(m_request->data());
+        m_bundle = m_handler && !GameCoreConfig::RunInstant() ? m_handler->GetReqAssetBundle(*m_request)
+                                                              : Engine::AssetBundle::LoadFromMemory(m_request->data());
     }
     return m_bundle.get();
 }

@@ -50,7 +50,8 @@ private:
 };
 
 // A bundle download of the web build: done with its request; no bundle after a network error or an
-// error status, else the handler's bundle of the request or the downloaded bytes opened once.
+// error status, else the handler's bundle of the request (not in an instant game) or the downloaded
+// bytes opened once.
 class AssetBundleAsyncLoadWebGLRequest : public AssetBundleAsyncLoadRequest {
 public:
     AssetBundleAsyncLoadWebGLRequest(std::string url, std::unique_ptr<Engine::WebRequest> request,

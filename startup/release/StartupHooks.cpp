@@ -19,6 +19,7 @@ void StartupHooks::ResetAll() {
     InitServices = {};
     InitAssetBundleLoader = {};
     CreateWebGLVfsDriver = {};
+    StartWebGLGame = {};
     CreateHybridView = {};
 }
 

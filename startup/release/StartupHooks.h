@@ -17,6 +17,8 @@ class SceneObject;
 
 namespace WukGame {
 
+class XGameStartup;
+
 // What the start-up needs from layers above it (the platform bridge, analytics, the crash reporter) and
 // from the bundle layer that is built later. app/ fills them; an empty hook answers as the platform's
 // facade does without a service (none, 0, false or nothing), except where said.
@@ -49,6 +51,9 @@ struct StartupHooks {
     // The web build's file-system driver over its asset list (the platform layer's); empty or null:
     // the web file system has no driver.
     static inline std::function<std::unique_ptr<IVfsDriver>()> CreateWebGLVfsDriver;
+    // The web build's start-up on the web player, run by the start-up behaviour in place of the
+    // phone's from the base config on (the platform layer's); empty: the phone's runs there too.
+    static inline std::function<Engine::Routine(XGameStartup& startup)> StartWebGLGame;
     // The screen of a host that brings its own start-up objects (XGameStartup::RunByHybrid): a view over
     // the children of `root`, kept by the start-up behaviour (the UI framework's).
     static inline std::function<std::unique_ptr<IStartupScreenView>(Engine::SceneObject& root)> CreateHybridView;

@@ -193,7 +193,11 @@ std::unique_ptr<VfsSystem> XGameStartup::VfsWebGLCreateAbSystem() {
     return vfs;
 }
 
-void XGameStartup::InitCustomAbVfs() { AssetBundleFileMgr::Instance().RegCustomCreateVfs(&VfsAndroidCreateAbSystem); }
+void XGameStartup::InitCustomAbVfs() {
+    // The web player has no package: its files are the web driver's.
+    AssetBundleFileMgr::Instance().RegCustomCreateVfs(DPlatform::IsWebGLPlatform() ? &VfsWebGLCreateAbSystem
+                                                                                    : &VfsAndroidCreateAbSystem);
+}
 
 // ---- StartupUI ----
 
@@ -280,6 +284,10 @@ Engine::Routine XGameStartup::TickRefreshTitle(std::string titlePrefix) {
 }
 
 void XGameStartup::RetryUpdate() {
+    if (DPlatform::IsWebGLPlatform() && StartupHooks::StartWebGLGame) {
+        m_mainRoutine = StartRoutine(StartupHooks::StartWebGLGame(*this));
+        return;
+    }
     m_mainRoutine = XGameStartParamData::fromGrayUpdate
                         ? StartRoutine(CrtUpdateFromGrayUpdate(XGameStartParamData::grayVerInfo))
                         : StartRoutine(GameStartup());
@@ -296,6 +304,13 @@ void XGameStartup::OnUpdateConfirmOK() {
 }
 
 void XGameStartup::OnUpdateConfirmCancel() { Quit(); }
+
+void XGameStartup::QuitApplication() { Quit(); }
+
+void XGameStartup::SetVersionLabel(std::string text) {
+    m_labelVersion = std::move(text);
+    if (m_view) m_view->SetVersion(m_labelVersion);
+}
 
 void XGameStartup::OnManualUpdate(const AssetVerInfo& verInfo) { ReleaseUtil::StartManualDownLoadProg(verInfo.m_progUrl); }
 
@@ -381,6 +396,11 @@ void XGameStartup::InitStart() {
     ShowProgressBar(false);
     GameCoreConfig::UseAssetBundle = true;
     if (StartupHooks::InitServices) StartupHooks::InitServices();
+    // The web build reads its base config and its files in its own way from here on.
+    if (DPlatform::IsWebGLPlatform() && StartupHooks::StartWebGLGame) {
+        m_mainRoutine = StartRoutine(StartupHooks::StartWebGLGame(*this));
+        return;
+    }
     AssetVersionMgr::Instance().Init();
     InitAbStartup();
     StartupHooks::Report("event_startup");
@@ -541,19 +561,29 @@ Engine::Routine XGameStartup::DelayLoadScene() {
     co_await Engine::NextFrame{};
     BTickWatcher reportWatch;
     StartupHooks::Report("event_start_enter_game");
-    InitCustomAbVfs();
-    bool loaderReady = true;
-    if (StartupHooks::InitAssetBundleLoader) {
-        auto inited = std::make_shared<bool>(false);
-        Engine::Routine loaderInit = StartupHooks::InitAssetBundleLoader(inited);
-        co_await std::move(loaderInit);
-        loaderReady = *inited;
-    }
-    if (!loaderReady) {
+    auto loaderReady = std::make_shared<bool>(false);
+    Engine::Routine loaderInit = InitVfsAndLoader(loaderReady);
+    co_await std::move(loaderInit);
+    if (!*loaderReady) {
         StartupHooks::Report("event_fail_enter_game", -1, "AssetBundleLoader.Init failed");
         ShowText("进入游戏失败(资源错误)");
         co_return;
     }
+    Engine::Routine enter = EnterMainScene(reportWatch);
+    co_await std::move(enter);
+}
+
+Engine::Routine XGameStartup::InitVfsAndLoader(std::shared_ptr<bool> ready) {
+    InitCustomAbVfs();
+    *ready = true;
+    if (!StartupHooks::InitAssetBundleLoader) co_return;
+    auto inited = std::make_shared<bool>(false);
+    Engine::Routine loaderInit = StartupHooks::InitAssetBundleLoader(inited);
+    co_await std::move(loaderInit);
+    *ready = *inited;
+}
+
+Engine::Routine XGameStartup::EnterMainScene(BTickWatcher reportWatch) {
     auto loaded = std::make_shared<bool>(false);
     Engine::RoutineHandle listLoad = XResource::LoadAsync(
         std::string(kPersistListPath), Engine::TypeOf<Engine::TextAsset>(),

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/app/BTimerTick.h"
+#include "core/app/TickWatcher.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,15 @@ public:
     void OnManualUpdate(const AssetVerInfo& verInfo);
     void ShowManualDownload() {}
     void StartEnterGameScene();
+    // The version label.
+    void SetVersionLabel(std::string text);
+    // Quits through the platform, or the engine without one (the dialogs' quit).
+    static void QuitApplication();
+    // The release pictures "logo" and "start" on the screen's images that show them.
+    void SetReleasePictures();
+    // The end of entering the game, once the bundle loader is ready: the persist list, then the main
+    // scene; a failure leaves its text or dialog on the screen. Runs on this behaviour.
+    Engine::Routine EnterMainScene(BTickWatcher reportWatch);
     // Cancels the pending release pictures of the kept start-up root and destroys it; nothing keeps one
     // in this build, so there is nothing to do unless a host set it (RunByHybrid keeps none either).
     static void DestroyStartupGo();
@@ -93,13 +103,17 @@ public:
     static std::string GetDownDataSize(int64_t size);
     // The scene-load percent for a load progress with the given base.
     static int32_t ScenePercent(float base, float progress);
-    // The file systems of the bundle code per platform; the Android one serves every platform.
+    // The file systems of the bundle code per platform; the Android one serves every platform but the
+    // web player, whose file system is the web one.
     static std::unique_ptr<VfsSystem> VfsAndroidCreateAbSystem();
     static std::unique_ptr<VfsSystem> VfsWindowsCreateAbSystem();
     static std::unique_ptr<VfsSystem> VfsIphoneCreateAbSystem();
     // The web driver alone, on the WebGL platform; outside it a system without drivers.
     static std::unique_ptr<VfsSystem> VfsWebGLCreateAbSystem();
     static void InitCustomAbVfs();
+    // The bundle file system of the platform, then the bundle loader through its hook; `ready` says
+    // whether the loader came up (true without a hook).
+    static Engine::Routine InitVfsAndLoader(std::shared_ptr<bool> ready);
     // The bundle names of the persist list, registered as bundles that stay loaded.
     static bool LoadAbCacheConfig(const std::vector<uint8_t>& data);
     // The screen's images that show the release pictures "logo" and "start".
@@ -118,7 +132,6 @@ protected:
 
 private:
     void InitStart();
-    void SetReleasePictures();
     void SetDonwInfo();
     Engine::Routine GameStartup();
     Engine::Routine CrtUpdateFromGrayUpdate(AssetVerInfo verInfo);

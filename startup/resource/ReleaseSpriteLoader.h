@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
     bool LoadTextureFromStream(Engine::Image* img, const std::string& texName, bool makePixelPerfect);
     // Keeps the first address of a name.
     void AddTextureUrl(const std::string& texName, const std::string& url);
+    // The address registered for a name, or none.
+    std::optional<std::string> TextureUrl(const std::string& texName) const {
+        auto it = m_textureUrlDic.find(texName);
+        return it == m_textureUrlDic.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     void CancelSetTexture(Engine::Image* img);
     void CancelSetTexture(Engine::SpriteRenderer* spRndr);
     bool LoadTextureForWebGL(Engine::Image* img, const std::string& texName, bool makePixelPerfect, bool hideWhenLoading);

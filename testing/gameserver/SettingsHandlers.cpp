@@ -201,6 +201,47 @@ void PushSettingsAtEnter(Request& req) {
     PushRedNodes(req, *p);
 }
 
+// The mini-game build's configurations, pushed to a role that logs in over WebSocket (the build's
+// connection): its share (three a day, one per battle, for the battle's prop), the share card's text
+// and picture and the subscription templates of the sample channel ("c1").
+void PushMiniGameAtEnter(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr || req.Options().transport != ServerTransport::WebSocket) return;
+    req.Push(netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_CONFIG, [](net::CSPkgBody& body) {
+        net::CSNotifyWeChatShareConfig& cfg = *body.NotifyWeChatShareConfig();
+        cfg.Count = 1;
+        cfg.List[0].ID = 1;
+        cfg.List[0].Type = 1;
+        cfg.List[0].DailyShareCnt = 3;
+        cfg.List[0].BattleShareCnt = 1;
+        cfg.List[0].BattleParamID = 0;
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_SHOW_CONFIG, [](net::CSPkgBody& body) {
+        net::CSNotifyWeChatShareShowConfig& cfg = *body.NotifyWeChatShareShowConfig();
+        cfg.Count = 1;
+        cfg.List[0].Type = 1;
+        cfg.List[0].Desc = "一起来闯关";
+        cfg.List[0].UrlID = "share-sample";
+        cfg.List[0].Url = "share.png";
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_WECHAT_SUBSCRIBE_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyWechatSubscribeCfg& cfg = *body.NotifyWechatSubscribeCfg();
+        cfg.IsCloseAuth = 0;
+        // Asked again after ten seconds: a run asks on the first result and again on the sign-in page.
+        cfg.AllowAuthTimeRange = 10;
+        cfg.RejectAuthTimeRange = 10;
+        cfg.ChannelCnt = 1;
+        net::CSWXSubscribeChannelCfg& channel = cfg.ChannelList[0];
+        channel.ChannelID = "c1";
+        channel.TemplateCnt = 2;
+        channel.TemplateIDList[0].Type = 1;
+        channel.TemplateIDList[0].TemplateID = "tmpl-sign-in";
+        channel.TemplateIDList[1].Type = 1;
+        channel.TemplateIDList[1].TemplateID = "tmpl-stamina";
+    });
+    req.Log("mini-game configurations pushed to role " + std::to_string(p->roleId) + ": share, share card, subscriptions");
+}
+
 }  // namespace SettingsArea
 
 
@@ -219,6 +260,7 @@ void RegisterSettingsHandlers(HandlerRegistry& registry) {
     registry.Add(net::netMacros::CS_CMD_CLEAR_RED_NODE_REQ, SettingsArea::AnswerClearRedNode);
     registry.Add(net::netMacros::CS_CMD_WECHAT_SHARE_REQ, SettingsArea::AnswerWeChatShare);
     registry.AddRoleEnterPush(SettingsArea::PushSettingsAtEnter);
+    registry.AddRoleEnterPush(SettingsArea::PushMiniGameAtEnter);
 }
 
 }  // namespace StandIn

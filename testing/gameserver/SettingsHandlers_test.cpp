@@ -1,9 +1,13 @@
-// The role's red-node marks and its share counts at the stand-in game server.
+// The role's red-node marks and its share counts at the stand-in game server, and the mini-game
+// configurations a role playing over WebSocket is pushed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -129,6 +133,60 @@ TEST_F(SettingsServer, SharesAreCountedPerDay) {
     ASSERT_TRUE(server.SetServerTime(kDay + 86400));
     EXPECT_EQ(share(3), 1u);
     client.Drain();
+}
+
+// A role that logs in over WebSocket, as the mini-game build does, is pushed its share, the share
+// card and the subscription templates, and its activity table holds the share and the game club; a
+// role over TCP gets none of them.
+TEST(MiniGameConfigurations, AreForARoleOverWebSocketOnly) {
+    const std::vector<uint16_t> miniGamePushes = {netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_CONFIG,
+                                                  netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_SHOW_CONFIG,
+                                                  netMacros::CS_CMD_NOTIFY_WECHAT_SUBSCRIBE_CFG};
+    for (ServerTransport transport : {ServerTransport::WebSocket, ServerTransport::Tcp}) {
+        const bool web = transport == ServerTransport::WebSocket;
+        GameServerStandIn::Options o;
+        o.encKey = kKey;
+        o.answerRoles = true;
+        o.transport = transport;
+        GameServerStandIn server(o);
+        GameServerStandIn::Role role;
+        role.roleId = 3120;
+        role.name = "Web";
+        role.createTime = 1600000000;
+        server.SetRole(kUin, role);
+        ASSERT_TRUE(server.SetServerTime(kDay));
+        WireClient client(server, kKey, transport);
+        ASSERT_TRUE(client.LogIn(kUin)) << "web " << web;
+        std::vector<WireClient::Package> got = std::move(client.Skipped());
+        for (WireClient::Package& p : client.Drain()) got.push_back(std::move(p));
+
+        std::set<uint16_t> cmds;
+        std::set<int32_t> activityTypes;
+        for (const WireClient::Package& p : got) {
+            cmds.insert(p.cmd);
+            if (p.cmd == netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG) {
+                const net::CSNotifyActivityOpenConfig& acts = *p.body->NotifyActivityOpenConfig();
+                for (int32_t i = 0; i < acts.ActivityCount; ++i) activityTypes.insert(acts.ActivityList[static_cast<size_t>(i)].ActivityType);
+            }
+            if (p.cmd == netMacros::CS_CMD_NOTIFY_WECHAT_SUBSCRIBE_CFG) {
+                const net::CSNotifyWechatSubscribeCfg& cfg = *p.body->NotifyWechatSubscribeCfg();
+                ASSERT_EQ(cfg.ChannelCnt, 1u);
+                EXPECT_EQ(cfg.ChannelList[0].ChannelID, "c1");
+                ASSERT_EQ(cfg.ChannelList[0].TemplateCnt, 2u);
+                EXPECT_EQ(cfg.ChannelList[0].TemplateIDList[0].Type, 1);
+                EXPECT_EQ(cfg.IsCloseAuth, 0);
+            }
+            if (p.cmd == netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_CONFIG) {
+                const net::CSNotifyWeChatShareConfig& cfg = *p.body->NotifyWeChatShareConfig();
+                ASSERT_EQ(cfg.Count, 1);
+                EXPECT_EQ(cfg.List[0].DailyShareCnt, 3u);
+                EXPECT_EQ(cfg.List[0].BattleShareCnt, 1u);
+            }
+        }
+        ASSERT_TRUE(cmds.count(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG)) << "web " << web;
+        for (uint16_t cmd : miniGamePushes) EXPECT_EQ(cmds.count(cmd), web ? 1u : 0u) << "web " << web << ", push " << cmd;
+        for (int32_t type : {55, 67}) EXPECT_EQ(activityTypes.count(type), web ? 1u : 0u) << "web " << web << ", activity " << type;
+    }
 }
 
 }  // namespace

@@ -1363,7 +1363,8 @@ void PushShopAtEnter(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
     const uint32_t revelryOpen = p->createTime != 0 ? p->createTime : req.Now();
-    req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen](net::CSPkgBody& body) {
+    const bool miniGame = req.Options().transport == ServerTransport::WebSocket;
+    req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen, miniGame](net::CSPkgBody& body) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
         // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit,
@@ -1416,6 +1417,13 @@ void PushShopAtEnter(Request& req) {
             fest.ActivityID = 9000 + type;
             fest.EndTime = revelryOpen + 7 * 86400;
             fest.OpenTime = revelryOpen;
+        }
+        // The mini-game build's share (55) and game club (67), for a role that plays it (over WebSocket).
+        for (int32_t type : {55, 67}) {
+            if (!miniGame) break;
+            net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            e.ActivityID = 9000 + type;
+            e.ActivityType = type;
         }
     });
     req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {

@@ -19,7 +19,8 @@ class GameServerStandIn;
 
 // A bare client of the stand-in game server for tests of its handlers: frames requests as the client
 // does, reads what the server sends, and polls the server while it waits, never longer than the
-// time-out it is given.
+// time-out it is given. Over WebSocket (a server of that transport) it opens the connection with the
+// upgrade handshake and carries the same bytes in masked binary frames.
 class WireClient {
 public:
     struct Package {
@@ -30,7 +31,7 @@ public:
     };
 
     // Connects at once; the server accepts on its next poll.
-    WireClient(GameServerStandIn& server, std::string encKey);
+    WireClient(GameServerStandIn& server, std::string encKey, ServerTransport transport = ServerTransport::Tcp);
     ~WireClient();
     WireClient(const WireClient&) = delete;
     WireClient& operator=(const WireClient&) = delete;

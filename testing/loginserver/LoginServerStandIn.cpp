@@ -83,6 +83,11 @@ void LoginServerStandIn::SetGamePort(uint16_t port) {
     m_gamePort = port;
 }
 
+void LoginServerStandIn::SetGameWebSocket(bool webSocket) {
+    std::lock_guard lock(m_mutex);
+    m_gameWebSocket = webSocket;
+}
+
 void LoginServerStandIn::ScriptBody(const std::string& path, std::string body) {
     std::lock_guard lock(m_mutex);
     m_scripts[path] = HttpReply{200, std::move(body)};
@@ -131,7 +136,11 @@ std::string LoginServerStandIn::AnswerDir(const std::vector<std::pair<std::strin
     json out = json::object();
     out["world_list"] = data.contains("worlds") && data["worlds"].is_array() ? data["worlds"] : json::array();
     for (auto& world : out["world_list"]) {
-        if (m_gamePort != 0 && world.is_object() && world.value("conn_port", 0) == 0) world["conn_port"] = m_gamePort;
+        if (m_gamePort == 0 || !world.is_object() || world.value("conn_port", 0) != 0) continue;
+        world["conn_port"] = m_gamePort;
+        // The game server of this machine, reached over WebSocket by the mini-game build.
+        const std::string ip = world.value("conn_ip", "");
+        if (m_gameWebSocket && ip.find("://") == std::string::npos) world["conn_ip"] = "ws://" + ip;
     }
     const std::string uin = Param(params, "uin");
     json roles = json::array();
@@ -164,6 +173,8 @@ LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& targ
         if (path == "/notice") return {200, json{{"list", data.value("notices", json::array())}}.dump()};
         if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
         if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};
+        // The mini-game build's reports: the player's subscription choices and the club data.
+        if (path == "/subscribeMessage/subscribeMessage.php" || path == "/gameclub") return {200, json{{"ret", 0}}.dump()};
     } catch (const json::exception&) {
         // Data of the wrong type (a number where a text belongs) fails the request, not the program.
         return {500, ""};

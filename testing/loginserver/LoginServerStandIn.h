@@ -14,8 +14,9 @@ namespace StandIn {
 class PayServiceStandIn;
 
 // Stand-in login services on loopback (Boost.Beast HTTP, own threads): authentication ("/auth"),
-// server directory ("/dir"), notices ("/notice"), user agreement ("/agreement") and stop reason
-// ("/stopreason"). Accounts and worlds come from a JSON file:
+// server directory ("/dir"), notices ("/notice"), user agreement ("/agreement"), stop reason
+// ("/stopreason"), and the mini-game build's subscription report
+// ("/subscribeMessage/subscribeMessage.php") and game club upload ("/gameclub"). Accounts and worlds come from a JSON file:
 //   {"accounts":[{"uuid","passwd","uin","accountname"}], "worlds":[{"world_id","world_name","state",
 //    "conn_ip","conn_port","group_id","group_name"}], "role_worlds":{"<uin>":[{"world_id","level"}]},
 //    "notices":[...], "agreement":{"title","content_url"}, "stop_reason":"..."}
@@ -35,6 +36,8 @@ public:
     bool LoadDataFile(const std::string& path);
     // The game server's port, given to every world whose "conn_port" is 0.
     void SetGamePort(uint16_t port);
+    // The game server speaks WebSocket: the directory gives those worlds' addresses as "ws://" ones.
+    void SetGameWebSocket(bool webSocket);
     // Order and pay requests go to this service (not owned); none answers them 404.
     void SetPayService(PayServiceStandIn* pay);
 
@@ -61,6 +64,7 @@ private:
     std::map<std::string, HttpReply> m_scripts;
     std::vector<Request> m_requests;
     uint16_t m_gamePort = 0;
+    bool m_gameWebSocket = false;
     PayServiceStandIn* m_pay = nullptr;
 };
 

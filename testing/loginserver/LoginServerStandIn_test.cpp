@@ -54,6 +54,29 @@ TEST(LoginServerStandInTest, AnswersFromItsDataFileAndScriptedFailures) {
     EXPECT_EQ(Get(server.port(), "/nothing").first, 404);
 }
 
+// The mini-game build's game server speaks WebSocket: the directory gives its worlds "ws://"
+// addresses, and the build's reports are answered.
+TEST(LoginServerStandInTest, TheMiniGameBuildsDirectoryAndReports) {
+    LoginServerStandIn server;
+    ASSERT_TRUE(server.LoadData(R"({"worlds":[{"world_id":1,"conn_ip":"127.0.0.1","conn_port":0},)"
+                                R"({"world_id":2,"conn_ip":"10.0.0.2","conn_port":7000}]})"));
+    server.SetGamePort(4321);
+    server.SetGameWebSocket(true);
+    ASSERT_TRUE(server.Start());
+    auto dir = nlohmann::json::parse(Get(server.port(), "/dir?uin=1").second);
+    EXPECT_EQ(dir["world_list"][0]["conn_ip"], "ws://127.0.0.1");
+    EXPECT_EQ(dir["world_list"][0]["conn_port"], 4321);
+    EXPECT_EQ(dir["world_list"][1]["conn_ip"], "10.0.0.2") << "another server's world is left as it is";
+    server.SetGameWebSocket(false);
+    EXPECT_EQ(nlohmann::json::parse(Get(server.port(), "/dir?uin=1").second)["world_list"][0]["conn_ip"], "127.0.0.1");
+    for (const char* path : {"/subscribeMessage/subscribeMessage.php?isNotSubscripe=1&accept=a", "/gameclub?roleID=1"}) {
+        auto [status, body] = Get(server.port(), path);
+        EXPECT_EQ(status, 200) << path;
+        EXPECT_EQ(nlohmann::json::parse(body)["ret"], 0) << path;
+    }
+    EXPECT_EQ(server.Requests().back().params[0].second, "1");
+}
+
 // The login data is read as the client reads the user's files: a FIFO once hung the read and a link to
 // a device grew it without end.
 TEST(LoginServerStandInTest, DataComesOnlyFromARegularFileOfBoundedSize) {

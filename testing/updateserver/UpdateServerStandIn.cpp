@@ -62,6 +62,11 @@ bool UpdateServerStandIn::SetAssets(const Tools::FileMap& assets, std::string ve
     return true;
 }
 
+void UpdateServerStandIn::SetWebGLFiles(Tools::FileMap files) {
+    std::lock_guard lock(m_mutex);
+    m_webFiles = std::move(files);
+}
+
 void UpdateServerStandIn::SetVersionReply(std::optional<std::string> json) {
     std::lock_guard lock(m_mutex);
     m_versionReply = std::move(json);
@@ -127,6 +132,12 @@ UpdateServerStandIn::Reply UpdateServerStandIn::Answer(const std::string& target
                                      {"update", same ? 0 : 1}};
         return {200, reply.dump()};
     }
+    // The web build's own address: its files alone.
+    if (path.rfind("/minigame/", 0) == 0) {
+        auto web = m_webFiles.find(path.substr(10));
+        if (web == m_webFiles.end()) return {404, "not found"};
+        return {200, std::string(web->second.begin(), web->second.end())};
+    }
     std::string prefix = "/assets/" + m_version + "/";
     if (path.rfind(prefix, 0) != 0) return {404, "not found"};
     std::string name = path.substr(prefix.size());
@@ -135,9 +146,11 @@ UpdateServerStandIn::Reply UpdateServerStandIn::Answer(const std::string& target
         if (fault == Fault::NotFound) return {404, "not found"};
         if (fault == Fault::Stall) return {200, {}, true};
     }
-    auto it = m_files.find(name);
-    if (it == m_files.end()) return {404, "not found"};
-    Reply reply{200, std::string(it->second.begin(), it->second.end())};
+    const Tools::Bytes* body = nullptr;
+    if (auto it = m_files.find(name); it != m_files.end()) body = &it->second;
+    else if (auto web = m_webFiles.find(name); web != m_webFiles.end()) body = &web->second;
+    if (body == nullptr) return {404, "not found"};
+    Reply reply{200, std::string(body->begin(), body->end())};
     for (auto& [fault, faultPath] : m_faults) reply.drip = reply.drip || (fault == Fault::Drip && faultPath == name);
     return reply;
 }

@@ -16,7 +16,8 @@ namespace StandIn {
 
 // A stand-in update server: Boost.Beast HTTP on loopback, on its own threads. It answers the version
 // check ("/version?..."), serves one asset version under "/assets/<version>/" (the lists and a 7z
-// archive per asset, built by the update-site tool) and injects faults on chosen paths. Listens
+// archive per asset, built by the update-site tool, and the web build's files when it has them) and
+// injects faults on chosen paths. Listens
 // through LoopbackHttpServer (Start, Stop, port).
 class UpdateServerStandIn : public LoopbackHttpServer {
 public:
@@ -41,6 +42,10 @@ public:
     // appVersion + "." + version answers with an asset update.
     bool SetAssets(const Tools::FileMap& assets, std::string version, std::string appVersion);
     const Tools::UpdateSite& site() const { return *m_site; }
+    // The web build's files of the asset server (Tools::BuildWebGLSite): served under the asset address
+    // beside the phone's lists and archives, and under "/minigame/", where the web build's base config
+    // finds its pictures.
+    void SetWebGLFiles(Tools::FileMap files);
     // A fixed reply to the version check in place of the computed one (none: computed).
     void SetVersionReply(std::optional<std::string> json);
     void InjectFault(Fault fault, std::string path);
@@ -68,6 +73,7 @@ private:
     std::condition_variable m_released;
     std::optional<Tools::UpdateSite> m_site;
     Tools::FileMap m_files;
+    Tools::FileMap m_webFiles;
     std::string m_version, m_appVersion;
     std::optional<std::string> m_versionReply;
     std::vector<std::pair<Fault, std::string>> m_faults;

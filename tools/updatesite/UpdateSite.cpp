@@ -103,6 +103,32 @@ std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::
     });
 }
 
+std::string WebGLDownloadName(const std::string& path, uint32_t hash) {
+    const size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    return stem + "_" + std::to_string(hash) + ext;
+}
+
+std::optional<FileMap> BuildWebGLSite(const FileMap& files, std::string* error) {
+    FileMap site;
+    Json list = Json::array();
+    for (const auto& [path, bytes] : files) {
+        const uint32_t hash = Crc(bytes);
+        std::string name = WebGLDownloadName(path, hash);
+        if (site.count(name) || name == "webgl_root.bytes") {
+            if (error) *error = "two files of the web build would be served as " + name + " (" + path + ")";
+            return std::nullopt;
+        }
+        list.push_back(Json{{"path", path}, {"hash", hash}, {"size", static_cast<int64_t>(bytes.size())}});
+        site[std::move(name)] = bytes;
+    }
+    site["webgl_root.bytes"] = ToBytes(Json{{"list", list}}.dump(1));
+    return site;
+}
+
 std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
     FileMap files;

@@ -50,6 +50,14 @@ private:
 std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::string& configText,
                                   std::string* error = nullptr, const FileMap& streamingFiles = {});
 
+// The web build's files on the asset server: the asset list "webgl_root.bytes" (each file's path, the
+// CRC-32 of its content as its hash and its size) and every file under its download name,
+// "<name>_<hash><ext>" of the name without its folder, all in one folder. Two paths that would share a
+// download name are an error.
+std::optional<FileMap> BuildWebGLSite(const FileMap& files, std::string* error = nullptr);
+// The download name of a file of the web build's list.
+std::string WebGLDownloadName(const std::string& path, uint32_t hash);
+
 // Every file directly in a folder, by name.
 std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 

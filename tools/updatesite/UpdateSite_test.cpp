@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/Archive.h"
+#include "platform/webgl/WebGLAssetFileSet.h"
 
 namespace Tools {
 namespace {
@@ -44,6 +45,32 @@ TEST(UpdateSitePackage, BundlesAreStoredAndEverythingElseDeflated) {
         EXPECT_EQ(*read, *bytes) << name;
     }
     std::filesystem::remove(file);
+}
+
+// The web build's site is what the client reads: its list parses, and every file is where the web
+// file system looks for it.
+TEST(UpdateSiteWebGL, TheListAndTheDownloadNamesAreTheClientsOwn) {
+    const Bytes bundle = Repeated("bundle"), index = Repeated("index"), table = Repeated("table");
+    std::string error;
+    std::optional<FileMap> site = BuildWebGLSite({{"ui_login.ab", bundle}, {"resources.bytes", index}, {"Config/AudioCfg", table}}, &error);
+    ASSERT_TRUE(site) << error;
+    ASSERT_EQ(site->count("webgl_root.bytes"), 1u);
+    const Bytes& listBytes = site->at("webgl_root.bytes");
+    auto list = WebGLMiniGame::WebGLAssetFileSet::ParseAssetList("site", std::string(listBytes.begin(), listBytes.end()), error);
+    ASSERT_TRUE(list) << error;
+    ASSERT_EQ(list->size(), 3u);
+    // Each file lies under the name the client's web driver asks for (the driver's own cases give
+    // "a/b/c.ab" with hash 7 as "c_7.ab" too).
+    for (const WebGLMiniGame::WebGLAssetFileInfo& info : *list) {
+        const std::string name = WebGLDownloadName(info.m_assetPath, info.m_hash);
+        ASSERT_EQ(site->count(name), 1u) << name;
+        EXPECT_EQ(static_cast<size_t>(info.m_contentSize), site->at(name).size()) << name;
+    }
+    EXPECT_EQ(WebGLDownloadName("Config/AudioCfg", 7), "AudioCfg_7");
+    EXPECT_EQ(WebGLDownloadName("a/b/c.ab", 7), "c_7.ab");
+    // Two files of one name and content in two folders would be one download.
+    EXPECT_FALSE(BuildWebGLSite({{"a/x.ab", bundle}, {"b/x.ab", bundle}}, &error));
+    EXPECT_NE(error.find("x_"), std::string::npos) << error;
 }
 
 }  // namespace

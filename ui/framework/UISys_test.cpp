@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/media/Camera.h"
 #include "engine/media/Input.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::UiTest {
@@ -175,21 +179,19 @@ TEST_F(ConversionTest, PointerPositionOnTheCanvasAndWhetherItIsDown) {
     EXPECT_FALSE(Mgr().GetMouseDownUiPos(pos));
 }
 
-class SafeAreaHost : public WebGLMiniGame::BaseMiniGameImp {
-public:
-    void GetWXSafeArea(int32_t& left, int32_t& right, int32_t& top, int32_t& bottom, int32_t& width, int32_t& height,
-                       int32_t& screenWidth, int32_t& screenHeight) override {
-        left = 40, right = 800, top = 10, bottom = 370, width = 760, height = 360, screenWidth = 834, screenHeight = 375;
-    }
-    void GetWXMenuButtonBoundingClientRect(int32_t& width, int32_t& height, int32_t& left, int32_t& right, int32_t& top,
-                                           int32_t& bottom) override {
-        width = 80, height = 30, left = 700, right = 780, top = 20, bottom = 50;
-    }
-};
+// A host whose screen leaves a strip on the left, under a menu button.
+std::unique_ptr<WebGLMiniGame::StandinMiniGameHost> SafeAreaHost() {
+    auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    const int32_t area[8] = {40, 800, 10, 370, 760, 360, 834, 375};
+    const int32_t menu[6] = {80, 30, 700, 780, 20, 50};
+    std::copy(std::begin(area), std::end(area), host->safeArea);
+    std::copy(std::begin(menu), std::end(menu), host->menu);
+    return host;
+}
 
 TEST_F(UISysTest, TheMiniGameSafeAreaCutsTheRightStripFromBothSides) {
     Engine::Screen::SetResolution(1334, 750);
-    WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<SafeAreaHost>());
+    WebGLMiniGame::MiniGameLib::RegistImp(SafeAreaHost());
     StartUISys();
     EXPECT_EQ(UISys::GetWXSafeAreaRect(), (WXSafeAreaRect{40, 800, 10, 370}));
     EXPECT_EQ(UISys::GetWXSafeAreaSize(), (Engine::Vector2{760, 360}));

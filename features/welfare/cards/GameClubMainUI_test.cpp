@@ -37,7 +37,7 @@ protected:
         WelfareFixture::SetUp();
         GameClubDataMgr::Instance().OnRoleLogout();
         GameClubDataMgr::Instance().ResetAuthorizeForTests();
-        auto host = std::make_unique<ShopTest::GameClubTestHost>();
+        auto host = ShopTest::GameClubTestHost();
         this->host = host.get();
         MiniGameLib::RegistImp(std::move(host));
         SetActivities({Open(GameClubDataMgr::kActivityGameCircle)});
@@ -78,7 +78,7 @@ protected:
         return nullptr;
     }
     static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
-    ShopTest::GameClubTestHost* host = nullptr;
+    WebGLMiniGame::StandinMiniGameHost* host = nullptr;
 };
 
 TEST_F(GameClubPageTest, RowsShowProgressClaimGoAndTakenStates) {

@@ -252,8 +252,8 @@ void SignInPage::ScriptGenerator() {
 }
 
 void SignInPage::BindMemberProperty() {
-    WebGLMiniGame::MiniGameLib::OnTouchSubscribe([](int64_t time, int32_t type) { WXSubscribeDataMgr::Instance().OnWXTouch(time, type); },
-                                                 kSignSubscribeType);
+    m_touchSubscribe = WebGLMiniGame::MiniGameLib::OnTouchSubscribe(
+        [](int64_t time, int32_t type) { WXSubscribeDataMgr::Instance().OnWXTouch(time, type); }, kSignSubscribeType);
     if (m_itemBoxInfo) m_boxTips = CreateWidget<SignInUIBoxTips>(m_itemBoxInfo->sceneObject(), false);
 }
 
@@ -267,7 +267,8 @@ void SignInPage::OnCreate() {
 }
 
 void SignInPage::OnDestroy() {
-    WebGLMiniGame::MiniGameLib::OffTouchSubscribe([](int64_t time, int32_t type) { WXSubscribeDataMgr::Instance().OnWXTouch(time, type); });
+    WebGLMiniGame::MiniGameLib::OffTouchSubscribe(m_touchSubscribe);
+    m_touchSubscribe = 0;
     ChildPageBase::OnDestroy();
 }
 

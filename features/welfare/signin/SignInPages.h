@@ -145,6 +145,8 @@ private:
     int m_totalNum = 0;
     std::vector<TotalSignInStateItem*> m_totalSignInItems;
     SignInUIBoxTips* m_boxTips = nullptr;
+    // The host's touch listener while the page shows.
+    uint64_t m_touchSubscribe = 0;
 };
 
 // ---- festival sign-in

@@ -1,6 +1,7 @@
 // The sign-in pages in their hub windows: the daily calendar's rows, day states, month-card badge and
 // stage chests; the festival page's five lowest days and countdown; both seven-day sign-ins' day
-// states following the data; the collect page's tasks and round button.
+// states following the data; the collect page's tasks and round button; the daily page's touch
+// listener in a mini-game, which lives as long as the page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/BaseConfigInfo.h"
 #include "features/shop/ShopHooks.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareHubUI.h"
@@ -20,7 +22,9 @@
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "protocol/schema/catalogue.h"
+#include "session/wechat/WXSubscribe.h"
 #include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame::WelfareTest {
@@ -284,6 +288,52 @@ TEST_F(SignInPagesTest, CollectTasksShowProgressOverTargetAndTheRoundButtonRefus
     page->OnClickRuleBtn();
     ASSERT_NE(open->Entry(), nullptr);
     EXPECT_EQ(open->Entry()->Title, "Task 1");
+}
+
+TEST_F(SignInPagesTest, TheDailyPageListensToTouchesInAMiniGameOnlyWhileItIsOpen) {
+    struct Unregister {
+        ~Unregister() {
+            WebGLMiniGame::MiniGameLib::Unregist();
+            WXSubscribeDataMgr::Instance().ResetForTests();
+        }
+    } unregister;
+    auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    WebGLMiniGame::StandinMiniGameHost* host = owned.get();
+    host->answerAtOnce = true;
+    host->subscribeMainSwitch = true;
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
+    net::CSNotifyWechatSubscribeCfg cfg;
+    cfg.AllowAuthTimeRange = 86400;
+    cfg.ChannelCnt = 1;
+    cfg.ChannelList[0].ChannelID = WukGame::BaseConfigInfo::PlatformName;
+    cfg.ChannelList[0].TemplateCnt = 1;
+    cfg.ChannelList[0].TemplateIDList[0].Type = SignInPage::kSignSubscribeType;
+    cfg.ChannelList[0].TemplateIDList[0].TemplateID = "sign";
+    WXSubscribeDataMgr::Instance().UpdateWXSubscribeCfg(&cfg);
+    // The host's main switch lets every touch ask.
+    WXSubscribeDataMgr::Instance().OnGetWXSubscribeSetting();
+    ASSERT_TRUE(WXSubscribeDataMgr::Instance().MainSwitch());
+
+    Calendar(1, std::vector<uint8_t>(28, SignInStateType::SIGNIN_STATE_CANNOT), {});
+    ASSERT_NE(OpenSignIn(), nullptr);
+    EXPECT_EQ(host->touchSubscribed, std::vector<int32_t>{SignInPage::kSignSubscribeType});
+    ASSERT_EQ(host->TouchListenerCount(), 1u);
+    host->Touch(kNow);
+    EXPECT_EQ(host->subscribeRequests, (std::vector<std::vector<std::string>>{{"sign"}})) << "a touch on the page asks";
+
+    Window<HeroWelfareMainUI>()->Close();
+    Frame();
+    ASSERT_EQ(Window<HeroWelfareMainUI>(), nullptr);
+    EXPECT_EQ(host->touchUnsubscribed, 1);
+    EXPECT_EQ(host->TouchListenerCount(), 0u) << "the closed page's own listener is taken off";
+    host->Touch(kNow + 1);
+    EXPECT_EQ(host->subscribeRequests.size(), 1u) << "a touch after the page closed reaches nothing";
+
+    // Opened again, the page listens again, once.
+    ASSERT_NE(OpenSignIn(), nullptr);
+    EXPECT_EQ(host->TouchListenerCount(), 1u);
+    host->Touch(kNow + 2);
+    EXPECT_EQ(host->subscribeRequests.size(), 2u);
 }
 
 }  // namespace
