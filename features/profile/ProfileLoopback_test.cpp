@@ -263,5 +263,47 @@ TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
     EXPECT_EQ(HeroSkinPage::ScrollTarget(3), -303.0f);
 }
 
+
+TEST_F(ProfileLoopbackTest, AHiddenSkinIsListedOnceOwnedAndLeavingTheTabRestoresTheHerosModel) {
+    GameEvent::AddListener(IHeroUI_Event::SetHeroModel(), EventListener::Callable(this, [this](uint32_t id) { models.push_back(id); }));
+    HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) { switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle); };
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    // Hero 1002's only skin is hidden and not owned: the default look alone, worn, without attributes.
+    auto param = std::make_shared<HeroDetailUIParam>(1002, 1);
+    main->ShowHeroDetailPage(param, param->HeroData());
+    Frame();
+    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+    Frame();
+    HeroSkinPage* page = detail->CurSwitchPageMgr()->GetChildPage<HeroSkinPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    EXPECT_EQ(page->CurShowIndex(), 0);
+    EXPECT_EQ(page->m_textOwnerCount->text(), G::R(HeroSkinPage::kTextOwnerCount, std::string("1"), std::string("1")));
+    EXPECT_TRUE(Shown(page->m_goWearing.get()));
+    EXPECT_TRUE(Shown(page->m_textNoAttr.get()));
+    EXPECT_FALSE(Shown(page->m_btnWear.get()));
+    // Once owned, the notice lists it.
+    game->RunForRole(Player()->roleid, [](StandIn::Request& req) {
+        req.Push(netMacros::CS_SKIN_DATA_NOTIFY, [](net::CSPkgBody& body) {
+            net::CSSkinDataNotify& n = *body.SkinDataNotify();
+            n.IsTotal = 1;
+            n.HeroSkinCnt = 1;
+            n.HeroSkinList[0].HeroID = 1002;
+            n.HeroSkinList[0].SkinCnt = 1;
+            n.HeroSkinList[0].SkinList[0].SkinID = 100201;
+        });
+    });
+    ASSERT_TRUE(Pump([page] { return page->Cards().size() == 2; }));
+    Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(models.back(), 104u) << "the skin's model is previewed";
+    // Another tab of the detail area: the hero's own model again.
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_DETAIL));
+    Frame();
+    EXPECT_EQ(models.back(), 0u);
+}
+
 }  // namespace
 }  // namespace KyvGame::ProfileTest
