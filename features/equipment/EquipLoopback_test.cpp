@@ -9,7 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "core/app/DLogger.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Layout.h"
 #include "features/equipment/equip/EquipBagUi.h"
@@ -33,6 +38,7 @@
 #include "protocol/package/CSPkg.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/ItemTipsUI.h"
+#include "ui/common/UIActorWidget.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
@@ -247,10 +253,18 @@ TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
     EXPECT_EQ(Data().GetEquipPosEntry(1, 3), nullptr);
     EXPECT_EQ(Data().GetAllEquipCnt(), 4u);
-    // One-key slot level without slots: nothing raised, a refusal tip.
+    // One-key slot level without slots, refused for no currency: no message and nothing raised.
     shownTips.clear();
+    int raised = 0;
+    EventOwner owner;
+    GameEvent::AddListener(IEquipUI_Event::OnOneKeyEquipGrowUpSuc(),
+                           EventListener::Callable(&owner, [&raised](const std::shared_ptr<net::CSEquipOneKeyUpPosLevelRes>&) { ++raised; }));
+    const size_t seen = Requests(netMacros::CS_EQUIP_ONE_KEY_UP_POS_LEVEL_REQ);
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
-    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_EQUIP_ONE_KEY_UP_POS_LEVEL_REQ, seen));
+    Frames(3);
+    EXPECT_TRUE(shownTips.empty());
+    EXPECT_EQ(raised, 0);
     EXPECT_EQ(Model()->gold, 100000u);
 }
 
@@ -352,6 +366,34 @@ TEST_F(EquipLoopbackTest, EatingPillsRaisesEveryHeroUntilTheLimit) {
     DanYaoNetMgr::Instance().DanYaoUseAllReq();
     ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
     EXPECT_EQ(DanYaoDataMgr::Instance().GetDanYaoUseCnt(3501), 3u);
+}
+
+
+// Hero 1001 leads profession 1 wearing its skin 100102 (model 102; its own model is 101).
+class EquipWindowSkinTest : public Testing::ClientLoopbackFixture {
+protected:
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& m) {
+            const uint32_t heroNo = m.AddHero(1001, 15);
+            StandIn::HeroRoleState plan = StandIn::HeroRoleState::Read(m);
+            plan.plan = {heroNo, 0, 0, 0, 0};
+            plan.Write(m);
+            m.Feature("profile")["skins"]["1001"] = {{"cur", 100102}, {"owned", {100102}}};
+        })) << log().Text();
+        ASSERT_TRUE(Until([] { return HeroRoleData::RosterOrEmpty().GetFightHeroDataByProfession(1) != nullptr; }));
+    }
+};
+
+TEST_F(EquipWindowSkinTest, TheEquipmentWindowShowsTheHeroInItsWornSkin) {
+    ASSERT_TRUE(Until([] {
+        const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(1001);
+        return hero != nullptr && UIActorWidget::hooks.skinModelId && UIActorWidget::hooks.skinModelId(*hero) == 102;
+    }));
+    EquipBagUi::Open(1, EquipTabType::Bag, 1);
+    ASSERT_TRUE(Until([] { return Window<EquipBagUi>() != nullptr && Window<EquipBagUi>()->ShownHero() != nullptr; }));
+    EquipBagUi* window = Window<EquipBagUi>();
+    ASSERT_NE(window->ActorModel(), nullptr);
+    EXPECT_EQ(window->ActorModel()->GetModelId(), 102u);
 }
 
 }  // namespace

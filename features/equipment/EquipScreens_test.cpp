@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "core/text/TextConfigMgr.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,53 @@ TEST_F(EquipScreensTest, EnhancementAtTheCapShowsOneLevelAndRefusesByItemLevelFi
     window->SelectPos(window->Selectors()[1]);
     EXPECT_TRUE(HeroUi::IsActive(page->m_goNullTips.get()));
     EXPECT_FALSE(HeroUi::IsActive(page->m_goBtns.get()));
+}
+
+TEST_F(EquipScreensTest, TemperingShowsBreakThroughRowsWithoutAChanceAndRefusesAtTheCapFirst) {
+    // The level 1 sword's tempering rows are 0 to 2, row 3 follows: the cap is 3. Row 2 breaks through.
+    Player().HanTie = 0;
+    Notify(true, {{1, 1, 0, 2, 1101, {1, 2}}});
+    EquipBagUi::Open(1, EquipTabType::Tempering, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipCuiLianPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsMaxLevel());
+    EXPECT_FALSE(HeroUi::IsActive(page->m_textRate.get())) << "a break-through row shows no chance";
+    EXPECT_EQ(Text(page->m_textBtn.get()), G::R(EquipCuiLianPage::kBreakBtnText));
+    EXPECT_EQ(Text(page->m_textNewLevel.get()), "3");
+    // At the cap: the top label, and a press says so before the short currency is named.
+    Notify(true, {{1, 1, 0, 3, 1101, {1, 2}}});
+    EXPECT_TRUE(page->IsMaxLevel());
+    EXPECT_EQ(Text(page->m_textBtn.get()), G::R(EquipCuiLianPage::kMaxBtnText));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_tfCostItem.get()));
+    tips.clear();
+    page->OnClickCuiLianBtn();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0], G::R(EquipCuiLianPage::kMaxText));
+}
+
+TEST(EquipTipsCheckAttrTest, TotalsAddUpPerTypeAndKeepTheFirstAddType) {
+    struct Case {
+        int16_t type;
+        uint8_t addType;
+        float value;
+    };
+    std::map<int16_t, ResDef::ResAttrImpactData> totals;
+    for (const Case& c : {Case{1, 1, 10}, Case{2, 1, 50}, Case{1, 2, 5.5f}, Case{3, 2, 0.25f}}) {
+        ResDef::ResAttrImpactData a;
+        a.DataType = c.type;
+        a.AddType = c.addType;
+        a.Value = c.value;
+        EquipTipsUi::CheckAttr(totals, a);
+    }
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_FLOAT_EQ(totals.at(1).Value, 15.5f);
+    EXPECT_EQ(totals.at(1).AddType, 1);
+    EXPECT_EQ(totals.at(1).DataType, 1);
+    EXPECT_FLOAT_EQ(totals.at(2).Value, 50);
+    EXPECT_FLOAT_EQ(totals.at(3).Value, 0.25f);
+    EXPECT_EQ(totals.at(3).AddType, 2);
 }
 
 TEST_F(EquipScreensTest, BagPageOrdersRowsOfFourAndMarksTheFirstBestItem) {

@@ -62,8 +62,37 @@ protected:
         const auto texts = TextsOf(ui.gameObject());
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
+    // The server tells the client the role owns one skin of one hero.
+    void PushOwnedSkin(uint32_t heroId, uint32_t skinId) {
+        game->RunForRole(Player()->roleid, [heroId, skinId](StandIn::Request& req) {
+            req.Push(netMacros::CS_SKIN_DATA_NOTIFY, [heroId, skinId](net::CSPkgBody& body) {
+                net::CSSkinDataNotify& n = *body.SkinDataNotify();
+                n.IsTotal = 1;
+                n.HeroSkinCnt = 1;
+                n.HeroSkinList[0].HeroID = heroId;
+                n.HeroSkinList[0].SkinCnt = 1;
+                n.HeroSkinList[0].SkinList[0].SkinID = skinId;
+            });
+        });
+    }
+    // The hero window's detail area on a hero, turned to its skin tab; the models it asks for are kept.
+    HeroSkinPage* OpenSkinPage(uint32_t heroId) {
+        GameEvent::AddListener(IHeroUI_Event::SetHeroModel(), EventListener::Callable(this, [this](uint32_t id) { models.push_back(id); }));
+        HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) { switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle); };
+        HeroMainUI* main = Open<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        auto param = std::make_shared<HeroDetailUIParam>(heroId, 1);
+        main->ShowHeroDetailPage(param, param->HeroData());
+        Frame();
+        skinDetail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        if (skinDetail == nullptr) return nullptr;
+        skinDetail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+        Frame();
+        return skinDetail->CurSwitchPageMgr()->GetChildPage<HeroSkinPage>();
+    }
     // The models the skin page asked the hero view for.
     std::vector<uint32_t> models;
+    HeroDetailAreaPage* skinDetail = nullptr;
 };
 
 TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
@@ -211,29 +240,9 @@ TEST_F(ProfileLoopbackTest, ADeletedPhotoShowsItsTipsOutsideTheMiniGameOrInAnIns
 TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
     // The role owns the autumn coat; the server tells the client so.
     game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}}; });
-    game->RunForRole(Player()->roleid, [](StandIn::Request& req) {
-        req.Push(netMacros::CS_SKIN_DATA_NOTIFY, [](net::CSPkgBody& body) {
-            net::CSSkinDataNotify& n = *body.SkinDataNotify();
-            n.IsTotal = 1;
-            n.HeroSkinCnt = 1;
-            n.HeroSkinList[0].HeroID = 1001;
-            n.HeroSkinList[0].SkinCnt = 1;
-            n.HeroSkinList[0].SkinList[0].SkinID = 100101;
-        });
-    });
+    PushOwnedSkin(1001, 100101);
     ASSERT_TRUE(Pump([] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101); }));
-    GameEvent::AddListener(IHeroUI_Event::SetHeroModel(), EventListener::Callable(this, [this](uint32_t id) { models.push_back(id); }));
-    HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) { switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle); };
-    HeroMainUI* main = Open<HeroMainUI>();
-    ASSERT_NE(main, nullptr);
-    auto param = std::make_shared<HeroDetailUIParam>(1001, 1);
-    main->ShowHeroDetailPage(param, param->HeroData());
-    Frame();
-    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
-    ASSERT_NE(detail, nullptr);
-    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
-    Frame();
-    HeroSkinPage* page = detail->CurSwitchPageMgr()->GetChildPage<HeroSkinPage>();
+    HeroSkinPage* page = OpenSkinPage(1001);
     ASSERT_NE(page, nullptr);
     // The default look, the owned coat and the robe for sale; the default look is worn.
     ASSERT_EQ(page->Cards().size(), 3u);
@@ -261,6 +270,27 @@ TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
     ASSERT_TRUE(Pump([] { return !SkinDataMgr::Instance().IsHaveWearingSkin(1001); }));
     EXPECT_EQ(Received(netMacros::CS_UNWEAR_SKIN_REQ, 0)->Body->UnWearSkinReq()->SkinID, 100101u);
     EXPECT_EQ(HeroSkinPage::ScrollTarget(3), -303.0f);
+}
+
+TEST_F(ProfileLoopbackTest, AHiddenSkinIsListedOnceOwnedAndLeavingTheTabRestoresTheHerosModel) {
+    // Hero 1002's only skin is hidden and not owned: the default look alone, worn, without attributes.
+    HeroSkinPage* page = OpenSkinPage(1002);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    EXPECT_EQ(page->CurShowIndex(), 0);
+    EXPECT_EQ(page->m_textOwnerCount->text(), G::R(HeroSkinPage::kTextOwnerCount, std::string("1"), std::string("1")));
+    EXPECT_TRUE(Shown(page->m_goWearing.get()));
+    EXPECT_TRUE(Shown(page->m_textNoAttr.get()));
+    EXPECT_FALSE(Shown(page->m_btnWear.get()));
+    // Once owned, the notice lists it.
+    PushOwnedSkin(1002, 100201);
+    ASSERT_TRUE(Pump([page] { return page->Cards().size() == 2; }));
+    Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(models.back(), 104u) << "the skin's model is previewed";
+    // Another tab of the detail area: the hero's own model again.
+    skinDetail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_DETAIL));
+    Frame();
+    EXPECT_EQ(models.back(), 0u);
 }
 
 }  // namespace

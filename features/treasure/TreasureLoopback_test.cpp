@@ -297,6 +297,16 @@ TEST_F(TreasureRoadsTest, DecomposeBreaksTheSpareChipsOfTopStarTreasures) {
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ)->Body->FaBaoChipDescomposeReq()->Reverse, 0);
     // Two units of grade 1: 200 gold and 2 potions more.
     EXPECT_EQ(Model()->CountOf(1001), 52u);
+    // Five chips stay, short of a unit: both lists empty, and confirming only says so.
+    ASSERT_TRUE(Until([&] { return w->Chips().empty(); }));
+    EXPECT_TRUE(w->Yields().empty());
+    EXPECT_TRUE(w->m_textLeftTip->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(w->m_textRightTip->sceneObject()->activeInHierarchy());
+    const std::string nothing = TextConfigMgr::Instance().GetText(FaBaoDecomposeUI::kTextNothing);
+    ASSERT_FALSE(AnyHas(Tips(), nothing));
+    Press(w->m_btnConfirm.get());
+    EXPECT_TRUE(Until([&] { return AnyHas(Tips(), nothing); }));
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ), 1u);
 }
 
 TEST_F(TreasureRoadsTest, ManualPagingWrapsAroundItsList) {

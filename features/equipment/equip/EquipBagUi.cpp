@@ -235,7 +235,8 @@ void EquipBagUi::InitActorModel(const HeroDataEntryPtr& entry) {
             const bool shown = !model->ModelDetailFile.empty();
             HeroUi::SetActive(m_goModel.get(), shown);
             if (shown && m_ActorModel) {
-                m_ActorModel->UpdateModel(UIActorModelType::Hero, base->ModelID, true);
+                // The hero's worn skin decides the model.
+                m_ActorModel->UpdateModel(base, true);
                 m_ActorModel->SetSortingOrder(5);
             }
             if (shown && m_goModel) {

@@ -91,6 +91,7 @@ public:
     int32_t CurPosType() const { return m_curPosType; }
     int32_t TargetPage() const { return m_targetPage; }
     const HeroDataEntryPtr& ShownHero() const { return m_dataEntry; }
+    UIActorWidget* ActorModel() const { return m_ActorModel; }
     const std::vector<EquipSelecterItem*>& Selectors() const { return m_equipList; }
     SwitchPageMgr* Switcher() const { return m_switchPageMgr.get(); }
     int32_t PageRefreshes() const { return m_pageRefreshes; }

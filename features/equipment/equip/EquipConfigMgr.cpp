@@ -53,6 +53,7 @@ EquipConfigMgr::EquipConfigMgr() {
     m_dicEquipPosLevelConfig.Init([](const EquipPosLevelConfig& r) { return r.PosLevel; });
     m_dicEquipPosLvlCfgs.Init([](const EquipPosLevelConfig& r) { return r.EquipLevelLimit; });
     m_dicEquipPosCuiLianConfig.Init([](const EquipPosCuiLianConfig& r) { return r.PosCuiLianLevel; });
+    m_dicEquipPosCuiLianCfgs.Init(m_dicEquipPosCuiLianConfig, [](const EquipPosCuiLianConfig& r) { return r.EquipLevelLimit; });
     m_dicEquipDecomposeConfig.Init([](const EquipDecomposeConfig& r) {
         return ResBinUtil::Make64Key(static_cast<uint32_t>(r.EquipQuality), static_cast<uint32_t>(r.EquipStar));
     });
@@ -62,6 +63,8 @@ EquipConfigMgr::EquipConfigMgr() {
         return a.EquipQuality < b.EquipQuality ? -1 : (a.EquipQuality > b.EquipQuality ? 1 : 0);
     });
     m_dicEquipRedCfgs.Init([](const EquipRedConfig& r) { return r.EquipRedType; });
+    // The tempering groups are built now; the other tables load on first use.
+    m_dicEquipPosCuiLianCfgs.Data();
 }
 
 const EquipBaseConfig* EquipConfigMgr::GetEquipBaseConfig(uint32_t equipID) {
@@ -94,14 +97,12 @@ const EquipPosCuiLianConfig* EquipConfigMgr::GetEquipPosCuiLianConfig(int32_t cu
 }
 
 std::optional<std::vector<const EquipPosCuiLianConfig*>> EquipConfigMgr::GetEquipCuiLianConfigByLevel(int32_t cuiLianLevel) {
-    std::vector<const EquipPosCuiLianConfig*> rows;
-    for (const auto& row : m_dicEquipPosCuiLianConfig.RawList())
-        if (row->EquipLevelLimit == cuiLianLevel) rows.push_back(row.get());
-    if (rows.empty()) {
+    const ResRowList<EquipPosCuiLianConfig>* rows = ConfigMgrUtil::FindList(m_dicEquipPosCuiLianCfgs, cuiLianLevel);
+    if (rows == nullptr || rows->empty()) {
         DLogger::Error("====>找不到EquipPosCuiLianConfig =>level=>" + std::to_string(cuiLianLevel));
         return std::nullopt;
     }
-    return rows;
+    return ConfigMgrUtil::Pointers(*rows);
 }
 
 std::optional<std::vector<const EquipGrowConfig*>> EquipConfigMgr::GetEquipMasterCfg(int32_t masterType) {

@@ -69,6 +69,8 @@ private:
     ResDictionary<int32_t, ResDef::EquipPosLevelConfig> m_dicEquipPosLevelConfig;
     ResDictionaryList<int32_t, ResDef::EquipPosLevelConfig> m_dicEquipPosLvlCfgs;
     ResDictionary<int32_t, ResDef::EquipPosCuiLianConfig> m_dicEquipPosCuiLianConfig;
+    // The tempering rows of each equipment level, in table order.
+    ResDictionaryList<int32_t, ResDef::EquipPosCuiLianConfig> m_dicEquipPosCuiLianCfgs;
     ResDictionary<uint64_t, ResDef::EquipDecomposeConfig> m_dicEquipDecomposeConfig;
     ResDictionaryList<uint8_t, ResDef::EquipGrowConfig> m_dicEquipGrowConfig;
     ResDictionary<uint8_t, ResDef::EquipConstConfig> m_ducEquipConstConfig;

@@ -98,9 +98,6 @@ void OnOneKeyUpPosLevelRes(CSMsgResult result, const net::CSPkg* pkg) {
         GetItemTipsUI::Open(cfg->ItemId, player ? static_cast<int32_t>(player->GetMoney(EquipNetMgr::kLackJingTie)) : 0, nullptr);
     } else if (res->LackCurrencyType == EquipNetMgr::kLackGold) {
         if (PlayerDataHooks::OpenGoldQuickBuy) PlayerDataHooks::OpenGoldQuickBuy();
-    } else {
-        // A refusal without a currency to buy still tells the player why.
-        ShowResultTip(res->Result);
     }
 }
 

@@ -247,6 +247,16 @@ std::vector<EquipTipsAttrMMData> EquipTipsUi::PreviewRanges(const EquipBaseConfi
     return groups;
 }
 
+void EquipTipsUi::CheckAttr(std::map<int16_t, ResAttrImpactData>& dicAttrData, const ResAttrImpactData& attrData) {
+    auto [it, fresh] = dicAttrData.try_emplace(attrData.DataType);
+    if (fresh) {
+        it->second.DataType = attrData.DataType;
+        it->second.AddType = attrData.AddType;
+        it->second.Value = 0;
+    }
+    it->second.Value += attrData.Value;
+}
+
 void EquipTipsUi::FillPreview() {
     HeroUi::SetText(m_textAttachAttr.get(), G::R(kPreviewTitleText));
     const std::vector<EquipTipsAttrMMData> groups = PreviewRanges(*m_cfg);

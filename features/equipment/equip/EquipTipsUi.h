@@ -4,6 +4,7 @@
 // or a preview of an item by id with the range of extra attributes it can roll.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
 
     // The preview groups by (profession, attribute), profession-bound first.
     static std::vector<EquipTipsAttrMMData> PreviewRanges(const ResDef::EquipBaseConfig& cfg);
+    // Adds an attribute's value to its type's total; a new total takes the attribute's type and add type.
+    static void CheckAttr(std::map<int16_t, ResDef::ResAttrImpactData>& dicAttrData, const ResDef::ResAttrImpactData& attrData);
 
     void OnClickReplace();
     void OnClickNurtur();

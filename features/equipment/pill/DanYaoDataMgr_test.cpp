@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 
@@ -61,8 +64,13 @@ TEST_F(DanYaoDataTest, PartialNotificationsMergeAndAFullOneReplaces) {
     Notify(false, {{3501, 3}});
     EXPECT_EQ(Data().GetDanYaoUseCnt(3501), 3u);
     EXPECT_EQ(Data().GetDanYaoUseCnt(3502), 2u);
+    // An empty partial notification changes nothing, yet the page and the heroes still hear of it.
+    int changes = 0;
+    EventOwner owner;
+    GameEvent::AddListener(IActorLogicEvent_Event::OnDanYaoDataChange(), EventListener::Callable(&owner, [&changes] { ++changes; }));
     Notify(false, {});
     EXPECT_EQ(Data().UseEntries().size(), 2u);
+    EXPECT_EQ(changes, 1);
     // A pill listed twice in a full list counts once, the later count.
     Notify(true, {{3503, 1}, {3503, 2}});
     EXPECT_EQ(Data().UseEntries().size(), 1u);

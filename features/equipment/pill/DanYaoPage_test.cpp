@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/DanYaoConfigMgr.h"
 #include "config/schema/Pill.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/equipment/pill/DanYaoDataMgr.h"
 #include "features/equipment/pill/DanYaoNetMgr.h"
 #include "features/equipment/pill/DanYaoPage.h"
@@ -106,6 +109,25 @@ TEST_F(DanYaoPageTest, RowTapEatsTheOwnedPillsAndThePageFollowsTheNotify) {
     Tap(RowOf(page, 3501));
     PumpUntil([] { return false; }, 5);
     EXPECT_EQ(Sent(netMacros::CS_CMD_DANYAO_USE_ITEM_REQ), 1u);
+}
+
+TEST_F(DanYaoPageTest, ARowLaysItsAttributeLinesOutAtOnce) {
+    DanYaoPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    JingJieDanYaoItem* row = RowOf(page, 3501);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Attrs().size(), 1u);
+    // Pill 3502 gives two lines: the new one sits under the first before any frame passes, where a
+    // later layout pass leaves it.
+    row->Init(DanYaoConfigMgr::Instance().GetDanYaoCfg(3502));
+    ASSERT_EQ(row->Attrs().size(), 2u);
+    const float first = row->Attrs()[0]->transform()->localPosition().y;
+    const float second = row->Attrs()[1]->transform()->localPosition().y;
+    EXPECT_GT(first - second, 1.0f);
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(row->m_tfAttrcontent.get()));
+    EXPECT_FLOAT_EQ(row->Attrs()[0]->transform()->localPosition().y, first);
+    EXPECT_FLOAT_EQ(row->Attrs()[1]->transform()->localPosition().y, second);
+    row->Init(DanYaoConfigMgr::Instance().GetDanYaoCfg(3501));
 }
 
 TEST_F(DanYaoPageTest, UseAllWithNothingEdibleShowsItsTipAndSendsNothing) {

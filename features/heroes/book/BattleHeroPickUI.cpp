@@ -124,6 +124,10 @@ void UpgradeBattleHeroItem::ScriptGenerator() {
     m_imgTypeIcon = FindChildComponent<Engine::Image>("m_imgTypeIcon");
     m_textHeroName = FindChildComponent<Engine::Text>("m_textHeroName");
     m_textUpgradeDesc = FindChildComponent<Engine::Text>("m_textUpgradeDesc");
+    m_gotaizi = HeroUi::ObjectAt(*this, "m_gotaizi");
+    m_goAddtaizi = HeroUi::ObjectAt(*this, "m_goAddtaizi");
+    m_goLight = HeroUi::ObjectAt(*this, "m_goLight");
+    m_tfAttr = FindChild("m_tfAttr");
     m_btnClick = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 

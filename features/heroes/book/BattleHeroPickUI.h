@@ -81,6 +81,9 @@ public:
     Engine::Ref<Engine::Image> m_imgIcon, m_imgTypeIcon;
     Engine::Ref<Engine::Text> m_textHeroName, m_textUpgradeDesc;
     Engine::Ref<Engine::Button> m_btnClick;
+    // Decoration the template lays out; nothing here changes it.
+    Engine::Ref<Engine::SceneObject> m_gotaizi, m_goAddtaizi, m_goLight;
+    Engine::Ref<Engine::Transform> m_tfAttr;
 
 private:
     uint32_t m_heroId = 0;

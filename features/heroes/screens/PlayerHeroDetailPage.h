@@ -46,6 +46,7 @@ public:
     const std::vector<std::unique_ptr<net::CSPublicAttrImpactData>>& BaseAttrs() const { return m_baseAttrList; }
     const std::vector<HeroDetailPageItemGroupAttr*>& AttrGroups() const { return m_curAttrList; }
     const std::vector<DetailSkillItem*>& Skills() const { return m_curskillList; }
+    UIActorWidget* ActorModel() const { return m_ActorModel; }
 
     Engine::Ref<Engine::Image> m_imgHeroBigImg, m_imgGrading, m_imgProfession, m_imgStatic;
     Engine::Ref<Engine::Text> m_textName, m_textPositioning, m_textFightValue;

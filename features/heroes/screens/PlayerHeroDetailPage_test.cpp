@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "session/player/OtherPlayerData.h"
+#include "ui/common/UIActorWidget.h"
 #include "testing/gameserver/PlayerModel.h"
 
 namespace KyvGame {
@@ -102,6 +105,23 @@ TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
     EXPECT_EQ(ui->AttrGroups()[0]->Rows()[1]->m_textValue->text(), "3");
     EXPECT_EQ(ui->AttrGroups()[0]->Rows()[1]->m_textName->text(), "暴击");
     EXPECT_EQ(HeroPlanPage::GetFightValueText(99998), "99998");
+    // While the skin page of the player's own hero shows, another hero leaves the model alone.
+    ASSERT_NE(ui->ActorModel(), nullptr);
+    EXPECT_EQ(ui->ActorModel()->GetModelId(), HeroConfigMgr::Instance().GetHeroBaseConfig(ui->Hero()->HeroId)->ModelID);
+    const uint32_t shownModel = ui->ActorModel()->GetModelId();
+    HeroDataEntryPtr second;
+    for (const HeroDataEntryPtr& h : roster->GetAllHeroList(false))
+        if (h && h->HeroId != ui->Hero()->HeroId) second = h;
+    ASSERT_TRUE(second);
+    const uint32_t secondModel = HeroConfigMgr::Instance().GetHeroBaseConfig(second->HeroId)->ModelID;
+    ASSERT_NE(secondModel, shownModel);
+    const std::function<bool()> inSkinPanel = HeroScreenHooks::IsInSkinPanel;
+    HeroScreenHooks::IsInSkinPanel = [] { return true; };
+    ui->RefreshPage(second, *attrs);
+    EXPECT_EQ(ui->ActorModel()->GetModelId(), shownModel);
+    HeroScreenHooks::IsInSkinPanel = inSkinPanel;
+    ui->RefreshPage(second, *attrs);
+    EXPECT_EQ(ui->ActorModel()->GetModelId(), secondModel);
     // The rule button shows the record in the attribute info window.
     ui->m_btnRule->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroAttrInfoUI>() != nullptr; }));
