@@ -129,20 +129,16 @@ TEST_F(EffectComponentsTest, DelayAndTimedSwitchFollowGameTime) {
     go->SetActive(false);
     auto* delay = go->AddComponent<Delay>();
     delay->delayTime = 2;
-    go->SetActive(true);
-    EXPECT_FALSE(go->activeSelf());
-    for (int i = 0; i < 19; ++i) Tick(0.1f);
-    EXPECT_FALSE(go->activeSelf());
-    Tick(0.11f);
-    EXPECT_TRUE(go->activeSelf());
-    // Enabled again later: hidden for another delay.
-    go->SetActive(false);
-    go->SetActive(true);
-    EXPECT_FALSE(go->activeSelf());
-    for (int i = 0; i < 19; ++i) Tick(0.1f);
-    EXPECT_FALSE(go->activeSelf());
-    Tick(0.11f);
-    EXPECT_TRUE(go->activeSelf());
+    // Each enabling hides the object for the delay, the first and a later one alike.
+    for (int enabling = 0; enabling < 2; ++enabling) {
+        go->SetActive(false);
+        go->SetActive(true);
+        EXPECT_FALSE(go->activeSelf()) << enabling;
+        for (int i = 0; i < 19; ++i) Tick(0.1f);
+        EXPECT_FALSE(go->activeSelf()) << enabling;
+        Tick(0.11f);
+        EXPECT_TRUE(go->activeSelf()) << enabling;
+    }
 
     Engine::SceneObject* target = Engine::SceneObject::Create("target");
     Engine::SceneObject* host = Engine::SceneObject::Create("host");

@@ -9,6 +9,8 @@
 #include "battle/actor/ActorData.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/EntityVisualParams.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle_client/actors/GameHeroActor.h"
@@ -357,6 +359,62 @@ TEST_F(EffectsBattleTest, AnEnergyChargeKeepsOneEffectAndCasterFacingTurnsByTheR
     EXPECT_EQ(EffectSys::Instance().GetEffectObject(replaced)->Type(), EffectObjectType::FollowType);
     const EffectObject* gone = EffectSys::Instance().GetEffectObject(kept);
     EXPECT_TRUE(gone == nullptr || gone->EffectGo() == nullptr) << "the first charge's picture went at once";
+}
+
+// One visual event delivered to an actor with its payload, as the entity's queue delivers it.
+void Deliver(GameActor& actor, BattleCore::EntityVisualEvent id, BattleCore::EntityVisualParamObject* param) {
+    actor.BindEntity->EventParam().BeginDispatchEvent(static_cast<int>(id), param);
+    actor.OnEntityEvent(static_cast<int32_t>(id));
+    actor.BindEntity->EventParam().EndDispatchEvent();
+}
+
+TEST_F(EffectsBattleTest, ACastWithoutVisualsOpensAndClosesItsRecordAndARepeatManagerIsReplacedAfresh) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = nullptr;
+    for (int i = 0; i < 300 && !hero; ++i) {
+        Frame();
+        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
+            if (!GameActor::IsNull(actor) && actor->BindEntity && actor->GetCmpt<SkillCasterVisualCmpt>()) hero = actor;
+        }
+    }
+    ASSERT_NE(hero, nullptr);
+    SkillCasterVisualCmpt* caster = hero->GetCmpt<SkillCasterVisualCmpt>();
+    const size_t running = caster->RunningCount();
+    BattleCore::EntityVisualSkillPlayParam play;
+    play.m_skillGID = 900001;
+    play.m_skillId = 11001;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_PLAY, &play);
+    ASSERT_NE(caster->FindPlay(900001), nullptr);
+    EXPECT_TRUE(caster->FindPlay(900001)->Handles().empty());
+    EXPECT_EQ(caster->RunningCount(), running + 1);
+    BattleCore::EntityVisualSkillDestroyParam end;
+    end.m_skillGID = 900001;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_DESTROY, &end);
+    EXPECT_EQ(caster->FindPlay(900001), nullptr);
+    EXPECT_EQ(caster->RunningCount(), running);
+    const int before = Warnings("Invalid skillGId: 900001");
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_DESTROY, &end);
+    EXPECT_EQ(Warnings("Invalid skillGId: 900001"), before + 1) << "a cast without record is reported";
+
+    BattleCore::SkillRepeatVisualInterface firstInter, secondInter;
+    BattleCore::EntityVisualSkillCreateRepeatMgrParam repeat;
+    repeat.visualInter = &firstInter;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_CREATE_REPEAT_MGR, &repeat);
+    SkillRepeatVisualMgr* first = caster->RepeatMgr();
+    ASSERT_NE(first, nullptr);
+    BattleCore::SkillElemEffect elem;
+    elem.m_effectInfo.m_templatePath = "Effect/Hero/burst";
+    firstInter.OnCreateEffectHandle(1, 11001, elem);
+    EXPECT_EQ(first->HandleCount(), 1u);
+    repeat.visualInter = &secondInter;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_CREATE_REPEAT_MGR, &repeat);
+    ASSERT_NE(caster->RepeatMgr(), nullptr);
+    EXPECT_NE(caster->RepeatMgr(), first);
+    EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 0u) << "a fresh manager";
+    firstInter.OnCreateEffectHandle(2, 11001, elem);  // the old callbacks reach nothing
+    EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 0u);
+    secondInter.OnCreateEffectHandle(3, 11001, elem);
+    EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 1u);
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {

@@ -29,6 +29,8 @@ class BossBarFixture : public SceneTest::SampleDataFixture {
 protected:
     void SetUp() override {
         SampleDataFixture::SetUp();
+        // The bar's events are raised through the bus's senders.
+        if (GameEvent::Get<IActorLogicEvent>() == nullptr) GameEvent::Init();
         host = std::make_unique<SceneTest::HostWidget>();
         ASSERT_TRUE(host->CreateBase(Engine::SceneObject::Create("BossHost")));
         bar = host->CreateWidgetByType<SliderBossHpItem>(host->transform());
