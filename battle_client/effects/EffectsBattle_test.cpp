@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,6 +57,16 @@ protected:
         ActorsBattleFixture::Frame(dt);
         DropItemMgr::Instance().OnUpdate();
         EffectSys::Instance().OnLateUpdate();
+    }
+    // The first live hero actor that `ok` accepts, frames played until one is there (or none).
+    GameActor* FirstHero(const std::function<bool(GameActor*)>& ok) {
+        for (int i = 0; i < 300; ++i) {
+            Frame();
+            for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
+                if (!GameActor::IsNull(actor) && ok(actor)) return actor;
+            }
+        }
+        return nullptr;
     }
     // A frame of the presentation only: routines and effects run, the simulation stands still.
     void Present(float dt) {
@@ -311,13 +322,7 @@ TEST_F(EffectsBattleTest, AHitPushesAMonsterBackAlongXAndBackAgainAndNeverABossO
 
 TEST_F(EffectsBattleTest, AnEnergyChargeKeepsOneEffectAndCasterFacingTurnsByTheRotateValue) {
     ASSERT_TRUE(StartLocalBattle(10101));
-    GameActor* hero = nullptr;
-    for (int i = 0; i < 300 && !hero; ++i) {
-        Frame();
-        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
-            if (!GameActor::IsNull(actor) && actor->Display() && actor->ModelTrans() && actor->BindEntity) hero = actor;
-        }
-    }
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->Display() && actor->ModelTrans() && actor->BindEntity; });
     ASSERT_NE(hero, nullptr);
     // The rotation of the caster direction: its facing turned about the vertical axis, or none.
     BattleCore::SkillElemEffect turned;
@@ -370,13 +375,7 @@ void Deliver(GameActor& actor, BattleCore::EntityVisualEvent id, BattleCore::Ent
 
 TEST_F(EffectsBattleTest, ACastWithoutVisualsOpensAndClosesItsRecordAndARepeatManagerIsReplacedAfresh) {
     ASSERT_TRUE(StartLocalBattle(10101));
-    GameActor* hero = nullptr;
-    for (int i = 0; i < 300 && !hero; ++i) {
-        Frame();
-        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
-            if (!GameActor::IsNull(actor) && actor->BindEntity && actor->GetCmpt<SkillCasterVisualCmpt>()) hero = actor;
-        }
-    }
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->BindEntity && actor->GetCmpt<SkillCasterVisualCmpt>(); });
     ASSERT_NE(hero, nullptr);
     SkillCasterVisualCmpt* caster = hero->GetCmpt<SkillCasterVisualCmpt>();
     const size_t running = caster->RunningCount();
