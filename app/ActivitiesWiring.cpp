@@ -139,11 +139,13 @@ void InstallWorldBossAnswers() {
     auto highest = [] { return static_cast<uint64_t>(std::max<int64_t>(0, WorldBoss().GetHighestDamage())); };
     StagesHooks::WorldBossHighestDamage = highest;
     BossHpHooks::GetHighestDamage = highest;
-    BossHpHooks::ShowHighestDamage = [](uint64_t damage) {
+    BossHpHooks::ShowHighestDamage = [](uint64_t damage, std::function<void()> onCreated) {
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return false;
-        mgr->ShowWindowAsync<WorldBossHeighestDamageUI>([damage](WorldBossHeighestDamageUI* w) {
-            if (w) w->Init(damage);
+        mgr->ShowWindowAsync<WorldBossHeighestDamageUI>([damage, onCreated = std::move(onCreated)](WorldBossHeighestDamageUI* w) {
+            if (w == nullptr) return;
+            if (onCreated) onCreated();
+            w->Init(damage);
         });
         return true;
     };

@@ -61,6 +61,14 @@ void InstallBossBars() {
 
 void ActorsWiring::Install(LogicSysRegistry& registry) {
     InstallBossBars();
+    BossHpHooks::StateOf = [](const GameActor* actor) -> std::optional<BossHpState> {
+        if (GameActor::IsNull(actor) || actor->BindEntity == nullptr) return std::nullopt;
+        return BossHpState::Of(*actor->BindEntity);
+    };
+    BossHpHooks::LiveActorOf = [](uint32_t configId) -> GameActor* {
+        GameActor* actor = ActorManager::Instance().GetActorByHeroID(configId);
+        return GameActor::IsNull(actor) ? nullptr : actor;
+    };
     if (!registry.Contains("ActorManager")) {
         registry.Register("ActorManager", []() -> ILogicSys& { return ActorManager::Instance(); });
         registry.Register("InPutSys", []() -> ILogicSys& { return InPutSys::Instance(); });

@@ -32,6 +32,7 @@
 #include "engine/Debug.h"
 #include "engine/media/Camera.h"
 #include "engine/Time.h"
+#include "features/activities/worldboss/WorldBossPopups.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattlePauseHolders.h"
@@ -86,6 +87,9 @@ struct PlayerState {
     int pausedAt = 0;
     double resultAt = -1;
     bool resultClosed = false;
+    // The world boss's new-record window: when it showed, and whether the player closed it.
+    double recordAt = -1;
+    bool recordClosed = false;
     int picks = 0;
     int placed = 0;
     // The hero whose revive the player asked for (0: none yet).
@@ -405,6 +409,22 @@ bool BattleScreensWiring::PlayStep() {
     auto* hud = mgr->GetWindow<BattleMainUI>();
     if (Shown(hud) && !Reached(RunStages::Battle)) {
         Reach(RunStages::Battle, StringFormat::Format("level {0} through the HUD", BattleSys::Instance().DataMgr().LevelId()));
+    }
+    // A world-boss fight above the player's best shows the new record before the boxes; the player reads
+    // it and closes it, which plays the settlement.
+    if (auto* record = mgr->GetWindow<WorldBossHeighestDamageUI>(); Shown(record) && BattleSys::Instance().IsRunningBattle()) {
+        if (s.recordAt < 0) s.recordAt = RunClock::Seconds();
+        if (!s.recordClosed && RunClock::Seconds() - s.recordAt >= kResultLook) {
+            s.recordClosed = true;
+            Engine::Debug::Log(StringFormat::Format("player: close the new highest damage {0}",
+                                                    record->m_textDamage ? record->m_textDamage->text() : std::string()));
+            if (Engine::Button* mask = record->ModalCloseBtn(); mask && mask->enabled()) {
+                mask->onClick.Invoke();
+            } else {
+                record->Close();
+            }
+        }
+        return true;
     }
     if (auto* result = mgr->GetWindow<BattleResultUI>(); Shown(result)) {
         if (s.resultAt < 0) {

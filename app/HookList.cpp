@@ -265,6 +265,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroHooks, TuJianMaxStar) GC_HOOK(HeroHooks, UpdatePictureBook) GC_HOOK(HeroHooks, IsInBattle)
     GC_HOOK(HeroHooks, PlayUISound)
     GC_HOOK(BossHpHooks, GetHighestDamage) GC_HOOK(BossHpHooks, ShowHighestDamage)
+    GC_HOOK(BossHpHooks, StateOf) GC_HOOK(BossHpHooks, LiveActorOf)
     GC_HOOK(HeroScreenHooks, OpenDecomposeUI) GC_HOOK(HeroScreenHooks, OpenOneClickStarUpUI)
     GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
     GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)

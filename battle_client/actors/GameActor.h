@@ -148,6 +148,8 @@ public:
     GameActor* get() const { return m_alive.expired() || GameActor::IsNull(m_actor) ? nullptr : m_actor; }
     GameActor* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // The actor while its object exists, destroyed or not: what a log line names it by.
+    const GameActor* Existing() const { return m_alive.expired() ? nullptr : m_actor; }
 
 private:
     GameActor* m_actor = nullptr;

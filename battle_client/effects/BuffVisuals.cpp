@@ -15,7 +15,7 @@
 #include "config/schema/BuffRecord.h"
 #include "config/schema/Model.h"
 #include "core/app/DLogger.h"
-#include "engine/Time.h"
+#include "engine/ui/Tween.h"
 
 namespace KyvGame {
 
@@ -58,8 +58,8 @@ void BuffStateFrozenVisual::OnLeave() {
 }
 
 void BuffStateInvisibleVisual::StopFade() {
-    GameTimerMgr::Instance().DestroyTimer(m_tween);
-    m_tween = {};
+    Engine::Tweens::Kill(m_tweenId);
+    m_tweenId = 0;
 }
 
 void BuffStateInvisibleVisual::Fade(float from, float to, bool showBuffsAtStart) {
@@ -67,16 +67,16 @@ void BuffStateInvisibleVisual::Fade(float from, float to, bool showBuffsAtStart)
     GameActor* actor = m_ownActor.get();
     if (actor == nullptr) return;
     if (BuffVisualCmpt* buffs = BuffsOf(actor)) buffs->ShowAllBuff(showBuffsAtStart);
-    m_elapsed = 0;
     GameActorRef ref = actor;
-    m_tween = GameTimerMgr::Instance().CreateLoopFrameTimer("BuffStateInvisibleFade", [this, ref, from, to] {
-        GameActor* a = ref.get();
-        if (a == nullptr) return;
-        m_elapsed += Engine::Time::deltaTime();
-        const float k = m_gradientTime <= 0 ? 1 : std::clamp(m_elapsed / m_gradientTime, 0.0f, 1.0f);
-        if (a->Display()) a->Display()->SetAlpha(from + (to - from) * k);
-        if (k >= 1) StopFade();
+    auto setAlpha = [ref](float alpha) {
+        if (GameActor* a = ref.get(); a && a->Display()) a->Display()->SetAlpha(alpha);
+    };
+    Engine::TweenHandle fade = Engine::Tweens::Float(nullptr, from, to, m_gradientTime, setAlpha);
+    fade.OnComplete([this, setAlpha, to] {
+        m_tweenId = 0;
+        setAlpha(to);
     });
+    m_tweenId = fade.id();
 }
 
 void BuffStateInvisibleVisual::OnEnter(float param) {
@@ -103,7 +103,7 @@ void BuffStateVisualCmpt::OnBuffStateChange(int32_t eventId) {
     GameActor* actor = OwnActor();
     const auto* param = CurrentBuffParam<BattleCore::EntityBuffStateChangeParam>(actor, eventId);
     if (param == nullptr || param->buffStateId < 0 || param->buffStateId >= BUFF_STATE_MAX) {
-        DLogger::Warning("invalid event param: {0}", eventId);
+        DLogger::EditorFatal("invalid event param: {0}", eventId);
         return;
     }
     BattleCore::BuffManger* mgr = actor->BindEntity->BuffMgr;
@@ -196,8 +196,8 @@ void BuffVisualItem::DestroyBuffEffect() {
 void BuffVisualItem::CreateBuffEndEffect() {
     if (m_visualConfig == nullptr || m_visualConfig->EndEffect.Effect.empty()) return;
     if (m_visualConfig->EndEffect.DurTime <= 0) {
-        DLogger::Warning("BuffVisualID[{0}] EndDurTime[{1}] must bigger than 0", m_visualConfig->BuffVisualID,
-                         m_visualConfig->EndEffect.DurTime);
+        DLogger::EditorFatal("BuffVisualID[{0}] EndDurTime[{1}] must bigger than 0", m_visualConfig->BuffVisualID,
+                             m_visualConfig->EndEffect.DurTime);
         return;
     }
     const uint64_t id = CreateBuffEffect(m_ownActor.get(), m_visualConfig->EndEffect);
@@ -240,6 +240,15 @@ void BuffVisualCmpt::Awake() {
         AddEntityEventListener(E::ACTOR_BUFF_LINK_ACTIVE, &BuffVisualCmpt::OnLinkActive);
         AddEntityEventListener(E::ACTOR_BUFF_LINK_DESTROY, &BuffVisualCmpt::OnLinkDestroy);
     }
+}
+
+uint64_t BuffVisualCmpt::CreateBuffEffect(GameActor* gameActor, const ResDef::BuffEffectDef& effect) {
+    if (GameActor::IsNull(gameActor)) return 0;
+    EffectPos pos;
+    pos.Init(gameActor, effect.OffsetX, effect.OffsetY, effect.OffsetZ);
+    return EffectSys::Instance().CreateFollowingEffect(effect.Effect, pos, Engine::Quaternion::identity(), 1, effect.DurTime, 0,
+                                                       effect.EffectSyncRotate != 0, EffectNumLimitParam::GetNoNumLimitParam(),
+                                                       false, SkillEffectSortlayer::SORTLAYER_ACTOR_TOP);
 }
 
 void BuffVisualCmpt::OnBuffVisualBind(int32_t eventId) {

@@ -12,7 +12,6 @@
 #include "battle_client/actors/ActorCmpt.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/GameActor.h"
-#include "core/app/GameTimer.h"
 #include "core/app/MemPool.h"
 
 namespace BattleCore {
@@ -59,12 +58,13 @@ protected:
     void OnDestroy() override { OnLeave(); }
 };
 
-// The fade runs on game time through a frame timer.
+// The fade is a tween of the model's alpha.
 class BuffStateInvisibleVisual final : public BuffStateVisual {
 public:
     using BuffStateVisual::BuffStateVisual;
     ~BuffStateInvisibleVisual() override { StopFade(); }
     float GradientTime() const { return m_gradientTime; }
+    bool Fading() const { return m_tweenId != 0; }
 
 protected:
     void OnEnter(float param) override;
@@ -75,8 +75,8 @@ private:
     void Fade(float from, float to, bool showBuffsAtStart);
     void StopFade();
     float m_gradientTime = 0;
-    GameTimerHandle m_tween;
-    float m_elapsed = 0;
+    // The running fade's tween id; 0 when none runs.
+    uint64_t m_tweenId = 0;
 };
 
 class BuffStateVisualCmpt : public ActorCmptOf<BuffStateVisualCmpt> {
@@ -132,6 +132,8 @@ public:
     void AddBuffDispEffect(int32_t buffId);
     void RmvBuffDispEffect(int32_t buffId);
     void DestroyAllBuffVisul();
+    // A plain looping effect on the actor (scale 1, over the actor); nothing calls it.
+    static uint64_t CreateBuffEffect(GameActor* gameActor, const ResDef::BuffEffectDef& effect);
     const std::vector<std::unique_ptr<BuffVisualItem>>& Items() const { return m_listBuffVisual; }
     size_t LinkCount() const { return m_links.size(); }
 

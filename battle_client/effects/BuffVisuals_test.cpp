@@ -73,5 +73,25 @@ TEST_F(BuffVisualsTest, StatesEnterAndLeaveOnceEach) {
     EXPECT_FALSE(stun.Running());
 }
 
+TEST_F(BuffVisualsTest, InvisibilityFadesOverItsParameterOnGameTime) {
+    AnchorActor actor;
+    BuffStateInvisibleVisual invisible(22, &actor);
+    invisible.Enter(0.5f);
+    EXPECT_FLOAT_EQ(invisible.GradientTime(), 0.5f);
+    EXPECT_TRUE(invisible.Fading());
+    for (int i = 0; i < 4; ++i) Step(0.1f);
+    EXPECT_TRUE(invisible.Fading()) << "0.4 s of 0.5";
+    Engine::Time::SetTimeScale(0);
+    for (int i = 0; i < 5; ++i) Step(0.1f);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(invisible.Fading()) << "game time stood still";
+    for (int i = 0; i < 2; ++i) Step(0.1f);
+    EXPECT_FALSE(invisible.Fading());
+    invisible.Leave();
+    EXPECT_TRUE(invisible.Fading()) << "fading back in";
+    invisible.Destroy();
+    EXPECT_FALSE(invisible.Fading());
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -58,20 +58,28 @@ void BulletVisualBase::OnEntityEvent(int32_t eventId) {
     if (eventId == kTransformInit) m_binder->SyncInit();
 }
 
-void BulletVisualBase::LoadGo(const std::string& path, Vector3 forward) {
+WukGame::IEntityTransformBinder* BulletVisualBase::CreateTransformBinder() {
+    auto binder = std::make_unique<WukGame::EntityTransformBinder>();
+    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), IsBulletOffset());
+    m_ownedBinder = std::move(binder);
+    return m_ownedBinder.get();
+}
+
+void BulletVisualBase::LoadGo(const std::string& path, Vector3 position, Vector3 forward,
+                              std::function<void(Engine::SceneObject*)> onLoaded) {
     if (path.empty() || m_entity == nullptr) return;
     const uint32_t operId = m_oper.CurrOperId();
     WukGame::DResources::AllocSceneObjectAsyncFacing(
         path,
-        [this, operId](Engine::SceneObject* go) {
+        [this, operId, onLoaded = std::move(onLoaded)](Engine::SceneObject* go) {
             if (go == nullptr) return;
             if (!m_oper.IsCurrOperValid(operId)) {
                 WukUtil::SafeDestroy(go);
                 return;
             }
-            OnGoLoaded(go);
+            if (onLoaded) onLoaded(go);
         },
-        nullptr, EntityPos(m_entity), forward, &m_oper);
+        nullptr, position, forward, &m_oper);
 }
 
 void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
@@ -121,7 +129,8 @@ void BulletVisualBase::SetDestroyAnimTime(float seconds) {
 void BulletVisualBase::Destroy() {
     m_oper.Cancel();
     if (m_binder) m_binder->Destroy();
-    m_binder.reset();
+    m_binder = nullptr;
+    m_ownedBinder.reset();
     OnDestroy();
     GameTimerMgr::Instance().DestroyTimer(m_showTimer);
     GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
@@ -141,13 +150,14 @@ void BulletVisualBase::Destroy() {
 
 // ---- flying bullets
 
-std::unique_ptr<WukGame::IEntityTransformBinder> FlyBulletVisual::CreateTransformBinder() {
+WukGame::IEntityTransformBinder* FlyBulletVisual::CreateTransformBinder() {
     auto* bullet = static_cast<BattleCore::FlyBullet*>(m_entity);
     const bool keep = bullet->m_bulletData && bullet->m_bulletData->m_keepSelfRot;
     std::unique_ptr<WukGame::EntityTransformBinder> binder =
         keep ? std::make_unique<WukGame::BullectEntityTransformBinder>() : std::make_unique<WukGame::EntityTransformBinder>();
     binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), true);
-    return binder;
+    m_ownedBinder = std::move(binder);
+    return m_ownedBinder.get();
 }
 
 void FlyBulletVisual::OnCreate() {
@@ -155,35 +165,54 @@ void FlyBulletVisual::OnCreate() {
     const BattleCore::SkillBulletData* data = bullet->m_bulletData;
     if (data == nullptr) return;
     SetDelayShowTime(data->m_delayShowBullet.AsFloat());
-    if (!BattleVisualState::Visible) return;
+    CreateBulletGo(*data);
+}
+
+void FlyBulletVisual::CreateBulletGo(const BattleCore::SkillBulletData& bulletData) {
+    if (!BattleVisualState::Visible || m_entity == nullptr) return;
     m_oper.Begin();
-    const Vector3 facing = data->m_keepSelfRot ? Vector3::forward() : EntityForward(m_entity);
-    for (const BattleCore::SkillBulletEffect* e : {&data->m_bulletEffect, &data->m_bulletEffect2, &data->m_bulletEffect3, &data->m_bulletEffect4})
-        LoadGo(e->m_templatePath, facing);
+    const Vector3 position = EntityPos(m_entity);
+    const Vector3 facing = bulletData.m_keepSelfRot ? Vector3::forward() : EntityForward(m_entity);
+    for (const BattleCore::SkillBulletEffect* e :
+         {&bulletData.m_bulletEffect, &bulletData.m_bulletEffect2, &bulletData.m_bulletEffect3, &bulletData.m_bulletEffect4}) {
+        if (!e->m_templatePath.empty()) CreateAttachEffect(*e, position, facing, m_oper);
+    }
+}
+
+void FlyBulletVisual::CreateAttachEffect(const BattleCore::SkillBulletEffect& bulletEffect, Vector3 position, Vector3 forward,
+                                         WukGame::BAsyncOper& /*oper*/) {
+    LoadGo(bulletEffect.m_templatePath, position, forward, [this](Engine::SceneObject* go) { OnEffectGoCreated(go); });
+}
+
+void FlyBulletVisual::OnEffectGoCreated(Engine::SceneObject* go) {
+    if (go) AddBulletGo(go);
 }
 
 // ---- rays
 
-std::unique_ptr<WukGame::IEntityTransformBinder> RayBulletVisual::CreateTransformBinder() {
-    auto binder = std::make_unique<WukGame::LineRenderTransformBinder>();
-    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime());
-    return binder;
+WukGame::IEntityTransformBinder* RayBulletVisual::CreateTransformBinder() {
+    if (!m_lineRenderBinder) m_lineRenderBinder = std::make_unique<WukGame::LineRenderTransformBinder>();
+    m_lineRenderBinder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime());
+    return m_lineRenderBinder.get();
 }
 
 void RayBulletVisual::OnCreate() {
     auto* bullet = static_cast<BattleCore::RayBullet*>(m_entity);
-    if (bullet->m_bulletData == nullptr || !BattleVisualState::Visible) return;
+    if (bullet->m_bulletData) CreateBulletGo(*bullet->m_bulletData);
+}
+
+void RayBulletVisual::CreateBulletGo(const BattleCore::SkillBulletData& bulletData) {
+    if (!BattleVisualState::Visible || m_entity == nullptr) return;
     m_oper.Begin();
-    LoadGo(bullet->m_bulletData->m_bulletEffect.m_templatePath, EntityForward(m_entity));
+    LoadGo(bulletData.m_bulletEffect.m_templatePath, EntityPos(m_entity), EntityForward(m_entity),
+           [this](Engine::SceneObject* go) { OnEffectGoCreated(go); });
+}
+
+void RayBulletVisual::OnEffectGoCreated(Engine::SceneObject* go) {
+    if (go) AddBulletGo(go);
 }
 
 // ---- shoot points
-
-std::unique_ptr<WukGame::IEntityTransformBinder> ShootPointBulletVisual::CreateTransformBinder() {
-    auto binder = std::make_unique<WukGame::EntityTransformBinder>();
-    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), true);
-    return binder;
-}
 
 void ShootPointBulletVisual::OnCreate() {
     auto* bullet = static_cast<BattleCore::ShootPointBullet*>(m_entity);
@@ -198,13 +227,19 @@ void ShootPointBulletVisual::OnCreate() {
     SetDelayShowTime((divisor == BattleCore::FP::Zero ? info.m_delayShowTime : info.m_delayShowTime / divisor).AsFloat());
     SetDestroyAnimTime(info.m_showDestroyAnimTime.AsFloat());
     m_bindActor = ActorManager::Instance().GetActorByEntity(bullet->m_bindActor.get());
-    if (info.m_templatePath.empty()) return;
-    m_sortLayer = static_cast<int32_t>(info.m_sortlayer);
-    m_oper.Begin();
-    LoadGo(info.m_templatePath, EntityForward(m_entity));
+    LoadEffect(info);
 }
 
-void ShootPointBulletVisual::OnGoLoaded(Engine::SceneObject* go) {
+void ShootPointBulletVisual::LoadEffect(const BattleCore::SkillEffectInfo& effectInfo) {
+    if (effectInfo.m_templatePath.empty() || m_entity == nullptr) return;
+    m_sortLayer = static_cast<int32_t>(effectInfo.m_sortlayer);
+    m_oper.Begin();
+    LoadGo(effectInfo.m_templatePath, EntityPos(m_entity), EntityForward(m_entity),
+           [this](Engine::SceneObject* go) { OnEffectGoLoaded(go); });
+}
+
+void ShootPointBulletVisual::OnEffectGoLoaded(Engine::SceneObject* go) {
+    if (go == nullptr) return;
     AddBulletGo(go);
     if (auto* record = go->GetComponent<EffectOrderRecordBehaviour>()) {
         ActorSortingHelper::RefreshEffectOrder(go->name(), &record->OriginalSoringInfos(), m_sortLayer);
@@ -215,8 +250,11 @@ void ShootPointBulletVisual::OnGoLoaded(Engine::SceneObject* go) {
     if (!m_isLocalTrailEffect) return;
     m_localTrailRender = WukGame::DScriptBehaviour::GetLocalTrailRender(go, true);
     m_trailRenderValid = m_localTrailRender != nullptr;
-    GameActor* actor = m_bindActor.get();
-    if (m_trailRenderValid && actor) m_localTrailRender->SetAnchorTransform(actor->ModelTrans());
+    if (GameActor* actor = m_bindActor.get()) SetLocalTrailRenderAncho(actor->ModelTrans());
+}
+
+void ShootPointBulletVisual::SetLocalTrailRenderAncho(Engine::Transform* anchor) {
+    if (m_localTrailRender && m_trailRenderValid) m_localTrailRender->SetAnchorTransform(anchor);
 }
 
 void ShootPointBulletVisual::ShowDestroyAnim() {
@@ -226,7 +264,7 @@ void ShootPointBulletVisual::ShowDestroyAnim() {
 }
 
 void ShootPointBulletVisual::OnDestroy() {
-    if (m_trailRenderValid && m_localTrailRender) m_localTrailRender->SetAnchorTransform(nullptr);
+    SetLocalTrailRenderAncho(nullptr);
     m_localTrailRender = nullptr;
     m_trailRenderValid = false;
     m_isLocalTrailEffect = false;
@@ -240,6 +278,7 @@ void ShootPointBulletVisual::OnDestroy() {
 void LightChainNodeVisual::Init(uint32_t nodeId, Engine::SceneObject* go, Vector3 startPos, Vector3 endPos) {
     m_nodeId = nodeId;
     m_go = go;
+    m_trans = go->transform();
     m_lineRenderBinder = std::make_unique<WukGame::LineRenderTransformBinder>();
     m_lineRenderBinder->Create(startPos, endPos, BattleCoreUtil::SmoothDeltaTime());
     m_lineRenderBinder->AddTrans(go->transform());
@@ -254,6 +293,7 @@ void LightChainNodeVisual::Destroy() {
     m_lineRenderBinder.reset();
     if (Engine::SceneObject* go = m_go.get()) WukUtil::SafeDestroy(go);
     m_go = nullptr;
+    m_trans = nullptr;
 }
 
 void LightChainBulletVisual::OnCreate() {
@@ -274,7 +314,7 @@ void LightChainBulletVisual::CreateLightNode(uint32_t nodeId, Vector3 startPos) 
     const std::string path = bullet->m_bulletData ? bullet->m_bulletData->m_lightingEffect.m_templatePath : std::string();
     Engine::SceneObject* go = path.empty() ? nullptr : WukGame::DResources::AllocSceneObject(path, nullptr);
     if (go == nullptr) {
-        DLogger::Warning("SkillId[{0}] invalid light chain path: {1}", m_skillId, path);
+        DLogger::EditorFatal("SkillId[{0}] invalid light chain path: {1}", m_skillId, path);
         return;
     }
     std::unique_ptr<LightChainNodeVisual> node = GameMemPool<LightChainNodeVisual>::Instance().Alloc();
@@ -293,7 +333,7 @@ LightChainNodeVisual* LightChainBulletVisual::FindNode(uint32_t nodeId) const {
 void LightChainBulletVisual::UpdateNodePos(uint32_t nodeId, Vector3 endPos) {
     LightChainNodeVisual* node = FindNode(nodeId);
     if (node == nullptr) {
-        DLogger::Warning("find node failed: {0}, SkillId[{1}]", nodeId, m_skillId);
+        DLogger::EditorFatal("find node failed: {0}, SkillId[{1}]", nodeId, m_skillId);
         return;
     }
     node->SetEndPostion(endPos);

@@ -5,6 +5,7 @@
 // with one line object per node.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class RayBullet;
 class ShootPointBullet;
 class LightChainBullet;
 struct SkillEffectInfo;
+struct SkillBulletData;
+struct SkillBulletEffect;
 }  // namespace BattleCore
 
 namespace WukGame {
@@ -49,22 +52,27 @@ public:
     void SetDelayShowTime(float seconds);
     void SetDestroyAnimTime(float seconds);
     const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGos() const { return m_bulletGos; }
-    WukGame::IEntityTransformBinder* Binder() const { return m_binder.get(); }
+    WukGame::IEntityTransformBinder* Binder() const { return m_binder; }
     bool EffectsShown() const { return m_visible; }
 
 protected:
-    virtual std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() = 0;
+    // An EntityTransformBinder on the entity's transform, smoothed, with the bullet offset as the kind says.
+    virtual WukGame::IEntityTransformBinder* CreateTransformBinder();
+    virtual bool IsBulletOffset() const { return true; }
     virtual void OnCreate() {}
     virtual void OnDestroy() {}
     virtual void ShowDestroyAnim() {}
-    // Loads a template at the bullet, facing `forward`, under the current operation.
-    void LoadGo(const std::string& path, Engine::Vector3 forward);
-    virtual void OnGoLoaded(Engine::SceneObject* go) { AddBulletGo(go); }
+    // Requests a template at `position`, facing `forward`, under the current operation; a load of an
+    // operation that moved on is dropped.
+    void LoadGo(const std::string& path, Engine::Vector3 position, Engine::Vector3 forward,
+                std::function<void(Engine::SceneObject*)> onLoaded);
 
     BattleCore::Entity* m_entity = nullptr;
     uint32_t m_skillId = 0;
     WukGame::BAsyncOper m_oper;
-    std::unique_ptr<WukGame::IEntityTransformBinder> m_binder;
+    WukGame::IEntityTransformBinder* m_binder = nullptr;
+    // The binder a kind makes anew for each bullet.
+    std::unique_ptr<WukGame::IEntityTransformBinder> m_ownedBinder;
     std::vector<Engine::Ref<Engine::SceneObject>> m_bulletGos;
     bool m_visible = true;
     GameTimerHandle m_showTimer;
@@ -72,27 +80,44 @@ protected:
 };
 
 class FlyBulletVisual final : public BulletVisualBase {
+public:
+    void CreateBulletGo(const BattleCore::SkillBulletData& bulletData);
+    void CreateAttachEffect(const BattleCore::SkillBulletEffect& bulletEffect, Engine::Vector3 position,
+                            Engine::Vector3 forward, WukGame::BAsyncOper& oper);
+    void OnEffectGoCreated(Engine::SceneObject* go);
+
 protected:
-    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
+    WukGame::IEntityTransformBinder* CreateTransformBinder() override;
     void OnCreate() override;
 };
 
 class RayBulletVisual final : public BulletVisualBase {
+public:
+    void CreateBulletGo(const BattleCore::SkillBulletData& bulletData);
+    void OnEffectGoCreated(Engine::SceneObject* go);
+
 protected:
-    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
+    // The line binder, made on first use and reused by the visual's later bullets.
+    WukGame::IEntityTransformBinder* CreateTransformBinder() override;
     void OnCreate() override;
+    void OnDestroy() override {}
+
+private:
+    std::unique_ptr<WukGame::LineRenderTransformBinder> m_lineRenderBinder;
 };
 
 class ShootPointBulletVisual final : public BulletVisualBase {
 public:
     bool TrailValid() const { return m_trailRenderValid; }
+    void LoadEffect(const BattleCore::SkillEffectInfo& effectInfo);
+    void OnEffectGoLoaded(Engine::SceneObject* go);
+    void SetLocalTrailRenderAncho(Engine::Transform* anchor);
 
 protected:
-    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
+    bool IsBulletOffset() const override { return true; }
     void OnCreate() override;
     void OnDestroy() override;
     void ShowDestroyAnim() override;
-    void OnGoLoaded(Engine::SceneObject* go) override;
 
 private:
     bool m_isLocalTrailEffect = false;
@@ -110,10 +135,12 @@ public:
     void Init(uint32_t nodeId, Engine::SceneObject* go, Engine::Vector3 startPos, Engine::Vector3 endPos);
     void SetEndPostion(Engine::Vector3 endPos);
     uint32_t NodeId() const { return m_nodeId; }
+    const WukGame::LineRenderTransformBinder* Binder() const { return m_lineRenderBinder.get(); }
 
 private:
     uint32_t m_nodeId = 0;
     Engine::Ref<Engine::SceneObject> m_go;
+    Engine::Ref<Engine::Transform> m_trans;
     std::unique_ptr<WukGame::LineRenderTransformBinder> m_lineRenderBinder;
 };
 
@@ -121,9 +148,9 @@ class LightChainBulletVisual final : public BulletVisualBase {
 public:
     LightChainNodeVisual* FindNode(uint32_t nodeId) const;
     size_t NodeCount() const { return m_listNode.size(); }
+    const std::vector<std::unique_ptr<LightChainNodeVisual>>& Nodes() const { return m_listNode; }
 
 protected:
-    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override { return nullptr; }
     void OnCreate() override;
     void OnDestroy() override;
 

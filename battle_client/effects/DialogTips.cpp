@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "startup/resource/DResources.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -37,6 +38,7 @@ Engine::Transform* DialogTips::RootTrans() {
     Engine::Canvas* canvas = mgr->RootCanvas();
     go->transform()->SetParent(canvas ? canvas->transform() : nullptr, false);
     go->transform()->SetLocalPosition(Engine::Vector3::zero());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform())) rect->SetAnchoredPosition(Engine::Vector2(0, 0));
     go->transform()->SetLocalScale(Engine::Vector3::one());
     Engine::Transform* hp = mgr->HpRootTransform.get();
     Engine::Canvas* hpCanvas = hp ? hp->sceneObject()->GetComponent<Engine::Canvas>() : nullptr;
@@ -46,11 +48,13 @@ Engine::Transform* DialogTips::RootTrans() {
 }
 
 void DialogTips::InitComponent() {
-    Engine::SceneObject* go = WukGame::DResources::AllocSceneObject(m_dialogResPath, RootTrans());
+    m_rootTrans = RootTrans();
+    Engine::SceneObject* go = WukGame::DResources::AllocSceneObject(m_dialogResPath, m_rootTrans.get());
     if (go == nullptr) return;
     go->transform()->SetLocalScale(Engine::Vector3::one());
     go->transform()->SetLocalPosition(Engine::Vector3::zero());
     m_dialogObject = go;
+    m_dialogRect = dynamic_cast<Engine::RectTransform*>(go->transform());
     if (Engine::Transform* t = go->transform()->Find("bubble/m_textDialog")) m_textDialog = t->sceneObject()->GetComponent<Engine::Text>();
     if (Engine::Transform* b = go->transform()->Find("bubble")) m_bubbleBg = b->sceneObject()->GetComponent<Engine::Image>();
     go->SetActive(false);
@@ -77,7 +81,8 @@ void DialogTips::GetBubbleGroup() {
 }
 
 int DialogTips::GetWeightIdx(const std::vector<const ResDef::BubbleWeightConfig*>& weights) {
-    std::vector<int> sums;
+    std::vector<int>& sums = m_tmpList;
+    sums.clear();
     int total = 0;
     for (const auto* w : weights) {
         total += w->RandomWeight;
@@ -115,8 +120,9 @@ void DialogTips::SetTalkGroup() {
     m_offsetX = m_talkCfg->OffSetX;
     m_offsetZ = m_talkCfg->OffSetZ;
     m_isRotate = m_talkCfg->IsRotate == 1;
-    if (Engine::Image* bg = m_bubbleBg.get()) bg->transform()->SetLocalEulerAngles(Mirror(m_isRotate));
-    if (Engine::Text* text = m_textDialog.get()) text->transform()->SetLocalEulerAngles(Mirror(m_isRotate));
+    m_tmpVec = Mirror(m_isRotate);
+    if (Engine::Image* bg = m_bubbleBg.get()) bg->transform()->SetLocalEulerAngles(m_tmpVec);
+    if (Engine::Text* text = m_textDialog.get()) text->transform()->SetLocalEulerAngles(m_tmpVec);
     if (chosen) StartBubble(static_cast<float>(trigger->DelayTime));
 }
 
@@ -144,20 +150,24 @@ void DialogTips::ApplyAlpha(float alpha) {
     if (Engine::Text* text = m_textDialog.get()) text->SetColor(Engine::Color(m_color.r, m_color.g, m_color.b, alpha));
 }
 
-void DialogTips::Fade(GameTimerHandle& handle, float from, float to, float time, bool fadingOut) {
-    GameTimerMgr::Instance().DestroyTimer(handle);
-    m_fadeElapsed = 0;
-    ApplyAlpha(from);
-    GameTimerHandle* slot = &handle;
-    handle = GameTimerMgr::Instance().CreateLoopFrameTimer(fadingOut ? "TalkBubbleFadeOut" : "TalkBubbleFadeIn",
-                                                           [this, slot, from, to, time, fadingOut] {
-        m_fadeElapsed += Engine::Time::deltaTime();
-        const float k = time <= 0 ? 1 : std::clamp(m_fadeElapsed / time, 0.0f, 1.0f);
-        ApplyAlpha(from + (to - from) * k);
-        if (k < 1) return;
-        GameTimerMgr::Instance().DestroyTimer(*slot);
-        *slot = {};
-        if (!fadingOut || !m_dialogObject) return;
+void DialogTips::OnStartFadeInTween() {
+    Engine::Tweens::Kill(m_fadeInTweenId);
+    // The bubble object is the tween's target: a fade of a bubble that is gone ends without its end step.
+    Engine::TweenHandle fade = Engine::Tweens::Float(m_dialogObject.get(), 0, 1, m_tweenFadeInTime, [this](float value) {
+        if (m_textDialog) ApplyAlpha(value);
+    });
+    fade.OnComplete([this] { m_fadeInTweenId = 0; });
+    m_fadeInTweenId = fade.id();
+    if (m_talkCfg && m_talkCfg->AudioID != 0 && ActorHooks::PlayUISound) ActorHooks::PlayUISound(m_talkCfg->AudioID);
+}
+
+void DialogTips::OnStartFadeOutTween() {
+    Engine::Tweens::Kill(m_fadeOutTweenId);
+    Engine::TweenHandle fade = Engine::Tweens::Float(m_dialogObject.get(), 1, 0, m_tweenFadeOutTime, [this](float value) {
+        if (m_textDialog) ApplyAlpha(value);
+    });
+    fade.OnComplete([this] {
+        m_fadeOutTweenId = 0;
         m_startTime = 0;
         SetVisible(false);
         if (m_currentIndex + 1 < static_cast<int>(m_bubbleList.size())) {
@@ -165,14 +175,8 @@ void DialogTips::Fade(GameTimerHandle& handle, float from, float to, float time,
             SetTalkGroup();
         }
     });
+    m_fadeOutTweenId = fade.id();
 }
-
-void DialogTips::OnStartFadeInTween() {
-    Fade(m_fadeIn, 0, 1, m_tweenFadeInTime, false);
-    if (m_talkCfg && m_talkCfg->AudioID != 0 && ActorHooks::PlayUISound) ActorHooks::PlayUISound(m_talkCfg->AudioID);
-}
-
-void DialogTips::OnStartFadeOutTween() { Fade(m_fadeOut, 1, 0, m_tweenFadeOutTime, true); }
 
 void DialogTips::LateUpdate() {
     if (!m_visible || m_talkCfg == nullptr) return;
@@ -190,15 +194,15 @@ void DialogTips::UpdateDialogPosition() {
     Engine::SceneObject* go = m_dialogObject.get();
     if (actor == nullptr || go == nullptr) return;
     const Engine::Vector3 world = actor->Position() + Engine::Vector3(m_offsetX, 0, m_offsetZ);
-    go->transform()->SetPosition(UISys::ConvertToUISpace(world));
+    Engine::Transform* placed = m_dialogRect ? static_cast<Engine::Transform*>(m_dialogRect.get()) : go->transform();
+    placed->SetPosition(UISys::ConvertToUISpace(world));
 }
 
 void DialogTips::OnDestroy() {
-    GameTimerMgr::Instance().DestroyTimer(m_fadeIn);
-    GameTimerMgr::Instance().DestroyTimer(m_fadeOut);
+    Engine::Tweens::Kill(m_fadeInTweenId);
+    Engine::Tweens::Kill(m_fadeOutTweenId);
+    m_fadeInTweenId = m_fadeOutTweenId = 0;
     GameTimerMgr::Instance().DestroyTimer(m_delayTimer);
-    m_fadeIn = {};
-    m_fadeOut = {};
     m_delayTimer = {};
     if (Engine::SceneObject* go = m_dialogObject.get()) WukUtil::SafeDestroy(go);
     m_dialogObject = nullptr;

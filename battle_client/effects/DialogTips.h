@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace ResDef {
@@ -43,8 +44,8 @@ public:
     const ResDef::BubbleTalkConfig* TalkCfg() const { return m_talkCfg; }
     Engine::Text* TextDialog() const { return m_textDialog.get(); }
     Engine::SceneObject* DialogObject() const { return m_dialogObject.get(); }
-    bool FadingIn() const { return m_fadeIn != GameTimerHandle{}; }
-    bool FadingOut() const { return m_fadeOut != GameTimerHandle{}; }
+    bool FadingIn() const { return m_fadeInTweenId != 0; }
+    bool FadingOut() const { return m_fadeOutTweenId != 0; }
     // Sets the trigger list (tests and actors without a monster config).
     void SetBubbleList(std::vector<int32_t> list) { m_bubbleList = std::move(list); }
     void SetTalkGroup();
@@ -55,13 +56,14 @@ private:
     void StartBubble(float delayTime);
     void OnStartFadeInTween();
     void OnStartFadeOutTween();
-    void Fade(GameTimerHandle& handle, float from, float to, float time, bool fadingOut);
     void ApplyAlpha(float alpha);
     void UpdateDialogPosition();
 
     std::vector<int32_t> m_bubbleList;
     int m_currentIndex = -1;
+    Engine::Ref<Engine::Transform> m_rootTrans;
     Engine::Ref<Engine::SceneObject> m_dialogObject;
+    Engine::Ref<Engine::RectTransform> m_dialogRect;
     bool m_visible = false;
     Engine::Ref<Engine::Text> m_textDialog;
     Engine::Ref<Engine::Image> m_bubbleBg;
@@ -69,14 +71,17 @@ private:
     const ResDef::BubbleTalkConfig* m_talkCfg = nullptr;
     float m_tweenFadeInTime = 1;
     float m_tweenFadeOutTime = 1;
-    GameTimerHandle m_fadeIn;
-    GameTimerHandle m_fadeOut;
-    float m_fadeElapsed = 0;
+    // The running fades' tween ids; 0 when none runs.
+    uint64_t m_fadeInTweenId = 0;
+    uint64_t m_fadeOutTweenId = 0;
     float m_offsetZ = 2;
     float m_offsetX = 1.5f;
     bool m_isRotate = false;
+    Engine::Vector3 m_tmpVec;
     GameTimerHandle m_delayTimer;
     Engine::Color m_color;
+    // The running weight sums of the last draw.
+    std::vector<int> m_tmpList;
 };
 
 }  // namespace KyvGame

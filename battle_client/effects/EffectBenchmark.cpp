@@ -1,7 +1,6 @@
 #include "battle_client/effects/EffectBenchmark.h"
 
 #include "core/app/DLogger.h"
-#include "core/util/WukUtil.h"
 #include "engine/media/ParticleSystem.h"
 
 namespace KyvGame {
@@ -75,7 +74,7 @@ Engine::Routine EffectBenchmarkRunner::TestOneEffect(size_t index, EffectBenchPa
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
     if (index < m_listResult.size()) m_listResult[index].Reset();
-    WukUtil::SafeDestroy(go);
+    Engine::DestroyImmediate(go);
     co_await Engine::NextFrame{};
     m_isViewing = -1;
 }

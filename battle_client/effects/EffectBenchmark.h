@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/Template.h"
+#include "engine/media/Camera.h"
 
 namespace KyvGame {
 
@@ -49,6 +50,7 @@ public:
     void StopRun() { m_needStop = true; }
     static int GetCurrParticleCount(const Engine::SceneObject* go);
 
+    Engine::Ref<Engine::Camera> m_camera;
     Engine::Ref<Engine::Transform> m_effectNode;
 
 private:
@@ -61,6 +63,9 @@ private:
     int m_effectCount = 0;
     bool m_needStop = false;
     bool m_waitStart = false;
+    // Read by nothing.
+    int m_baseVexCount = 0;
+    int m_baseTriCount = 0;
     int m_isViewing = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_client/effects/EffectsTestUtil.h"
+#include "core/app/LogTestSinks.h"
 
 namespace KyvGame {
 namespace {
@@ -24,9 +25,23 @@ protected:
 TEST_F(EffectBenchmarkTest, ARunVisitsEveryTemplateAndAStopEndsAfterTheCurrentOne) {
     EffectBenchmarkRunner* runner = Runner();
     ASSERT_NE(Templates(1)[0], nullptr);
+    KyvGame::testing::RecordingDLogSink* sink = KyvGame::testing::InstallDLogSink();
+    DLogger::SetLevel(31);
     runner->StartBenchmark(Templates(3), {});
     for (int i = 0; i < 40; ++i) Tick();
     EXPECT_FALSE(runner->IsRunning());
+    std::vector<std::string> errors;
+    for (const DLogEvent& e : sink->events) {
+        if (e.Level == DLogLevel::ERROR) errors.push_back(e.Message);
+    }
+    DLogger::SetLevel(20);
+    ASSERT_EQ(errors.size(), 6u) << "two lines per template";
+    const auto endsWith = [](const std::string& line, const std::string& tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(endsWith(errors[2], "|[1] ")) << errors[2];
+    EXPECT_TRUE(endsWith(errors[3], "|max drawcall:0(frame:0, time:0), max verts:0, max tris:0")) << errors[3];
+    EXPECT_EQ(runner->m_effectNode->childCount(), 0) << "each instance goes at once";
     EXPECT_EQ(runner->EffectCurrCount(), 3);
     EXPECT_EQ(runner->CurrProcess(), 1);
     EXPECT_EQ(runner->AllResult()[2].m_maxVerts, 0);

@@ -9,6 +9,24 @@
 #include "engine/Time.h"
 #include "startup/resource/XResource.h"
 
+// A trail entry of an effect's end as a template writes it: {"m_render": a reference, "m_time": seconds}.
+// It holds a reference, so a copied template points its entries at its own renderers.
+namespace Engine {
+template <>
+struct IsRef<KyvGame::EffectDestroyTrailRendererData> : std::true_type {};
+template <>
+struct FieldCodec<KyvGame::EffectDestroyTrailRendererData> {
+    static void Read(const nlohmann::json& j, KyvGame::EffectDestroyTrailRendererData& out, LoadContext& ctx) {
+        if (!j.is_object()) return detail::FieldTypeError(ctx, "an object");
+        if (auto it = j.find("m_render"); it != j.end()) FieldCodec<Ref<TrailRenderer>>::Read(*it, out.m_render, ctx);
+        if (auto it = j.find("m_time"); it != j.end()) FieldCodec<float>::Read(*it, out.m_time, ctx);
+    }
+    static void Remap(KyvGame::EffectDestroyTrailRendererData& data, const RefMap& map) {
+        FieldCodec<Ref<TrailRenderer>>::Remap(data.m_render, map);
+    }
+};
+}  // namespace Engine
+
 namespace KyvGame {
 
 namespace {
@@ -151,7 +169,7 @@ void EffectDestroyCtr::OnDisable() {
 void ParticleTargetMove::Awake() {
     Engine::ParticleSystem* ps = sceneObject()->GetComponent<Engine::ParticleSystem>();
     par = ps;
-    if (ps) arrPar.reserve(static_cast<size_t>(std::max(ps->maxParticles, 0)));
+    if (ps) arrPar.resize(static_cast<size_t>(std::max(ps->maxParticles, 0)));
 }
 
 void ParticleTargetMove::SetTarget(Engine::Transform* rectTransform, std::function<void()> callback) {
@@ -179,8 +197,8 @@ void ParticleTargetMove::Update() {
     Engine::ParticleSystem* ps = par.get();
     Engine::Transform* t = target.get();
     if (!isActive || t == nullptr || ps == nullptr || !ps->isPlaying()) return;
-    ps->GetParticles(arrPar);
-    if (arrPar.empty()) {
+    arrCount = ps->GetParticles(arrPar);
+    if (arrCount <= 0) {
         isActive = false;
         ps->Stop();
         if (curCallBack) curCallBack();
@@ -188,7 +206,10 @@ void ParticleTargetMove::Update() {
     }
     const float step = std::clamp(speed * Engine::Time::unscaledDeltaTime(), 0.0f, 1.0f);
     const Engine::Vector3 goal = t->position();
-    for (Engine::Particle& p : arrPar) p.position = p.position + (goal - p.position) * step;
+    for (int i = 0; i < arrCount; ++i) {
+        Engine::Particle& p = arrPar[static_cast<size_t>(i)];
+        p.position = p.position + (goal - p.position) * step;
+    }
     ps->SetParticles(arrPar);
 }
 
@@ -238,10 +259,9 @@ void EffectOrderRecordBehaviour::OnDestroy() {
 }
 
 void EffectSortingLayer::FetchRenderers(bool force) {
-    if (m_fetched && !force) return;
+    if (!m_renderers.empty() && !force) return;
     m_renderers.clear();
     for (Engine::Renderer* r : AllRenderers(sceneObject(), true)) m_renderers.emplace_back(r);
-    m_fetched = true;
 }
 
 void EffectSortingLayer::ResetLayer(bool forceRefreshRenderer) {
@@ -357,14 +377,20 @@ void RegisterEffectComponentTypes() {
             .Field("DestroyImmediatelySceneObjects", &EffectDestroyCtr::DestroyImmediatelySceneObjects)
             .Field("DestroyLateParticles", &EffectDestroyCtr::DestroyLateParticles)
             .Field("DestroyAnimators", &EffectDestroyCtr::DestroyAnimators)
-            .Field("AllMeshLineRender", &EffectDestroyCtr::AllMeshLineRender);
+            .Field("AllMeshLineRender", &EffectDestroyCtr::AllMeshLineRender)
+            .Field("AllTrailRender", &EffectDestroyCtr::AllTrailRender)
+            .Field("IsTest", &EffectDestroyCtr::IsTest)
+            .Field("LifeTimeObj", &EffectDestroyCtr::LifeTimeObj)
+            .Field("LifeTimeParticals", &EffectDestroyCtr::LifeTimeParticals);
         Engine::RegisterType<ParticleTargetMove>("ParticleTargetMove")
             .Field("speed", &ParticleTargetMove::speed)
             .Field("delayTime", &ParticleTargetMove::delayTime);
         Engine::RegisterType<EffectSortingLayer>("EffectSortingLayer");
         Engine::RegisterType<UIParticleMaskBehaviour>("UIParticleMaskBehaviour");
         Engine::RegisterType<EffectBenchmarkRunner>("KyvGame.EffectBenchmarkRunner");
-        Engine::RegisterType<SetRenderQueue>("SetRenderQueue").Field("mRendererQueue", &SetRenderQueue::mRendererQueue);
+        Engine::RegisterType<SetRenderQueue>("SetRenderQueue")
+            .Field("mRendererQueue", &SetRenderQueue::mRendererQueue)
+            .Field("mRd", &SetRenderQueue::mRd);
         return true;
     }();
     (void)registered;

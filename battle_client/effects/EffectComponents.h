@@ -89,6 +89,10 @@ public:
     std::vector<Engine::Ref<Engine::Animator>> DestroyAnimators;
     std::vector<Engine::Ref<MeshLineRenderController>> AllMeshLineRender;
     std::vector<EffectDestroyTrailRendererData> AllTrailRender;
+    // Authored, read by nothing.
+    bool IsTest = false;
+    float LifeTimeObj = 0;
+    float LifeTimeParticals = 0;
 
 private:
     std::vector<float> m_allTrailInitParam;
@@ -113,6 +117,7 @@ public:
 private:
     Engine::Ref<Engine::ParticleSystem> par;
     std::vector<Engine::Particle> arrPar;
+    int arrCount = 0;
     Engine::Ref<Engine::Transform> target;
     bool isActive = false;
     std::function<void()> curCallBack;
@@ -174,9 +179,9 @@ public:
     int SortOrder() const { return m_sortOrder; }
 
 private:
+    // Refetched when none are cached or when forced.
     void FetchRenderers(bool force);
     std::vector<Engine::Ref<Engine::Renderer>> m_renderers;
-    bool m_fetched = false;
     int m_sortOrder = 0;
 };
 
@@ -203,6 +208,7 @@ public:
     SetRenderQueue() = default;
     SetRenderQueue(const SetRenderQueue& other) = default;
     int mRendererQueue = 0;
+    std::vector<Engine::Ref<Engine::Renderer>> mRd;
 };
 
 // The engine types of every effect component (the line, trail and timing behaviours), for templates

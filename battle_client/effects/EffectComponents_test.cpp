@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle_client/effects/LineRenderers.h"
+#include "engine/Asset.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -124,12 +129,16 @@ TEST_F(EffectComponentsTest, DelayAndTimedSwitchFollowGameTime) {
     go->SetActive(false);
     auto* delay = go->AddComponent<Delay>();
     delay->delayTime = 2;
-    go->SetActive(true);
-    EXPECT_FALSE(go->activeSelf());
-    for (int i = 0; i < 19; ++i) Tick(0.1f);
-    EXPECT_FALSE(go->activeSelf());
-    Tick(0.11f);
-    EXPECT_TRUE(go->activeSelf());
+    // Each enabling hides the object for the delay, the first and a later one alike.
+    for (int enabling = 0; enabling < 2; ++enabling) {
+        go->SetActive(false);
+        go->SetActive(true);
+        EXPECT_FALSE(go->activeSelf()) << enabling;
+        for (int i = 0; i < 19; ++i) Tick(0.1f);
+        EXPECT_FALSE(go->activeSelf()) << enabling;
+        Tick(0.11f);
+        EXPECT_TRUE(go->activeSelf()) << enabling;
+    }
 
     Engine::SceneObject* target = Engine::SceneObject::Create("target");
     Engine::SceneObject* host = Engine::SceneObject::Create("host");
@@ -167,6 +176,25 @@ TEST_F(EffectComponentsTest, DestroyControlRestoresTrailTimesForTheNextUse) {
     EXPECT_FALSE(ctr->IsDestroying());
 }
 
+TEST_F(EffectComponentsTest, ATemplateAuthorsTheTrailEntriesOfItsEndAndEachCopyPointsAtItsOwnTrail) {
+    Engine::Resources::AddFile("Effect/test/fx_trail.template.json", R"({"format": "template/1", "root": {"name": "fx",
+        "components": [{"type": "EffectDestroyCtr",
+            "AllTrailRender": [{"m_render": {"$ref": "tail", "component": "TrailRenderer"}, "m_time": 0.1}]}],
+        "children": [{"name": "tail", "components": [{"type": "TrailRenderer"}]}]}})");
+    auto* tpl = dynamic_cast<Engine::SceneObjectTemplate*>(Engine::Resources::Load("Effect/test/fx_trail"));
+    ASSERT_NE(tpl, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        Engine::SceneObject* go = Engine::Instantiate(tpl, nullptr, false);
+        ASSERT_NE(go, nullptr);
+        auto* ctr = go->GetComponent<EffectDestroyCtr>();
+        ASSERT_NE(ctr, nullptr);
+        ASSERT_EQ(ctr->AllTrailRender.size(), 1u);
+        auto* own = go->transform()->Find("tail")->sceneObject()->GetComponent<Engine::TrailRenderer>();
+        EXPECT_EQ(ctr->AllTrailRender[0].m_render.get(), own) << "copy " << i;
+        EXPECT_FLOAT_EQ(ctr->AllTrailRender[0].m_time, 0.1f);
+    }
+}
+
 TEST_F(EffectComponentsTest, SortingLayerOrdersEveryRendererInactiveOnesToo) {
     Engine::SceneObject* go = Engine::SceneObject::Create("ui_fx");
     go->AddComponent<Engine::SpriteRenderer>();
@@ -189,6 +217,10 @@ TEST_F(EffectComponentsTest, SortingLayerOrdersEveryRendererInactiveOnesToo) {
     EXPECT_EQ(count, 3);
     EffectSortingLayer::AddOrder(go->GetComponentsInChildren<Engine::Renderer>(true), 3, "");
     EXPECT_EQ(go->GetComponent<Engine::Renderer>()->sortingOrder(), 10);
+    // Once the cached renderers are forgotten the next order fetches them again.
+    layer->Destroy();
+    layer->ResetLayer(4, false);
+    EXPECT_EQ(go->GetComponent<Engine::Renderer>()->sortingOrder(), 4);
 }
 
 TEST_F(EffectComponentsTest, MaskedShadersAreLookedUpOnce) {
@@ -209,6 +241,68 @@ TEST_F(EffectComponentsTest, MaskedShadersAreLookedUpOnce) {
     EXPECT_EQ(lookups, 1);
     EXPECT_EQ(UIParticleMaskBehaviour::GetNewShader("Particles/Additive UI Effect Mask"), nullptr);
     EXPECT_EQ(lookups, 1);
+}
+
+TEST_F(EffectComponentsTest, AFoundMaskedVariantReplacesTheShaderAndKeepsTheQueueAndAMaskedOneIsLeftAlone) {
+    Engine::Resources::AddFile("Shaders/additive_mask.shader.json", R"({"name": "Particles/Additive UI Effect Mask", "renderQueue": 3000})");
+    Engine::Shader* masked = Engine::Resources::Load<Engine::Shader>("Shaders/additive_mask");
+    ASSERT_NE(masked, nullptr);
+    std::vector<std::string> asked;
+    UIParticleMaskBehaviour::FindShader = [&asked, masked](const std::string& name) -> Engine::Shader* {
+        asked.push_back(name);
+        return name == "Particles/Additive UI Effect Mask" ? masked : nullptr;
+    };
+    struct Case {
+        std::string shader;
+        bool swapped;
+    };
+    for (const Case& c : {Case{"Particles/Additive", true}, Case{"Particles/Additive UI Effect Mask", false}}) {
+        Engine::SceneObject* go = Engine::SceneObject::Create("particles");
+        auto* r = go->AddComponent<Engine::SpriteRenderer>();
+        Engine::Material* shared = Engine::Material::Create(nullptr, "fx_mat");
+        shared->SetShaderName(c.shader);
+        shared->SetRenderQueue(3100);
+        r->SetSharedMaterial(shared);
+        go->AddComponent<UIParticleMaskBehaviour>();
+        EXPECT_EQ(r->material()->shader() == masked, c.swapped) << c.shader;
+        EXPECT_EQ(r->material()->rawRenderQueue(), 3100) << c.shader;
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"Particles/Additive UI Effect Mask"}) << "a masked shader asks for nothing";
+}
+
+TEST_F(EffectComponentsTest, ParticlesCloseInOnTheirTargetOnUnscaledTimeAfterAWaitASecondPlayRestarts) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("gold");
+    auto* ps = go->AddComponent<Engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->emissionEnabled = false;
+    ps->startSpeed = 0;
+    ps->startLifetimeMin = ps->startLifetime = 3;
+    ps->duration = 100;
+    auto* mover = go->AddComponent<ParticleTargetMove>();
+    Engine::Transform* counter = Engine::SceneObject::Create("counter")->transform();
+    counter->SetPosition(Vector3(10, 0, 0));
+    int arrived = 0;
+    mover->Play(counter, [&arrived] { ++arrived; });
+    EXPECT_EQ(ps->customSimulationSpace.get(), counter);
+    ps->Emit(2);
+    for (int i = 0; i < 5; ++i) Tick(0.1f);
+    mover->Play();  // not active yet: the wait starts again
+    for (int i = 0; i < 7; ++i) Tick(0.1f);
+    EXPECT_FALSE(mover->IsActive()) << "1.2 s after the first play, 0.7 s after the second";
+    for (int i = 0; i < 4; ++i) Tick(0.1f);
+    ASSERT_TRUE(mover->IsActive()) << "delay + 0.01 s after the second play";
+    std::vector<Engine::Particle> particles;
+    ps->GetParticles(particles);
+    ASSERT_EQ(particles.size(), 2u);
+    const float before = particles[0].position.x;
+    Engine::Time::SetTimeScale(0);
+    Tick(0.1f);
+    Engine::Time::SetTimeScale(1);
+    ps->GetParticles(particles);
+    EXPECT_NEAR(particles[0].position.x, before + (10 - before) * 0.5f, 1e-4f) << "speed 5 over an unscaled 0.1 s";
+    for (int i = 0; i < 40 && arrived == 0; ++i) Tick(0.1f);
+    EXPECT_EQ(arrived, 1) << "called once in the first frame without particles";
+    EXPECT_FALSE(mover->IsActive());
 }
 
 TEST_F(EffectComponentsTest, TheOrderRecordPutsTheAuthoredSortingBackWhenItGoes) {

@@ -1,8 +1,22 @@
 // The sample level played headless with the effects attached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "battle/actor/ActorData.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/EntityVisualParams.h"
 #include "battle/player/HeroEntity.h"
+#include "battle/skill/DamageInfo.h"
+#include "battle_client/actors/GameHeroActor.h"
+#include "battle_client/actors/GameMonsterActor.h"
+#include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/effects/ActorVisuals.h"
 #include "battle_client/effects/BuffVisuals.h"
@@ -16,6 +30,8 @@
 #include "core/app/GameTime.h"
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -40,6 +56,23 @@ protected:
     void Frame(float dt = 1.0f / 30.0f) override {
         ActorsBattleFixture::Frame(dt);
         DropItemMgr::Instance().OnUpdate();
+        EffectSys::Instance().OnLateUpdate();
+    }
+    // The first live hero actor that `ok` accepts, frames played until one is there (or none).
+    GameActor* FirstHero(const std::function<bool(GameActor*)>& ok) {
+        for (int i = 0; i < 300; ++i) {
+            Frame();
+            for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
+                if (!GameActor::IsNull(actor) && ok(actor)) return actor;
+            }
+        }
+        return nullptr;
+    }
+    // A frame of the presentation only: routines and effects run, the simulation stands still.
+    void Present(float dt) {
+        Tick(dt);
+        GameTime::time = Engine::Time::time();
+        GameTime::deltaTime = dt;
         EffectSys::Instance().OnLateUpdate();
     }
 };
@@ -181,6 +214,206 @@ TEST_F(EffectsBattleTest, AChestPlaysDropWithItsEffectOnlyWhenItsModelCameAtOnce
     pooled.OnDropItemCollecting();
     EXPECT_EQ(skeletons->played[model->GetInstanceID()], (std::vector<std::string>{"drop", "open"})) << "opened once";
     pooled.Destroy();
+}
+
+// A monster the sample levels lack: no boss, and one that can be pushed.
+class PushableMonsterEntity final : public BattleCore::ActorEntity {
+public:
+    using ActorEntity::ActorEntity;
+    std::string name() const override { return "pushable"; }
+    int32_t GetTypeId() const override { return static_cast<int32_t>(BattleCore::EntityTypeDefine::EntityMonster); }
+    uint32_t ActorConfigId() const override { return 9001; }
+    BattleCore::ActorEntityType ActorType() const override { return BattleCore::ActorEntityType::eMonster; }
+    bool CanBeBackOff() const override { return true; }
+};
+
+class PushableMonster final : public GameMonsterActor {
+public:
+    void Place(BattleCore::ActorEntity* entity, Engine::Transform* root) {
+        BindEntity = entity;
+        SetDisplayRoot(root);
+    }
+};
+
+TEST_F(EffectsBattleTest, AHitPushesAMonsterBackAlongXAndBackAgainAndNeverABossOrAHero) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = nullptr;
+    GameActor* boss = nullptr;
+    for (int i = 0; i < 900 && !(hero && boss); ++i) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (GameActor::IsNull(actor) || !actor->BindEntity || !actor->DisplayRoot() || !actor->GetCmpt<SkillImpactCmptVisual>()) continue;
+            if (!hero && dynamic_cast<GameHeroActor*>(actor)) hero = actor;
+            if (!boss && dynamic_cast<GameMonsterActor*>(actor) && actor->BindEntity->IsBoss()) boss = actor;
+        }
+    }
+    ASSERT_TRUE(hero && boss) << "the sample level brings heroes and its boss";
+    SkillImpactCmptVisual* heroHit = hero->GetCmpt<SkillImpactCmptVisual>();
+    EXPECT_FLOAT_EQ(heroHit->HitBackTime(), 0.1f);
+    EXPECT_FLOAT_EQ(heroHit->HitBackDistance(), 0.15f);
+
+    PushableMonsterEntity entity(BattleCoreSys::Instance().CurrentBattle()->Context());
+    Engine::SceneObject* root = Engine::SceneObject::Create("pushed");
+    root->transform()->SetPosition(Engine::Vector3(2, 0.5f, 3));
+    auto monster = std::make_unique<PushableMonster>();
+    monster->Place(&entity, root->transform());
+    SkillImpactCmptVisual* hit = monster->AddCmpt<SkillImpactCmptVisual>();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FLOAT_EQ(hit->HitBackTime(), 0.05f);
+    EXPECT_FLOAT_EQ(hit->HitBackDistance(), 0.05f);
+
+    int actorEvents = 0, battleEvents = 0;
+    GameEvent::AddListener(IActorLogicEvent_Event::OnActorDamage(),
+                           EventListener::Callable(this, [&](GameActor*, const BattleCore::DamageInfo*) { ++actorEvents; }));
+    GameEvent::AddListener(IBattleLogicEvent_Event::OnActorDamage(),
+                           EventListener::Callable(this, [&](uint32_t, int32_t, const BattleCore::SkillImpactSource*) { ++battleEvents; }));
+
+    const Engine::Vector3 start = root->transform()->position();
+    BattleCore::DamageInfo damage;
+    damage.damage = 10;
+    hit->ProcessEntityImpact(1, &damage, nullptr, nullptr);
+    ASSERT_TRUE(hit->IsBeHitBacking());
+    hit->ProcessEntityImpact(1, &damage, nullptr, nullptr);  // refused while the first runs
+    float least = start.x, most = start.x;
+    bool backFirst = false;
+    for (int i = 0; i < 40 && hit->IsBeHitBacking(); ++i) {
+        Present(0.005f);
+        const Engine::Vector3 p = root->transform()->position();
+        EXPECT_FLOAT_EQ(p.y, start.y);
+        EXPECT_FLOAT_EQ(p.z, start.z);
+        least = std::min(least, p.x);
+        most = std::max(most, p.x);
+        backFirst |= most == start.x && least < start.x;
+    }
+    EXPECT_FALSE(hit->IsBeHitBacking());
+    EXPECT_TRUE(backFirst) << "toward -x first";
+    EXPECT_LT(least, start.x);
+    EXPECT_GE(least, start.x - 0.05f - 1e-5f);
+    EXPECT_GT(most, start.x) << "then toward +x";
+    EXPECT_LE(most, start.x + 0.05f + 1e-5f);
+    EXPECT_EQ(root->transform()->position(), start) << "back exactly where it stood";
+
+    // A buff's damage over time never pushes, nor does a hit of no damage or a killing one.
+    damage.sourceType = BattleCore::DamageSourceType::SourceBuffer;
+    hit->ProcessEntityImpact(1, &damage, nullptr, nullptr);
+    EXPECT_FALSE(hit->IsBeHitBacking());
+    damage.sourceType = BattleCore::DamageSourceType::SourceNone;
+    for (const std::pair<int32_t, bool>& c : {std::pair{0, false}, std::pair{10, true}}) {
+        damage.damage = c.first;
+        damage.isDead = c.second;
+        hit->ProcessEntityImpact(1, &damage, nullptr, nullptr);
+        EXPECT_FALSE(hit->IsBeHitBacking()) << c.first;
+    }
+    EXPECT_EQ(actorEvents, 5) << "every hit reaches the damage numbers' event";
+    EXPECT_EQ(battleEvents, 5);
+
+    // A boss never moves; a hero's entity refuses the push.
+    damage.damage = 10;
+    damage.isDead = false;
+    for (GameActor* still : {boss, hero}) {
+        const Engine::Vector3 at = still->DisplayRoot()->position();
+        still->GetCmpt<SkillImpactCmptVisual>()->ProcessEntityImpact(1, &damage, nullptr, nullptr);
+        EXPECT_FALSE(still->GetCmpt<SkillImpactCmptVisual>()->IsBeHitBacking());
+        Present(0.005f);
+        EXPECT_EQ(still->DisplayRoot()->position(), at);
+    }
+    monster->Destroy();
+}
+
+TEST_F(EffectsBattleTest, AnEnergyChargeKeepsOneEffectAndCasterFacingTurnsByTheRotateValue) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->Display() && actor->ModelTrans() && actor->BindEntity; });
+    ASSERT_NE(hero, nullptr);
+    // The rotation of the caster direction: its facing turned about the vertical axis, or none.
+    BattleCore::SkillElemEffect turned;
+    turned.m_effectInfo.m_templatePath = "Effect/Hero/burst";
+    turned.m_position.m_dirType = BattleCore::SkillEffectDir::DIR_AS_CASTER;
+    turned.m_position.m_effRotateValue = BattleCore::FP(90);
+    SkillEffectHandleComm comm;
+    comm.Init(&turned, 0);
+    const Engine::Vector3 f = BattleCoreUtil::TsToVec(hero->BindEntity->Forward());
+    const Engine::Vector3 quarter = comm.GetCasterRotation(hero) * Engine::Vector3::forward();
+    EXPECT_NEAR(quarter.x, f.z, 1e-3f);
+    EXPECT_NEAR(quarter.z, -f.x, 1e-3f);
+    turned.m_position.m_dirType = BattleCore::SkillEffectDir::DIR_ORIGINAL;
+    EXPECT_EQ(comm.GetCasterRotation(hero) * Engine::Vector3::forward(), Engine::Vector3::forward());
+
+    // Energy triggers: the same first path keeps the charge effect; another one replaces it at once.
+    GameTime::time += 10;
+    BattleCore::SkillElemEffect charge, other;
+    charge.m_position.m_posMode = BattleCore::SkillEffectPosMode::SKILL_EFFECT_CASTER_POS;
+    charge.m_effectInfo.m_templatePath = "Effect/Hero/burst";
+    other.m_position.m_posMode = BattleCore::SkillEffectPosMode::SKILL_EFFECT_FOLLOW_CASTER;
+    other.m_effectInfo.m_templatePath = "Effect/Hero/beam";
+    SkillRepeatEffectHandleVisual first(1, charge), second(2, other);
+    first.Init(11001);
+    second.Init(11001);
+    ActorDisplayCmpt* display = hero->Display();
+    display->SetEnergyEffectIDCache(0);
+    first.OnEnergyStorageTrigger(hero);
+    const uint64_t kept = display->EnergyEffectIDCache();
+    ASSERT_NE(kept, 0u);
+    first.OnEnergyStorageTrigger(hero);
+    EXPECT_EQ(display->EnergyEffectIDCache(), kept);
+    for (int i = 0; i < 10; ++i) Present(0.01f);
+    ASSERT_NE(EffectSys::Instance().GetEffectObject(kept)->EffectGo(), nullptr);
+    second.OnEnergyStorageTrigger(hero);
+    const uint64_t replaced = display->EnergyEffectIDCache();
+    EXPECT_NE(replaced, kept);
+    ASSERT_NE(EffectSys::Instance().GetEffectObject(replaced), nullptr);
+    EXPECT_EQ(EffectSys::Instance().GetEffectObject(replaced)->Type(), EffectObjectType::FollowType);
+    const EffectObject* gone = EffectSys::Instance().GetEffectObject(kept);
+    EXPECT_TRUE(gone == nullptr || gone->EffectGo() == nullptr) << "the first charge's picture went at once";
+}
+
+// One visual event delivered to an actor with its payload, as the entity's queue delivers it.
+void Deliver(GameActor& actor, BattleCore::EntityVisualEvent id, BattleCore::EntityVisualParamObject* param) {
+    actor.BindEntity->EventParam().BeginDispatchEvent(static_cast<int>(id), param);
+    actor.OnEntityEvent(static_cast<int32_t>(id));
+    actor.BindEntity->EventParam().EndDispatchEvent();
+}
+
+TEST_F(EffectsBattleTest, ACastWithoutVisualsOpensAndClosesItsRecordAndARepeatManagerIsReplacedAfresh) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->BindEntity && actor->GetCmpt<SkillCasterVisualCmpt>(); });
+    ASSERT_NE(hero, nullptr);
+    SkillCasterVisualCmpt* caster = hero->GetCmpt<SkillCasterVisualCmpt>();
+    const size_t running = caster->RunningCount();
+    BattleCore::EntityVisualSkillPlayParam play;
+    play.m_skillGID = 900001;
+    play.m_skillId = 11001;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_PLAY, &play);
+    ASSERT_NE(caster->FindPlay(900001), nullptr);
+    EXPECT_TRUE(caster->FindPlay(900001)->Handles().empty());
+    EXPECT_EQ(caster->RunningCount(), running + 1);
+    BattleCore::EntityVisualSkillDestroyParam end;
+    end.m_skillGID = 900001;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_DESTROY, &end);
+    EXPECT_EQ(caster->FindPlay(900001), nullptr);
+    EXPECT_EQ(caster->RunningCount(), running);
+    const int before = Warnings("Invalid skillGId: 900001");
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_DESTROY, &end);
+    EXPECT_EQ(Warnings("Invalid skillGId: 900001"), before + 1) << "a cast without record is reported";
+
+    BattleCore::SkillRepeatVisualInterface firstInter, secondInter;
+    BattleCore::EntityVisualSkillCreateRepeatMgrParam repeat;
+    repeat.visualInter = &firstInter;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_CREATE_REPEAT_MGR, &repeat);
+    SkillRepeatVisualMgr* first = caster->RepeatMgr();
+    ASSERT_NE(first, nullptr);
+    BattleCore::SkillElemEffect elem;
+    elem.m_effectInfo.m_templatePath = "Effect/Hero/burst";
+    firstInter.OnCreateEffectHandle(1, 11001, elem);
+    EXPECT_EQ(first->HandleCount(), 1u);
+    repeat.visualInter = &secondInter;
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_CREATE_REPEAT_MGR, &repeat);
+    ASSERT_NE(caster->RepeatMgr(), nullptr);
+    EXPECT_NE(caster->RepeatMgr(), first);
+    EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 0u) << "a fresh manager";
+    firstInter.OnCreateEffectHandle(2, 11001, elem);  // the old callbacks reach nothing
+    EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 0u);
+    secondInter.OnCreateEffectHandle(3, 11001, elem);
+    EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 1u);
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {

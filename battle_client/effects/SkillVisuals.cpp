@@ -2,6 +2,7 @@
 
 #include "battle/actor/ActorEntity.h"
 #include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/BattleUtil.h"
 #include "battle/frame/EntityVisualParams.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillShootTargetData.h"
@@ -110,7 +111,7 @@ Quaternion SkillEffectHandleComm::GetCasterRotation(GameActor* caster) const {
     if (DirType() != kDirAsCaster || caster == nullptr || caster->BindEntity == nullptr) return Quaternion::identity();
     BattleCore::TSVector forward = caster->BindEntity->Forward();
     const BattleCore::FP degrees = m_elem->m_position.m_effRotateValue;
-    if (degrees != BattleCore::FP::Zero) forward = BattleCore::TSQuaternion::Euler(BattleCore::FP::Zero, degrees, BattleCore::FP::Zero) * forward;
+    if (degrees != BattleCore::FP::Zero) forward = BattleCore::TSQuaternionUtil::RotateYAxis(forward, degrees);
     const Vector3 f = BattleCoreUtil::TsToVec(forward);
     return Quaternion::LookRotation(Vector3(f.x, 0, f.z));
 }
@@ -183,7 +184,8 @@ void SkillEffectHandleComm::CreateTargetFollowEffect(GameActor* caster, const Sk
     if (DirType() == kDirCasterToTarget && GameActor::IsNull(caster)) return;
     GameActor* actor = target.m_target.get();
     if (actor == nullptr) {
-        DLogger::Warning("target is not exist[{0}]", "");
+        const GameActor* gone = target.m_target.Existing();
+        DLogger::Warning("target is not exist[{0}]", gone ? gone->GetActorName() : std::string());
         return;
     }
     if (EffectUtil::GetDummyPointTransform(actor) == nullptr) return;
@@ -612,7 +614,7 @@ void SkillCasterVisualCmpt::OnSkillDestroy(int32_t eventId) {
     }
     auto it = m_dictSkillPlay.find(param->m_skillGID);
     if (it == m_dictSkillPlay.end()) {
-        DLogger::Warning("Invalid skillGId: {0} from {1}", param->m_skillGID, actor ? actor->GetActorName() : std::string());
+        DLogger::EditorFatal("Invalid skillGId: {0} from {1}", param->m_skillGID, actor ? actor->GetActorName() : std::string());
         return;
     }
     SkillPlayDataVisual* play = it->second;

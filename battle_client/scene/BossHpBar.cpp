@@ -5,9 +5,7 @@
 
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
-#include "battle/actor/ActorEntityMgr.h"
-#include "battle/frame/Battle.h"
-#include "battle/frame/BattleContext.h"
+#include "battle/skill/DamageInfo.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
@@ -46,20 +44,6 @@ void SetText(Engine::Text* text, const std::string& value) {
 }
 void SetFill(Engine::Image* image, float amount) {
     if (image) image->SetFillAmount(amount);
-}
-
-const BattleCore::ActorEntity* BattleActor(uint32_t actorId) {
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    return battle && battle->Context().actorMgr ? battle->Context().actorMgr->GetActorByID(actorId) : nullptr;
-}
-
-const BattleCore::ActorEntity* LiveBattleActorOfConfig(uint32_t configId) {
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    if (!battle || !battle->Context().actorMgr) return nullptr;
-    for (const BattleCore::ActorEntity* actor : battle->Context().actorMgr->AllActors()) {
-        if (actor && actor->ActorConfigId() == configId && !BattleCore::ActorEntityHelper::IsDied(actor)) return actor;
-    }
-    return nullptr;
 }
 
 uint64_t HighestDamage() { return BossHpHooks::GetHighestDamage ? BossHpHooks::GetHighestDamage() : 0; }
@@ -106,9 +90,9 @@ void SliderBossHpItem::ScriptGenerator() {
 }
 
 void SliderBossHpItem::RegisterEvent() {
-    // The battle's own damage event names the actor by id, so the bar needs no game actor.
-    AddUIEvent(IBattleLogicEvent_Event::OnActorDamage(),
-               [this](uint32_t actorId, int32_t damage, BattleCore::SkillImpactSource) { OnBattleDamage(actorId, damage); });
+    AddUIEvent(IActorLogicEvent_Event::OnActorDamage(),
+               [this](GameActor* actor, const BattleCore::DamageInfo* damage) { OnDamage(actor, damage); });
+    AddUIEvent(IActorLogicEvent_Event::OnActorRevival(), [this](GameActor* actor) { OnRevival(actor); });
     AddUIEvent(IBattleUI_Event::FinishWorldBoss(), [this] { PrecessFinishWorldBoss(); });
     AddUIEvent(IBattleUI_Event::ShowWorldBossBooty(), [this] { BoxSettlementAnimation(); });
     AddUIEvent(IBattleUI_Event::WorleBossAddBuff(), [this] { OnWorldBossAddBuff(); });
@@ -122,10 +106,6 @@ void SliderBossHpItem::OnClickBossBuffBtn() {
 void SliderBossHpItem::OnClickCloseBuffTextBtn() {
     SetShown(m_goWorldBuffText, false);
     SetShown(m_btnCloseBuffText, false);
-}
-
-void SliderBossHpItem::OnBattleDamage(uint32_t actorId, int32_t damage) {
-    OnDamage(BattleActor(actorId), static_cast<int64_t>(damage));
 }
 
 Engine::Image* SliderBossHpItem::LayerOf(int32_t k) const {
@@ -181,24 +161,25 @@ void SliderBossHpItem::Init(int32_t, int32_t, uint32_t monsterId, int32_t battle
     SetBossFill(m_imgBossFill1, 2);
     SetBossFill(m_imgBossFill2, 3);
     m_hpImages = {m_imgBossFill3, m_imgBossFill2, m_imgBossFill1};
-    if (const BattleCore::ActorEntity* live = LiveBattleActorOfConfig(monsterId)) OnDamage(live, std::nullopt);
+    if (GameActor* live = BossHpHooks::LiveActorOf ? BossHpHooks::LiveActorOf(monsterId) : nullptr) OnDamage(live, nullptr);
     transform()->SetLocalScale(Engine::Vector3(1, 1, 1));
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetAnchoredPosition(Engine::Vector2(0, 0));
     isInit = true;
 }
 
-void SliderBossHpItem::OnDamage(const BattleCore::ActorEntity* entity, std::optional<int64_t> damage) {
-    if (!entity) return;
-    const BossHpState state = BossHpState::Of(*entity);
+void SliderBossHpItem::OnDamage(GameActor* actor, const BattleCore::DamageInfo* damage) {
+    const std::optional<BossHpState> state = actor && BossHpHooks::StateOf ? BossHpHooks::StateOf(actor) : std::nullopt;
+    if (!state) return;
     if (m_battleType == kWorldBossLogic) {
-        ShowWorldBossHpBar(state, damage);
+        ShowWorldBossHpBar(*state, damage ? std::optional<int64_t>(damage->damage) : std::nullopt);
     } else {
-        ShowBossHpBar(state);
+        ShowBossHpBar(*state);
     }
 }
 
-void SliderBossHpItem::OnRevival(const BattleCore::ActorEntity* entity) {
-    if (entity && entity->ActorConfigId() == m_monsterId) ShowBossHpBar(BossHpState::Of(*entity));
+void SliderBossHpItem::OnRevival(GameActor* actor) {
+    const std::optional<BossHpState> state = actor && BossHpHooks::StateOf ? BossHpHooks::StateOf(actor) : std::nullopt;
+    if (state && state->configId == m_monsterId) ShowBossHpBar(*state);
 }
 
 void SliderBossHpItem::ShowBossHpBar(const BossHpState& state) {
@@ -289,9 +270,9 @@ void SliderBossHpItem::PrecessFinishWorldBoss() {
         BoxSettlementAnimation();
         return;
     }
-    AudioSys::GameMgr().PlayUISoundEffect(kSoundBoxDamage);
     // The new-record popup plays the settlement when it closes; without it the settlement follows at once.
-    if (BossHpHooks::ShowHighestDamage && BossHpHooks::ShowHighestDamage(m_worldBossCumuDamage)) return;
+    auto created = [] { AudioSys::GameMgr().PlayUISoundEffect(kSoundBoxDamage); };
+    if (BossHpHooks::ShowHighestDamage && BossHpHooks::ShowHighestDamage(m_worldBossCumuDamage, created)) return;
     BoxSettlementAnimation();
 }
 

@@ -15,6 +15,7 @@
 
 namespace BattleCore {
 class ActorEntity;
+class DamageInfo;
 enum class BattleLevelLogicType : int32_t;
 }  // namespace BattleCore
 
@@ -23,6 +24,8 @@ class WorldBossConfig;
 }  // namespace ResDef
 
 namespace KyvGame {
+
+class GameActor;
 
 // What the boss bar reads of a battle actor.
 struct BossHpState {
@@ -39,9 +42,13 @@ struct BossHpState {
 struct BossHpHooks {
     // The player's highest world-boss damage (the world boss data); empty: 0.
     static inline std::function<uint64_t()> GetHighestDamage;
-    // Opens the new-highest-damage popup with the fight's damage; true when it opened (its close then
-    // plays the settlement).
-    static inline std::function<bool(uint64_t damage)> ShowHighestDamage;
+    // Opens the new-highest-damage popup with the fight's damage and calls onCreated when the window
+    // is made; true when it opens (its close then plays the settlement).
+    static inline std::function<bool(uint64_t damage, std::function<void()> onCreated)> ShowHighestDamage;
+    // What the bar reads of a game actor's battle entity; empty for an actor without one.
+    static inline std::function<std::optional<BossHpState>(const GameActor* actor)> StateOf;
+    // The actor manager's live actor of that config id, or none.
+    static inline std::function<GameActor*(uint32_t configId)> LiveActorOf;
 };
 
 // The large HP bar of a boss: three stacked fill layers rotating as whole bars are lost, or, in a
@@ -58,8 +65,9 @@ public:
     void Init(int32_t bossIndex, int32_t allBossCount, uint32_t monsterId, int32_t battleType);
     void RegisterDieCB(std::function<void()> callback) { m_callback = std::move(callback); }
     void RemoveDieCB() { m_callback = nullptr; }
-    void OnDamage(const BattleCore::ActorEntity* entity, std::optional<int64_t> damage);
-    void OnRevival(const BattleCore::ActorEntity* entity);
+    // damage is none for the refresh that Init asks for.
+    void OnDamage(GameActor* actor, const BattleCore::DamageInfo* damage);
+    void OnRevival(GameActor* actor);
     void ShowBossHpBar(const BossHpState& state);
     void ShowWorldBossHpBar(const BossHpState& state, std::optional<int64_t> damage);
     void UpdateBossTargetDamage();
@@ -100,7 +108,6 @@ public:
     Engine::SceneObject* m_goEffectObject = nullptr;
 
 private:
-    void OnBattleDamage(uint32_t actorId, int32_t damage);
     void OnClickBossBuffBtn();
     void OnClickCloseBuffTextBtn();
     void SetBossFill(Engine::Image* fill, int32_t siblingIndex);

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/skill/DamageInfo.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "battle_client/scene/SceneTestUtil.h"
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/GameTime.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/codec/ResBinTestUtil.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/UiHarness.h"
@@ -24,6 +29,8 @@ class BossBarFixture : public SceneTest::SampleDataFixture {
 protected:
     void SetUp() override {
         SampleDataFixture::SetUp();
+        // The bar's events are raised through the bus's senders.
+        if (GameEvent::Get<IActorLogicEvent>() == nullptr) GameEvent::Init();
         host = std::make_unique<SceneTest::HostWidget>();
         ASSERT_TRUE(host->CreateBase(Engine::SceneObject::Create("BossHost")));
         bar = host->CreateWidgetByType<SliderBossHpItem>(host->transform());
@@ -33,6 +40,8 @@ protected:
         host.reset();
         BossHpHooks::GetHighestDamage = nullptr;
         BossHpHooks::ShowHighestDamage = nullptr;
+        BossHpHooks::StateOf = nullptr;
+        BossHpHooks::LiveActorOf = nullptr;
         SampleDataFixture::TearDown();
     }
     static BossHpState Boss(int32_t hp, int32_t hpCount, bool dead = false, bool canRevive = false) {
@@ -138,8 +147,14 @@ TEST_F(BossBarFixture, AWorldBossLevelWithoutMilestonesCountsDamageButNoBoxes) {
 
 TEST_F(BossBarFixture, OnlyADamageAboveTheStoredHighestOpensTheNewRecordPopup) {
     std::vector<uint64_t> shown;
-    BossHpHooks::ShowHighestDamage = [&shown](uint64_t damage) {
+    int created = 0;
+    BossHpHooks::ShowHighestDamage = [&shown, &created](uint64_t damage, std::function<void()> onCreated) {
         shown.push_back(damage);
+        // The window is made: the bar plays its sound then.
+        if (onCreated) {
+            onCreated();
+            ++created;
+        }
         return true;
     };
     bar->Init(0, 1, 2003, SliderBossHpItem::kWorldBossLogic);
@@ -149,6 +164,59 @@ TEST_F(BossBarFixture, OnlyADamageAboveTheStoredHighestOpensTheNewRecordPopup) {
         bar->PrecessFinishWorldBoss();
     }
     EXPECT_EQ(shown, std::vector<uint64_t>{300}) << "an equal damage is no new record";
+    EXPECT_EQ(created, 1);
+}
+
+// The bar follows the boss through the actor events: damage to the boss (not to others) and its revival.
+TEST_F(BossBarFixture, TheBossesDamageAndRevivalEventsRefreshItsBar) {
+    int bossToken = 0, heroToken = 0;
+    auto* boss = reinterpret_cast<GameActor*>(&bossToken);
+    auto* hero = reinterpret_cast<GameActor*>(&heroToken);
+    std::map<const GameActor*, BossHpState> states = {{boss, Boss(60, 3)}, {hero, BossHpState{false, 1001, 10, 100, 1, false, false}}};
+    BossHpHooks::StateOf = [&states](const GameActor* actor) -> std::optional<BossHpState> {
+        auto it = states.find(actor);
+        return it == states.end() ? std::nullopt : std::optional<BossHpState>(it->second);
+    };
+    BossHpHooks::LiveActorOf = [boss](uint32_t configId) { return configId == 2003 ? boss : nullptr; };
+    bar->Init(0, 1, 2003, 2);
+    EXPECT_FLOAT_EQ(bar->TargetAmount(), 0.6f) << "Init shows the live boss at once";
+    int died = 0;
+    bar->RegisterDieCB([&] { ++died; });
+    IActorLogicEvent* events = GameEvent::Get<IActorLogicEvent>();
+    ASSERT_NE(events, nullptr);
+    BattleCore::DamageInfo hit;
+    hit.damage = 30;
+    states[boss] = Boss(30, 3);
+    events->OnActorDamage(hero, &hit);
+    EXPECT_FLOAT_EQ(bar->TargetAmount(), 0.6f) << "a hit on another actor changes nothing";
+    events->OnActorDamage(boss, &hit);
+    EXPECT_FLOAT_EQ(bar->TargetAmount(), 0.3f);
+    states[boss] = Boss(0, 1, true, true);
+    events->OnActorDamage(boss, &hit);
+    EXPECT_EQ(died, 0) << "a boss that can revive keeps its bar";
+    EXPECT_FLOAT_EQ(bar->TargetAmount(), 0.0f);
+    states[boss] = Boss(100, 1);
+    events->OnActorRevival(hero);
+    EXPECT_FLOAT_EQ(bar->TargetAmount(), 0.0f);
+    events->OnActorRevival(boss);
+    EXPECT_FLOAT_EQ(bar->TargetAmount(), 1.0f) << "the revival refreshes the bar";
+}
+
+TEST_F(BossBarFixture, AWorldBossCountsTheDamageItsEventsCarry) {
+    int bossToken = 0;
+    auto* boss = reinterpret_cast<GameActor*>(&bossToken);
+    BossHpHooks::StateOf = [boss](const GameActor* actor) -> std::optional<BossHpState> {
+        return actor == boss ? std::optional<BossHpState>(BossHpState{true, 2003, 90, 100, 1, false, false}) : std::nullopt;
+    };
+    BossHpHooks::LiveActorOf = [boss](uint32_t) { return boss; };
+    bar->Init(0, 1, 2003, SliderBossHpItem::kWorldBossLogic);
+    EXPECT_EQ(bar->CumuDamage(), 0u) << "the refresh at Init carries no damage";
+    BattleCore::DamageInfo hit;
+    hit.damage = 250;
+    GameEvent::Get<IActorLogicEvent>()->OnActorDamage(boss, &hit);
+    GameEvent::Get<IActorLogicEvent>()->OnActorDamage(boss, &hit);
+    EXPECT_EQ(bar->CumuDamage(), 500u);
+    EXPECT_EQ(bar->m_textWorldBossDamage->text(), "500");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "battle/frame/BattleDebugerCheck.h"
 #include "battle_client/scene/MapMask.h"
@@ -56,6 +59,15 @@ void AnimEventBehaviour::OnAnimEventHandle(int32_t eventId) {
     }
 }
 
+uint64_t FPSBehaviour::HeapBytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<uint64_t>(info.arena) + static_cast<uint64_t>(info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
 int32_t FPSBehaviour::InstantRate(float frameDelta) {
     return frameDelta > 0.00001f ? static_cast<int32_t>(1.0f / frameDelta) : 10000;
 }
@@ -64,7 +76,8 @@ void FPSBehaviour::Update() {
     // Unscaled seconds: a pause (time scale 0) would otherwise divide by zero.
     accum += Engine::Time::unscaledDeltaTime();
     ++frames;
-    const float now = Engine::Time::unscaledTime();
+    // The wait between samples is in game seconds, as the routine's waits are.
+    const float now = Engine::Time::time();
     if (m_nextSample < 0) m_nextSample = now;
     if (now < m_nextSample) return;
     if (accum < 0.01f && !m_waitedShortSample) {
@@ -78,8 +91,7 @@ void FPSBehaviour::Update() {
 
 void FPSBehaviour::Sample() {
     const float rate = accum > 0 ? static_cast<float>(frames) / accum : 0.0f;
-    // The headless engine reports no heap figure.
-    const int64_t heapMb = 0;
+    const int64_t heapMb = static_cast<int64_t>(HeapBytes() / 1048576);
     std::string memory;
     if (WukGame::GameCoreConfig::RunLuaMode) {
         memory = "L" + std::to_string(heapMb) + "-" + std::to_string(WukGame::DResources::GetLuaMemUsed() / 1024) + ":False";
@@ -100,7 +112,7 @@ void FPSBehaviour::Sample() {
                               std::to_string(WukGame::DResources::GetFreedDelayCount()) + ")";
     char rateText[64];
     std::snprintf(rateText, sizeof rateText, "%.*f", std::clamp(nbDecimal, 0, 10), static_cast<double>(rate));
-    const int quality = 0;
+    const int quality = Engine::QualitySettings::GetQualityLevel();
     sFPS = std::string(rateText) + "Q(" + std::to_string(quality) + "-" +
            std::to_string(Engine::QualitySettings::vSyncCount()) + "-" + std::to_string(Engine::Application::targetFrameRate()) +
            ")M(" + memory + ")" + bundles + pools + m_customText;

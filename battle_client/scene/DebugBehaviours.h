@@ -78,6 +78,8 @@ public:
     // What the panel's label shows: the sampled text and the instant rate of the last frame.
     std::string PanelText() const;
     static int32_t InstantRate(float frameDelta);
+    // The heap the process holds, in bytes; 0 where the platform does not tell.
+    static uint64_t HeapBytes();
 
     Engine::Rect startRect{10, 10, 100, 80};
     bool updateColor = true;

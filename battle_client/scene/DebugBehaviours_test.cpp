@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ TEST_F(DebugBehaviourTest, ThePanelSamplesTheRateWithItsDecimalsAndColour) {
         panel->accum = 1.0f;
         panel->Sample();
         EXPECT_EQ(panel->sFPS.rfind(c.start, 0), 0u) << panel->sFPS;
-        EXPECT_NE(panel->sFPS.find("M(C0)GP("), std::string::npos) << panel->sFPS;
+        EXPECT_TRUE(std::regex_search(panel->sFPS, std::regex(R"(\)M\(C[0-9]+\)GP\()"))) << panel->sFPS;
+        EXPECT_EQ(panel->sFPS.find("Q(" + std::to_string(Engine::QualitySettings::GetQualityLevel()) + "-"), c.start.size() - 2)
+            << panel->sFPS;
         EXPECT_EQ(panel->sFPS.substr(panel->sFPS.size() - 4), "B:30");
         EXPECT_EQ(panel->color.r, c.grey ? 0.5f : 1.0f) << c.frames;
         EXPECT_EQ(panel->frames, 0);

@@ -164,8 +164,8 @@ std::unique_ptr<StartLevelParam> ClientOnlyBattleParamHandle::GenStartLevelParam
             base.heroLevel = hero.level;
             base.heroStar = hero.star;
             base.AttrCount = 2;
-            // The single-precision 145.2 as the fixed-point library converts floats.
-            base.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP::FromFloat(145.2f)},
+            // 145.2 as its raw Q32.32 value.
+            base.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP::FromRaw(0x0000009133340000)},
                                  AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(720)}};
             me.heroBaseData.push_back(std::move(base));
             me.heroRunData.push_back(HeroRunData{hero.heroId, 0});

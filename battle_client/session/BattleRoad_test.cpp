@@ -404,5 +404,54 @@ TEST_F(BattleRoomStatusTest, TheRoomStatusCheckFollowsItsTable) {
     }
 }
 
+// The unfinished-level notice: in a battle the chapter goes on at once; outside one it waits for the
+// main screen. A room status outside a battle and a prop request without data send nothing.
+TEST_F(BattleRoomStatusTest, AnUnfinishedLevelGoesOnInABattleAndWaitsOutsideOne) {
+    int cached = 0;
+    GameEvent::AddListener(ICommUI_Event::CacheUnFinishLevelData(),
+                           EventListener::Callable(this, [&cached](const std::shared_ptr<net::CSNotifyUnFinishLevelData>&) { ++cached; }));
+    auto notice = [this](int32_t cmd) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(cmd);
+        server->SendPkg(*pkg);
+        PumpUntil([] { return false; }, 10);
+    };
+    auto statuses = [this] {
+        std::vector<int32_t> out;
+        for (const Received& r : server->PacketsOf(netMacros::CS_CMD_REPORT_BATTLE_CONTINUE_STATUS))
+            out.push_back(Decode(r)->Body->ReportBattleContinueStatus()->IsContinue);
+        return out;
+    };
+    PlayLikeAPlayer();
+    notice(netMacros::CS_CMD_NOTIFY_UNFINISH_LEVEL_DATA);
+    EXPECT_EQ(statuses(), std::vector<int32_t>{0});
+    EXPECT_EQ(cached, 1) << "kept for the main screen";
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_CONTINUE_CHAPTER_REQ).empty());
+    EXPECT_TRUE(tips.empty());
+
+    // Outside a battle a room status is only logged, and a prop request without data is not sent.
+    notice(netMacros::CS_CMD_NOTIFY_LEVEL_ROOM_STATUS);
+    BattleNetMgr::Instance().BattleGpSkillGetPropReq(nullptr);
+    PumpUntil([] { return false; }, 5);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_REQ).empty());
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_FORCE_ENTER_STAGE_REQ).empty());
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_BATTLE_ITEM_REQ).empty());
+    EXPECT_TRUE(tips.empty());
+
+    StartChapter();
+    notice(netMacros::CS_CMD_NOTIFY_UNFINISH_LEVEL_DATA);
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(21041310)});
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CONTINUE_CHAPTER_REQ).size(), 1u) << "the chapter goes on without asking";
+    EXPECT_EQ(statuses(), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(cached, 1);
+
+    // A quit sends the stage end with the quit flag and the win flag as it stands.
+    std::unique_ptr<net::CSPkg> quit = BattleNetMgr::Instance().LevelFinStageReq(false);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->Body->LevelFinStageReq()->IsQuit, 1);
+    EXPECT_EQ(quit->Body->LevelFinStageReq()->IsFin, BattleCoreSys::Instance().IsWin() ? 1 : 0);
+    if (Session().IsRunningBattle()) Session().LeaveBattle(true, false, nullptr, 0);
+}
+
 }  // namespace
 }  // namespace KyvGame::BattleTest

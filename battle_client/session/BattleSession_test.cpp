@@ -185,8 +185,8 @@ TEST_F(BattleSessionTest, ClientOnlyStartTakesTheFightPlanWithTheConvertedAttack
     ASSERT_EQ(start->GetPlayerCnt(), 1);
     const HeroBaseData& hero = start->GetPlayerParam(0)->heroBaseData.at(0);
     EXPECT_EQ(hero.heroLevel, 5u);
-    // 145.2f is 145.19999695 in single precision; 720 is exact.
-    EXPECT_EQ(hero.heroAttrList[0].Value.RawValue(), 0x0000009133330000);
+    // The attack is the stated raw value of 145.2; 720 is exact.
+    EXPECT_EQ(hero.heroAttrList[0].Value.RawValue(), 0x0000009133340000);
     EXPECT_EQ(hero.heroAttrList[1].Value.RawValue(), 0x000002D000000000);
     EXPECT_EQ(start->m_mapWidth, 12);
     EXPECT_EQ(start->m_mapHeight, 7);

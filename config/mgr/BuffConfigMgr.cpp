@@ -8,13 +8,12 @@ namespace KyvGame {
 
 using namespace ResDef;
 
-const BuffAttrConfig* BuffConfigClient::GetAttrConfig(int32_t stackNum) const {
+const BuffAttrConfig* BuffConfigClient::FindAttr(int32_t stackNum) const {
     if (listAttrConfig.empty()) return nullptr;
-    const BuffAttrConfig* inForce = listAttrConfig.front();
-    for (const BuffAttrConfig* row : listAttrConfig) {
-        if (row->StackNum <= stackNum) inForce = row;
+    for (auto it = listAttrConfig.rbegin(); it != listAttrConfig.rend(); ++it) {
+        if ((*it)->StackNum <= stackNum) return *it;
     }
-    return inForce;
+    return listAttrConfig.front();
 }
 
 BuffConfigMgr::BuffConfigMgr() {

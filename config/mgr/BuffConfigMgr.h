@@ -18,7 +18,7 @@ struct BuffConfigClient {
 
     // The stack row in force for a stack count: the last whose StackNum is at most n; the first for
     // n below 1.
-    const ResDef::BuffAttrConfig* GetAttrConfig(int32_t stackNum) const;
+    const ResDef::BuffAttrConfig* FindAttr(int32_t stackNum) const;
 };
 
 // The battle client's buff tables, read when the manager is created: buffs, their stack rows, the

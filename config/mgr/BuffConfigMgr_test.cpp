@@ -46,7 +46,7 @@ TEST_F(BuffConfigMgrTest, StackRowsRunFromOneUpToTheFirstGap) {
         int32_t stacks, row;
     };
     for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{4, 2}, Case{100, 2}, Case{0, 1}, Case{-3, 1}}) {
-        EXPECT_EQ(buff->GetAttrConfig(c.stacks)->StackNum, c.row) << c.stacks;
+        EXPECT_EQ(buff->FindAttr(c.stacks)->StackNum, c.row) << c.stacks;
     }
     EXPECT_EQ(mgr.GetBuffVisualConfig(1)->EndEffect.Effect, "end");
     // A buff whose rows start at stack 2 is left out.
