@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/FightsRun.h"
 #include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/WindowTour.h"
@@ -74,8 +75,10 @@ constexpr uint32_t kWatchFramesBeforePause = 60;
 constexpr int kPauseHoldFrames = 30;
 
 // Battle seconds after which a player who has not ended the fight gives it up from the pause window:
-// the sample challenge levels' guards keep coming until their five-minute limit.
+// the sample challenge levels' guards keep coming until their five-minute limit. The chapter level of
+// the run's battle stage is played to its end, within a longer bound.
 constexpr float kGiveUpAfter = 45.0f;
+constexpr float kGiveUpStageAfter = 120.0f;
 
 struct PlayerState {
     // 0: not paused yet; 1: paused once and went on.
@@ -154,7 +157,8 @@ void OnChapterEnd(const std::shared_ptr<net::CSNotifyFinChapter>& fin) {
     if (!fin) return;
     LogBattleFinish();
     Reach(RunStages::BattleEnd, StringFormat::Format("chapter {0} {1}, {2} kills, {3} rewards", fin->LevelInfo.LevelID,
-                                                     fin->IsFinChapter == 1 ? "won" : "lost", fin->KillNum, fin->BootyAwardList.AwardItemCnt));
+                                                     FightsRun::Outcome(fin->IsFinChapter == 1, BattleScreensWiring::GaveUp()), fin->KillNum,
+                                                     fin->BootyAwardList.AwardItemCnt));
 }
 
 // An open hero choice window: the player taps its first hero (the battle waits while it loads).
@@ -390,6 +394,8 @@ bool BattleScreensWiring::NoteBattleEnd() {
     return true;
 }
 
+bool BattleScreensWiring::GaveUp() { return P().givingUp >= 3; }
+
 void BattleScreensWiring::NextFight() {
     // A later fight is played as the first was, without the pause the first one checked.
     const int pauses = P().pauses;
@@ -518,7 +524,8 @@ bool BattleScreensWiring::PlayStep() {
         return true;
     }
     BattleCoreSys& driver = BattleCoreSys::Instance();
-    if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= kGiveUpAfter && hud->PauseEnabled() &&
+    const float giveUpAfter = Reached(RunStages::BattleEnd) ? kGiveUpAfter : kGiveUpStageAfter;
+    if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= giveUpAfter && hud->PauseEnabled() &&
         hud->m_btnPause) {
         s.givingUp = 1;
         Engine::Debug::Log(StringFormat::Format("player: gives the battle up at frame {0} (battle time {1:F1} s, {2} kills)", driver.GetFrameID(),
