@@ -183,6 +183,27 @@ protected:
         return player && Window<GameMainUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
     }
 
+    // The account without a role logs in through the form and comes to the role creation window.
+    void LogInNewAccount() {
+        StartClient();
+        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
+        MainLoginUI* main = Window<MainLoginUI>();
+        // Nothing remembered: the account form opens after the automatic attempt.
+        ASSERT_TRUE(Until([main] { return main->m_accountLogin && main->m_accountLogin->Visible(); }));
+        main->m_accountLogin->m_user->SetText("newbie");
+        main->m_accountLogin->m_pwd->SetText("pw2");
+        Press(main->m_accountLogin->m_btnLogin.get());
+        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
+        EXPECT_FALSE(main->m_accountLogin->Visible());
+        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""), "newbie");
+        Press(main->m_btnStart.get());
+        // No role: the creation window asks for a random name for the male body.
+        ASSERT_TRUE(Until([] {
+            auto* role = Window<InputRoleNameUI>();
+            return role && !role->m_inputName->text().empty();
+        }));
+    }
+
     // The remembered account logs in by itself; the player presses start once the directory is in.
     void LogInReturningPlayer() {
         GameServerStandIn::Role role;
@@ -251,23 +272,8 @@ TEST_F(LoginRoadScenario, Run) {
     }
 
     if (name == "new-account") {
-        StartClient();
-        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
-        MainLoginUI* main = Window<MainLoginUI>();
-        // Nothing remembered: the account form opens after the automatic attempt.
-        ASSERT_TRUE(Until([main] { return main->m_accountLogin && main->m_accountLogin->Visible(); }));
-        main->m_accountLogin->m_user->SetText("newbie");
-        main->m_accountLogin->m_pwd->SetText("pw2");
-        Press(main->m_accountLogin->m_btnLogin.get());
-        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
-        EXPECT_FALSE(main->m_accountLogin->Visible());
-        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""), "newbie");
-        Press(main->m_btnStart.get());
-        // No role: the creation window asks for a random name for the male body.
-        ASSERT_TRUE(Until([] {
-            auto* role = Window<InputRoleNameUI>();
-            return role && !role->m_inputName->text().empty();
-        }));
+        LogInNewAccount();
+        ASSERT_FALSE(HasFatalFailure());
         InputRoleNameUI* role = Window<InputRoleNameUI>();
         EXPECT_EQ(role->m_inputName->text(), "Hero1");
         // The labels of the template read their texts from the text table by id.
@@ -307,19 +313,8 @@ TEST_F(LoginRoadScenario, Run) {
 
     // A role creation left unanswered: the tip names the network error and the answer awaited.
     if (name == "create-unanswered") {
-        StartClient();
-        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
-        MainLoginUI* main = Window<MainLoginUI>();
-        ASSERT_TRUE(Until([main] { return main->m_accountLogin && main->m_accountLogin->Visible(); }));
-        main->m_accountLogin->m_user->SetText("newbie");
-        main->m_accountLogin->m_pwd->SetText("pw2");
-        Press(main->m_accountLogin->m_btnLogin.get());
-        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
-        Press(main->m_btnStart.get());
-        ASSERT_TRUE(Until([] {
-            auto* role = Window<InputRoleNameUI>();
-            return role && !role->m_inputName->text().empty();
-        }));
+        LogInNewAccount();
+        ASSERT_FALSE(HasFatalFailure());
         game->Script(netMacros::CS_CMD_ROLE_CREATE_REQ, [] {
             auto once = GameServerStandIn::Scripted::Silence();
             once.times = 1;
