@@ -524,7 +524,9 @@ bool BattleScreensWiring::PlayStep() {
         return true;
     }
     BattleCoreSys& driver = BattleCoreSys::Instance();
-    const float giveUpAfter = Reached(RunStages::BattleEnd) ? kGiveUpAfter : kGiveUpStageAfter;
+    // The run's chapter battle: its "battle end" stage is not reached yet.
+    const RunStages* stages = ClientApp::Stages();
+    const float giveUpAfter = stages != nullptr && !stages->Reached(RunStages::BattleEnd) ? kGiveUpStageAfter : kGiveUpAfter;
     if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= giveUpAfter && hud->PauseEnabled() &&
         hud->m_btnPause) {
         s.givingUp = 1;

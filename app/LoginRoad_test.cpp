@@ -183,6 +183,17 @@ protected:
         return player && Window<GameMainUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
     }
 
+    // The headless player plays the account until it gives the run up; its reason, empty when it did not.
+    std::string GiveUpReason(const HeadlessPlayer::Account& account) {
+        std::string reason;
+        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
+        HeadlessPlayer::Start(account);
+        Until([&reason] { return !reason.empty(); }, 2400);
+        HeadlessPlayer::Stop();
+        HeadlessPlayer::onGiveUp = {};
+        return reason;
+    }
+
     // The account without a role logs in through the form and comes to the role creation window.
     void LogInNewAccount() {
         StartClient();
@@ -397,15 +408,8 @@ TEST_F(LoginRoadScenario, Run) {
             quick.Save();
             HeadlessPlayer::SaveLogin(given);
         });
-        std::string reason;
-        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
-        HeadlessPlayer::Start(given);
-        const bool gaveUp = Until([&reason] { return !reason.empty(); }, 2400);
-        HeadlessPlayer::Stop();
-        HeadlessPlayer::onGiveUp = {};
-        ASSERT_TRUE(gaveUp) << log().Text();
         // A failed login with its code, not the ban's text of code 6.
-        EXPECT_EQ(reason, "the login service refused the account: 登录失败，错误码：1 (ret 1)");
+        EXPECT_EQ(GiveUpReason(given), "the login service refused the account: 登录失败，错误码：1 (ret 1)") << log().Text();
         EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
         EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_pwd.value_or(""), "not-its-password");
         EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).empty());
@@ -414,14 +418,7 @@ TEST_F(LoginRoadScenario, Run) {
     // An account the login service does not know is refused as one, not as a role bound elsewhere.
     if (name == "unknown-account") {
         StartClient();
-        std::string reason;
-        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
-        HeadlessPlayer::Start({"nobody", "pw1"});
-        const bool gaveUp = Until([&reason] { return !reason.empty(); }, 2400);
-        HeadlessPlayer::Stop();
-        HeadlessPlayer::onGiveUp = {};
-        ASSERT_TRUE(gaveUp) << log().Text();
-        EXPECT_EQ(reason, "the login service refused the account: 游客账号不存在 (ret 8)");
+        EXPECT_EQ(GiveUpReason({"nobody", "pw1"}), "the login service refused the account: 游客账号不存在 (ret 8)") << log().Text();
         EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
         EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).empty());
         return;
