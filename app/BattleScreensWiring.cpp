@@ -75,10 +75,9 @@ constexpr uint32_t kWatchFramesBeforePause = 60;
 constexpr int kPauseHoldFrames = 30;
 
 // Battle seconds after which a player who has not ended the fight gives it up from the pause window:
-// the sample challenge levels' guards keep coming until their five-minute limit. The chapter level of
-// the run's battle stage is played to its end, within a longer bound.
+// the sample challenge levels' guards keep coming until their five-minute limit. The chapter level the
+// run plays first (10101) is won well within it.
 constexpr float kGiveUpAfter = 45.0f;
-constexpr float kGiveUpStageAfter = 120.0f;
 
 struct PlayerState {
     // 0: not paused yet; 1: paused once and went on.
@@ -524,10 +523,7 @@ bool BattleScreensWiring::PlayStep() {
         return true;
     }
     BattleCoreSys& driver = BattleCoreSys::Instance();
-    // The run's chapter battle: its "battle end" stage is not reached yet.
-    const RunStages* stages = ClientApp::Stages();
-    const float giveUpAfter = stages != nullptr && !stages->Reached(RunStages::BattleEnd) ? kGiveUpStageAfter : kGiveUpAfter;
-    if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= giveUpAfter && hud->PauseEnabled() &&
+    if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= kGiveUpAfter && hud->PauseEnabled() &&
         hud->m_btnPause) {
         s.givingUp = 1;
         Engine::Debug::Log(StringFormat::Format("player: gives the battle up at frame {0} (battle time {1:F1} s, {2} kills)", driver.GetFrameID(),
