@@ -203,6 +203,13 @@ RunState& R() {
 // Frames, not the real clock: a step that waits gives up at the same frame in every run.
 float Now() { return static_cast<float>(RunClock::Seconds()); }
 
+// Whether a hero of the roster before is of a higher level after.
+bool LevelRose(const ActionsRun::Snapshot& before, const ActionsRun::Snapshot& after) {
+    for (const auto& [number, was] : before.roster)
+        if (const auto now = after.roster.find(number); now != after.roster.end() && now->second.level > was.level) return true;
+    return false;
+}
+
 bool Press(Engine::Button* button, const std::string& what, std::string& why) {
     if (PlayerPress(button, what)) return true;
     why = what + " is hidden or inactive";
@@ -218,6 +225,12 @@ ActionsRun::Snapshot Take() {
     if (PlayerData* p = DataCenterSys::Instance().CurPlayerData()) {
         s.gold = p->Gold;
         s.diamond = p->Diamond;
+        s.summonPoints = p->HeroScore;
+        s.summonScrolls = p->TianXiBaoJuan;
+        std::set<uint32_t> treasures;
+        for (const FaBaoEntryPtr& treasure : FaBaoNewDataMgr::Instance().GetFaBaoNewDataList())
+            if (treasure && treasure->IsActive == 1) treasures.insert(treasure->FaBaoID);
+        s.treasures = std::move(treasures);
         s.headFrame = p->HeadInfo().HeadFrameiD;
         int64_t items = 0;
         for (const auto& [gid, info] : p->GetRoleBagData())
@@ -226,14 +239,8 @@ ActionsRun::Snapshot Take() {
     }
     if (HeroDataMgr* roster = HeroRoleData::MainRoster()) {
         s.heroes = static_cast<int64_t>(roster->GetHeroAllCnt());
-        int64_t levels = 0, stars = 0;
         for (const HeroDataEntryPtr& hero : roster->GetAllTaskNoPlanHeroList())
-            if (hero) {
-                levels += hero->HeroLv;
-                stars += hero->Star;
-            }
-        s.heroLevels = levels;
-        s.heroStars = stars;
+            if (hero) s.roster[hero->HeroNO] = {hero->HeroId, hero->HeroLv, hero->Star};
     }
     int64_t achieves = 0;
     for (const auto& info : MissionDataMgr::Instance().AchieveInfos())
@@ -1429,7 +1436,7 @@ std::vector<ActionDef> Actions() {
                          if (page != nullptr && TourPressable(page->m_btnUpMaxLv.get())) Press(page->m_btnUpMaxLv.get(), "the quick level-up", why);
                          return Outcome::Pressed;
                      }},
-                    [] { return Take().heroLevels > R().before.heroLevels; },
+                    [] { return LevelRose(R().before, Take()); },
                     ResDef::FuncType::FUNC_TYPE_HERO});
     list.push_back({"mail attachment", "MailUI",
                     [](GameMainUI& hud, std::string& why) {
@@ -1580,21 +1587,36 @@ bool ActionsRun::AnswerSettle::Settled(const Snapshot& now, int64_t frame) {
 
 std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     std::string out;
-    auto add = [&out](const char* name, int64_t a, int64_t b) {
+    auto add = [&out](const std::string& name, int64_t a, int64_t b) {
         if (a == b || a < 0 || b < 0) return;
         if (!out.empty()) out += ", ";
         out += StringFormat::Format("{0} {1} -> {2}", name, a, b);
     };
     add("gold", before.gold, after.gold);
     add("diamonds", before.diamond, after.diamond);
+    add("summon points", before.summonPoints, after.summonPoints);
+    add("summon scrolls", before.summonScrolls, after.summonScrolls);
     add("heroes", before.heroes, after.heroes);
     add("items", before.items, after.items);
     add("world chat lines said", before.worldChat, after.worldChat);
-    add("hero levels", before.heroLevels, after.heroLevels);
+    // A hero that stayed in the roster, by its id: a drawn hero or a material that left counts in
+    // "heroes" only.
+    for (const auto& [number, was] : before.roster) {
+        const auto now = after.roster.find(number);
+        if (now == after.roster.end() || now->second == was) continue;
+        add(StringFormat::Format("hero {0} level", was.id), was.level, now->second.level);
+        add(StringFormat::Format("hero {0} stars", was.id), was.star, now->second.star);
+    }
+    if (before.treasures && after.treasures) {
+        for (uint32_t id : *after.treasures)
+            if (!before.treasures->contains(id)) {
+                if (!out.empty()) out += ", ";
+                out += StringFormat::Format("treasure {0} gained", id);
+            }
+    }
     add("daily missions claimed", before.dailyClaimed, after.dailyClaimed);
     add("mail attachments taken", before.mailsTaken, after.mailsTaken);
     add("days signed in", before.signedDays, after.signedDays);
-    add("hero stars", before.heroStars, after.heroStars);
     add("achievements claimed", before.achievesClaimed, after.achievesClaimed);
     add("equipment worn", before.equipWorn, after.equipWorn);
     add("equipment slot levels", before.slotLevels, after.slotLevels);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,21 +34,32 @@ public:
     // The tips shown since the start: a tip after a press is how a refusal reaches the player.
     static void NoteTip(const std::string& text);
 
+    // One hero of the roster as a change names it: its id, level and star.
+    struct HeroMark {
+        uint32_t id = 0;
+        int64_t level = 0, star = 0;
+        bool operator==(const HeroMark&) const = default;
+    };
     // What the player's data holds, compared before and after a press.
     struct Snapshot {
         // worldChat: the lines this role said in the world chat.
         int64_t gold = -1, diamond = -1, heroes = -1, items = -1, worldChat = -1;
-        // The sum of the heroes' levels; the claimed daily missions; the mails whose attachment was
-        // taken; the calendar days signed in.
-        int64_t heroLevels = -1, dailyClaimed = -1, mailsTaken = -1, signedDays = -1;
-        // The sum of the heroes' stars; the claimed achievements; the worn equipment pieces and the sum
-        // of the equipment slots' levels.
-        int64_t heroStars = -1, achievesClaimed = -1, equipWorn = -1, slotLevels = -1;
+        // The claimed daily missions; the mails whose attachment was taken; the calendar days signed in.
+        int64_t dailyClaimed = -1, mailsTaken = -1, signedDays = -1;
+        // The claimed achievements; the worn equipment pieces and the sum of the equipment slots' levels.
+        int64_t achievesClaimed = -1, equipWorn = -1, slotLevels = -1;
         // The worn head frame; the friends.
         int64_t headFrame = -1, friends = -1;
         // In the mini-game build: the subscription dialogs the host showed and the game club uploads
         // the game's web service answered.
         int64_t subscriptions = -1, clubUploads = -1;
+        // The currencies a draw grants: summon points and the paid pool's scrolls.
+        int64_t summonPoints = -1, summonScrolls = -1;
+        // The roster by hero number, so a change names the hero whose level or star rose (a total
+        // would hide it behind a material hero that left).
+        std::map<uint32_t, HeroMark> roster{};
+        // The treasures the role holds; unknown without role data.
+        std::optional<std::set<uint32_t>> treasures{};
     };
     // The skip reason of a friend request the server refused as already applied to (its tip is the
     // refusal's text), else empty.
@@ -53,7 +67,8 @@ public:
 
     // What the player's data holds now.
     static Snapshot Look();
-    // "gold 1000 -> 6000, diamonds 100 -> 80"; empty when nothing differs.
+    // "gold 1000 -> 6000, diamonds 100 -> 80, hero 1011 stars 1 -> 2, treasure 3001 gained"; empty
+    // when nothing differs.
     static std::string Changes(const Snapshot& before, const Snapshot& after);
 
     // An answer may come as more than one message (an enhancement, then the gold it cost), read in

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,22 +25,37 @@ TEST(ActionsRunTest, ChangesNameWhatTheAnswerChangedInOrder) {
         {"a gold offer", {1000, 100, 1, 5, 0}, {6000, 80, 1, 5, 0}, "gold 1000 -> 6000, diamonds 100 -> 80"},
         {"a draw", {1000, 100, 1, 5, 0}, {1000, 100, 2, 7, 0}, "heroes 1 -> 2, items 5 -> 7"},
         {"a chat line", {1000, 100, 1, 5, 3}, {1000, 100, 1, 5, 4}, "world chat lines said 3 -> 4"},
-        {"a level up", {1000, 0, 1, 5, 0, 1, 0, 0, 0}, {800, 0, 1, 5, 0, 2, 0, 0, 0}, "gold 1000 -> 800, hero levels 1 -> 2"},
-        {"a mail and a sign-in", {1000, 0, 1, 5, 0, 1, 2, 0, 0}, {1500, 0, 1, 6, 0, 1, 2, 1, 1},
+        {"a level up", {.gold = 1000, .heroes = 1, .roster = {{1, {1011, 1, 1}}}},
+         {.gold = 800, .heroes = 1, .roster = {{1, {1011, 2, 1}}}}, "gold 1000 -> 800, hero 1011 level 1 -> 2"},
+        {"a mail and a sign-in", {.gold = 1000, .items = 5, .mailsTaken = 0, .signedDays = 0},
+         {.gold = 1500, .items = 6, .mailsTaken = 1, .signedDays = 1},
          "gold 1000 -> 1500, items 5 -> 6, mail attachments taken 0 -> 1, days signed in 0 -> 1"},
-        {"a daily mission", {1000, 0, 1, 5, 0, 1, 0, 0, 0}, {1000, 20, 1, 5, 0, 1, 1, 0, 0}, "diamonds 0 -> 20, daily missions claimed 0 -> 1"},
-        {"equipment and a frame", {1000, 0, 1, 5, 0, 1, 0, 0, 0, 3, 0, 0, 0, 2001}, {800, 0, 1, 5, 0, 1, 0, 0, 0, 3, 0, 2, 1, 2002},
+        {"a daily mission", {.diamond = 0, .dailyClaimed = 0}, {.diamond = 20, .dailyClaimed = 1}, "diamonds 0 -> 20, daily missions claimed 0 -> 1"},
+        {"equipment and a frame", {.gold = 1000, .equipWorn = 0, .slotLevels = 0, .headFrame = 2001},
+         {.gold = 800, .equipWorn = 2, .slotLevels = 1, .headFrame = 2002},
          "gold 1000 -> 800, equipment worn 0 -> 2, equipment slot levels 0 -> 1, head frame 2001 -> 2002"},
-        {"a star and an achievement", {1000, 0, 2, 5, 0, 2, 0, 0, 0, 3, 0, 0, 0, 2001}, {1000, 0, 2, 7, 0, 2, 0, 0, 0, 4, 1, 0, 0, 2001},
-         "items 5 -> 7, hero stars 3 -> 4, achievements claimed 0 -> 1"},
+        // The material hero leaves: the total of the stars falls, the hero raised is named with its star.
+        {"a star and an achievement",
+         {.heroes = 3, .items = 5, .achievesClaimed = 0, .roster = {{1, {1001, 32, 3}}, {2, {1002, 30, 2}}, {34, {2002, 1, 2}}}},
+         {.heroes = 2, .items = 7, .achievesClaimed = 1, .roster = {{1, {1001, 32, 3}}, {2, {1002, 30, 3}}}},
+         "heroes 3 -> 2, items 5 -> 7, hero 1002 stars 2 -> 3, achievements claimed 0 -> 1"},
+        // Two heroes of the same id are told apart by their numbers.
+        {"a star of a second copy", {.roster = {{7, {2002, 20, 2}}, {34, {2002, 1, 2}}}}, {.roster = {{7, {2002, 20, 2}}, {34, {2002, 1, 3}}}},
+         "hero 2002 stars 2 -> 3"},
+        {"a treasure draw", {.diamond = 300, .treasures = std::set<uint32_t>{7001}}, {.diamond = 200, .treasures = std::set<uint32_t>{7001, 7002}},
+         "diamonds 300 -> 200, treasure 7002 gained"},
+        {"a summon", {.diamond = 300, .heroes = 8, .summonPoints = 0, .summonScrolls = 5},
+         {.diamond = 0, .heroes = 18, .summonPoints = 20, .summonScrolls = 105},
+         "diamonds 300 -> 0, summon points 0 -> 20, summon scrolls 5 -> 105, heroes 8 -> 18"},
         // A value the client could not read (no role data) is no change.
         {"unknown before", {-1, 100, 1, 5, 0}, {700, 100, 1, 5, 0}, ""},
+        {"treasures unknown before", {.treasures = std::nullopt}, {.treasures = std::set<uint32_t>{7001}}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ActionsRun::Changes(c.before, c.after), c.text) << c.name;
 }
 
 TEST(ActionsRunTest, AnAnswerIsDoneOnceItsChangeStandsStill) {
-    const Snap enhanced{1000, 0, 1, 5, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+    const Snap enhanced{.gold = 1000, .heroes = 1, .items = 5, .slotLevels = 1};
     Snap paid = enhanced;
     paid.gold = 800;
     const int still = ActionsRun::kStillFrames;

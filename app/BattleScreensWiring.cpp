@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/FightsRun.h"
 #include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/WindowTour.h"
@@ -76,7 +77,8 @@ constexpr uint32_t kWatchFramesBeforePause = 60;
 constexpr int kPauseHoldFrames = 30;
 
 // Battle seconds after which a player who has not ended the fight gives it up from the pause window:
-// the sample challenge levels' guards keep coming until their five-minute limit.
+// the sample challenge levels' guards keep coming until their five-minute limit. The chapter level the
+// run plays first (10101) is won well within it.
 constexpr float kGiveUpAfter = 45.0f;
 
 struct PlayerState {
@@ -159,7 +161,8 @@ void OnChapterEnd(const std::shared_ptr<net::CSNotifyFinChapter>& fin) {
     if (!fin) return;
     LogBattleFinish();
     Reach(RunStages::BattleEnd, StringFormat::Format("chapter {0} {1}, {2} kills, {3} rewards", fin->LevelInfo.LevelID,
-                                                     fin->IsFinChapter == 1 ? "won" : "lost", fin->KillNum, fin->BootyAwardList.AwardItemCnt));
+                                                     FightsRun::Outcome(fin->IsFinChapter == 1, BattleScreensWiring::GaveUp()), fin->KillNum,
+                                                     fin->BootyAwardList.AwardItemCnt));
 }
 
 // An open hero choice window: the player taps its first hero (the battle waits while it loads).
@@ -394,6 +397,8 @@ bool BattleScreensWiring::NoteBattleEnd() {
     LastEndSent() = {battle, BattleCoreSys::Instance().GetFrameID(), BattleSys::Instance().GetKillMonsterNumber()};
     return true;
 }
+
+bool BattleScreensWiring::GaveUp() { return P().givingUp >= 3; }
 
 void BattleScreensWiring::NextFight() {
     // A later fight is played as the first was, without the pause the first one checked.

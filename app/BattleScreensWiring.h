@@ -17,6 +17,8 @@ struct BattleScreensWiring {
     static void ResetPlayer();
     // Before another battle of the same run: its result is looked at and closed again.
     static void NextFight();
+    // Whether the player gave the current battle up (confirmed its end from the pause window).
+    static bool GaveUp();
     // The battle windows the main screen reaches (the skills book), opened once each.
     static bool TourStep();
     // Run every frame: notes where the battle stood when its end was first sent (a battle given up

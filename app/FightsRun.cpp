@@ -273,6 +273,7 @@ struct RunState {
     bool sawResult = false;
     bool answered = false;
     bool won = false;
+    bool gaveUp = false;
     std::string resultPage;
     int played = 0;
     int checked = 0;
@@ -346,6 +347,8 @@ std::string FightsRun::HiddenStart(std::string_view window, const std::string& r
     return reason.empty() ? line + ", reason unknown" : line + ": " + reason;
 }
 
+const char* FightsRun::Outcome(bool won, bool gaveUp) { return won ? "won" : gaveUp ? "given up" : "lost"; }
+
 std::string FightsRun::Summary(int played, int checked, int refused) {
     return StringFormat::Format("{0} won or lost as played, {1} checked by replay, {2} refused", played, checked, refused);
 }
@@ -390,6 +393,7 @@ bool FightsRun::Step() {
         if (Shown(result) && !s.sawResult) {
             s.sawResult = true;
             s.won = result->IsWin();
+            s.gaveUp = BattleScreensWiring::GaveUp();
             s.resultPage = result->Page() ? result->Page()->TypeName() : std::string("no page");
             if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
         }
@@ -404,7 +408,7 @@ bool FightsRun::Step() {
         if (s.sawResult) {
             ++s.checked;
             Engine::Debug::Log(StringFormat::Format("fight: {0} {1} (result window {2}, checked by the server's replay)", fight.what,
-                                                    s.won ? "won" : "lost", s.resultPage));
+                                                    Outcome(s.won, s.gaveUp), s.resultPage));
         } else {
             ++s.refused;
             Engine::Debug::Log(StringFormat::Format("fight: {0} refused: the battle was left without a result window", fight.what));

@@ -11,7 +11,7 @@ namespace KyvGame {
 // (a start that asks first is answered with its fight button), and the sweep of a passed resource
 // level, whose answer is its reward window ("fight: <what> done").
 // The stand-in replays every fight's record before it answers: a result window is the sign the replay
-// matched, a fight left without one was refused. Each logs "fight: <what> won|lost (...)", the stage
+// matched, a fight left without one was refused. Each logs "fight: <what> won|lost|given up (...)", the stage
 // "fights: N won or lost as played, N checked by replay, N refused".
 class FightsRun {
 public:
@@ -38,6 +38,8 @@ public:
     // unknown" without one.
     static std::string HiddenStart(std::string_view window, const std::string& reason);
 
+    // How a fight ended as the run says it: "won", "lost", or "given up" when the player ended it.
+    static const char* Outcome(bool won, bool gaveUp);
     // "2 won or lost as played, 2 checked by replay, 0 refused".
     static std::string Summary(int played, int checked, int refused);
 };

@@ -32,5 +32,14 @@ TEST(FightsRunTest, AHiddenStartIsSkippedWithWhatTheLevelsTell) {
     EXPECT_EQ(FightsRun::HiddenStart("WorldBossUI", ""), "its start in WorldBossUI is hidden, reason unknown");
 }
 
+// A fight the player gave up from the pause window ends lost on the server: the run says it was given up.
+TEST(FightsRunTest, AFightTheyGaveUpIsSaidToBeGivenUpNotLost) {
+    EXPECT_STREQ(FightsRun::Outcome(true, false), "won");
+    EXPECT_STREQ(FightsRun::Outcome(false, false), "lost");
+    EXPECT_STREQ(FightsRun::Outcome(false, true), "given up");
+    // A battle won in the frames the confirmation took is won.
+    EXPECT_STREQ(FightsRun::Outcome(true, true), "won");
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -183,6 +183,38 @@ protected:
         return player && Window<GameMainUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
     }
 
+    // The headless player plays the account until it gives the run up; its reason, empty when it did not.
+    std::string GiveUpReason(const HeadlessPlayer::Account& account) {
+        std::string reason;
+        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
+        HeadlessPlayer::Start(account);
+        Until([&reason] { return !reason.empty(); }, 2400);
+        HeadlessPlayer::Stop();
+        HeadlessPlayer::onGiveUp = {};
+        return reason;
+    }
+
+    // The account without a role logs in through the form and comes to the role creation window.
+    void LogInNewAccount() {
+        StartClient();
+        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
+        MainLoginUI* main = Window<MainLoginUI>();
+        // Nothing remembered: the account form opens after the automatic attempt.
+        ASSERT_TRUE(Until([main] { return main->m_accountLogin && main->m_accountLogin->Visible(); }));
+        main->m_accountLogin->m_user->SetText("newbie");
+        main->m_accountLogin->m_pwd->SetText("pw2");
+        Press(main->m_accountLogin->m_btnLogin.get());
+        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
+        EXPECT_FALSE(main->m_accountLogin->Visible());
+        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""), "newbie");
+        Press(main->m_btnStart.get());
+        // No role: the creation window asks for a random name for the male body.
+        ASSERT_TRUE(Until([] {
+            auto* role = Window<InputRoleNameUI>();
+            return role && !role->m_inputName->text().empty();
+        }));
+    }
+
     // The remembered account logs in by itself; the player presses start once the directory is in.
     void LogInReturningPlayer() {
         GameServerStandIn::Role role;
@@ -251,23 +283,8 @@ TEST_F(LoginRoadScenario, Run) {
     }
 
     if (name == "new-account") {
-        StartClient();
-        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
-        MainLoginUI* main = Window<MainLoginUI>();
-        // Nothing remembered: the account form opens after the automatic attempt.
-        ASSERT_TRUE(Until([main] { return main->m_accountLogin && main->m_accountLogin->Visible(); }));
-        main->m_accountLogin->m_user->SetText("newbie");
-        main->m_accountLogin->m_pwd->SetText("pw2");
-        Press(main->m_accountLogin->m_btnLogin.get());
-        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
-        EXPECT_FALSE(main->m_accountLogin->Visible());
-        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""), "newbie");
-        Press(main->m_btnStart.get());
-        // No role: the creation window asks for a random name for the male body.
-        ASSERT_TRUE(Until([] {
-            auto* role = Window<InputRoleNameUI>();
-            return role && !role->m_inputName->text().empty();
-        }));
+        LogInNewAccount();
+        ASSERT_FALSE(HasFatalFailure());
         InputRoleNameUI* role = Window<InputRoleNameUI>();
         EXPECT_EQ(role->m_inputName->text(), "Hero1");
         // The labels of the template read their texts from the text table by id.
@@ -302,6 +319,24 @@ TEST_F(LoginRoadScenario, Run) {
                                                      netMacros::CS_CMD_GET_SHOP_ITEM_REQ}));
         ASSERT_TRUE(game->RoleOf(kNewbieUin));
         EXPECT_EQ(game->RoleOf(kNewbieUin)->name, "Newbie");
+        return;
+    }
+
+    // A role creation left unanswered: the tip names the network error and the answer awaited.
+    if (name == "create-unanswered") {
+        LogInNewAccount();
+        ASSERT_FALSE(HasFatalFailure());
+        game->Script(netMacros::CS_CMD_ROLE_CREATE_REQ, [] {
+            auto once = GameServerStandIn::Scripted::Silence();
+            once.times = 1;
+            return once;
+        }());
+        RecordTips();
+        Press(Window<InputRoleNameUI>()->m_btnCommit.get());
+        const std::string expected = "网络异常：CSRoleCreateRes";
+        ASSERT_TRUE(Until([this, &expected] { return Has(tips, expected); }, 2400)) << ::testing::PrintToString(tips) << log().Text();
+        for (const std::string& tip : tips) EXPECT_EQ(tip.find("{0}"), std::string::npos) << tip;
+        EXPECT_FALSE(DataCenterSys::Instance().CurPlayerData());
         return;
     }
 
@@ -373,16 +408,18 @@ TEST_F(LoginRoadScenario, Run) {
             quick.Save();
             HeadlessPlayer::SaveLogin(given);
         });
-        std::string reason;
-        HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
-        HeadlessPlayer::Start(given);
-        const bool gaveUp = Until([&reason] { return !reason.empty(); }, 2400);
-        HeadlessPlayer::Stop();
-        HeadlessPlayer::onGiveUp = {};
-        ASSERT_TRUE(gaveUp) << log().Text();
-        EXPECT_EQ(reason, "the login service refused the account: " + TextConfigMgr::Instance().GetText(20020023) + " (ret 6)");
+        // A failed login with its code, not the ban's text of code 6.
+        EXPECT_EQ(GiveUpReason(given), "the login service refused the account: 登录失败，错误码：1 (ret 1)") << log().Text();
         EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
         EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_pwd.value_or(""), "not-its-password");
+        EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).empty());
+        return;
+    }
+    // An account the login service does not know is refused as one, not as a role bound elsewhere.
+    if (name == "unknown-account") {
+        StartClient();
+        EXPECT_EQ(GiveUpReason({"nobody", "pw1"}), "the login service refused the account: 游客账号不存在 (ret 8)") << log().Text();
+        EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
         EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).empty());
         return;
     }
@@ -394,6 +431,7 @@ TEST_F(LoginRoadScenario, Run) {
         HeadlessPlayer::onGiveUp = [&reason](const std::string& why) { reason = why; };
         HeadlessPlayer::Start({"player1", "pw1"});
         Frames(3);
+        RecordTips();
         const float gone = GameTime::unscaledTime;
         game.reset();
         bool offered = false;
@@ -408,6 +446,10 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_EQ(reason, "the game server did not answer for 30 s") << log().Text();
         EXPECT_TRUE(offered);
         EXPECT_TRUE(log().Contains("player: reconnect")) << log().Text();
+        // Each failed reconnect says the game server could not be reached.
+        const auto failedConnects = std::count(tips.begin(), tips.end(), std::string("连接游戏服务器失败"));
+        EXPECT_GE(failedConnects, 2) << ::testing::PrintToString(tips);
+        EXPECT_FALSE(Has(tips, "登录服务器失败")) << ::testing::PrintToString(tips);
         // Counted from the last look in the game, which may come a heartbeat after the server went.
         EXPECT_GE(failedAfter, ServerWatch::kSilentSeconds - 1);
         EXPECT_LT(failedAfter, 60);
@@ -664,7 +706,8 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
                                            "rename", "reward", "disconnect", "player-detail", "bind-account",
-                                           "bind-phone", "chapter-start", "account-file", "server-gone"),
+                                           "bind-phone", "chapter-start", "account-file", "unknown-account", "server-gone",
+                                           "create-unanswered"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

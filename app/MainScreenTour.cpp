@@ -32,12 +32,17 @@ struct TourState {
     size_t next = 0;
     int opened = 0;
     bool chapterSelectPressed = false;
+    // Presses in the chapter select towards its first level.
+    int levelPresses = 0;
     bool started = false;
     // With screenshots, the window a press opened stays until its picture is taken.
     uint32_t pictured = 0;
     std::string picturedName;
     int waited = 0;
 };
+
+// Presses the player makes in the chapter select to come to the level it plays.
+constexpr int kLevelPresses = 4;
 
 // Looks a window may load or fill its lists for before its picture is taken all the same.
 constexpr int kPictureWaitLooks = 20;
@@ -171,6 +176,20 @@ bool MainScreenTour::StartChapter() {
         s.chapterSelectPressed = true;
         Engine::Debug::Log("player: open the chapter select");
         if (MainLevelPage* page = hud->LevelPage(); page && Shown(page->m_btnStartLevel.get())) page->m_btnStartLevel->onClick.Invoke();
+        return true;
+    }
+    // The player plays the first chapter's first level, which any role with a hero wins: a later
+    // level the select offers (the furthest the role unlocked) may take longer than the player fights.
+    ChapterItem* first = select->Chapters().empty() ? nullptr : select->Chapters().front();
+    LevelItem* level = first && !first->Levels().empty() ? first->Levels().front() : nullptr;
+    if (level != nullptr && !level->IsLock() && select->SelectLevelID() != level->GetLevelID() && s.levelPresses < kLevelPresses) {
+        ++s.levelPresses;
+        // The first chapter comes to the front first, then its first level is tapped.
+        const bool chapter = select->CurSelectIdx() != 0;
+        Engine::Debug::Log(chapter ? std::string("player: choose the first chapter in the chapter select")
+                                   : StringFormat::Format("player: choose level {0} in the chapter select", level->GetLevelID()));
+        Engine::Button* press = chapter ? first->m_btnClick.get() : level->m_btnClick.get();
+        if (press != nullptr) press->onClick.Invoke();
         return true;
     }
     s.started = true;

@@ -84,6 +84,7 @@
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/main/MainUiUtil.h"
+#include "features/main/SelectChapterPage.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/SettingHooks.h"
@@ -111,6 +112,7 @@
 #include "session/save/SaveRecords.h"
 #include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
+#include "app/MainScreenTour.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/AdvertHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -1121,6 +1123,25 @@ TEST_F(WiredClientTest, TheVeteransGatedFeaturesOpenByTheSampleFunctionTable) {
         ASSERT_TRUE(Until([&window] { return UiTest::CreatedWindow(window) == nullptr; }));
     }
     EXPECT_TRUE(shownTips.empty()) << shownTips.front();
+}
+
+// The veteran's chapter select offers the furthest level it unlocked, which its heroes do not win before
+// the player would give the battle up: the player chooses the first chapter's first level and starts it.
+TEST_F(WiredClientTest, ThePlayerStartsTheFirstLevelOverTheFurthestOneTheChapterSelectOffers) {
+    if (!LogInVeteran()) return;
+    ASSERT_TRUE(Until([] { return Window<GameMainUI>() != nullptr; })) << log().Text();
+    MainScreenTour::Reset();
+    int offered = 0;
+    ASSERT_TRUE(Until([this, &offered] {
+        if (auto* select = Window<SelectChapterPage>(); select != nullptr && offered == 0) offered = select->SelectLevelID();
+        MainScreenTour::StartChapter();
+        return !game->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ).empty();
+    }, 600)) << log().Text();
+    EXPECT_EQ(offered, 10103);
+    const auto starts = game->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(Unpack(starts[0])->Body->StartChapterReq()->LevelInfo.LevelID, 10101);
+    EXPECT_TRUE(log().Contains("player: choose level 10101 in the chapter select")) << log().Text();
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ fights() {
   read -r played checked <<<"$line"
   [[ -n $played && $played -ge $2 && $played -eq $checked ]] || { echo "fights in $out: ${line:-none ended}"; exit 1; }
 }
-expect "$work/out2" "stage fights: reached (" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
+expect "$work/out2" "stage fights: reached (" "fight: climb tower floor given up (result window ClimbTowerLoseResultPage" \
   "player: gives the battle up at frame"
 fights "$work/out2" 2
 # The client's gold and diamonds after its last change are the stand-in's, as its roles file keeps them.
@@ -309,13 +309,16 @@ windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 [[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
 ended "$work/out2"
 # The veteran, seeded with its friends, mails and tower floor: in a client folder of its own (the new
-# player's keeps the new player's saved login) it plays its next chapter level at the speed its
-# privileges allow, tours, acts, fights every challenge mode and sweeps the resource level it passed.
+# player's keeps the new player's saved login) it chooses the first chapter's first level over the
+# furthest one the chapter select offers and wins it at the speed its privileges allow, tours, acts,
+# fights every challenge mode and sweeps the resource level it passed.
 run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" plain --pages
 expect "$work/out3" "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
   "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
-  "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
-  "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
+  "player: choose level 10101 in the chapter select" "player: start level 10101 of chapter " \
+  "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10101 won" \
+  "stage result: reached (NormalWinResultPage" \
+  "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor given up (result window ClimbTowerLoseResultPage" \
   "fight: elite stage " \
   "fight: resource stage sweep done (reward window GetRewardUI)" "fight: resource stage " "fight: world boss " \
   "stage fights: reached ("

@@ -282,7 +282,8 @@ TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     EXPECT_EQ(texts.Count(), rows);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
-    EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");
+    // The network error label comes before a record's name: it takes no argument of its own.
+    EXPECT_EQ(texts.GetText(20010070), "网络异常：");
     EXPECT_EQ(texts.GetText(5), "id:5");
 }
 

@@ -30,7 +30,7 @@ using net::netMacros;
 namespace {
 
 // Results of refused purchases, as the client has their texts.
-constexpr int32_t kNotEnoughMoney = 20010070;
+constexpr int32_t kNotEnoughMoney = kCurrencyShort;
 constexpr int32_t kSoldOut = 21042916;
 constexpr int32_t kUnknownGoods = 20030005;
 constexpr int32_t kNoAdLeft = 20320003;

@@ -100,8 +100,8 @@ TEST_F(ShopHandlersTest, AGameCurrencyBuySpendsGrantsAndCountsItsDailyLimit) {
         uint32_t diamondAfter;
     } cases[] = {
         {1101, 0, 200, 50},          // the second of three
-        {1101, 20010070, 200, 50},   // 500 gold asked, 200 held: nothing spent
-        {1102, 20010070, 200, 50},   // 60 diamonds asked, 50 held
+        {1101, 20010081, 200, 50},   // 500 gold asked, 200 held: nothing spent
+        {1102, 20010081, 200, 50},   // 60 diamonds asked, 50 held
         {9999, 20030005, 200, 50},   // no such goods
     };
     for (const Case& c : cases) {
@@ -319,8 +319,8 @@ TEST_F(ShopHandlersTest, TheCentresGiftStoresOpenOnTheirScheduleAndCountTheirPur
         {8, 1, 0, 50, 1},             // free
         {8, 1, 20650003, 50, 1},      // once only
         {8, 2, 0, 20, 1},             // 30 diamonds
-        {41, 2, 20010070, 20, 0},     // 120 diamonds asked
-        {42, 2, 20010070, 20, 0},     // 20000 gold asked
+        {41, 2, 20010081, 20, 0},     // 120 diamonds asked
+        {42, 2, 20010081, 20, 0},     // 20000 gold asked
         {43, 1, 0, 20, 1},            // the new-player free gift
         {8, 9, 20010051, 20, 0},      // no such tier
     };

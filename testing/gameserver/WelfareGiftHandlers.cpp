@@ -36,7 +36,7 @@ constexpr int32_t kSoldOut = 21041499;
 constexpr int32_t kAllHit = 20660012;
 constexpr int32_t kNotReached = 20410004;
 constexpr int32_t kTaken = 21042659;
-constexpr int32_t kNotEnough = 20010070;
+constexpr int32_t kNotEnough = kCurrencyShort;
 
 constexpr int32_t kBootyGold = 2;
 constexpr int32_t kBootyDiamond = 3;

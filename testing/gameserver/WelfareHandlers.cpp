@@ -35,7 +35,7 @@ namespace welfare_standin {
 constexpr int32_t kNotClaimable = 20440003;
 constexpr int32_t kClaimed = 21042659;
 constexpr int32_t kSoldOut = 20650003;
-constexpr int32_t kNotEnough = 20010070;
+constexpr int32_t kNotEnough = kCurrencyShort;
 
 constexpr int32_t kBootyGold = 2;
 constexpr int32_t kBootyDiamond = 3;

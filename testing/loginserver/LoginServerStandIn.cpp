@@ -115,7 +115,7 @@ std::string LoginServerStandIn::AnswerAuth(const std::vector<std::pair<std::stri
     if (data.contains("accounts") && data["accounts"].is_array()) {
         for (const auto& a : data["accounts"]) {
             if (a.value("uuid", "") != uuid) continue;
-            if (a.value("passwd", "") != passwd) return json{{"ret", 6}, {"info", "wrong password"}}.dump();
+            if (a.value("passwd", "") != passwd) return json{{"ret", kAuthWrongPassword}, {"info", "wrong password"}}.dump();
             return json{{"ret", 0},
                         {"info", "ok"},
                         {"uin", a.value("uin", 0)},
@@ -128,7 +128,7 @@ std::string LoginServerStandIn::AnswerAuth(const std::vector<std::pair<std::stri
                 .dump();
         }
     }
-    return json{{"ret", 7}, {"info", "no such account"}}.dump();
+    return json{{"ret", kAuthUnknownAccount}, {"info", "no such account"}}.dump();
 }
 
 std::string LoginServerStandIn::AnswerDir(const std::vector<std::pair<std::string, std::string>>& params) const {

@@ -41,7 +41,9 @@ TEST(LoginServerStandInTest, AnswersFromItsDataFileAndScriptedFailures) {
     EXPECT_EQ(good["ret"], 0);
     EXPECT_EQ(good["uin"], 10001);
     EXPECT_EQ(good["accountname"], "501");
-    EXPECT_EQ(nlohmann::json::parse(Get(server.port(), "/auth?uuid=player1&passwd=no").second)["ret"], 6);
+    // Each refusal with its own code: the client's text for code 6 says the account is banned.
+    EXPECT_EQ(nlohmann::json::parse(Get(server.port(), "/auth?uuid=player1&passwd=no").second)["ret"], LoginServerStandIn::kAuthWrongPassword);
+    EXPECT_EQ(nlohmann::json::parse(Get(server.port(), "/auth?uuid=nobody&passwd=pw1").second)["ret"], LoginServerStandIn::kAuthUnknownAccount);
     auto dir = nlohmann::json::parse(Get(server.port(), "/dir?channelname=c&uin=10001").second);
     EXPECT_EQ(dir["world_list"].size(), 3u);
     EXPECT_EQ(dir["role_world_ids"][0]["world_id"], "1");
@@ -49,8 +51,8 @@ TEST(LoginServerStandInTest, AnswersFromItsDataFileAndScriptedFailures) {
     EXPECT_EQ(Get(server.port(), "/dir").first, 500);
     server.ScriptBody("/auth", "{}");
     EXPECT_EQ(Get(server.port(), "/auth?uuid=a%20b").second, "{}");
-    ASSERT_EQ(server.Requests().size(), 5u);
-    EXPECT_EQ(server.Requests()[4].params[0].second, "a b");
+    ASSERT_EQ(server.Requests().size(), 6u);
+    EXPECT_EQ(server.Requests()[5].params[0].second, "a b");
     EXPECT_EQ(Get(server.port(), "/nothing").first, 404);
 }
 
