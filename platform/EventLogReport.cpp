@@ -6,6 +6,7 @@
 #include "core/app/BLogger.h"
 #include "core/app/RoutineMgr.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/DEngineUtil.h"
 #include "core/services/DPlatform.h"
 #include "core/text/LocalizationManager.h"
 #include "core/util/NumberFormat.h"
@@ -158,7 +159,7 @@ bool EventLogReport::IsValid(bool useClientId) {
 std::string EventLogReport::GetGuid() {
     std::string guid = GetStoredText(kGuidKey);
     if (guid.empty()) {
-        guid = KyvGame::LocalizationManager::NewGuid();
+        guid = DEngineUtil::GetGuidString();
         SetStoredText(kGuidKey, guid);
     }
     return guid;

@@ -36,13 +36,13 @@ void FProfiler::EndSample() {
 void FProfiler::BeginTraceTime(const std::string& name) {
     if (!m_enableTraceTime) return;
     m_currTraceName = name;
-    m_currTraceStartTick = GetNowTick();
+    m_currTraceStartTime = GetNowTick();
 }
 
 void FProfiler::EndTraceTime() {
     if (!m_enableTraceTime) return;
     WukGame::BLogger::Info("trace[{0}] used time:{1}", m_currTraceName,
-                           TicksToSeconds(GetNowTick() - m_currTraceStartTick));
+                           TicksToSeconds(GetNowTick() - m_currTraceStartTime));
 }
 
 int64_t FProfiler::GetNowTick() const { return m_driver->GetHostTick(); }

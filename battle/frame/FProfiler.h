@@ -52,7 +52,7 @@ private:
     int32_t m_sampleLevel = 0;
     bool m_enableTraceTime = false;
     std::string m_currTraceName;
-    int64_t m_currTraceStartTick = 0;
+    int64_t m_currTraceStartTime = 0;
 };
 
 }  // namespace BattleCore

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/input/InputTestUtil.h"
-#include "battle/relay/BattleRelayStep.h"
+#include "battle/relay/RelayBattleTestUtil.h"
 #include "battle/relay/RelayTestUtil.h"
 #include "core/app/LogTestSinks.h"
 
@@ -97,19 +97,31 @@ TEST_F(BattleRelayInputTest, TheClientLeavesOnceTheBattleFinished) {
 }
 
 TEST_F(BattleRelayInputTest, TheStepRunsReceivedFramesThroughTheInput) {
-    BattleRelayStep step(relay.clock, [this](uint32_t frameId) { Simulate(frameId); });
-    step.BindSource(relay.client, relay.store);
-    step.OnInit(30);
+    // The sample level with the relay input and step; its player 1 is the local role.
+    RelayBattle relayBattle(relay.client, relay.store);
+    ASSERT_TRUE(relayBattle.Start());
     relay.Receive(Broadcast(RelayHarness::kRoom, RelayHarness::kSeq, 2, {1, 2}, 1));
     float now = 10.0f;
     for (int i = 0; i < 6; ++i) {
         now += 1.0f / 30;
         relay.clock.now = now;
         ++relay.clock.frame;
-        step.UpdateStep();
+        relayBattle.HostFrame(now);
     }
-    EXPECT_EQ(step.CurrFrameId(), 4u);
-    EXPECT_THAT(battle.calls, ElementsAre("r9001 select 1", "r9001 select 2"));
+    EXPECT_EQ(relayBattle.step.CurrFrameId(), 4u);
+    EXPECT_EQ(relayBattle.ran, (std::vector<uint32_t>{1, 2, 3, 4}));
+    // Each server frame's commands ran in its first client frame, for the relay's player 1.
+    auto selected = [&](uint32_t frameId) -> int64_t {
+        const InputCmdFrameData* frame = relayBattle.RecordedFrame(1, frameId);
+        if (!frame || frame->m_listCmd.size() != 1) return -1;
+        const BattleFrameCmd& cmd = *frame->m_listCmd[0];
+        if (cmd.Type != static_cast<uint8_t>(FrameCmdType::FRAME_CMD_SELECT_HERO) || !cmd.Data.SelectHero) return -1;
+        return cmd.Data.SelectHero->HeroId;
+    };
+    EXPECT_EQ(selected(1), 1);
+    EXPECT_EQ(selected(3), 2);
+    EXPECT_EQ(relayBattle.RecordedFrame(1, 2), nullptr);
+    EXPECT_EQ(relayBattle.RecordedFrame(1, 4), nullptr);
 }
 
 }  // namespace

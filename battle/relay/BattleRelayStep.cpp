@@ -1,8 +1,8 @@
 #include "battle/relay/BattleRelayStep.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "battle/frame/BattleContext.h"
 #include "battle/relay/BattleClient.h"
 #include "core/app/BLogger.h"
 #include "core/util/NumericCast.h"
@@ -11,8 +11,9 @@ namespace BattleCore {
 
 // ---- RelaySmoothTimeFrame
 
-void RelaySmoothTimeFrame::BindSource(int32_t fps, RelayFrameDataSet& frameSet) {
+void RelaySmoothTimeFrame::BindSource(int32_t fps, RelayFrameDataSet& frameSet, const IBattleHostClock& clock) {
     m_source = &frameSet;
+    m_clock = &clock;
     const int32_t buff = frameSet.ClientFrameBuffCount();
     const int32_t svrFps = frameSet.SvrFps().AsInt();
     // Single precision throughout: 0.3 / (1/30) is 9 in float and 8 in double.
@@ -46,7 +47,7 @@ void RelaySmoothTimeFrame::ResetWindow() {
 
 bool RelaySmoothTimeFrame::CanRunNextFrame(uint32_t frameId, uint32_t engineFrameCount, bool& reduceWindow) {
     reduceWindow = false;
-    if (!m_source) return false;
+    if (!m_source || !m_clock) return false;
     const int32_t queued = m_source->FrameCountInQueue();
     const bool have = m_source->CanRunNextFrame(frameId);
     if (engineFrameCount == m_engineFrameCount) return have && queued >= m_windowCount;
@@ -100,26 +101,25 @@ void RelaySmoothTimeFrame::CheckRefreshWindowCount(uint32_t /*frameId*/, float n
 
 // ---- BattleRelayStep
 
-BattleRelayStep::BattleRelayStep(const IBattleHostClock& clock, SimulateFunc simulate)
-    : m_clock(&clock), m_simulate(std::move(simulate)), m_smoothFrame(clock) {}
-
 void BattleRelayStep::BindSource(BattleClient& client, RelayFrameDataSet& source) {
     m_client = &client;
     m_relaySource = &source;
 }
 
-void BattleRelayStep::OnInit(int32_t fps) {
-    if (m_relaySource) m_smoothFrame.BindSource(fps, *m_relaySource);
+void BattleRelayStep::OnInit() {
+    BattleContext& context = Context();
+    if (m_relaySource) m_smoothFrame.BindSource(context.fps, *m_relaySource, context.Driver());
 }
 
 void BattleRelayStep::UpdateStep() {
-    if (!m_client || !m_relaySource) return;
+    if (!m_ownBattle || !m_client || !m_relaySource) return;
+    const IBattleHostClock& clock = Context().Driver();
     const bool trace = m_client->IsTraceReady();
     if (trace != m_traceReady) {
         m_traceReady = trace;
         if (!trace) m_smoothFrame.ResetWindow();
     }
-    const uint32_t engineFrame = trace ? 0 : static_cast<uint32_t>(m_clock->GetHostFrameCount());
+    const uint32_t engineFrame = trace ? 0 : static_cast<uint32_t>(clock.GetHostFrameCount());
 
     for (int32_t i = 0;; ++i) {
         const uint32_t next = m_currFrame + 1;
@@ -130,9 +130,9 @@ void BattleRelayStep::UpdateStep() {
             if (!m_smoothFrame.CanRunNextFrame(next, engineFrame, reduceWindow)) break;
         }
         m_currFrame = next;
-        if (m_simulate) m_simulate(next);
+        Simulate(next);
 
-        const float now = m_clock->GetHostRealTime();
+        const float now = clock.GetHostRealTime();
         if (m_statPrevFrameTime > 0.001f) {
             ++m_statFrameCnt;
             m_statFpsDurTime += now - m_statPrevFrameTime;

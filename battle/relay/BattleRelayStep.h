@@ -6,8 +6,8 @@
 // falling behind; while the client catches up after an outage, up to 50 frames run per host frame.
 
 #include <cstdint>
-#include <functional>
 
+#include "battle/frame/BattleStep.h"
 #include "battle/relay/IBattleHostClock.h"
 #include "battle/relay/RelayFrameDataSet.h"
 
@@ -18,11 +18,9 @@ class BattleClient;
 // The adaptive window over the queue of received frames (times in seconds of host real time).
 class RelaySmoothTimeFrame {
 public:
-    explicit RelaySmoothTimeFrame(const IBattleHostClock& clock) : m_clock(&clock) {}
-
     // Sets the constants from the battle's and the server's frame rates, the window to its minimum,
-    // and clears the cadence and the statistics.
-    void BindSource(int32_t fps, RelayFrameDataSet& frameSet);
+    // and clears the cadence and the statistics. `clock` is the host's, read for real time.
+    void BindSource(int32_t fps, RelayFrameDataSet& frameSet, const IBattleHostClock& clock);
     void ResetWindow();
     // Whether frame `frameId` may run now; `engineFrameCount` tells a further frame of the same host
     // frame from the first.
@@ -44,7 +42,7 @@ public:
     int32_t WindowReduceMaxSeq = 5;
 
 private:
-    const IBattleHostClock* m_clock;
+    const IBattleHostClock* m_clock = nullptr;
     RelayFrameDataSet* m_source = nullptr;
     uint32_t m_engineFrameCount = 0;
     int32_t m_windowCount = 0;
@@ -55,31 +53,23 @@ private:
     int32_t m_seqDecFrameCount = 0;
 };
 
-// The relay battle's stepper; the host calls UpdateStep once per host frame.
-class BattleRelayStep {
+// The step of a relay battle: the host starts the level with it and calls UpdateStep once per host
+// frame; it runs the battle's frames as the relay releases them.
+class BattleRelayStep : public BattleStep {
 public:
-    // Runs one simulation frame (the battle's step).
-    using SimulateFunc = std::function<void(uint32_t frameId)>;
-
     static constexpr int32_t MaxRunFrameOnTraceReady = 50;
 
-    BattleRelayStep(const IBattleHostClock& clock, SimulateFunc simulate);
-
     void BindSource(BattleClient& client, RelayFrameDataSet& source);
-    // Binds the smoothing to the battle's frame rate and the store; after the login answer has set
-    // the server's frame rate.
-    void OnInit(int32_t fps);
-    void UpdateStep();
+    // When the battle initialises the step (the login answer has set the server's frame rate by
+    // then): binds the smoothing to the battle's frame rate and the store.
+    void OnInit() override;
+    void UpdateStep() override;
     // Simulated frames per second of real time.
-    int32_t RealFps();
+    int32_t RealFps() override;
     int32_t SmoothWindowCount() const { return m_smoothFrame.SmoothWindowCount(); }
-    uint32_t CurrFrameId() const { return m_currFrame; }
     const RelaySmoothTimeFrame& SmoothFrame() const { return m_smoothFrame; }
 
 private:
-    const IBattleHostClock* m_clock;
-    SimulateFunc m_simulate;
-    uint32_t m_currFrame = 0;
     RelayFrameDataSet* m_relaySource = nullptr;
     BattleClient* m_client = nullptr;
     RelaySmoothTimeFrame m_smoothFrame;

@@ -4,29 +4,31 @@
 
 #include <vector>
 
+#include "battle/relay/RelayBattleTestUtil.h"
 #include "battle/relay/RelayTestUtil.h"
 
 namespace BattleCore {
 namespace {
 
+using testing::RelayBattle;
 using testing::RelayHarness;
 
-// A relay battle of 30 fps against a 15 fps server whose simulation only consumes the store.
+// A relay battle of 30 fps against a 15 fps server: the sample level run by the battle's relay step,
+// its relay input taking each frame from the store.
 class BattleRelayStepTest : public ::testing::Test {
 protected:
     BattleRelayStepTest() {
         relay.store.Init(0, {}, 15);
-        step.BindSource(relay.client, relay.store);
-        step.OnInit(30);
+        started = battle.Start();
     }
 
     // One host frame at `now`; the frames it ran.
     size_t HostFrame(float now) {
         relay.clock.now = now;
         ++relay.clock.frame;
-        const size_t before = ran.size();
-        step.UpdateStep();
-        return ran.size() - before;
+        const size_t before = battle.ran.size();
+        battle.HostFrame(now);
+        return battle.ran.size() - before;
     }
     // Keeps `count` client frames queued.
     void Fill(int32_t count) {
@@ -34,14 +36,26 @@ protected:
     }
 
     RelayHarness relay;
-    std::vector<uint32_t> ran;
+    RelayBattle battle{relay.client, relay.store};
+    BattleRelayStep& step = battle.step;
+    std::vector<uint32_t>& ran = battle.ran;
+    bool started = false;
     uint32_t nextSvrFrame = 1;
-    BattleRelayStep step{relay.clock, [this](uint32_t frameId) {
-                             relay.store.GetFrameData(frameId);
-                             relay.store.EndFrame(frameId);
-                             ran.push_back(frameId);
-                         }};
 };
+
+TEST_F(BattleRelayStepTest, TheRelayStepIsTheBattlesStepAndBindsItsWindowWhenTheLevelStarts) {
+    ASSERT_TRUE(started);
+    EXPECT_EQ(battle.battle->GetBattleStep(), &step);
+    EXPECT_EQ(step.SmoothFrame().MinWindowCount, 2);  // bound by StartLevel, from the store's server rate
+    Fill(2);
+    EXPECT_EQ(HostFrame(10.0f), 1u);
+    EXPECT_EQ(battle.battle->GetBattleStep()->CurrFrameId(), 1u);
+    EXPECT_EQ(battle.battle->m_currFrameId, 1u);
+    EXPECT_EQ(battle.context->time, battle.context->deltaTime);
+    // The frame ran through the relay input: the store let it go.
+    EXPECT_EQ(relay.store.ClientRunFrameId(), 1u);
+    EXPECT_EQ(relay.store.FrameCountInQueue(), 1);
+}
 
 TEST_F(BattleRelayStepTest, WindowConstantsOfA30FpsBattleOnA15FpsServer) {
     const RelaySmoothTimeFrame& smooth = step.SmoothFrame();

@@ -11,6 +11,7 @@
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Skill.h"
 #include "core/services/DPlatform.h"
+#include "core/util/GameUtilTypes.h"
 #include "platform/webgl/WebGLHelper.h"
 #include "startup/resource/DResources.h"
 #include "ui/framework/kit/UISpriteHelper.h"
@@ -74,7 +75,7 @@ Engine::Routine BattleCorePreCache::PreloadWebGLAssetBundle() {
 }
 
 void BattleCorePreCache::AddPreloadAsset(const std::string& path) {
-    WebGLMiniGame::DWebGLHelper::AddPreloadAsset(kPreloadGroup, path, -1, false);
+    WebGLMiniGame::DWebGLHelper::AddPreloadAsset(std::string(WebGLPreloadGroupKey::Preload4Level), path, -1, false);
 }
 
 void BattleCacheHelper::BeginCollect() {

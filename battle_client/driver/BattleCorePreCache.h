@@ -21,8 +21,6 @@ namespace KyvGame {
 
 class BattleCorePreCache {
 public:
-    static constexpr const char* kPreloadGroup = "WUK_Preload4Level";
-
     void CollectPreloadList(const BattleCore::StartLevelParam& startParam);
     void AddPreloadList(const std::string& path);
     void AddPreloadList(const std::vector<std::string>& paths);

@@ -110,9 +110,9 @@ bool BattleCoreSys::InitBattle(const StartLevelParam& startParam, const BattlePa
         input->BindSource(*relayParam->m_client, *relayParam->m_relaySource);
         m_runtimeInput = input.get();
         m_input = std::move(input);
-        BattleStep* step = m_battleStep.get();
-        m_relayStep = std::make_unique<BattleRelayStep>(*m_driver, [step](uint32_t frameId) { step->Simulate(frameId); });
-        m_relayStep->BindSource(*relayParam->m_client, *relayParam->m_relaySource);
+        auto step = std::make_unique<BattleRelayStep>();
+        step->BindSource(*relayParam->m_client, *relayParam->m_relaySource);
+        m_battleStep = std::move(step);
         m_currRelaySource = relayParam->m_relaySource;
     } else if (visitParam && visitParam->visitCmdSet) {
         auto step = std::make_unique<BattleVisitStep>();
@@ -137,7 +137,6 @@ bool BattleCoreSys::InitBattle(const StartLevelParam& startParam, const BattlePa
         DestroyBattle();
         return false;
     }
-    if (relay) m_relayStep->OnInit(BattleCoreUtil::FixedFps);
     if (stepDebug) {
         m_nativeDebugger = std::make_unique<BattleNativeStepDebugger>(*this);
         m_nativeDebugger->Init(*m_currBattle);
@@ -169,7 +168,6 @@ void BattleCoreSys::DestroyBattle() {
     BattleCoreUtil::CurrBattle = nullptr;
     if (m_nativeDebugger) m_nativeDebugger->Destroy();
     m_nativeDebugger.reset();
-    m_relayStep.reset();
     m_battleStep.reset();
     m_runtimeInput = nullptr;
     m_input.reset();
@@ -207,11 +205,7 @@ void BattleCoreSys::OnFixedUpdate() {
             m_needRecoverStep = false;
             m_battleStep->RecoverFrameTime();
         }
-        if (m_relayStep) {
-            m_relayStep->UpdateStep();
-        } else {
-            m_battleStep->UpdateStep();
-        }
+        m_battleStep->UpdateStep();
     }
     if (BattleClientHooks::UpdateTransformBinders) BattleClientHooks::UpdateTransformBinders();
     if (m_isVisitMode && !m_hasCheckVisitResult && m_currBattle &&
@@ -260,7 +254,6 @@ float BattleCoreSys::GetBattleMaxTime() const {
 }
 
 uint32_t BattleCoreSys::GetFrameID() const {
-    if (m_relayStep) return m_relayStep->CurrFrameId();
     return m_battleStep ? m_battleStep->CurrFrameId() : 0;
 }
 
@@ -292,7 +285,7 @@ void BattleCoreSys::DestroyBattleBullet() {
 
 BattleClient* BattleCoreSys::RelayClient() const { return m_currClient; }
 
-int32_t BattleCoreSys::BattleFps() const { return m_relayStep ? m_relayStep->RealFps() : 0; }
+int32_t BattleCoreSys::BattleFps() const { return m_currBattle && m_battleStep ? m_battleStep->RealFps() : 0; }
 
 bool BattleCoreSys::IsInRelayBattle() const { return m_currBattle && m_currRelaySource; }
 
@@ -307,7 +300,8 @@ int32_t BattleCoreSys::FrameCountInQueue() const {
 }
 
 int32_t BattleCoreSys::SmoothWindowCount() const {
-    return m_relayStep && m_currRelaySource ? m_relayStep->SmoothWindowCount() : 0;
+    const auto* relayStep = dynamic_cast<const BattleRelayStep*>(m_battleStep.get());
+    return relayStep && m_currRelaySource ? relayStep->SmoothWindowCount() : 0;
 }
 
 int32_t BattleCoreSys::ClientStatus() const {

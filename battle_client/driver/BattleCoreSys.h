@@ -27,7 +27,6 @@ class BattleClient;
 class BattleContext;
 class BattleInput;
 class BattlePlayer;
-class BattleRelayStep;
 class BattleRuntimeInput;
 class BattleStep;
 class InputCmdDataSet;
@@ -185,7 +184,6 @@ private:
     // The local or relay input player actions go to; none in a replay.
     BattleCore::BattleRuntimeInput* m_runtimeInput = nullptr;
     std::unique_ptr<BattleCore::BattleStep> m_battleStep;
-    std::unique_ptr<BattleCore::BattleRelayStep> m_relayStep;
     std::unique_ptr<BattleCore::Battle> m_currBattle;
     BattleCore::RelayFrameDataSet* m_currRelaySource = nullptr;
     std::unique_ptr<BattleCore::StartLevelParam> m_currStartParam;

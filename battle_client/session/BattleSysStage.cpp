@@ -19,6 +19,7 @@
 #include "core/services/DPlatform.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StackTrace.h"
+#include "core/util/GameUtilTypes.h"
 #include "core/util/WukPlatform.h"
 #include "core/util/WukUtil.h"
 #include "engine/SceneObject.h"
@@ -214,7 +215,7 @@ void BattleSys::LeaveBattle(bool jumpMain, bool isCutLevel, const std::function<
     if (action) action();
     WukGame::DEngineUtil::SetFrameRate(WukGame::DPlatform::IsWebGLPlatform() ? GetOutH5OrMiniFrameRate()
                                                                             : GetOutBattleFrameRate());
-    if (WukGame::DPlatform::IsWebGLMode()) WebGLMiniGame::DWebGLHelper::ClearPreloadAsset("WUK_Preload4Level");
+    if (WukGame::DPlatform::IsWebGLMode()) WebGLMiniGame::DWebGLHelper::ClearPreloadAsset(std::string(WebGLPreloadGroupKey::Preload4Level));
     ClearSysMemory();
     m_runningBattle = false;
 }

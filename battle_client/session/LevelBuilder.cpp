@@ -8,6 +8,7 @@
 #include "core/app/GameTimer.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/util/GameUtilTypes.h"
 #include "engine/SceneObject.h"
 #include "engine/media/Renderer.h"
 #include "platform/webgl/WebGLHelper.h"
@@ -146,7 +147,7 @@ Engine::Routine LevelBuilder::PreloadLevelDataWebGL(uint32_t mapId) {
 }
 
 void LevelBuilder::AddPreloadAsset(const std::string& path) {
-    WebGLMiniGame::DWebGLHelper::AddPreloadAsset("WUK_Preload4Level", path, -1, false);
+    WebGLMiniGame::DWebGLHelper::AddPreloadAsset(std::string(WebGLPreloadGroupKey::Preload4Level), path, -1, false);
 }
 
 void LevelMgr::Init() {

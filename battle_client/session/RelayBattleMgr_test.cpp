@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "battle/frame/Battle.h"
+#include "battle/relay/BattleRelayStep.h"
 #include "battle/relay/RelayTestUtil.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/driver/WukEntityVisualFactory.h"
 #include "battle_client/session/RelayBattleMgr.h"
@@ -87,9 +89,23 @@ TEST_F(RelayBattleMgrTest, ARelayLevelStartsWithTheRelayStepAndSendsItsReadiness
     EXPECT_FALSE(driver.IsVisitMode());
     ASSERT_TRUE(relay.Client()->HasContext());
     EXPECT_EQ(&relay.Client()->Context(), &driver.CurrentBattle()->Context());
+    // The level runs on the relay step, its window bound from the relay's server rate as it started.
+    auto* step = dynamic_cast<BattleCore::BattleRelayStep*>(driver.CurrentBattle()->GetBattleStep());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->SmoothFrame().MinWindowCount, BattleCoreUtil::FixedFps / 15);
+    EXPECT_EQ(driver.SmoothWindowCount(), step->SmoothWindowCount());
     Pump([&] { return server.CountReceived(6) > readies; }, 2000);
     EXPECT_GT(server.CountReceived(6), readies) << "the ready-battle data went to the relay";
     EXPECT_EQ(driver.BattlePing(), relay.Client()->CurPing());
+    // Released frames run on the battle's own step.
+    ASSERT_TRUE(Pump([&] { return relay.Client()->IsReady(); }));
+    server.Tick();
+    server.Tick();
+    ASSERT_TRUE(Pump([&] { return driver.FrameCountInQueue() == 2 * BattleCoreUtil::FixedFps / 15; }));
+    driver.OnFixedUpdate();
+    EXPECT_GT(driver.GetFrameID(), 0u);
+    EXPECT_EQ(step->CurrFrameId(), driver.GetFrameID());
+    EXPECT_EQ(driver.CurrentBattle()->m_currFrameId, driver.GetFrameID());
     driver.DestroyBattle();
     EXPECT_FALSE(driver.IsInRelayBattle());
     EXPECT_EQ(driver.ClientStatus(), 0);

@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstdio>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <utility>
 
 #include "core/app/DLogger.h"
+#include "core/services/DEngineUtil.h"
 #include "core/util/StringFormat.h"
 #include "engine/JsonParse.h"
 #include "engine/Prefs.h"
@@ -200,7 +199,8 @@ Engine::Routine LocalizationManager::Translate(std::string text, std::function<v
     std::string body = "[";
     body += item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     body += ']';
-    return SendTranslation(std::move(url), std::move(body), GetTranslateKey(), NewGuid(), std::move(callback));
+    return SendTranslation(std::move(url), std::move(body), GetTranslateKey(), WukGame::DEngineUtil::GetGuidString(),
+                           std::move(callback));
 }
 
 std::optional<std::string> LocalizationManager::ParseTranslation(std::string_view answer) {
@@ -218,19 +218,6 @@ std::optional<std::string> LocalizationManager::ParseTranslation(std::string_vie
     auto text = best.find("text");
     if (text == best.end() || !text->is_string()) return std::nullopt;
     return text->get<std::string>();
-}
-
-std::string LocalizationManager::NewGuid() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    uint64_t hi = engine();
-    uint64_t lo = engine();
-    hi = (hi & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
-    lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // RFC 4122 variant
-    char buf[37];
-    std::snprintf(buf, sizeof(buf), "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
-                  static_cast<unsigned>((hi >> 16) & 0xFFFF), static_cast<unsigned>(hi & 0xFFFF),
-                  static_cast<unsigned>(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
-    return buf;
 }
 
 }  // namespace KyvGame

@@ -132,8 +132,6 @@ public:
 
     // The translation in a service answer, if it holds one.
     static std::optional<std::string> ParseTranslation(std::string_view answer);
-    // A new random identifier in its hyphenated form.
-    static std::string NewGuid();
 
     static constexpr std::string_view kLanguagePrefKey = "select_language_type";
 

@@ -9,6 +9,7 @@
 
 #include "core/app/LogTestSinks.h"
 #include "core/app/RoutineMgr.h"
+#include "core/services/DEngineUtil.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
@@ -204,7 +205,7 @@ TEST_F(LocalizationTest, TranslateSendsOneRequestAndCallsBackWithTheFirstTransla
     EXPECT_EQ(headers["Content-Type"], "application/json");
     EXPECT_EQ(headers["Ocp-Apim-Subscription-Key"], "translate-us");
     EXPECT_TRUE(IsGuid(headers["X-ClientTraceId"])) << headers["X-ClientTraceId"];
-    EXPECT_NE(LocalizationManager::NewGuid(), LocalizationManager::NewGuid());
+    EXPECT_NE(WukGame::DEngineUtil::GetGuidString(), WukGame::DEngineUtil::GetGuidString());
     // The key never reaches the log.
     for (const auto& e : m_sink->events) EXPECT_EQ(e.Message.find("translate-us"), std::string::npos);
 }

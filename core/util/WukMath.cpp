@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app/GameTime.h"
 #include "core/util/NumericCast.h"
 
 namespace KyvGame {
@@ -33,6 +34,10 @@ float WukMath::NormalizeFloat(float f) {
     float scaled = f * 1000.0f;
     float rounded = static_cast<float>(std::nearbyint(static_cast<double>(scaled)));
     return rounded / 1000.0f;
+}
+
+float WukMath::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, GameTime::deltaTime);
 }
 
 float WukMath::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {

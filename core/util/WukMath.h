@@ -25,8 +25,10 @@ public:
     static int RoundToInt(float f);
     // f rounded to three decimals: f × 1000 in float, rounded halves to even, divided by 1000 in float.
     static float NormalizeFloat(float f);
-    // One critically damped smoothing step towards `target` over `deltaTime`, without a speed limit;
-    // updates currentVelocity.
+    // One critically damped smoothing step towards `target` over the current frame's delta time
+    // (GameTime::deltaTime), without a speed limit; updates currentVelocity.
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime);
+    // The same step over `deltaTime`.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime);
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/app/GameTime.h"
 #include "core/util/WukVector.h"
 
 namespace KyvGame {
@@ -60,6 +61,22 @@ TEST(WukMath, SmoothDampMovesTowardsTheTargetWithoutOvershoot) {
     EXPECT_FALSE(std::isnan(velocity));
 }
 
+TEST(WukMath, SmoothDampWithoutADeltaStepsOverTheCurrentFrame) {
+    const float saved = GameTime::deltaTime;
+    GameTime::deltaTime = 1.0f / 45;
+    float frameVelocity = 0;
+    float givenVelocity = 0;
+    const float frame = WukMath::SmoothDamp(0, 10, frameVelocity, 0.3f);
+    EXPECT_EQ(frame, WukMath::SmoothDamp(0, 10, givenVelocity, 0.3f, 1.0f / 45));
+    EXPECT_EQ(frameVelocity, givenVelocity);
+    EXPECT_GT(frame, 0.0f);
+    // A frame that took no time moves nothing.
+    GameTime::deltaTime = 0;
+    frameVelocity = 0;
+    EXPECT_EQ(WukMath::SmoothDamp(3, 10, frameVelocity, 0.3f), 3.0f);
+    GameTime::deltaTime = saved;
+}
+
 TEST(WukVector, ZeroNormalizeAndCross) {
     EXPECT_TRUE(WukVector2(0.0001f, 0.0001f).IsZero());
     EXPECT_FALSE(WukVector2(0.001f, 0).IsZero());
@@ -71,6 +88,12 @@ TEST(WukVector, ZeroNormalizeAndCross) {
     v.Normalize();
     EXPECT_FLOAT_EQ(v.x, 0.6f);
     EXPECT_EQ(WukVector2::Distance({0, 0}, {3, 4}), 5.0f);
+    // In place with an engine vector, component by component.
+    WukVector2 w(2, 3);
+    w.Mut(Engine::Vector2{4, 5});
+    w.Add(Engine::Vector2{1, -1});
+    w.Div(Engine::Vector2{3, 7});
+    EXPECT_EQ(w.ToString(), "(3, 2)");
 
     WukVector3 c = WukVector3::Cross({1, 0, 0}, {0, 1, 0});
     EXPECT_EQ(c.x, 0);

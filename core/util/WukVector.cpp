@@ -20,7 +20,7 @@ void WukVector2::Mut(float val) {
     x *= val;
     y *= val;
 }
-void WukVector2::Mut(const WukVector2& val) {
+void WukVector2::Mut(Engine::Vector2 val) {
     x *= val.x;
     y *= val.y;
 }
@@ -32,7 +32,7 @@ void WukVector2::Div(float val) {
     x /= val;
     y /= val;
 }
-void WukVector2::Div(const WukVector2& val) {
+void WukVector2::Div(Engine::Vector2 val) {
     x /= val.x;
     y /= val.y;
 }
@@ -40,7 +40,7 @@ void WukVector2::Div(float _x, float _y) {
     x /= _x;
     y /= _y;
 }
-void WukVector2::Add(const WukVector2& add) {
+void WukVector2::Add(Engine::Vector2 add) {
     x += add.x;
     y += add.y;
 }

@@ -6,8 +6,8 @@
 
 namespace KyvGame {
 
-// Mutable 2D vector with in-place arithmetic. Magnitudes and distances are computed in double and
-// returned as float; dot products stay in float.
+// Mutable 2D vector with in-place arithmetic, component by component with an engine vector.
+// Magnitudes and distances are computed in double and returned as float; dot products stay in float.
 class WukVector2 {
 public:
     float x = 0;
@@ -34,12 +34,12 @@ public:
     std::string ToString() const;
 
     void Mut(float val);
-    void Mut(const WukVector2& val);
+    void Mut(Engine::Vector2 val);
     void Mut(float _x, float _y);
     void Div(float val);
-    void Div(const WukVector2& val);
+    void Div(Engine::Vector2 val);
     void Div(float _x, float _y);
-    void Add(const WukVector2& add);
+    void Add(Engine::Vector2 add);
     void Add(float _x, float _y);
 
     float magnitude() const;

@@ -7,6 +7,7 @@
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/services/DEngineUtil.h"
 #include "core/services/DPlatform.h"
 #include "core/text/LocalizationManager.h"
 #include "core/util/StringFormat.h"
@@ -190,7 +191,7 @@ void ChargeMgr::SimulatorPay(float price, const std::string& appOrderId) {
         return;
     }
     WukGame::HttpRequestUrl url(*base);
-    url.AddParam("order_id", LocalizationManager::NewGuid());
+    url.AddParam("order_id", WukGame::DEngineUtil::GetGuidString());
     url.AddParam("app_order_id", appOrderId);
     url.AddParam("amount", StringFormat::Format("{0}", price));
     WukGame::DHttpRequest::Request(url.UrlFullPath(), [](int32_t, const std::optional<std::string>&) {});

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "battle/input/FrameCmdUtil.h"
-#include "battle/input/InputTestUtil.h"
 #include "battle/relay/BattleClient.h"
 #include "battle/relay/BattleRelayInput.h"
-#include "battle/relay/BattleRelayStep.h"
+#include "battle/relay/RelayBattleTestUtil.h"
 #include "battle/relay/RelayTestUtil.h"
 #include "core/app/LogTestSinks.h"
 #include "testing/relay/FakeRelayServer.h"
@@ -85,22 +84,14 @@ TEST_F(RelayLoopbackTest, LoginReadyAndFramesRunInTheBattle) {
     EXPECT_EQ(client.PlayerId(), 1);
     EXPECT_EQ(store.ClientFrameBuffCount(), 2);
 
-    // The battle: two players, the relay's player ids as battle player ids.
-    testing::FakeCmdBattle battle;
-    testing::FakeCmdPlayer& me = battle.AddPlayer(kRole);
-    battle.AddPlayer(kRole + 1);
-    BattleRelayInput input;
-    input.Init(battle);
-    input.CreatePlayerCmdMgr(1);
-    input.CreatePlayerCmdMgr(2);
-    input.BindSource(client, store);
-    BattleRelayStep step(clock, [&input](uint32_t frameId) {
-        input.BeginFrame(frameId);
-        input.RunCmd(frameId);
-        input.EndFrame(frameId);
-    });
-    step.BindSource(client, store);
-    step.OnInit(30);
+    // The battle: two players, the relay's player ids as battle player ids; its level ends in frame 4.
+    testing::RelayBattle battle(client, store, 4);
+    battle.param.m_playerCreateParam[0].roleId = kRole;
+    battle.param.AddPlayerCreateParam(battle.param.m_playerCreateParam[0]);
+    battle.param.m_playerCreateParam[1].roleId = kRole + 1;
+    ASSERT_TRUE(battle.Start());
+    BattleRelayInput& input = battle.input;
+    BattlePlayer& me = *battle.context->playerMgr->GetPlayerByIdx(0);
 
     // A local pick goes out with the next flush and comes back in server frame 1.
     input.SendSelectHeroCmd(me, 1001);
@@ -114,10 +105,15 @@ TEST_F(RelayLoopbackTest, LoginReadyAndFramesRunInTheBattle) {
     for (int i = 0; i < 8; ++i) {
         clock.now += 1.0f / 30;
         ++clock.frame;
-        step.UpdateStep();
+        battle.HostFrame(clock.now);
     }
-    EXPECT_EQ(step.CurrFrameId(), 4u);
-    EXPECT_THAT(battle.calls, ElementsAre("r424242 select 1002"));
+    EXPECT_EQ(battle.step.CurrFrameId(), 4u);
+    const InputCmdFrameData* first = battle.RecordedFrame(1, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->m_listCmd.size(), 1u);
+    ASSERT_TRUE(first->m_listCmd[0]->Data.SelectHero);
+    EXPECT_EQ(first->m_listCmd[0]->Data.SelectHero->HeroId, 1002u);
+    EXPECT_EQ(battle.RecordedFrame(2, 1), nullptr);
 
     // Received frames are acknowledged with the last one held in order.
     clock.now += 0.05f;
@@ -129,7 +125,7 @@ TEST_F(RelayLoopbackTest, LoginReadyAndFramesRunInTheBattle) {
               2u);
 
     // After the battle the client leaves the room.
-    battle.finished = true;
+    ASSERT_TRUE(battle.battle->HasBattleProcessFinish());
     input.LateUpdate();
     ASSERT_TRUE(PumpUntil([this] { return server.CountReceived(netMacros::CS_CMD_RELAY_CLOSE_REQ) == 1; }));
     EXPECT_EQ(server.LastReceived(netMacros::CS_CMD_RELAY_CLOSE_REQ)->Body.RelayCloseReq()->Reason, 1);

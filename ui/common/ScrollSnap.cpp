@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/GameTime.h"
 #include "core/util/WukMath.h"
 #include "engine/ui/Layout.h"
 
@@ -145,9 +144,8 @@ void UICenterOnChild::Update() {
         Engine::Vector3 c = GetCenter(View());
         Engine::Vector2 pos = m_content->anchoredPosition();
         Engine::Vector2 target{pos.x - (d.x - c.x), pos.y - (d.y - c.y)};
-        float dt = GameTime::deltaTime;
-        float x = WukMath::SmoothDamp(pos.x, target.x, m_velocity.x, m_Elasticity, dt);
-        float y = WukMath::SmoothDamp(pos.y, target.y, m_velocity.y, m_Elasticity, dt);
+        float x = WukMath::SmoothDamp(pos.x, target.x, m_velocity.x, m_Elasticity);
+        float y = WukMath::SmoothDamp(pos.y, target.y, m_velocity.y, m_Elasticity);
         m_content->SetAnchoredPosition({x, y});
         float speed = std::sqrt(m_velocity.x * m_velocity.x + m_velocity.y * m_velocity.y);
         if (speed >= 1) return;
