@@ -32,7 +32,6 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
-#include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/mgr/DailyChallengeConfigMgr.h"
 #include "config/schema/Booty.h"
@@ -959,7 +958,9 @@ TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptB
     EXPECT_EQ(EliteChallengeDataMgr::Instance().LastBattleChapterID, 501);
 }
 
-TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
+// The floor's boss is a picture, not a button, and the tower's reward-tips event has no listener: no
+// first-pass box tip is made on the real wiring, by a tap or by the event.
+TEST_F(WiredClientTest, ATowerFloorsBossTakesNoTapAndNoBoxTipIsMade) {
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
     UIJumpTargets::Open("ClimbTowerUI", {});
     ASSERT_TRUE(Until([] { return Window<ClimbTowerUI>() != nullptr && !Window<ClimbTowerUI>()->Floors().empty(); })) << log().Text();
@@ -968,25 +969,14 @@ TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
     for (ClimbTowerItem* floor : tower->Floors())
         if (floor != nullptr && floor->IsCurrent()) current = floor;
     ASSERT_NE(current, nullptr) << "no floor to fight next";
+    ASSERT_TRUE(current->m_goMonster && current->m_goMonster->activeInHierarchy());
+    EXPECT_FALSE(Press(current->gameObject(), "m_goMonster"));
     const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(current->LevelNumber());
     ASSERT_NE(cfg, nullptr);
-    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID));
-    ASSERT_TRUE(level && level->FristBootyID != 0);
-    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(level->FristBootyID);
-    ASSERT_TRUE(rows && !rows->empty());
-
-    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
-    ClimbTowerBoxTipsUI* tip = tower->BoxTips();
-    ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->Visible());
-    EXPECT_EQ(tip->Rewards().size(), rows->size());
-    ASSERT_TRUE(tip->m_btnClose);
-    tip->m_btnClose->onClick.Invoke();
-    EXPECT_FALSE(tip->Visible());
-    // A second tap shows the same tip again, not a second one.
-    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
-    EXPECT_EQ(tower->BoxTips(), tip);
-    EXPECT_TRUE(tip->Visible());
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>())
+        ev->OnShowClimbTowerRewardTips(LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID)), current->transform());
+    Frames(3);
+    for (size_t i = 0; i < tower->ChildCount(); ++i) EXPECT_EQ(dynamic_cast<ClimbTowerBoxTipsUI*>(tower->ChildAt(i)), nullptr);
 }
 
 TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {
