@@ -15,6 +15,7 @@
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -44,6 +45,7 @@
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
@@ -361,6 +363,10 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     ASSERT_EQ(overview->Booties().size(), 3u);
     EliteChallengeBootyItem* first = overview->Booties()[0];
     EXPECT_EQ(first->Config()->CumuStar, 1);
+    // The reward icon is a whole icon from the strip item's template.
+    ASSERT_NE(first->RewardIcon(), nullptr);
+    EXPECT_NE(first->RewardIcon()->m_imgQuality, nullptr);
+    EXPECT_NE(first->RewardIcon()->m_imgIcon, nullptr);
     ASSERT_TRUE(first->CanGet());
     EXPECT_FALSE(overview->Booties()[1]->CanGet());
     // Only a reward that can be taken catches the touch.
@@ -426,6 +432,13 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     EXPECT_TRUE(HasText(window, "推荐战力")) << AllTexts(window);
     ResLevelItem* item = window->Items()[0];
     EXPECT_TRUE(item->IsUnlock);
+    // The first-pass rewards are whole icons made from the chapter row's template.
+    ASSERT_FALSE(item->Rewards().empty());
+    for (RewardItemEx* reward : item->Rewards()) {
+        ASSERT_NE(reward, nullptr);
+        EXPECT_NE(reward->m_imgQuality, nullptr);
+        EXPECT_NE(reward->m_imgFirstFlag, nullptr);
+    }
     EXPECT_FALSE(window->Items()[1]->IsUnlock) << "30201 waits for 30101";
     dialogs.clear();
     item->m_btnChallenge->onClick.Invoke();
@@ -492,9 +505,22 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0]->m_showOnceTag, "ResLevelBuyTime");
     EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
-    // The second tab shows its own chapter and is remembered for the way back from a battle.
+    // The second tab shows its own chapter and is remembered for the way back from a battle; its prize
+    // dot is a new icon, bound to that challenge's prize node.
+    const RedNoteIcon* prizeBefore = window->RedPrizeIcon();
     window->Tabs()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(window->Page(), 1);
+    ASSERT_NE(window->RedPrizeIcon(), nullptr);
+    EXPECT_NE(window->RedPrizeIcon(), prizeBefore);
+    EXPECT_EQ(window->RedPrizeIcon()->transform()->parent(), window->m_goCanGainPrizeRed.get());
+    {
+        auto root = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedResLevel);
+        ASSERT_NE(root, nullptr);
+        const auto* page = window->Tabs()[1]->m_cfg;
+        ASSERT_NE(page, nullptr);
+        auto challenge = root->GetDynamicChild(static_cast<uint64_t>(page->ChallengeID), "RedNoteDynamicItem");
+        EXPECT_EQ(window->RedPrizeIcon()->BoundItem(), challenge->GetDynamicChild(ResLevelDataMgr::kNodePrize, "RedNoteDynamicItem").get());
+    }
     EXPECT_EQ(res.EnterResLevelPage, 1);
     ASSERT_EQ(window->Items().size(), 2u);
     EXPECT_TRUE(window->Items()[0]->IsUnlock) << "31101 has no condition";
