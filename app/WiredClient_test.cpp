@@ -94,6 +94,7 @@
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
+#include "features/stages/StagesHooks.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -977,6 +978,34 @@ TEST_F(WiredClientTest, ATowerFloorsBossTakesNoTapAndNoBoxTipIsMade) {
         ev->OnShowClimbTowerRewardTips(LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID)), current->transform());
     Frames(3);
     for (size_t i = 0; i < tower->ChildCount(); ++i) EXPECT_EQ(dynamic_cast<ClimbTowerBoxTipsUI*>(tower->ChildAt(i)), nullptr);
+}
+
+// A friend standing on a tower floor is a player head of its own under the floor's heads node, showing
+// the friend's look; a tap on it runs the floor's action.
+TEST_F(WiredClientTest, ATowerFriendsHeadIsAPlayerHeadThatTakesATap) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UIJumpTargets::Open("ClimbTowerUI", {});
+    ASSERT_TRUE(Until([] { return Window<ClimbTowerUI>() != nullptr && !Window<ClimbTowerUI>()->Floors().empty(); })) << log().Text();
+    ClimbTowerItem* floor = Window<ClimbTowerUI>()->Floors()[0];
+    ASSERT_TRUE(floor && floor->m_tfFriendHead);
+    ASSERT_TRUE(StagesHooks::AddFriendHead);
+    ClimbTowerFriend f;
+    f.head = PlayerHeadItem::HeadId;
+    f.headFrame = PlayerHeadItem::HeadFrame;
+    int tapped = 0;
+    UIWindowWidget* made = StagesHooks::AddFriendHead(*floor, floor->m_tfFriendHead.get(), f, [&tapped] { ++tapped; });
+    UIWindowWidget* second = StagesHooks::AddFriendHead(*floor, floor->m_tfFriendHead.get(), f, [&tapped] { tapped += 10; });
+    auto* head = dynamic_cast<PlayerHeadItem*>(made);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, made) << "each friend gets a head of its own";
+    EXPECT_EQ(head->transform()->parent(), floor->m_tfFriendHead.get());
+    EXPECT_FALSE(head->IconSprite().empty());
+    ASSERT_TRUE(head->m_btnClickIcon);
+    head->m_btnClickIcon->onClick.Invoke();
+    EXPECT_EQ(tapped, 1);
+    made->Destroy();
+    second->Destroy();
 }
 
 TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {

@@ -96,9 +96,6 @@ void ClimbTowerItem::ScriptGenerator() {
     m_goFinish = WidgetUtil::ObjectAt(*this, "m_goFinish");
     m_goReachFriend = WidgetUtil::ObjectAt(*this, "m_goReachFriend");
     m_tfFriendHead = FindChild("m_goReachFriend/m_tfFriendHead");
-    for (int i = 0; m_tfFriendHead && i < m_tfFriendHead->childCount(); ++i)
-        if (auto* button = m_tfFriendHead->GetChild(i)->sceneObject()->GetComponent<Engine::Button>())
-            button->onClick.AddListener([this] { OnClickFriendHead(); });
     m_goCantChallenge = WidgetUtil::ObjectAt(*this, "m_goCantChallenge");
     m_textTips = FindChildComponent<Engine::Text>("m_goCantChallenge/m_textTips");
 }
@@ -157,25 +154,24 @@ void ClimbTowerItem::SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg) {
     UICommonCfg::SetSprite(m_monsterBg.get(), pressing ? "jxyt_boss_bg_lv" : face ? "jxyt_boss_bg" : "jxyt_boss_bg_huang");
 }
 
-// The friends whose best unlocked floor is this one stand on it, at most one per head slot; without
+// The friends whose best unlocked floor is this one stand on it, four at most, one head each; without
 // any the boss shows. A tap on a head lists them all.
 void ClimbTowerItem::UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg) {
     std::vector<ClimbTowerFriend> reach;
-    const size_t slots = m_tfFriendHead ? static_cast<size_t>(m_tfFriendHead->childCount()) : 0;
-    if (StagesHooks::ClimbTowerFriends && ProfileHooks::showContactHead)
+    if (StagesHooks::ClimbTowerFriends)
         for (ClimbTowerFriend& f : StagesHooks::ClimbTowerFriends())
-            if (f.bestLevelId == static_cast<int32_t>(cfg.LevelID) && reach.size() < std::min(slots, kMaxReachFriends)) reach.push_back(std::move(f));
+            if (f.bestLevelId == static_cast<int32_t>(cfg.LevelID) && reach.size() < kMaxReachFriends) reach.push_back(std::move(f));
+    RemoveUnuseItem<UIWindowWidget>(&m_headItemLst, 0);
     WidgetUtil::SetActive(m_goMonster.get(), reach.empty());
     WidgetUtil::SetActive(m_goReachFriend.get(), !reach.empty());
     m_reachLevelId = static_cast<int32_t>(cfg.LevelID);
     if (reach.empty()) return SetMonsterInfo(cfg);
-    for (size_t i = 0; i < slots; ++i) {
-        Engine::Transform* slot = m_tfFriendHead->GetChild(static_cast<int>(i));
-        WidgetUtil::SetActive(slot, i < reach.size());
-        if (i >= reach.size()) continue;
-        const ClimbTowerFriend& f = reach[i];
-        ProfileHooks::showContactHead(*this, slot, {f.head, f.headSex, f.headFrame, f.headUrl, f.bodyType});
-        if (slot->childCount() > 0) slot->GetChild(0)->SetLocalScale({kFriendHeadScale, kFriendHeadScale, kFriendHeadScale});
+    if (!StagesHooks::AddFriendHead || !m_tfFriendHead) return;
+    for (const ClimbTowerFriend& f : reach) {
+        UIWindowWidget* head = StagesHooks::AddFriendHead(*this, m_tfFriendHead.get(), f, [this] { OnClickFriendHead(); });
+        if (head == nullptr) continue;
+        if (head->transform()) head->transform()->SetLocalScale({kFriendHeadScale, kFriendHeadScale, kFriendHeadScale});
+        m_headItemLst.push_back(head);
     }
 }
 

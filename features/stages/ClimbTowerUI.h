@@ -47,6 +47,7 @@ public:
     int32_t LevelNumber() const { return m_curLvlNumber; }
     bool IsCurrent() const { return m_current; }
     int32_t OpenTime() const { return m_openTime; }
+    const std::vector<UIWindowWidget*>& Heads() const { return m_headItemLst; }
 
     Engine::Ref<Engine::SceneObject> m_goTitle, m_goMonster, m_goFinish, m_goReachFriend, m_goCantChallenge;
     Engine::Ref<Engine::Text> m_textTitle, m_textCurTitle, m_textTips;
@@ -56,6 +57,7 @@ public:
 private:
     int32_t m_curLvlNumber = 0;
     int32_t m_reachLevelId = 0;
+    std::vector<UIWindowWidget*> m_headItemLst;
     int32_t m_openTime = 0;
     float m_intervalTime = 10;
     bool m_current = false;

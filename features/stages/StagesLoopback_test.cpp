@@ -184,21 +184,35 @@ TEST_F(StagesLoopbackTest, TheTowerColumnShowsFloorNumbersAndTheRewardsStandApar
 }
 
 TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
-    // Two friends whose best floor is the second, one on the third; the heads are plain objects here.
+    // Five friends whose best floor is the second, one on the third; a reward icon stands in for a head.
     StagesHooks::ClimbTowerFriends = [] {
         auto one = [](uint64_t id, const char* name, int32_t best) {
             ClimbTowerFriend f;
             f.roleId = id;
             f.roleName = name;
             f.bestLevelId = best;
+            f.head = static_cast<uint32_t>(id);
             return f;
         };
-        return std::vector<ClimbTowerFriend>{one(1, "Ann", 40201), one(2, "Bo", 40301), one(3, "Cy", 40201)};
+        return std::vector<ClimbTowerFriend>{one(1, "Ann", 40201), one(2, "Bo", 40301), one(3, "Cy", 40201), one(4, "Di", 40201),
+                                             one(5, "Ed", 40201), one(6, "Fay", 40201)};
     };
-    int heads = 0;
-    ProfileHooks::showContactHead = [&heads](UIWindowBase&, Engine::Transform* parent, const ContactHead&) {
-        if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
-        ++heads;
+    struct Made {
+        Engine::Transform* parent;
+        uint32_t look;
+        std::function<void()> tap;
+    };
+    std::vector<Made> made;
+    StagesHooks::AddFriendHead = [&made](UIWindowBase& owner, Engine::Transform* parent, const ClimbTowerFriend& f,
+                                         std::function<void()> onClick) -> UIWindowWidget* {
+        made.push_back({parent, f.head, std::move(onClick)});
+        return owner.CreateWidgetByType<RewardItem>(parent);
+    };
+    auto looksUnder = [&made](Engine::Transform* parent) {
+        std::vector<uint32_t> out;
+        for (const Made& m : made)
+            if (m.parent == parent) out.push_back(m.look);
+        return out;
     };
     ClimbTowerUI* window = Open<ClimbTowerUI>();
     ASSERT_NE(window, nullptr);
@@ -213,24 +227,37 @@ TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
     EXPECT_TRUE(WidgetUtil::Shown(second->m_goReachFriend.get()));
     EXPECT_FALSE(WidgetUtil::Shown(second->m_goMonster.get()));
     ASSERT_NE(second->m_tfFriendHead, nullptr);
-    int shownHeads = 0;
-    for (int i = 0; i < second->m_tfFriendHead->childCount(); ++i) shownHeads += WidgetUtil::Shown(second->m_tfFriendHead->GetChild(i)) ? 1 : 0;
-    EXPECT_EQ(shownHeads, 2);
-    EXPECT_GE(heads, 2);
+    // Four heads at most, one per friend in list order, each right under the heads' node at 0.67.
+    EXPECT_EQ(looksUnder(second->m_tfFriendHead.get()), (std::vector<uint32_t>{1, 3, 4, 5}));
+    ASSERT_EQ(second->Heads().size(), 4u);
+    EXPECT_EQ(second->m_tfFriendHead->childCount(), 4);
+    for (UIWindowWidget* head : second->Heads()) {
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->transform()->parent(), second->m_tfFriendHead.get());
+        EXPECT_FLOAT_EQ(head->transform()->localScale().x, ClimbTowerItem::kFriendHeadScale);
+    }
+    // A redraw makes the heads anew rather than adding to them.
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->RefreshClimbTowerUI();
+    EXPECT_EQ(second->Heads().size(), 4u);
+    EXPECT_TRUE(Until([second] { return second->m_tfFriendHead->childCount() == 4; }, 10)) << second->m_tfFriendHead->childCount();
     // The current floor is fought, not stood on.
     EXPECT_FALSE(WidgetUtil::Shown(current->m_goReachFriend.get()));
 
-    second->OnClickFriendHead();
+    std::function<void()> tap;
+    for (const Made& m : made)
+        if (m.parent == second->m_tfFriendHead.get()) tap = m.tap;
+    ASSERT_TRUE(tap);
+    tap();
     ASSERT_TRUE(Until([] {
         auto* w = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
         return w != nullptr && w->IsCreated() && !w->Friends().empty();
     }, 200));
     ClimbTowerFriendLstUI* list = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
-    ASSERT_EQ(list->Friends().size(), 2u);
+    ASSERT_EQ(list->Friends().size(), 5u);
     EXPECT_EQ(list->Friends()[0].roleName, "Ann");
     EXPECT_EQ(list->Friends()[1].roleName, "Cy");
     StagesHooks::ClimbTowerFriends = nullptr;
-    ProfileHooks::showContactHead = nullptr;
+    StagesHooks::AddFriendHead = nullptr;
 }
 
 TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChangesNothing) {
