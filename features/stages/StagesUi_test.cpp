@@ -71,6 +71,8 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/RoleProfile.h"
+#include "session/player/PrivilegeDataMgr.h"
 
 namespace KyvGame::BattleTest {
 namespace {
@@ -665,6 +667,21 @@ TEST_F(StagesUiTest, TheDailyWindowFollowsTheScoreTheAttemptsAndTheDifficulty) {
     tips.clear();
     w->m_btnSaoDang->onClick.Invoke();
     EXPECT_TRUE(tips.empty());
+    // With the privilege but no sweep left, the tip tells so.
+    {
+        auto privileges = std::make_unique<net::CSPkg>();
+        privileges->create(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+        net::CSNotifyPrivilegeData& n = *privileges->Body->NotifyPrivilegeData();
+        n.PrivilegeCnt = 1;
+        n.PrivilegeList[0].PrivilegeType = DailyChallengeUI::kPrivilegeSweep;
+        n.PrivilegeList[0].Val = 1;
+        PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, privileges.get());
+    }
+    daily.SaoDangCount = 0;
+    tips.clear();
+    w->m_btnSaoDang->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{texts.GetText(DailyChallengeUI::kTextNoSweeps)});
+    PrivilegeDataMgr::Instance().ClearData();
 
     // The highest difficulty: no row above, tip 21042665.
     daily.LevelID = 60201;
