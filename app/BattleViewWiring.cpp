@@ -17,7 +17,7 @@ namespace KyvGame {
 
 void BattleViewWiring::Install() {
     BattleViewHooks::CreateHeroHead = [](UIWindowBase& host, Engine::Transform* parent, const BattleHeroHeadParam& p) -> UIWindowWidget* {
-        HeroItem* item = host.CreateWidgetByType<HeroItem>(parent, true);
+        HeroItem* item = p.tmpl ? host.CreateWidgetByTemplate<HeroItem>(p.tmpl, parent, true) : host.CreateWidgetByType<HeroItem>(parent, true);
         if (item == nullptr) return nullptr;
         item->RefreshData(p.heroId, false, false, false, false, p.skinId);
         if (p.star >= 0) item->RefreshStar(p.star);

@@ -18,6 +18,7 @@
 #include "features/profile/officialrank/OfficerUI.h"
 #include "features/profile/talent/TalentDataMgr.h"
 #include "features/profile/talent/TalentPage.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/social/friends/FriendMgr.h"
 #include "features/stages/StagesHooks.h"
@@ -133,6 +134,14 @@ void FillOfficerHooks() {
                            c->HeadFrame, c->HeadURL, c->BodyType});
         }
         return out;
+    };
+    StagesHooks::AddFriendHead = [](UIWindowBase& owner, Engine::Transform* parent, const ClimbTowerFriend& f,
+                                    std::function<void()> onClick) -> UIWindowWidget* {
+        PlayerHeadItem* head = owner.CreateWidgetByType<PlayerHeadItem>(parent);
+        if (head == nullptr) return nullptr;
+        head->SetContactValue(f.head, f.headSex, f.headFrame, f.headUrl, f.bodyType);
+        head->BinkAction(std::move(onClick));
+        return head;
     };
 }
 

@@ -32,7 +32,6 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
-#include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/mgr/DailyChallengeConfigMgr.h"
 #include "config/schema/Booty.h"
@@ -96,6 +95,7 @@
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
+#include "features/stages/StagesHooks.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -981,7 +981,9 @@ TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptB
     EXPECT_EQ(EliteChallengeDataMgr::Instance().LastBattleChapterID, 501);
 }
 
-TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
+// The floor's boss is a picture, not a button, and the tower's reward-tips event has no listener: no
+// first-pass box tip is made on the real wiring, by a tap or by the event.
+TEST_F(WiredClientTest, ATowerFloorsBossTakesNoTapAndNoBoxTipIsMade) {
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
     UIJumpTargets::Open("ClimbTowerUI", {});
     ASSERT_TRUE(Until([] { return Window<ClimbTowerUI>() != nullptr && !Window<ClimbTowerUI>()->Floors().empty(); })) << log().Text();
@@ -990,25 +992,42 @@ TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
     for (ClimbTowerItem* floor : tower->Floors())
         if (floor != nullptr && floor->IsCurrent()) current = floor;
     ASSERT_NE(current, nullptr) << "no floor to fight next";
+    ASSERT_TRUE(current->m_goMonster && current->m_goMonster->activeInHierarchy());
+    EXPECT_FALSE(Press(current->gameObject(), "m_goMonster"));
     const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(current->LevelNumber());
     ASSERT_NE(cfg, nullptr);
-    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID));
-    ASSERT_TRUE(level && level->FristBootyID != 0);
-    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(level->FristBootyID);
-    ASSERT_TRUE(rows && !rows->empty());
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>())
+        ev->OnShowClimbTowerRewardTips(LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID)), current->transform());
+    Frames(3);
+    for (size_t i = 0; i < tower->ChildCount(); ++i) EXPECT_EQ(dynamic_cast<ClimbTowerBoxTipsUI*>(tower->ChildAt(i)), nullptr);
+}
 
-    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
-    ClimbTowerBoxTipsUI* tip = tower->BoxTips();
-    ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->Visible());
-    EXPECT_EQ(tip->Rewards().size(), rows->size());
-    ASSERT_TRUE(tip->m_btnClose);
-    tip->m_btnClose->onClick.Invoke();
-    EXPECT_FALSE(tip->Visible());
-    // A second tap shows the same tip again, not a second one.
-    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
-    EXPECT_EQ(tower->BoxTips(), tip);
-    EXPECT_TRUE(tip->Visible());
+// A friend standing on a tower floor is a player head of its own under the floor's heads node, showing
+// the friend's look; a tap on it runs the floor's action.
+TEST_F(WiredClientTest, ATowerFriendsHeadIsAPlayerHeadThatTakesATap) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UIJumpTargets::Open("ClimbTowerUI", {});
+    ASSERT_TRUE(Until([] { return Window<ClimbTowerUI>() != nullptr && !Window<ClimbTowerUI>()->Floors().empty(); })) << log().Text();
+    ClimbTowerItem* floor = Window<ClimbTowerUI>()->Floors()[0];
+    ASSERT_TRUE(floor && floor->m_tfFriendHead);
+    ASSERT_TRUE(StagesHooks::AddFriendHead);
+    ClimbTowerFriend f;
+    f.head = PlayerHeadItem::HeadId;
+    f.headFrame = PlayerHeadItem::HeadFrame;
+    int tapped = 0;
+    UIWindowWidget* made = StagesHooks::AddFriendHead(*floor, floor->m_tfFriendHead.get(), f, [&tapped] { ++tapped; });
+    UIWindowWidget* second = StagesHooks::AddFriendHead(*floor, floor->m_tfFriendHead.get(), f, [&tapped] { tapped += 10; });
+    auto* head = dynamic_cast<PlayerHeadItem*>(made);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, made) << "each friend gets a head of its own";
+    EXPECT_EQ(head->transform()->parent(), floor->m_tfFriendHead.get());
+    EXPECT_FALSE(head->IconSprite().empty());
+    ASSERT_TRUE(head->m_btnClickIcon);
+    head->m_btnClickIcon->onClick.Invoke();
+    EXPECT_EQ(tapped, 1);
+    made->Destroy();
+    second->Destroy();
 }
 
 TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Engine {
+class SceneObject;
 class Transform;
 }
 
@@ -28,6 +29,8 @@ struct BattleHeroHeadParam {
     uint32_t skinId = 0;
     // Hides the icon's special-state badge.
     bool hideSpState = false;
+    // The row's hero icon template the icon is made from; none: the icon's own.
+    Engine::SceneObject* tmpl = nullptr;
 };
 
 // The skin the player's hero wears and its pictures.

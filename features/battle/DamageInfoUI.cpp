@@ -40,6 +40,7 @@ void DamageHeroItem::Init(const HeroDamage& hero, int64_t total) {
         BattleHeroHeadParam param;
         param.heroId = m_heroId;
         param.hideSpState = true;
+        param.tmpl = m_itemHero;
         // The stars of the hero still fighting; a hero that left the battle shows its config's.
         for (BattleCore::HeroEntity* entity : BattleHeroEntities())
             if (entity && entity->ActorConfigId() == m_heroId) param.star = static_cast<int32_t>(entity->HeroStar);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SceneObject.h"
 #include "features/battle/BattleScreensTestUtil.h"
+#include "features/battle/BattleViewHooks.h"
 #include "features/battle/DamageInfoUI.h"
 #include "protocol/schema/ChapterFlow.h"
 
@@ -29,8 +31,24 @@ TEST_F(DamageInfoTest, RowsFollowTheDamageAndShowTheirShare) {
     Frame();
     DamageInfoUI* window = Window<DamageInfoUI>();
     ASSERT_NE(window, nullptr);
+    // Each row's hero icon is made from the row's own icon template, with its special state hidden.
+    std::vector<BattleHeroHeadParam> heads;
+    BattleViewHooks::CreateHeroHead = [&heads](UIWindowBase&, Engine::Transform*, const BattleHeroHeadParam& p) -> UIWindowWidget* {
+        heads.push_back(p);
+        return nullptr;
+    };
     window->Init(fin, false, Engine::Vector3{});
+    BattleViewHooks::CreateHeroHead = nullptr;
     ASSERT_EQ(window->Rows().size(), 3u);
+    ASSERT_EQ(heads.size(), 3u);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        ASSERT_NE(window->Rows()[i]->m_itemHero, nullptr);
+        EXPECT_EQ(heads[i].tmpl, window->Rows()[i]->m_itemHero) << i;
+        EXPECT_FALSE(window->Rows()[i]->m_itemHero->activeSelf());
+        EXPECT_GT(window->Rows()[i]->m_itemHero->transform()->childCount(), 0) << "the template holds a whole hero icon";
+        EXPECT_TRUE(heads[i].hideSpState);
+    }
+    EXPECT_EQ(heads[0].heroId, 10u);
     std::vector<uint32_t> ids;
     std::vector<std::string> shares;
     for (const DamageHeroItem* row : window->Rows()) {

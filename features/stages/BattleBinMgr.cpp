@@ -130,10 +130,28 @@ std::string BattleBinMgr::LogFileName(const std::string& binName) {
 void BattleBinMgr::DownLoadBinFile(int index) {
     if (index < 0 || static_cast<size_t>(index) >= m_downloadUrlList.size()) return;
     m_selectIndex = index;
-    const std::string url = m_downloadUrlList[static_cast<size_t>(index)];
+    m_downloadRoutine = RoutineMgr::Instance().StartGlobalRoutine(kDownloadRoutine, DownloadBin(m_downloadUrlList[static_cast<size_t>(index)]));
+}
+
+Engine::Routine BattleBinMgr::DownloadBin(std::string url) {
     DLogger::Warning("download url is {0}", url);
-    WukGame::DHttpRequest::Request(url, [this, url](int32_t result, const std::optional<std::string>& bytes) { OnDownloaded(url, result, bytes); }, 0,
-                                   false);
+    // Without an HTTP service no answer ever comes.
+    if (WukGame::DHttpRequest::GetImp() == nullptr) co_return;
+    struct Answer {
+        bool done = false;
+        int32_t result = 0;
+        std::optional<std::string> bytes;
+    };
+    auto answer = std::make_shared<Answer>();
+    WukGame::DHttpRequest::Request(url, [answer](int32_t result, const std::optional<std::string>& bytes) {
+        answer->result = result;
+        answer->bytes = bytes;
+        answer->done = true;
+    }, 0, false);
+    // The wait holds a plain pointer: the answer lives in this routine's frame.
+    const Answer* seen = answer.get();
+    co_await Engine::WaitUntil{[seen] { return seen->done; }};
+    OnDownloaded(url, answer->result, answer->bytes);
 }
 
 void BattleBinMgr::OnDownloaded(const std::string& url, int32_t result, const std::optional<std::string>& bytes) {

@@ -13,6 +13,8 @@
 #include "core/app/BLogger.h"
 #include "core/app/DLogger.h"
 #include "core/app/ILogicSys.h"
+#include "core/app/RoutineMgr.h"
+#include "engine/Routine.h"
 
 namespace KyvGame {
 
@@ -72,6 +74,7 @@ public:
     static constexpr std::string_view kDefaultHost = "http://127.0.0.1:8090";
     static constexpr int32_t kTextConfirm = 20010001;
     static constexpr int32_t kTextCancel = 20010002;
+    static constexpr std::string_view kDownloadRoutine = "DownloadBin";
 
     BattleBinMgr();
 
@@ -94,15 +97,19 @@ public:
     const std::vector<std::string>& DownloadUrlList() const { return m_downloadUrlList; }
     const std::string& DownloadPath() const { return m_downloadPath; }
     int SelectIndex() const { return m_selectIndex; }
+    // The last download's routine, on the routine manager's default host.
+    const GameRoutine& DownloadRoutine() const { return m_downloadRoutine; }
     std::string Host() const;
 
 private:
+    Engine::Routine DownloadBin(std::string url);
     void OnDownloaded(const std::string& url, int32_t result, const std::optional<std::string>& bytes);
 
     std::string m_battleBinUrl;
     std::string m_downloadPath;
     std::vector<std::string> m_downloadUrlList;
     int m_selectIndex = -1;
+    GameRoutine m_downloadRoutine;
 };
 
 }  // namespace KyvGame

@@ -17,6 +17,7 @@
 #include "battle_client/session/RelayBattleMgr.h"
 #include "config/ConfigTextTable.h"
 #include "core/app/LogHandlers.h"
+#include "core/app/RoutineMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -110,6 +111,10 @@ TEST_F(BattleCheckToolTest, AFlaggedFileIsDownloadedReplayedIntoALogAndTheLogUpl
     ASSERT_TRUE(PumpHttp([&] { return !tool.DownloadUrlList().empty(); }));
     EXPECT_EQ(tool.DownloadUrlList(), std::vector<std::string>{service.BaseUrl() + "/files/12_345_21-05-01_10_00_00.bin"});
     tool.DownLoadBinFile(0);
+    // The download waits for its answer in a routine of the routine manager's default host.
+    EXPECT_EQ(tool.DownloadRoutine().m_name, "DownloadBin");
+    EXPECT_EQ(tool.DownloadRoutine().m_bindBehaviour.get(), RoutineMgr::Instance().GetDefaultBehaviour(nullptr));
+    EXPECT_TRUE(dialogs.empty());
     ASSERT_TRUE(PumpHttp([&] { return !dialogs.empty(); }));
     const std::string local = tool.DownloadPath() + "12_345_21-05-01_10_00_00.bin";
     EXPECT_EQ(FileText(local), "not a record");

@@ -28,6 +28,7 @@ std::vector<std::string> StagesHooks::DefaultHookNames() {
     if (!GetChapterBox) names.emplace_back("StagesHooks::GetChapterBox");
     if (!WorldBossHighestDamage) names.emplace_back("StagesHooks::WorldBossHighestDamage");
     if (!ClimbTowerFriends) names.emplace_back("StagesHooks::ClimbTowerFriends");
+    if (!AddFriendHead) names.emplace_back("StagesHooks::AddFriendHead");
     if (!ShowOfficerTitle) names.emplace_back("StagesHooks::ShowOfficerTitle");
     if (!OpenBattlePassPage) names.emplace_back("StagesHooks::OpenBattlePassPage");
     return names;

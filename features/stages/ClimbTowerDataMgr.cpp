@@ -79,7 +79,6 @@ void ClimbTowerDataMgr::OnRoleLogout() {
     YesterdayLevelID = 0;
     IsAwardToday = false;
     m_climbTowerData.reset();
-    m_dayKnown = false;
 }
 
 void ClimbTowerDataMgr::UpdateClimbTowerData(const net::CSNotifyClimbTowerData* data) {
@@ -113,8 +112,7 @@ void ClimbTowerDataMgr::CalcCurDay() {
     const uint32_t openTime = DataCenterSys::Instance().SvrOpenTime;
     const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
     const auto day = static_cast<uint32_t>(std::max(0, TimeUtil::CalcOpenDays(openTime, now, r)));
-    if (m_dayKnown && day == CurDay) return;
-    m_dayKnown = true;
+    if (day == CurDay) return;
     CurDay = day;
     MaxOpenLvlNumber = ClimbTowerCfgMgr::Instance().GetMaxOpenLevelNumber(CurDay);
 }
@@ -199,30 +197,37 @@ void ClimbTowerNetMgr::NotifyPlayerClimbTowerData(CSMsgResult result, const net:
 void ClimbTowerNetMgr::ClimbTowerAwardDailyBootyReq() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CLIMB_TOWER_AWARD_DAILY_BOOTY_REQ);
     if (!pkg) return;
-    ShopNet::Send(*pkg, netMacros::CS_CLIMB_TOWER_AWARD_DAILY_BOOTY_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        const bool shown = TowerAnswerShown(result, res, "CSClimbTowerAwardDailyBootyRes", [](net::CSPkgBody& b) { return b.ClimbTowerAwardDailyBootyRes(); });
-        if (!shown) return;
-        if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnGetClimbTowerDailyAward();
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CLIMB_TOWER_AWARD_DAILY_BOOTY_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { ClimbTowerAwardDailyBootyRes(result, res); });
+}
+
+void ClimbTowerNetMgr::ClimbTowerAwardDailyBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (!TowerAnswerShown(result, pkg, "CSClimbTowerAwardDailyBootyRes", [](net::CSPkgBody& b) { return b.ClimbTowerAwardDailyBootyRes(); })) return;
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnGetClimbTowerDailyAward();
 }
 
 void ClimbTowerNetMgr::ClimbTowerAwardPassBootyReq(int32_t levelID) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CLIMB_TOWER_AWARD_PASS_BOOTY_REQ);
     if (!pkg) return;
     pkg->Body->ClimbTowerAwardPassBootyReq()->LevelID = levelID;
-    ShopNet::Send(*pkg, netMacros::CS_CLIMB_TOWER_AWARD_PASS_BOOTY_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        const bool shown = TowerAnswerShown(result, res, "CSClimbTowerAwardPassBootyRes", [](net::CSPkgBody& b) { return b.ClimbTowerAwardPassBootyRes(); });
-        if (!shown) return;
-        if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnGetClimbTowerPassAward();
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CLIMB_TOWER_AWARD_PASS_BOOTY_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { ClimbTowerAwardPassBootyRes(result, res); });
+}
+
+void ClimbTowerNetMgr::ClimbTowerAwardPassBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (!TowerAnswerShown(result, pkg, "CSClimbTowerAwardPassBootyRes", [](net::CSPkgBody& b) { return b.ClimbTowerAwardPassBootyRes(); })) return;
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnGetClimbTowerPassAward();
 }
 
 void ClimbTowerNetMgr::ClimbTowerDirectPassReq() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CLIMB_TOWER_DIRECT_PASS_REQ);
     if (!pkg) return;
-    ShopNet::Send(*pkg, netMacros::CS_CLIMB_TOWER_DIRECT_PASS_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        TowerAnswerShown(result, res, "CSClimbTowerDirectPassRes", [](net::CSPkgBody& b) { return b.ClimbTowerDirectPassRes(); });
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CLIMB_TOWER_DIRECT_PASS_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { ClimbTowerDirectPassRes(result, res); });
+}
+
+void ClimbTowerNetMgr::ClimbTowerDirectPassRes(CSMsgResult result, const net::CSPkg* pkg) {
+    TowerAnswerShown(result, pkg, "CSClimbTowerDirectPassRes", [](net::CSPkgBody& b) { return b.ClimbTowerDirectPassRes(); });
 }
 
 }  // namespace KyvGame

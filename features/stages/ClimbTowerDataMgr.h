@@ -77,9 +77,6 @@ private:
     std::vector<int32_t> m_awardLevelIDLst;
     std::map<int32_t, int32_t> m_tmpFirstPassBoxData;
     bool m_listening = false;
-    // The day is recomputed at the first notification after each login, so another world's opening
-    // time is never reused.
-    bool m_dayKnown = false;
 };
 
 class ClimbTowerNetMgr : public DataCenterModule<ClimbTowerNetMgr>, public EventOwner {
@@ -90,6 +87,11 @@ public:
     void ClimbTowerAwardDailyBootyReq();
     void ClimbTowerAwardPassBootyReq(int32_t levelID);
     void ClimbTowerDirectPassReq();
+    // Answers 5622, 5624, 5626: the result's tip, or the reward popup; the first two then tell the
+    // reward windows.
+    void ClimbTowerAwardDailyBootyRes(CSMsgResult result, const net::CSPkg* pkg);
+    void ClimbTowerAwardPassBootyRes(CSMsgResult result, const net::CSPkg* pkg);
+    void ClimbTowerDirectPassRes(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;

@@ -41,8 +41,8 @@ void ClimbTowerTourPage::BindMemberProperty() {
     if (!m_btnGoTour) return;
     // The tour request belongs to the resource levels; with no level to tour the page only tells.
     m_btnGoTour->onClick.AddListener([this] {
-        if (m_isCanTour && m_curLevelChapter != 0) {
-            ResLevelNetMgr::Instance().ChapterSaoDangReq(m_curLevelChapter);
+        if (m_isCanTour && m_curLevelCfg != nullptr) {
+            ResLevelNetMgr::Instance().ChapterSaoDangReq(m_curLevelCfg->ChapterID);
             return;
         }
         ShopUi::ShowTipText(kTextNoTour);

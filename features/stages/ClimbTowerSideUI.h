@@ -51,7 +51,7 @@ public:
 private:
     // Nothing sets these: the tour page never holds a level to tour.
     bool m_isCanTour = false;
-    int32_t m_curLevelChapter = 0;
+    const ResDef::LevelBaseConfig* m_curLevelCfg = nullptr;
     std::vector<RewardItemEx*> m_rewardItems;
     UIEffectPtr m_redNodeEffect;
 };

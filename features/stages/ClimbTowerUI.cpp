@@ -29,7 +29,6 @@
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
 #include "features/stages/ClimbTowerFriendLstUI.h"
-#include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/StagesHooks.h"
 #include "features/stages/StagesUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -59,12 +58,13 @@ constexpr uint32_t kRankClimbTower = 206;
 
 bool TowerFuncOpenNoTip(int32_t type) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(type, false); }
 
-// The items of a booty id as reward icons (click details and quality effect on); a booty without
-// rows leaves the list as it was.
-void FillTowerRewards(UIWindowBase& owner, std::vector<RewardItemEx*>& items, int32_t bootyId, Engine::Transform* parent) {
+// The items of a booty id as reward icons made from the template (click details and quality effect
+// on); a booty without rows leaves the list as it was.
+void FillTowerRewards(UIWindowBase& owner, std::vector<RewardItemEx*>& items, int32_t bootyId, Engine::Transform* parent,
+                      Engine::SceneObject* tmpl) {
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(bootyId);
     if (!rows) return;
-    owner.AdjustIconNum<RewardItemEx>(&items, static_cast<int>(rows->size()), parent);
+    owner.AdjustIconNum<RewardItemEx>(&items, static_cast<int>(rows->size()), parent, tmpl);
     for (size_t i = 0; i < rows->size() && i < items.size(); ++i) {
         if (items[i] != nullptr) items[i]->InitItem((*rows)[i], true, true);
     }
@@ -91,17 +91,11 @@ void ClimbTowerItem::ScriptGenerator() {
     m_textTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textTitle");
     m_textCurTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textCurTitle");
     m_goMonster = WidgetUtil::ObjectAt(*this, "m_goMonster");
-    // A tap on the floor's boss shows what its first pass pays.
-    if (auto* boss = FindChildComponent<Engine::Button>("m_goMonster"))
-        boss->onClick.AddListener([this] { OnClickBoss(); });
     m_monsterBg = FindChildComponent<Engine::Image>("m_goMonster");
     m_dimgMonster = FindChildComponent<Engine::Image>("m_goMonster/m_dimgMonster");
     m_goFinish = WidgetUtil::ObjectAt(*this, "m_goFinish");
     m_goReachFriend = WidgetUtil::ObjectAt(*this, "m_goReachFriend");
     m_tfFriendHead = FindChild("m_goReachFriend/m_tfFriendHead");
-    for (int i = 0; m_tfFriendHead && i < m_tfFriendHead->childCount(); ++i)
-        if (auto* button = m_tfFriendHead->GetChild(i)->sceneObject()->GetComponent<Engine::Button>())
-            button->onClick.AddListener([this] { OnClickFriendHead(); });
     m_goCantChallenge = WidgetUtil::ObjectAt(*this, "m_goCantChallenge");
     m_textTips = FindChildComponent<Engine::Text>("m_goCantChallenge/m_textTips");
 }
@@ -152,13 +146,6 @@ void ClimbTowerItem::UpdateItem(int32_t n) {
     }
 }
 
-void ClimbTowerItem::OnClickBoss() {
-    const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(m_curLvlNumber);
-    const ResDef::LevelBaseConfig* level = cfg ? LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID)) : nullptr;
-    if (level == nullptr) return;
-    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnShowClimbTowerRewardTips(level, transform());
-}
-
 void ClimbTowerItem::SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg) {
     UICommonCfg::SetSprite(m_dimgMonster.get(), cfg.BossHead);
     bool pressing = false;
@@ -167,25 +154,24 @@ void ClimbTowerItem::SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg) {
     UICommonCfg::SetSprite(m_monsterBg.get(), pressing ? "jxyt_boss_bg_lv" : face ? "jxyt_boss_bg" : "jxyt_boss_bg_huang");
 }
 
-// The friends whose best unlocked floor is this one stand on it, at most one per head slot; without
+// The friends whose best unlocked floor is this one stand on it, four at most, one head each; without
 // any the boss shows. A tap on a head lists them all.
 void ClimbTowerItem::UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg) {
     std::vector<ClimbTowerFriend> reach;
-    const size_t slots = m_tfFriendHead ? static_cast<size_t>(m_tfFriendHead->childCount()) : 0;
-    if (StagesHooks::ClimbTowerFriends && ProfileHooks::showContactHead)
+    if (StagesHooks::ClimbTowerFriends)
         for (ClimbTowerFriend& f : StagesHooks::ClimbTowerFriends())
-            if (f.bestLevelId == static_cast<int32_t>(cfg.LevelID) && reach.size() < std::min(slots, kMaxReachFriends)) reach.push_back(std::move(f));
+            if (f.bestLevelId == static_cast<int32_t>(cfg.LevelID) && reach.size() < kMaxReachFriends) reach.push_back(std::move(f));
+    RemoveUnuseItem<UIWindowWidget>(&m_headItemLst, 0);
     WidgetUtil::SetActive(m_goMonster.get(), reach.empty());
     WidgetUtil::SetActive(m_goReachFriend.get(), !reach.empty());
     m_reachLevelId = static_cast<int32_t>(cfg.LevelID);
     if (reach.empty()) return SetMonsterInfo(cfg);
-    for (size_t i = 0; i < slots; ++i) {
-        Engine::Transform* slot = m_tfFriendHead->GetChild(static_cast<int>(i));
-        WidgetUtil::SetActive(slot, i < reach.size());
-        if (i >= reach.size()) continue;
-        const ClimbTowerFriend& f = reach[i];
-        ProfileHooks::showContactHead(*this, slot, {f.head, f.headSex, f.headFrame, f.headUrl, f.bodyType});
-        if (slot->childCount() > 0) slot->GetChild(0)->SetLocalScale({kFriendHeadScale, kFriendHeadScale, kFriendHeadScale});
+    if (!StagesHooks::AddFriendHead || !m_tfFriendHead) return;
+    for (const ClimbTowerFriend& f : reach) {
+        UIWindowWidget* head = StagesHooks::AddFriendHead(*this, m_tfFriendHead.get(), f, [this] { OnClickFriendHead(); });
+        if (head == nullptr) continue;
+        if (head->transform()) head->transform()->SetLocalScale({kFriendHeadScale, kFriendHeadScale, kFriendHeadScale});
+        m_headItemLst.push_back(head);
     }
 }
 
@@ -262,6 +248,7 @@ void ClimbTowerUI::ScriptGenerator() {
     m_tfRewardCenter = FindChild("m_tfRewardCenter");
     m_scrollRewardLeft = WidgetUtil::ObjectAt(*this, "m_scrollRewardLeft");
     m_tfContent = FindChild("m_scrollRewardLeft/m_tfContent");
+    m_itemReward = WidgetUtil::ObjectAt(*this, "m_tfRewardCenter/m_itemReward");
     m_btnPassReward = FindChildComponent<Engine::Button>("m_btnPassReward");
     m_dimgPassReward = FindChildComponent<Engine::Image>("m_btnPassReward");
     m_dimgWenZiDi = FindChildComponent<Engine::Image>("m_btnPassReward/m_dimgWenZiDi");
@@ -285,6 +272,7 @@ void ClimbTowerUI::ScriptGenerator() {
     m_itemTips = WidgetUtil::ObjectAt(*this, "m_itemTips");
     WidgetUtil::SetActive(m_itemTower.get(), false);
     WidgetUtil::SetActive(m_itemEvent.get(), false);
+    WidgetUtil::SetActive(m_itemReward.get(), false);
 }
 
 void ClimbTowerUI::BindMemberProperty() {
@@ -325,21 +313,6 @@ void ClimbTowerUI::BindMemberProperty() {
 void ClimbTowerUI::RegisterEvent() {
     AddUIEvent(IClimbTowerUI_Event::RefreshClimbTowerUI(), this, &ClimbTowerUI::RefreshUI);
     AddUIEvent(IActorLogicEvent_Event::OnShowFigthChange(), [this](uint32_t, uint32_t) { RefreshUI(); });
-    AddUIEvent(IClimbTowerUI_Event::OnShowClimbTowerRewardTips(),
-               [this](const ResDef::LevelBaseConfig* cfg, Engine::Transform* at) { ShowBoxTips(cfg, at); });
-}
-
-// One box tip at a time, at the height of the floor it belongs to; its close button removes it.
-void ClimbTowerUI::ShowBoxTips(const ResDef::LevelBaseConfig* cfg, Engine::Transform* at) {
-    if (cfg == nullptr) return;
-    if (m_boxTips == nullptr) m_boxTips = CreateWidgetByType<ClimbTowerBoxTipsUI>(transform(), true);
-    if (m_boxTips == nullptr) return;
-    m_boxTips->Show(true);
-    m_boxTips->InitUI(cfg, [this] {
-        if (m_boxTips) m_boxTips->Show(false);
-    });
-    auto* row = at ? Engine::RectTransform::Of(at) : nullptr;
-    if (row != nullptr) m_boxTips->SetDescTipsYPos(row->anchoredPosition().y);
 }
 
 void ClimbTowerUI::OnCreate() {
@@ -379,7 +352,6 @@ void ClimbTowerUI::RefreshZhanLing() {
 }
 
 void ClimbTowerUI::OnDestroy() {
-    m_boxTips = nullptr;
     if (MainScreenHooks::PlayUiBgm) MainScreenHooks::PlayUiBgm(kSoundMain);
 }
 
@@ -435,7 +407,8 @@ void ClimbTowerUI::RefreshUI() {
     WidgetUtil::SetActive(m_scrollRewardLeft.get(), !centred);
     // The icons move between the two holders, so they are made anew under the one shown.
     RemoveUnuseItem<RewardItemEx>(&m_rewardItemLst, 0);
-    if (level) FillTowerRewards(*this, m_rewardItemLst, level->FristBootyID, centred ? m_tfRewardCenter.get() : m_tfContent.get());
+    if (level)
+        FillTowerRewards(*this, m_rewardItemLst, level->FristBootyID, centred ? m_tfRewardCenter.get() : m_tfContent.get(), m_itemReward.get());
     RefreshPassRewardBtn();
     RefreshChallengeBtns();
 }
@@ -497,6 +470,8 @@ void ClimbTowerUI::OnClickAddTimes() {
 // ---- pass rewards
 
 void ClimbTowerAwardUIRewardItem::BindMemberProperty() {
+    m_itemReward = WidgetUtil::ObjectAt(*this, "m_tfRewardNode/m_itemReward");
+    WidgetUtil::SetActive(m_itemReward.get(), false);
     if (m_btnGet) m_btnGet->onClick.AddListener([this] {
         if (m_isCanGet) ClimbTowerNetMgr::Instance().ClimbTowerAwardPassBootyReq(m_LevelId);
     });
@@ -507,7 +482,7 @@ void ClimbTowerAwardUIRewardItem::SetData(const ResDef::ClimbTowerConfig& cfg) {
     m_boxCfg = &cfg;
     m_LevelId = cfg.LevelID;
     ShopUi::SetText(m_textChapterName.get(), ClimbTowerFloorTitle(cfg));
-    FillTowerRewards(*this, m_rewardItems, cfg.PassBootyID, m_tfRewardNode.get());
+    FillTowerRewards(*this, m_rewardItems, cfg.PassBootyID, m_tfRewardNode.get(), m_itemReward.get());
     m_isCanGet = tower.PassMaxLevelID >= cfg.LevelID;
     ShowState(m_isCanGet, tower.IsAwardGet(cfg.LevelID));
 }
@@ -554,9 +529,11 @@ void ClimbTowerDailyAwardUI::ScriptGenerator() {
     m_textTomorrowTip = FindChildComponent<Engine::Text>("m_dimgNorBg/m_textTomorrowTip");
     m_textTopLevel = FindChildComponent<Engine::Text>("m_dimgNorBg/m_textTopLevel");
     m_tfNowRewardNode = FindChild("m_dimgNorBg/m_tfNowRewardNode");
+    m_itemRewardNow = WidgetUtil::ObjectAt(*this, "m_dimgNorBg/m_tfNowRewardNode/m_itemRewardNow");
     m_textNowDefault = FindChildComponent<Engine::Text>("m_dimgNorBg/m_textNowDefault");
     m_textNextLevel = FindChildComponent<Engine::Text>("m_textNextLevel");
     m_tfNextRewardNode = FindChild("m_tfNextRewardNode");
+    m_itemRewardNext = WidgetUtil::ObjectAt(*this, "m_tfNextRewardNode/m_itemRewardNext");
     m_textNextDefault = FindChildComponent<Engine::Text>("m_textNextDefault");
     m_btnTake = FindChildComponent<Engine::Button>("m_btnTake");
     m_tfRedPoint = FindChild("m_btnTake/m_tfRedPoint");
@@ -564,6 +541,8 @@ void ClimbTowerDailyAwardUI::ScriptGenerator() {
     m_textLostTime = FindChildComponent<Engine::Text>("m_textLostTime");
     m_btnCloseBuy = FindChildComponent<Engine::Button>("m_btnCloseBuy");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+    WidgetUtil::SetActive(m_itemRewardNow.get(), false);
+    WidgetUtil::SetActive(m_itemRewardNext.get(), false);
 }
 
 void ClimbTowerDailyAwardUI::BindMemberProperty() {
@@ -610,7 +589,7 @@ void ClimbTowerDailyAwardUI::Refresh() {
         WidgetUtil::SetActive(m_tfRedPoint.get(), true);
         WidgetUtil::SetActive(m_imgTaYesterDay.get(), true);
         ShopUi::SetText(m_textTopLevel.get(), ClimbTowerFloorTitle(*m_nowTowerCfg));
-        FillTowerRewards(*this, m_rewardItems, m_nowTowerCfg->DailyShowBootyID, m_tfNowRewardNode.get());
+        FillTowerRewards(*this, m_rewardItems, m_nowTowerCfg->DailyShowBootyID, m_tfNowRewardNode.get(), m_itemRewardNow.get());
     } else {
         ShopUi::SetText(m_textTopLevel.get(), "");
         WidgetUtil::SetActive(m_textNowDefault.get(), true);
@@ -638,7 +617,7 @@ void ClimbTowerDailyAwardUI::Refresh() {
     } else {
         WidgetUtil::SetActive(m_textNextDefault.get(), false);
         ShopUi::SetText(m_textNextLevel.get(), ClimbTowerFloorTitle(*m_nextTowerCfg));
-        FillTowerRewards(*this, m_rewardItemsNext, m_nextTowerCfg->DailyShowBootyID, m_tfNextRewardNode.get());
+        FillTowerRewards(*this, m_rewardItemsNext, m_nextTowerCfg->DailyShowBootyID, m_tfNextRewardNode.get(), m_itemRewardNext.get());
     }
 }
 

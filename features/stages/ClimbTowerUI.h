@@ -24,7 +24,6 @@ class LevelBaseConfig;
 
 namespace KyvGame {
 
-class ClimbTowerBoxTipsUI;
 class RedNoteIcon;
 class RewardItemEx;
 
@@ -45,10 +44,10 @@ public:
     void SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg);
     void UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg);
     void OnClickFriendHead();
-    void OnClickBoss();
     int32_t LevelNumber() const { return m_curLvlNumber; }
     bool IsCurrent() const { return m_current; }
     int32_t OpenTime() const { return m_openTime; }
+    const std::vector<UIWindowWidget*>& Heads() const { return m_headItemLst; }
 
     Engine::Ref<Engine::SceneObject> m_goTitle, m_goMonster, m_goFinish, m_goReachFriend, m_goCantChallenge;
     Engine::Ref<Engine::Text> m_textTitle, m_textCurTitle, m_textTips;
@@ -58,6 +57,7 @@ public:
 private:
     int32_t m_curLvlNumber = 0;
     int32_t m_reachLevelId = 0;
+    std::vector<UIWindowWidget*> m_headItemLst;
     int32_t m_openTime = 0;
     float m_intervalTime = 10;
     bool m_current = false;
@@ -112,20 +112,18 @@ public:
     void RefreshZhanLing();
     void OnClickChallenge();
     void OnClickAddTimes();
-    void ShowBoxTips(const ResDef::LevelBaseConfig* cfg, Engine::Transform* at);
 
     const std::vector<ClimbTowerItem*>& Floors() const { return m_towerItemLst; }
     const std::vector<ClimbTowerEventItem*>& Events() const { return m_eventItemLst; }
     const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItemLst; }
     int32_t MaxTowerNum() const { return m_maxTowerNum; }
     bool FightValueRed() const { return m_fightRed; }
-    ClimbTowerBoxTipsUI* BoxTips() const { return m_boxTips; }
     RedNoteIcon* ZhanLingRedNote() const { return m_redZhanLing; }
 
     Engine::Ref<Engine::Transform> m_tfTower, m_tfEvent, m_tfRewardCenter, m_tfContent, m_tfDailyRewardRedPoint, m_tfPassRewardRedPoint,
         m_tfChallengeRedNote, m_tfRedZhanLing;
     Engine::Ref<Engine::SceneObject> m_itemTower, m_itemEvent, m_itemTips, m_goFaceDifficult, m_goFightPressing, m_goChallenge, m_goTopTower,
-        m_scrollRewardLeft, m_goTips;
+        m_scrollRewardLeft, m_goTips, m_itemReward;
     Engine::Ref<Engine::Text> m_textName, m_textTowerNum, m_textPlayerLvl, m_textFightVal, m_textBtnTips, m_textNextLevel, m_textLeftTime;
     Engine::Ref<Engine::Image> m_dimgWenZiDi, m_dimgPassReward;
     Engine::Ref<Engine::Button> m_btnChallengeNor, m_btnChallengeGray, m_btnAddTimes, m_btnAddPlayer, m_btnFormat, m_btnReward, m_btnPassReward,
@@ -145,7 +143,6 @@ private:
     bool m_isFightPressing = false;
     bool m_fightRed = false;
     ClimbtowerTipsItem* m_tipsItem = nullptr;
-    ClimbTowerBoxTipsUI* m_boxTips = nullptr;
     RedNoteIcon* m_redZhanLing = nullptr;
 };
 
@@ -156,6 +153,9 @@ public:
     void BindMemberProperty() override;
     void SetData(const ResDef::ClimbTowerConfig& cfg);
     int32_t LevelId() const { return m_LevelId; }
+    const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItems; }
+
+    Engine::Ref<Engine::SceneObject> m_itemReward;
 
 private:
     const ResDef::ClimbTowerConfig* m_boxCfg = nullptr;
@@ -199,11 +199,15 @@ public:
     void StopTimer();
     void UpdateTime();
     bool TimerRunning() const { return GameTimerMgr::Instance().Find(m_gameTimer) != nullptr; }
+    const ResDef::ClimbTowerConfig* NowCfg() const { return m_nowTowerCfg; }
+    const ResDef::ClimbTowerConfig* NextCfg() const { return m_nextTowerCfg; }
+    const std::vector<RewardItemEx*>& NowRewards() const { return m_rewardItems; }
 
     Engine::Ref<Engine::Image> m_dimgNorBg, m_dimgNorTitleBg, m_imgTaYesterDay;
     Engine::Ref<Engine::Text> m_textTopLevelTip, m_textTomorrowTip, m_textTopLevel, m_textNowDefault, m_textNextLevel, m_textNextDefault,
         m_textLostTime;
     Engine::Ref<Engine::Transform> m_tfNowRewardNode, m_tfNextRewardNode, m_tfRedPoint;
+    Engine::Ref<Engine::SceneObject> m_itemRewardNow, m_itemRewardNext;
     Engine::Ref<Engine::Button> m_btnTake, m_btnDontTake, m_btnCloseBuy, m_btnClose;
 
 private:

@@ -169,8 +169,7 @@ void AwardPreviewItem::OnDestroy() {
 void AwardPreviewItem::ShowAwardByBootyID(int32_t bootyID) {
     Show(true);
     const std::vector<const ResDef::BootyConfig*> rows = LevelBootyRows(bootyID);
-    // The reward icons come from their own template.
-    AdjustIconNum<RewardItemEx>(&m_rewardItem, static_cast<int>(rows.size()), m_tfContent.get());
+    AdjustIconNum<RewardItemEx>(&m_rewardItem, static_cast<int>(rows.size()), m_tfContent.get(), m_itemReward.get());
     for (size_t i = 0; i < rows.size() && i < m_rewardItem.size(); ++i) {
         RewardItemEx* item = m_rewardItem[i];
         if (item == nullptr || rows[i] == nullptr) continue;
@@ -413,7 +412,7 @@ void DailyChallengeRewardItem::UpdateItem(const std::vector<BoxRewardData>& data
     WidgetUtil::SetActive(m_textNextDifficult.get(), !isCurDifficult);
     ShopUi::SetText(isCurDifficult ? m_textDifficult.get() : m_textNextDifficult.get(), cfg.ChallengeName);
     UICommonCfg::SetSprite(m_dimgBg.get(), isCurDifficult ? "mrtz_nandu_bg1" : "mrtz_nandu_bg2");
-    AdjustIconNum<RewardItem>(&m_itemLst, static_cast<int>(dataLst.size()), m_tfReward.get());
+    AdjustIconNum<RewardItem>(&m_itemLst, static_cast<int>(dataLst.size()), m_tfReward.get(), m_itemReward.get());
     for (size_t i = 0; i < dataLst.size() && i < m_itemLst.size(); ++i) {
         if (m_itemLst[i] != nullptr) m_itemLst[i]->InitItem(static_cast<uint32_t>(dataLst[i].RewardID), dataLst[i].Num, dataLst[i].ItemType, true);
     }

@@ -163,6 +163,7 @@ public:
     void ScriptGenerator() override;
     void UpdateItem(const std::vector<BoxRewardData>& dataLst, const ResDef::DailyChallengeCfg& cfg, bool isCurDifficult);
     size_t RewardCount() const { return m_itemLst.size(); }
+    const std::vector<RewardItem*>& Rewards() const { return m_itemLst; }
 
     Engine::Ref<Engine::Text> m_textDifficult, m_textNextDifficult;
     Engine::Ref<Engine::Transform> m_tfReward;

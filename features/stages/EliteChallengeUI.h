@@ -90,6 +90,7 @@ public:
 
     bool CanGet() const { return m_canGet; }
     const ResDef::EliteChallengeBootyCfg* Config() const { return m_config; }
+    RewardItem* RewardIcon() const { return m_rewardItem; }
 
     Engine::Ref<Engine::Text> m_textStarCount;
     Engine::Ref<Engine::Image> m_imgLock;

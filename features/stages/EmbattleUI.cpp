@@ -117,10 +117,9 @@ void EmbattleUI::RegisterEvent() {
 
 void EmbattleUI::OnCreate() {
     if (m_scrollRect) m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<HeroItemGroup>>(m_scrollRect.get());
-    // The engine's list keeps a length per index, so it starts empty rather than unbounded; the first
-    // refresh sets the real count.
+    // Unbounded until the first refresh sets the real count.
     if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr)
-        view->InitListView(0, [this](Engine::LoopListView*, int row) { return OnGetItemByIndex(row); });
+        view->InitListView(kUnboundRows, [this](Engine::LoopListView*, int row) { return OnGetItemByIndex(row); });
     for (int i = 0; i < kSlots; ++i) {
         EmbattleHeroItem* slot = CreateWidgetByType<EmbattleHeroItem>(m_tfHeroContent.get());
         m_planItemList.push_back(slot);

@@ -62,6 +62,7 @@ public:
     static constexpr uint32_t kSoundDeploy = 311;
     static constexpr uint32_t kSoundRetire = 312;
     static constexpr int kTabSound = 5;
+    static constexpr int kUnboundRows = 2147483647;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;

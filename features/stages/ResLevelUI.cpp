@@ -401,6 +401,9 @@ void ResLevelUI::RefreshPage(int page) {
 
 void ResLevelUI::RefreshRed() {
     if (m_nowPageCfg == nullptr) return;
+    // The prize icon is made anew for the page's challenge.
+    if (m_redPrizeIcon) m_redPrizeIcon->Destroy();
+    m_redPrizeIcon = m_goCanGainPrizeRed ? CreateWidgetByType<RedNoteIcon>(m_goCanGainPrizeRed.get()) : nullptr;
     if (m_redPrizeIcon) m_redPrizeIcon->Bind(ChallengeChild(m_nowPageCfg->ChallengeID, ResLevelDataMgr::kNodePrize), RedNoteType::All);
     if (m_redOneKeyIcon) m_redOneKeyIcon->Bind(ChallengeChild(m_nowPageCfg->ChallengeID, ResLevelDataMgr::kNodeSweepOneKey), RedNoteType::All);
 }

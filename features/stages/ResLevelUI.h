@@ -60,6 +60,7 @@ public:
 
     bool IsUnlock = false;
     int32_t VIPAddCount = 0;
+    const std::vector<RewardItemEx*>& Rewards() const { return m_itemList; }
 
     Engine::Ref<Engine::Transform> m_tfRewardContent;
     Engine::Ref<Engine::SceneObject> m_itemReward, m_goHasPass, m_goSweepRed, m_goSweepCost;
@@ -99,6 +100,7 @@ public:
     void OnClickOneKeySweep();
 
     int Page() const { return m_page; }
+    RedNoteIcon* RedPrizeIcon() const { return m_redPrizeIcon; }
     const std::vector<ResLevelItem*>& Items() const { return m_resLevelItemList; }
     const std::vector<ResLevelTab*>& Tabs() const { return m_tabList; }
     float ScrollPosition() const { return m_scrollPosition; }

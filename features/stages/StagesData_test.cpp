@@ -275,6 +275,8 @@ TEST_F(StagesDataTest, TheDayNumberCountsFromTheServersOpeningAtTheResetHour) {
     const uint32_t open = 1699891200 + 10 * 3600;
     DataCenterSys::Instance().SvrOpenTime = open;
     ClimbTowerDataMgr& tower = ClimbTowerDataMgr::Instance();
+    tower.CurDay = 0;
+    tower.MaxOpenLvlNumber = 0;
     struct Row {
         int64_t now;
         uint32_t day;
@@ -287,6 +289,16 @@ TEST_F(StagesDataTest, TheDayNumberCountsFromTheServersOpeningAtTheResetHour) {
         EXPECT_EQ(tower.CurDay, row.day) << row.now - open;
         EXPECT_EQ(tower.MaxOpenLvlNumber, row.maxOpen) << row.now - open;
     }
+    // The highest open floor follows the day alone: the same day, across a logout, leaves it as it was.
+    tower.MaxOpenLvlNumber = 9;
+    tower.OnRoleLogout();
+    tower.CalcCurDay();
+    EXPECT_EQ(tower.CurDay, 2u);
+    EXPECT_EQ(tower.MaxOpenLvlNumber, 9);
+    TimeUtil::ServerTime = open + 44 * 3600;
+    tower.CalcCurDay();
+    EXPECT_EQ(tower.CurDay, 3u);
+    EXPECT_EQ(tower.MaxOpenLvlNumber, 3);
     // Day 1 opens at the reset hour of the opening day.
     EXPECT_EQ(tower.GetLevelOpenTime(1), static_cast<int32_t>(open - 10 * 3600 + 18000));
     TimeUtil::ServerTime = 0;

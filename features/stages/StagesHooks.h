@@ -12,9 +12,13 @@
 
 namespace Engine {
 class Text;
+class Transform;
 }  // namespace Engine
 
 namespace KyvGame {
+
+class UIWindowBase;
+class UIWindowWidget;
 
 // A friend as the climb tower's friend list shows it.
 struct ClimbTowerFriend {
@@ -34,6 +38,10 @@ struct StagesHooks {
     static inline std::function<uint64_t()> WorldBossHighestDamage;
     // The friends in the friend list's order, with their best unlocked tower floor.
     static inline std::function<std::vector<ClimbTowerFriend>()> ClimbTowerFriends;
+    // One more player head under `parent`, showing the friend's look; a tap on it runs `onClick`.
+    static inline std::function<UIWindowWidget*(UIWindowBase& owner, Engine::Transform* parent, const ClimbTowerFriend& f,
+                                                std::function<void()> onClick)>
+        AddFriendHead;
     // An official rank's title "【name】" in the rank's colours; false (text left empty) without a rank row.
     static inline std::function<bool(Engine::Text* text, uint32_t guanZhiId)> ShowOfficerTitle;
     // The battle-pass main window as a full window, switched to one of its pages.
@@ -44,6 +52,7 @@ struct StagesHooks {
         GetChapterBox = nullptr;
         WorldBossHighestDamage = nullptr;
         ClimbTowerFriends = nullptr;
+        AddFriendHead = nullptr;
         ShowOfficerTitle = nullptr;
         OpenBattlePassPage = nullptr;
     }

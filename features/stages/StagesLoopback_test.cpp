@@ -15,6 +15,7 @@
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -44,6 +45,7 @@
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
@@ -182,21 +184,35 @@ TEST_F(StagesLoopbackTest, TheTowerColumnShowsFloorNumbersAndTheRewardsStandApar
 }
 
 TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
-    // Two friends whose best floor is the second, one on the third; the heads are plain objects here.
+    // Five friends whose best floor is the second, one on the third; a reward icon stands in for a head.
     StagesHooks::ClimbTowerFriends = [] {
         auto one = [](uint64_t id, const char* name, int32_t best) {
             ClimbTowerFriend f;
             f.roleId = id;
             f.roleName = name;
             f.bestLevelId = best;
+            f.head = static_cast<uint32_t>(id);
             return f;
         };
-        return std::vector<ClimbTowerFriend>{one(1, "Ann", 40201), one(2, "Bo", 40301), one(3, "Cy", 40201)};
+        return std::vector<ClimbTowerFriend>{one(1, "Ann", 40201), one(2, "Bo", 40301), one(3, "Cy", 40201), one(4, "Di", 40201),
+                                             one(5, "Ed", 40201), one(6, "Fay", 40201)};
     };
-    int heads = 0;
-    ProfileHooks::showContactHead = [&heads](UIWindowBase&, Engine::Transform* parent, const ContactHead&) {
-        if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
-        ++heads;
+    struct Made {
+        Engine::Transform* parent;
+        uint32_t look;
+        std::function<void()> tap;
+    };
+    std::vector<Made> made;
+    StagesHooks::AddFriendHead = [&made](UIWindowBase& owner, Engine::Transform* parent, const ClimbTowerFriend& f,
+                                         std::function<void()> onClick) -> UIWindowWidget* {
+        made.push_back({parent, f.head, std::move(onClick)});
+        return owner.CreateWidgetByType<RewardItem>(parent);
+    };
+    auto looksUnder = [&made](Engine::Transform* parent) {
+        std::vector<uint32_t> out;
+        for (const Made& m : made)
+            if (m.parent == parent) out.push_back(m.look);
+        return out;
     };
     ClimbTowerUI* window = Open<ClimbTowerUI>();
     ASSERT_NE(window, nullptr);
@@ -211,24 +227,37 @@ TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
     EXPECT_TRUE(WidgetUtil::Shown(second->m_goReachFriend.get()));
     EXPECT_FALSE(WidgetUtil::Shown(second->m_goMonster.get()));
     ASSERT_NE(second->m_tfFriendHead, nullptr);
-    int shownHeads = 0;
-    for (int i = 0; i < second->m_tfFriendHead->childCount(); ++i) shownHeads += WidgetUtil::Shown(second->m_tfFriendHead->GetChild(i)) ? 1 : 0;
-    EXPECT_EQ(shownHeads, 2);
-    EXPECT_GE(heads, 2);
+    // Four heads at most, one per friend in list order, each right under the heads' node at 0.67.
+    EXPECT_EQ(looksUnder(second->m_tfFriendHead.get()), (std::vector<uint32_t>{1, 3, 4, 5}));
+    ASSERT_EQ(second->Heads().size(), 4u);
+    EXPECT_EQ(second->m_tfFriendHead->childCount(), 4);
+    for (UIWindowWidget* head : second->Heads()) {
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->transform()->parent(), second->m_tfFriendHead.get());
+        EXPECT_FLOAT_EQ(head->transform()->localScale().x, ClimbTowerItem::kFriendHeadScale);
+    }
+    // A redraw makes the heads anew rather than adding to them.
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->RefreshClimbTowerUI();
+    EXPECT_EQ(second->Heads().size(), 4u);
+    EXPECT_TRUE(Until([second] { return second->m_tfFriendHead->childCount() == 4; }, 10)) << second->m_tfFriendHead->childCount();
     // The current floor is fought, not stood on.
     EXPECT_FALSE(WidgetUtil::Shown(current->m_goReachFriend.get()));
 
-    second->OnClickFriendHead();
+    std::function<void()> tap;
+    for (const Made& m : made)
+        if (m.parent == second->m_tfFriendHead.get()) tap = m.tap;
+    ASSERT_TRUE(tap);
+    tap();
     ASSERT_TRUE(Until([] {
         auto* w = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
         return w != nullptr && w->IsCreated() && !w->Friends().empty();
     }, 200));
     ClimbTowerFriendLstUI* list = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
-    ASSERT_EQ(list->Friends().size(), 2u);
+    ASSERT_EQ(list->Friends().size(), 5u);
     EXPECT_EQ(list->Friends()[0].roleName, "Ann");
     EXPECT_EQ(list->Friends()[1].roleName, "Cy");
     StagesHooks::ClimbTowerFriends = nullptr;
-    ProfileHooks::showContactHead = nullptr;
+    StagesHooks::AddFriendHead = nullptr;
 }
 
 TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChangesNothing) {
@@ -361,6 +390,10 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     ASSERT_EQ(overview->Booties().size(), 3u);
     EliteChallengeBootyItem* first = overview->Booties()[0];
     EXPECT_EQ(first->Config()->CumuStar, 1);
+    // The reward icon is a whole icon from the strip item's template.
+    ASSERT_NE(first->RewardIcon(), nullptr);
+    EXPECT_NE(first->RewardIcon()->m_imgQuality, nullptr);
+    EXPECT_NE(first->RewardIcon()->m_imgIcon, nullptr);
     ASSERT_TRUE(first->CanGet());
     EXPECT_FALSE(overview->Booties()[1]->CanGet());
     // Only a reward that can be taken catches the touch.
@@ -426,6 +459,13 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     EXPECT_TRUE(HasText(window, "推荐战力")) << AllTexts(window);
     ResLevelItem* item = window->Items()[0];
     EXPECT_TRUE(item->IsUnlock);
+    // The first-pass rewards are whole icons made from the chapter row's template.
+    ASSERT_FALSE(item->Rewards().empty());
+    for (RewardItemEx* reward : item->Rewards()) {
+        ASSERT_NE(reward, nullptr);
+        EXPECT_NE(reward->m_imgQuality, nullptr);
+        EXPECT_NE(reward->m_imgFirstFlag, nullptr);
+    }
     EXPECT_FALSE(window->Items()[1]->IsUnlock) << "30201 waits for 30101";
     dialogs.clear();
     item->m_btnChallenge->onClick.Invoke();
@@ -492,9 +532,22 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0]->m_showOnceTag, "ResLevelBuyTime");
     EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
-    // The second tab shows its own chapter and is remembered for the way back from a battle.
+    // The second tab shows its own chapter and is remembered for the way back from a battle; its prize
+    // dot is a new icon, bound to that challenge's prize node.
+    const RedNoteIcon* prizeBefore = window->RedPrizeIcon();
     window->Tabs()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(window->Page(), 1);
+    ASSERT_NE(window->RedPrizeIcon(), nullptr);
+    EXPECT_NE(window->RedPrizeIcon(), prizeBefore);
+    EXPECT_EQ(window->RedPrizeIcon()->transform()->parent(), window->m_goCanGainPrizeRed.get());
+    {
+        auto root = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedResLevel);
+        ASSERT_NE(root, nullptr);
+        const auto* page = window->Tabs()[1]->m_cfg;
+        ASSERT_NE(page, nullptr);
+        auto challenge = root->GetDynamicChild(static_cast<uint64_t>(page->ChallengeID), "RedNoteDynamicItem");
+        EXPECT_EQ(window->RedPrizeIcon()->BoundItem(), challenge->GetDynamicChild(ResLevelDataMgr::kNodePrize, "RedNoteDynamicItem").get());
+    }
     EXPECT_EQ(res.EnterResLevelPage, 1);
     ASSERT_EQ(window->Items().size(), 2u);
     EXPECT_TRUE(window->Items()[0]->IsUnlock) << "31101 has no condition";

@@ -59,6 +59,20 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UiTestUtil.h"
+#include "config/mgr/ClimbTowerCfgMgr.h"
+#include "config/mgr/DailyChallengeConfigMgr.h"
+#include "config/schema/ClimbTower.h"
+#include "core/events/EventOwner.h"
+#include "core/util/TimeUtil.h"
+#include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/StagesModules.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChallengeTower.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/RoleProfile.h"
+#include "session/player/PrivilegeDataMgr.h"
 
 namespace KyvGame::BattleTest {
 namespace {
@@ -81,6 +95,8 @@ protected:
     }
     void TearDown() override {
         UISys::Instance().ResetForTests();
+        StagesModules::ResetForTests();
+        TimeUtil::ServerTime = 0;
         HeroRoleData::Instance().Clear();
         BattleClientFixture::TearDown();
     }
@@ -565,6 +581,439 @@ TEST_F(StagesUiTest, TheTowersBattlePassButtonOpensPageSix) {
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(w->ZhanLingRedNote()->BoundItem(), pass->GetDynamicChild(88, "RedNoteDynamicItem").get());
     EXPECT_EQ(w->ZhanLingRedNote()->Type, RedNoteType::All);
+}
+
+
+// Booty rows are read for a player of level 10 while this lives.
+struct LevelTenBootyReader {
+    LevelTenBootyReader() { ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); }; }
+    ~LevelTenBootyReader() { ConfigHooks::CurPlayer = nullptr; }
+};
+
+// The daily challenge's activity entry (challenge 6, whose rule rows are in the sample) with its time
+// window ending at `endTime`.
+void GiveDailyActivity(int32_t endTime) {
+    net::CSNotifyChallengeActivityCfg cfg;
+    cfg.CfgCount = 1;
+    cfg.CfgList[0].ChallengeID = 6;
+    cfg.CfgList[0].SysOpenID = 122;
+    cfg.CfgList[0].IsOpen = 1;
+    ChallengeDataMgr::Instance().UpdatePlayerChallengeData(&cfg);
+    net::CSNotifyChallengeActTime time;
+    time.NotifyCount = 1;
+    time.NotifyList[0].ChallengeID = 6;
+    time.NotifyList[0].EndTime = endTime;
+    ChallengeDataMgr::Instance().UpdatePlayerChallengeTimeData(&time);
+}
+
+void RaiseDailyRefresh() {
+    if (auto* ev = GameEvent::Get<IDailyChallengeUI>()) ev->UpdateDailyChallengeUI();
+}
+
+// Today's difficulty 60101 (boxes at 100, 300, 600 and 1000), one free attempt: the window follows the
+// score, the attempts and the advert, and without a difficulty row falls back to a maximum of 10000.
+TEST_F(StagesUiTest, TheDailyWindowFollowsTheScoreTheAttemptsAndTheDifficulty) {
+    TimeUtil::ServerTime = 1700000000;
+    GiveDailyActivity(1700000000 - 5);
+    DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
+    daily.LevelID = 60101;
+    daily.ChallengeID = 60101;
+    daily.SkillGroupID = 1;
+    daily.FreeBattleNum = 1;
+    daily.BattleCount = 0;
+    daily.BattlePoint = 0;
+    daily.BestBattlePoint = 700;
+    DailyChallengeUI* w = Open<DailyChallengeUI>();
+    ASSERT_NE(w, nullptr);
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    // Past the end of the activity the time left reads all zeros.
+    EXPECT_EQ(w->m_textRefreshTime->text(), texts.GetText(DailyChallengeUI::kTextLeftTime, "00 : 00 : 00"));
+    EXPECT_EQ(w->m_textDifficult->text(), "普通");
+    EXPECT_EQ(w->m_textScore->text(), "0");
+    EXPECT_FLOAT_EQ(w->m_dimgProgress->fillAmount(), 0.0f);
+    EXPECT_FALSE(w->m_btnSaoDang->sceneObject()->activeSelf()) << "no score, no sweep";
+    EXPECT_EQ(w->m_textHighScore->text(), texts.GetText(DailyChallengeUI::kTextHighScore, 700));
+    ASSERT_EQ(w->Boxes().size(), 4u);
+    for (DailyChallengeBoxItem* box : w->Boxes()) EXPECT_FALSE(box->EffectsShown());
+    EXPECT_EQ(w->Boxes()[3]->m_textScore->text(), "1000");
+    EXPECT_EQ(w->Buffs().size(), 2u);
+    EXPECT_TRUE(w->m_btnChallenge->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnBuyTimes->sceneObject()->activeSelf());
+    // A new role cannot raise the difficulty: the tip names the main chapter to reach first.
+    EXPECT_FALSE(w->m_dimgUpAward->sceneObject()->activeSelf());
+    tips.clear();
+    w->m_btnUpReward->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{texts.GetText(DailyChallengeUI::kTextReachChapter, 1, "第一章")});
+
+    // Above the fourth threshold: the bar is full, every box uncollected shows its effects and the
+    // sweep shows. The attempt used up, the fight button goes; without the advert the extra attempt
+    // stays hidden, grey with its grey label, and its click tells that no watches are left.
+    daily.BattlePoint = 2500;
+    daily.BattleCount = 1;
+    RaiseDailyRefresh();
+    EXPECT_EQ(w->m_textScore->text(), "2500");
+    EXPECT_FLOAT_EQ(w->m_dimgProgress->fillAmount(), 1.0f);
+    for (DailyChallengeBoxItem* box : w->Boxes()) EXPECT_TRUE(box->EffectsShown());
+    EXPECT_TRUE(w->m_btnSaoDang->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnChallenge->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnBuyTimes->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->BuyTimesGray());
+    EXPECT_TRUE(w->m_goGrayNormalAdText->activeSelf());
+    EXPECT_FALSE(w->m_goNormalAdText->activeSelf());
+    tips.clear();
+    w->OnClickBuyTimesBtn();
+    EXPECT_EQ(tips, std::vector<std::string>{texts.GetText(DailyChallengeUI::kTextNoWatches)});
+    // The sweep needs privilege 24; without it and without its power row the click does nothing.
+    tips.clear();
+    w->m_btnSaoDang->onClick.Invoke();
+    EXPECT_TRUE(tips.empty());
+    // With the privilege but no sweep left, the tip tells so.
+    {
+        auto privileges = std::make_unique<net::CSPkg>();
+        privileges->create(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+        net::CSNotifyPrivilegeData& n = *privileges->Body->NotifyPrivilegeData();
+        n.PrivilegeCnt = 1;
+        n.PrivilegeList[0].PrivilegeType = DailyChallengeUI::kPrivilegeSweep;
+        n.PrivilegeList[0].Val = 1;
+        PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, privileges.get());
+    }
+    daily.SaoDangCount = 0;
+    tips.clear();
+    w->m_btnSaoDang->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{texts.GetText(DailyChallengeUI::kTextNoSweeps)});
+    PrivilegeDataMgr::Instance().ClearData();
+
+    // The highest difficulty: no row above, tip 21042665.
+    daily.LevelID = 60201;
+    RaiseDailyRefresh();
+    EXPECT_EQ(w->m_textDifficult->text(), "困难");
+    tips.clear();
+    w->m_btnUpReward->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{texts.GetText(DailyChallengeUI::kTextNoHigher)});
+
+    // No row for the level: no boxes, no name, a maximum of 10000, and the raise button does nothing.
+    daily.LevelID = 0;
+    RaiseDailyRefresh();
+    EXPECT_TRUE(w->Boxes().empty());
+    EXPECT_EQ(w->m_textDifficult->text(), "");
+    EXPECT_FLOAT_EQ(w->m_dimgProgress->fillAmount(), 0.25f);
+    EXPECT_FALSE(w->m_dimgUpAward->sceneObject()->activeSelf());
+    tips.clear();
+    w->m_btnUpReward->onClick.Invoke();
+    EXPECT_TRUE(tips.empty());
+}
+
+// A box's rewards float in a bubble over it, made from the window's own reward icon template; near
+// the right edge the bubble is pulled back to 610 less half its width.
+TEST_F(StagesUiTest, TheBoxPreviewIsMadeFromTheWindowsTemplateAndKeptInsideTheRightEdge) {
+    const LevelTenBootyReader booty;
+    DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
+    daily.LevelID = 60101;
+    daily.BattlePoint = 50;
+    DailyChallengeUI* w = Open<DailyChallengeUI>();
+    ASSERT_NE(w, nullptr);
+    AwardPreviewItem* preview = w->Preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->Visible());
+    ASSERT_EQ(w->Boxes().size(), 4u);
+    DailyChallengeBoxItem* box = w->Boxes()[1];
+    box->transform()->SetPosition(Engine::Vector3(5000, 0, 0));
+    // Not reached: the click shows the preview of the box's booty.
+    box->m_btnBox->onClick.Invoke();
+    EXPECT_TRUE(preview->Visible());
+    ASSERT_EQ(preview->RewardCount(), 3u) << "booty 6002";
+    for (RewardItemEx* item : preview->Rewards()) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->gameObject()->name(), "m_itemReward(Clone)");
+        EXPECT_NE(item->m_imgQuality, nullptr);
+    }
+    auto* content = Engine::RectTransform::Of(preview->m_tfContent.get());
+    ASSERT_NE(content, nullptr);
+    const float half = content->rect().width / 2;
+    EXPECT_GT(half, 0.0f);
+    EXPECT_FLOAT_EQ(preview->m_dimgArrow->transform()->localPosition().x, DailyChallengeUI::kPreviewRightX - half);
+    preview->m_btnClosePanel->onClick.Invoke();
+    EXPECT_FALSE(preview->Visible());
+}
+
+// The daily rules: the first rule row in file order, not sorted; today's rewards and the next
+// difficulty's, each merged by item id whatever the item type and sorted by item id; one line at the
+// highest difficulty. The joined rule text of any challenge sorts its rows and joins them with "/n".
+TEST_F(StagesUiTest, TheRulePopupsJoinTheRuleRowsAndMergeTheRewardsOfADifficulty) {
+    const LevelTenBootyReader booty;
+    EXPECT_EQ(ChallengeBattleRuleUI::JoinedRuleText(6), "每日挑战每天可免费挑战数次/n积分达到宝箱分数即可领取宝箱");
+    EXPECT_EQ(ChallengeBattleRuleUI::JoinedRuleText(4), "逐层挑战镇妖塔");
+    EXPECT_EQ(ChallengeBattleRuleUI::JoinedRuleText(99), "");
+    using Line = std::tuple<int32_t, int32_t, int32_t>;
+    auto lines = [](const std::vector<BoxRewardData>& list) {
+        std::vector<Line> out;
+        for (const BoxRewardData& d : list) out.emplace_back(d.RewardID, d.Num, d.ItemType);
+        return out;
+    };
+    std::vector<BoxRewardData> merged;
+    DailyChallengeRuleUI::SetRewardData(merged, DailyChallengeConfigMgr::Instance().GetDailyChallengeCfgByLvlID(60101));
+    // Boxes 6001, 6002, 6003, 6001: item 0 is 200 gold + 50 of another type + 200 gold.
+    EXPECT_EQ(lines(merged), (std::vector<Line>{{0, 450, 2}, {1001, 7, 1}, {2001, 1, 1}, {2002, 5, 1}}));
+    DailyChallengeRuleUI::SetRewardData(merged, nullptr);
+    EXPECT_TRUE(merged.empty());
+
+    GiveDailyActivity(0);
+    DailyChallengeDataMgr::Instance().LevelID = 60101;
+    DailyChallengeRuleUI* rules = Open<DailyChallengeRuleUI>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->m_textRule->text(), "积分达到宝箱分数即可领取宝箱");
+    ASSERT_EQ(rules->Lines().size(), 2u);
+    EXPECT_TRUE(rules->Lines()[0]->m_textDifficult->sceneObject()->activeSelf());
+    EXPECT_EQ(rules->Lines()[0]->m_textDifficult->text(), "普通");
+    EXPECT_FALSE(rules->Lines()[0]->m_textNextDifficult->sceneObject()->activeSelf());
+    EXPECT_EQ(rules->Lines()[0]->RewardCount(), 4u);
+    EXPECT_TRUE(rules->Lines()[1]->m_textNextDifficult->sceneObject()->activeSelf());
+    EXPECT_EQ(rules->Lines()[1]->m_textNextDifficult->text(), "困难");
+    EXPECT_EQ(rules->Lines()[1]->RewardCount(), 4u);
+    EXPECT_EQ(rules->Lines()[0]->Rewards()[0]->gameObject()->name(), "m_itemReward(Clone)");
+    EXPECT_NE(rules->Lines()[0]->Rewards()[0]->m_imgIcon, nullptr);
+    UISys::Mgr()->CloseWindow(rules);
+    PumpUntil([] { return UISys::Mgr()->GetWindow<DailyChallengeRuleUI>() == nullptr; }, 30);
+    DailyChallengeDataMgr::Instance().LevelID = 60201;
+    rules = Open<DailyChallengeRuleUI>();
+    ASSERT_NE(rules, nullptr);
+    ASSERT_EQ(rules->Lines().size(), 1u) << "the highest difficulty has no next line";
+    EXPECT_EQ(rules->Lines()[0]->m_textDifficult->text(), "困难");
+}
+
+// The tower's state as the server's notification gives it, with the three sample floors open.
+void TowerNotice(int32_t unlock, int32_t pass, int32_t battles, int32_t free) {
+    net::CSNotifyClimbTowerData n;
+    n.UnlockMaxLevelID = unlock;
+    n.PassMaxLevelID = pass;
+    n.BattleCount = battles;
+    n.DailyFreeChallengeNum = free;
+    ClimbTowerDataMgr& tower = ClimbTowerDataMgr::Instance();
+    tower.UpdateClimbTowerData(&n);
+    tower.MaxOpenLvlNumber = 3;
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->RefreshClimbTowerUI();
+}
+
+ClimbTowerItem* FloorRow(ClimbTowerUI& w, int32_t number) {
+    for (ClimbTowerItem* floor : w.Floors())
+        if (floor != nullptr && floor->LevelNumber() == number) return floor;
+    return nullptr;
+}
+
+// The sample tower has floors 1 to 3 (pass rewards on 2 and 3).
+TEST_F(StagesUiTest, TheTowerWindowFollowsTheFloorToFightTheCountsAndThePassRewards) {
+    const LevelTenBootyReader booty;
+    TowerNotice(40201, 40101, 0, 3);
+    ClimbTowerUI* w = Open<ClimbTowerUI>();
+    ASSERT_NE(w, nullptr);
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    ASSERT_GE(w->Floors().size(), 4u);
+    EXPECT_EQ(static_cast<int32_t>(w->Floors().size()), w->MaxTowerNum());
+    // The column starts one floor below the one to fight, so the floor just passed stays in view.
+    EXPECT_EQ(w->Floors()[0]->LevelNumber(), 1);
+    ClimbTowerItem* passed = FloorRow(*w, 1);
+    ClimbTowerItem* current = FloorRow(*w, 2);
+    ClimbTowerItem* beyond = FloorRow(*w, 4);
+    ASSERT_TRUE(passed && current && beyond);
+    EXPECT_TRUE(passed->m_goFinish->activeSelf());
+    EXPECT_TRUE(current->IsCurrent());
+    EXPECT_TRUE(current->m_goMonster->activeSelf());
+    EXPECT_TRUE(current->m_textCurTitle->sceneObject()->activeSelf());
+    EXPECT_FALSE(current->m_textTitle->sceneObject()->activeSelf());
+    // A row past the last floor: the closed node with its text and no title.
+    EXPECT_TRUE(beyond->m_goCantChallenge->activeSelf());
+    EXPECT_EQ(beyond->m_textTips->text(), texts.GetText(ClimbTowerItem::kTextNoFloor));
+    EXPECT_FALSE(beyond->m_goTitle->activeSelf());
+    EXPECT_EQ(w->m_textName->text(), "镇妖塔");
+    EXPECT_EQ(w->m_textTowerNum->text(), texts.GetText(ClimbTowerUI::kTextFloorNum, "2"));
+    // The next pass reward is one floor up.
+    EXPECT_TRUE(w->m_dimgWenZiDi->sceneObject()->activeSelf());
+    EXPECT_EQ(w->m_textNextLevel->text(), texts.GetText(ClimbTowerUI::kTextNextOne));
+    // Attempts left: the normal button and the count.
+    EXPECT_TRUE(w->m_btnChallengeNor->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnChallengeGray->sceneObject()->activeSelf());
+    EXPECT_EQ(w->m_textLeftTime->text(), texts.GetText(ClimbTowerUI::kTextLeft, 3));
+    // Fewer than five first-pass rewards sit in the centred node, made from the window's template.
+    ASSERT_FALSE(w->Rewards().empty());
+    EXPECT_TRUE(w->m_tfRewardCenter->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_scrollRewardLeft->activeSelf());
+    for (RewardItemEx* reward : w->Rewards()) {
+        EXPECT_EQ(reward->gameObject()->name(), "m_itemReward(Clone)");
+        EXPECT_EQ(reward->transform()->parent(), w->m_tfRewardCenter.get());
+    }
+    // The recommended value equal to the player's fight value is red; below it, green.
+    bool pressing = false;
+    bool face = false;
+    const int32_t value = ClimbTowerDataMgr::Instance().GetLevelRecommondFight(ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(40201), pressing, face);
+    DataCenterSys::Instance().CurPlayerData()->FightVal = static_cast<uint32_t>(value);
+    TowerNotice(40201, 40101, 0, 3);
+    EXPECT_TRUE(w->FightValueRed());
+    DataCenterSys::Instance().CurPlayerData()->FightVal = static_cast<uint32_t>(value + 1);
+    TowerNotice(40201, 40101, 0, 3);
+    EXPECT_FALSE(w->FightValueRed());
+
+    // No floor passed: the next pass reward is two floors up. All attempts used and no advert
+    // watches: only the grey button, whose click tells that no attempt is left.
+    TowerNotice(40101, 0, 3, 3);
+    EXPECT_EQ(w->Floors()[0]->LevelNumber(), 1) << "the first floor starts the column";
+    EXPECT_EQ(w->m_textNextLevel->text(), texts.GetText(ClimbTowerUI::kTextNextFloors, 2));
+    EXPECT_FALSE(w->m_btnChallengeNor->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_btnChallengeGray->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnAddTimes->sceneObject()->activeSelf());
+    EXPECT_EQ(w->m_textLeftTime->text(), texts.GetText(ClimbTowerUI::kTextLeft, 0));
+    tips.clear();
+    w->m_btnChallengeGray->onClick.Invoke();
+    w->OnClickAddTimes();
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ClimbTowerUI::kTextNoChallenge), texts.GetText(ClimbTowerUI::kTextNoWatches)}));
+
+    // The top floor passed: the challenge group gives way to the top mark and the floor is finished.
+    TowerNotice(40301, 40301, 0, 3);
+    EXPECT_EQ(w->Floors()[0]->LevelNumber(), 2);
+    EXPECT_FALSE(w->m_goChallenge->activeSelf());
+    EXPECT_TRUE(w->m_goTopTower->activeSelf());
+    ClimbTowerItem* top = FloorRow(*w, 3);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->m_goFinish->activeSelf());
+    EXPECT_FALSE(top->IsCurrent());
+    // The floor's boss is a picture: it takes no tap.
+    EXPECT_EQ(passed->m_goMonster->GetComponent<Engine::Button>(), nullptr);
+}
+
+// Pass rewards on floors 2 and 3: untaken floors first, then by floor; a passed floor can be taken, a
+// taken one shows only its finish mark. The answers redraw the window through the tower's events.
+TEST_F(StagesUiTest, TheTowerPassRewardsListUntakenFloorsFirstAndTheAnswerRedrawsThem) {
+    const LevelTenBootyReader booty;
+    TowerNotice(40301, 40201, 0, 3);
+    ClimbTowerAwardUI* w = Open<ClimbTowerAwardUI>();
+    ASSERT_NE(w, nullptr);
+    auto rowIds = [w] {
+        std::vector<int32_t> ids;
+        for (ClimbTowerAwardUIRewardItem* row : w->Rows()) ids.push_back(row->LevelId());
+        return ids;
+    };
+    EXPECT_EQ(rowIds(), (std::vector<int32_t>{40201, 40301}));
+    ClimbTowerAwardUIRewardItem* second = w->Rows()[0];
+    EXPECT_TRUE(second->m_btnGet->sceneObject()->activeSelf());
+    EXPECT_TRUE(second->m_tfRedPoint->sceneObject()->activeSelf());
+    EXPECT_FALSE(second->m_imgFinish->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->Rows()[1]->m_btnCantGet->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->Rows()[1]->m_btnGet->sceneObject()->activeSelf());
+    ASSERT_FALSE(second->Rewards().empty());
+    EXPECT_EQ(second->Rewards()[0]->gameObject()->name(), "m_itemReward(Clone)");
+
+    // Floor 2's reward taken: the server's notification lists it, and the pass reward answer tells
+    // the window, which puts it last with only its finish mark.
+    net::CSNotifyClimbTowerData n;
+    n.UnlockMaxLevelID = 40301;
+    n.PassMaxLevelID = 40201;
+    n.DailyFreeChallengeNum = 3;
+    n.AwardCount = 1;
+    n.AwardLevelIDList[0] = 40201;
+    ClimbTowerDataMgr::Instance().UpdateClimbTowerData(&n);
+    auto answer = std::make_unique<net::CSPkg>();
+    answer->create(net::netMacros::CS_CLIMB_TOWER_AWARD_PASS_BOOTY_RES);
+    ClimbTowerNetMgr::Instance().ClimbTowerAwardPassBootyRes(CSMsgResult::NoError, answer.get());
+    EXPECT_EQ(rowIds(), (std::vector<int32_t>{40301, 40201}));
+    ClimbTowerAwardUIRewardItem* taken = w->Rows()[1];
+    EXPECT_TRUE(taken->m_imgFinish->sceneObject()->activeSelf());
+    EXPECT_FALSE(taken->m_btnGet->sceneObject()->activeSelf());
+    EXPECT_FALSE(taken->m_btnCantGet->sceneObject()->activeSelf());
+    EXPECT_FALSE(taken->m_tfRedPoint->sceneObject()->activeSelf());
+
+    // A refusal shows its tip and tells no window.
+    int told = 0;
+    EventOwner listener;
+    GameEvent::AddListener(IClimbTowerUI_Event::OnGetClimbTowerPassAward(), EventListener::Callable(&listener, [&told] { ++told; }));
+    GameEvent::AddListener(IClimbTowerUI_Event::OnGetClimbTowerDailyAward(), EventListener::Callable(&listener, [&told] { ++told; }));
+    auto refused = std::make_unique<net::CSPkg>();
+    refused->create(net::netMacros::CS_CLIMB_TOWER_AWARD_DAILY_BOOTY_RES);
+    refused->Body->ClimbTowerAwardDailyBootyRes()->Result.Ret = 7;
+    tips.clear();
+    ClimbTowerNetMgr::Instance().ClimbTowerAwardDailyBootyRes(CSMsgResult::NoError, refused.get());
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(tips.size(), 1u);
+    auto direct = std::make_unique<net::CSPkg>();
+    direct->create(net::netMacros::CS_CLIMB_TOWER_DIRECT_PASS_RES);
+    ClimbTowerNetMgr::Instance().ClimbTowerDirectPassRes(CSMsgResult::NoError, direct.get());
+    EXPECT_EQ(told, 0) << "a direct pass tells no reward window";
+}
+
+// The daily reward: the default block without any floor behind it; the floor of yesterday's level with
+// the next floor that improves it; the countdown to 05:00 runs after 05:00 only.
+TEST_F(StagesUiTest, TheTowerDailyRewardShowsItsFloorsAndCountsDownToFiveOClock) {
+    const LevelTenBootyReader booty;
+    // The real clock stands still, so the server's wall clock reads exactly what is set; UTC+8.
+    struct StillClock {
+        StillClock() {
+            const float now = TimeUtil::Realtime();
+            TimeUtil::SetRealtimeSource([now] { return now; });
+        }
+        ~StillClock() {
+            TimeUtil::SetRealtimeSource(nullptr);
+            TimeUtil::SetServerTime(0, 0);
+        }
+    } still;
+    // 2023-11-14 10:00 in the server's zone.
+    TimeUtil::SetServerTime(1699891200 + 10 * 3600, 28800);
+    TowerNotice(40101, 0, 0, 3);
+    ClimbTowerDailyAwardUI* w = Open<ClimbTowerDailyAwardUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->NowCfg(), nullptr);
+    EXPECT_TRUE(w->m_textNowDefault->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_btnCloseBuy->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnTake->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnDontTake->sceneObject()->activeSelf());
+    EXPECT_EQ(w->m_textTopLevel->text(), "");
+    ASSERT_NE(w->NextCfg(), nullptr);
+    EXPECT_EQ(w->NextCfg()->LevelNumber, 1);
+    EXPECT_FALSE(w->m_textNextDefault->sceneObject()->activeSelf());
+
+    // Yesterday's floor 2 pays the daily reward of floor 1; the top floor passed, nothing improves it.
+    net::CSNotifyClimbTowerData n;
+    n.UnlockMaxLevelID = 40301;
+    n.PassMaxLevelID = 40301;
+    n.YesterdayLevelID = 40201;
+    ClimbTowerDataMgr::Instance().UpdateClimbTowerData(&n);
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnGetClimbTowerDailyAward();
+    ASSERT_NE(w->NowCfg(), nullptr);
+    EXPECT_EQ(w->NowCfg()->LevelNumber, 1);
+    EXPECT_TRUE(w->m_btnTake->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_textTopLevelTip->sceneObject()->activeSelf());
+    EXPECT_EQ(w->m_textTopLevel->text(), ClimbTowerFloorTitle(*w->NowCfg()));
+    ASSERT_FALSE(w->NowRewards().empty());
+    EXPECT_EQ(w->NowRewards()[0]->gameObject()->name(), "m_itemRewardNow(Clone)");
+    EXPECT_EQ(w->NextCfg(), nullptr);
+    EXPECT_TRUE(w->m_textNextDefault->sceneObject()->activeSelf());
+
+    // Taken at 10:00: 19 hours to the next 05:00.
+    n.IsAwardToday = 1;
+    ClimbTowerDataMgr::Instance().UpdateClimbTowerData(&n);
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnGetClimbTowerDailyAward();
+    EXPECT_TRUE(w->m_btnDontTake->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnTake->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_textLostTime->sceneObject()->activeSelf());
+    ASSERT_TRUE(w->TimerRunning());
+    w->UpdateTime();
+    EXPECT_EQ(w->m_textLostTime->text(), TimeUtil::GetFormatTime(19 * 3600, FormatTimeType::ChineseHourMinSecType, " : ") + " " +
+                                             TextConfigMgr::Instance().GetText(ClimbTowerDailyAwardUI::kTextTakeIn));
+    // At 03:00 the countdown is empty and stops.
+    TimeUtil::SetServerTime(1699891200 + 3 * 3600, 28800);
+    w->UpdateTime();
+    EXPECT_EQ(w->m_textLostTime->text(), "");
+    EXPECT_FALSE(w->TimerRunning());
+}
+
+// Before its first refresh the roster list is unbounded; the refresh gives it the rows of the heroes.
+TEST_F(StagesUiTest, TheLineUpRosterListIsUnboundedUntilItsFirstRefresh) {
+    Roster({{1, 1001}, {2, 1002}, {3, 1011}}, {1});
+    EmbattleUI* w = Open<EmbattleUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->RosterList(), nullptr);
+    Engine::LoopListView* view = w->RosterList()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), EmbattleUI::kUnboundRows);
+    w->InitUIType(EmbattleType::Normal);
+    EXPECT_EQ(view->ItemTotalCount(), 1);
 }
 
 }  // namespace
