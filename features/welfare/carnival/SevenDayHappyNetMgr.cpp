@@ -1,3 +1,5 @@
+// The welfare net module's carnival pushes and requests.
+
 #include "features/welfare/core/WelfareNetMgr.h"
 
 #include "core/events/GameEvent.h"

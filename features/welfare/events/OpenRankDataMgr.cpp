@@ -1,3 +1,5 @@
+// The welfare data centre's ranking activities and activity resources.
+
 #include "features/welfare/core/WelfareDataMgr.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The welfare data centre's continuous charge, hero recruit, novice online and store-review stores.
+
 #include "features/welfare/core/WelfareDataMgr.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The welfare net module's charge, event, ranking, novice and store-review pushes and requests.
+
 #include "features/welfare/core/WelfareNetMgr.h"
 
 #include "features/welfare/core/WelfareDataMgr.h"

@@ -1,3 +1,5 @@
+// The welfare data centre's sign-in and seven-day login stores.
+
 #include "features/welfare/core/WelfareDataMgr.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The welfare net module's sign-in pushes and requests, and the seven-day sign-ins' own module.
+
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/signin/SevenDaySignInNetMgr.h"
 
