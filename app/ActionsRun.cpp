@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/ClientApp.h"
+#include "app/MiniGameWiring.h"
 #include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
@@ -13,8 +14,8 @@
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
-#include "config/schema/Shop.h"
 #include "config/schema/Hero.h"
+#include "config/schema/Shop.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
@@ -52,6 +53,7 @@
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/GameClubDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopGroups.h"
 #include "features/shop/ShopMainSalePage.h"
@@ -68,15 +70,13 @@
 #include "features/treasure/FaBaoDrawCardPage.h"
 #include "features/treasure/FaBaoMainUI.h"
 #include "features/treasure/FaBaoNewDataMgr.h"
-#include "features/welfare/core/WelfareHubUI.h"
-#include "features/welfare/signin/SignInDataMgr.h"
-#include "features/welfare/signin/SignInPages.h"
 #include "features/welfare/cards/GameClubMainUI.h"
-#include "features/shop/GameClubDataMgr.h"
-#include "app/MiniGameWiring.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareHubUI.h"
+#include "features/welfare/signin/SignInPages.h"
+#include "platform/VoiceIm.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinMiniGameHost.h"
-#include "platform/VoiceIm.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/MailMission.h"
@@ -263,7 +263,7 @@ ActionsRun::Snapshot Take() {
         if (mail && mail->HaveAttach != 0 && mail->AttachFetched != 0) ++taken;
     s.mailsTaken = taken;
     int64_t signedDays = 0;
-    for (const auto& day : SignInDataMgr::Instance().DaySignInData())
+    for (const auto& day : WelfareDataMgr::Instance().DaySignInData())
         if (day && day->State == SignInStateType::SIGNIN_STATE_DONE) ++signedDays;
     s.signedDays = signedDays;
     // Only this role's lines: another role's may arrive during any action.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "battle_client/scene/BossHpBar.h"
+#include "core/app/LogicSysRegistry.h"
 #include "features/activities/ActivitiesModules.h"
 #include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
 #include "features/activities/battle_pass/TongXingZhengDataMgr.h"
@@ -20,25 +22,23 @@
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/activities/idletour/MainTourUI.h"
-#include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/idletour/TourDataMgr.h"
-#include "features/activities/worldboss/WorldBossDataMgr.h"
-#include "features/activities/worldboss/WorldBossPopups.h"
-#include "features/activities/worldboss/WorldBossHeroSettingUI.h"
-#include "features/activities/worldboss/WorldBossUI.h"
-#include "battle_client/scene/BossHpBar.h"
-#include "features/stages/StagesHooks.h"
-#include "ui/common/DescriptionTipsUI.h"
+#include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
+#include "features/activities/worldboss/WorldBossDataMgr.h"
+#include "features/activities/worldboss/WorldBossHeroSettingUI.h"
+#include "features/activities/worldboss/WorldBossPopups.h"
+#include "features/activities/worldboss/WorldBossUI.h"
 #include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/missions/MissionAchievePage.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopHooks.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/stages/StagesHooks.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
-#include "core/app/LogicSysRegistry.h"
+#include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -175,7 +175,7 @@ void OpenRankEvent() {
 void OpenRankDetail() {
     auto entry = std::make_shared<net::CSNotifyActRankEntry>();
     const net::CSNotifyActRankEntry* first = nullptr;
-    for (const auto& [type, e] : OpenRankDataMgr::Instance().DictActRankCfg())
+    for (const auto& [type, e] : WelfareDataMgr::Instance().DictActRankCfg())
         if (e && (first == nullptr || e->RankSort < first->RankSort)) first = e.get();
     if (first) first->CopyTo(*entry);
     if (UIManager* mgr = UISys::Mgr())
@@ -206,14 +206,14 @@ void InstallOpenRankAnswers() {
     MainScreenHooks::GetFace = [face](std::string_view name) -> std::optional<std::string> {
         if (name != MainFace::OpenRankIcon) return face ? face(name) : std::nullopt;
         const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(OpenRankActivityUI::kEventActivityType));
-        const net::CSNotifyActOpenRankEntry* art = entry ? OpenRankDataMgr::Instance().GetOpenRankUICfg(entry->ActivityID) : nullptr;
+        const net::CSNotifyActOpenRankEntry* art = entry ? WelfareDataMgr::Instance().GetOpenRankUICfg(entry->ActivityID) : nullptr;
         std::string icon = art ? std::string(art->ActivityOpen) : std::string();
         if (icon.empty()) return std::nullopt;
         return icon;
     };
     auto run = MainScreenHooks::Run;
     MainScreenHooks::Run = [run](std::string_view action) {
-        if (action == MainAction::RefreshOpenRankRedNote) return OpenRankDataMgr::Instance().RefreshOpenRankRedNote();
+        if (action == MainAction::RefreshOpenRankRedNote) return WelfareDataMgr::Instance().RefreshOpenRankRedNote();
         if (run) run(action);
     };
 }

@@ -15,16 +15,14 @@
 #include "features/summon/SummonHooks.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/events/FunctionPreviewUI.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventWindows.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/LoginRewardUI.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
-#include "features/welfare/signin/SignInNetMgr.h"
+#include "features/welfare/signin/SevenDaySignInNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UISys.h"
@@ -33,7 +31,7 @@ namespace KyvGame {
 
 namespace {
 
-SignInDataMgr& SignIns() { return SignInDataMgr::Instance(); }
+WelfareDataMgr& SignIns() { return WelfareDataMgr::Instance(); }
 
 void InstallSignInHooks() {
     SummonHooks::SevenDayLoginActCfg = [](const net::CSNotifyLoginActCfg& cfg) { SignIns().UpdateSevenDayLoginActCfg(cfg); };
@@ -54,7 +52,7 @@ void InstallCarnivalHooks() {
 }
 
 void InstallEventHooks() {
-    const WelfareEventsDataMgr& events = WelfareEventsDataMgr::Instance();
+    const WelfareDataMgr& events = WelfareDataMgr::Instance();
     MainScreenHooks::GetStoreCommentCfg = [&events]() -> std::optional<MainScreenHooks::StoreCommentCfg> {
         const net::CSStoreCommentGuideConfigNotify* cfg = events.GetStoreCommentCfg();
         if (cfg == nullptr) return std::nullopt;
@@ -65,8 +63,8 @@ void InstallEventHooks() {
     MainScreenHooks::RegisterCheck(MainCheck::NoviceOnlineAllRecved, [&events] { return events.CheckNoviceOnlineRewardAllRecved(); });
     MainScreenHooks::RegisterCheck(MainCheck::NoviceOnlineRed, [&events] { return events.CheckNoviceOnlineRewardActRed(); });
     MainScreenHooks::RegisterCheck(MainCheck::HeroRecruitRed, [&events] { return events.CheckHeroRecruitRed(); });
-    MainScreenHooks::GetOpenRankNoteItem = []() -> std::shared_ptr<RedNoteBaseItem> { return OpenRankDataMgr::Instance().OpenRankActivityNoteItem(); };
-    ConfigHooks::IsActivityRankOpen = [](uint32_t rankID) { return OpenRankDataMgr::Instance().isActivityRankOpen(rankID); };
+    MainScreenHooks::GetOpenRankNoteItem = []() -> std::shared_ptr<RedNoteBaseItem> { return WelfareDataMgr::Instance().OpenRankActivityNoteItem(); };
+    ConfigHooks::IsActivityRankOpen = [](uint32_t rankID) { return WelfareDataMgr::Instance().isActivityRankOpen(rankID); };
 }
 
 }  // namespace

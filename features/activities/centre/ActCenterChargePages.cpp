@@ -18,8 +18,6 @@
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
@@ -36,7 +34,7 @@ constexpr int32_t kOfferNoGoods = 20030005;
 constexpr int32_t kTextBuyAllGone = 20650004;
 constexpr uint32_t kEffectRedPoint = 4;
 
-WelfareEventsDataMgr& Events() { return WelfareEventsDataMgr::Instance(); }
+WelfareDataMgr& Events() { return WelfareDataMgr::Instance(); }
 
 std::string LeftText(float seconds) {
     return TextConfigMgr::Instance().GetText(ActCenterCountdown::kTextTimeLeft,
@@ -108,7 +106,7 @@ void ConsumeGiftItem::ScriptGenerator() {
     m_imgGetFlag = ShopUi::ObjectOf(FindChild("Image/m_imgGetFlag"));
     WidgetUtil::SetActive(m_itemReward.get(), false);
     if (m_btnGet) m_btnGet->onClick.AddListener([this] {
-            if (m_cfg) WelfareEventsNetMgr::GetCumuConsumeAward(m_cfg->CumuMoneyLevel);
+            if (m_cfg) WelfareNetMgr::GetCumuConsumeAward(m_cfg->CumuMoneyLevel);
         });
 }
 
@@ -170,8 +168,8 @@ void ConsumeGiftPage::RegisterEvent() {
 
 void ConsumeGiftPage::OnCreate() {
     WidgetUtil::SetActive(m_itemNode.get(), false);
-    WelfareEventsNetMgr::GetCumuConsumeConfReq();
-    WelfareEventsNetMgr::GetCumuConsumeDataReq();
+    WelfareNetMgr::GetCumuConsumeConfReq();
+    WelfareNetMgr::GetCumuConsumeDataReq();
     SetTimeText();
     InitConsumeGift();
 }
@@ -325,7 +323,7 @@ void DailyLianXuChargeItem::SetProgress() {
 void DailyLianXuChargeItem::OnClickGetBtn() {
     if (!m_actCfgEntry) return;
     // Sent also while grayed: the server answers.
-    WelfareEventsNetMgr::LianXuAwardReq(DailyLianXuChargePage::kActivity, !m_isTotalCharge, m_actCfgEntry->DayIdx, m_actCfgEntry->RMBDangWei);
+    WelfareNetMgr::LianXuAwardReq(DailyLianXuChargePage::kActivity, !m_isTotalCharge, m_actCfgEntry->DayIdx, m_actCfgEntry->RMBDangWei);
 }
 
 void DailyLianXuChargePage::ScriptGenerator() {

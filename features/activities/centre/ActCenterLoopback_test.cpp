@@ -18,11 +18,8 @@
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/social/ranking/PlayerRankData.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
@@ -52,7 +49,7 @@ protected:
         RecordTips();
         RecordRewardSizes();
         ASSERT_TRUE(Until([] {
-            return !WelfareDataMgr::Instance().DailyTeHuiActCfgList().empty() && !WelfareEventsDataMgr::Instance().GetLianXuChargeCfgDic().empty() &&
+            return !WelfareDataMgr::Instance().DailyTeHuiActCfgList().empty() && !WelfareDataMgr::Instance().GetLianXuChargeCfgDic().empty() &&
                    MainLevelGiftDataMgr::Instance().GetAllShowGiftIds().size() == 2 && ActivityDataMgr::Instance().IsActivtyOpen(84);
         }));
     }
@@ -119,20 +116,20 @@ TEST_F(ActCenterLoopbackTest, RefusedChargeClaimShowsItsTipAndChangesNothing) {
     EXPECT_EQ(sent.RMBDangWei, 6);
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(total->gameObject()->name(), "2_3");
-    EXPECT_FALSE(WelfareEventsDataMgr::Instance().CheckTotalHasAward(6, 3));
+    EXPECT_FALSE(WelfareDataMgr::Instance().CheckTotalHasAward(6, 3));
 }
 
 TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHaveTheirTab) {
     DailyActCenterUI* ui = Open(P::ConsumeGift);
     ASSERT_NE(ui, nullptr);
     EXPECT_NE(std::find(ui->CurShowTypes().begin(), ui->CurShowTypes().end(), P::MainLevelGift), ui->CurShowTypes().end());
-    ASSERT_TRUE(Until([] { return WelfareEventsDataMgr::Instance().ConsumeGiftCfg() != nullptr; }));
+    ASSERT_TRUE(Until([] { return WelfareDataMgr::Instance().ConsumeGiftCfg() != nullptr; }));
     EXPECT_FALSE(game->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ).empty());
     EXPECT_FALSE(game->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ).empty());
     auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
     ASSERT_NE(page, nullptr);
-    Until([&] { return page->Rows().size() == WelfareEventsDataMgr::Instance().ConsumeCfgList().size(); });
-    EXPECT_EQ(page->Rows().size(), WelfareEventsDataMgr::Instance().ConsumeCfgList().size());
+    Until([&] { return page->Rows().size() == WelfareDataMgr::Instance().ConsumeCfgList().size(); });
+    EXPECT_EQ(page->Rows().size(), WelfareDataMgr::Instance().ConsumeCfgList().size());
     ui->SwitchPage(P::MainLevelGift);
     auto* gifts = ui->PageMgr()->GetChildPage<MainLevelGiftPage>();
     ASSERT_NE(gifts, nullptr);
@@ -256,7 +253,7 @@ TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayers
         b.BootyAwardList.AwardItem[0].AwardItemCnt = 100 / lo;
     }
     ASSERT_TRUE(game->SendPkg(*bands));
-    ASSERT_TRUE(Until([] { return ActivityDataMgr::Instance().IsActivtyOpen(38) && !OpenRankDataMgr::Instance().GetActRankBootyList(77).empty(); }));
+    ASSERT_TRUE(Until([] { return ActivityDataMgr::Instance().IsActivtyOpen(38) && !WelfareDataMgr::Instance().GetActRankBootyList(77).empty(); }));
     if (auto* ev = GameEvent::Get<IWelfareUI>()) ev->ShowActRankUI();
     ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<ActRankUI>() && UISys::Mgr()->GetWindow<ActRankUI>()->IsCreated(); }));
     ActRankUI* ui = UISys::Mgr()->GetWindow<ActRankUI>();

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/PlayerExpConfigMgr.h"
+#include "config/schema/Rank.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
-#include "config/mgr/PlayerExpConfigMgr.h"
-#include "config/schema/Rank.h"
 #include "engine/ui/RectTransform.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/centre/ActCenterPages.h"
@@ -21,8 +21,6 @@
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/core/WelfareDataMgr.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
@@ -58,9 +56,9 @@ protected:
     }
     static void Clear() {
         WelfareDataMgr::Instance().ResetForTests();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         MainLevelGiftDataMgr::Instance().OnRoleLogout();
-        OpenRankDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
     }
     template <class T>
     T* Shown() {
@@ -107,7 +105,7 @@ protected:
                 PassTest::AddGold(e.BootyAwardList, 10 * d);
                 if (std::find(totalDays.begin(), totalDays.end(), d) != totalDays.end()) PassTest::AddGold(e.DaysBootyAwardList, 100 * d);
             }
-        WelfareEventsDataMgr::Instance().UpdateLianXuChargeCfg(*cfg);
+        WelfareDataMgr::Instance().UpdateLianXuChargeCfg(*cfg);
         auto data = std::make_unique<net::CSNotifyLianXuChargeActData>();
         data->ActivityType = 35;
         for (const auto& [day, rmb] : charges) {
@@ -115,10 +113,10 @@ protected:
             r.Day = day;
             r.RMB = rmb;
         }
-        WelfareEventsDataMgr::Instance().UpdateLianXuChargeData(*data);
+        WelfareDataMgr::Instance().UpdateLianXuChargeData(*data);
         auto awards = std::make_unique<net::CSNotifyLianXuChargeAwardData>();
         awards->ActivityType = 35;
-        WelfareEventsDataMgr::Instance().UpdateLianXuChargeAwardData(*awards);
+        WelfareDataMgr::Instance().UpdateLianXuChargeAwardData(*awards);
     }
     static std::vector<P> Types(const DailyActCenterUI& ui) { return ui.CurShowTypes(); }
 
@@ -265,7 +263,7 @@ TEST_F(ActCenterWindowsTest, ConsumptionRowsShowProgressAndSinkOnceClaimed) {
         e.CumuMoneyType = 3;
         e.CumuMoneyNum = num;
     }
-    WelfareEventsDataMgr::Instance().UpdateConsumeGiftCfg(*cfg);
+    WelfareDataMgr::Instance().UpdateConsumeGiftCfg(*cfg);
     auto data = std::make_unique<net::CSGetCumuConsumeDataRes>();
     data->CumuConsumeMoneyRecord[0].CumuMoneyType = 3;
     data->CumuConsumeMoneyRecord[0].CumuMoney = 320;
@@ -273,7 +271,7 @@ TEST_F(ActCenterWindowsTest, ConsumptionRowsShowProgressAndSinkOnceClaimed) {
     data->CumuConsumeActAwardRecord[0].CumuMoneyLevel = 2;
     data->CumuConsumeActAwardRecord[0].AwardTime = 5;
     data->AwardRecordNum = 1;
-    WelfareEventsDataMgr::Instance().UpdateConsumeGiftData(*data);
+    WelfareDataMgr::Instance().UpdateConsumeGiftData(*data);
     DailyActCenterUI* ui = Open(P::ConsumeGift);
     ASSERT_NE(ui, nullptr);
     auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
@@ -300,7 +298,7 @@ TEST_F(ActCenterWindowsTest, ActivityRankBandsAndTheOwnBand) {
     a.ActivityType = 38;
     a.RankID = 302;
     a.MapRankID = 0;
-    OpenRankDataMgr::Instance().NotifyActRankCfg(*cfg);
+    WelfareDataMgr::Instance().NotifyActRankCfg(*cfg);
     auto all = std::make_unique<net::CSNotifyAllActRankBootyCfg>();
     net::CSNotifyActRankBootyCfg* bands = &all->AllCfgList[static_cast<size_t>(all->AllCfgCnt++)];
     for (auto [lo, hi] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}, {3, 3}, {10, 4}, {50, 11}}) {
@@ -310,7 +308,7 @@ TEST_F(ActCenterWindowsTest, ActivityRankBandsAndTheOwnBand) {
         PassTest::AddGold(b.BootyAwardList, 10);
     }
     bands->ActivityID = 77;
-    OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
+    WelfareDataMgr::Instance().NotifyActRankBootyCfg(*all);
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowActRankUI();
     Frames(4);
     auto* ui = Shown<ActRankUI>();
@@ -347,7 +345,7 @@ TEST_F(ActCenterWindowsTest, ActivityRankListRecyclesItsRowsAndSwitchesPlainOutl
     a.ActivityType = 38;
     a.RankID = kRank;
     a.MapRankID = 201;
-    OpenRankDataMgr::Instance().NotifyActRankCfg(*cfg);
+    WelfareDataMgr::Instance().NotifyActRankCfg(*cfg);
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowActRankUI();
     Frames(4);
     auto* ui = Shown<ActRankUI>();

@@ -16,7 +16,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/social/ranking/PlayerRankData.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
@@ -248,7 +248,7 @@ void ActRankUI::StopTimer() {
 
 void ActRankUI::UpdateActTypeTab() {
     std::vector<const net::CSNotifyActRankEntry*> open;
-    for (const auto& [type, entry] : OpenRankDataMgr::Instance().DictActRankCfg())
+    for (const auto& [type, entry] : WelfareDataMgr::Instance().DictActRankCfg())
         if (entry && ActivityDataMgr::Instance().IsActivtyOpen(static_cast<int32_t>(entry->ActivityType))) open.push_back(entry.get());
     std::stable_sort(open.begin(), open.end(), [](const auto* a, const auto* b) { return a->RankSort < b->RankSort; });
     m_tabEntries.clear();
@@ -323,7 +323,7 @@ void ActRankUI::ShowAwardPage() {
     const net::CSNotifyActRankEntry& e = *m_curShowActEntry;
     const net::CSSelfInfo* self = PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(RankType(e.RankID));
     const int32_t rank = self ? self->Ranking : 0;
-    const std::vector<const net::CSActRankBootyEntry*> bands = OpenRankDataMgr::Instance().GetActRankBootyList(e.ActivityID);
+    const std::vector<const net::CSActRankBootyEntry*> bands = WelfareDataMgr::Instance().GetActRankBootyList(e.ActivityID);
     AdjustIconNum<ActRankPageAwardItem>(&m_awardItemList, static_cast<int>(bands.size()), m_tfContent.get(), m_itemAward.get());
     const net::CSActRankBootyEntry* own = nullptr;
     for (size_t i = 0; i < bands.size(); ++i) {

@@ -15,7 +15,6 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/WidgetUtil.h"
@@ -64,7 +63,7 @@ bool PairOpen(int32_t func, int32_t act) {
     if (act == kActChapterGift) return !MainLevelGiftDataMgr::Instance().GetAllShowGiftIds().empty() && ActivityDataMgr::Instance().IsActivtyOpen(act);
     if (ActivityDataMgr::Instance().IsActivtyOpen(act)) return true;
     // Consecutive charge stays while tiers are held, also after the activity closed.
-    return act == kActLianXu && !WelfareEventsDataMgr::Instance().GetLianXuChargeCfgDic().empty();
+    return act == kActLianXu && !WelfareDataMgr::Instance().GetLianXuChargeCfgDic().empty();
 }
 
 }  // namespace

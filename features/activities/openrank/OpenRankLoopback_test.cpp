@@ -23,7 +23,6 @@
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -61,8 +60,8 @@ protected:
         RecordTips();
         RecordRewardSizes();
         ASSERT_TRUE(Until([] {
-            return OpenRankDataMgr::Instance().DictActRankCfg().size() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
-                   OpenRankDataMgr::Instance().GetOpenRankTaskData(3801) != nullptr;
+            return WelfareDataMgr::Instance().DictActRankCfg().size() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
+                   WelfareDataMgr::Instance().GetOpenRankTaskData(3801) != nullptr;
         }));
     }
     static bool HasText(UIWindowBase* w, const std::string& text) {
@@ -155,7 +154,7 @@ TEST_F(OpenRankLoopbackTest, AReachedTargetsAwardIsClaimedAndTheNextTargetShows)
     EXPECT_EQ(req->Body->DrawnActRankTaskAwardReq()->TaskID, 3801u);
     EXPECT_EQ(rewards.back(), 1);
     EXPECT_EQ(Model()->diamond, diamonds + 50);
-    EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 1);
+    EXPECT_EQ(WelfareDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 1);
     EXPECT_TRUE(HasText(detail, "达到30级"));
     EXPECT_TRUE(HasText(detail, "1/30"));
     EXPECT_TRUE(On(detail->m_btnGO.get()));
@@ -174,7 +173,7 @@ TEST_F(OpenRankLoopbackTest, AClaimTheServerRefusesShowsItsTipAndChangesNothing)
     EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(kClaimedTip));
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(Model()->diamond, diamonds);
-    EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 0);
+    EXPECT_EQ(WelfareDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 0);
     EXPECT_EQ(detail->TargetTask()->TaskID, 3801);
     EXPECT_TRUE(On(detail->m_btnGetBooty.get()));
 }
@@ -222,7 +221,7 @@ TEST_F(OpenRankLoopbackTest, TaskProgressIsSentAgainWhenTheLevelOrTheBossDamageM
             Until([] { return false; }, 10);
         }
         EXPECT_EQ(pushes, before + (c.pushed ? 1 : 0));
-        const net::CSActRankTaskEntry* entry = OpenRankDataMgr::Instance().GetOpenRankTaskData(c.task);
+        const net::CSActRankTaskEntry* entry = WelfareDataMgr::Instance().GetOpenRankTaskData(c.task);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Progress, c.progress);
     }

@@ -4,13 +4,13 @@
 // logout, and the event's windows once they are shown.
 
 #include "features/social/ranking/PlayerRankData.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::OpenRankTest {
 
 inline void ClearRankings() {
-    OpenRankDataMgr::Instance().OnRoleLogout();
+    WelfareDataMgr::Instance().OnRoleLogout();
     PlayerRankDataMgr::Instance().ClearALLRank();
 }
 

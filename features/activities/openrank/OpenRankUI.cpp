@@ -4,11 +4,11 @@
 #include <string>
 
 #include "battle_client/session/LevelCfgMgr.h"
-#include "core/app/DLogger.h"
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/PlayerLevel.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -20,8 +20,8 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/social/ranking/PlayerRankData.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/PlayerDetailUI.h"
@@ -30,9 +30,9 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/WidgetUtil.h"
-#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -60,7 +60,7 @@ void SetSprite(Engine::Image* image, const std::string& name) {
 // The red dot of one ranking: the event node's child for the ranking's activity.
 void BindRankRedNote(RedNoteIcon* icon, int32_t activityID) {
     if (icon == nullptr) return;
-    std::shared_ptr<RedNoteItem> node = OpenRankDataMgr::Instance().OpenRankActivityNoteItem();
+    std::shared_ptr<RedNoteItem> node = WelfareDataMgr::Instance().OpenRankActivityNoteItem();
     if (node == nullptr) return;
     icon->Bind(node->GetDynamicChild(static_cast<uint64_t>(activityID), "RedNoteDynamicItem"), RedNoteType::All);
 }
@@ -223,7 +223,7 @@ void OpenRankActivityUI::OnDestroy() { m_countdown.Stop(); }
 void OpenRankActivityUI::SetTime() {
     const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(kEventActivityType));
     if (entry == nullptr) return;
-    if (const net::CSNotifyActOpenRankEntry* art = OpenRankDataMgr::Instance().GetOpenRankUICfg(entry->ActivityID)) {
+    if (const net::CSNotifyActOpenRankEntry* art = WelfareDataMgr::Instance().GetOpenRankUICfg(entry->ActivityID)) {
         m_curOpenRankUICfg = std::make_unique<net::CSNotifyActOpenRankEntry>();
         art->CopyTo(*m_curOpenRankUICfg);
         SetSprite(m_imgBG.get(), art->ActivityBg);
@@ -236,7 +236,7 @@ void OpenRankActivityUI::SetTime() {
 void OpenRankActivityUI::UpdateActTypeTab() {
     // Copies: the next notification replaces the welfare data's entries.
     std::vector<std::unique_ptr<net::CSNotifyActRankEntry>> entries;
-    for (const auto& [type, entry] : OpenRankDataMgr::Instance().DictActRankCfg()) {
+    for (const auto& [type, entry] : WelfareDataMgr::Instance().DictActRankCfg()) {
         if (!entry) continue;
         entries.push_back(std::make_unique<net::CSNotifyActRankEntry>());
         entry->CopyTo(*entries.back());
@@ -443,7 +443,7 @@ void OpenRankDetailUI::SetValue(const net::CSNotifyActRankEntry* entry) {
     SetSprite(m_imgBG.get(), entry->FenweiName);
     ShopUi::SetText(m_textNoRank.get(), entry->NoRankTitle);
     BindRankRedNote(m_redNote, entry->ActivityID);
-    const std::vector<const net::CSActRankBootyEntry*> tiers = OpenRankDataMgr::Instance().GetActRankBootyList(entry->ActivityID);
+    const std::vector<const net::CSActRankBootyEntry*> tiers = WelfareDataMgr::Instance().GetActRankBootyList(entry->ActivityID);
     AdjustIconNum<OpenRankAwardItem>(&m_rankAwardList, static_cast<int>(tiers.size()), m_tfRankBooty.get(), m_itemRankAward.get());
     for (size_t i = 0; i < tiers.size() && i < m_rankAwardList.size(); ++i)
         if (m_rankAwardList[i]) m_rankAwardList[i]->SetValue(static_cast<int32_t>(i) + 1, tiers[i]);
@@ -489,7 +489,7 @@ void OpenRankDetailUI::RefreshSelf() {
     ShopUi::SetText(m_textRank.get(), std::to_string(ranking));
     // The last tier that holds the place wins.
     const net::CSActRankBootyEntry* own = nullptr;
-    for (const net::CSActRankBootyEntry* tier : OpenRankDataMgr::Instance().GetActRankBootyList(m_curRankEntry->ActivityID))
+    for (const net::CSActRankBootyEntry* tier : WelfareDataMgr::Instance().GetActRankBootyList(m_curRankEntry->ActivityID))
         if (tier && tier->MaxRank <= ranking && ranking <= tier->MinRank) own = tier;
     const bool award = own != nullptr && own->BootyAwardList.AwardItemCnt > 0;
     WidgetUtil::SetActive(m_goSelfAward.get(), award);
@@ -499,14 +499,14 @@ void OpenRankDetailUI::RefreshSelf() {
 
 void OpenRankDetailUI::RefreshTarget() {
     if (!m_hasEntry) return;
-    const net::CSNotifyActRankTaskEntry* task = OpenRankDataMgr::Instance().GetOpenRankCurTask(m_curRankEntry->ActivityID);
+    const net::CSNotifyActRankTaskEntry* task = WelfareDataMgr::Instance().GetOpenRankCurTask(m_curRankEntry->ActivityID);
     if (task == nullptr) return;
     m_targetTaskCfg = std::make_unique<net::CSNotifyActRankTaskEntry>();
     task->CopyTo(*m_targetTaskCfg);
     ShopUi::SetText(m_textTarget.get(), task->TaskDesc);
     if (task->BootyAwardList.AwardItemCnt > 0) ShowBooty(*this, m_targetBootyPreviewList, task->BootyAwardList, m_tfContent.get(), 0.6f);
     if (m_countdown.RecoverTime() <= 0) return SetFinished();
-    const net::CSActRankTaskEntry* progress = OpenRankDataMgr::Instance().GetOpenRankTaskData(static_cast<uint32_t>(task->TaskID));
+    const net::CSActRankTaskEntry* progress = WelfareDataMgr::Instance().GetOpenRankTaskData(static_cast<uint32_t>(task->TaskID));
     if (progress == nullptr) return;
     const bool complete = progress->CompleteTime != 0;
     const bool drawn = complete && progress->HaveDrawn != 0;
@@ -548,7 +548,7 @@ void OpenRankDetailUI::OnClickGo() {
 }
 
 void OpenRankDetailUI::OnClickGetBooty() {
-    if (m_targetTaskCfg) WelfareEventsNetMgr::GetOpenRankTaskRewardReq(static_cast<uint32_t>(m_targetTaskCfg->TaskID));
+    if (m_targetTaskCfg) WelfareNetMgr::GetOpenRankTaskRewardReq(static_cast<uint32_t>(m_targetTaskCfg->TaskID));
 }
 
 }  // namespace KyvGame

@@ -20,7 +20,7 @@
 #include "features/activities/openrank/OpenRankTestUtil.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/social/ranking/PlayerRankData.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -48,7 +48,7 @@ protected:
         StartUISys();
         Clear();
         // The role login takes the rankings' red-dot node.
-        OpenRankDataMgr::Instance().OnRoleLogin();
+        WelfareDataMgr::Instance().OnRoleLogin();
     }
     void TearDown() override {
         Clear();
@@ -65,7 +65,7 @@ protected:
             e.RankID = e.MapRankID = r.rankID;
             e.NoRankTitle = "Unranked " + std::to_string(r.activityID);
         }
-        OpenRankDataMgr::Instance().NotifyActRankCfg(*cfg);
+        WelfareDataMgr::Instance().NotifyActRankCfg(*cfg);
     }
     static void Art(int32_t activityID) {
         auto cfg = std::make_unique<net::CSNotifyActOpenRankCfg>();
@@ -75,7 +75,7 @@ protected:
         e.ActivityTitle = "kfcb_title";
         e.ActivityRule = "Rules";
         e.RankTitle = "No leader yet";
-        OpenRankDataMgr::Instance().NotifyOpenRankUICfg(*cfg);
+        WelfareDataMgr::Instance().NotifyOpenRankUICfg(*cfg);
     }
     // Tiers of one activity as (worst, best) places, each with one gold award of 10 x its worst place.
     static void Tiers(int32_t activityID, const std::vector<std::pair<int32_t, int32_t>>& tiers) {
@@ -94,7 +94,7 @@ protected:
             b.MaxRank = best;
             PassTest::AddGold(b.BootyAwardList, gold);
         }
-        OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
+        WelfareDataMgr::Instance().NotifyActRankBootyCfg(*all);
     }
     // A ranking answer: the leaders' names and values, and the own place (none when `self` < 0).
     static void Answer(uint32_t type, const std::vector<std::pair<std::string, std::vector<uint64_t>>>& top, int32_t self,
@@ -121,7 +121,7 @@ protected:
         e.TaskProgress = 1;
         e.TaskDesc = "Reach the target";
         PassTest::AddGold(e.BootyAwardList, 5);
-        OpenRankDataMgr::Instance().NotifyOpenRankTaskCfg(*cfg);
+        WelfareDataMgr::Instance().NotifyOpenRankTaskCfg(*cfg);
         auto data = std::make_unique<net::CSNotifyActRankTaskData>();
         net::CSActRankTaskEntry& d = data->RankTaskList[static_cast<size_t>(data->RankTaskCnt++)];
         d.TaskID = static_cast<uint32_t>(taskID);
@@ -129,7 +129,7 @@ protected:
         d.ProgressMax = max;
         d.CompleteTime = complete ? kPassTestNow - 10 : 0;
         d.HaveDrawn = drawn ? 1 : 0;
-        OpenRankDataMgr::Instance().NotifyOpenRankTaskData(*data);
+        WelfareDataMgr::Instance().NotifyOpenRankTaskData(*data);
     }
     OpenRankActivityUI* OpenEvent() {
         UISys::Mgr()->ShowFullWindowAsync<OpenRankActivityUI>();
@@ -138,7 +138,7 @@ protected:
     }
     OpenRankDetailUI* OpenDetail(int32_t activityID) {
         auto entry = std::make_shared<net::CSNotifyActRankEntry>();
-        for (const auto& [type, e] : OpenRankDataMgr::Instance().DictActRankCfg())
+        for (const auto& [type, e] : WelfareDataMgr::Instance().DictActRankCfg())
             if (e->ActivityID == activityID) e->CopyTo(*entry);
         UISys::Mgr()->ShowFullWindowAsync<OpenRankDetailUI>([entry](OpenRankDetailUI* w) {
             if (w) w->SetValue(entry.get());
@@ -506,7 +506,7 @@ TEST_F(OpenRankUITest, TheCountdownEndsIntoTheFinishedTarget) {
 }
 
 TEST_F(OpenRankUITest, ACompleteUnclaimedTaskLightsItsRankingsDot) {
-    openFuncs.insert(OpenRankDataMgr::kActRankFunc);
+    openFuncs.insert(WelfareDataMgr::kActRankFunc);
     SetActivities({89, 38, 45});
     Rankings({{9038, 38, 1, 302}, {9045, 45, 2, 304}});
     Task(9038, 3801, 10, 10, true, false);

@@ -85,7 +85,12 @@ void CarnivalSet::ClearForLogout() {
     m_dayTaskListDic.clear();
     m_taskCntAwardDic.clear();
     m_startTime = m_endTime = 0;
-    // The next role must not see these counts as its own before its first full push.
+    // Bought counts, drawn flags, the completion count and the current day wait for the next role's
+    // progress push (a full one replaces the counts and flags); closed times keep them from showing.
+}
+
+void CarnivalSet::ResetForTests() {
+    ClearForLogout();
     m_giftBuyCntDic.clear();
     m_taskCntAwardStateDic.clear();
     m_taskCompleteCnt = 0;
@@ -94,8 +99,7 @@ void CarnivalSet::ClearForLogout() {
 
 bool CarnivalSet::HoldsRoleData() const {
     return !m_taskDataDic.empty() || !m_subTaskCfgDic.empty() || !m_taskCfgDic.empty() || !m_dayTaskListDic.empty() ||
-           !m_taskCntAwardDic.empty() || !m_giftBuyCntDic.empty() || !m_taskCntAwardStateDic.empty() || m_startTime != 0 ||
-           m_endTime != 0 || m_taskCompleteCnt != 0 || m_curDay != 0;
+           !m_taskCntAwardDic.empty() || m_startTime != 0 || m_endTime != 0;
 }
 
 // ---- queries
@@ -194,6 +198,11 @@ void CarnivalSet::UpdateOtherInfo() {
 void SevenDayHappyDataMgr::OnRoleLogout() {
     m_seven.ClearForLogout();
     m_sec.ClearForLogout();
+}
+
+void SevenDayHappyDataMgr::ResetForTests() {
+    m_seven.ResetForTests();
+    m_sec.ResetForTests();
 }
 
 bool SevenDayHappyDataMgr::HoldsRoleData() const { return m_seven.HoldsRoleData() || m_sec.HoldsRoleData(); }

@@ -31,6 +31,8 @@ public:
     void UpdateTaskData(const net::CSCarnivalEntry& entry, uint8_t fullList);
     // Drops the role's progress and configuration; the red flag stays until the next progress push.
     void ClearForLogout();
+    // Also the counts, flags and day the logout keeps (tests).
+    void ResetForTests();
     bool HoldsRoleData() const;
 
     const std::vector<int32_t>& GetTaskIDListByDay(int32_t day) const;
@@ -81,6 +83,8 @@ public:
     static constexpr int32_t kFourteenActivityType = 80;
 
     void OnRoleLogout() override;
+    // Both sets back to empty, counts included (tests).
+    void ResetForTests();
     bool HoldsRoleData() const override;
 
     // The set of the edition (the fourteen-day one for 21002, else the seven-day one).

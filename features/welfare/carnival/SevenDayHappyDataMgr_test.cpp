@@ -17,10 +17,10 @@ class CarnivalDataTest : public WelfareFixture {
 protected:
     void SetUp() override {
         WelfareFixture::SetUp();
-        D().OnRoleLogout();
+        D().ResetForTests();
     }
     void TearDown() override {
-        D().OnRoleLogout();
+        D().ResetForTests();
         WelfareFixture::TearDown();
     }
     static SevenDayHappyDataMgr& D() { return SevenDayHappyDataMgr::Instance(); }
@@ -122,7 +122,7 @@ TEST_F(CarnivalDataTest, ProgressGoesToTheEditionItNamesAndMergesUnlessFull) {
         {"two entries naming both, by id", {21002, 21001}, true, 3, 2},
     };
     for (const Case& c : cases) {
-        D().OnRoleLogout();
+        D().ResetForTests();
         auto dataPtr = std::make_unique<net::CSNotifyCarnivalTaskData>();
         net::CSNotifyCarnivalTaskData& data = *dataPtr;
         data.CarnivalCnt = static_cast<int32_t>(c.ids.size());
@@ -176,7 +176,7 @@ TEST_F(CarnivalDataTest, RedDotsNeedAnOpenDayAndAFreeGiftOrAFinishedGoal) {
         {"count box not reached", 1, 2, {}, 2, 50, {3}, false, false, false, false},
     };
     for (const Case& c : cases) {
-        D().OnRoleLogout();
+        D().ResetForTests();
         Configure(21001, c.giftShopType, c.giftPrice, c.boxes);
         auto dataPtr = std::make_unique<net::CSNotifyCarnivalTaskData>();
         net::CSNotifyCarnivalTaskData& data = *dataPtr;

@@ -10,17 +10,17 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
-#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
-#include "engine/ui/RectTransform.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/ItemHelper.h"
-#include "ui/common/CommonDialogs.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
@@ -203,7 +203,7 @@ void SevenDayHappyUITaskItem::OnClickGoTo() {
 }
 
 void SevenDayHappyUITaskItem::OnClickTake() {
-    if (DayOpen()) SevenDayHappyNetMgr::ReqDrawnCarnivalTaskAward(m_taskID, m_subTaskID, m_ActivityID);
+    if (DayOpen()) WelfareNetMgr::ReqDrawnCarnivalTaskAward(m_taskID, m_subTaskID, m_ActivityID);
 }
 
 void SevenDayHappyUITaskItem::OnClickBuy() {
@@ -211,7 +211,7 @@ void SevenDayHappyUITaskItem::OnClickBuy() {
     const auto type = static_cast<SevenDayHappyShopType>(m_shopType);
     if (type == SevenDayHappyShopType::Free || type == SevenDayHappyShopType::MoneyBuy) {
         if (ActorHelper::CheckCurrencyEnough(m_moneyType, static_cast<uint32_t>(std::max(m_salePrice, 0)), true))
-            SevenDayHappyNetMgr::ReqBuyCarnivalGift(m_taskID, m_subTaskID, static_cast<int32_t>(m_giftID), m_ActivityID);
+            WelfareNetMgr::ReqBuyCarnivalGift(m_taskID, m_subTaskID, static_cast<int32_t>(m_giftID), m_ActivityID);
         return;
     }
     ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_shopID));
@@ -319,7 +319,7 @@ void SevenDayHappyUITaskRewardItem::OnClickBoxkBtn() {
         return;
     }
     if (m_awardList == nullptr || ItemHelper::CheckAttachDropHeroIsEligible(*m_awardList)) {
-        SevenDayHappyNetMgr::ReqDrawnCarnivalTaskCntAward(m_taskCnt, m_ActivityID);
+        WelfareNetMgr::ReqDrawnCarnivalTaskCntAward(m_taskCnt, m_ActivityID);
         return;
     }
     // The box's heroes do not fit the hero bag: offer to make room instead.

@@ -28,11 +28,11 @@ protected:
     static constexpr uint32_t kFourteen = SevenDayHappyUI::FourteenActivity;
     void SetUp() override {
         WelfareFixture::SetUp();
-        D().OnRoleLogout();
+        D().ResetForTests();
         SetActivities({Open(SevenDayHappyDataMgr::kSevenActivityType), Open(SevenDayHappyDataMgr::kFourteenActivityType)});
     }
     void TearDown() override {
-        SevenDayHappyDataMgr::Instance().OnRoleLogout();
+        SevenDayHappyDataMgr::Instance().ResetForTests();
         WelfareFixture::TearDown();
     }
     static SevenDayHappyDataMgr& D() { return SevenDayHappyDataMgr::Instance(); }
@@ -191,7 +191,7 @@ TEST_F(CarnivalWindowTest, EachStateOpensItsPanelOnItsFirstDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        D().OnRoleLogout();
+        D().ResetForTests();
         for (uint32_t id : {kSeven, kFourteen}) Configure(id, {1, 2, 3}, {{1, 1}, {2, 1}, {3, 1}});
         Push(c.carnivals);
         SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
@@ -302,7 +302,7 @@ TEST_F(CarnivalWindowTest, TheFourteenDayTakeLabelReadsAWeekAhead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.activity) + " day " + std::to_string(c.day));
-        D().OnRoleLogout();
+        D().ResetForTests();
         Configure(kSeven, {1, c.day}, {{1, 1}, {static_cast<uint32_t>(c.day), 1}});
         Configure(kFourteen, {1, c.day}, {{1, 1}, {static_cast<uint32_t>(c.day), 1}});
         Push({{kSeven, 1, {Finished(static_cast<uint32_t>(c.day))}}, {kFourteen, 1, {Finished(static_cast<uint32_t>(c.day))}}});

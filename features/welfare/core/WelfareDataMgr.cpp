@@ -13,10 +13,7 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
@@ -24,7 +21,8 @@ namespace KyvGame {
 
 WelfareDataMgr::WelfareDataMgr()
     : m_notifyTargetGiftData(std::make_unique<net::CSNotifyTargetGiftData>()),
-      m_notifyDailyBuyActData(std::make_unique<net::CSNotifyDailyBuyActData>()) {}
+      m_notifyDailyBuyActData(std::make_unique<net::CSNotifyDailyBuyActData>()),
+      m_curSignInResData(std::make_unique<net::CSGetDailySignActDataRes>()) {}
 
 void WelfareDataMgr::OnStart() {
     if (m_started) return;
@@ -42,15 +40,14 @@ void WelfareDataMgr::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList
     RefreshNewWelfareRed();
 }
 
-void WelfareDataMgr::OnRoleLogin() { OpenRankDataMgr::Instance().OnRoleLogin(); }
+// The red-dot tree is ready by now.
+void WelfareDataMgr::OnRoleLogin() {
+    m_openRankActivityNoteItem = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedOpenRankActivity);
+    RefreshOpenRankRedNote();
+}
 
 void WelfareDataMgr::OnRoleLogout() {
-    // The sign-in and event stores are the welfare centre's too.
-    SignInDataMgr::Instance().OnRoleLogout();
-    WelfareEventsDataMgr::Instance().OnRoleLogout();
-    OpenRankDataMgr::Instance().OnRoleLogout();
     m_firstChargeCfgDic.clear();
-    MoneyTreeData.Clear();
     m_notifyTargetGiftData = std::make_unique<net::CSNotifyTargetGiftData>();
     m_notifyDailyBuyActData = std::make_unique<net::CSNotifyDailyBuyActData>();
     m_targetGiftUIToBeShow.clear();
@@ -59,13 +56,34 @@ void WelfareDataMgr::OnRoleLogout() {
     m_welfareClickFlag.clear();
     m_dailyTeHuiActCfgList.clear();
     m_dailyTeHuiActDataList.clear();
+    m_cumuChargeActEntrys.clear();
+    m_cumuChargeInfos.clear();
+    CurCumuMoneyNum = 0;
     m_upPoolSaleGiftCfgs.clear();
     m_upPoolSaleGiftDatas.clear();
+    m_lianXuChargeCfgDIc.clear();
+    m_lianXuChargeActData.reset();
+    m_lianXuChargeAwardData.reset();
+    LianxuChargeOpenTime = LianxuChargeEndTime = LianxuChargeDelayTime = 0;
+    m_heroRecruitActCfgList.clear();
+    m_heroRecruitActDataList.clear();
+    ClearActRankData();
     m_limitGiftAllDatas.clear();
     m_limitGiftAllCfgs.clear();
+    m_sevenDayLoginActCfg.reset();
+    m_sevenDayLoginActLoginStatuDict.clear();
+    m_noviceLastestOnlineTime = 0;
+    m_noviceOnlineMaxUnlockTaskID = 0;
+    m_noviceOnlineRewardActCfgList.clear();
+    m_noviceOnlineRewardActDataList.clear();
     m_targetGiftRedPointDic.clear();
-    // The first-charge progress and the festival-limit, super-welfare and new-welfare gift stores stay
-    // until the next role's pushes replace them.
+    m_consumeDataDic.clear();
+    m_consumeMoneyDataDic.clear();
+    MoneyTreeData.Clear();
+    ClearCollectActData();
+    // Everything else (first-charge progress, the sign-in calendars, the festival-limit, super-welfare
+    // and new-welfare gift stores, the consumption configuration, the resource entries, the novice
+    // data's receive time, the store-review records) stays until the next role's pushes replace it.
 }
 
 void WelfareDataMgr::ResetForTests() {
@@ -79,9 +97,19 @@ void WelfareDataMgr::ResetForTests() {
     m_superWelfarecfgSortIndexDic.clear();
     m_newGiftCfgs.clear();
     m_newGiftDatas.clear();
-    SignInDataMgr::Instance().ResetForTests();
+    m_curSignInResData = std::make_unique<net::CSGetDailySignActDataRes>();
+    m_curSignDayNum = 0;
+    m_daySignInData.clear();
+    m_totalSignInData.clear();
+    m_festivalSignActCfgs.clear();
+    m_festivalSignActDic.clear();
+    m_consumeGiftCfg.reset();
+    m_consumeCfgList.clear();
+    NoviceDataRecvTime = 0;
+    m_storeCommentCfg.reset();
+    m_storeCommentData.reset();
+    m_actResourceCfgEntryList.clear();
     SevenDaySignInDataMgr::Instance().ResetForTests();
-    WelfareEventsDataMgr::Instance().ResetForTests();
 }
 
 bool WelfareDataMgr::GetWelfareIsClick(int32_t type) const {

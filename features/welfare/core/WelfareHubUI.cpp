@@ -14,13 +14,12 @@
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopUtil.h"
-#include "features/welfare/events/HeroRecruitActPage.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/cards/GameClubMainUI.h"
 #include "features/welfare/cards/PrivilegeCardPage.h"
 #include "features/welfare/cards/VIPPage.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/events/HeroRecruitActPage.h"
 #include "features/welfare/pages/GrowFundPage.h"
-#include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "protocol/schema/OptionalChapterGift.h"
@@ -125,8 +124,8 @@ void HeroWelfareMainUI::RegisterEvent() {
 std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
     const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
     return {{1, 604, 37, nullptr, false, BindPage<HeroRecruitActPage>(),
-             [](SwitchTabItem& tab) { tab.SetRedNote(WelfareEventsDataMgr::Instance().CheckHeroRecruitRed()); }},
-            {2, 307, 10, nullptr, false, BindPage<SignInPage>(), [](SwitchTabItem& tab) { tab.SetRedNote(SignInDataMgr::Instance().IsCanSignIn(false)); }},
+             [](SwitchTabItem& tab) { tab.SetRedNote(WelfareDataMgr::Instance().CheckHeroRecruitRed()); }},
+            {2, 307, 10, nullptr, false, BindPage<SignInPage>(), [](SwitchTabItem& tab) { tab.SetRedNote(WelfareDataMgr::Instance().IsCanSignIn(false)); }},
             {kGameClubPage, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr,
              [](SwitchTabItem& tab) { tab.SetRedNote(GameClubDataMgr::Instance().CheckHaveRedPoint()); }}};
 }
@@ -178,7 +177,7 @@ void SuperWelfareNewUI::OnDestroy() {
 void SuperWelfareNewUI::OnTabSwitched(int newType) {
     std::string bg = kDefaultBg;
     if (newType == kCollectActPage)
-        if (const net::CSCollectActBaseEntry* round = WelfareEventsDataMgr::Instance().GetCollectActRoundCfg()) bg = round->ActBgIcon;
+        if (const net::CSCollectActBaseEntry* round = WelfareDataMgr::Instance().GetCollectActRoundCfg()) bg = round->ActBgIcon;
     m_bgName = bg;
     ShopUi::SetSprite(m_imgBg.get(), bg);
 }

@@ -15,8 +15,8 @@
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopTestFakes.h"
 #include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareUIController.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/pages/GrowFundPage.h"
 #include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/Shop.h"
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         ShopTest::RemoveNamedSprites();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         WelfareFixture::TearDown();
     }
     SuperWelfareNewUI* OpenSuper(int32_t page) {
@@ -118,7 +118,7 @@ TEST_F(WelfareHubTest, TheSuperWelfareBackgroundIsTheCollectRoundsOnItsPageAndTh
     auto rounds = std::make_unique<net::CSNotifyCollectActBaseCfg>();
     rounds->ActCfgCnt = 1;
     rounds->ActCfgList[0].ActBgIcon = "collect_round_bg";
-    WelfareEventsDataMgr::Instance().NotifyCollectActBaseCfg(*rounds);
+    WelfareDataMgr::Instance().NotifyCollectActBaseCfg(*rounds);
     w->SwitchPage(SuperWelfareNewUI::kCollectActPage);
     EXPECT_EQ(w->BgName(), "collect_round_bg");
     w->SwitchPage(2);

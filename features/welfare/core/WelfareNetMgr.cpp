@@ -5,12 +5,10 @@
 
 #include "core/util/WukUtil.h"
 #include "features/shop/ShopUtil.h"
-#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "features/welfare/core/WelfareNetUtil.h"
 #include "features/welfare/revelry/NewServerRevelryDataMgr.h"
-#include "features/welfare/signin/SignInNetMgr.h"
+#include "features/welfare/signin/SevenDaySignInNetMgr.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -54,55 +52,53 @@ void WelfareNetMgr::Init() {
         c.RegCmdHandle(cmd, CSMsgDelegate::Method(this, handler));
     };
     using WelfareNet::RegPush;
-    using Carnival = SevenDayHappyNetMgr;
-    using Events = WelfareEventsNetMgr;
     // One push handler per welfare notification, in this order.
     own(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, &WelfareNetMgr::NotifyFirstChargeActCfg);
     own(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA, &WelfareNetMgr::NotifyFirstChargeActData);
-    RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG, &SignInNetMgr::NotifyFestivalSignActCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA, &SignInNetMgr::NotifyFestivalSignActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG, &WelfareNetMgr::NotifyFestivalSignActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA, &WelfareNetMgr::NotifyFestivalSignActData);
     own(netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, &WelfareNetMgr::NotifyTargetGiftData);
-    RegPush(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES, &SignInNetMgr::SignInDataRes);
-    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA, &Carnival::NotifyCarnivalTaskData);
-    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG, &Carnival::NotifyCarnivalSubTaskCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG, &Carnival::NotifyCarnivalTaskCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, &Carnival::NotifyCarnivalTaskCntAwardCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG, &Carnival::NotifyCarnivalIconCfg);
-    RegPush(netMacros::CS_CMD_CHARGE_CARNIVAL_GIFT_NOTIFY, &Carnival::NotifyChargeCarnivalGift);
+    RegPush(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES, &WelfareNetMgr::SignInDataRes);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA, &WelfareNetMgr::NotifyCarnivalTaskData);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG, &WelfareNetMgr::NotifyCarnivalSubTaskCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG, &WelfareNetMgr::NotifyCarnivalTaskCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, &WelfareNetMgr::NotifyCarnivalTaskCntAwardCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG, &WelfareNetMgr::NotifyCarnivalIconCfg);
+    RegPush(netMacros::CS_CMD_CHARGE_CARNIVAL_GIFT_NOTIFY, &WelfareNetMgr::NotifyChargeCarnivalGift);
     own(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG, &WelfareNetMgr::NotifyDailyTeHuiActCfg);
     own(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, &WelfareNetMgr::NotifyDailyChargeActData);
     own(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, &WelfareNetMgr::NotifyLevelLimitGiftCfg);
     own(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, &WelfareNetMgr::NotifyLevelLimitGiftData);
     own(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES, &WelfareNetMgr::HandLevelLimitGiftBuyRes);
-    RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES, &Events::HandGetCumuChargeConfRes);
-    RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, &Events::HandGetCumuChargeDataRes);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES, &WelfareNetMgr::HandGetCumuChargeConfRes);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, &WelfareNetMgr::HandGetCumuChargeDataRes);
     own(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, &WelfareNetMgr::OnNotifySecondWeekActCfg);
     own(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, &WelfareNetMgr::OnNotifySecondWeekActData);
-    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, &Events::NotifyLianXuChargeActCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, &Events::NotifyLianXuChargeActData);
-    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, &Events::NotifyLianXuChargeAwardData);
-    RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &Events::NotifyHeroRecruitActCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &Events::NotifyHeroRecruitActData);
-    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, &Events::NotifyCollectActCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, &Events::CSNotifyCollectActBaseCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, &Events::NotifyCollectActData);
-    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, &Events::NotifyActRankCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG, &Events::NotifyActRankBootyCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA, &Events::NotifyOpenRankTaskData);
-    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG, &Events::NotifyOpenRankTaskCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG, &Events::NotifyOpenRankUICfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, &WelfareNetMgr::NotifyLianXuChargeActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, &WelfareNetMgr::NotifyLianXuChargeActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, &WelfareNetMgr::NotifyLianXuChargeAwardData);
+    RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &WelfareNetMgr::NotifyHeroRecruitActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &WelfareNetMgr::NotifyHeroRecruitActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, &WelfareNetMgr::NotifyCollectActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, &WelfareNetMgr::CSNotifyCollectActBaseCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, &WelfareNetMgr::NotifyCollectActData);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, &WelfareNetMgr::NotifyActRankCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG, &WelfareNetMgr::NotifyActRankBootyCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA, &WelfareNetMgr::NotifyOpenRankTaskData);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG, &WelfareNetMgr::NotifyOpenRankTaskCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG, &WelfareNetMgr::NotifyOpenRankUICfg);
     own(netMacros::CS_CMD_NOTIFY_CUSTOM_BAY_CONFIG, &WelfareNetMgr::OnNotifyOptionalCfg);
     own(netMacros::CS_CMD_CUSTOM_BAG_DATA_RES, &WelfareNetMgr::OnNotifyOptionalData);
     own(netMacros::CS_CMD_NOTIFY_CUSTOM_BAG_BUY_SUCC_AWARD, &WelfareNetMgr::OnNotifyCustomBagBuySuccAward);
-    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, &Events::NotifyActResourceCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &Events::NotifyNoviceRewardActCfg);
-    RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, &Events::NotifyNoviceRewardActData);
-    RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES, &Events::OnGetCumuConsumeConfRes);
-    RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, &Events::OnGetCumuConsumeDataRes);
+    RegPush(netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, &WelfareNetMgr::NotifyActResourceCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &WelfareNetMgr::NotifyNoviceRewardActCfg);
+    RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, &WelfareNetMgr::NotifyNoviceRewardActData);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES, &WelfareNetMgr::OnGetCumuConsumeConfRes);
+    RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, &WelfareNetMgr::OnGetCumuConsumeDataRes);
     own(netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY, &WelfareNetMgr::NotifyMoneyTreeCfgs);
     own(netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, &WelfareNetMgr::NotifyMoneyTreeData);
-    RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, &Events::NotifyStoreCommentActCfg);
-    RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, &Events::NotifyStoreCommentActData);
+    RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, &WelfareNetMgr::NotifyStoreCommentActCfg);
+    RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, &WelfareNetMgr::NotifyStoreCommentActData);
 }
 
 // ---- notifications

@@ -57,6 +57,85 @@ public:
     void OnNotifyOptionalData(CSMsgResult result, const net::CSPkg* pkg);
     void OnNotifyCustomBagBuySuccAward(CSMsgResult result, const net::CSPkg* pkg);
     static void OnChangeCustomGiftRes(CSMsgResult result, const net::CSPkg* pkg);
+
+    // ---- sign-ins (daily, total and festival)
+
+    static void SignInDailyReq(int32_t signDay);
+    static void SignInTotalReq(int32_t signDay);
+    static void SendFestivalSignActSignReq(uint32_t day);
+
+    static void SignInDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyFestivalSignActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyFestivalSignActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void SignInDailyRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void SignInTotalRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandFestivalSignActSignRes(CSMsgResult result, const net::CSPkg* pkg);
+
+    // ---- carnival: both editions' configuration and progress, the real-money gift's reward push
+    static void ReqDrawnCarnivalTaskAward(uint32_t taskID, uint32_t taskSubID, uint32_t ActivityID);
+    static void ReqDrawnCarnivalTaskCntAward(int32_t taskCnt, uint32_t ActivityID);
+    static void ReqBuyCarnivalGift(uint32_t taskID, uint32_t taskSubID, int32_t giftID, uint32_t ActivityID);
+
+    static void NotifyCarnivalTaskData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCarnivalSubTaskCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCarnivalTaskCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCarnivalTaskCntAwardCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCarnivalIconCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyChargeCarnivalGift(CSMsgResult result, const net::CSPkg* pkg);
+    static void ResDrawnCarnivalTaskAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void ResDrawnCarnivalTaskCntAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void ResBuyCarnivalGift(CSMsgResult result, const net::CSPkg* pkg);
+
+    // ---- continuous and cumulative charge, consumption, collect, ranking, hero recruit, novice online, store review
+
+    static void LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t day, int32_t tier);
+    // Sent only: the answers reach the push handlers below.
+    static void SendGetCumuChargeConfReq();
+    static void SendGetCumuChargeDataReq();
+    static void GetCumuConsumeConfReq();
+    static void GetCumuConsumeDataReq();
+    static void SendGetCumuChargeAwardReq(int32_t money);
+    static void GetCumuConsumeAward(int32_t cumuMoneyLv);
+    static void GetCollectActAwardReq(uint32_t taskID, uint32_t activitySubID);
+    static void GetCollectActRoundAwardReq(uint32_t activitySubID, uint32_t actRound);
+    static void GetOpenRankTaskRewardReq(uint32_t taskID);
+    static void SendGetHeroRecruitAwardReq(uint32_t taskID);
+    static void SendGetNoviceRewardReq(uint32_t taskID);
+    static void StoreCommentFinishReq();
+    static void StoreCommentGetRewardReq();
+
+    static void NotifyLianXuChargeActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyLianXuChargeActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyLianXuChargeAwardData(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnGetCumuConsumeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnGetCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetCumuChargeAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnGetCumuConsumeAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCollectActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void CSNotifyCollectActBaseCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCollectActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void GetCollectActAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void GetCollectActRoundAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyActRankCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyActRankBootyCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyOpenRankTaskCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyOpenRankTaskData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyOpenRankUICfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyActResourceCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetOpenRankTaskRewardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyHeroRecruitActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyNoviceRewardActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyNoviceRewardActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyStoreCommentActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyStoreCommentActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void LianXuAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetHeroRecruitAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetNoviceRewardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void StoreCommentFinishRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void StoreCommentGetRewardRes(CSMsgResult result, const net::CSPkg* pkg);
 };
 
 }  // namespace KyvGame

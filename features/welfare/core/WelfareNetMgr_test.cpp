@@ -11,10 +11,8 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
-#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -29,7 +27,7 @@ constexpr int32_t kRefused = 20660012;
 class WelfareNetTest : public WelfareFixture {
 protected:
     void TearDown() override {
-        SevenDayHappyDataMgr::Instance().OnRoleLogout();
+        SevenDayHappyDataMgr::Instance().ResetForTests();
         WelfareFixture::TearDown();
     }
 };
@@ -71,7 +69,7 @@ TEST_F(WelfareNetTest, RefusedAwardAnswersTipWithoutAPopup) {
     auto lianXu = Pkg(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_RES);
     lianXu->Body->GetLianXuChargeAwardRes()->Result.Ret = kRefused;
     lianXu->Body->GetLianXuChargeAwardRes()->BootyAwardList.AwardItemCnt = 1;
-    WelfareEventsNetMgr::LianXuAwardRes(CSMsgResult::NoError, lianXu.get());
+    WelfareNetMgr::LianXuAwardRes(CSMsgResult::NoError, lianXu.get());
     EXPECT_EQ(Tips().size(), 2u);
     EXPECT_TRUE(rewardCounts.empty());
 
@@ -109,11 +107,11 @@ TEST_F(WelfareNetTest, ACarnivalConfigurationOfAnotherActivityIsDropped) {
     cfg.CfgList[0].TaskID = 1;
     cfg.CfgList[0].TaskSubID = 1;
     cfg.CfgCnt = 1;
-    SevenDayHappyNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
+    WelfareNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(SevenDayHappyDataMgr::Instance().Seven().GetSubTaskCfgDic(1).empty());
     cfg.ActivityID = 21002;
-    SevenDayHappyNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
+    WelfareNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(SevenDayHappyDataMgr::Instance().Fourteen().GetSubTaskCfgDic(1).size(), 1u);
 }

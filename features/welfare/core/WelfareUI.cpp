@@ -4,7 +4,7 @@
 
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ActivityDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
 
 namespace KyvGame {
@@ -22,7 +22,7 @@ void WelfareUI::ScriptGenerator() {
 
 void WelfareUI::BindMemberProperty() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfActivityPanel.get(), this);
-    if (ActivityDataMgr::Instance().IsActivtyOpen(SignInDataMgr::kFestivalSignActivity) && !CheckIsOpen(Welfare_ContinueLogin)) {
+    if (ActivityDataMgr::Instance().IsActivtyOpen(WelfareDataMgr::kFestivalSignActivity) && !CheckIsOpen(Welfare_ContinueLogin)) {
         m_switchPageMgr->BindChildPage<ContinuouLoginUI>(Welfare_ContinueLogin, kTextContinueLoginTab);
         m_welfareTypes.push_back(Welfare_ContinueLogin);
     }
@@ -35,7 +35,7 @@ void WelfareUI::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataFestivalSig
 
 void WelfareUI::RefreshContinuouLoginRed() {
     if (SwitchTabItem* tab = m_switchPageMgr ? m_switchPageMgr->GetTabById(Welfare_ContinueLogin) : nullptr)
-        tab->SetRedNote(SignInDataMgr::Instance().IsNeedFestivalSignRed());
+        tab->SetRedNote(WelfareDataMgr::Instance().IsNeedFestivalSignRed());
 }
 
 void WelfareUI::OnDestroy() { m_welfareTypes.clear(); }

@@ -1,4 +1,4 @@
-// The collect activity of WelfareEventsDataMgr: rounds of collection tasks of the sub-activity in
+// The collect activity of WelfareDataMgr: rounds of collection tasks of the sub-activity in
 // force, each task with its award and each round with a round award once its tasks are complete.
 #include <algorithm>
 #include <cstddef>
@@ -6,22 +6,22 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetUtil.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 
 namespace KyvGame {
 
-void WelfareEventsDataMgr::NotifyCollectActCfg(const net::CSNotifyCollectActCfg& cfg) {
+void WelfareDataMgr::NotifyCollectActCfg(const net::CSNotifyCollectActCfg& cfg) {
     m_collectActCfgEntryList.clear();
     for (uint32_t i = 0; i < cfg.ActCfgCnt; ++i) m_collectActCfgEntryList.push_back(WelfareNet::CopyOf(cfg.ActCfgList[i]));
 }
 
-void WelfareEventsDataMgr::NotifyCollectActBaseCfg(const net::CSNotifyCollectActBaseCfg& cfg) {
+void WelfareDataMgr::NotifyCollectActBaseCfg(const net::CSNotifyCollectActBaseCfg& cfg) {
     m_collectActBaseCfgEntryList.clear();
     for (uint32_t i = 0; i < cfg.ActCfgCnt; ++i) m_collectActBaseCfgEntryList.push_back(WelfareNet::CopyOf(cfg.ActCfgList[i]));
 }
 
-void WelfareEventsDataMgr::NotifyCollectActData(const net::CSNotifyCollectActData& data) {
+void WelfareDataMgr::NotifyCollectActData(const net::CSNotifyCollectActData& data) {
     m_collectActTaskDataList.clear();
     for (uint32_t i = 0; i < data.TaskCnt; ++i) m_collectActTaskDataList.push_back(WelfareNet::CopyOf(data.TaskList[i]));
     m_activityType = data.ActivityType;
@@ -33,29 +33,29 @@ void WelfareEventsDataMgr::NotifyCollectActData(const net::CSNotifyCollectActDat
     RefreshCollectActRedNode();
 }
 
-const net::CSCollectActTaskEntry* WelfareEventsDataMgr::GetCollectActData(uint32_t taskID) const {
+const net::CSCollectActTaskEntry* WelfareDataMgr::GetCollectActData(uint32_t taskID) const {
     auto it = std::find_if(m_collectActTaskDataList.begin(), m_collectActTaskDataList.end(), [&](const auto& e) { return e->TaskID == taskID; });
     return it == m_collectActTaskDataList.end() ? nullptr : it->get();
 }
 
-int32_t WelfareEventsDataMgr::GetCollectActAllRoundNum() const {
+int32_t WelfareDataMgr::GetCollectActAllRoundNum() const {
     return static_cast<int32_t>(std::count_if(m_collectActBaseCfgEntryList.begin(), m_collectActBaseCfgEntryList.end(),
                                               [&](const auto& e) { return e->ActivitySubID == m_activitySubId; }));
 }
 
-bool WelfareEventsDataMgr::CollectActRoundAwardIsReceived(int32_t round) const {
+bool WelfareDataMgr::CollectActRoundAwardIsReceived(int32_t round) const {
     return std::find(m_nowActAwardReceivedRoundList.begin(), m_nowActAwardReceivedRoundList.end(), round) != m_nowActAwardReceivedRoundList.end();
 }
 
 // A task without progress does not hold the round back: only the sub-activity in force has progress.
-bool WelfareEventsDataMgr::GetAllTaskIsComplete() const {
+bool WelfareDataMgr::GetAllTaskIsComplete() const {
     return std::none_of(m_collectActCfgEntryList.begin(), m_collectActCfgEntryList.end(), [&](const auto& cfg) {
         const net::CSCollectActTaskEntry* d = GetCollectActData(cfg->ActivityTaskID);
         return d != nullptr && d->ProgressValue < cfg->CollectCnt;
     });
 }
 
-bool WelfareEventsDataMgr::IsCanGetRoundAward() const {
+bool WelfareDataMgr::IsCanGetRoundAward() const {
     const int32_t n = GetCollectActAllRoundNum();
     if (n <= 1) return false;
     for (int32_t r = 1; r <= n; ++r)
@@ -63,28 +63,28 @@ bool WelfareEventsDataMgr::IsCanGetRoundAward() const {
     return false;
 }
 
-bool WelfareEventsDataMgr::IsGetAllRoundAward() const {
+bool WelfareDataMgr::IsGetAllRoundAward() const {
     const int32_t n = GetCollectActAllRoundNum();
     int32_t taken = 0;
     for (int32_t r = 1; r <= n; ++r) taken += CollectActRoundAwardIsReceived(r) ? 1 : 0;
     return taken >= n;
 }
 
-int32_t WelfareEventsDataMgr::GetShowAwardRound() const {
+int32_t WelfareDataMgr::GetShowAwardRound() const {
     const int32_t n = GetCollectActAllRoundNum();
     for (int32_t i = 0; i < n; ++i)
         if (!CollectActRoundAwardIsReceived(i + 1)) return i;
     return n;
 }
 
-const net::CSCollectActBaseEntry* WelfareEventsDataMgr::GetCollectActRoundCfg() const {
+const net::CSCollectActBaseEntry* WelfareDataMgr::GetCollectActRoundCfg() const {
     auto it = std::find_if(m_collectActBaseCfgEntryList.begin(), m_collectActBaseCfgEntryList.end(), [&](const auto& e) {
         return e->ActivitySubID == m_activitySubId && (e->ActRound == 0 || e->ActRound == m_nowActRound);
     });
     return it == m_collectActBaseCfgEntryList.end() ? nullptr : it->get();
 }
 
-void WelfareEventsDataMgr::RefreshCollectActRedNode() {
+void WelfareDataMgr::RefreshCollectActRedNode() {
     RedNoteMgr& red = RedNoteMgr::Instance();
     for (const auto& cfg : m_collectActCfgEntryList) {
         const net::CSCollectActTaskEntry* d = GetCollectActData(cfg->ActivityTaskID);

@@ -13,9 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/core/WelfareNetUtil.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "protocol/schema/catalogue.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
@@ -26,7 +26,7 @@ namespace KyvGame {
 
 namespace {
 
-WelfareEventsDataMgr& Events() { return WelfareEventsDataMgr::Instance(); }
+WelfareDataMgr& Events() { return WelfareDataMgr::Instance(); }
 
 std::string TimeLeftText(float seconds) {
     return TextConfigMgr::Instance().GetText(HeroRecruitActPage::kTextLeft,
@@ -92,7 +92,7 @@ void HeroRecruitTaskItem::OnClickJumpBtn() {
 }
 
 void HeroRecruitTaskItem::OnClickGetBtn() {
-    if (m_entry) WelfareEventsNetMgr::GetCollectActAwardReq(m_entry->ActivityTaskID, m_entry->ActivitySubID);
+    if (m_entry) WelfareNetMgr::GetCollectActAwardReq(m_entry->ActivityTaskID, m_entry->ActivitySubID);
 }
 
 // ---- page
@@ -197,7 +197,7 @@ void HeroRecruitActPage::OnClickRoundAwardBtn() {
     const int32_t now = Events().CollectActRound();
     if (a >= now) return ShopUi::ShowTipText(kTextAllTaken);
     if (a + 1 == now && !Events().GetAllTaskIsComplete()) return ShopUi::ShowTipText(kTextTasksOpen);
-    WelfareEventsNetMgr::GetCollectActRoundAwardReq(Events().CollectActSubId(), static_cast<uint32_t>(a + 1));
+    WelfareNetMgr::GetCollectActRoundAwardReq(Events().CollectActSubId(), static_cast<uint32_t>(a + 1));
 }
 
 }  // namespace KyvGame

@@ -8,9 +8,8 @@
 
 #include "config/FuncGateOverride.h"
 #include "core/util/RedNoteMgr.h"
-#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -25,7 +24,7 @@ protected:
         R().OnRoleLogout();
         WelfareFixture::TearDown();
     }
-    static OpenRankDataMgr& R() { return OpenRankDataMgr::Instance(); }
+    static WelfareDataMgr& R() { return WelfareDataMgr::Instance(); }
     static bool Dot(int32_t activityID) {
         return R().OpenRankActivityNoteItem()->GetDynamicChild(static_cast<uint64_t>(activityID), "RedNoteDynamicItem")->SelfNote();
     }
@@ -104,7 +103,7 @@ TEST_F(OpenRankTest, RoleLoginLightsTheStoredChainAndAClosedFunctionClearsOnlyTh
     EXPECT_TRUE(Dot(7)) << "the login refresh reads the stored chain";
 
     testing::FuncGateOverride gates;
-    gates.closed = {OpenRankDataMgr::kActRankFunc};
+    gates.closed = {WelfareDataMgr::kActRankFunc};
     gates.Install();
     R().OpenRankActivityNoteItem()->SelfNote(true);
     R().RefreshOpenRankRedNote();

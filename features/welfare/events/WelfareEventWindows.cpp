@@ -10,8 +10,8 @@
 #include "core/util/WukPlatform.h"
 #include "engine/Routine.h"
 #include "features/shop/ShopUtil.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "platform/DWukLib.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
@@ -23,12 +23,12 @@ namespace KyvGame {
 
 namespace {
 
-WelfareEventsDataMgr& EventData() { return WelfareEventsDataMgr::Instance(); }
+WelfareDataMgr& EventData() { return WelfareDataMgr::Instance(); }
 
 // Waits on the global host, so the server is told even after the window closed.
 Engine::Routine ReqStoreCommented() {
     co_await Engine::WaitForSeconds{StoreReviewsActPage::kCommentedDelay};
-    WelfareEventsNetMgr::StoreCommentFinishReq();
+    WelfareNetMgr::StoreCommentFinishReq();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void StoreReviewsActPage::RefreshPage() {
 void StoreReviewsActPage::OnClickGoToReviewBtn() {
     if (EventData().IsGetAward()) return ShopUi::ShowTipText(kTextTaken);
     if (EventData().IsCommented() || m_isPingLunIng) {
-        if (EventData().HaveStoreCommentAwardToGet()) WelfareEventsNetMgr::StoreCommentGetRewardReq();
+        if (EventData().HaveStoreCommentAwardToGet()) WelfareNetMgr::StoreCommentGetRewardReq();
         return;
     }
     if (WukPlatform::IsIosPlatform()) {
@@ -111,7 +111,7 @@ void NoviceOnlineAwardItem::InitItem(const net::CSNoviceOnlineRewardActCfgEntry&
 
 void NoviceOnlineAwardItem::OnClickReward() {
     if (m_entry == nullptr) return;
-    if (m_canGet) return WelfareEventsNetMgr::SendGetNoviceRewardReq(m_entry->ActivityTaskID);
+    if (m_canGet) return WelfareNetMgr::SendGetNoviceRewardReq(m_entry->ActivityTaskID);
     if (m_entry->BootyList.AwardItemCnt > 0) BootyHelper::ClickItemFunc(nullptr, &m_entry->BootyList.AwardItem[0], 0);
 }
 

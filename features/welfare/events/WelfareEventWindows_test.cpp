@@ -14,7 +14,7 @@
 #include "core/util/TimeUtil.h"
 #include "core/util/WukPlatform.h"
 #include "features/welfare/WelfareTestUtil.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -36,7 +36,7 @@ protected:
         E().ResetForTests();
         WelfareFixture::TearDown();
     }
-    static WelfareEventsDataMgr& E() { return WelfareEventsDataMgr::Instance(); }
+    static WelfareDataMgr& E() { return WelfareDataMgr::Instance(); }
     static void Tasks(const std::vector<std::pair<uint32_t, uint32_t>>& tasks) {
         auto cfg = std::make_unique<net::CSNotifyNoviceRewardActCfg>();
         for (auto [id, time] : tasks) {

@@ -1,4 +1,6 @@
-#include "features/welfare/events/WelfareEventsDataMgr.h"
+// The welfare data centre's continuous charge, hero recruit, novice online and store-review stores.
+
+#include "features/welfare/core/WelfareDataMgr.h"
 
 #include <algorithm>
 
@@ -27,53 +29,18 @@ void MergeMovingToEnd(L& list, const E& e, K key) {
 
 }  // namespace
 
-void WelfareEventsDataMgr::OnRoleLogout() {
-    m_lianXuChargeCfgDIc.clear();
-    m_lianXuChargeActData.reset();
-    m_lianXuChargeAwardData.reset();
-    LianxuChargeOpenTime = LianxuChargeEndTime = LianxuChargeDelayTime = 0;
-    // The consumption configuration stays: it is the server's, not the role's.
-    m_cumuChargeActEntrys.clear();
-    m_cumuChargeInfos.clear();
-    CurCumuMoneyNum = 0;
-    m_consumeDataDic.clear();
-    m_consumeMoneyDataDic.clear();
-    m_collectActCfgEntryList.clear();
+void WelfareDataMgr::ClearCollectActData() {
     m_collectActBaseCfgEntryList.clear();
+    m_collectActCfgEntryList.clear();
     m_collectActTaskDataList.clear();
-    m_nowActAwardReceivedRoundList.clear();
     m_activityType = m_activitySubId = 0;
     m_nowActRound = 0;
-    m_heroRecruitActCfgList.clear();
-    m_heroRecruitActDataList.clear();
-    m_noviceOnlineRewardActCfgList.clear();
-    m_noviceOnlineRewardActDataList.clear();
-    m_noviceLastestOnlineTime = 0;
-    m_noviceOnlineMaxUnlockTaskID = 0;
-    // The consumption configuration, the novice data's receive time and the store-review records stay
-    // until the next role's pushes replace them.
-}
-
-void WelfareEventsDataMgr::ResetForTests() {
-    OnRoleLogout();
-    m_consumeGiftCfg.reset();
-    m_consumeCfgList.clear();
-    NoviceDataRecvTime = 0;
-    m_storeCommentCfg.reset();
-    m_storeCommentData.reset();
-}
-
-bool WelfareEventsDataMgr::HoldsRoleData() const {
-    return !m_lianXuChargeCfgDIc.empty() || !m_cumuChargeActEntrys.empty() || !m_cumuChargeInfos.empty() || CurCumuMoneyNum != 0 ||
-           !m_consumeDataDic.empty() || !m_consumeMoneyDataDic.empty() || !m_collectActCfgEntryList.empty() ||
-           !m_collectActTaskDataList.empty() || m_nowActRound != 0 || m_lianXuChargeActData || m_lianXuChargeAwardData || !m_heroRecruitActCfgList.empty() ||
-           !m_heroRecruitActDataList.empty() || !m_noviceOnlineRewardActCfgList.empty() || !m_noviceOnlineRewardActDataList.empty() ||
-           m_noviceOnlineMaxUnlockTaskID != 0;
+    m_nowActAwardReceivedRoundList.clear();
 }
 
 // ---- continuous charge
 
-void WelfareEventsDataMgr::UpdateLianXuChargeCfg(const net::CSNotifyLianXuChargeActCfg& cfg) {
+void WelfareDataMgr::UpdateLianXuChargeCfg(const net::CSNotifyLianXuChargeActCfg& cfg) {
     m_lianXuChargeCfgDIc.clear();
     for (int32_t i = 0; i < cfg.CfgCnt; ++i) {
         const LianXuEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(i)];
@@ -88,31 +55,31 @@ void WelfareEventsDataMgr::UpdateLianXuChargeCfg(const net::CSNotifyLianXuCharge
     if (IWelfareUI* e = EventsUI()) e->RefreshLianXuCharge();
 }
 
-void WelfareEventsDataMgr::UpdateLianXuChargeData(const net::CSNotifyLianXuChargeActData& data) {
+void WelfareDataMgr::UpdateLianXuChargeData(const net::CSNotifyLianXuChargeActData& data) {
     m_lianXuChargeActData = WelfareNet::CopyOf(data);
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedLianXuGift, CheckLianXuRedNode());
     if (IWelfareUI* e = EventsUI()) e->RefreshLianXuCharge();
 }
 
-void WelfareEventsDataMgr::UpdateLianXuChargeAwardData(const net::CSNotifyLianXuChargeAwardData& data) {
+void WelfareDataMgr::UpdateLianXuChargeAwardData(const net::CSNotifyLianXuChargeAwardData& data) {
     m_lianXuChargeAwardData = WelfareNet::CopyOf(data);
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedLianXuGift, CheckLianXuRedNode());
     if (IWelfareUI* e = EventsUI()) e->RefreshLianXuCharge();
 }
 
-const WelfareEventsDataMgr::LianXuList* WelfareEventsDataMgr::GetLianXuChargeListByDangWei(int32_t tier) const {
+const WelfareDataMgr::LianXuList* WelfareDataMgr::GetLianXuChargeListByDangWei(int32_t tier) const {
     auto it = std::find_if(m_lianXuChargeCfgDIc.begin(), m_lianXuChargeCfgDIc.end(), [&](const auto& kv) { return kv.first == tier; });
     return it == m_lianXuChargeCfgDIc.end() ? nullptr : &it->second;
 }
 
-const WelfareEventsDataMgr::LianXuEntry* WelfareEventsDataMgr::GetLianXuChargeActCfgEntry(int32_t day, int32_t tier) const {
+const WelfareDataMgr::LianXuEntry* WelfareDataMgr::GetLianXuChargeActCfgEntry(int32_t day, int32_t tier) const {
     const LianXuList* list = GetLianXuChargeListByDangWei(tier);
     if (list == nullptr) return nullptr;
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& e) { return e->DayIdx == day; });
     return it == list->end() ? nullptr : it->get();
 }
 
-bool WelfareEventsDataMgr::CheckDayHasCharge(const LianXuEntry* entry) const {
+bool WelfareDataMgr::CheckDayHasCharge(const LianXuEntry* entry) const {
     if (entry == nullptr || !m_lianXuChargeActData) return false;
     const auto& d = *m_lianXuChargeActData;
     for (int32_t i = 0; i < d.DailyChargeRecordCnt; ++i)
@@ -121,7 +88,7 @@ bool WelfareEventsDataMgr::CheckDayHasCharge(const LianXuEntry* entry) const {
     return false;
 }
 
-int32_t WelfareEventsDataMgr::CheckDayHasChargeValue(const LianXuEntry* entry) const {
+int32_t WelfareDataMgr::CheckDayHasChargeValue(const LianXuEntry* entry) const {
     if (entry == nullptr || !m_lianXuChargeActData) return 0;
     const auto& d = *m_lianXuChargeActData;
     for (int32_t i = 0; i < d.DailyChargeRecordCnt; ++i)
@@ -129,7 +96,7 @@ int32_t WelfareEventsDataMgr::CheckDayHasChargeValue(const LianXuEntry* entry) c
     return 0;
 }
 
-bool WelfareEventsDataMgr::CheckDailyHasAward(const LianXuEntry* entry) const {
+bool WelfareDataMgr::CheckDailyHasAward(const LianXuEntry* entry) const {
     if (entry == nullptr || !m_lianXuChargeAwardData) return false;
     const auto& a = *m_lianXuChargeAwardData;
     for (int32_t i = 0; i < a.DailyAwardRecordCnt; ++i) {
@@ -139,7 +106,7 @@ bool WelfareEventsDataMgr::CheckDailyHasAward(const LianXuEntry* entry) const {
     return false;
 }
 
-bool WelfareEventsDataMgr::CheckDayCanAward(const LianXuEntry* entry) const {
+bool WelfareDataMgr::CheckDayCanAward(const LianXuEntry* entry) const {
     return entry != nullptr && m_lianXuChargeAwardData && CheckDayHasCharge(entry) && !CheckDailyHasAward(entry);
 }
 
@@ -147,16 +114,16 @@ namespace {
 int32_t ChargingDay(const net::CSNotifyLianXuChargeActData& d) { return d.DailyChargeRecordCnt + (d.IsOpenNextCharge != 0 ? 1 : 0); }
 }  // namespace
 
-bool WelfareEventsDataMgr::CheckDayIsOpen(const LianXuEntry* entry) const {
+bool WelfareDataMgr::CheckDayIsOpen(const LianXuEntry* entry) const {
     return entry != nullptr && m_lianXuChargeActData && entry->DayIdx <= ChargingDay(*m_lianXuChargeActData);
 }
 
-bool WelfareEventsDataMgr::CheckDayIsDied(const LianXuEntry* entry) const {
+bool WelfareDataMgr::CheckDayIsDied(const LianXuEntry* entry) const {
     return entry != nullptr && m_lianXuChargeActData && !CheckDayCanAward(entry) && !CheckDailyHasAward(entry) &&
            entry->DayIdx < ChargingDay(*m_lianXuChargeActData);
 }
 
-int32_t WelfareEventsDataMgr::CheckDaysByDangWei(int32_t tier) const {
+int32_t WelfareDataMgr::CheckDaysByDangWei(int32_t tier) const {
     if (!m_lianXuChargeActData) return 0;
     int32_t n = 0;
     for (int32_t i = 0; i < m_lianXuChargeActData->DailyChargeRecordCnt; ++i)
@@ -164,7 +131,7 @@ int32_t WelfareEventsDataMgr::CheckDaysByDangWei(int32_t tier) const {
     return n;
 }
 
-bool WelfareEventsDataMgr::CheckTotalHasAward(int32_t tier, int32_t days) const {
+bool WelfareDataMgr::CheckTotalHasAward(int32_t tier, int32_t days) const {
     if (!m_lianXuChargeAwardData) return false;
     const auto& a = *m_lianXuChargeAwardData;
     for (int32_t i = 0; i < a.TotalAwardRecordCnt; ++i) {
@@ -174,11 +141,11 @@ bool WelfareEventsDataMgr::CheckTotalHasAward(int32_t tier, int32_t days) const 
     return false;
 }
 
-bool WelfareEventsDataMgr::CheckCanGetTotalAward(int32_t tier, int32_t days) const {
+bool WelfareDataMgr::CheckCanGetTotalAward(int32_t tier, int32_t days) const {
     return m_lianXuChargeActData && CheckDaysByDangWei(tier) >= days && !CheckTotalHasAward(tier, days);
 }
 
-int32_t WelfareEventsDataMgr::GetFinalDay(int32_t tier) const {
+int32_t WelfareDataMgr::GetFinalDay(int32_t tier) const {
     const LianXuList* list = GetLianXuChargeListByDangWei(tier);
     if (list == nullptr) return 0;
     for (auto it = list->rbegin(); it != list->rend(); ++it)
@@ -186,13 +153,13 @@ int32_t WelfareEventsDataMgr::GetFinalDay(int32_t tier) const {
     return 0;
 }
 
-bool WelfareEventsDataMgr::CheckFinalHasAward(int32_t tier) const { return CheckTotalHasAward(tier, GetFinalDay(tier)); }
+bool WelfareDataMgr::CheckFinalHasAward(int32_t tier) const { return CheckTotalHasAward(tier, GetFinalDay(tier)); }
 
-bool WelfareEventsDataMgr::CheckCanGetFinalAward(int32_t tier) const {
+bool WelfareDataMgr::CheckCanGetFinalAward(int32_t tier) const {
     return m_lianXuChargeActData && CheckDaysByDangWei(tier) >= GetFinalDay(tier) && !CheckFinalHasAward(tier);
 }
 
-bool WelfareEventsDataMgr::CheckCanAwardByDangWei(int32_t tier) const {
+bool WelfareDataMgr::CheckCanAwardByDangWei(int32_t tier) const {
     const LianXuList* list = GetLianXuChargeListByDangWei(tier);
     if (list == nullptr) return false;
     return std::any_of(list->begin(), list->end(), [&](const auto& e) {
@@ -200,30 +167,30 @@ bool WelfareEventsDataMgr::CheckCanAwardByDangWei(int32_t tier) const {
     });
 }
 
-bool WelfareEventsDataMgr::CheckLianXuRedNode() const {
+bool WelfareDataMgr::CheckLianXuRedNode() const {
     return std::any_of(m_lianXuChargeCfgDIc.begin(), m_lianXuChargeCfgDIc.end(), [&](const auto& kv) { return CheckCanAwardByDangWei(kv.first); });
 }
 
 // ---- hero recruit
 
-void WelfareEventsDataMgr::NotifyHeroRecruitActCfg(const net::CSNotifyHeroRecruitActCfg& cfg) {
+void WelfareDataMgr::NotifyHeroRecruitActCfg(const net::CSNotifyHeroRecruitActCfg& cfg) {
     m_heroRecruitActCfgList.clear();
     for (uint32_t i = 0; i < cfg.ActCfgCnt; ++i) m_heroRecruitActCfgList.push_back(WelfareNet::CopyOf(cfg.ActCfgList[i]));
     if (IWelfareUI* e = EventsUI()) e->OnHeroRecruitActDataChange();
 }
 
-void WelfareEventsDataMgr::NotifyHeroRecruitActData(const net::CSNotifyHeroRecruitActData& data) {
+void WelfareDataMgr::NotifyHeroRecruitActData(const net::CSNotifyHeroRecruitActData& data) {
     for (uint32_t i = 0; i < data.TaskCnt; ++i)
         MergeMovingToEnd(m_heroRecruitActDataList, data.TaskList[i], [](const net::CSHeroRecruitActTaskEntry& x) { return x.TaskID; });
     if (IWelfareUI* e = EventsUI()) e->OnHeroRecruitActDataChange();
 }
 
-const net::CSHeroRecruitActTaskEntry* WelfareEventsDataMgr::GetHeroRecruitActDataEntry(uint32_t taskID) const {
+const net::CSHeroRecruitActTaskEntry* WelfareDataMgr::GetHeroRecruitActDataEntry(uint32_t taskID) const {
     auto it = std::find_if(m_heroRecruitActDataList.begin(), m_heroRecruitActDataList.end(), [&](const auto& e) { return e->TaskID == taskID; });
     return it == m_heroRecruitActDataList.end() ? nullptr : it->get();
 }
 
-bool WelfareEventsDataMgr::CheckHeroRecruitRed() const {
+bool WelfareDataMgr::CheckHeroRecruitRed() const {
     return std::any_of(m_heroRecruitActCfgList.begin(), m_heroRecruitActCfgList.end(), [&](const auto& cfg) {
         const net::CSHeroRecruitActTaskEntry* d = GetHeroRecruitActDataEntry(cfg->ActivityTaskID);
         return d != nullptr && d->IsGet == 0 && d->ProgressValue >= cfg->HeroCnt;
@@ -232,7 +199,7 @@ bool WelfareEventsDataMgr::CheckHeroRecruitRed() const {
 
 // ---- novice online rewards
 
-void WelfareEventsDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRewardActCfg& cfg) {
+void WelfareDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRewardActCfg& cfg) {
     m_noviceOnlineRewardActCfgList.clear();
     for (uint32_t i = 0; i < cfg.TaskCfgCnt; ++i) m_noviceOnlineRewardActCfgList.push_back(WelfareNet::CopyOf(cfg.TaskCfgList[i]));
     std::stable_sort(m_noviceOnlineRewardActCfgList.begin(), m_noviceOnlineRewardActCfgList.end(),
@@ -240,7 +207,7 @@ void WelfareEventsDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRe
     if (IWelfareUI* e = EventsUI()) e->OnNoviceOnlineDataChange();
 }
 
-void WelfareEventsDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRewardActData& data) {
+void WelfareDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRewardActData& data) {
     m_noviceLastestOnlineTime = static_cast<float>(data.LastestOnlineTime);
     m_noviceOnlineMaxUnlockTaskID = data.MaxUnlockTaskID;
     NoviceDataRecvTime = TimeUtil::GetServerSeconds();
@@ -249,33 +216,33 @@ void WelfareEventsDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRe
     if (IWelfareUI* e = EventsUI()) e->OnNoviceOnlineDataChange();
 }
 
-const net::CSNoviceOnlineRewardDataEntry* WelfareEventsDataMgr::GetNoviceOnlineRewardActDataEntry(uint32_t taskID) const {
+const net::CSNoviceOnlineRewardDataEntry* WelfareDataMgr::GetNoviceOnlineRewardActDataEntry(uint32_t taskID) const {
     auto it = std::find_if(m_noviceOnlineRewardActDataList.begin(), m_noviceOnlineRewardActDataList.end(),
                            [&](const auto& e) { return e->ActivityTaskID == taskID; });
     return it == m_noviceOnlineRewardActDataList.end() ? nullptr : it->get();
 }
 
-const net::CSNoviceOnlineRewardActCfgEntry* WelfareEventsDataMgr::GetNoviceOnlineRewardActCfgEntry(uint32_t taskID) const {
+const net::CSNoviceOnlineRewardActCfgEntry* WelfareDataMgr::GetNoviceOnlineRewardActCfgEntry(uint32_t taskID) const {
     auto it = std::find_if(m_noviceOnlineRewardActCfgList.begin(), m_noviceOnlineRewardActCfgList.end(),
                            [&](const auto& e) { return e->ActivityTaskID == taskID; });
     return it == m_noviceOnlineRewardActCfgList.end() ? nullptr : it->get();
 }
 
-bool WelfareEventsDataMgr::CheckNoviceOnlineRewardActRed() const {
+bool WelfareDataMgr::CheckNoviceOnlineRewardActRed() const {
     return std::any_of(m_noviceOnlineRewardActCfgList.begin(), m_noviceOnlineRewardActCfgList.end(), [&](const auto& cfg) {
         const net::CSNoviceOnlineRewardDataEntry* d = GetNoviceOnlineRewardActDataEntry(cfg->ActivityTaskID);
         return d != nullptr && d->IsCan == 1;
     });
 }
 
-bool WelfareEventsDataMgr::CheckNoviceOnlineRewardAllRecved() const {
+bool WelfareDataMgr::CheckNoviceOnlineRewardAllRecved() const {
     return std::all_of(m_noviceOnlineRewardActCfgList.begin(), m_noviceOnlineRewardActCfgList.end(), [&](const auto& cfg) {
         const net::CSNoviceOnlineRewardDataEntry* d = GetNoviceOnlineRewardActDataEntry(cfg->ActivityTaskID);
         return d != nullptr && d->IsGet == 1;
     });
 }
 
-std::optional<float> WelfareEventsDataMgr::NoviceNextUnlockSeconds() const {
+std::optional<float> WelfareDataMgr::NoviceNextUnlockSeconds() const {
     const net::CSNoviceOnlineRewardActCfgEntry* next = GetNoviceOnlineRewardActCfgEntry(m_noviceOnlineMaxUnlockTaskID + 1);
     if (next == nullptr) return std::nullopt;
     const float since = static_cast<float>(static_cast<int64_t>(TimeUtil::GetServerSeconds()) - NoviceDataRecvTime);
@@ -284,28 +251,28 @@ std::optional<float> WelfareEventsDataMgr::NoviceNextUnlockSeconds() const {
 
 // ---- store review
 
-void WelfareEventsDataMgr::UpdateStoreCommentCfg(const net::CSStoreCommentGuideConfigNotify& cfg) {
+void WelfareDataMgr::UpdateStoreCommentCfg(const net::CSStoreCommentGuideConfigNotify& cfg) {
     m_storeCommentCfg = WelfareNet::CopyOf(cfg);
     if (IWelfareUI* e = EventsUI()) e->UpdateStoreCommentConfig();
 }
 
-void WelfareEventsDataMgr::UpdateStoreCommentData(const net::CSStoreCommentGuideDataNotify& data) {
+void WelfareDataMgr::UpdateStoreCommentData(const net::CSStoreCommentGuideDataNotify& data) {
     m_storeCommentData = WelfareNet::CopyOf(data);
     if (IWelfareUI* e = EventsUI()) e->UpdateStoreCommentData();
 }
 
-bool WelfareEventsDataMgr::IsCommented() const { return m_storeCommentCfg && m_storeCommentData && m_storeCommentData->IsCommented != 0; }
+bool WelfareDataMgr::IsCommented() const { return m_storeCommentCfg && m_storeCommentData && m_storeCommentData->IsCommented != 0; }
 
-bool WelfareEventsDataMgr::HaveStoreCommentAwardToGet() const { return IsCommented() && m_storeCommentData->IsGetAward == 0; }
+bool WelfareDataMgr::HaveStoreCommentAwardToGet() const { return IsCommented() && m_storeCommentData->IsGetAward == 0; }
 
-bool WelfareEventsDataMgr::IsGetAward() const { return m_storeCommentCfg && m_storeCommentData && m_storeCommentData->IsGetAward != 0; }
+bool WelfareDataMgr::IsGetAward() const { return m_storeCommentCfg && m_storeCommentData && m_storeCommentData->IsGetAward != 0; }
 
-bool WelfareEventsDataMgr::StoreReviewPlatformAllowed() {
+bool WelfareDataMgr::StoreReviewPlatformAllowed() {
     if (!WukPlatform::IsSDKVersion() || WukPlatform::IsIosPlatform()) return true;
     return WukPlatform::IsAndroidPlatform() && WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::TW;
 }
 
-bool WelfareEventsDataMgr::CheckStoreCommentFuncOpen() const {
+bool WelfareDataMgr::CheckStoreCommentFuncOpen() const {
     const bool func = !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(kStoreCommentFunc, false);
     return func && ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kStoreCommentActivity) && m_storeCommentData &&
            m_storeCommentData->IsGetAward == 0 && StoreReviewPlatformAllowed();

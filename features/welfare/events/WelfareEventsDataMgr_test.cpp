@@ -9,7 +9,7 @@
 
 #include "core/util/RedNoteMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -24,7 +24,7 @@ protected:
         E().OnRoleLogout();
         WelfareFixture::TearDown();
     }
-    static WelfareEventsDataMgr& E() { return WelfareEventsDataMgr::Instance(); }
+    static WelfareDataMgr& E() { return WelfareDataMgr::Instance(); }
     // Tier 6 over days 1..4, the days award on day 3; tier 30 on day 1 without one.
     static void LianXuCfg() {
         auto cfg = std::make_unique<net::CSNotifyLianXuChargeActCfg>();
@@ -157,7 +157,7 @@ TEST_F(WelfareEventsTest, HeroRecruitAndNoviceOnlineMergeAndLight) {
 }
 
 TEST_F(WelfareEventsTest, StoreReviewFlagsNeedBothRecords) {
-    SetActivities({Open(WelfareEventsDataMgr::kStoreCommentActivity)});
+    SetActivities({Open(WelfareDataMgr::kStoreCommentActivity)});
     EXPECT_FALSE(E().CheckStoreCommentFuncOpen()) << "no data record";
     net::CSStoreCommentGuideDataNotify data;
     data.IsCommented = 1;
@@ -183,7 +183,7 @@ TEST_F(WelfareEventsTest, CumulativeTiersAreTakenByAmountAndLevelsByCurrency) {
     E().UpdataCumuChargeActData(*data);
     EXPECT_TRUE(E().GetGiftIsRwardByDangwei(6)) << "both tiers of 6";
     EXPECT_FALSE(E().CheckIsCanGetChargeEntry()) << "the activity is closed";
-    SetActivities({Open(WelfareEventsDataMgr::kCumuChargeActivity)});
+    SetActivities({Open(WelfareDataMgr::kCumuChargeActivity)});
     EXPECT_TRUE(E().CheckIsCanGetChargeEntry()) << "30 charged reaches the tier of 30";
     data->CumuChargeActAwardRecord[static_cast<size_t>(data->RecordNum++)].CumuMoney = 30;
     E().UpdataCumuChargeActData(*data);

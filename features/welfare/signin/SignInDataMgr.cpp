@@ -1,4 +1,6 @@
-#include "features/welfare/signin/SignInDataMgr.h"
+// The welfare data centre's sign-in and seven-day login stores.
+
+#include "features/welfare/core/WelfareDataMgr.h"
 
 #include <algorithm>
 
@@ -19,29 +21,9 @@ void RaiseWelfare(F&& f) {
 
 }  // namespace
 
-SignInDataMgr::SignInDataMgr() : m_curSignInResData(std::make_unique<net::CSGetDailySignActDataRes>()) {}
-
-// The daily calendar and the festival days stay until the next role's pushes replace them.
-void SignInDataMgr::OnRoleLogout() {
-    m_sevenDayLoginActCfg.reset();
-    m_sevenDayLoginActLoginStatuDict.clear();
-}
-
-bool SignInDataMgr::HoldsRoleData() const { return m_sevenDayLoginActCfg || !m_sevenDayLoginActLoginStatuDict.empty(); }
-
-void SignInDataMgr::ResetForTests() {
-    OnRoleLogout();
-    m_curSignInResData = std::make_unique<net::CSGetDailySignActDataRes>();
-    m_curSignDayNum = 0;
-    m_daySignInData.clear();
-    m_totalSignInData.clear();
-    m_festivalSignActCfgs.clear();
-    m_festivalSignActDic.clear();
-}
-
 // ---- daily and total sign-in
 
-void SignInDataMgr::UpdateSignInData(const net::CSGetDailySignActDataRes& res) {
+void WelfareDataMgr::UpdateSignInData(const net::CSGetDailySignActDataRes& res) {
     m_curSignInResData = WelfareNet::CopyOf(res);
     m_daySignInData.clear();
     m_totalSignInData.clear();
@@ -52,12 +34,12 @@ void SignInDataMgr::UpdateSignInData(const net::CSGetDailySignActDataRes& res) {
     RaiseWelfare([](IWelfareUI& e) { e.SignInSucc(); });
 }
 
-bool SignInDataMgr::IsSignInEnd() const {
+bool WelfareDataMgr::IsSignInEnd() const {
     const int64_t left = static_cast<int64_t>(m_curSignInResData->RefreshTime) - TimeUtil::GetServerSeconds();
     return m_curSignInResData->SignDay >= static_cast<int64_t>(m_daySignInData.size()) && left < 1;
 }
 
-bool SignInDataMgr::IsCanSignIn(bool isdaily) const {
+bool WelfareDataMgr::IsCanSignIn(bool isdaily) const {
     if (IsSignInEnd()) return false;
     auto can = [](const EntryList& list) {
         return std::any_of(list.begin(), list.end(), [](const auto& e) { return e->State == SignInStateType::SIGNIN_STATE_CAN; });
@@ -67,13 +49,13 @@ bool SignInDataMgr::IsCanSignIn(bool isdaily) const {
 
 // ---- festival sign-in
 
-void SignInDataMgr::UpdtaFestivalSignActCfg(const net::CSNotifyFestivalSignActCfg& res) {
+void WelfareDataMgr::UpdtaFestivalSignActCfg(const net::CSNotifyFestivalSignActCfg& res) {
     m_festivalSignActCfgs.clear();
     for (int32_t i = 0; i < res.ConfigCnt; ++i) m_festivalSignActCfgs.push_back(WelfareNet::CopyOf(res.ConfigList[static_cast<size_t>(i)]));
     RaiseWelfare([](IWelfareUI& e) { e.UpdataFestivalSignData(); });
 }
 
-void SignInDataMgr::UpdtaFestivalSignActData(const net::CSNotifyFestivalSignActData& res) {
+void WelfareDataMgr::UpdtaFestivalSignActData(const net::CSNotifyFestivalSignActData& res) {
     m_festivalSignActDic.clear();
     for (int32_t i = 0; i < res.GiftCnt; ++i) {
         const net::CSFestivalSignActGiftEntry& e = res.FestivalSignActGiftList[static_cast<size_t>(i)];
@@ -82,12 +64,12 @@ void SignInDataMgr::UpdtaFestivalSignActData(const net::CSNotifyFestivalSignActD
     RaiseWelfare([](IWelfareUI& e) { e.UpdataFestivalSignData(); });
 }
 
-uint32_t SignInDataMgr::GetFestivalSignStateByDay(uint32_t day) const {
+uint32_t WelfareDataMgr::GetFestivalSignStateByDay(uint32_t day) const {
     auto it = m_festivalSignActDic.find(day);
     return it == m_festivalSignActDic.end() ? SignInStateType::SIGNIN_STATE_CANNOT : it->second;
 }
 
-bool SignInDataMgr::IsNeedFestivalSignRed() const {
+bool WelfareDataMgr::IsNeedFestivalSignRed() const {
     if (!ActivityDataMgr::Instance().IsActivtyOpen(kFestivalSignActivity)) return false;
     return std::any_of(m_festivalSignActDic.begin(), m_festivalSignActDic.end(),
                        [](const auto& kv) { return kv.second == SignInStateType::SIGNIN_STATE_CAN; });
@@ -95,12 +77,12 @@ bool SignInDataMgr::IsNeedFestivalSignRed() const {
 
 // ---- seven-day login
 
-void SignInDataMgr::UpdateSevenDayLoginActCfg(const net::CSNotifyLoginActCfg& cfg) {
+void WelfareDataMgr::UpdateSevenDayLoginActCfg(const net::CSNotifyLoginActCfg& cfg) {
     m_sevenDayLoginActCfg = WelfareNet::CopyOf(cfg);
     RaiseWelfare([](IWelfareUI& e) { e.OnSevenDayLoginConfigUpdate(); });
 }
 
-void SignInDataMgr::UpdateSevenDayLoginActData(const net::CSNotifyLoginActData& data) {
+void WelfareDataMgr::UpdateSevenDayLoginActData(const net::CSNotifyLoginActData& data) {
     for (uint32_t i = 0; i < data.LoginActCnt; ++i) {
         const net::CSLoginActEntry& e = data.LoginActList[i];
         m_sevenDayLoginActLoginStatuDict[e.LoginDay] = e.LoginStatus;
@@ -108,22 +90,22 @@ void SignInDataMgr::UpdateSevenDayLoginActData(const net::CSNotifyLoginActData& 
     RaiseWelfare([](IWelfareUI& e) { e.OnSevenDayLoginDataUpdata(); });
 }
 
-uint8_t SignInDataMgr::GetSevenDayloginStatu(int32_t day) const {
+uint8_t WelfareDataMgr::GetSevenDayloginStatu(int32_t day) const {
     auto it = m_sevenDayLoginActLoginStatuDict.find(day);
     return it == m_sevenDayLoginActLoginStatuDict.end() ? 0 : it->second;
 }
 
-bool SignInDataMgr::CheckSevenDayLoginRedPoint() const {
+bool WelfareDataMgr::CheckSevenDayLoginRedPoint() const {
     return std::any_of(m_sevenDayLoginActLoginStatuDict.begin(), m_sevenDayLoginActLoginStatuDict.end(),
                        [](const auto& kv) { return kv.second == kLoginCanRecv; });
 }
 
-int32_t SignInDataMgr::GetSevenDayLoginDayCnt() const {
+int32_t WelfareDataMgr::GetSevenDayLoginDayCnt() const {
     return static_cast<int32_t>(std::count_if(m_sevenDayLoginActLoginStatuDict.begin(), m_sevenDayLoginActLoginStatuDict.end(),
                                               [](const auto& kv) { return kv.second == kLoginCanRecv || kv.second == kLoginHadRecv; }));
 }
 
-bool SignInDataMgr::CheckSevenDayLoginActIsOver() const {
+bool WelfareDataMgr::CheckSevenDayLoginActIsOver() const {
     if (!m_sevenDayLoginActCfg) return false;
     for (int32_t i = 0; i < m_sevenDayLoginActCfg->LoginActCnt; ++i)
         if (GetSevenDayloginStatu(m_sevenDayLoginActCfg->LoginActList[static_cast<size_t>(i)].LoginDay) != kLoginHadRecv) return false;

@@ -13,19 +13,18 @@
 
 #include "features/welfare/WelfareLoopbackFixture.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
-#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
-#include "features/welfare/events/WelfareEventWindows.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
-#include "features/welfare/signin/SignInNetMgr.h"
-#include "features/welfare/signin/SignInPages.h"
-#include "ui/common/RewardItem.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareHubUI.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/events/HeroRecruitActPage.h"
+#include "features/welfare/events/WelfareEventWindows.h"
+#include "features/welfare/signin/SevenDaySignInDataMgr.h"
+#include "features/welfare/signin/SevenDaySignInNetMgr.h"
+#include "features/welfare/signin/SignInPages.h"
+#include "ui/common/RewardItem.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -36,7 +35,7 @@ using net::netMacros;
 constexpr uint32_t kSignMorning = 1700000000 - (1700000000 + 8 * 3600) % 86400 + 6 * 3600;
 
 TEST_F(WelfareLoopbackTest, DailySignInOnceADayAcrossTheDayReset) {
-    SignInDataMgr& s = SignInDataMgr::Instance();
+    WelfareDataMgr& s = WelfareDataMgr::Instance();
     ASSERT_TRUE(Pump([&s] { return s.DaySignInData().size() == 10; }));
     EXPECT_EQ(s.CurSignDayNum(), 0);
     EXPECT_TRUE(s.IsCanSignIn(true));
@@ -48,7 +47,7 @@ TEST_F(WelfareLoopbackTest, DailySignInOnceADayAcrossTheDayReset) {
     EXPECT_EQ(s.FestivalSignActCfgList().size(), 5u);
 
     game->SetServerTime(kSignMorning);
-    SignInNetMgr::SignInDailyReq(1);
+    WelfareNetMgr::SignInDailyReq(1);
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{500});
     EXPECT_EQ(Received(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ, 0)->Body->DailySignActSignReq()->SignDay, 1);
@@ -59,14 +58,14 @@ TEST_F(WelfareLoopbackTest, DailySignInOnceADayAcrossTheDayReset) {
 
     // Again the same day, late in the evening: refused with its tip, nothing changes.
     game->SetServerTime(kSignMorning + 16 * 3600);
-    SignInNetMgr::SignInDailyReq(2);
+    WelfareNetMgr::SignInDailyReq(2);
     ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(s.CurSignDayNum(), 1);
 
     // Past midnight and the 05:00 reset: day 2 is signed.
     game->SetServerTime(kSignMorning + 23 * 3600);
-    SignInNetMgr::SignInDailyReq(2);
+    WelfareNetMgr::SignInDailyReq(2);
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{20});
     ASSERT_TRUE(Pump([&s] { return s.CurSignDayNum() == 2; }));
@@ -120,7 +119,7 @@ TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
     EXPECT_TRUE(Shown(p.boxes[0]->m_imgGot.get()));
 
     // The drawn goal claimed again: the server's tip, no reward, nothing changes.
-    SevenDayHappyNetMgr::ReqDrawnCarnivalTaskAward(1, 1, 21001);
+    WelfareNetMgr::ReqDrawnCarnivalTaskAward(1, 1, 21001);
     ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 2u);
     EXPECT_EQ(d.Seven().TaskCompleteCnt(), 1);
@@ -139,7 +138,7 @@ protected:
 };
 
 TEST_F(WelfareOnlineLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
-    WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
+    WelfareDataMgr& e = WelfareDataMgr::Instance();
     ASSERT_TRUE(Pump([&e] { return e.GetStoreCommentData() != nullptr && e.NoviceOnlineRewardActCfgList().size() == 3; }));
     WukGame::DPlatform::Unregist();
     WukGame::DPlatform::RegistImp(std::make_unique<AndroidPhonePlatform>());
@@ -201,8 +200,8 @@ P* PageIn(W* w) {
 }
 
 TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
-    SignInDataMgr& s = SignInDataMgr::Instance();
-    ASSERT_TRUE(Pump([&s] { return s.DaySignInData().size() == 10 && !WelfareEventsDataMgr::Instance().CollectActCfgEntryList().empty(); }));
+    WelfareDataMgr& s = WelfareDataMgr::Instance();
+    ASSERT_TRUE(Pump([&s] { return s.DaySignInData().size() == 10 && !WelfareDataMgr::Instance().CollectActCfgEntryList().empty(); }));
 
     // The daily calendar: tapping today's reward signs it; the pushed calendar redraws the page.
     WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));

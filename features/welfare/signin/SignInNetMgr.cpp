@@ -1,8 +1,11 @@
-#include "features/welfare/signin/SignInNetMgr.h"
+// The welfare net module's sign-in pushes and requests, and the seven-day sign-ins' own module.
 
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/signin/SevenDaySignInNetMgr.h"
+
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetUtil.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -13,50 +16,50 @@ using net::netMacros;
 
 // ---- daily, total and festival sign-in
 
-void SignInNetMgr::SignInDataRes(CSMsgResult result, const net::CSPkg* pkg) {
+void WelfareNetMgr::SignInDataRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSGetDailySignActDataRes", &net::CSPkgBody::GetDailySignActDataRes))
-        SignInDataMgr::Instance().UpdateSignInData(*b);
+        WelfareDataMgr::Instance().UpdateSignInData(*b);
 }
 
-void SignInNetMgr::NotifyFestivalSignActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+void WelfareNetMgr::NotifyFestivalSignActCfg(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyFestivalSignActCfg", &net::CSPkgBody::NotifyFestivalSignActCfg))
-        SignInDataMgr::Instance().UpdtaFestivalSignActCfg(*b);
+        WelfareDataMgr::Instance().UpdtaFestivalSignActCfg(*b);
 }
 
-void SignInNetMgr::NotifyFestivalSignActData(CSMsgResult result, const net::CSPkg* pkg) {
+void WelfareNetMgr::NotifyFestivalSignActData(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyFestivalSignActData", &net::CSPkgBody::NotifyFestivalSignActData))
-        SignInDataMgr::Instance().UpdtaFestivalSignActData(*b);
+        WelfareDataMgr::Instance().UpdtaFestivalSignActData(*b);
 }
 
-void SignInNetMgr::SignInDailyReq(int32_t signDay) {
+void WelfareNetMgr::SignInDailyReq(int32_t signDay) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ);
     pkg->Body->DailySignActSignReq()->SignDay = signDay;
-    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_RES, &SignInNetMgr::SignInDailyRes);
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_RES, &WelfareNetMgr::SignInDailyRes);
 }
 
-void SignInNetMgr::SignInTotalReq(int32_t signDay) {
+void WelfareNetMgr::SignInTotalReq(int32_t signDay) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_SIGN_TOTAL_LOGIN_AWARD_REQ);
     pkg->Body->SignTotalLoginAwardReq()->Day = signDay;
-    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_SIGN_TOTAL_LOGIN_AWARD_RES, &SignInNetMgr::SignInTotalRes);
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_SIGN_TOTAL_LOGIN_AWARD_RES, &WelfareNetMgr::SignInTotalRes);
 }
 
-void SignInNetMgr::SendFestivalSignActSignReq(uint32_t day) {
+void WelfareNetMgr::SendFestivalSignActSignReq(uint32_t day) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FESTIVAL_SIGN_ACT_SIGN_REQ);
     pkg->Body->FestivalSignActSignReq()->SignDay = static_cast<int32_t>(day);
-    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_FESTIVAL_SIGN_ACT_SIGN_RES, &SignInNetMgr::HandFestivalSignActSignRes);
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_FESTIVAL_SIGN_ACT_SIGN_RES, &WelfareNetMgr::HandFestivalSignActSignRes);
 }
 
-void SignInNetMgr::SignInDailyRes(CSMsgResult result, const net::CSPkg* pkg) {
+void WelfareNetMgr::SignInDailyRes(CSMsgResult result, const net::CSPkg* pkg) {
     WelfareNet::AwardAnswer(result, pkg, "CSDailySignActSignRes", &net::CSPkgBody::DailySignActSignRes,
                             &net::CSDailySignActSignRes::BootyAwardList);
 }
 
-void SignInNetMgr::SignInTotalRes(CSMsgResult result, const net::CSPkg* pkg) {
+void WelfareNetMgr::SignInTotalRes(CSMsgResult result, const net::CSPkg* pkg) {
     WelfareNet::AwardAnswer(result, pkg, "CSSignTotalLoginAwardRes", &net::CSPkgBody::SignTotalLoginAwardRes,
                             &net::CSSignTotalLoginAwardRes::BootyAwardList);
 }
 
-void SignInNetMgr::HandFestivalSignActSignRes(CSMsgResult result, const net::CSPkg* pkg) {
+void WelfareNetMgr::HandFestivalSignActSignRes(CSMsgResult result, const net::CSPkg* pkg) {
     WelfareNet::AwardAnswer(result, pkg, "CSFestivalSignActSignRes", &net::CSPkgBody::FestivalSignActSignRes,
                             &net::CSFestivalSignActSignRes::BootyAwardList);
 }

@@ -17,9 +17,10 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
-#include "features/welfare/signin/SignInNetMgr.h"
+#include "features/welfare/signin/SevenDaySignInNetMgr.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "protocol/schema/catalogue.h"
 #include "session/wechat/WXSubscribe.h"
@@ -29,15 +30,15 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
-#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
 namespace {
 
-SignInDataMgr& Sign() { return SignInDataMgr::Instance(); }
+WelfareDataMgr& Sign() { return WelfareDataMgr::Instance(); }
 SevenDaySignInDataMgr& Seven() { return SevenDaySignInDataMgr::Instance(); }
 
 std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
@@ -109,7 +110,7 @@ void SignInAwardItem::OnClickItemBtn() {
 
 bool SignInAwardItem::SendSignInReq() {
     if (m_entry == nullptr || m_entry->State != SignInStateType::SIGNIN_STATE_CAN) return false;
-    SignInNetMgr::SignInDailyReq(m_entry->Day);
+    WelfareNetMgr::SignInDailyReq(m_entry->Day);
     return true;
 }
 
@@ -185,7 +186,7 @@ void TotalSignInStateItem::OnClickBoxBtn() {
 
 bool TotalSignInStateItem::SendSignInReq() {
     if (m_entry == nullptr || m_entry->State != SignInStateType::SIGNIN_STATE_CAN) return false;
-    SignInNetMgr::SignInTotalReq(m_entry->Day);
+    WelfareNetMgr::SignInTotalReq(m_entry->Day);
     return true;
 }
 
@@ -353,7 +354,7 @@ void ContinuouLoginUIItem::SetValue(const net::CSFestivalSignActCfgEntry& entry)
 }
 
 void ContinuouLoginUIItem::OnClickTakeBtn() {
-    if (m_stateType == SignInStateType::SIGNIN_STATE_CAN) SignInNetMgr::SendFestivalSignActSignReq(m_curDays);
+    if (m_stateType == SignInStateType::SIGNIN_STATE_CAN) WelfareNetMgr::SendFestivalSignActSignReq(m_curDays);
 }
 
 void ContinuouLoginUI::ScriptGenerator() {
@@ -398,7 +399,7 @@ void ContinuouLoginUI::Refresh() {
 }
 
 void ContinuouLoginUI::SetTimeText() {
-    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(SignInDataMgr::kFestivalSignActivity);
+    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(WelfareDataMgr::kFestivalSignActivity);
     if (entry == nullptr) return;
     m_recoverTime = static_cast<float>(static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds());
     UpdateTime();

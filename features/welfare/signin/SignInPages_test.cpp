@@ -14,13 +14,12 @@
 #include "core/services/BaseConfigInfo.h"
 #include "features/shop/ShopHooks.h"
 #include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/events/HeroRecruitActPage.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
 #include "platform/standin/StandinMiniGameHost.h"
 #include "protocol/schema/catalogue.h"
@@ -34,16 +33,16 @@ class SignInPagesTest : public WelfareFixture {
 protected:
     void SetUp() override {
         WelfareFixture::SetUp();
-        SignInDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         SevenDaySignInDataMgr::Instance().OnRoleLogout();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         ShopHooks::HaveBuyYueKa = [this] { return monthCard; };
     }
     void TearDown() override {
         ShopHooks::HaveBuyYueKa = nullptr;
-        SignInDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         SevenDaySignInDataMgr::Instance().OnRoleLogout();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         WelfareFixture::TearDown();
     }
     static void Calendar(int32_t signDay, const std::vector<uint8_t>& states, const std::vector<std::pair<int16_t, uint8_t>>& stages,
@@ -65,7 +64,7 @@ protected:
             e.Day = day;
             e.State = st;
         }
-        SignInDataMgr::Instance().UpdateSignInData(*res);
+        WelfareDataMgr::Instance().UpdateSignInData(*res);
     }
     template <class P, class W>
     P* PageOf() {
@@ -76,7 +75,7 @@ protected:
         return nullptr;
     }
     SignInPage* OpenSignIn() {
-        SetActivities({Open(SignInDataMgr::kSignActivity)});
+        SetActivities({Open(WelfareDataMgr::kSignActivity)});
         WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
         Frame();
         Frame();
@@ -153,15 +152,15 @@ TEST_F(SignInPagesTest, FestivalPageShowsTheFiveLowestDaysInOrderWithTheirStates
         e.Title = "Day " + std::to_string(day);
         e.BootyAwardList.AwardItemCnt = 2;
     }
-    SignInDataMgr::Instance().UpdtaFestivalSignActCfg(*cfg);
+    WelfareDataMgr::Instance().UpdtaFestivalSignActCfg(*cfg);
     auto data = std::make_unique<net::CSNotifyFestivalSignActData>();
     for (auto [day, st] : {std::pair{1u, 1}, {2u, 3}, {2u, 2}}) {
         net::CSFestivalSignActGiftEntry& e = data->FestivalSignActGiftList[static_cast<size_t>(data->GiftCnt++)];
         e.Days = day;
         e.State = static_cast<uint8_t>(st);
     }
-    SignInDataMgr::Instance().UpdtaFestivalSignActData(*data);
-    SetActivities({Open(SignInDataMgr::kFestivalSignActivity)});
+    WelfareDataMgr::Instance().UpdtaFestivalSignActData(*data);
+    SetActivities({Open(WelfareDataMgr::kFestivalSignActivity)});
     WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin));
     Frame();
     Frame();
@@ -177,13 +176,13 @@ TEST_F(SignInPagesTest, FestivalPageShowsTheFiveLowestDaysInOrderWithTheirStates
     EXPECT_EQ(absent->StateType(), SignInStateType::SIGNIN_STATE_CANNOT);
     EXPECT_FALSE(Shown(absent->m_btnTake.get()));
     EXPECT_EQ(absent->Rewards().size(), 2u);
-    EXPECT_TRUE(SignInDataMgr::Instance().IsNeedFestivalSignRed());
+    EXPECT_TRUE(WelfareDataMgr::Instance().IsNeedFestivalSignRed());
 
     EXPECT_EQ(TextOf(page->m_textTime.get()).rfind("剩余时间：", 0), 0u) << TextOf(page->m_textTime.get());
 
     // Once the activity has closed the red dot goes, whatever the days say.
     SetActivities({});
-    EXPECT_FALSE(SignInDataMgr::Instance().IsNeedFestivalSignRed());
+    EXPECT_FALSE(WelfareDataMgr::Instance().IsNeedFestivalSignRed());
 }
 
 TEST_F(SignInPagesTest, RegularSevenDaysFollowTheServersDayAndTakenFlag) {
@@ -227,7 +226,7 @@ TEST_F(SignInPagesTest, RegularSevenDaysFollowTheServersDayAndTakenFlag) {
 }
 
 TEST_F(SignInPagesTest, CollectTasksShowProgressOverTargetAndTheRoundButtonRefusesTakenRounds) {
-    WelfareEventsDataMgr& ev = WelfareEventsDataMgr::Instance();
+    WelfareDataMgr& ev = WelfareDataMgr::Instance();
     auto cfg = std::make_unique<net::CSNotifyCollectActCfg>();
     for (uint32_t id : {1u, 2u}) {
         net::CSCollectActCfgEntry& e = cfg->ActCfgList[cfg->ActCfgCnt++];

@@ -9,8 +9,8 @@
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -19,16 +19,16 @@ class SignInsTest : public WelfareFixture {
 protected:
     void SetUp() override {
         WelfareFixture::SetUp();
-        SignInDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         SevenDaySignInDataMgr::Instance().OnRoleLogout();
     }
     void TearDown() override {
-        SignInDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         SevenDaySignInDataMgr::Instance().OnRoleLogout();
         TimeUtil::SetSources({});
         WelfareFixture::TearDown();
     }
-    static SignInDataMgr& S() { return SignInDataMgr::Instance(); }
+    static WelfareDataMgr& S() { return WelfareDataMgr::Instance(); }
     static SevenDaySignInDataMgr& Seven() { return SevenDaySignInDataMgr::Instance(); }
     // A calendar of `states` (1-based days) and `stages` (Day, State), `signDay` signed, refreshing
     // `refreshIn` seconds from now.
@@ -96,7 +96,7 @@ TEST_F(SignInsTest, FestivalDaysKeepTheLastStateAndLightOnlyWhileTheActivityIsOp
     EXPECT_EQ(S().GetFestivalSignStateByDay(4), SignInStateType::SIGNIN_STATE_CANNOT) << "a missing day";
     SetActivities({});
     EXPECT_FALSE(S().IsNeedFestivalSignRed());
-    SetActivities({Open(SignInDataMgr::kFestivalSignActivity)});
+    SetActivities({Open(WelfareDataMgr::kFestivalSignActivity)});
     EXPECT_TRUE(S().IsNeedFestivalSignRed());
 }
 

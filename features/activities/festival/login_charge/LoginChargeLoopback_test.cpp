@@ -12,7 +12,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/summon/uppool/UpPoolNetMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
 #include "protocol/schema/catalogue.h"
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(LogInNewBareRole(kLoginLoopNow));
         RecordRewardPopups();
         RecordTips();
-        ASSERT_TRUE(Until([] { return SignInDataMgr::Instance().SevenDayLoginActCfg() != nullptr && SignInDataMgr::Instance().GetSevenDayloginStatu(1) == 2; }));
+        ASSERT_TRUE(Until([] { return WelfareDataMgr::Instance().SevenDayLoginActCfg() != nullptr && WelfareDataMgr::Instance().GetSevenDayloginStatu(1) == 2; }));
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(SevenDayLoginLoopbackTest, TheClaimableDayIsTakenFromItsSlot) {
     ASSERT_TRUE(day1->m_btnGetAward->sceneObject()->activeSelf());
     EXPECT_FALSE(page->Days()[1]->m_btnGetAward->sceneObject()->activeSelf()) << "day 2 is not reached";
     day1->m_btnGetAward->onClick.Invoke();
-    ASSERT_TRUE(Until([&] { return !rewardCounts.empty() && SignInDataMgr::Instance().GetSevenDayloginStatu(1) == 3; }));
+    ASSERT_TRUE(Until([&] { return !rewardCounts.empty() && WelfareDataMgr::Instance().GetSevenDayloginStatu(1) == 3; }));
     const auto req = LastRequest(netMacros::CS_CMD_LOGIN_ACT_SIGN_REQ);
     ASSERT_TRUE(req && req->Body);
     EXPECT_EQ(req->Body->LoginActSignReq()->ActivityType, 56u);
@@ -57,7 +57,7 @@ TEST_F(SevenDayLoginLoopbackTest, TheClaimableDayIsTakenFromItsSlot) {
     UpPoolNetMgr::Instance().LoginActSignReq(56, 2);
     ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(rewardCounts.size(), 1u);
-    EXPECT_EQ(SignInDataMgr::Instance().GetSevenDayloginStatu(2), 0);
+    EXPECT_EQ(WelfareDataMgr::Instance().GetSevenDayloginStatu(2), 0);
 }
 
 }  // namespace

@@ -13,13 +13,11 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/summon/uppool/UpPoolNetMgr.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/events/WelfareEventsNetMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "protocol/schema/ActResourceStarUpWeek.h"
-#include "protocol/schema/DailyChargeGrowFund.h"
 #include "protocol/schema/CumuChargeService.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
@@ -70,7 +68,7 @@ void SevenDayLoginPageDayItem::InitItem(const net::CSLoginActCfgEntry* entry) {
 
 void SevenDayLoginPageDayItem::UpdateItem() {
     if (m_cfg == nullptr) return;
-    m_curStatu = SignInDataMgr::Instance().GetSevenDayloginStatu(m_cfg->LoginDay);
+    m_curStatu = WelfareDataMgr::Instance().GetSevenDayloginStatu(m_cfg->LoginDay);
     WidgetUtil::SetActive(m_goAwarded.get(), m_curStatu == kHadRecv);
     WidgetUtil::SetActive(m_btnGetAward.get(), m_curStatu == kCanRecv);
     WidgetUtil::SetActive(m_tfRedNode.get(), m_curStatu == kCanRecv);
@@ -119,15 +117,15 @@ void SevenDayLoginPage::OnCreate() {
 }
 
 void SevenDayLoginPage::UpdatePage() {
-    m_resourceCfgList = OpenRankDataMgr::Instance().GetActResourceCfgEntryList(kActivity);
+    m_resourceCfgList = WelfareDataMgr::Instance().GetActResourceCfgEntryList(kActivity);
     std::stable_sort(m_resourceCfgList.begin(), m_resourceCfgList.end(), [](const auto* a, const auto* b) { return a->param < b->param; });
-    ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(kTextLoginDays, SignInDataMgr::Instance().GetSevenDayLoginDayCnt()));
+    ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(kTextLoginDays, WelfareDataMgr::Instance().GetSevenDayLoginDayCnt()));
     InitDayItem();
     UpdateTopShow();
 }
 
 void SevenDayLoginPage::InitDayItem() {
-    const net::CSNotifyLoginActCfg* cfg = SignInDataMgr::Instance().SevenDayLoginActCfg();
+    const net::CSNotifyLoginActCfg* cfg = WelfareDataMgr::Instance().SevenDayLoginActCfg();
     if (cfg == nullptr) return;
     const size_t n = std::min<size_t>(cfg->LoginActCnt > 0 ? static_cast<size_t>(cfg->LoginActCnt) : 0, cfg->LoginActList.size());
     for (size_t i = 0; i < m_dayItemList.size(); ++i) {
@@ -142,7 +140,7 @@ void SevenDayLoginPage::UpdateDayItem() {
 }
 
 void SevenDayLoginPage::UpdateTopShow() {
-    const SignInDataMgr& signIn = SignInDataMgr::Instance();
+    const WelfareDataMgr& signIn = WelfareDataMgr::Instance();
     for (const net::CSActResourceCfgEntry* res : m_resourceCfgList) {
         if (signIn.GetSevenDayloginStatu(static_cast<int32_t>(res->param)) == kHadRecv) continue;
         m_showAwardDay = res->param;
@@ -193,7 +191,7 @@ void TotalChargGiftUIItem::ScriptGenerator() {
 void TotalChargGiftUIItem::SetValue(const net::CSCumuChargeActEntry* entry) {
     if (entry == nullptr) return;
     m_entry = entry;
-    const WelfareEventsDataMgr& data = WelfareEventsDataMgr::Instance();
+    const WelfareDataMgr& data = WelfareDataMgr::Instance();
     const int32_t amount = data.CurCumuMoneyNum;
     const int32_t target = entry->CumuMoneyNum;
     const bool claimed = data.GetGiftIsRwardByDangwei(target);
@@ -218,7 +216,7 @@ void TotalChargGiftUIItem::SetValue(const net::CSCumuChargeActEntry* entry) {
 void TotalChargGiftUIItem::OnClickGetBtn() {
     if (m_entry == nullptr) return;
     if (!ActivityDataMgr::Instance().IsActivtyOpen(TotalRechargePage::kActivity)) return ShopUi::ShowTipText(FestText::kEnded);
-    WelfareEventsNetMgr::SendGetCumuChargeAwardReq(m_entry->CumuMoneyNum);
+    WelfareNetMgr::SendGetCumuChargeAwardReq(m_entry->CumuMoneyNum);
 }
 
 void TotalChargGiftUIItem::OnClickGoToChargeBtn() {
@@ -240,8 +238,8 @@ void TotalRechargePage::BindMemberProperty() { WidgetUtil::SetActive(m_itemTemp.
 void TotalRechargePage::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataTotalChargeData(), [this] { Refresh(); }); }
 
 void TotalRechargePage::OnCreate() {
-    WelfareEventsNetMgr::SendGetCumuChargeConfReq();
-    WelfareEventsNetMgr::SendGetCumuChargeDataReq();
+    WelfareNetMgr::SendGetCumuChargeConfReq();
+    WelfareNetMgr::SendGetCumuChargeDataReq();
     if (m_textActiveTime) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_textActiveTime->transform())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
         if (auto left = FestActivityLeft(kActivity))
@@ -253,7 +251,7 @@ void TotalRechargePage::OnCreate() {
 void TotalRechargePage::OnDestroy() { m_countdown.Stop(); }
 
 void TotalRechargePage::Refresh() {
-    const WelfareEventsDataMgr& data = WelfareEventsDataMgr::Instance();
+    const WelfareDataMgr& data = WelfareDataMgr::Instance();
     m_tiers.clear();
     for (const auto& e : data.CumuChargeActEntryList()) m_tiers.push_back(e.get());
     const int32_t amount = data.CurCumuMoneyNum;

@@ -14,9 +14,7 @@
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/activities/festival/HolidayPages.h"
 #include "features/activities/festival/login_charge/LoginChargePages.h"
-#include "features/welfare/events/OpenRankDataMgr.h"
-#include "features/welfare/events/WelfareEventsDataMgr.h"
-#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/schema/ActResourceStarUpWeek.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
@@ -32,14 +30,14 @@ protected:
     void SetUp() override {
         FestivalFixture::SetUp();
         StartUISys();
-        SignInDataMgr::Instance().ResetForTests();
-        WelfareEventsDataMgr::Instance().ResetForTests();
-        OpenRankDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().ResetForTests();
+        WelfareDataMgr::Instance().ResetForTests();
+        WelfareDataMgr::Instance().OnRoleLogout();
     }
     void TearDown() override {
-        SignInDataMgr::Instance().ResetForTests();
-        WelfareEventsDataMgr::Instance().ResetForTests();
-        OpenRankDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().ResetForTests();
+        WelfareDataMgr::Instance().ResetForTests();
+        WelfareDataMgr::Instance().OnRoleLogout();
         FestivalFixture::TearDown();
     }
     template <class W>
@@ -59,7 +57,7 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
         e.LoginDay = d;
         AddItem(e.LoginBootyList, 2, 2, 100 * d);
     }
-    SignInDataMgr::Instance().UpdateSevenDayLoginActCfg(*cfg);
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*cfg);
     auto data = std::make_unique<net::CSNotifyLoginActData>();
     const uint8_t states[] = {3, 3, 3, 2, 1, 0, 0};
     for (int32_t d = 1; d <= 7; ++d) {
@@ -67,7 +65,7 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
         e.LoginDay = d;
         e.LoginStatus = states[d - 1];
     }
-    SignInDataMgr::Instance().UpdateSevenDayLoginActData(*data);
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActData(*data);
     auto res = std::make_unique<net::CSNotifyActResourceCfg>();
     for (uint32_t d : {5u, 4u, 1u}) {
         auto& r = res->ResList[static_cast<size_t>(res->ResCnt++)];
@@ -75,7 +73,7 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
         r.param = d;
         r.ResourceName[2] = "hero of day " + std::to_string(d);
     }
-    OpenRankDataMgr::Instance().NotifyActResourceCfg(*res);
+    WelfareDataMgr::Instance().NotifyActResourceCfg(*res);
 
     SevenDayLoginUIController controller;
     controller.RegUIMessage();
@@ -99,7 +97,7 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
     }
     // A claim shows once the data say so.
     data->LoginActList[3].LoginStatus = 3;
-    SignInDataMgr::Instance().UpdateSevenDayLoginActData(*data);
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActData(*data);
     EXPECT_TRUE(Active(page->Days()[3]->m_goAwarded.get()));
     EXPECT_FALSE(Active(page->Days()[3]->m_btnGetAward.get()));
 }
@@ -111,11 +109,11 @@ TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
         e.CumuMoneyNum = t;
         AddItem(e.BootyAwardList, 2, 2, t);
     }
-    WelfareEventsDataMgr::Instance().UpdataCumuChargeActEntry(*conf);
+    WelfareDataMgr::Instance().UpdataCumuChargeActEntry(*conf);
     auto data = std::make_unique<net::CSGetCumuChargeDataRes>();
     data->CumuMoneyNum = 680;
     data->CumuChargeActAwardRecord[static_cast<size_t>(data->RecordNum++)].CumuMoney = 300;
-    WelfareEventsDataMgr::Instance().UpdataCumuChargeActData(*data);
+    WelfareDataMgr::Instance().UpdataCumuChargeActData(*data);
 
     // The page is the activity centre's; here it is made inside an empty festival window.
     HolidayActUIController controller;

@@ -1,8 +1,7 @@
 #pragma once
 
-// The sign-ins' door to the game server: the pushes of the daily calendar, the festival days and both
-// seven-day sign-ins, and their claim requests. Answers show a tip or the reward popup; the stores
-// change only with the server's next push.
+// The seven-day sign-ins' own door to the game server: the pushes of both editions and their claim
+// requests. Answers show a tip or the reward popup; the stores change only with the server's next push.
 
 #include <cstdint>
 
@@ -14,22 +13,6 @@ class CSPkg;
 }
 
 namespace KyvGame {
-
-// Its pushes are registered by WelfareNetMgr::Init.
-class SignInNetMgr {
-public:
-
-    static void SignInDailyReq(int32_t signDay);
-    static void SignInTotalReq(int32_t signDay);
-    static void SendFestivalSignActSignReq(uint32_t day);
-
-    static void SignInDataRes(CSMsgResult result, const net::CSPkg* pkg);
-    static void NotifyFestivalSignActCfg(CSMsgResult result, const net::CSPkg* pkg);
-    static void NotifyFestivalSignActData(CSMsgResult result, const net::CSPkg* pkg);
-    static void SignInDailyRes(CSMsgResult result, const net::CSPkg* pkg);
-    static void SignInTotalRes(CSMsgResult result, const net::CSPkg* pkg);
-    static void HandFestivalSignActSignRes(CSMsgResult result, const net::CSPkg* pkg);
-};
 
 class SevenDaySignInNetMgr : public DataCenterModule<SevenDaySignInNetMgr> {
 public:
