@@ -40,16 +40,38 @@ Vector3 EntityForward(BattleCore::Entity* e) { return BattleCoreUtil::TsToVec(e-
 
 BulletVisualBase::~BulletVisualBase() {
     // A pooled visual was destroyed when freed and holds no timer; it may outlive the timer manager.
-    if (!GameTimer::IsNull(m_showTimer)) GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    if (!GameTimer::IsNull(m_destroyAnimTimer)) GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
+    if (!GameTimer::IsNull(m_setEffectVisibleTimer)) GameTimerMgr::Instance().DestroyTimer(m_setEffectVisibleTimer);
+    if (!GameTimer::IsNull(m_setDestroyAnimtimer)) GameTimerMgr::Instance().DestroyTimer(m_setDestroyAnimtimer);
 }
 
-void BulletVisualBase::Create(BattleCore::Entity* entity, uint32_t skillId) {
+void BulletVisualBase::CreateFor(BattleCore::Entity* entity, uint32_t skillId) {
     m_entity = entity;
-    m_skillId = skillId;
-    m_visible = true;
+    m_effectVisible = true;
     m_binder = CreateTransformBinder();
+    m_skillId = skillId;
     OnCreate();
+}
+
+std::unique_ptr<WukGame::IEntityTransformBinder> BulletVisualBase::CreateTransformBinder() {
+    std::unique_ptr<WukGame::IEntityTransformBinder> binder;
+    if (dynamic_cast<WukGame::EntityTransformBinder*>(m_binder.get()) != nullptr) {
+        binder = std::move(m_binder);
+    } else {
+        binder = std::make_unique<WukGame::EntityTransformBinder>();
+    }
+    static_cast<WukGame::EntityTransformBinder&>(*binder).Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(),
+                                                                  IsBulletOffset());
+    return binder;
+}
+
+void BulletVisualBase::ShowDestroyAnim() { m_setDestroyAnimtimer = {}; }
+
+void BulletVisualBase::SetEffectVisible() {
+    m_setEffectVisibleTimer = {};
+    m_effectVisible = true;
+    for (auto& go : m_listGo) {
+        if (go) go.get()->SetActive(true);
+    }
 }
 
 void BulletVisualBase::OnEntityEvent(int32_t eventId) {
@@ -76,9 +98,9 @@ void BulletVisualBase::LoadGo(const std::string& path, Vector3 forward) {
 
 void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
     if (go == nullptr) return;
-    go->SetActive(m_visible);
+    go->SetActive(m_effectVisible);
     if (m_binder) m_binder->AddTrans(go->transform());
-    m_bulletGos.emplace_back(go);
+    m_listGo.emplace_back(go);
     if (m_binder) m_binder->SyncInit();
     auto* record = go->GetComponent<EffectOrderRecordBehaviour>();
     if (record == nullptr) record = go->AddComponent<EffectOrderRecordBehaviour>();
@@ -86,36 +108,29 @@ void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
 }
 
 void BulletVisualBase::SetDelayShowTime(float seconds) {
-    GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    m_showTimer = {};
+    GameTimerMgr::Instance().DestroyTimer(m_setEffectVisibleTimer);
+    m_setEffectVisibleTimer = {};
     if (seconds <= kShowAtOnce) {
-        m_visible = true;
+        SetEffectVisible();
         return;
     }
-    m_visible = false;
-    for (auto& go : m_bulletGos) {
+    m_effectVisible = false;
+    for (auto& go : m_listGo) {
         if (go) go.get()->SetActive(false);
     }
-    m_showTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetVisible", seconds, [this] {
-        m_showTimer = {};
-        m_visible = true;
-        for (auto& go : m_bulletGos) {
-            if (go) go.get()->SetActive(true);
-        }
-    });
+    m_setEffectVisibleTimer =
+        GameTimerMgr::Instance().CreateOnceTimer("Bullet SetVisible", seconds, [this] { SetEffectVisible(); });
 }
 
 void BulletVisualBase::SetDestroyAnimTime(float seconds) {
-    GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
-    m_destroyAnimTimer = {};
+    GameTimerMgr::Instance().DestroyTimer(m_setDestroyAnimtimer);
+    m_setDestroyAnimtimer = {};
     if (seconds <= 0) {
         ShowDestroyAnim();
         return;
     }
-    m_destroyAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetDestroyAnimTime", seconds, [this] {
-        m_destroyAnimTimer = {};
-        ShowDestroyAnim();
-    });
+    m_setDestroyAnimtimer =
+        GameTimerMgr::Instance().CreateOnceTimer("Bullet SetDestroyAnimTime", seconds, [this] { ShowDestroyAnim(); });
 }
 
 void BulletVisualBase::Destroy() {
@@ -123,18 +138,18 @@ void BulletVisualBase::Destroy() {
     if (m_binder) m_binder->Destroy();
     m_binder.reset();
     OnDestroy();
-    GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
-    m_showTimer = {};
-    m_destroyAnimTimer = {};
-    for (auto& go : m_bulletGos) {
+    GameTimerMgr::Instance().DestroyTimer(m_setEffectVisibleTimer);
+    GameTimerMgr::Instance().DestroyTimer(m_setDestroyAnimtimer);
+    m_setEffectVisibleTimer = {};
+    m_setDestroyAnimtimer = {};
+    for (auto& go : m_listGo) {
         Engine::SceneObject* o = go.get();
         if (o == nullptr) continue;
         // Its renderers get their authored sorting back before the object goes to the pool.
         if (auto* record = o->GetComponent<EffectOrderRecordBehaviour>()) Engine::DestroyImmediate(record);
         WukUtil::SafeDestroy(o);
     }
-    m_bulletGos.clear();
+    m_listGo.clear();
     m_entity = nullptr;
     m_skillId = 0;
 }
@@ -142,16 +157,16 @@ void BulletVisualBase::Destroy() {
 // ---- flying bullets
 
 std::unique_ptr<WukGame::IEntityTransformBinder> FlyBulletVisual::CreateTransformBinder() {
-    auto* bullet = static_cast<BattleCore::FlyBullet*>(m_entity);
-    const bool keep = bullet->m_bulletData && bullet->m_bulletData->m_keepSelfRot;
-    std::unique_ptr<WukGame::EntityTransformBinder> binder =
-        keep ? std::make_unique<WukGame::BullectEntityTransformBinder>() : std::make_unique<WukGame::EntityTransformBinder>();
-    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), true);
+    // A bullet that keeps its own rotation gets the binder that leaves the effect's rotation alone.
+    const BattleCore::FlyBullet* bullet = Entity();
+    if (!bullet->m_bulletData || !bullet->m_bulletData->m_keepSelfRot) return BulletVisualBase::CreateTransformBinder();
+    auto binder = std::make_unique<WukGame::BullectEntityTransformBinder>();
+    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), IsBulletOffset());
     return binder;
 }
 
 void FlyBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::FlyBullet*>(m_entity);
+    BattleCore::FlyBullet* bullet = Entity();
     const BattleCore::SkillBulletData* data = bullet->m_bulletData;
     if (data == nullptr) return;
     SetDelayShowTime(data->m_delayShowBullet.AsFloat());
@@ -171,7 +186,7 @@ std::unique_ptr<WukGame::IEntityTransformBinder> RayBulletVisual::CreateTransfor
 }
 
 void RayBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::RayBullet*>(m_entity);
+    BattleCore::RayBullet* bullet = Entity();
     if (bullet->m_bulletData == nullptr || !BattleVisualState::Visible) return;
     m_oper.Begin();
     LoadGo(bullet->m_bulletData->m_bulletEffect.m_templatePath, EntityForward(m_entity));
@@ -179,14 +194,8 @@ void RayBulletVisual::OnCreate() {
 
 // ---- shoot points
 
-std::unique_ptr<WukGame::IEntityTransformBinder> ShootPointBulletVisual::CreateTransformBinder() {
-    auto binder = std::make_unique<WukGame::EntityTransformBinder>();
-    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), true);
-    return binder;
-}
-
 void ShootPointBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::ShootPointBullet*>(m_entity);
+    BattleCore::ShootPointBullet* bullet = Entity();
     const BattleCore::SkillElemShootPoint* elem = bullet->m_elemData;
     if (elem == nullptr || !BattleVisualState::Visible) return;
     const BattleCore::SkillEffectInfo& info = elem->m_effectInfo;
@@ -220,6 +229,7 @@ void ShootPointBulletVisual::OnGoLoaded(Engine::SceneObject* go) {
 }
 
 void ShootPointBulletVisual::ShowDestroyAnim() {
+    BulletVisualBase::ShowDestroyAnim();
     for (auto& a : DestroyAnimators) {
         if (Engine::Animator* animator = a.get()) animator->SetBool("Destroy", true);
     }
@@ -257,7 +267,7 @@ void LightChainNodeVisual::Destroy() {
 }
 
 void LightChainBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::LightChainBullet*>(m_entity);
+    BattleCore::LightChainBullet* bullet = Entity();
     if (!BattleVisualState::Visible) return;
     std::weak_ptr<const char> alive = m_alive;
     bullet->VisualInter.CreateLightNode = [this, alive](uint32_t id, const BattleCore::TSVector& start) {
@@ -270,7 +280,7 @@ void LightChainBulletVisual::OnCreate() {
 }
 
 void LightChainBulletVisual::CreateLightNode(uint32_t nodeId, Vector3 startPos) {
-    auto* bullet = static_cast<BattleCore::LightChainBullet*>(m_entity);
+    BattleCore::LightChainBullet* bullet = Entity();
     const std::string path = bullet->m_bulletData ? bullet->m_bulletData->m_lightingEffect.m_templatePath : std::string();
     Engine::SceneObject* go = path.empty() ? nullptr : WukGame::DResources::AllocSceneObject(path, nullptr);
     if (go == nullptr) {
@@ -315,71 +325,83 @@ BulletVisualFactory& BulletVisualFactory::Instance() {
     return factory;
 }
 
-template <class T>
-std::unique_ptr<BulletVisualBase> BulletVisualFactory::Take() {
-    GameMemPool<T>& pool = GameMemPool<T>::Instance();
-    if (pool.GetPoolCount() > 0) ++m_reused;
-    return pool.Alloc();
-}
-
-namespace {
-
-// Back to the pool of its own kind, which destroys it.
-template <class T>
-bool GiveBack(std::unique_ptr<BulletVisualBase>& visual) {
-    auto* kind = dynamic_cast<T*>(visual.get());
-    if (kind == nullptr) return false;
-    visual.release();
-    GameMemPool<T>::Instance().Free(std::unique_ptr<T>(kind));
-    return true;
-}
-
-}  // namespace
-
-BattleCore::IEntityVisual* BulletVisualFactory::Create(int32_t typeId, BattleCore::Entity& entity) {
-    using T = BattleCore::EntityTypeDefine;
-    std::unique_ptr<BulletVisualBase> visual;
-    uint32_t skillId = 0;
-    switch (static_cast<T>(typeId)) {
-        case T::EntityFlyBullet:
-            visual = Take<FlyBulletVisual>();
-            skillId = static_cast<BattleCore::FlyBullet&>(entity).m_skillId;
-            break;
-        case T::EntityRayBullet:
-            visual = Take<RayBulletVisual>();
-            skillId = static_cast<BattleCore::RayBullet&>(entity).m_skillId;
-            break;
-        case T::EntityShootPointBullet:
-            visual = Take<ShootPointBulletVisual>();
-            skillId = static_cast<BattleCore::ShootPointBullet&>(entity).m_skillId;
-            break;
-        case T::EntityLightChainBullet:
-            visual = Take<LightChainBulletVisual>();
-            skillId = static_cast<BattleCore::LightChainBullet&>(entity).m_skillId;
-            break;
-        default:
-            return nullptr;
-    }
+BulletVisualBase* BulletVisualFactory::Keep(std::unique_ptr<BulletVisualBase> visual, bool reused) {
     BulletVisualBase* raw = visual.get();
     m_owned.push_back(std::move(visual));
     ++m_created;
-    raw->Create(&entity, skillId);
+    if (reused) ++m_reused;
     return raw;
 }
 
-void BulletVisualFactory::Free(BattleCore::IEntityVisual* visual) {
+std::unique_ptr<BulletVisualBase> BulletVisualFactory::Release(BattleCore::IEntityVisual* visual) {
     auto it = std::find_if(m_owned.begin(), m_owned.end(), [visual](const auto& v) { return v.get() == visual; });
-    if (it == m_owned.end()) return;
+    if (it == m_owned.end()) return nullptr;
     std::unique_ptr<BulletVisualBase> owned = std::move(*it);
     m_owned.erase(it);
-    if (GiveBack<FlyBulletVisual>(owned) || GiveBack<RayBulletVisual>(owned) || GiveBack<ShootPointBulletVisual>(owned) ||
-        GiveBack<LightChainBulletVisual>(owned))
-        return;
-    owned->Destroy();
+    return owned;
+}
+
+template <class TEntity, class TVisual>
+BattleCore::IEntityVisual* BulletFactory<TEntity, TVisual>::CreateBulletVisual(int32_t, BattleCore::Entity& entity) {
+    auto* bullet = dynamic_cast<TEntity*>(&entity);
+    if (bullet == nullptr) return nullptr;
+    GameMemPool<TVisual>& pool = GameMemPool<TVisual>::Instance();
+    const bool reused = pool.GetPoolCount() > 0;
+    std::unique_ptr<TVisual> visual = pool.Alloc();
+    TVisual* raw = visual.get();
+    BulletVisualFactory::Instance().Keep(std::move(visual), reused);
+    raw->Create(bullet);
+    return raw;
+}
+
+template <class TEntity, class TVisual>
+void BulletFactory<TEntity, TVisual>::DestroyBulletVisual(int32_t, BattleCore::IEntityVisual* visual) {
+    if (dynamic_cast<TVisual*>(visual) == nullptr) return;
+    std::unique_ptr<BulletVisualBase> owned = BulletVisualFactory::Instance().Release(visual);
+    if (!owned) return;
+    // Back to the pool of its kind, which destroys it.
+    GameMemPool<TVisual>::Instance().Free(std::unique_ptr<TVisual>(static_cast<TVisual*>(owned.release())));
+}
+
+template struct BulletFactory<BattleCore::FlyBullet, FlyBulletVisual>;
+template struct BulletFactory<BattleCore::RayBullet, RayBulletVisual>;
+template struct BulletFactory<BattleCore::ShootPointBullet, ShootPointBulletVisual>;
+template struct BulletFactory<BattleCore::LightChainBullet, LightChainBulletVisual>;
+
+BattleCore::IEntityVisual* BulletVisualFactory::Create(int32_t typeId, BattleCore::Entity& entity) {
+    using T = BattleCore::EntityTypeDefine;
+    switch (static_cast<T>(typeId)) {
+        case T::EntityFlyBullet: return BulletFactory<BattleCore::FlyBullet, FlyBulletVisual>::CreateBulletVisual(typeId, entity);
+        case T::EntityRayBullet: return BulletFactory<BattleCore::RayBullet, RayBulletVisual>::CreateBulletVisual(typeId, entity);
+        case T::EntityShootPointBullet:
+            return BulletFactory<BattleCore::ShootPointBullet, ShootPointBulletVisual>::CreateBulletVisual(typeId, entity);
+        case T::EntityLightChainBullet:
+            return BulletFactory<BattleCore::LightChainBullet, LightChainBulletVisual>::CreateBulletVisual(typeId, entity);
+        default: return nullptr;
+    }
+}
+
+void BulletVisualFactory::Free(BattleCore::IEntityVisual* visual) {
+    if (dynamic_cast<FlyBulletVisual*>(visual)) {
+        BulletFactory<BattleCore::FlyBullet, FlyBulletVisual>::DestroyBulletVisual(0, visual);
+    } else if (dynamic_cast<RayBulletVisual*>(visual)) {
+        BulletFactory<BattleCore::RayBullet, RayBulletVisual>::DestroyBulletVisual(0, visual);
+    } else if (dynamic_cast<ShootPointBulletVisual*>(visual)) {
+        BulletFactory<BattleCore::ShootPointBullet, ShootPointBulletVisual>::DestroyBulletVisual(0, visual);
+    } else if (dynamic_cast<LightChainBulletVisual*>(visual)) {
+        BulletFactory<BattleCore::LightChainBullet, LightChainBulletVisual>::DestroyBulletVisual(0, visual);
+    }
 }
 
 void BulletVisualFactory::Clear() {
-    while (!m_owned.empty()) Free(m_owned.back().get());
+    while (!m_owned.empty()) {
+        const size_t before = m_owned.size();
+        Free(m_owned.back().get());
+        if (m_owned.size() == before) {
+            m_owned.back()->Destroy();
+            m_owned.pop_back();
+        }
+    }
     m_created = 0;
     m_reused = 0;
 }

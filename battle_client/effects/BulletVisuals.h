@@ -40,7 +40,6 @@ namespace KyvGame {
 class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject {
 public:
     ~BulletVisualBase() override;
-    void Create(BattleCore::Entity* entity, uint32_t skillId);
     // The binder follows the entity's transform events.
     void OnEntityEvent(int32_t eventId) override;
     void InitFromPool() override {}
@@ -48,47 +47,61 @@ public:
     void AddBulletGo(Engine::SceneObject* go);
     void SetDelayShowTime(float seconds);
     void SetDestroyAnimTime(float seconds);
-    const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGos() const { return m_bulletGos; }
+    const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGos() const { return m_listGo; }
     WukGame::IEntityTransformBinder* Binder() const { return m_binder.get(); }
-    bool EffectsShown() const { return m_visible; }
+    bool EffectsShown() const { return m_effectVisible; }
+    uint32_t SkillId() const { return m_skillId; }
 
 protected:
-    virtual std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() = 0;
+    // Keeps the entity, shows the effects, builds the binder, takes the skill id, then OnCreate.
+    void CreateFor(BattleCore::Entity* entity, uint32_t skillId);
+    // An entity binder moving the effect objects with the entity, smoothed over 1.5 fixed frames; the
+    // kept one when it is an entity binder.
+    virtual std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder();
+    virtual bool IsBulletOffset() const { return true; }
+    virtual void ShowDestroyAnim();
     virtual void OnCreate() {}
     virtual void OnDestroy() {}
-    virtual void ShowDestroyAnim() {}
     // Loads a template at the bullet, facing `forward`, under the current operation.
     void LoadGo(const std::string& path, Engine::Vector3 forward);
     virtual void OnGoLoaded(Engine::SceneObject* go) { AddBulletGo(go); }
+    void SetEffectVisible();
 
     BattleCore::Entity* m_entity = nullptr;
     uint32_t m_skillId = 0;
     WukGame::BAsyncOper m_oper;
     std::unique_ptr<WukGame::IEntityTransformBinder> m_binder;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_bulletGos;
-    bool m_visible = true;
-    GameTimerHandle m_showTimer;
-    GameTimerHandle m_destroyAnimTimer;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_listGo;
+    bool m_effectVisible = true;
+    GameTimerHandle m_setEffectVisibleTimer;
+    GameTimerHandle m_setDestroyAnimtimer;
 };
 
-class FlyBulletVisual final : public BulletVisualBase {
+// The visual of one bullet entity kind.
+template <class TEntity>
+class BulletVisual : public BulletVisualBase {
+public:
+    void Create(TEntity* entity) { CreateFor(entity, entity ? entity->m_skillId : 0); }
+    TEntity* Entity() const { return static_cast<TEntity*>(m_entity); }
+};
+
+class FlyBulletVisual final : public BulletVisual<BattleCore::FlyBullet> {
 protected:
     std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
     void OnCreate() override;
 };
 
-class RayBulletVisual final : public BulletVisualBase {
+class RayBulletVisual final : public BulletVisual<BattleCore::RayBullet> {
 protected:
     std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
     void OnCreate() override;
 };
 
-class ShootPointBulletVisual final : public BulletVisualBase {
+class ShootPointBulletVisual final : public BulletVisual<BattleCore::ShootPointBullet> {
 public:
     bool TrailValid() const { return m_trailRenderValid; }
 
 protected:
-    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
     void OnCreate() override;
     void OnDestroy() override;
     void ShowDestroyAnim() override;
@@ -117,7 +130,7 @@ private:
     std::unique_ptr<WukGame::LineRenderTransformBinder> m_lineRenderBinder;
 };
 
-class LightChainBulletVisual final : public BulletVisualBase {
+class LightChainBulletVisual final : public BulletVisual<BattleCore::LightChainBullet> {
 public:
     LightChainNodeVisual* FindNode(uint32_t nodeId) const;
     size_t NodeCount() const { return m_listNode.size(); }
@@ -134,6 +147,13 @@ private:
     std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
 };
 
+// The create and free functions of one bullet kind: a visual from the kind's pool, and back to it.
+template <class TEntity, class TVisual>
+struct BulletFactory {
+    static BattleCore::IEntityVisual* CreateBulletVisual(int32_t typeId, BattleCore::Entity& entity);
+    static void DestroyBulletVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+};
+
 // Makes and frees the bullet pictures by the entity's type; owns them between the two.
 class BulletVisualFactory {
 public:
@@ -147,9 +167,11 @@ public:
     uint64_t ReusedCount() const { return m_reused; }
     void Clear();
 
+    // The live visuals are owned here between their kind's create and free.
+    BulletVisualBase* Keep(std::unique_ptr<BulletVisualBase> visual, bool reused);
+    std::unique_ptr<BulletVisualBase> Release(BattleCore::IEntityVisual* visual);
+
 private:
-    template <class T>
-    std::unique_ptr<BulletVisualBase> Take();
     std::vector<std::unique_ptr<BulletVisualBase>> m_owned;
     uint64_t m_created = 0;
     uint64_t m_reused = 0;

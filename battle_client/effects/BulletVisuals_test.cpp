@@ -49,5 +49,45 @@ TEST_F(BulletVisualPoolTest, APendingShowOfAFreedVisualNeverReachesItsNextLife) 
     factory.Free(again);
 }
 
+// A fly-bullet visual that counts its destroy animations.
+class CountingBulletVisual final : public BulletVisual<BattleCore::FlyBullet> {
+public:
+    int destroyAnims = 0;
+
+protected:
+    void ShowDestroyAnim() override {
+        BulletVisual::ShowDestroyAnim();
+        ++destroyAnims;
+    }
+};
+
+TEST_F(BulletVisualPoolTest, ADestroyAnimationOfNoDelayPlaysAtOnceAndAHiddenEffectWaitsForTheShow) {
+    BattleCore::FlyBullet bullet;
+    bullet.m_skillId = 4101;
+    CountingBulletVisual visual;
+    visual.Create(&bullet);
+    EXPECT_EQ(visual.SkillId(), 4101u) << "the entity's skill";
+    EXPECT_EQ(visual.Entity(), &bullet);
+    ASSERT_NE(visual.Binder(), nullptr);
+    visual.SetDestroyAnimTime(0);
+    EXPECT_EQ(visual.destroyAnims, 1);
+    visual.SetDestroyAnimTime(0.5f);
+    for (int i = 0; i < 15; ++i) Step(0.02f);
+    EXPECT_EQ(visual.destroyAnims, 1);
+    for (int i = 0; i < 15; ++i) Step(0.02f);
+    EXPECT_EQ(visual.destroyAnims, 2);
+
+    visual.SetDelayShowTime(0.5f);
+    Engine::SceneObject* go = Engine::SceneObject::Create("bullet effect");
+    visual.AddBulletGo(go);
+    EXPECT_FALSE(go->activeSelf()) << "added while hidden";
+    for (int i = 0; i < 30; ++i) Step(0.02f);
+    EXPECT_TRUE(visual.EffectsShown());
+    EXPECT_TRUE(go->activeSelf()) << "the show timer activates it";
+    visual.Destroy();
+    EXPECT_TRUE(visual.BulletGos().empty());
+    EXPECT_EQ(visual.Binder(), nullptr);
+}
+
 }  // namespace
 }  // namespace KyvGame::EffectsTest
