@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/bullet/FlyBullet.h"
 #include "battle/frame/EntityVisualEvent.h"
+#include "battle/skilldisp/SkillDispBullets.h"
+#include "battle_client/driver/WukEntityVisualFactory.h"
 #include "battle_client/effects/EffectsTestUtil.h"
 
 namespace KyvGame::EffectsTest {
@@ -47,6 +51,29 @@ TEST_F(BulletVisualPoolTest, APendingShowOfAFreedVisualNeverReachesItsNextLife) 
     again->SetDelayShowTime(0.001f);
     EXPECT_TRUE(again->EffectsShown()) << "0.001 s shows at once";
     factory.Free(again);
+}
+
+// While the relay catches up a bullet's visual exists without effect objects; once visible again the
+// next bullet loads its effect.
+TEST_F(BulletVisualPoolTest, AHiddenBattleGivesBulletsVisualsWithoutEffectObjects) {
+    BattleCore::SkillBulletData data;
+    data.m_bulletEffect.m_templatePath = kFxPath;
+    BattleCore::FlyBullet hidden, shown;
+    hidden.transform = std::make_unique<BattleCore::EntityTransform>(hidden);
+    shown.transform = std::make_unique<BattleCore::EntityTransform>(shown);
+    hidden.m_bulletData = &data;
+    shown.m_bulletData = &data;
+    BattleVisualState::Visible = false;
+    BulletVisualBase* first = Make(hidden);
+    Settle();
+    BattleVisualState::Visible = true;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->Binder(), nullptr) << "it still follows its entity";
+    EXPECT_TRUE(first->BulletGos().empty());
+    BulletVisualBase* second = Make(shown);
+    Settle();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->BulletGos().size(), 1u);
 }
 
 // A fly-bullet visual that counts its destroy animations.
