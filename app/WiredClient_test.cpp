@@ -132,6 +132,16 @@ namespace {
 
 using net::netMacros;
 
+// One step of a test guide: its node id, event kind and the kind's two parameters.
+void AddGuideNode(GuideTables& tables, uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
+    auto row = std::make_shared<ResDef::GuideNodeConfig>();
+    row->NodeID = id;
+    row->EventType = kind;
+    row->EventParam = param;
+    row->EventParam2 = param2;
+    tables.nodes.push_back(row);
+}
+
 class WiredClientTest : public Testing::ClientLoopbackFixture {
 protected:
     static std::string ShownValue(CurrencyDisplayBlock* bar, TopDisplayItemType type) {
@@ -430,12 +440,7 @@ TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
     guide->GuideType = 1;
     tables.guides.emplace_back(90, GuideTables::GuideRows{guide});
     auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
-        auto row = std::make_shared<ResDef::GuideNodeConfig>();
-        row->NodeID = id;
-        row->EventType = kind;
-        row->EventParam = param;
-        row->EventParam2 = param2;
-        tables.nodes.push_back(row);
+        AddGuideNode(tables, id, kind, param, param2);
     };
     node(9001, 1, 0, "");
     node(9002, 6, 30, "F");
@@ -470,12 +475,7 @@ TEST_F(WiredClientTest, AStageEndBreaksOnlyTheRunningGuideAndTheNextStaysArmed) 
         tables.guides.emplace_back(guideId, GuideTables::GuideRows{guide});
     };
     auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
-        auto n = std::make_shared<ResDef::GuideNodeConfig>();
-        n->NodeID = id;
-        n->EventType = kind;
-        n->EventParam = param;
-        n->EventParam2 = param2;
-        tables.nodes.push_back(n);
+        AddGuideNode(tables, id, kind, param, param2);
     };
     // 94 runs in the battle (a long wait); 95 waits for the main screen.
     row(94, 0);
@@ -515,12 +515,7 @@ TEST_F(WiredClientTest, APauseLeftByAnEndedGuideOrALeftBattleDoesNotHoldTheNextB
     guide->GuideType = 1;
     tables.guides.emplace_back(91, GuideTables::GuideRows{guide});
     auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
-        auto row = std::make_shared<ResDef::GuideNodeConfig>();
-        row->NodeID = id;
-        row->EventType = kind;
-        row->EventParam = param;
-        row->EventParam2 = param2;
-        tables.nodes.push_back(row);
+        AddGuideNode(tables, id, kind, param, param2);
     };
     node(9101, 1, 0, "");
     node(9102, 6, 10, "F");
