@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/frame/Battle.h"
@@ -26,6 +27,9 @@
 #include "battle_client/session/BattleSys.h"
 #include "config/schema/Skill.h"
 #include "core/app/GameRuntime.h"
+#include "engine/Asset.h"
+#include "startup/resource/DResources.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "core/services/DPlatform.h"
 #include "core/util/WukPlatform.h"
 #include "platform/minigame/MiniGameLib.h"
@@ -226,6 +230,30 @@ TEST_F(BattleDriverTest, AGoneHeroGetsNoActorAndTheSkillEditorsLevelLogicNoVisua
     EXPECT_EQ(visual.Owner(), logic);
     WukEntityVisualFactory::DestroyBattleLevelLogicVisual(logicType, &visual);
     EXPECT_EQ(visual.Owner(), nullptr);
+}
+
+// A level without waves or map effects still lists its heroes' models; the sample heroes are drawn
+// from card sprites, so their models give the sprites' atlases.
+TEST_F(BattleDriverTest, ALevelWithoutWavesStillListsItsHeroesModels) {
+    ASSERT_EQ(WukGame::DResources::GetImp(), nullptr);
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+    Engine::Resources::AddFile(std::string(WukGame::UISpriteHelper::ConfigPath) + ".txt",
+                               std::string_view(R"({"yx_card_103":"Atlas/HeroCard103","yx_card_104":"Atlas/HeroCard104"})"));
+    WukGame::UISpriteHelper::Reset();
+    // Whatever map the session holds lists its scene effects first; level 99999 has no waves.
+    std::vector<std::string> expected;
+    if (const ResDef::LevelMapConfig* map = BattleSys::Instance().DataMgr().LevelMapCfg()) {
+        for (const ResDef::MapEffectInfo& effect : map->MapEffectInfos) {
+            if (!effect.EffectPath.empty()) expected.push_back(effect.EffectPath);
+        }
+    }
+    expected.push_back("Atlas/HeroCard103");
+    expected.push_back("Atlas/HeroCard104");
+    BattleCorePreCache cache;
+    cache.CollectPreloadList(SampleStart(99999));
+    EXPECT_EQ(cache.PreloadList(), expected);
+    WukGame::UISpriteHelper::Reset();
+    WukGame::DResources::Unregist();
 }
 
 // The level's assets: the map's scene effects and each wave's monster with its model and birth effect;
