@@ -79,7 +79,10 @@ void FillGuideHooks() {
     AccountAuthMgr::BreakGuide = [] { GuideDataMgr::Instance().BreakGuide(); };
     BootyClickHooks::guideRunning = [] { return GuideDataMgr::Instance().Current != nullptr; };
     BattleClientHooks::IsGuideRunning = [] { return GuideDataMgr::Instance().Current != nullptr; };
-    BattleClientHooks::BreakGuide = [] { GuideDataMgr::Instance().BreakGuide(); };
+    // A stage end breaks only the guide that runs; the others stay armed for what follows the battle.
+    BattleClientHooks::BreakGuide = [] {
+        if (GuideInfo* current = GuideDataMgr::Instance().Current) current->Break();
+    };
     BattleClientHooks::ClearGuideBattleDropFlag = [] { GuideDataMgr::Instance().m_isBattleDropItem = false; };
 }
 

@@ -134,6 +134,16 @@ namespace {
 
 using net::netMacros;
 
+// One step of a test guide: its node id, event kind and the kind's two parameters.
+void AddGuideNode(GuideTables& tables, uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
+    auto row = std::make_shared<ResDef::GuideNodeConfig>();
+    row->NodeID = id;
+    row->EventType = kind;
+    row->EventParam = param;
+    row->EventParam2 = param2;
+    tables.nodes.push_back(row);
+}
+
 class WiredClientTest : public Testing::ClientLoopbackFixture {
 protected:
     static std::string ShownValue(CurrencyDisplayBlock* bar, TopDisplayItemType type) {
@@ -432,12 +442,7 @@ TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
     guide->GuideType = 1;
     tables.guides.emplace_back(90, GuideTables::GuideRows{guide});
     auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
-        auto row = std::make_shared<ResDef::GuideNodeConfig>();
-        row->NodeID = id;
-        row->EventType = kind;
-        row->EventParam = param;
-        row->EventParam2 = param2;
-        tables.nodes.push_back(row);
+        AddGuideNode(tables, id, kind, param, param2);
     };
     node(9001, 1, 0, "");
     node(9002, 6, 30, "F");
@@ -458,6 +463,47 @@ TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
     EXPECT_FALSE(guides.m_isBattlePause);
 }
 
+// The stage end breaks the guide that runs in the battle and nothing else: a guide waiting for the main
+// screen keeps its trigger, so it can start once the player is back.
+TEST_F(WiredClientTest, AStageEndBreaksOnlyTheRunningGuideAndTheNextStaysArmed) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    GuideTables tables = GuideTables::FromConfig();
+    auto row = [&tables](uint32_t guideId, uint8_t condition) {
+        auto guide = std::make_shared<ResDef::GuideConfig>();
+        guide->GuideID = guideId;
+        guide->GuideType = 1;
+        guide->Condition = condition;
+        tables.guides.emplace_back(guideId, GuideTables::GuideRows{guide});
+    };
+    auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
+        AddGuideNode(tables, id, kind, param, param2);
+    };
+    // 94 runs in the battle (a long wait); 95 waits for the main screen.
+    row(94, 0);
+    node(9401, 6, 100000, "F");
+    row(95, static_cast<uint8_t>(GuideTriggerKind::EntryMainScene));
+    node(9501, 6, 1, "F");
+    GuideDataMgr& guides = GuideDataMgr::Instance();
+    guides.Rebuild(tables);
+    const uint16_t unfinished[] = {94, 95};
+    guides.UpdataData(unfinished, 2);
+    GuideInfo* running = guides.Find(94);
+    GuideInfo* next = guides.Find(95);
+    ASSERT_NE(running, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->m_isActive);
+    ASSERT_TRUE(running->Perform()) << log().Text();
+    ASSERT_EQ(guides.Current, running);
+    EXPECT_FALSE(next->m_isActive) << "triggers are silent while a guide runs";
+
+    BattleSys::Instance().ReqBattleFin(true);
+    EXPECT_EQ(guides.Current, nullptr) << "the running guide is broken";
+    EXPECT_FALSE(running->m_Complete);
+    EXPECT_TRUE(next->m_isActive) << "the guide after the battle lost its trigger";
+    EXPECT_FALSE(guides.IsGuideFinished(95));
+}
+
 // A guide that ends between its pause step and its resume step lets its battle go, and no hold outlives
 // the battle it was taken on: in the next battle the pause window closes and the fight runs.
 TEST_F(WiredClientTest, APauseLeftByAnEndedGuideOrALeftBattleDoesNotHoldTheNextBattle) {
@@ -471,12 +517,7 @@ TEST_F(WiredClientTest, APauseLeftByAnEndedGuideOrALeftBattleDoesNotHoldTheNextB
     guide->GuideType = 1;
     tables.guides.emplace_back(91, GuideTables::GuideRows{guide});
     auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
-        auto row = std::make_shared<ResDef::GuideNodeConfig>();
-        row->NodeID = id;
-        row->EventType = kind;
-        row->EventParam = param;
-        row->EventParam2 = param2;
-        tables.nodes.push_back(row);
+        AddGuideNode(tables, id, kind, param, param2);
     };
     node(9101, 1, 0, "");
     node(9102, 6, 10, "F");

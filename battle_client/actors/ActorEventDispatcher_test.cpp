@@ -151,6 +151,10 @@ TEST_F(ActorEventDispatcherTest, ObjectArgumentEventsReachOnlyListenersOfTheirEx
         // Every listener of another shape is skipped with the type error; the send goes on past it.
         EXPECT_EQ(typeErrors, 4 - static_cast<int>(c.reached.size())) << c.what;
     }
+    // In the editor a listener of another shape stops the send.
+    DLogger::SetEditorMode(true);
+    EXPECT_THROW(dispatcher.SendEvent(kId, &shield, &hit), FatalLogError);
+    DLogger::SetEditorMode(false);
     DLogger::SetLevel(20);
 }
 

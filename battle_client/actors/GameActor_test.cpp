@@ -11,6 +11,7 @@
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/GameHeroActor.h"
+#include "core/app/DLogger.h"
 #include "core/app/GameTimer.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/scene/CameraMgr.h"
@@ -141,6 +142,11 @@ TEST_F(GameActorTest, ADestroyedActorReadsAsNullAndRefusesComponents) {
     EXPECT_TRUE(other.Equals(nullptr));
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(other.AddCmpt<CmptOne>(), nullptr);
+    EXPECT_EQ(Warnings("Actor is destoryed, cant add component: Test.One, IsDestrying["), 1);
+    // The same refusal stops the editor.
+    DLogger::SetEditorMode(true);
+    EXPECT_THROW(other.AddCmpt<CmptTwo>(), FatalLogError);
+    DLogger::SetEditorMode(false);
     EXPECT_EQ(ActorManager::Instance().GetActor(root), nullptr);
     BareActor third;
     ASSERT_TRUE(third.Create(nullptr));

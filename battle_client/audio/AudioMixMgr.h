@@ -26,4 +26,9 @@ private:
     std::array<Engine::Ref<Engine::AudioMixerGroup>, kTypeCount> m_groups;
 };
 
+// The sound descriptors' asset editor names the output groups by the same paths.
+struct AudioEditorMixerEnum {
+    static const std::string& GetGroupPath(GameAudioMixType type) { return AudioMixMgr::GetGroupPath(type); }
+};
+
 }  // namespace KyvGame

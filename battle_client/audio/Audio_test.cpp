@@ -88,6 +88,17 @@ TEST_F(AudioFixture, AudioIdsStartAtOneAndPlaysReachTheMixerGroupOfTheirDescript
     EXPECT_FLOAT_EQ(clickRecord->Source()->spatialBlend(), 0);
 }
 
+// The mixer manager and the descriptors' editor name the six output groups alike, by mix type.
+TEST(AudioMixerPaths, TheSixGroupsByMixTypeForTheMixerAndTheEditor) {
+    const std::vector<std::string> expected = {"Bgm", "UI", "Voice", "Skill", "Master", "BOSS_Skill"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto type = static_cast<GameAudioMixType>(i);
+        EXPECT_EQ(AudioMixMgr::GetGroupPath(type), expected[i]);
+        EXPECT_EQ(AudioEditorMixerEnum::GetGroupPath(type), expected[i]);
+    }
+    EXPECT_EQ(AudioEditorMixerEnum::GetGroupPath(GameAudioMixType::TypeMax), "");
+}
+
 TEST_F(AudioFixture, FinishedOneShotsAreReleasedToTheirPoolAndFreeTheirLimit) {
     const int pooledBefore = GameMemPool<AudioPlayData>::Instance().GetPoolCount();
     const uint32_t first = mgr().PlayUISoundEffect(201);

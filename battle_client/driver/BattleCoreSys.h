@@ -160,6 +160,8 @@ public:
     std::optional<std::string> SaveCurBattleRecord();
     std::optional<std::string> SaveRecordFile(const net::CSLevelFinStageClientData& clientData);
     void DebugDecode(const uint8_t* buff, int32_t length);
+    // The step debugger of a battle started with one; none otherwise.
+    const BattleNativeStepDebugger* StepDebugger() const { return m_nativeDebugger.get(); }
     // The result of the replay check once it ran; none before.
     std::optional<int32_t> VisitCheckResult() const { return m_visitCheckResult; }
 

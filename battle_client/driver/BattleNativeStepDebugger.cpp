@@ -58,6 +58,8 @@ void BattleNativeStepDebugger::Init(Battle& battle) {
     }
 }
 
+uint32_t BattleNativeStepDebugger::DebugFrameId() const { return m_step ? m_step->CurrFrameId() : 0; }
+
 void BattleNativeStepDebugger::StepNext(Battle& mainBattle, uint32_t frameId) {
     if (!m_debugBattle || m_stepLastFrame) return;
     if (mainBattle.HasBattleProcessFinish()) m_stepLastFrame = true;

@@ -32,6 +32,8 @@ public:
 
     bool IsActive() const { return m_debugBattle != nullptr; }
     bool HaveSaveRecord() const { return m_haveSaveRecord; }
+    // The last frame the copy ran; 0 while inactive.
+    uint32_t DebugFrameId() const;
 
 private:
     BattleCoreSys* m_owner;

@@ -11,6 +11,7 @@
 #include "battle/frame/Battle.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleEditorHelper.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -50,6 +51,29 @@ TEST_F(BattleRecordFilesTest, ASavedBattleReplaysInTheClientAndPassesTheCheck) {
     EXPECT_EQ(*BattleCoreSys::Instance().VisitCheckResult(), 0);
     EXPECT_TRUE(BattleCoreSys::Instance().IsVisitMode());
     EXPECT_EQ(Warnings("check result ret: CS_BATTLE_CHECK_OK frameCount:"), 1);
+}
+
+// A replay takes no player action: taps, choices and GM lines during it reach nothing, and the replay
+// still reproduces the recorded battle.
+TEST_F(BattleRecordFilesTest, ActionsDuringAReplayChangeNothing) {
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 300);
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(path), 0);
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    int choices = 0;
+    BattleClientHooks::OnSendSelectSkillCmd = [&choices](uint32_t, uint32_t, uint8_t) { ++choices; };
+    ASSERT_TRUE(PumpUntil([&driver] { return driver.GetFrameID() > 30; }, 2000, 0.5f));
+    for (int i = 0; i < 20 && !driver.VisitCheckResult().has_value(); ++i) {
+        driver.SetAutoAtkState(i % 2 == 0);
+        driver.ClickDropItem(1);
+        driver.ReliveHero(1011);
+        driver.SelectRandomSkill(1, 0, 1);
+        driver.ReRandSkill(1, 1);
+        driver.SendBattleGm("learnskill 1");
+        StepFrames(1);
+    }
+    EXPECT_EQ(choices, 0);
+    ASSERT_TRUE(PumpUntil([&driver] { return driver.VisitCheckResult().has_value(); }, 2000, 0.5f));
+    EXPECT_EQ(*driver.VisitCheckResult(), 0) << "the replay is the recorded battle";
 }
 
 TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {

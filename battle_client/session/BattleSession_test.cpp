@@ -34,6 +34,14 @@
 #include "engine/Time.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/LevelVerify.h"
+#include "battle/fixmath/FP.h"
+#include "battle/fixmath/TSVector.h"
+#include "battle_client/session/BattleMapEffMgr.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/PrivilegeDataMgr.h"
 
 namespace KyvGame::BattleTest {
 namespace {
@@ -369,6 +377,111 @@ TEST_F(BattleSessionTest, SpeedFollowsThePrivilegesAndPauseStopsTime) {
     s.ReCalcuTimeScale(2);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f) << "the double-speed factor of the tables";
     EXPECT_EQ(scaleChanges, 3);
+}
+
+// The double-speed privilege alone caps the speed at 2: a 3 gives the default speed, not 2. The pause
+// window is asked for only while the battle runs and is not paused.
+TEST_F(BattleSessionTest, TheDoubleSpeedPrivilegeCapsAtTwoAndAPausedBattleAsksNoPauseWindow) {
+    auto privileges = [](std::initializer_list<uint8_t> types) {
+        auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+        net::CSNotifyPrivilegeData& data = *pkg->Body->NotifyPrivilegeData();
+        for (uint8_t type : types) data.PrivilegeList[data.PrivilegeCnt++].PrivilegeType = type;
+        PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, pkg.get());
+    };
+    BattleSys& s = Session();
+    privileges({15});
+    EXPECT_EQ(s.MaxSpeed(), 2);
+    s.SetGameSpeed(2);
+    EXPECT_EQ(s.GameSpeed(), 2);
+    s.SetGameSpeed(3);
+    EXPECT_EQ(s.GameSpeed(), 1) << "above the maximum gives the default, not the maximum";
+    privileges({15, 4});
+    EXPECT_EQ(s.MaxSpeed(), 3);
+    s.SetGameSpeed(3);
+    EXPECT_EQ(s.GameSpeed(), 3);
+    PrivilegeDataMgr::Instance().ClearData();
+
+    int pauseWindows = 0;
+    Count<IBattleUI>(IBattleUI_Event::ShowBattlePauseUI(), pauseWindows);
+    s.TryShowPauseUI();
+    EXPECT_EQ(pauseWindows, 0) << "no battle runs";
+    Enter(10101, 5);
+    s.TryShowPauseUI();
+    EXPECT_EQ(pauseWindows, 1);
+    s.PauseGame(true);
+    s.TryShowPauseUI();
+    s.OnApplicationPause(true);
+    EXPECT_EQ(pauseWindows, 1) << "not again while paused";
+    EXPECT_EQ(Warnings("ON Application pause True"), 1);
+    s.PauseGame(false);
+    s.OnApplicationPause(true);
+    EXPECT_EQ(pauseWindows, 2) << "a suspension of a running battle asks for it";
+    s.SetGameSpeed(1);
+}
+
+// A monster's birth effect stands on the ground at its model's offsets, with the birth kind's limit and
+// the effect config's look; a monster whose model has none shows nothing. The map's kept effects go with
+// the map, once.
+TEST_F(BattleSessionTest, ABirthEffectStandsOnTheGroundAtItsModelsOffsetsAndTheMapsEffectsGoOnce) {
+    std::vector<WorldEffectParam> made;
+    std::vector<uint64_t> destroyed;
+    std::vector<std::pair<uint64_t, bool>> kept;
+    uint64_t nextId = 0;
+    bool refuse = false;
+    BattleClientHooks::CreateWorldPosEffect = [&](const WorldEffectParam& p) -> uint64_t {
+        if (refuse) return 0;
+        made.push_back(p);
+        return ++nextId;
+    };
+    BattleClientHooks::DestroyEffect = [&destroyed](uint64_t id, bool) { destroyed.push_back(id); };
+    BattleClientHooks::SetEffectForceDestroy = [&kept](uint64_t id, bool force) { kept.emplace_back(id, force); };
+    ASSERT_TRUE(Session().DataMgr().InitBaseInfo(10101, 1));
+    BattleMapEffMgr& effects = Session().MapEffMgr();
+
+    EntityVisualMonsterBronParam born;
+    born.m_monsterId = 2011;
+    born.m_bronPos = TSVector(FP(3), FP(5), FP(-2));
+    effects.DisPlayMonsterBronEffect(born);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].path, "Effect/Monster/aura");
+    EXPECT_EQ(made[0].limitType, 6);
+    EXPECT_EQ(made[0].position, Engine::Vector3(3.5f, 0, -2.25f)) << "at height 0, moved by the model's offsets";
+    EXPECT_EQ(made[0].forward, Engine::Vector3(0, 0, 1));
+    EXPECT_EQ(made[0].sortLayer, 2);
+    EXPECT_FLOAT_EQ(made[0].scale, 1.2f);
+    EXPECT_FLOAT_EQ(made[0].duration, 1);
+    EXPECT_FLOAT_EQ(made[0].delayDestroy, 0.5f);
+    EXPECT_FLOAT_EQ(made[0].showDelay, 0);
+    EXPECT_TRUE(kept.empty()) << "a birth effect is not kept";
+    born.m_monsterId = 2004;
+    effects.DisPlayMonsterBronEffect(born);
+    EXPECT_EQ(made.size(), 1u) << "model 203 has no birth effect";
+    refuse = true;
+    born.m_monsterId = 2011;
+    effects.DisPlayMonsterBronEffect(born);
+    EXPECT_EQ(made.size(), 1u);
+    refuse = false;
+
+    effects.StopMapAtmosphereEffect();
+    effects.DisplayMapAtmosphereEffect();
+    effects.DisplayMapAtmosphereEffect();
+    ASSERT_EQ(made.size(), 2u) << "the atmosphere is made once";
+    EXPECT_EQ(made[1].limitType, 9);
+    EXPECT_FLOAT_EQ(made[1].scale, 2);
+    effects.DisplayMapSceneItemEffect();
+    effects.DisplayStageSceneItemEffect(true);
+    effects.DisplayStageSceneItemEffect(false);
+    effects.DisplayHomeSceneItemEffect(true);
+    ASSERT_EQ(made.size(), 4u) << "the home item's path is empty";
+    EXPECT_EQ(made[2].path, "Effect/battle/eff_hit");
+    EXPECT_EQ(made[2].position, Engine::Vector3(1, 0, 2));
+    EXPECT_EQ(made[2].sortLayer, 3) << "the scene item on its own layer";
+    EXPECT_EQ(made[3].sortLayer, 0) << "the stage item on the top actor layer";
+    EXPECT_EQ(kept.size(), 3u) << "each kept effect leaves the leave's sweep";
+    effects.Destroy();
+    effects.Destroy();
+    std::sort(destroyed.begin(), destroyed.end());
+    EXPECT_EQ(destroyed, (std::vector<uint64_t>{2, 3, 4}));
 }
 
 TEST_F(BattleSessionTest, GmBatchInputCutsCommandsOf59CharactersAtMostTen) {

@@ -58,6 +58,8 @@
 #include "features/battle/BattleViewHooks.h"
 #include "features/battle/DropItemsCtrl.h"
 #include "features/battle/FloatingTipsCtrl.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -597,6 +599,8 @@ void BattleMainUI::RegisterEvent() {
 
 void BattleMainUI::OnCreate() {
     BattleSys& session = BattleSys::Instance();
+    m_player = DataCenterSys::Instance().CurPlayerData();
+    m_levelLogic = &session.LogicVisual();
     session.SetGameSpeed(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastGameSpeed);
     RefreshSpeedImg();
     ReEnablePause();
@@ -612,7 +616,10 @@ void BattleMainUI::OnCreate() {
         if (m_propBar) m_propBar->InitUI(m_tfPropNode->position());
     }
     BattleScreensHooks::UiBgm(kBgmBattle);
-    ShowLevelTips();
+}
+
+BattleCore::BattlePlayer* BattleMainUI::GetMyBattlePlayer() const {
+    return m_levelLogic && m_player ? m_levelLogic->GetBattlePlayer(m_player->roleid) : nullptr;
 }
 
 void BattleMainUI::RefreshMapMask() {
@@ -726,7 +733,7 @@ void BattleMainUI::RebuildHeroCards() {
 }
 
 void BattleMainUI::ReEnablePause() {
-    if (m_btnPause && BattleSys::Instance().LogicVisual().Owner()) m_btnPause->SetInteractable(true);
+    if (m_btnPause && m_levelLogic) m_btnPause->SetInteractable(true);
 }
 
 void BattleMainUI::OnShowWinLevelUI() {

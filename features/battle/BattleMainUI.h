@@ -26,6 +26,7 @@ class UIEffectSortingLayer;
 }
 
 namespace BattleCore {
+class BattlePlayer;
 class HeroEntity;
 class LevelMonsterWaveParam;
 }  // namespace BattleCore
@@ -33,6 +34,8 @@ class LevelMonsterWaveParam;
 namespace KyvGame {
 
 class BattleMainBoosHpWidget;
+class LevelLogicVisual;
+class PlayerData;
 class BossAppearCountdownUI;
 class MapLoopMaskWidget;
 class BattleUsePropUI;
@@ -273,6 +276,8 @@ public:
     MapLoopMaskWidget* MapLoopMask() const { return m_mapLoopMaskWidget; }
     // The battle consumables' bar beside the HUD's buttons.
     BattleUsePropUI* PropBar() const { return m_propBar; }
+    // The level logic's battle player of the logged-in role; none before the window's creation.
+    BattleCore::BattlePlayer* GetMyBattlePlayer() const;
 
     Engine::Text* m_textTime = nullptr;
     Engine::Text* m_textProgress = nullptr;
@@ -322,6 +327,8 @@ private:
     void OnEnemyAttack();
     void OnBossAppearCountdown(int32_t countdown);
 
+    const PlayerData* m_player = nullptr;
+    LevelLogicVisual* m_levelLogic = nullptr;
     float m_battleCameraChgTime = 0;
     float m_startBattleShowsTime = 0;
     float m_levelMonsterTipsDelayTime = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,16 @@
 #include "features/battle/BattleViewHooks.h"
 #include "features/battle/DamageInfoUI.h"
 #include "features/battle/FloatingTipsCtrl.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/PrivilegeDataMgr.h"
+#include "session/save/SaveRecords.h"
+#include "battle/actor/ActorData.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/text/TextConfigMgr.h"
+#include "ui/framework/TipUI.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -110,7 +121,8 @@ protected:
         ServeUiFiles("Effect/ui/battle");
         ServeUiFiles("UI", {"MergeTip.template.json", "DamageTip.template.json"});
         ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "yx_head_103", "yx_head_104", "jn_img_miji", "wake_1011",
-                     "jn_img_mijidi_3", "gf_icon_101", "hero_prof_1", "hero_prof_2", "icon_gold", "item_exp"});
+                     "jn_img_mijidi_3", "gf_icon_101", "hero_prof_1", "hero_prof_2", "icon_gold", "item_exp", "jn_btn_beishu1",
+                     "jn_btn_beishu2", "jn_btn_beishu3", "jn_btn_zidong1", "jn_btn_zidong2"});
         BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
         BattleScreensHooks::PlayUISound = [this](int32_t id) { uiSounds.push_back(id); };
         BattleScreensHooks::PlayWorldSound = [this](int32_t id) { worldSounds.push_back(id); };
@@ -154,6 +166,24 @@ protected:
         Frame();
         return Window<BattleMainUI>();
     }
+    // The server's privilege list: exactly these types.
+    static void Grant(std::initializer_list<uint8_t> types) {
+        auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+        net::CSNotifyPrivilegeData& data = *pkg->Body->NotifyPrivilegeData();
+        for (uint8_t type : types) {
+            data.PrivilegeList[data.PrivilegeCnt].PrivilegeType = type;
+            data.PrivilegeList[data.PrivilegeCnt].Val = 1;
+            ++data.PrivilegeCnt;
+        }
+        PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, pkg.get());
+    }
+    // Whether the tip window shows or queues this text.
+    bool TipShown(const std::string& text) {
+        TipUI* tip = Window<TipUI>();
+        if (tip == nullptr) return false;
+        if (tip->m_textTip && tip->m_textTip->text() == text) return true;
+        return std::find(tip->WaitTips().begin(), tip->WaitTips().end(), text) != tip->WaitTips().end();
+    }
     std::vector<int32_t> bgm, uiSounds, worldSounds;
     std::vector<BattleHeroHeadParam> heads;
 };
@@ -170,8 +200,10 @@ TEST_F(BattleViewsTest, TheHudShowsTheMapMaskTheLevelTipTheMusicAndThePropsBarAn
     EXPECT_EQ(hud->MapLoopMask()->Items().size(), 1u);
     EXPECT_EQ(bgm, std::vector<int32_t>{3}) << "battle music 3 at creation";
     EXPECT_NE(hud->PropBar(), nullptr);
-    // The level tip fades in after parameter 148, stays parameter 149 and then hides.
+    // The level tip waits for its call; then it fades in after parameter 148, stays parameter 149 and hides.
     ASSERT_NE(hud->m_tfLevelTips, nullptr);
+    EXPECT_FALSE(Shown(hud->m_tfLevelTips)) << "the HUD's creation shows no tip";
+    hud->ShowLevelTips();
     EXPECT_TRUE(Shown(hud->m_tfLevelTips));
     EXPECT_EQ(TextOf(hud->m_textLevelTips), "守住防线，击退来袭的怪物");
     const auto* group = hud->m_tfLevelTips->sceneObject()->GetComponent<Engine::CanvasGroup>();
@@ -444,6 +476,111 @@ TEST_F(BattleViewsTest, ALearntTechniqueSlotShowsItsLookAndTheHighestStackOfItsB
     EXPECT_FALSE(Shown(slot->m_btnClick)) << "an id without a technique is an empty slot";
 }
 
+
+// The speed button steps the speed only with the double-speed privilege, back to 1 past the maximum, and
+// its picture follows; without it the power's lock text shows. The auto-attack button asks the first hero
+// alone.
+TEST_F(BattleViewsTest, TheSpeedButtonWrapsAtTheMaximumAndAutoAttackFollowsTheFirstHero) {
+    PrivilegeDataMgr::Instance().ClearData();
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->GetMyBattlePlayer(), nullptr);
+    EXPECT_EQ(hud->GetMyBattlePlayer(), BattleCoreSys::Instance().GetCurBattlePlayer());
+    BattleSys& session = BattleSys::Instance();
+    EXPECT_EQ(SpriteOf(hud->m_imgSpeedOn), "jn_btn_beishu1");
+
+    hud->OnClickSpeed();
+    Frame();
+    EXPECT_EQ(session.GameSpeed(), 1);
+    EXPECT_TRUE(TipShown("开通特权后可使用二倍速")) << "power 15's lock text";
+    Grant({15});
+    hud->OnClickSpeed();
+    EXPECT_EQ(session.GameSpeed(), 2);
+    EXPECT_GT(Engine::Time::timeScale(), 1.f) << "the double speed applies at once";
+    EXPECT_EQ(SpriteOf(hud->m_imgSpeedOn), "jn_btn_beishu2");
+    hud->OnClickSpeed();
+    EXPECT_EQ(session.GameSpeed(), 1) << "past the maximum the default speed";
+    EXPECT_EQ(SpriteOf(hud->m_imgSpeedOn), "jn_btn_beishu1");
+    Grant({15, 4});
+    hud->OnClickSpeed();
+    hud->OnClickSpeed();
+    EXPECT_EQ(session.GameSpeed(), 3);
+    EXPECT_EQ(SpriteOf(hud->m_imgSpeedOn), "jn_btn_beishu3");
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastGameSpeed, 3) << "each press is saved";
+
+    const std::vector<BattleCore::HeroEntity*> heroes = BattleHeroEntities();
+    ASSERT_GE(heroes.size(), 2u);
+    heroes[0]->ActorData_().AttrData().AutoFight = 0;
+    heroes[1]->ActorData_().AttrData().AutoFight = 1;
+    session.SetAutoAtkValue(false);
+    hud->OnClickAutoAtk();
+    Frame();
+    EXPECT_FALSE(session.AutoAtk()) << "the first hero forbids it, whatever the next allows";
+    EXPECT_TRUE(TipShown(G::R(BattleMainUI::kTextAutoFightLocked)));
+    heroes[0]->ActorData_().AttrData().AutoFight = 1;
+    hud->OnClickAutoAtk();
+    EXPECT_TRUE(session.AutoAtk());
+    EXPECT_EQ(SpriteOf(hud->m_imgAutoAtk), "jn_btn_zidong2");
+    hud->OnClickAutoAtk();
+    EXPECT_FALSE(session.AutoAtk());
+    EXPECT_EQ(SpriteOf(hud->m_imgAutoAtk), "jn_btn_zidong1");
+    PrivilegeDataMgr::Instance().ClearData();
+    session.SetGameSpeed(1);
+}
+
+// A won stage disables the pause button until one of the four logic events re-enables it.
+TEST_F(BattleViewsTest, AWonStageDisablesThePauseButtonUntilTheNextStageEvent) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->PauseEnabled());
+    struct Case {
+        const char* what;
+        std::function<void(IBattleLogicEvent&)> raise;
+    };
+    const Case cases[] = {
+        {"stage change", [](IBattleLogicEvent& e) { e.OnLevelStageChg(false); }},
+        {"wait-match change", [](IBattleLogicEvent& e) { e.OnWaitMatchStageChg(); }},
+        {"grid change", [](IBattleLogicEvent& e) { e.OnRefreshGridDataChg(); }},
+        {"new technique", [](IBattleLogicEvent& e) { e.OnLearnNewGPSkill(); }},
+    };
+    for (const Case& c : cases) {
+        ViewsUi().ShowWinLevelUI();
+        EXPECT_FALSE(hud->PauseEnabled()) << c.what;
+        EXPECT_TRUE(Shown(hud->m_btnPause)) << "the button stays visible";
+        c.raise(*GameEvent::Get<IBattleLogicEvent>());
+        EXPECT_TRUE(hud->PauseEnabled()) << c.what;
+    }
+}
+
+// A world-boss level shows the boss panel with neither kill counter nor time bars; a level without a
+// collectable drop has no drop counter to fly booty to.
+TEST_F(BattleViewsTest, AWorldBossLevelHidesTheCountersAndALevelWithoutDropHasNoCounter) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    BattleSys& session = BattleSys::Instance();
+    ASSERT_TRUE(session.DataMgr().InitBaseInfo(90101, 1));
+    ASSERT_EQ(session.DataMgr().ChapterType(), 2);
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Shown(hud->m_tfWorldBoss));
+    EXPECT_FALSE(Shown(hud->m_goKillNumBg));
+    EXPECT_FALSE(Shown(hud->m_goimgProgressBg));
+    EXPECT_FALSE(Shown(hud->m_goWorldBossProgressBg));
+    EXPECT_NE(hud->NumTextTran(), nullptr) << "level 90101 collects gold";
+    hud->ShowWorldBossCountDown();
+    EXPECT_TRUE(Shown(hud->m_goWorldBossProgressBg));
+    hud->Close();
+    Frame();
+
+    ASSERT_TRUE(session.DataMgr().InitBaseInfo(70001, 1));
+    hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->NumTextTran(), nullptr);
+    EXPECT_TRUE(Shown(hud->m_goimgProgressBg));
+}
 
 // The drop counter's icon: a currency kind without an item shows its currency's icon, an item its own;
 // a kind below 1 hides the counter.
