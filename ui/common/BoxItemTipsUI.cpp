@@ -50,6 +50,13 @@ size_t EntryCount(const net::CSGetBootyCfgRes& res) {
     return std::min<size_t>(res.BootyCfgCnt, res.BootyConfigList.size());
 }
 
+// Booty answers reach every open window; each takes only the one for the booty it asked for. Another
+// window's answer (the item tips of an inner box opened from these rewards) would put that box's rewards
+// here, and a use would then name a reward this box cannot give.
+bool AnswersAsked(const net::CSGetBootyCfgRes& res, uint32_t asked) {
+    return asked != 0 && EntryCount(res) > 0 && static_cast<uint32_t>(res.BootyConfigList[0].BootyID) == asked;
+}
+
 void RaiseRefreshButtons() {
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->RefreshCustomBoxAddMinusBtn();
 }
@@ -219,8 +226,7 @@ void BoxItemTipsUI::ShowEntries(const std::vector<std::unique_ptr<BootyBaseShowD
 }
 
 void BoxItemTipsUI::GetBootyCfgInfo(const std::shared_ptr<net::CSGetBootyCfgRes>& resData) {
-    // Whatever booty the answer is for, as the server sent it.
-    if (!resData) return;
+    if (!resData || !AnswersAsked(*resData, m_askedBootyId)) return;
     std::vector<std::unique_ptr<BootyBaseShowData>> entries;
     for (size_t i = 0; i < EntryCount(*resData); ++i) entries.push_back(BootyHelper::GetBaseShowData(resData->BootyConfigList[i]));
     ShowEntries(entries);
@@ -418,7 +424,7 @@ void BoxCustomUseUI::Init(const GoodsInfo* goodsInfo, const BootyBaseShowData& s
 }
 
 void BoxCustomUseUI::GetBootyCfgInfo(const std::shared_ptr<net::CSGetBootyCfgRes>& resData) {
-    if (!resData) return;
+    if (!resData || !AnswersAsked(*resData, m_askedBootyId)) return;
     const size_t count = EntryCount(*resData);
     AdjustIconNum(&m_customItems, static_cast<int>(count), m_tfContent, m_itemBoxBooty);
     for (size_t i = 0; i < count && i < m_customItems.size(); ++i) {

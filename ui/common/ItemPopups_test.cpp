@@ -356,7 +356,20 @@ TEST_F(ItemPopupTest, BoxTipsChooseOneRewardPerUse) {
     EXPECT_FLOAT_EQ(element->preferredHeight(), BoxItemTipsUI::kHighArea);
 }
 
-TEST_F(ItemPopupTest, BoxTipsFillTheirQuickUseOnceAndTakeEveryBootyAnswer) {
+// A server answer for a booty, each entry one of the given items.
+std::shared_ptr<net::CSGetBootyCfgRes> BootyAnswer(int32_t bootyId, std::vector<int32_t> items) {
+    auto res = std::make_shared<net::CSGetBootyCfgRes>();
+    res->BootyCfgCnt = static_cast<uint32_t>(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        res->BootyConfigList[i].BootyID = bootyId;
+        res->BootyConfigList[i].ItemType = 1;
+        res->BootyConfigList[i].ItemID = items[i];
+        res->BootyConfigList[i].ItemCnt = 1;
+    }
+    return res;
+}
+
+TEST_F(ItemPopupTest, BoxTipsFillTheirQuickUseOnceAndKeepTheirRewardsAgainstOtherAnswers) {
     Bag({{41, kChoice, 6}});
     BoxItemTipsUI::Open(Stack(41), *Data(kChoice, 6));
     BoxItemTipsUI* w = OpenedWindow<BoxItemTipsUI>();
@@ -366,16 +379,26 @@ TEST_F(ItemPopupTest, BoxTipsFillTheirQuickUseOnceAndTakeEveryBootyAnswer) {
     // Filled again, the window keeps the page as the player set it.
     w->Init(Stack(41), *Data(kChoice, 6));
     EXPECT_EQ(w->QuickUsePage()->CurUseCnt(), 3u);
-    // A booty answer refills the entries whatever it is for, entries the tables lack included.
-    auto res = std::make_shared<net::CSGetBootyCfgRes>();
-    res->BootyCfgCnt = 2;
-    for (size_t i = 0; i < 2; ++i) {
-        res->BootyConfigList[i].BootyID = 9999;
-        res->BootyConfigList[i].ItemType = 1;
-        res->BootyConfigList[i].ItemID = i == 0 ? 987654 : static_cast<int32_t>(kReward);
-        res->BootyConfigList[i].ItemCnt = 1;
-    }
-    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(res);
+    // Another window's booty answer (an inner box's tips) leaves this box's rewards.
+    w->SetCallBack(2);
+    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(BootyAnswer(9999, {987654, static_cast<int32_t>(kReward)}));
+    ASSERT_EQ(w->Entries().size(), 4u);
+    EXPECT_EQ(w->SelectedIndex(), 2);
+    EXPECT_EQ(w->UseRewardItemID(), 503);
+}
+
+TEST_F(ItemPopupTest, BoxTipsOfAServerBoxTakeOnlyTheAnswerForTheirBooty) {
+    Bag({{42, kServerBox, 6}});
+    BoxItemTipsUI::Open(Stack(42), *Data(kServerBox, 6));
+    BoxItemTipsUI* w = OpenedWindow<BoxItemTipsUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->AskedBootyId(), 950u);
+    EXPECT_TRUE(w->Entries().empty());
+    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(BootyAnswer(951, {static_cast<int32_t>(kReward), 502}));
+    EXPECT_TRUE(w->Entries().empty());
+    EXPECT_EQ(w->UseRewardItemID(), 0);
+    // Its own answer, entries the tables lack included.
+    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(BootyAnswer(950, {987654, static_cast<int32_t>(kReward)}));
     ASSERT_EQ(w->Entries().size(), 2u);
     EXPECT_EQ(w->SelectedIndex(), 0);
     EXPECT_EQ(w->UseRewardItemID(), 987654);
@@ -425,6 +448,20 @@ TEST_F(BoxCustomUseTest, PicksNeverPassTheBoxesOwned) {
     Press(w->Rows()[1], false);  // minus at 0
     EXPECT_EQ(w->Rows()[1]->PickCnt(), 0u);
     EXPECT_EQ(w->GetCurPickItemCnt(), 3u);
+}
+
+TEST_F(BoxCustomUseTest, AServerBoxTakesOnlyTheAnswerForItsBooty) {
+    Bag({{53, kServerBox, 2}});
+    BoxCustomUseUI* w = Mgr().ShowWindow<BoxCustomUseUI>(false);
+    ASSERT_NE(w, nullptr);
+    w->Init(Stack(53), *Data(kServerBox, 1));
+    EXPECT_TRUE(w->Rows().empty());
+    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(BootyAnswer(951, {static_cast<int32_t>(kReward), 502, 503}));
+    EXPECT_TRUE(w->Rows().empty());
+    GameEvent::Get<ICommUI>()->GetBootyCfgInfo(BootyAnswer(950, {static_cast<int32_t>(kReward), 502}));
+    ASSERT_EQ(w->Rows().size(), 2u);
+    EXPECT_EQ(w->Rows()[1]->Key(), 502u);
+    EXPECT_EQ(w->CanPickTotal(), 2u);
 }
 
 TEST_F(BoxCustomUseTest, TypedPicksTakeWhatIsLeft) {
