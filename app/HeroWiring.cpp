@@ -42,6 +42,7 @@
 #include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/HeroItemIcon.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/PlayerProfilePages.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -192,6 +193,30 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
                               Engine::SceneObject* tmpl) -> std::unique_ptr<IHeroPlanCard> {
         HeroPlanPageItem* item = owner.CreateWidgetByTemplate<HeroPlanPageItem>(tmpl, parent, true);
         return item ? std::make_unique<HeroPlanCardOf>(item) : nullptr;
+    };
+    // A viewed player's hero cards: the roster this feature keeps of that player, sorted.
+    PlayerCardHooks::roster = [](const OtherPlayerData& player) {
+        std::vector<PlayerCardHero> cards;
+        std::shared_ptr<HeroDataMgr> roster = HeroRoleData::Instance().OtherRoster(player.roleid);
+        if (roster == nullptr) return cards;
+        for (const HeroDataEntryPtr& e : roster->GetAllHeroList(true)) {
+            if (e == nullptr) continue;
+            PlayerCardHero card;
+            card.HeroId = e->HeroId;
+            card.HeroLv = e->HeroLv;
+            card.Star = e->Star;
+            card.ViewStarCount = e->ViewStarCount;
+            card.Quality = static_cast<int32_t>(e->Quality);
+            const ResDef::HeroBaseConfig* base = e->BaseCfg();
+            card.Grading = base ? static_cast<int32_t>(base->Grading) : 0;
+            card.Icon = e->Icon;
+            card.Name = e->Name;
+            card.IsFight = e->IsFight;
+            card.CanUpLevel = e->CheckUpLvCondition();
+            card.CanUpBreak = e->CanUpBreak();
+            cards.push_back(std::move(card));
+        }
+        return cards;
     };
     // Rewards of booty type hero show the hero icon.
     RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),

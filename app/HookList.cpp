@@ -78,6 +78,7 @@
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/HeroItemIcon.h"
+#include "ui/common/PlayerProfilePages.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
@@ -224,7 +225,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, showHeadValues) GC_HOOK(ProfileHooks, showNullHead)
     GC_HOOK(ProfileHooks, showChatHead) GC_HOOK(ProfileHooks, showContactHead) GC_HOOK(ProfileHooks, showRoleHead) GC_HOOK(ProfileHooks, bindHeadClick)
     GC_HOOK(ProfileHooks, showOfficerTitle) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
-    GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create)
+    GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create) GC_HOOK(PlayerCardHooks, roster)
     GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
     GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
     GC_HOOK(OtherPlayerDataHooks, MakeFashionData)

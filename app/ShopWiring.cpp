@@ -80,7 +80,15 @@ void ShopWiring::Install() {
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
 
-    UIJumpTargets::RegisterWindow<ShopPage>("ShopPage");
+    // A jump may name the tab after its own id (the currency bar's goods entry asks for the shop tab).
+    UIJumpTargets::Register("ShopPage", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        const int32_t tab = params.size() > 1 ? static_cast<int32_t>(params[1]) : 0;
+        UIJumpTargets::ShowWindow<ShopPage>([tab, onOpened](ShopPage* w) {
+            if (w == nullptr) return;
+            if (tab != 0) w->OpenTab(tab);
+            if (onOpened) onOpened();
+        });
+    });
     UIJumpTargets::RegisterWindow<BuyPowerUI>("BuyPowerUI");
     // The currency bar's goods entry: parameter 1 is the item.
     UIJumpTargets::Register("BuyItemUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {

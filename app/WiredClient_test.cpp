@@ -852,6 +852,26 @@ TEST_F(WiredClientTest, TheShopsTargetGiftGroupShowsItsRewardsInTheTargetGiftsOw
     EXPECT_EQ(cell->Widget(), nullptr);
 }
 
+// The currency bar's goods entry of draw-pool kind 3 opens the shop on its shop tab, also when the shop
+// is already open on another tab.
+TEST_F(WiredClientTest, TheCurrencyBarsGoodsEntryOpensTheShopOnItsShopTab) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UISys::Mgr()->ShowWindowAsync<ShopPage>();
+    ASSERT_TRUE(Until([] { return Window<ShopPage>() != nullptr; })) << log().Text();
+    ShopPage* shop = Window<ShopPage>();
+    ASSERT_NE(shop->Switcher(), nullptr);
+    ASSERT_TRUE(shop->Switcher()->ContainsChildPage(static_cast<int>(ShopSubPageType::Shop)));
+    ASSERT_TRUE(shop->Switcher()->ContainsChildPage(static_cast<int>(ShopSubPageType::Recharge)));
+    shop->OpenTab(static_cast<int>(ShopSubPageType::Recharge));
+    ASSERT_EQ(shop->CurPageType(), ShopSubPageType::Recharge);
+    auto* bar = shop->CreateWidgetByType<CurrencyDisplayBlock>(shop->m_tfRoot.get(), true);
+    ASSERT_NE(bar, nullptr);
+    bar->AddGoodsType(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOODS_FIRST, 101, false, 3);
+    bar->ClickCB(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOODS_FIRST);
+    EXPECT_TRUE(Until([shop] { return shop->CurPageType() == ShopSubPageType::Shop; })) << log().Text();
+    EXPECT_EQ(Window<ShopPage>(), shop) << "the open shop is refilled";
+}
+
 // Back from a battle the main screen opens the entry window of its chapter kind: the world boss, the
 // tower and the elite challenge as full windows, the daily challenge with the pop tween.
 TEST_F(WiredClientTest, AfterABattleTheChapterKindsEntryWindowOpensFullOrWithThePopTween) {

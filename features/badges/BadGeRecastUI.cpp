@@ -240,9 +240,9 @@ void BadGeRecastUI::UpdateBtns() {
         if (item == nullptr) continue;
         const auto need = static_cast<uint32_t>(std::max(line.Num, 0));
         if (line.ItemType == 1) {
-            item->RefreshDataWithTextColor(static_cast<uint32_t>(line.RewardID), need, kRecastAffordable, kRecastShort, grey);
+            item->RefreshData(static_cast<uint32_t>(line.RewardID), need, kRecastAffordable, kRecastShort, grey);
         } else {
-            item->RefreshDataWithTextColor(static_cast<ResDef::CurrencyType>(line.RewardID), need, kRecastAffordable, kRecastShort, grey);
+            item->RefreshData(static_cast<ResDef::CurrencyType>(line.RewardID), need, kRecastAffordable, kRecastShort, grey);
         }
     }
 }

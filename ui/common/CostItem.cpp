@@ -87,8 +87,8 @@ void CostItem::RefreshData(ResDef::CurrencyType moneyType, uint32_t needNum, std
     SetCostText(StringFormat::Format(format, std::string(color), Num(needNum)));
 }
 
-void CostItem::RefreshDataWithTextColor(ResDef::CurrencyType moneyType, uint32_t needNum, std::string_view enoughColo,
-                                        std::string_view nEnoughColor, Engine::Color textColor) {
+void CostItem::RefreshData(ResDef::CurrencyType moneyType, uint32_t needNum, std::string_view enoughColo,
+                           std::string_view nEnoughColor, Engine::Color textColor) {
     SetCostCfg(moneyType);
     SetCurrencyIcon(moneyType);
     const std::string_view color = CurrencyEnough(moneyType, needNum) ? enoughColo : nEnoughColor;
@@ -97,8 +97,8 @@ void CostItem::RefreshDataWithTextColor(ResDef::CurrencyType moneyType, uint32_t
     if (m_costNum) m_costNum->SetColor(textColor);
 }
 
-void CostItem::RefreshDataWithTextColor(uint32_t itemId, uint32_t needNum, std::string_view enoughColo,
-                                        std::string_view nEnoughColor, Engine::Color textColor) {
+void CostItem::RefreshData(uint32_t itemId, uint32_t needNum, std::string_view enoughColo,
+                           std::string_view nEnoughColor, Engine::Color textColor) {
     SetItemCost(itemId);
     SetItemIcon(itemId);
     const bool enough = m_haveNum >= 0 && static_cast<uint32_t>(m_haveNum) >= needNum;

@@ -6,8 +6,6 @@
 //
 //   AdjustIconNum(&m_costs, 1, m_rectCostRow);
 //   m_costs[0]->RefreshData(ResDef::CurrencyType::CURRENCY_GOLD, 120);
-//
-// The forms that colour the whole text are named apart, so a colour never passes for a flag.
 
 #include <cstdint>
 #include <string>
@@ -36,11 +34,14 @@ public:
     // "/" come first inside it.
     void RefreshData(ResDef::CurrencyType moneyType, uint32_t needNum, std::string_view enoughColo,
                      std::string_view nEnoughColor, bool isShowOwnCnt);
+    // A colour text in place of the flag would become the flag: refused.
+    void RefreshData(ResDef::CurrencyType moneyType, uint32_t needNum, std::string_view enoughColo,
+                     std::string_view nEnoughColor, const char* isShowOwnCnt) = delete;
     // "<color=C>owned</color>/need" (owned unabbreviated), then the whole text in textColor.
-    void RefreshDataWithTextColor(ResDef::CurrencyType moneyType, uint32_t needNum, std::string_view enoughColo,
-                                  std::string_view nEnoughColor, Engine::Color textColor);
-    void RefreshDataWithTextColor(uint32_t itemId, uint32_t needNum, std::string_view enoughColo,
-                                  std::string_view nEnoughColor, Engine::Color textColor);
+    void RefreshData(ResDef::CurrencyType moneyType, uint32_t needNum, std::string_view enoughColo,
+                     std::string_view nEnoughColor, Engine::Color textColor);
+    void RefreshData(uint32_t itemId, uint32_t needNum, std::string_view enoughColo, std::string_view nEnoughColor,
+                     Engine::Color textColor);
     // "owned/need", owned in the short-of style when not enough.
     void RefreshData(uint32_t itemId, uint32_t needNum);
     // As above, then the whole text in the parsed colour.

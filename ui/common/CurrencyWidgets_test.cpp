@@ -64,7 +64,7 @@ TEST_F(CostItemTest, ShortOfStyleAndOwnedCounts) {
     PlayerData& p = Login();
     p.Diamond = 123456;
     // The colour forms show the owned count unabbreviated; the need is abbreviated.
-    cost->RefreshDataWithTextColor(CurrencyType::CURRENCY_DIAMOND, 200000, "#129434", "#ea424a", Engine::Color::white());
+    cost->RefreshData(CurrencyType::CURRENCY_DIAMOND, 200000, "#129434", "#ea424a", Engine::Color::white());
     EXPECT_EQ(Text(), "<color=#ea424a>123456</color>/20W");
     cost->RefreshData(CurrencyType::CURRENCY_DIAMOND, 100);
     EXPECT_EQ(Text(), "100");
@@ -87,7 +87,7 @@ TEST_F(CostItemTest, ItemFormsCountTheBag) {
     cost->RefreshData(501u, 8);
     EXPECT_EQ(Text(), "[7]/8");
     EXPECT_EQ(SpriteOf(cost->m_imgCosticon), "icon501");
-    cost->RefreshDataWithTextColor(501u, 8, "#129434", "#ea424a", Engine::Color::white());
+    cost->RefreshData(501u, 8, "#129434", "#ea424a", Engine::Color::white());
     EXPECT_EQ(Text(), "<color=#ea424a>7</color>/8");
     // An item without a row keeps its icon.
     cost->RefreshData(777u, 1);

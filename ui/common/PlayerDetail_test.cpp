@@ -1,6 +1,7 @@
 #include "ui/common/PlayerDetailUI.h"
 
 #include "config/FuncGateOverride.h"
+#include "config/schema/Attribute.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -9,9 +10,11 @@
 #include "session/player/OtherPlayerData.h"
 #include "ui/common/ChatBaseData.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/PlayerProfilePages.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/RewardTipsUI.h"
 #include "ui/common/WidgetTestUtil.h"
 
 namespace KyvGame::WidgetTest {
@@ -200,6 +203,10 @@ TEST_F(PlayerDetailTest, ChatOpensAPrivateChannelButNotWithOneself) {
 
 class ProfilePagesTest : public PlayerDetailTest {
 protected:
+    void TearDown() override {
+        PlayerCardHooks::roster = nullptr;
+        PlayerDetailTest::TearDown();
+    }
     template <class P>
     P* Page() {
         P* page = Widget<P>();
@@ -280,11 +287,87 @@ TEST_F(ProfilePagesTest, BaseInfoShowsTheSignOrItsPlaceholder) {
     EXPECT_EQ(page->m_textID->text(), "ID:77");
     EXPECT_EQ(page->m_textLv->text(), "Lv33");
     EXPECT_EQ(page->m_textHeroProcess->text(), "Heroes:2");
-    EXPECT_EQ(page->m_itemFightUI->text(), "5000");
+    // The power counter shows the value alone, without the increase.
+    ASSERT_NE(page->FightUI(), nullptr);
+    EXPECT_EQ(page->FightUI()->m_textCur->text(), "5000");
+    EXPECT_FALSE(Shown(page->FightUI()->m_textAdd));
+    EXPECT_FALSE(page->FightUI()->Counting());
     EXPECT_EQ(SpriteOf(page->m_imgSex), UICommonCfg::GetSexIcon(2));
     other->Sign = "hello";
     page->Init(*other);
     EXPECT_EQ(page->m_textSign->text(), "hello");
+}
+
+// A card of an owned hero: the star level's card background, the quality's big frame, the grading's
+// attribute icon and the entry's own picture; the red point and the fight mark only for a planned hero
+// in fight-plan context, the red point only when it can grow.
+TEST_F(ProfilePagesTest, AnOwnedHerosCardFollowsItsEntry) {
+    Star(4, 3).StarQualityCardBgImg = "card_bg_4";
+    ResDef::AttrDataConfig attr;
+    attr.smallIcon = "attr_small_5";
+    CommonUiHooks::attrConfig = [&attr](int32_t id) -> const ResDef::AttrDataConfig* { return id == 5 ? &attr : nullptr; };
+    PlayerCardHero hero;
+    hero.HeroId = 301;
+    hero.HeroLv = 40;
+    hero.Star = 4;
+    hero.ViewStarCount = 3;
+    hero.Quality = 5;
+    hero.Grading = 5;
+    hero.Icon = "skin_card_301";
+    hero.Name = "Ash";
+    hero.IsFight = true;
+    hero.CanUpBreak = true;
+    PlayerCardInfoItem* card = Widget<PlayerCardInfoItem>();
+    ASSERT_NE(card, nullptr);
+    struct Case {
+        bool isFight, canGrow, fightPlan, red, mark;
+    } cases[] = {{true, true, true, true, true},
+                 {true, false, true, false, true},
+                 {true, true, false, false, false},
+                 {false, true, true, false, false}};
+    for (const Case& c : cases) {
+        hero.IsFight = c.isFight;
+        hero.CanUpBreak = c.canGrow;
+        card->UpdateItem(hero, c.fightPlan);
+        EXPECT_EQ(card->RedPointShown(), c.red) << c.isFight << c.canGrow << c.fightPlan;
+        EXPECT_EQ(Shown(card->m_tfFight), c.mark) << c.isFight << c.canGrow << c.fightPlan;
+    }
+    EXPECT_EQ(SpriteOf(card->m_imgBG), "card_bg_4");
+    EXPECT_EQ(SpriteOf(card->m_imgKpkuang), UICommonCfg::GetHeroQualityImgName(5, true));
+    EXPECT_EQ(SpriteOf(card->m_imgAttricon), "attr_small_5");
+    EXPECT_EQ(SpriteOf(card->m_imgIcon), "skin_card_301");
+    EXPECT_EQ(card->m_textLv->text(), "L40");
+    EXPECT_EQ(card->m_textHeroName->text(), "Ash");
+    EXPECT_EQ(card->Stars().size(), 3u);
+    ASSERT_NE(card->GetHeroDataEntry(), nullptr);
+    EXPECT_EQ(card->GetHeroDataEntry()->HeroId, 301u);
+    card->UpdateItem(301u);
+    EXPECT_EQ(card->GetHeroDataEntry(), nullptr) << "a fill by id forgets the entry";
+
+    // The card page lists the roster the heroes feature keeps, each card as an owned hero outside the plan.
+    PlayerCardHooks::roster = [&hero](const OtherPlayerData&) { return std::vector<PlayerCardHero>(6, hero); };
+    auto* page = Page<PlayerCardInfoPage>();
+    page->Init(Other(77, 0, 0));
+    EXPECT_TRUE(page->Visible());
+    EXPECT_EQ(page->List()->LoopRectView()->ItemTotalCount(), 2);
+    Frames(2);
+    Engine::LoopListViewItem* first = page->List()->LoopRectView()->GetShownItemByItemIndex(0);
+    ASSERT_NE(first, nullptr);
+    PlayerCardInfoItem* listed = page->List()->GetItem(first->ItemId())->GetItem(0);
+    ASSERT_NE(listed->GetHeroDataEntry(), nullptr);
+    EXPECT_EQ(SpriteOf(listed->m_imgIcon), "skin_card_301");
+    EXPECT_FALSE(Shown(listed->m_tfFight));
+    EXPECT_FALSE(listed->RedPointShown());
+    // The base page counts the same roster.
+    auto* base = Page<PlayerBaseInfoPage>();
+    base->Init(*Other(77, 0, 0));
+    EXPECT_EQ(base->m_textHeroProcess->text(), "Heroes:6");
+    // The hero icon with level takes an entry's hero and level; none changes nothing.
+    auto* item = Page<PlayerDetailHeroItem>();
+    item->SetValue(&hero);
+    EXPECT_EQ(item->m_textLv->text(), "Lv.40");
+    item->SetValue(nullptr);
+    EXPECT_EQ(item->m_textLv->text(), "Lv.40");
 }
 
 TEST_F(ProfilePagesTest, HeroIconWithLevel) {

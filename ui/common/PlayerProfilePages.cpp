@@ -11,6 +11,7 @@
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/RewardTipsUI.h"
 #include "ui/common/StarItemGroup.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
@@ -27,13 +28,20 @@ void PlayerBaseInfoPage::ScriptGenerator() {
     m_textLv = FindChildComponent<Engine::Text>("BG/Top/BaseInfo/m_textLv");
     m_imgSex = FindChildComponent<Engine::Image>("BG/Top/BaseInfo/m_imgSex");
     m_textName = FindChildComponent<Engine::Text>("BG/Top/BaseInfo/m_textName");
-    m_itemFightUI = FindChildComponent<Engine::Text>("BG/Top/BaseInfo/m_itemFightUI");
+    m_itemFightUI = WidgetUtil::ObjectAt(*this, "BG/Top/BaseInfo/m_itemFightUI");
     m_imgGM = WidgetUtil::ObjectAt(*this, "BG/Top/m_imgGM");
+    m_textGM = FindChildComponent<Engine::Text>("BG/Top/m_imgGM/m_textGM");
+    m_textGMLv = FindChildComponent<Engine::Text>("BG/Top/m_imgGM/imgGM/m_textGMLv");
     const std::string content = "BG/Bottom/m_scrolBaselInfo/Viewport/Content/";
     m_textID = FindChildComponent<Engine::Text>(content + "ID/m_textID");
     m_textLevelProcess = FindChildComponent<Engine::Text>(content + "LevelProcess/m_textLevelProcess");
     m_textMenPai = FindChildComponent<Engine::Text>(content + "MenPai/m_textMenPai");
     m_textHeroProcess = FindChildComponent<Engine::Text>(content + "HeroProcess/m_textHeroProcess");
+}
+
+void PlayerBaseInfoPage::BindMemberProperty() {
+    if (ProfileHooks::showNullHead && m_tfIcon) ProfileHooks::showNullHead(*this, m_tfIcon);
+    if (m_itemFightUI) m_fightUI = CreateWidget<CommonFightUI>(m_itemFightUI, true);
 }
 
 void PlayerBaseInfoPage::Init(const OtherPlayerData& data) {
@@ -65,9 +73,32 @@ void PlayerBaseInfoPage::Init(const OtherPlayerData& data) {
             CommonWidgetHooks::Text(21041032, std::string(chapter->Name), data.GetMaxPassStage(difficult, levelId)));
     }
     if (m_textHeroProcess) {
-        m_textHeroProcess->SetText(CommonWidgetHooks::Text(21041033) + std::to_string(data.Heroes().size()));
+        m_textHeroProcess->SetText(CommonWidgetHooks::Text(21041033) + std::to_string(PlayerCardHooks::Roster(data).size()));
     }
-    if (m_itemFightUI) m_itemFightUI->SetText(std::to_string(data.FightVal));
+    // The value alone, without the increase.
+    if (m_fightUI) m_fightUI->SetFight(static_cast<float>(data.FightVal), false);
+}
+
+// ---- PlayerCardHooks
+
+std::vector<PlayerCardHero> PlayerCardHooks::RecordRoster(const OtherPlayerData& data) {
+    std::vector<PlayerCardHero> list;
+    for (const OtherPlayerHero& h : data.Heroes()) {
+        PlayerCardHero card;
+        card.HeroId = h.HeroID;
+        card.HeroLv = h.Level;
+        card.Star = h.Star;
+        if (const ResDef::StarQualityConfig* star = CommonWidgetHooks::StarCfg(h.Star)) card.ViewStarCount = star->ShowNum;
+        if (const ResDef::HeroBaseConfig* hero = CommonUiHooks::heroBaseConfig ? CommonUiHooks::heroBaseConfig(h.HeroID) : nullptr) {
+            card.Grading = static_cast<int32_t>(hero->Grading);
+            card.Quality = card.Grading;
+            card.Name = std::string(hero->Name);
+            const ResDef::ModelConfig* model = CommonUiHooks::modelConfig ? CommonUiHooks::modelConfig(hero->ModelID) : nullptr;
+            if (model) card.Icon = std::string(model->CardImageName);
+        }
+        list.push_back(std::move(card));
+    }
+    return list;
 }
 
 // ---- PlayerCardInfoItem
@@ -92,12 +123,50 @@ void PlayerCardInfoItem::ScriptGenerator() {
 void PlayerCardInfoItem::BindMemberProperty() {
     IsItemCanClick = true;
     if (m_tfHeroRed) {
-        if (UIEffectPtr red = CreateUIEffect(4, m_tfHeroRed, nullptr); !WukGame::UIEffectGo::IsNull(red)) red->SetActive(false);
+        m_redPointEffect = CreateUIEffect(4, m_tfHeroRed, nullptr);
+        if (!WukGame::UIEffectGo::IsNull(m_redPointEffect)) m_redPointEffect->SetActive(false);
     }
     if (m_btnHeroInfo) m_btnHeroInfo->onClick.AddListener([this] { OnClickCard(); });
 }
 
+void PlayerCardInfoItem::UpdateItem(const PlayerCardHero& entry, bool bfightPlan) {
+    m_heroData = entry;
+    m_showBtn = bfightPlan;
+    m_heroId = entry.HeroId;
+    const ResDef::StarQualityConfig* starCfg = CommonWidgetHooks::StarCfg(entry.Star);
+    if (starCfg) CommonWidgetHooks::SetSprite(m_imgBG, starCfg->StarQualityCardBgImg, false);
+    CommonWidgetHooks::SetSprite(m_imgKpkuang, UICommonCfg::GetHeroQualityImgName(entry.Quality, true), false);
+    if (const ResDef::AttrDataConfig* attr = CommonUiHooks::attrConfig ? CommonUiHooks::attrConfig(entry.Grading) : nullptr)
+        CommonWidgetHooks::SetSprite(m_imgAttricon, attr->smallIcon, true);
+    CommonWidgetHooks::SetSprite(m_imgIcon, entry.Icon, false);
+    WidgetUtil::SetActive(m_textLv, true);
+    SetLvLabel(CommonWidgetHooks::Text(kLevelText, entry.HeroLv));
+    if (m_textHeroName) m_textHeroName->SetText(entry.Name);
+    const bool planned = entry.IsFight && bfightPlan;
+    if (!WukGame::UIEffectGo::IsNull(m_redPointEffect))
+        m_redPointEffect->SetActive(planned && (entry.CanUpLevel || entry.CanUpBreak));
+    WidgetUtil::SetActive(m_tfFight, planned);
+    if (starCfg) ShowStars(starCfg, entry.ViewStarCount);
+}
+
+bool PlayerCardInfoItem::RedPointShown() const {
+    return !WukGame::UIEffectGo::IsNull(m_redPointEffect) && m_redPointEffect->IsActive();
+}
+
+void PlayerCardInfoItem::SetNoFightEffect() {
+    if (m_heroData && !m_heroData->CanUpLevel && !WukGame::UIEffectGo::IsNull(m_lvUpEffect)) m_lvUpEffect->SetActive(false);
+}
+
+void PlayerCardInfoItem::ShowStars(const ResDef::StarQualityConfig* starCfg, uint32_t count) {
+    if (m_tfStarNode == nullptr) return;
+    AdjustIconNum<StarItem>(&m_starList, static_cast<int>(count), m_tfStarNode);
+    for (StarItem* s : m_starList) {
+        if (s) s->UpdateItem(starCfg, 0, false);
+    }
+}
+
 bool PlayerCardInfoItem::FillFromConfig(uint32_t heroid) {
+    m_heroData.reset();
     m_heroId = heroid;
     const ResDef::HeroBaseConfig* hero = CommonUiHooks::heroBaseConfig ? CommonUiHooks::heroBaseConfig(heroid) : nullptr;
     if (hero == nullptr) return false;
@@ -123,12 +192,7 @@ void PlayerCardInfoItem::UpdateItem(uint32_t heroid, uint32_t star, uint32_t lev
     if (m_textHeroName) m_textHeroName->SetText(hero ? std::string(hero->Name) : std::string());
     WidgetUtil::SetActive(m_tfName, ShowName);
     WidgetUtil::SetActive(m_tfFight, showFight);
-    const ResDef::StarQualityConfig* starCfg = CommonWidgetHooks::StarCfg(star);
-    if (starCfg == nullptr || m_tfStarNode == nullptr) return;
-    AdjustIconNum<StarItem>(&m_starList, static_cast<int>(starCfg->ShowNum), m_tfStarNode);
-    for (StarItem* s : m_starList) {
-        if (s) s->UpdateItem(starCfg, 0, false);
-    }
+    if (const ResDef::StarQualityConfig* starCfg = CommonWidgetHooks::StarCfg(star)) ShowStars(starCfg, starCfg->ShowNum);
 }
 
 void PlayerCardInfoItem::SetLvLabel(const std::string& text) {
@@ -184,7 +248,8 @@ void PlayerCardInfoPage::BindMemberProperty() {
 
 void PlayerCardInfoPage::Init(std::shared_ptr<OtherPlayerData> data) {
     m_data = std::move(data);
-    const int count = m_data ? static_cast<int>(m_data->Heroes().size()) : 0;
+    m_heroes = m_data ? PlayerCardHooks::Roster(*m_data) : std::vector<PlayerCardHero>{};
+    const int count = static_cast<int>(m_heroes.size());
     if (count == 0) {
         Show(false);
         return;
@@ -197,7 +262,7 @@ void PlayerCardInfoPage::Init(std::shared_ptr<OtherPlayerData> data) {
 
 Engine::LoopListViewItem* PlayerCardInfoPage::ProvideRow(int row) {
     if (row < 0 || !m_data || m_list == nullptr) return nullptr;
-    const std::vector<OtherPlayerHero>& heroes = m_data->Heroes();
+    const std::vector<PlayerCardHero>& heroes = m_heroes;
     if (static_cast<size_t>(COUNT_IN_GROUP) * static_cast<size_t>(row) >= heroes.size()) return nullptr;
     PlayerCardItemGroup* group = m_itemGroup ? m_list->CreateItem(m_itemGroup->name()) : nullptr;
     if (group == nullptr) return nullptr;
@@ -210,9 +275,8 @@ Engine::LoopListViewItem* PlayerCardInfoPage::ProvideRow(int row) {
             group->HideItem(s);
             continue;
         }
-        const OtherPlayerHero& hero = heroes[index];
         card->SetIndex(static_cast<int>(index));
-        card->UpdateItem(hero.HeroID, hero.Star, hero.Level, true, false);
+        card->UpdateItem(heroes[index], false);
         card->IsItemCanClick = false;
         group->ShowItem(s);
     }
@@ -290,6 +354,10 @@ void PlayerDetailHeroItem::SetValue(uint32_t heroId, uint32_t level) {
     std::string lv = "Lv.";
     lv += std::to_string(level);
     if (m_textLv) m_textLv->SetText(lv);
+}
+
+void PlayerDetailHeroItem::SetValue(const PlayerCardHero* entry) {
+    if (entry) SetValue(entry->HeroId, entry->HeroLv);
 }
 
 // ---- PlayerDetailGameInfoItem

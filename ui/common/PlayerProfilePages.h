@@ -8,7 +8,9 @@
 //   page->Init(other);
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,17 +20,49 @@
 #include "ui/common/HeroItemIcon.h"
 #include "ui/framework/UIListWidgets.h"
 
+namespace ResDef {
+class StarQualityConfig;
+}
+
 namespace KyvGame {
 
+class CommonFightUI;
 class OtherPlayerData;
 class RewardItem;
 class StarItem;
 
 enum class HeroPlanPageItemButtonLogicType : int32_t { HeroPage = 0, WorldBossHeroSettingPage = 1, DrawCardDisplayShowAllUI = 2 };
 
+// A roster entry of the heroes feature as a hero card shows it.
+struct PlayerCardHero {
+    uint32_t HeroId = 0;
+    uint32_t HeroLv = 0;
+    uint32_t Star = 0;
+    uint32_t ViewStarCount = 0;
+    // The colour quality and the grading of its base config.
+    int32_t Quality = 0;
+    int32_t Grading = 0;
+    std::string Icon;
+    std::string Name;
+    // On the fight plan, and the growth checks behind the card's red point.
+    bool IsFight = false;
+    bool CanUpLevel = false;
+    bool CanUpBreak = false;
+};
+
+struct PlayerCardHooks {
+    // A viewed player's whole roster, as the heroes feature keeps it; without it the record's heroes,
+    // read from their configs.
+    static inline std::function<std::vector<PlayerCardHero>(const OtherPlayerData&)> roster;
+    // The record's heroes as cards, from their configs alone.
+    static std::vector<PlayerCardHero> RecordRoster(const OtherPlayerData& data);
+    static std::vector<PlayerCardHero> Roster(const OtherPlayerData& data) { return roster ? roster(data) : RecordRoster(data); }
+};
+
 class PlayerBaseInfoPage : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void Init(const OtherPlayerData& data);
 
     Engine::Text* m_textSign = nullptr;
@@ -37,13 +71,19 @@ public:
     Engine::Text* m_textLv = nullptr;
     Engine::Image* m_imgSex = nullptr;
     Engine::Text* m_textName = nullptr;
-    // The power display; its number is the node's text.
-    Engine::Text* m_itemFightUI = nullptr;
+    // The power counter's object.
+    Engine::SceneObject* m_itemFightUI = nullptr;
     Engine::SceneObject* m_imgGM = nullptr;
+    Engine::Text* m_textGM = nullptr;
+    Engine::Text* m_textGMLv = nullptr;
     Engine::Text* m_textID = nullptr;
     Engine::Text* m_textLevelProcess = nullptr;
     Engine::Text* m_textMenPai = nullptr;
     Engine::Text* m_textHeroProcess = nullptr;
+    CommonFightUI* FightUI() const { return m_fightUI; }
+
+private:
+    CommonFightUI* m_fightUI = nullptr;
 };
 
 // One hero card.
@@ -54,21 +94,31 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
 
+    // An owned hero; in fight-plan context the red point and the fight mark follow the plan.
+    void UpdateItem(const PlayerCardHero& entry, bool bfightPlan);
     // A hero by its configs alone.
     void UpdateItem(uint32_t heroid);
     // With its stars and level (0 shows no level), its name and fight mark.
     void UpdateItem(uint32_t heroid, uint32_t star, uint32_t level, bool ShowName, bool showFight);
     void SetLvLabel(const std::string& text);
+    // The entry of the last owned-hero fill; null after a fill by id.
+    const PlayerCardHero* GetHeroDataEntry() const { return m_heroData ? &*m_heroData : nullptr; }
     void SetButtonLogicType(HeroPlanPageItemButtonLogicType type) { m_buttonLogicType = type; }
     void SetFightEffect() {}
-    void SetNoFightEffect() {}
+    // A hero that cannot level up shows no level-up effect.
+    void SetNoFightEffect();
     void DelEffectObj() {}
     void CreateEffectObj() {}
     void ShowItemEffect() {}
     void ResetChildEffectState() {}
+    // Keeps the first scroll view given.
+    void InitScroll(Engine::ScrollRect* scroll) {
+        if (m_scrollRect == nullptr) m_scrollRect = scroll;
+    }
 
     bool IsItemCanClick = false;
     uint32_t HeroId() const { return m_heroId; }
+    bool RedPointShown() const;
     const std::vector<StarItem*>& Stars() const { return m_starList; }
 
     Engine::Button* m_btnHeroInfo = nullptr;
@@ -90,11 +140,17 @@ private:
     // The list's own refresh by index stays reachable but not from outside: a card is filled by hero.
     using UILoopItemWidget::UpdateItem;
     bool FillFromConfig(uint32_t heroid);
+    void ShowStars(const ResDef::StarQualityConfig* starCfg, uint32_t count);
     void OnClickCard();
 
     uint32_t m_heroId = 0;
+    std::optional<PlayerCardHero> m_heroData;
+    bool m_showBtn = false;
     HeroPlanPageItemButtonLogicType m_buttonLogicType = HeroPlanPageItemButtonLogicType::HeroPage;
     std::vector<StarItem*> m_starList;
+    UIEffectPtr m_redPointEffect;
+    UIEffectPtr m_lvUpEffect;
+    Engine::ScrollRect* m_scrollRect = nullptr;
 };
 
 // A row of five cards in the card list.
@@ -132,6 +188,7 @@ private:
 
     UIRecycleListViewWidget<PlayerCardItemGroup>* m_list = nullptr;
     std::shared_ptr<OtherPlayerData> m_data;
+    std::vector<PlayerCardHero> m_heroes;
 };
 
 class PlayerEmojiInfoPage : public UIWindowWidget {
@@ -176,6 +233,8 @@ public:
     void BindMemberProperty() override;
     // Hero id 0 hides the item.
     void SetValue(uint32_t heroId, uint32_t level);
+    // An owned hero: its id and level; null changes nothing.
+    void SetValue(const PlayerCardHero* entry);
 
     Engine::Text* m_textLv = nullptr;
     std::unique_ptr<IHeroItemIcon> m_heroItem;

@@ -113,7 +113,7 @@ TEST_F(PopupTest, ReturnMaterialsShowsTheCostAndTheHero) {
     w->InitUI("Return", "Get back", "Go", ResDef::CurrencyType::CURRENCY_DIAMOND, 6, [&confirmed] { confirmed = true; });
     ASSERT_EQ(w->Costs().size(), 1u);
     EXPECT_EQ(w->Costs()[0]->m_costNum->text(), "<color=#ea424a>5</color><color=#603f2f>/6</color>");
-    w->SetMaterials(0);
+    w->SetMaterials(nullptr);
     EXPECT_TRUE(w->Materials().empty());
     w->m_btnConfirm->onClick.Invoke();
     EXPECT_TRUE(confirmed);

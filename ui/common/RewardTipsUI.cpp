@@ -19,8 +19,6 @@ using ItemWidgetUtil::SetText;
 
 namespace {
 
-constexpr int32_t kBootyHero = 5;
-
 std::string Floor(float v) { return std::to_string(static_cast<int64_t>(std::floor(v))); }
 
 void FitWidth(Engine::Text* text) {
@@ -243,10 +241,10 @@ void CommonReturnMaterialUI::SetCost(ResDef::CurrencyType currencyType, uint32_t
     m_curCostList[0]->RefreshData(currencyType, owned, costCnt, "#129434", "#ea424a", kCostFormat);
 }
 
-void CommonReturnMaterialUI::SetMaterials(uint32_t heroId) {
-    if (heroId == 0) return;
+void CommonReturnMaterialUI::SetMaterials(const std::shared_ptr<HeroDataEntry>& heroData) {
+    if (!heroData) return;
     AdjustIconNum(&m_rewardItems, 1, m_rectContent, m_itemReward);
-    if (!m_rewardItems.empty() && m_rewardItems[0]) m_rewardItems[0]->InitItem(heroId, 1, kBootyHero, false);
+    if (!m_rewardItems.empty() && m_rewardItems[0]) m_rewardItems[0]->InitItem(heroData, false);
 }
 
 }  // namespace KyvGame

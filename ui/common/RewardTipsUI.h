@@ -30,6 +30,7 @@ class Text;
 namespace KyvGame {
 
 class CostItem;
+class HeroDataEntry;
 class RewardItemEx;
 
 class CommonFightUI : public UIWindowWidget {
@@ -126,8 +127,8 @@ public:
     void InitUI(const std::string& title, const std::string& desc, const std::string& confirmText,
                 ResDef::CurrencyType currencyType, uint32_t costCnt, std::function<void()> confirmCb);
     void SetCost(ResDef::CurrencyType currencyType, uint32_t costCnt);
-    // A hero shown as the returned material; none leaves the content as it is.
-    void SetMaterials(uint32_t heroId);
+    // The owned hero shown as the returned material; none leaves the content as it is.
+    void SetMaterials(const std::shared_ptr<HeroDataEntry>& heroData);
 
     const std::vector<CostItem*>& Costs() const { return m_curCostList; }
     const std::vector<RewardItemEx*>& Materials() const { return m_rewardItems; }

@@ -8,12 +8,15 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Time.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "startup/resource/DResources.h"
 #include "startup/resource/XResCacheMgr.h"
 #include "startup/resource/XResource.h"
 #include "ui/common/SkillVideoPlayUI.h"
 #include "ui/common/TopEffectUI.h"
 #include "ui/common/WidgetTestUtil.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame::WidgetTest {
 namespace {
@@ -22,8 +25,16 @@ class TopEffectTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
+        // Effects by path come through the resource facade.
+        WukGame::XResCacheMgr::ResetForTests();
+        WukGame::XResource::EnableGoPoolRecycle = false;
+        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
         effect.ID = 9;
-        effect.EffectPath = "Effect/TestEffect";
+        // A particle burst, to see the effect play on while the game stands still.
+        Engine::Testing::TemplateBuilder("TopTestEffect")
+            .Component("", "ParticleSystem", {{"playOnAwake", false}})
+            .AddToResources("Effect/TopTestEffect");
+        effect.EffectPath = "Effect/TopTestEffect";
         effect.DurTime = 2;
         effect.Scale = 1.5f;
         CommonWidgetHooks::commonEffectConfig = [this](uint32_t id) -> const ResDef::CommonEffectConfig* {
@@ -33,6 +44,8 @@ protected:
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
         WidgetFixture::TearDown();
+        WukGame::DResources::Unregist();
+        WukGame::XResCacheMgr::ResetForTests();
     }
     TopEffectUI* Window() {
         TopEffectUI* w = Mgr().GetWindow<TopEffectUI>();
@@ -69,8 +82,17 @@ TEST_F(TopEffectTest, EffectsEndOnUnscaledTimeAlsoInAPause) {
     ASSERT_EQ(Playing(), 1u);
     const TopEffectData& e = Window()->Effects()[0];
     EXPECT_FLOAT_EQ(e.go->localPosition().x, 10);
+    ASSERT_NE(e.go->m_GoObj(), nullptr);
+    EXPECT_FLOAT_EQ(e.go->m_GoObj()->transform()->localScale().x, 1.5f) << "the configured scale";
+    auto* layer = e.go->m_GoObj()->GetComponent<WukGame::UIEffectSortingLayer>();
+    ASSERT_NE(layer, nullptr) << "the UI sorting layer";
+    EXPECT_EQ(layer->m_sortOrder, 0);
+    auto* particles = e.go->m_GoObj()->GetComponent<Engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
     Engine::Time::SetTimeScale(0);
-    Frames(95, 0.02f);
+    Frames(50, 0.02f);
+    EXPECT_GT(particles->time(), 0.5f) << "the effect plays on unscaled time during the pause";
+    Frames(45, 0.02f);
     EXPECT_EQ(Playing(), 1u);
     Frames(10, 0.02f);
     EXPECT_EQ(Playing(), 0u);

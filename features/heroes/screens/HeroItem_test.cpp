@@ -16,6 +16,7 @@
 #include "ui/common/BootyHelper.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/RewardTipsUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindow.h"
 
@@ -268,6 +269,30 @@ TEST_F(HeroIconTest, AnOwnedHeroFillsTheRewardIconFromItsRosterEntry) {
     Frame();
     EXPECT_EQ(Mgr().GetWindow<GetRewardUI>(), nullptr);
     BootyClickHooks::ResetAll();
+    RewardItemFaces::ResetAll();
+}
+
+// The return-materials popup shows the returned hero as the owned hero it is (its roster entry: level and
+// stars), not as a reward of its id; without a hero the content stays empty.
+TEST_F(HeroIconTest, TheReturnMaterialsPopupShowsTheOwnedHeroFromItsRosterEntry) {
+    Feed({{.no = 1, .id = 1001, .level = 12, .star = 3}});
+    RewardItemFaces::Register(5, [] { return std::make_unique<HeroRewardFace>(); });
+    CommonReturnMaterialUI* popup = Mgr().ShowWindow<CommonReturnMaterialUI>(false);
+    ASSERT_NE(popup, nullptr);
+    popup->SetMaterials(nullptr);
+    EXPECT_TRUE(popup->Materials().empty());
+    popup->SetMaterials(Entry(1));
+    ASSERT_EQ(popup->Materials().size(), 1u);
+    auto* hero = dynamic_cast<HeroItem*>(popup->Materials()[0]->GetHeroItem());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->HeroID(), 1001u);
+    EXPECT_EQ(hero->m_textlevel->text(), "12");
+    EXPECT_EQ(HeroTest::ShownStar(hero->StarRow()), 3u);
+    EXPECT_FALSE(IsActive(popup->Materials()[0]->m_textNum));
+    popup->SetMaterials(Entry(1));
+    EXPECT_EQ(popup->Materials().size(), 1u) << "exactly one item";
+    popup->Close();
+    Frame();
     RewardItemFaces::ResetAll();
 }
 

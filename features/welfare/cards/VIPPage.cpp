@@ -258,7 +258,9 @@ void VIPPage::RefreshProgress() {
             m_sliderPro->SetValueWithoutNotify(static_cast<float>(s));
         }
         ShopUi::SetText(m_textPro.get(), StringFormat::Format("{0}/{1}", s, m_nextLvCfg->NeedScore));
-        ShopUi::SetText(m_textVipTips.get(), Txt(kTextNextNeeds, static_cast<int64_t>(m_nextLvCfg->NeedScore) - static_cast<int64_t>(s), m_nextLvCfg->VipLevel));
+        // A score already past the next level's need (the level not yet raised) needs nothing more.
+        const uint32_t need = m_nextLvCfg->NeedScore > s ? m_nextLvCfg->NeedScore - s : 0;
+        ShopUi::SetText(m_textVipTips.get(), Txt(kTextNextNeeds, need, m_nextLvCfg->VipLevel));
         return;
     }
     if (m_sliderPro) {

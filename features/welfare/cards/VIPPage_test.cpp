@@ -150,6 +150,10 @@ TEST_F(VIPPageTest, TheScoreRevealsALevelAndTheStripMovesTwoGroups) {
     EXPECT_FALSE(Shown(page->m_tfRedNode.get()));
     Press(page->m_btnGetFreeAward.get());
     EXPECT_EQ(Tips().back(), Text(VIPPage::kTextFreeGot));
+    // A score past the next level's need before the level is raised: nothing more is needed.
+    Data(8, 950, true, {108});
+    EXPECT_EQ(TextOf(page->m_textPro.get()), "950/900");
+    EXPECT_EQ(TextOf(page->m_textVipTips.get()), Text(VIPPage::kTextNextNeeds, 0u, 9u));
 }
 
 TEST_F(VIPPageTest, TheTopLevelShowsAFullBarAndMax) {

@@ -112,10 +112,18 @@ void SevenDayHappyUITaskItem::ScriptGenerator() {
 
 const CarnivalSet& SevenDayHappyUITaskItem::Set() const { return SetOf(m_ActivityID); }
 
-// One rule for the take label and the buttons: the task's day has come.
+// The buttons wait for the task's day.
 bool SevenDayHappyUITaskItem::DayOpen() const {
     const net::CSCarnivalTaskCfgEntry* task = Set().GetTaskCfg(static_cast<int32_t>(m_taskID));
     return task != nullptr && static_cast<int64_t>(Set().CurDay()) >= task->Days;
+}
+
+// The fourteen-day panel's take label reads "take" a week ahead of the task's day.
+bool SevenDayHappyUITaskItem::TakeLabelOpen() const {
+    const net::CSCarnivalTaskCfgEntry* task = Set().GetTaskCfg(static_cast<int32_t>(m_taskID));
+    if (task == nullptr) return false;
+    const int64_t ahead = m_ActivityID == SevenDayHappyDataMgr::FourteenActivity ? 7 : 0;
+    return static_cast<int64_t>(Set().CurDay()) + ahead >= task->Days;
 }
 
 void SevenDayHappyUITaskItem::FillRewardList(const net::CSBootyAwardList& reward) {
@@ -186,7 +194,7 @@ void SevenDayHappyUITaskItem::UpdateItemData() {
     WidgetUtil::SetActive(m_btnTake.get(), finished && !drawn && !m_isGift);
     WidgetUtil::SetActive(m_goAwarded.get(), drawn && !m_isGift);
     WidgetUtil::SetActive(m_btnDontTake.get(), false);
-    if (finished && !drawn && !m_isGift) ShopUi::SetText(m_textTake.get(), CarnivalText(DayOpen() ? kTextTake : kTextNotYet));
+    if (finished && !drawn && !m_isGift) ShopUi::SetText(m_textTake.get(), CarnivalText(TakeLabelOpen() ? kTextTake : kTextNotYet));
 }
 
 void SevenDayHappyUITaskItem::OnClickGoTo() {
@@ -412,6 +420,19 @@ void SevenDayHappyUI::OnCreate() {
     UpdateMainBtn();
     m_ActivityID = SevenDayHappyDataMgr::Instance().ActiveNum() == 2 ? FourteenActivity : SevenActivity;
     CommonWidgetHooks::PlayUISound(kCarnivalSound);
+    switch (CheckNowState()) {
+        case 0:
+        case 2:
+            ShowPanel(SevenActivity);
+            SetTimeText(m_seven);
+            break;
+        case 1:
+        case 3:
+            ShowPanel(FourteenActivity);
+            SetTimeText(m_sec);
+            break;
+        default: break;
+    }
     FirstRefreshActivityData(m_ActivityID);
 }
 
@@ -456,8 +477,8 @@ void SevenDayHappyUI::FirstRefreshActivityData(uint32_t activityID) {
     switch (CheckNowState()) {
         case 0:
         case 2: FillPanel(m_seven, GoToRedDay(activityID), true); break;
-        // Only the fourteen-day carnival runs: its first day comes from its own set.
-        case 1: FillPanel(m_sec, GoToRedDay(FourteenActivity), true); break;
+        // The id is the seven-day one here, so the first day comes from the seven-day set.
+        case 1: FillPanel(m_sec, GoToRedDay(activityID), true); break;
         case 3:
             if (CheckActivityHasRed(activityID) || !CheckActivityHasRed(activityID - 1))
                 FillPanel(m_sec, GoToRedDay(activityID), true);

@@ -89,6 +89,7 @@ public:
 private:
     const CarnivalSet& Set() const;
     bool DayOpen() const;
+    bool TakeLabelOpen() const;
 
     bool m_isGift = false;
     uint32_t m_taskID = 0, m_subTaskID = 0, m_giftID = 0;

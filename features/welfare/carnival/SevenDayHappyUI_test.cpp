@@ -1,9 +1,16 @@
-// The carnival window's featured-hero buttons.
+// The carnival window: the panel and first day each state opens on, the switch buttons, the sub-task
+// rows in their order and states, the take label of either panel, the featured-hero buttons and the
+// box tips.
 #include "features/welfare/carnival/SevenDayHappyUI.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/text/TextConfigMgr.h"
 
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
@@ -17,10 +24,90 @@ namespace {
 
 class CarnivalWindowTest : public WelfareFixture {
 protected:
+    static constexpr uint32_t kSeven = SevenDayHappyUI::SevenActivity;
+    static constexpr uint32_t kFourteen = SevenDayHappyUI::FourteenActivity;
+    void SetUp() override {
+        WelfareFixture::SetUp();
+        D().OnRoleLogout();
+        SetActivities({Open(SevenDayHappyDataMgr::kSevenActivityType), Open(SevenDayHappyDataMgr::kFourteenActivityType)});
+    }
     void TearDown() override {
         SevenDayHappyDataMgr::Instance().OnRoleLogout();
         WelfareFixture::TearDown();
     }
+    static SevenDayHappyDataMgr& D() { return SevenDayHappyDataMgr::Instance(); }
+    struct Sub {
+        uint32_t task, sub;
+        uint32_t maxProgress = 10;
+        uint32_t gift = 0;  // a free gift of one take
+    };
+    // Tasks on the days given (task id = its day), each with the sub-tasks listed.
+    static void Configure(uint32_t id, const std::vector<int32_t>& days, const std::vector<Sub>& subs) {
+        auto tasks = std::make_unique<net::CSNotifyCarnivalTaskCfg>();
+        tasks->ActivityID = id;
+        for (int32_t day : days) {
+            net::CSCarnivalTaskCfgEntry& e = tasks->CfgList[static_cast<size_t>(tasks->CfgCnt++)];
+            e.TaskID = day;
+            e.Days = day;
+            e.TaskTitle = "task " + std::to_string(day);
+        }
+        D().Set(id).UpdateTaskCfg(*tasks);
+        auto cfg = std::make_unique<net::CSNotifyCarnivalSubTaskCfg>();
+        cfg->ActivityID = id;
+        for (const Sub& s : subs) {
+            net::CSCarnivalSubTaskCfgEntry& e = cfg->CfgList[static_cast<size_t>(cfg->CfgCnt++)];
+            e.ActivityID = id;
+            e.TaskID = s.task;
+            e.TaskSubID = s.sub;
+            e.MaxProgress = s.maxProgress;
+            e.TaskBootyList.AwardItemCnt = 1;
+            e.TaskBootyList.AwardItem[0].AwardItemType = 2;
+            e.TaskBootyList.AwardItem[0].AwardItemCnt = 10;
+            if (s.gift == 0) continue;
+            e.GiftID = s.gift;
+            e.TaskBootyList.CopyTo(e.GiftBootyList);
+            e.LimitCnt = 1;
+            e.ShopType = static_cast<int32_t>(SevenDayHappyShopType::Free);
+        }
+        D().Set(id).UpdateSubTaskCfg(*cfg);
+    }
+    struct Progress {
+        uint32_t task, sub;
+        int32_t value;
+        uint32_t complete;
+        uint8_t drawn;
+        uint32_t gift = 0;
+    };
+    struct Carnival {
+        uint32_t id;
+        uint32_t curDay;
+        std::vector<Progress> tasks;
+    };
+    // One full progress push of these carnivals, in this order, both running now.
+    static void Push(const std::vector<Carnival>& carnivals) {
+        auto data = std::make_unique<net::CSNotifyCarnivalTaskData>();
+        data->FullList = 1;
+        for (const Carnival& c : carnivals) {
+            net::CSCarnivalEntry& e = data->CarnivalList[static_cast<size_t>(data->CarnivalCnt++)];
+            e.ActivityID = c.id;
+            e.ActDayIdx = c.curDay;
+            e.ActOpenTime = static_cast<uint32_t>(kNow - 100);
+            e.ActEndTime = static_cast<uint32_t>(kNow + 100);
+            for (const Progress& p : c.tasks) {
+                net::CSCarnivalTaskDataEntry& t = e.TaskList[static_cast<size_t>(e.TaskCnt++)];
+                t.TaskID = p.task;
+                t.TaskSubID = p.sub;
+                t.Progress = p.value;
+                t.CompleteTime = p.complete;
+                t.HaveDrawn = p.drawn;
+                t.GiftID = p.gift;
+            }
+        }
+        D().UpdateCarnivalTaskData(*data);
+    }
+    // A finished, undrawn goal: its day is a red day once the current day reaches it.
+    static Progress Finished(uint32_t task) { return {task, 1, 10, 5, 0}; }
+    static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
     // The hero the picture-book page was asked to show.
     static uint32_t JumpedHero(HeroMainUI& ui) {
         auto* book = ui.SwitchMgr() ? ui.SwitchMgr()->GetChildPage<HeroIllustratedBookPage>() : nullptr;
@@ -83,6 +170,152 @@ TEST_F(CarnivalWindowTest, EachPanelHasAHiddenBoxTipThatListsABoxAtItsBarPlace) 
     EXPECT_FALSE(Shown(tip->gameObject()));
     ui->Close();
     Frame();
+}
+
+TEST_F(CarnivalWindowTest, EachStateOpensItsPanelOnItsFirstDay) {
+    struct Case {
+        const char* name;
+        std::vector<Carnival> carnivals;
+        bool sevenShown;
+        int32_t day;
+        uint32_t activity;
+        bool switches;
+    };
+    const Case cases[] = {
+        {"one seven-day carnival: its first red day", {{kSeven, 3, {Finished(2)}}}, true, 2, kSeven, false},
+        // The window names the seven-day carnival here, so the day comes from that (empty) set.
+        {"only the fourteen-day carnival", {{kFourteen, 5, {Finished(3)}}}, false, 1, kSeven, false},
+        {"both, no red day: the fourteen-day current day, at most 7", {{kSeven, 2, {}}, {kFourteen, 9, {}}}, false, 7, kFourteen, true},
+        {"both, a red day only in the seven-day one", {{kSeven, 3, {Finished(2)}}, {kFourteen, 3, {}}}, true, 2, kFourteen, true},
+        {"both, a red day in the fourteen-day one", {{kSeven, 3, {Finished(1)}}, {kFourteen, 3, {Finished(3)}}}, false, 3, kFourteen, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        D().OnRoleLogout();
+        for (uint32_t id : {kSeven, kFourteen}) Configure(id, {1, 2, 3}, {{1, 1}, {2, 1}, {3, 1}});
+        Push(c.carnivals);
+        SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+        ASSERT_NE(ui, nullptr);
+        SevenDayHappyPanel& shown = ui->Panel(c.sevenShown ? kSeven : kFourteen);
+        EXPECT_TRUE(Shown(shown.root.get()));
+        EXPECT_FALSE(Shown(ui->Panel(c.sevenShown ? kFourteen : kSeven).root.get()));
+        EXPECT_EQ(shown.curSelectDay, c.day);
+        EXPECT_EQ(ui->CurActivityID(), c.activity);
+        EXPECT_EQ(Shown(ui->m_btnNormal.get()), c.switches);
+        EXPECT_EQ(Shown(ui->m_btnHard.get()), c.switches);
+        ui->Close();
+        Frame();
+    }
+}
+
+TEST_F(CarnivalWindowTest, TheRedDayOfTheFirstPanelSelectsItsRedTaskAndTheSwitchesLandOnDayOne) {
+    Configure(kSeven, {1, 2, 3}, {{1, 1}, {2, 1}, {3, 1}});
+    // Day 3 of the fourteen-day carnival holds two tasks; the second has the red dot.
+    auto more = std::make_unique<net::CSNotifyCarnivalTaskCfg>();
+    more->ActivityID = kFourteen;
+    for (auto [task, day] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 3}}) {
+        net::CSCarnivalTaskCfgEntry& e = more->CfgList[static_cast<size_t>(more->CfgCnt++)];
+        e.TaskID = task;
+        e.Days = day;
+    }
+    D().Set(kFourteen).UpdateTaskCfg(*more);
+    auto subs = std::make_unique<net::CSNotifyCarnivalSubTaskCfg>();
+    subs->ActivityID = kFourteen;
+    for (uint32_t task : {1u, 2u, 3u, 4u}) {
+        net::CSCarnivalSubTaskCfgEntry& e = subs->CfgList[static_cast<size_t>(subs->CfgCnt++)];
+        e.ActivityID = kFourteen;
+        e.TaskID = task;
+        e.TaskSubID = 1;
+    }
+    D().Set(kFourteen).UpdateSubTaskCfg(*subs);
+    Push({{kSeven, 3, {Finished(1)}}, {kFourteen, 3, {Finished(4)}}});
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    SevenDayHappyPanel& sec = ui->Panel(kFourteen);
+    EXPECT_EQ(sec.curSelectDay, 3);
+    EXPECT_EQ(sec.curSelectTaskID, 4);
+    ASSERT_EQ(sec.tabs.size(), 2u);
+    EXPECT_TRUE(sec.tabs[1]->IsSelect());
+    // Both notes show their own carnival's flag.
+    EXPECT_TRUE(Shown(ui->m_goRedNoteNormal.get()));
+    EXPECT_TRUE(Shown(ui->m_goRedNoteHard.get()));
+
+    Press(ui->m_btnNormal.get());
+    EXPECT_TRUE(Shown(ui->Panel(kSeven).root.get()));
+    EXPECT_FALSE(Shown(sec.root.get()));
+    EXPECT_EQ(ui->Panel(kSeven).curSelectDay, 1);
+    EXPECT_EQ(ui->CurActivityID(), kSeven);
+    Press(ui->m_btnHard.get());
+    EXPECT_TRUE(Shown(sec.root.get()));
+    EXPECT_EQ(sec.curSelectDay, 1);
+    EXPECT_EQ(sec.curSelectTaskID, 1) << "a new day selects its first task";
+    // A day after the current day is refused with its tip.
+    ui->OnClickDayItem(sec, 5);
+    EXPECT_EQ(Tips().back(), Text(SevenDayHappyUI::kTextDayLocked));
+    EXPECT_EQ(sec.curSelectDay, 1);
+    ui->Close();
+    Frame();
+}
+
+TEST_F(CarnivalWindowTest, RowsRunGiftsClaimableInProgressDrawnAndShowTheirState) {
+    Configure(kSeven, {1}, {{1, 1}, {1, 2, 0}, {1, 3}, {1, 4, 10, 9}});
+    Push({{kSeven, 1, {{1, 1, 10, 5, 1}, {1, 2, 3, 0, 0}, {1, 3, 12, 5, 0}, {1, 4, 0, 0, 0, 9}}}});
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    SevenDayHappyPanel& p = ui->Panel(kSeven);
+    ASSERT_EQ(p.rows.size(), 4u);
+    std::vector<uint32_t> order;
+    for (SevenDayHappyUITaskItem* row : p.rows) order.push_back(row->SubTaskID());
+    EXPECT_EQ(order, (std::vector<uint32_t>{4, 3, 2, 1}));
+    SevenDayHappyUITaskItem* gift = p.rows[0];
+    EXPECT_TRUE(Shown(gift->m_goBuyGift.get()));
+    EXPECT_EQ(TextOf(gift->m_textNoImgCostVal.get()), Text(SevenDayHappyUITaskItem::kTextFree));
+    EXPECT_FALSE(Shown(gift->m_goBuyOver.get()));
+    SevenDayHappyUITaskItem* claimable = p.rows[1];
+    EXPECT_EQ(TextOf(claimable->m_textProgress.get()), "10/10") << "progress past the maximum shows the maximum";
+    EXPECT_FLOAT_EQ(claimable->m_sliderProcess->value(), 1.0f);
+    EXPECT_TRUE(Shown(claimable->m_btnTake.get()));
+    EXPECT_EQ(TextOf(claimable->m_textTake.get()), Text(SevenDayHappyUITaskItem::kTextTake));
+    SevenDayHappyUITaskItem* going = p.rows[2];
+    EXPECT_FALSE(Shown(going->m_tfProcessBar.get())) << "no maximum, no bar";
+    EXPECT_TRUE(Shown(going->m_btnGoTo.get()));
+    SevenDayHappyUITaskItem* drawn = p.rows[3];
+    EXPECT_TRUE(Shown(drawn->m_goAwarded.get()));
+    EXPECT_FALSE(Shown(drawn->m_tfProcessBar.get()));
+    EXPECT_FALSE(Shown(drawn->m_btnTake.get()));
+    ui->Close();
+    Frame();
+}
+
+TEST_F(CarnivalWindowTest, TheFourteenDayTakeLabelReadsAWeekAhead) {
+    struct Case {
+        uint32_t activity;
+        int32_t day;
+        int32_t label;
+    };
+    // Current day 1 in both sets; a goal finished before its day.
+    const Case cases[] = {
+        {kSeven, 5, SevenDayHappyUITaskItem::kTextNotYet},
+        {kFourteen, 5, SevenDayHappyUITaskItem::kTextTake},
+        {kFourteen, 8, SevenDayHappyUITaskItem::kTextTake},
+        {kFourteen, 9, SevenDayHappyUITaskItem::kTextNotYet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.activity) + " day " + std::to_string(c.day));
+        D().OnRoleLogout();
+        Configure(kSeven, {1, c.day}, {{1, 1}, {static_cast<uint32_t>(c.day), 1}});
+        Configure(kFourteen, {1, c.day}, {{1, 1}, {static_cast<uint32_t>(c.day), 1}});
+        Push({{kSeven, 1, {Finished(static_cast<uint32_t>(c.day))}}, {kFourteen, 1, {Finished(static_cast<uint32_t>(c.day))}}});
+        SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+        ASSERT_NE(ui, nullptr);
+        SevenDayHappyPanel& p = ui->Panel(c.activity);
+        ui->ShowDayInfo(p, c.day);
+        ASSERT_EQ(p.rows.size(), 1u);
+        EXPECT_TRUE(p.rows[0]->m_btnTake->sceneObject()->activeSelf());
+        EXPECT_EQ(TextOf(p.rows[0]->m_textTake.get()), Text(c.label));
+        ui->Close();
+        Frame();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The function preview window over the sample function table: previewed rows in order, the
-// under-construction mark, the unlock condition of a closed function and the claim of an open one.
+// under-construction mark, the unlock condition of a closed function, the claim of an open one, and
+// rows whose reward is taken sorted last.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "features/guide/FuncOpenMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/events/FunctionPreviewUI.h"
 #include "config/schema/Param.h"
@@ -47,6 +52,41 @@ TEST_F(FunctionPreviewTest, RowsShowTheirStateAndOnlyAnOpenBuiltOneOffersItsRewa
         ui->Close();
         Frame();
     }
+}
+
+TEST_F(FunctionPreviewTest, ARowWhoseRewardIsTakenSortsAfterTheOthersAndShowsItReceived) {
+    FuncOpenMgr& funcs = FuncOpenMgr::Instance();
+    funcs.OnRoleLogout();
+    FunctionPreviewUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    auto opened = [&funcs](std::vector<int32_t> taken) {
+        auto res = std::make_unique<net::CSGuideFuncOpenedRes>();
+        for (int32_t id : taken) {
+            net::CSFuncOpenEntry& e = res->FuncOpenedList[static_cast<size_t>(res->FuncOpenedCnt++)];
+            e.FuncOpenID = id;
+            e.AwardTime = 5;
+        }
+        funcs.CheckOpenList(*res);
+    };
+    auto order = [ui] {
+        std::vector<uint32_t> ids;
+        for (FunctionPreviewItem* item : ui->Items()) ids.push_back(item->Cfg()->FuncID);
+        return ids;
+    };
+    ASSERT_EQ(order(), (std::vector<uint32_t>{902, 901}));
+    // The guild's reward taken: it goes after the ladder, whose reward is not.
+    opened({902});
+    EXPECT_EQ(order(), (std::vector<uint32_t>{901, 902}));
+    EXPECT_TRUE(Shown(ui->Items()[0]->m_btnGet.get()));
+    EXPECT_FALSE(Shown(ui->Items()[1]->m_goReceived.get())) << "still under construction";
+    // Both taken: back to the preview order; the ladder shows it received, with no get button.
+    opened({902, 901});
+    ASSERT_EQ(order(), (std::vector<uint32_t>{902, 901}));
+    EXPECT_TRUE(Shown(ui->Items()[1]->m_goReceived.get()));
+    EXPECT_FALSE(Shown(ui->Items()[1]->m_btnGet.get()));
+    ui->Close();
+    Frame();
+    funcs.OnRoleLogout();
 }
 
 }  // namespace

@@ -68,10 +68,6 @@ void OpenRankDataMgr::NotifyActResourceCfg(const net::CSNotifyActResourceCfg& cf
     for (int32_t i = 0; i < cfg.ResCnt; ++i) m_actResourceCfgEntryList.push_back(WelfareNet::CopyOf(cfg.ResList[static_cast<size_t>(i)]));
 }
 
-std::shared_ptr<RedNoteItem> OpenRankDataMgr::OpenRankActivityNoteItem() const {
-    return RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedOpenRankActivity);
-}
-
 bool OpenRankDataMgr::isActivityRankOpen(uint32_t rankID) const {
     return std::any_of(m_dictActRankCfg.begin(), m_dictActRankCfg.end(), [&](const auto& kv) { return kv.second->MapRankID == rankID; });
 }
@@ -141,7 +137,7 @@ std::vector<const net::CSActResourceCfgEntry*> OpenRankDataMgr::GetActResourceCf
 }
 
 void OpenRankDataMgr::OnRoleLogin() {
-    m_openRankActivityNoteItem = OpenRankActivityNoteItem();
+    m_openRankActivityNoteItem = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedOpenRankActivity);
     RefreshOpenRankRedNote();
 }
 

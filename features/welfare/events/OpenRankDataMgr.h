@@ -35,7 +35,8 @@ public:
     void NotifyActResourceCfg(const net::CSNotifyActResourceCfg& cfg);
 
     const std::map<uint32_t, std::unique_ptr<net::CSNotifyActRankEntry>>& DictActRankCfg() const { return m_dictActRankCfg; }
-    std::shared_ptr<RedNoteItem> OpenRankActivityNoteItem() const;
+    // The ranking node taken at role login; null before the first.
+    const std::shared_ptr<RedNoteItem>& OpenRankActivityNoteItem() const { return m_openRankActivityNoteItem; }
     bool isActivityRankOpen(uint32_t rankID) const;
     // An empty entry or list for an activity without one.
     const net::CSNotifyActRankEntry& GetActRankCfgEntry(uint32_t type) const;

@@ -34,11 +34,13 @@ void RaiseDataUpdate() {
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnSuperWelfareWheelDataUpdate();
 }
 
-// Appends the first n values not held yet.
+// A type's first entry gives its list as it comes; a later entry of the type adds the values not held yet.
 template <class V, class A>
-void Union(std::vector<V>& list, const A& values, size_t n) {
+void Union(std::map<uint32_t, std::vector<V>>& lists, uint32_t type, const A& values, size_t n) {
+    auto [it, first] = lists.try_emplace(type);
+    std::vector<V>& list = it->second;
     for (size_t i = 0; i < n; ++i)
-        if (std::find(list.begin(), list.end(), static_cast<V>(values[i])) == list.end()) list.push_back(static_cast<V>(values[i]));
+        if (first || std::find(list.begin(), list.end(), static_cast<V>(values[i])) == list.end()) list.push_back(static_cast<V>(values[i]));
 }
 
 template <class M>
@@ -128,11 +130,11 @@ void SuperWelfareWheelDataMgr::HandTurnTableBoxAwardData(const net::CSNotifyTurn
     const size_t n = WheelBounded(msg.TurnTableTypeCnt, msg.TurnTableAwardList);
     for (size_t i = 0; i < n; ++i) {
         const net::CSTurnTableAwardEntry& e = msg.TurnTableAwardList[i];
-        Union(m_boxAwardData[e.TurnTableType], e.AwardBoxList, WheelBounded(e.AwardBoxCnt, e.AwardBoxList));
+        Union(m_boxAwardData, e.TurnTableType, e.AwardBoxList, WheelBounded(e.AwardBoxCnt, e.AwardBoxList));
     }
     for (size_t i = 0; i < n; ++i) {
         const net::CSTurnTableAwardEntry& e = msg.TurnTableAwardList[i];
-        Union(m_turnTableAwardData[e.TurnTableType], e.HisHitCellIdList, WheelBounded(e.HisHitCellCnt, e.HisHitCellIdList));
+        Union(m_turnTableAwardData, e.TurnTableType, e.HisHitCellIdList, WheelBounded(e.HisHitCellCnt, e.HisHitCellIdList));
     }
     RaiseDataUpdate();
 }

@@ -74,11 +74,14 @@ TEST_F(WheelDataTest, PushesReplaceTheirKindAndTakenListsAreUnions) {
     EXPECT_TRUE(Wheel().IsGotBoxReward(2, 2));
     EXPECT_EQ(Wheel().GetCurTableHisHitCellCnt(1), 3u);
     EXPECT_TRUE(Wheel().IsGotTurnTableReward(1, 7));
+    // The first entry of a kind is taken as it comes; only a later entry skips the values held.
+    PushTaken({{1, {}, {6, 6}}, {1, {}, {6, 8}}});
+    EXPECT_EQ(Wheel().GetCurTableHisHitCellCnt(1), 3u);
     // An empty award push empties both lists and still tells the page.
     PushTaken({});
     EXPECT_FALSE(Wheel().IsGotBoxReward(1, 0));
     EXPECT_EQ(Wheel().GetCurTableHisHitCellCnt(1), 0u);
-    EXPECT_EQ(dataUpdates, 3);
+    EXPECT_EQ(dataUpdates, 4);
     // Queries on a kind never pushed.
     EXPECT_EQ(Wheel().GetCurTableCellList(3), nullptr);
     EXPECT_EQ(Wheel().GetCurTableMaxCellCnt(3), 0u);

@@ -531,8 +531,6 @@ void SuperWelfareWheelPage::OnTurnTableSucc(const std::shared_ptr<net::CSTurntab
             },
             [this](int) {
                 m_isTurning = false;
-                // The last step's tween would turn the pointer on past the landing.
-                if (m_anim.IsActive()) Engine::Tweens::Kill(m_anim.id());
                 SetPointer(360 - static_cast<int>(std::fmod(m_targetAngle, 360.0f)));
                 m_lastAngle = std::fmod(m_targetAngle, 360.0f);
                 OnSpinCompleted();

@@ -159,6 +159,8 @@ TEST_F(WheelPageTest, AnimatedSpinEndsOnTheAnsweredCellAndRunsThePutOffRefresh) 
     EXPECT_TRUE(rewardCounts.empty());
     for (int i = 0; i < 400 && page->IsTurning(); ++i) Frame(0.05f);
     ASSERT_FALSE(page->IsTurning());
+    // The last step's turn ends on the landing slot too.
+    for (int i = 0; i < 4; ++i) Frame(0.05f);
     EXPECT_EQ(PointerDegrees(*page), 360 - 150);
     EXPECT_FLOAT_EQ(page->LastAngle(), 150.0f);
     EXPECT_EQ(rewardCounts.size(), 1u);
