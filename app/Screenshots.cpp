@@ -115,10 +115,18 @@ std::filesystem::path WriteImage(size_t number, const std::string& name, const E
     char prefix[24];
     std::snprintf(prefix, sizeof prefix, "%03zu-", number);
     std::filesystem::path path = s.dir / (prefix + FileNamePart(name) + ".png");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // Written beside its place and then moved there, so a failed write leaves neither an empty
+    // file nor a broken picture where an earlier one stood.
+    std::filesystem::path part = path;
+    part += ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     out.close();
-    if (png.empty() || !out) {
+    std::error_code ec;
+    if (!png.empty() && out) std::filesystem::rename(part, path, ec);
+    if (png.empty() || !out || ec) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
         Engine::Debug::LogWarning("screenshot " + path.string() + " could not be written");
         return {};
     }

@@ -280,5 +280,26 @@ TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {
     EXPECT_FALSE(Screenshots::Started());
 }
 
+TEST_F(ScreenshotsTest, APictureThatCannotBeWrittenLeavesNoFile) {
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    // A folder where the picture would go: the picture cannot take its place.
+    std::filesystem::create_directories(Folder() / "001-blocked.png" / "inside");
+    EXPECT_TRUE(Screenshots::Take("blocked").empty());
+    EXPECT_TRUE(Screenshots::Written().empty());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"001-blocked.png"});
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / "001-blocked.png"));
+    // A picture of nothing cannot be encoded: no empty file takes its place.
+    const int width = Engine::Screen::width(), height = Engine::Screen::height();
+    Engine::Screen::SetResolution(0, 0);
+    EXPECT_TRUE(Screenshots::Take("nothing").empty());
+    Engine::Screen::SetResolution(width, height);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "002-nothing.png"));
+    // The next picture is written as usual.
+    EXPECT_EQ(Screenshots::Take("next").filename(), "003-next.png");
+}
+
 }  // namespace
 }  // namespace KyvGame
