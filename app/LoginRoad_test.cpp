@@ -25,6 +25,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/SelectChapterDataMgr.h"
+#include "features/chat/ChatSys.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
@@ -508,10 +509,12 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_EQ(heroIcon->HeroID(), detail->PlayerData()->Heroes()[0].HeroID);
         EXPECT_TRUE(log().Contains("hero 9911 has no config row")) << log().Text();
         EXPECT_EQ(RoleDetailNet::Current().get(), detail->PlayerData());
+        EXPECT_EQ(ChatSys::Instance().OtherPlayer.get(), detail->PlayerData()) << "the chat system asked for the profile";
         // Closing the card drops the profile.
         Press(detail->m_btnClose);
         ASSERT_TRUE(Until([] { return Window<PlayerDetailUI>() == nullptr; }));
         EXPECT_EQ(RoleDetailNet::Current(), nullptr);
+        EXPECT_EQ(ChatSys::Instance().OtherPlayer, nullptr);
         // A role the server does not know: its refusal as a tip, and no card.
         GameEvent::Get<IChatUI>()->ShowPlayerDetail(999, "Nobody");
         ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();

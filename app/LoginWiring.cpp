@@ -9,7 +9,6 @@
 #include "features/main/GameMainUI.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
-#include "app/WidgetWiring.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameLogicMain.h"
@@ -173,7 +172,6 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
                                         }));
     GameEvent::AddListener(ILoginUI_Event::OnReconnectSuccess(),
                            EventListener::Callable(owner, [] { Engine::Debug::Log("reconnected to the game server"); }));
-    WidgetWiring::AddListeners(owner);
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 

@@ -1,9 +1,11 @@
 #include "engine/ui/LoopListView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Debug.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 
 namespace Engine {
 
@@ -54,6 +56,7 @@ float LoopListView::ItemLength(LoopListViewItem* item) const {
 }
 
 float LoopListView::DefaultLength() const {
+    if (m_params.itemDefaultWithPaddingSize > 0) return m_params.itemDefaultWithPaddingSize;
     for (auto& name : m_templateOrder) {
         auto it = m_templates.find(name);
         if (it == m_templates.end() || !it->second) continue;
@@ -237,7 +240,15 @@ void LoopListView::UpdateListView() {
         LoopListViewItem* item = GetShownItemByItemIndex(i);
         if (!item) {
             item = m_getItem ? m_getItem(this, i) : nullptr;
-            if (!item) break;  // the list ends here
+            if (!item) {
+                // Before the first item made, an index without one only leaves its place empty (a list
+                // may begin further down); after one, the list ends here.
+                if (last < first && !beyond) {
+                    pos += length(i);
+                    continue;
+                }
+                break;
+            }
             item->m_itemIndex = i;
             item->m_view = Ref<LoopListView>(this);
             m_shown.emplace_back(item);
@@ -259,6 +270,41 @@ void LoopListView::UpdateListView() {
               [](const Ref<LoopListViewItem>& a, const Ref<LoopListViewItem>& b) { return a->m_itemIndex < b->m_itemIndex; });
     ApplyContentSize();
     for (auto& r : m_shown) Place(r.get(), r->m_itemIndex);
+}
+
+void LoopListView::LateUpdate() {
+    UpdateListView();
+    UpdateSnap();
+}
+
+void LoopListView::UpdateSnap() {
+    if (!m_params.itemSnapEnable || !m_initialized || m_shown.empty()) return;
+    ScrollRect* sr = scrollRect();
+    if (sr == nullptr || sr->isDragging()) return;
+    const Vector2 v = sr->velocity();
+    if (std::fabs(Vertical() ? v.y : v.x) > m_params.snapVecThreshold) return;
+    const float offset = ScrollOffset();
+    const float maxOffset = std::max(0.0f, ContentSize() - ViewLength());
+    float target = offset;
+    float best = -1;
+    for (auto& r : m_shown) {
+        if (!r) continue;
+        const float start = std::clamp(StartOf(r->m_itemIndex), 0.0f, maxOffset);
+        if (best < 0 || std::fabs(start - offset) < best) {
+            best = std::fabs(start - offset);
+            target = start;
+        }
+    }
+    const float gap = target - offset;
+    if (std::fabs(gap) <= std::max(0.0f, m_params.snapFinishThreshold)) {
+        if (gap != 0) SetScrollOffset(target);
+        return;
+    }
+    sr->StopMovement();
+    const float rate = m_params.smoothDumpRate;
+    const float step = rate > 0 ? 1 - std::exp(-Time::unscaledDeltaTime() / rate) : 1;
+    SetScrollOffset(offset + gap * step);
+    UpdateListView();
 }
 
 void LoopListView::SetListItemCount(int count, bool resetPosition) {
@@ -299,13 +345,17 @@ void LoopListView::RefreshAllShownItemWithFirstIndex(int firstIndex) {
 void LoopListView::MovePanelToItemIndex(int index, float offset) {
     if (!m_initialized || m_count == 0) return;
     index = std::clamp(index, 0, m_count - 1);
-    ApplyContentSize();
-    float target = StartOf(index) - offset;
-    float maxOffset = std::max(0.0f, ContentSize() - ViewLength());
-    target = std::clamp(target, 0.0f, maxOffset);
     if (ScrollRect* sr = scrollRect()) sr->StopMovement();
-    SetScrollOffset(target);
-    UpdateListView();
+    // The items the move brings into view are measured as they are made, which can shift the item's
+    // start: move again until it stays (a few passes; each measures more of the items before it).
+    for (int pass = 0; pass < 8; ++pass) {
+        ApplyContentSize();
+        const float maxOffset = std::max(0.0f, ContentSize() - ViewLength());
+        const float target = std::clamp(StartOf(index) - offset, 0.0f, maxOffset);
+        if (pass > 0 && std::fabs(target - ScrollOffset()) < 0.01f) break;
+        SetScrollOffset(target);
+        UpdateListView();
+    }
 }
 
 LoopListViewItem* LoopListView::GetShownItemByItemIndex(int index) const {

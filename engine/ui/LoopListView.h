@@ -49,6 +49,16 @@ struct LoopListViewInitParam {
     // so a list scrolled back and forth a little does not rebuild its edge items.
     float recycleDistanceStart = 0;
     float recycleDistanceEnd = 0;
+    // The length, spacing included, that an item not shown yet counts for; 0 takes the first template's.
+    float itemDefaultWithPaddingSize = 0;
+    // Item snapping, off unless a list turns it on: once the list is let go and moves slower than
+    // snapVecThreshold (units a second), it glides to the item start nearest the viewport's start,
+    // closing the gap with the time constant smoothDumpRate (unscaled seconds), and settles there once
+    // within snapFinishThreshold.
+    bool itemSnapEnable = false;
+    float smoothDumpRate = 0.3f;
+    float snapFinishThreshold = 0.1f;
+    float snapVecThreshold = 145;
 };
 
 enum class ListItemArrangeType { TopToBottom = 0, BottomToTop = 1, LeftToRight = 2, RightToLeft = 3 };
@@ -94,7 +104,7 @@ public:
     float ContentSize() const;
 
 protected:
-    void LateUpdate() override { UpdateListView(); }
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -112,6 +122,8 @@ private:
     void Place(LoopListViewItem* item, int index);
     void Recycle(LoopListViewItem* item);
     void ApplyContentSize();
+    // One frame of item snapping.
+    void UpdateSnap();
 
     bool m_initialized = false;
     int m_count = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/LoopListView.h"
 
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
         list->InitListView(
             count,
             [this](LoopListView* v, int i) -> LoopListViewItem* {
-                if (i >= limit) return nullptr;
+                if (i >= limit || i < from) return nullptr;
                 ++built;
                 LoopListViewItem* item = v->NewListViewItem(i % 10 == 0 ? "Header" : "Row");
                 if (auto* t = item->GetComponent<Text>()) t->SetText("row " + std::to_string(i));
@@ -55,6 +56,7 @@ protected:
     LoopListView* list = nullptr;
     int built = 0;
     int limit = 1 << 30;
+    int from = 0;
 };
 
 TEST_F(LoopListViewTest, ShowsTheItemsOverlappingTheViewportPlusOne) {
@@ -260,6 +262,69 @@ INSTANTIATE_TEST_SUITE_P(
                     MarginCase{ListItemArrangeType::TopToBottom, 100, {0, 1, 2, 3, 4}, 100, 100 + 60 + 99 * 40},
                     MarginCase{ListItemArrangeType::TopToBottom, 400, {0}, 400, 400 + 60 + 99 * 40},
                     MarginCase{ListItemArrangeType::LeftToRight, 100, {0, 1}, 100, 100 + 100 * 300}));
+
+TEST_F(LoopListViewTest, ItemsNotShownYetCountTheDefaultLengthGiven) {
+    LoopListViewInitParam p;
+    p.itemDefaultWithPaddingSize = 20;
+    Init(100, p);
+    // Items 0 to 6 are measured (60 + 6 x 40); the 93 others count 20 each.
+    EXPECT_FLOAT_EQ(list->ContentSize(), 60 + 6 * 40 + 93 * 20);
+}
+
+TEST_F(LoopListViewTest, IndexesWithoutAnItemBeforeTheFirstLeaveTheirPlaceEmpty) {
+    // Items 0 to 2 are shown elsewhere: the list begins with item 3, after their three places.
+    from = 3;
+    Init(100, Distances(300, 300, 400, 400));
+    const std::vector<int> shown = list->ShownItemIndexes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 3);
+    EXPECT_FLOAT_EQ(list->GetShownItemByItemIndex(3)->CachedRectTransform()->anchoredPosition().y, -3 * 40 - 20);
+    list->MovePanelToItemIndex(3);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 3);
+    // Back at the very top the rows stay.
+    list->SetListItemCount(100, true);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 3);
+    // After an item, an index without one still ends the list.
+    from = 0;
+    limit = 2;
+    list->RefreshAllShownItem();
+    EXPECT_EQ(list->ShownItemIndexes(), (std::vector<int>{0, 1}));
+}
+
+struct SnapCase {
+    const char* name;
+    bool enable;
+    float startOffset;  // where the content is let go
+    float settlesAt;    // where it ends after the frames
+};
+
+class LoopListViewSnapTest : public LoopListViewTest, public testing::WithParamInterface<SnapCase> {};
+
+// Items start at 0, 60, 100, 140 ...; the content is moved by hand, then frames of 0.1 s run.
+TEST_P(LoopListViewSnapTest, ALetGoListGlidesToTheNearestItemStart) {
+    const SnapCase& c = GetParam();
+    LoopListViewInitParam p;
+    p.itemSnapEnable = c.enable;
+    p.smoothDumpRate = 0.3f;
+    p.snapFinishThreshold = 0.01f;
+    p.snapVecThreshold = 145;
+    Init(100, p);
+    content->SetAnchoredPosition({content->anchoredPosition().x, c.startOffset});
+    Tick(0.1f);
+    const float first = content->anchoredPosition().y;
+    if (c.enable && c.startOffset != c.settlesAt) {
+        // One frame closes 1 - e^(-0.1 / 0.3) of the gap.
+        const float gap = c.settlesAt - c.startOffset;
+        EXPECT_NEAR(first, c.startOffset + gap * (1 - std::exp(-0.1f / 0.3f)), 0.05f) << c.name;
+    }
+    for (int i = 0; i < 60; ++i) Tick(0.1f);
+    EXPECT_NEAR(content->anchoredPosition().y, c.settlesAt, 0.011f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snap, LoopListViewSnapTest,
+    testing::Values(SnapCase{"off by default", false, 75, 75}, SnapCase{"back to item 1", true, 75, 60},
+                    SnapCase{"on to item 2", true, 85, 100}, SnapCase{"on an item start already", true, 140, 140}));
 
 }  // namespace
 }  // namespace Engine

@@ -46,6 +46,10 @@ constexpr int32_t kTextSend = 20070029;
 constexpr int32_t kTextSendWait = 20070030;
 constexpr int32_t kTipTooLong = 20070025;
 constexpr size_t kMaxSendBytes = 255;
+// The conversation list: rows made 300 past each end of the view and kept to 400.
+constexpr Engine::LoopListViewInitParam kListParams{.createDistanceStart = 300, .createDistanceEnd = 300, .recycleDistanceStart = 400,
+                                                    .recycleDistanceEnd = 400, .itemDefaultWithPaddingSize = 20, .smoothDumpRate = 0.3f,
+                                                    .snapFinishThreshold = 0.01f, .snapVecThreshold = 145};
 
 std::string T(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
 
@@ -85,6 +89,7 @@ float ChatSystemItem::UpdateInfo(const ChatData& data) {
 void ChatPlayerItem::ScriptGenerator() {
     m_tfHead = FindChild("m_tfHead");
     m_btnHead = FindChildComponent<Engine::Button>("m_tfHead");
+    m_imgSex = FindChildComponent<Engine::Image>("info/m_imgSex");
     m_textName = FindChildComponent<Engine::Text>("info/m_textName");
     m_textOfficer = FindChildComponent<Engine::Text>("info/m_textOfficer");
     m_btnExtra = FindChildComponent<Engine::Button>("info/m_btnExtra");
@@ -494,7 +499,7 @@ void ChatPrivateGroup::BindMemberProperty() {
     if (gameObject() == nullptr) return;
     m_loopScrollWidget = CreateWidget<UIRecycleListViewWidget<ChatPrivateItem>>(gameObject());
     if (m_loopScrollWidget && m_loopScrollWidget->LoopRectView())
-        m_loopScrollWidget->LoopRectView()->InitListView(0, [this](Engine::LoopListView*, int index) { return CreateItem(index); });
+        m_loopScrollWidget->LoopRectView()->InitListView(0, [this](Engine::LoopListView*, int index) { return CreateItem(index); }, kListParams);
 }
 
 void ChatPrivateGroup::RegisterEvent() { AddUIEvent(IChatUI_Event::OnPrivateDataChange(), [this] { RefreshDelectBtn(); }); }

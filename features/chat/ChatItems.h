@@ -58,7 +58,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfHead, m_tfExtra, m_rectContent, m_goVoice, m_goRed;
     Engine::Ref<Engine::Text> m_textName, m_textOfficer, m_textVoiceTime, m_textLv;
     Engine::Ref<Engine::Button> m_btnHead, m_btnExtra, m_btnPlayVoice, m_btnTranslate;
-    Engine::Ref<Engine::Image> m_dimgContent;
+    Engine::Ref<Engine::Image> m_dimgContent, m_imgSex;
     Engine::Ref<WukGame::RichTextItem> m_richTextContent;
     XUISpriteSwitchLoop* m_spriteLoop = nullptr;
     bool m_needShowTranslate = false;

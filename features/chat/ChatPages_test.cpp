@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/mgr/HeadConfigMgr.h"
@@ -134,6 +136,11 @@ TEST_F(ChatPagesTest, ManyConversationsMakeRowsOnlyForTheViewAndRecycleThemOnScr
     ChatPrivateGroup* group = ui->m_chatPrivateGroup;
     ASSERT_TRUE(group->List() != nullptr && group->List()->LoopRectView() != nullptr);
     Engine::LoopListView* view = group->List()->LoopRectView();
+    // Rows made 300 past each end of the view and kept to 400; one not shown yet counts 20.
+    const Engine::LoopListViewInitParam& p = view->InitParam();
+    EXPECT_EQ(std::make_tuple(p.createDistanceStart, p.createDistanceEnd, p.recycleDistanceStart, p.recycleDistanceEnd,
+                              p.itemDefaultWithPaddingSize, p.smoothDumpRate, p.snapFinishThreshold, p.snapVecThreshold),
+              std::make_tuple(300.f, 300.f, 400.f, 400.f, 20.f, 0.3f, 0.01f, 145.f));
     EXPECT_EQ(view->ItemTotalCount(), 30);
     std::vector<ChatPrivateItem*> rows = group->Items();
     ASSERT_FALSE(rows.empty());
@@ -146,7 +153,11 @@ TEST_F(ChatPagesTest, ManyConversationsMakeRowsOnlyForTheViewAndRecycleThemOnScr
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back()->RoleId(), 100u);
     EXPECT_FALSE(Shown(rows.back()->m_goSelect.get())) << "a recycled row shows its own selection";
-    EXPECT_LE(group->List()->GetItemCount(), made + 1);
+    // Rows only for the view, the 300 made before it and the 400 kept there.
+    const float viewLen = view->scrollRect()->viewRect()->rect().height;
+    const float rowLen = Engine::RectTransform::Of(rows.back()->transform())->rect().height;
+    EXPECT_GT(group->List()->GetItemCount(), made) << "the rows before the view are made too";
+    EXPECT_LE(group->List()->GetItemCount(), static_cast<int>(std::ceil((viewLen + 300 + 400) / rowLen)) + 2);
 }
 
 TEST_F(ChatPagesTest, ConversationRowsShowTheirPartnersHead) {

@@ -572,6 +572,19 @@ void ChatUIController::RegUIMessage() {
         ChatSys::Instance().CreatePrivateChatChannal(party, kChatPrivate);
         OpenChatUI<ChatUI>(party.roleId, kChatPrivate);
     }));
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(), EventListener::Callable(this, [](uint64_t roleId, const std::string&) {
+        ChatSys::Instance().RequestRoleDetail(roleId, [](std::shared_ptr<OtherPlayerData> other) {
+            UIManager* mgr = UISys::Mgr();
+            if (mgr == nullptr || !other) return;
+            mgr->ShowFullWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* ui) {
+                if (ui) ui->Init(other);
+            });
+        });
+    }));
+    GameEvent::AddListener(IChatUI_Event::OnClosePlayerDetail(), EventListener::Callable(this, [] {
+        ChatSys::Instance().OtherPlayer.reset();
+        RoleDetailNet::ClearCurrent();
+    }));
 }
 
 // ---- main-screen ticker

@@ -28,6 +28,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -167,13 +168,34 @@ void DailyMissionBoxTipItem::ScriptGenerator() {
     m_textNum = FindChildComponent<Engine::Text>("m_textNum");
 }
 
+DailyMissionBoxTipItem::DailyMissionBoxTipItem() = default;
+DailyMissionBoxTipItem::~DailyMissionBoxTipItem() = default;
+
+void DailyMissionBoxTipItem::BindMemberProperty() {
+    Engine::SceneObject* self = gameObject();
+    if (self == nullptr) return;
+    m_btn = self->GetComponent<Engine::Button>();
+    if (!m_btn) m_btn = self->AddComponent<Engine::Button>();
+    m_btn->onClick.AddListener([this] { OnClick(); });
+}
+
 void DailyMissionBoxTipItem::SetValue(const net::CSBootyAwardItem& item) {
-    if (auto show = BootyHelper::GetBaseShowData(item)) {
-        UICommonCfg::SetSprite(m_imgQuality.get(), show->QualityIconName);
-        UICommonCfg::SetSprite(m_imgIcon.get(), show->Icon);
+    m_showData = BootyHelper::GetBaseShowData(item);
+    if (m_showData) {
+        UICommonCfg::SetSprite(m_imgQuality.get(), m_showData->QualityIconName);
+        UICommonCfg::SetSprite(m_imgIcon.get(), m_showData->Icon);
     }
     MissionSetText(m_textNum.get(), std::to_string(item.AwardItemCnt));
 }
+
+void DailyMissionBoxTipItem::OnClick() { BootyHelper::CommonClickFunc(m_showData.get(), 0); }
+
+void TaskActiveItem::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textActiveNum = FindChildComponent<Engine::Text>("m_textActiveNum");
+}
+
+void TaskActiveItem::SetActiveNum(uint32_t num) { MissionSetText(m_textActiveNum.get(), std::to_string(num)); }
 
 void DailyMissionUIBoxTip::ScriptGenerator() {
     m_imgArrow = FindChildComponent<Engine::Image>("m_imgArrow");
@@ -194,6 +216,8 @@ void DailyMissionUIBoxTip::SetValue(const net::CSDailyMissionActiveEntry* entry,
     AdjustIconNum<DailyMissionBoxTipItem>(&missionPageBoxTipItems, n, m_tfContent.get(), m_itemReward.get());
     for (int i = 0; i < n && i < static_cast<int>(missionPageBoxTipItems.size()); ++i)
         missionPageBoxTipItems[static_cast<size_t>(i)]->SetValue(list.AwardItem[static_cast<size_t>(i)]);
+    // Laid out now: the placement below reads the content's width.
+    if (auto* content = m_tfContent ? Engine::RectTransform::Of(m_tfContent.get()) : nullptr) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     if (auto* arrow = m_imgArrow ? dynamic_cast<Engine::RectTransform*>(m_imgArrow->transform()) : nullptr) {
         const size_t at = std::min<size_t>(static_cast<size_t>(std::max(index, 0)), std::size(kArrowX) - 1);
         Engine::Vector2 pos = arrow->anchoredPosition();
@@ -229,7 +253,7 @@ void MissionPageBoxItem::SetValue(const net::CSDailyMissionActiveEntry& entry, i
     m_curIndex = index;
     m_activeDegree = entry.ActiveDegree;
     const bool opened = entry.CompleteTime != 0 && entry.HaveDrawn == 1;
-    UICommonCfg::SetSprite(m_dimgBox.get(), opened ? kBoxOpened : kBoxClosed);
+    if (m_dimgBox) WukGame::UISpriteHelper::Instance().SetSprite(m_dimgBox.get(), opened ? kBoxOpened : kBoxClosed, true);
     const bool claimable = entry.CompleteTime != 0 && entry.HaveDrawn == 0;
     MissionSetActive(m_tfEffectRoot.get(), claimable);
     if (claimable) {

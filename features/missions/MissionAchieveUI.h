@@ -30,6 +30,7 @@ class MissionConfig;
 namespace KyvGame {
 
 enum class MissionType : int32_t;
+class BootyBaseShowData;
 class CurrencyDisplayBlock;
 class RedNoteIcon;
 class TaskRewardItem;
@@ -82,10 +83,29 @@ private:
 
 class DailyMissionBoxTipItem : public UIWindowWidget {
 public:
+    DailyMissionBoxTipItem();
+    ~DailyMissionBoxTipItem() override;
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void SetValue(const net::CSBootyAwardItem& item);
+    // The item's detail tip.
+    void OnClick();
+    const BootyBaseShowData* ShowData() const { return m_showData.get(); }
     Engine::Ref<Engine::Image> m_imgQuality, m_imgIcon;
     Engine::Ref<Engine::Text> m_textNum;
+    Engine::Ref<Engine::Button> m_btn;
+
+private:
+    std::unique_ptr<BootyBaseShowData> m_showData;
+};
+
+// An activity-degree badge: an icon and the degree as a number.
+class TaskActiveItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void SetActiveNum(uint32_t num);
+    Engine::Ref<Engine::Image> m_imgIcon;
+    Engine::Ref<Engine::Text> m_textActiveNum;
 };
 
 class DailyMissionUIBoxTip : public UIWindowWidget {

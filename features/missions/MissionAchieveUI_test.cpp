@@ -438,6 +438,82 @@ TEST_F(MissionWindowTest, TheWindowPlaysItsSoundAndClaimableBoxesTheirEffects) {
     EXPECT_TRUE(claimable->m_effect01->IsActive());
 }
 
+// The box tip lays its rows out at once, each row opens its item's detail tip, and the boxes take their
+// sprites' own sizes.
+TEST_F(MissionWindowTest, BoxTipRowsLieInLineAtOnceAndOpenTheirItemsTip) {
+    UseSprites({"icon_tybx_baoxiang06", "icon_tybx_baoxiang06_a"}, 88, 80);
+    auto boxes = std::make_unique<net::CSDailyMissionActiveDataNotify>();
+    boxes->ActiveDegree = 10;
+    boxes->ActiveAwardNum = 2;
+    for (uint32_t i = 0; i < 2; ++i) {
+        net::CSDailyMissionActiveEntry& b = boxes->ActiveAwardList[i];
+        b.ActiveDegree = 20 * (i + 1);
+        b.CompleteTime = i == 0 ? 1 : 0;
+        b.HaveDrawn = i == 0 ? 1 : 0;
+        b.BootyAwardList.AwardItemCnt = 3;
+        for (size_t k = 0; k < 3; ++k) {
+            b.BootyAwardList.AwardItem[k].AwardItemType = 2;
+            b.BootyAwardList.AwardItem[k].AwardItemCnt = static_cast<int32_t>(10 + k);
+        }
+    }
+    MissionDataMgr::Instance().UpdateMissionActiveData(*boxes);
+    MissionAchieveUI* window = OpenWindow(MissionType::DailyMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionPage>();
+    ASSERT_TRUE(page != nullptr && page->Boxes().size() == 2u);
+    for (MissionPageBoxItem* box : page->Boxes()) {
+        Engine::Image* image = box->m_dimgBox.get();
+        ASSERT_TRUE(image != nullptr && image->sprite() != nullptr);
+        const Engine::Rect r = image->sprite()->rect();
+        EXPECT_EQ(Engine::RectTransform::Of(image->transform())->sizeDelta(),
+                  Engine::Vector2(r.width / image->pixelsPerUnit(), r.height / image->pixelsPerUnit()))
+            << box->SpriteName();
+    }
+    EXPECT_EQ(page->Boxes()[0]->SpriteName(), "icon_tybx_baoxiang06_a");
+    EXPECT_EQ(page->Boxes()[1]->SpriteName(), "icon_tybx_baoxiang06");
+    page->Boxes()[1]->OnClickBoxkBtn();
+    DailyMissionUIBoxTip* tip = page->BoxTip();
+    ASSERT_TRUE(tip != nullptr && tip->missionPageBoxTipItems.size() == 3u);
+    // Before any frame: laid out in a row.
+    float x = -1e9f;
+    for (DailyMissionBoxTipItem* row : tip->missionPageBoxTipItems) {
+        const float at = Engine::RectTransform::Of(row->transform())->anchoredPosition().x;
+        EXPECT_GT(at, x);
+        x = at;
+    }
+    std::vector<BootyClickWindow> opened;
+    std::vector<int32_t> counts;
+    const auto savedOpen = BootyClickHooks::open;
+    BootyClickHooks::open = [&](const BootyClick& click) {
+        opened.push_back(click.window);
+        counts.push_back(click.info ? click.info->Num : -1);
+    };
+    DailyMissionBoxTipItem* second = tip->missionPageBoxTipItems[1];
+    ASSERT_NE(second->m_btn, nullptr);
+    second->m_btn->onClick.Invoke();
+    BootyClickHooks::open = savedOpen;
+    ASSERT_NE(second->ShowData(), nullptr);
+    EXPECT_EQ(opened, std::vector<BootyClickWindow>{BootyClickWindow::ItemTips});
+    EXPECT_EQ(counts, std::vector<int32_t>{second->ShowData()->Num});
+}
+
+TEST_F(MissionWindowTest, AnActivityBadgeWritesItsNumber) {
+    Daily({{1, 0}});
+    MissionAchieveUI* window = OpenWindow(MissionType::DailyMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionPage>();
+    ASSERT_TRUE(page != nullptr && !page->Rows().empty());
+    MissionPageUIItem* row = page->Rows()[0];
+    ASSERT_NE(row->m_itemTaskActive, nullptr);
+    auto* badge = row->CreateWidget<TaskActiveItem>(row->m_itemTaskActive->sceneObject(), true);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->m_imgIcon != nullptr && badge->m_textActiveNum != nullptr);
+    badge->SetActiveNum(35);
+    EXPECT_EQ(badge->m_textActiveNum->text(), "35");
+    badge->SetActiveNum(4000000000u);
+    EXPECT_EQ(badge->m_textActiveNum->text(), "4000000000");
+}
+
 TEST_F(MissionWindowTest, TheDispatchCountdownFollowsTheServerClockWhateverTheTicks) {
     MissionOfferRewardPage* page = OneDispatch(3500);
     ASSERT_NE(page, nullptr);

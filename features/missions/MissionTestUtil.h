@@ -40,6 +40,8 @@ protected:
     void Press(Engine::Button* b);
     // The dispatch rules read a roster of these hero ids, numbered from 1, each of level 1 and star 1.
     void GiveHeroes(const std::vector<uint32_t>& ids);
+    // The named sprites, each of the given size, found by the sprite helper until the test ends.
+    void UseSprites(const std::vector<std::string>& names, float width, float height);
 
     // What the gate answers: everything but the closed functions is open.
     testing::FuncGateOverride gates;
@@ -49,6 +51,7 @@ protected:
 
 private:
     PlayerData* m_player = nullptr;
+    bool m_resourcesInstalled = false;
 };
 
 }  // namespace KyvGame::MissionTest

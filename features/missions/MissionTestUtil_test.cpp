@@ -2,6 +2,14 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/testing/TemplateBuilder.h"
+#include "engine/ui/Texture.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+
 #include "config/ConfigTestUtil.h"
 #include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
@@ -41,7 +49,39 @@ void MissionFixture::SetUp() {
     MissionDataMgr::Instance().OnRoleLogout();
 }
 
+void MissionFixture::UseSprites(const std::vector<std::string>& names, float width, float height) {
+    // The sprite helper reads its table through the resource facade, as the client's start-up installs it.
+    if (!m_resourcesInstalled) {
+        WukGame::XResCacheMgr::ResetForTests();
+        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+        m_resourcesInstalled = true;
+    }
+    nlohmann::json table = nlohmann::json::object();
+    for (const std::string& n : names) table[n] = "missionsprites";
+    Engine::Resources::AddFile(std::string(WukGame::UISpriteHelper::ConfigPath) + ".txt", std::string_view(table.dump()));
+    Engine::SceneObjectTemplate* t = Engine::Testing::TemplateBuilder("missionsprites")
+                                         .Component("", "WukGame.SpriteSaveInfo")
+                                         .AddToResources(std::string(WukGame::UISpriteHelper::SpriteInfoPath) + "missionsprites");
+    Engine::Texture2D* tex = Engine::Texture2D::Create(256, 256, "missionatlas");
+    for (const std::string& n : names) {
+        Engine::Sprite* sp = Engine::Sprite::Create(tex, {0, 0, width, height}, {0.5f, 0.5f});
+        sp->SetName(n);
+        t->root()->GetComponent<WukGame::SpriteSaveInfo>()->Sprites.emplace_back(sp);
+    }
+    WukGame::UISpriteHelper::Reset();
+    WukGame::UISpriteHelper::SetCollectionLoader([](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+        done(Engine::Resources::Load<Engine::SceneObjectTemplate>(path));
+    });
+}
+
 void MissionFixture::TearDown() {
+    WukGame::UISpriteHelper::SetCollectionLoader(nullptr);
+    WukGame::UISpriteHelper::Reset();
+    if (m_resourcesInstalled) {
+        WukGame::DResources::Unregist();
+        WukGame::XResCacheMgr::ResetForTests();
+        m_resourcesInstalled = false;
+    }
     MissionDataMgr::Instance().OnRoleLogout();
     MissionDataMgr::s_rosterForTests = nullptr;
     UiTest::LeaveTestRole();

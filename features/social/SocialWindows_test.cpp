@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "features/social/SocialTestUtil.h"
 #include "features/social/friends/FriendWindows.h"
@@ -345,11 +346,16 @@ TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTh
     }
     PlayerRankNetMgr::Instance().HandlePlayerRankData(CSMsgResult::NoError, pkg.get());
     RankPageUI* page = ui->Page();
+    // Rows made 300 past each end of the view and kept to 400; one not shown yet counts 20.
+    const Engine::LoopListViewInitParam& p = page->List()->LoopRectView()->InitParam();
+    EXPECT_EQ(std::make_tuple(p.createDistanceStart, p.createDistanceEnd, p.recycleDistanceStart, p.recycleDistanceEnd,
+                              p.itemDefaultWithPaddingSize, p.smoothDumpRate, p.snapFinishThreshold, p.snapVecThreshold),
+              std::make_tuple(300.f, 300.f, 400.f, 400.f, 20.f, 0.3f, 0.01f, 145.f));
     page->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
     // Twenty players below the type's fifty: a trailing empty row; the podium holds the first three.
     EXPECT_EQ(page->ItemCount(), 21);
     std::vector<RankUIItem*> rows = page->Rows();
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[0]->Index(), 3);
     EXPECT_EQ(rows[0]->m_textRankNum->text(), "4");
     EXPECT_EQ(rows[0]->m_textPlayerName->text(), "P4");
@@ -358,7 +364,12 @@ TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTh
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back()->Index(), 20);
     EXPECT_EQ(rows.back()->m_textRankNum->text(), "21");
-    EXPECT_LE(page->List()->GetItemCount(), 6);
+    // Rows only for the view, the 300 made before it and the 400 kept there.
+    Engine::LoopListView* view = page->List()->LoopRectView();
+    const float viewLen = view->scrollRect()->viewRect()->rect().height;
+    const float rowLen = Engine::RectTransform::Of(rows.back()->transform())->rect().height;
+    EXPECT_LE(page->List()->GetItemCount(), static_cast<int>(std::ceil((viewLen + 300 + 400) / rowLen)) + 2);
+    EXPECT_LT(page->List()->GetItemCount(), 18) << "fewer rows than ranks";
 }
 
 TEST_F(SocialWindowsTest, RankPodiumListOwnRowAndTabsLieApart) {
@@ -410,6 +421,48 @@ TEST_F(SocialWindowsTest, RankTabsClickWithTheTabSoundAndSelectThemselves) {
     WukGame::UIButton::ClearPlaySoundActions();
     EXPECT_EQ(sounds, std::vector<int>{RankTypeItem::kClickSound});
     EXPECT_EQ(asked, std::vector<uint32_t>{last->RankId()}) << "the tab asks for its own rank";
+}
+
+// A selected tab grows by its sub-tab layout and 10 more, also with no sub-tab; unselected it is back to
+// its own height.
+TEST_F(SocialWindowsTest, ASelectedRankTabGrowsByItsSubTabsAndTen) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    bool plain = false, withSubs = false;
+    for (RankTypeItem* tab : ui->Tabs()) {
+        SCOPED_TRACE(tab->RankId());
+        auto* self = Engine::RectTransform::Of(tab->transform());
+        auto* subs = Engine::RectTransform::Of(tab->m_vlaySubTab.get());
+        ASSERT_TRUE(self != nullptr && subs != nullptr);
+        tab->SetState(false);
+        const float own = self->sizeDelta().y;
+        tab->SetState(true);
+        EXPECT_FLOAT_EQ(self->sizeDelta().y, own + Engine::LayoutUtility::GetPreferredHeight(subs) + 10);
+        (tab->SubTabs().empty() ? plain : withSubs) = true;
+        tab->SetState(false);
+        EXPECT_FLOAT_EQ(self->sizeDelta().y, own);
+    }
+    EXPECT_TRUE(plain && withSubs) << "the sample rankings have tabs of both kinds";
+}
+
+// The window keeps the own entry and the podium's list it last showed.
+TEST_F(SocialWindowsTest, TheRankWindowKeepsTheOwnEntryAndThePodiumListItShows) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Init(net::CSRankIDCommonList::RANKID_FIGHT_VAL, net::CSRankIDCommonList::RANKID_FIGHT_VAL, false);
+    auto pkg = Pkg(net::netMacros::CS_CMD_GET_PLAYER_RANK_RES);
+    net::CSGetPlayerRankRes& res = *pkg->Body->GetPlayerRankRes();
+    res.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    res.RankCnt = 2;
+    res.SelfData.Ranking = 7;
+    PlayerRankNetMgr::Instance().HandlePlayerRankData(CSMsgResult::NoError, pkg.get());
+    ASSERT_NE(ui->SelfData(), nullptr);
+    EXPECT_EQ(ui->SelfData()->Ranking, 7);
+    EXPECT_EQ(ui->PodiumList().size(), 2u);
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    ui->Refresh();
+    EXPECT_EQ(ui->SelfData(), nullptr);
+    EXPECT_TRUE(ui->PodiumList().empty());
 }
 
 TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {

@@ -250,14 +250,4 @@ void PlayerDetailUI::OnClickChatBtn() {
     if (auto* ui = GameEvent::Get<IChatUI>()) ui->CreatePrivateChatChannal(chat);
 }
 
-void ShowPlayerDetail(uint64_t roleId) {
-    RoleDetailNet::RequestRoleDetail(roleId, [](std::shared_ptr<OtherPlayerData> other) {
-        UIManager* mgr = UISys::Mgr();
-        if (mgr == nullptr || !other) return;
-        mgr->ShowFullWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* w) {
-            if (w) w->Init(other);
-        });
-    });
-}
-
 }  // namespace KyvGame

@@ -2,9 +2,8 @@
 
 // Another player's card: head, name, official rank, server, level, power, the heroes of the shown
 // line-up, and the social actions on that player (friend, block list, report, private chat). Opened from
-// a name through IChatUI.ShowPlayerDetail:
-//
-//   ShowPlayerDetail(roleId);   // asks the server (2029), then opens the window with the answer
+// a name through IChatUI.ShowPlayerDetail, whose listener (the chat's UI controller) asks the server for
+// the profile (2029) and opens the window with the answer.
 
 #include <cstdint>
 #include <functional>
@@ -134,8 +133,5 @@ private:
     std::shared_ptr<OtherPlayerData> m_playerData;
     std::vector<std::unique_ptr<IHeroItemIcon>> m_heroItemList;
 };
-
-// Asks for a role's profile and opens the detail window with it (no waiting overlay, no pop tween).
-void ShowPlayerDetail(uint64_t roleId);
 
 }  // namespace KyvGame

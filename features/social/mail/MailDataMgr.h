@@ -24,8 +24,9 @@ class MailDataMgr : public DataCenterModule<MailDataMgr> {
 public:
     using MailHeader = std::shared_ptr<net::CSMailListData>;
     static constexpr size_t kMaxClaimAll = 50;
-    // The mailbox holds 100 mails (the window counts "n/100"); past that the oldest headers go.
-    static constexpr size_t kMaxMails = 100;
+    // A bound on what list answers can grow, far above any mailbox (the window counts "n/100"): only
+    // past it do the oldest headers go, with their details.
+    static constexpr size_t kMaxMails = 5000;
     static constexpr size_t kMaxShownAwards = 32;
 
     void Init() override;

@@ -48,11 +48,29 @@ TEST_F(MailDataTest, AListAnswerAddsNewHeadersNewestFirstAndKeepsHeldOnes) {
     EXPECT_EQ(heard["UpdateMail"], 1);
 }
 
-// 2,000 list answers of 50 new mails each: the box keeps the newest 100 after every answer (so an
-// answer costs the same at the end as at the start) and still knows the latest send time.
+// A box of more than the window's 100 keeps every mail: later list requests ask only for mail newer
+// than the newest held, so a dropped header would stay hidden until the next login.
+TEST_F(MailDataTest, ABoxOfMoreThanAHundredKeepsEveryMail) {
+    uint64_t id = 1;
+    for (int answer = 0; answer < 3; ++answer) {
+        std::vector<Header> headers;
+        for (int i = 0; i < 50; ++i, ++id) headers.push_back({id, static_cast<uint32_t>(1000 + id)});
+        ListAnswer(headers);
+    }
+    const std::vector<uint64_t> ids = Ids();
+    ASSERT_EQ(ids.size(), 150u);
+    EXPECT_EQ(ids.front(), 150u);
+    EXPECT_EQ(ids.back(), 1u);
+    EXPECT_EQ(Mail().GetUnReadMailCnt(), 150);
+    // The next list request asks from the newest send time.
+    EXPECT_EQ(Mail().LatestMailTime(), 1150u);
+}
+
+// 200 list answers of 50 new mails each: past the bound the box keeps the newest after every answer
+// (so an answer costs the same at the end as at the start) and still knows the latest send time.
 TEST_F(MailDataTest, AListFloodKeepsTheNewestMailsOfTheBox) {
     uint64_t id = 1;
-    for (int answer = 0; answer < 2000; ++answer) {
+    for (int answer = 0; answer < 200; ++answer) {
         std::vector<Header> headers;
         for (int i = 0; i < 50; ++i, ++id) headers.push_back({id, static_cast<uint32_t>(1000 + id)});
         ListAnswer(headers);

@@ -284,8 +284,11 @@ void RankPageUI::ScriptGenerator() {
 }
 
 void RankPageUI::BindMemberProperty() {
-    // Room after the last row, so that a short list can still bring its fourth item to the top.
-    Engine::LoopListViewInitParam params;
+    // Rows made 300 past each end of the view and kept to 400; room after the last row, so that a short
+    // list can still bring its fourth item to the top.
+    Engine::LoopListViewInitParam params{.createDistanceStart = 300, .createDistanceEnd = 300, .recycleDistanceStart = 400,
+                                         .recycleDistanceEnd = 400, .itemDefaultWithPaddingSize = 20, .smoothDumpRate = 0.3f,
+                                         .snapFinishThreshold = 0.01f, .snapVecThreshold = 145};
     Engine::ScrollRect* scroll = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
     if (scroll && scroll->viewRect()) params.extraContentSize = scroll->viewRect()->rect().height;
     m_recycleListViewWidget = SocialUi::CreateRecycleList<RankUIItem>(*this, transform(), [this](Engine::LoopListView* view, int index) {
@@ -375,7 +378,7 @@ void RankTypeItem::SetState(bool select) {
     Engine::RectTransform* subs = m_vlaySubTab ? Engine::RectTransform::Of(m_vlaySubTab.get()) : nullptr;
     if (subs) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(subs);
     if (self) {
-        const float extra = select && subs && !m_subTabList.empty() ? Engine::LayoutUtility::GetPreferredHeight(subs) + 10 : 0;
+        const float extra = select ? (subs ? Engine::LayoutUtility::GetPreferredHeight(subs) : 0) + 10 : 0;
         self->SetSizeDelta({self->sizeDelta().x, m_tabHeight + extra});
     }
     if (m_imgArrow) UICommonCfg::SetSprite(m_imgArrow.get(), select ? "ph_tux_jiant_xia" : "ph_tux_jiant_shang");
@@ -494,7 +497,8 @@ void PlayerRankUI::Refresh() {
     RefreshCurSelectTab();
     SetShown(m_itemRankTop.get(), false);
     PlayerRankDataMgr& data = PlayerRankDataMgr::Instance();
-    const RankList& list = data.GetCurTypeRankList(m_kingRankListType);
+    m_playerRankDatas = data.GetCurTypeRankList(m_kingRankListType);
+    const RankList& list = m_playerRankDatas;
     AdjustIconNum(&m_ranktopThreeItems, kPodiumPlaces, m_tfTopContent.get(), m_itemRankTop.get());
     // The middle place is the first; the sides the second and the third.
     constexpr int kEntryOfPlace[kPodiumPlaces] = {1, 0, 2};
@@ -509,7 +513,12 @@ void PlayerRankUI::Refresh() {
     if (m_selfItem == nullptr && m_itemSelfInfo) m_selfItem = CreateWidget<RankUIItem>(m_itemSelfInfo->sceneObject(), true);
     if (m_selfItem == nullptr) return;
     const net::CSSelfInfo* own = data.GetCurTypeSelfInfo(m_kingRankListType);
-    m_selfItem->Refresh(m_kingRankListType, own ? &own->PlayerRankData : nullptr, own ? own->Ranking : 0, true);
+    m_selfData.reset();
+    if (own) {
+        m_selfData = std::make_shared<net::CSSelfInfo>();
+        own->CopyTo(*m_selfData);
+    }
+    m_selfItem->Refresh(m_kingRankListType, m_selfData ? &m_selfData->PlayerRankData : nullptr, m_selfData ? m_selfData->Ranking : 0, true);
 }
 
 void PlayerRankUI::OnClickZhanQu() {

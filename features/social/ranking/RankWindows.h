@@ -165,6 +165,8 @@ public:
     int32_t RankState() const { return m_nowRankState; }
     RankPageUI* Page() const { return m_rankPage; }
     RankUIItem* SelfItem() const { return m_selfItem; }
+    const net::CSSelfInfo* SelfData() const { return m_selfData.get(); }
+    const RankList& PodiumList() const { return m_playerRankDatas; }
     const std::vector<RankUITopItem*>& TopItems() const { return m_ranktopThreeItems; }
     const std::vector<RankTypeItem*>& Tabs() const { return m_rankTypeItem; }
 
@@ -178,9 +180,13 @@ private:
     void RefreshCurSelectTab();
 
     net::CSRankIDCommonList m_kingRankListType{};
+    // The own entry of the type shown, as the last refresh read it; null without one.
+    std::shared_ptr<net::CSSelfInfo> m_selfData;
     RankUIItem* m_selfItem = nullptr;
     std::vector<const ResDef::RankConfig*> m_rankIDArray;
     RankPageUI* m_rankPage = nullptr;
+    // The list the podium was last filled from.
+    RankList m_playerRankDatas;
     std::vector<RankTypeItem*> m_rankTypeItem;
     RankGameType m_curSelecTabType{};
     std::vector<RankUITopItem*> m_ranktopThreeItems;
@@ -210,8 +216,14 @@ public:
     Engine::Ref<Engine::Text> m_text, m_textScoreValue;
     Engine::Ref<Engine::RawImage> m_rawimgWXRank;
 
+    // Kept for the own row of the friend ranking, which the platform draws instead: never set.
+    const net::CSSelfInfo* SelfData() const { return m_selfData.get(); }
+    RankUIItem* SelfItem() const { return m_selfItem; }
+
 private:
     net::CSRankIDCommonList m_kingRankListType{};
+    std::shared_ptr<net::CSSelfInfo> m_selfData;
+    RankUIItem* m_selfItem = nullptr;
     SwitchTabItem* m_tab = nullptr;
     std::string m_currRankTypeStr = "201";
     float m_ratioX1 = 0, m_ratioY1 = 0, m_ratioX2 = 0, m_ratioY2 = 0;
