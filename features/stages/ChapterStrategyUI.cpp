@@ -88,12 +88,15 @@ void StrategyHeroPlanPageItem::UpdateActiveText() {
 
 void StrategyGroupItem::ScriptGenerator() {
     m_tfHeroContent = FindChild("m_tfHeroContent");
+    m_itemHeroPlanPage = WidgetUtil::ObjectAt(*this, "m_tfHeroContent/m_itemHeroPlanPage");
     m_textFormation = FindChildComponent<Engine::Text>("m_textFormation");
+    WidgetUtil::SetActive(m_itemHeroPlanPage.get(), false);
 }
 
 void StrategyGroupItem::SetData(const std::vector<uint32_t>& heroIds, int index) {
     ShopUi::SetText(m_textFormation.get(), TextConfigMgr::Instance().GetText(kTextFormation, index + 1));
-    AdjustIconNum<StrategyHeroPlanPageItem>(&m_planItemList, static_cast<int>(heroIds.size()), m_tfHeroContent.get());
+    AdjustIconNum<StrategyHeroPlanPageItem>(&m_planItemList, static_cast<int>(heroIds.size()), m_tfHeroContent.get(),
+                                            m_itemHeroPlanPage.get());
     if (m_planItemList.empty() || DataCenterSys::Instance().CurPlayerData() == nullptr) return;
     HeroDataMgr& heroes = StagesHeroData();
     for (size_t i = 0; i < m_planItemList.size() && i < heroIds.size(); ++i) {

@@ -59,6 +59,7 @@ public:
     const std::vector<StrategyHeroPlanPageItem*>& Cards() const { return m_planItemList; }
 
     Engine::Ref<Engine::Transform> m_tfHeroContent;
+    Engine::Ref<Engine::SceneObject> m_itemHeroPlanPage;
     Engine::Ref<Engine::Text> m_textFormation;
 
 private:

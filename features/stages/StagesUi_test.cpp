@@ -293,6 +293,17 @@ TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersAndWholeLineUpsWithOwnersh
     EXPECT_TRUE(cards[1]->m_imgLockMask->sceneObject()->activeSelf());
     EXPECT_FALSE(cards[0]->m_imgLockMask->sceneObject()->activeSelf());
     for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->m_imgCoreFlag->sceneObject()->activeSelf(), i == 3) << i;
+    // Cards are clones of the line-up's hidden card template, placed beside it.
+    for (const StrategyGroupItem* group : w->Groups()) {
+        ASSERT_NE(group->m_itemHeroPlanPage.get(), nullptr);
+        EXPECT_FALSE(group->m_itemHeroPlanPage->activeSelf());
+        EXPECT_EQ(group->m_tfHeroContent->childCount(), static_cast<int>(group->Cards().size()) + 1);
+        for (const StrategyHeroPlanPageItem* card : group->Cards()) {
+            ASSERT_NE(card->gameObject(), nullptr);
+            EXPECT_EQ(card->gameObject()->name().rfind("m_itemHeroPlanPage", 0), 0u) << card->gameObject()->name();
+            EXPECT_TRUE(card->gameObject()->activeSelf());
+        }
+    }
     // The hero is obtained: the roster event refreshes the sheet.
     Roster({{1, 1001}, {2, 1002}}, {1});
     EXPECT_TRUE(w->Groups()[0]->Cards()[1]->IsActive());
