@@ -40,15 +40,15 @@ Vector3 EntityForward(BattleCore::Entity* e) { return BattleCoreUtil::TsToVec(e-
 
 BulletVisualBase::~BulletVisualBase() {
     // A pooled visual was destroyed when freed and holds no timer; it may outlive the timer manager.
-    if (!GameTimer::IsNull(m_showTimer)) GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    if (!GameTimer::IsNull(m_destroyAnimTimer)) GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
+    if (!GameTimer::IsNull(m_setEffectVisibleTimer)) GameTimerMgr::Instance().DestroyTimer(m_setEffectVisibleTimer);
+    if (!GameTimer::IsNull(m_setDestroyAnimtimer)) GameTimerMgr::Instance().DestroyTimer(m_setDestroyAnimtimer);
 }
 
-void BulletVisualBase::Create(BattleCore::Entity* entity, uint32_t skillId) {
+void BulletVisualBase::CreateFor(BattleCore::Entity* entity, uint32_t skillId) {
     m_entity = entity;
-    m_skillId = skillId;
-    m_visible = true;
+    m_effectVisible = true;
     m_binder = CreateTransformBinder();
+    m_skillId = skillId;
     OnCreate();
 }
 
@@ -59,10 +59,19 @@ void BulletVisualBase::OnEntityEvent(int32_t eventId) {
 }
 
 WukGame::IEntityTransformBinder* BulletVisualBase::CreateTransformBinder() {
-    auto binder = std::make_unique<WukGame::EntityTransformBinder>();
-    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), IsBulletOffset());
-    m_ownedBinder = std::move(binder);
+    if (!m_ownedBinder) m_ownedBinder = std::make_unique<WukGame::EntityTransformBinder>();
+    m_ownedBinder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), IsBulletOffset());
     return m_ownedBinder.get();
+}
+
+void BulletVisualBase::ShowDestroyAnim() { m_setDestroyAnimtimer = {}; }
+
+void BulletVisualBase::SetEffectVisible() {
+    m_setEffectVisibleTimer = {};
+    m_effectVisible = true;
+    for (auto& go : m_listGo) {
+        if (go) go.get()->SetActive(true);
+    }
 }
 
 void BulletVisualBase::LoadGo(const std::string& path, Vector3 position, Vector3 forward,
@@ -84,9 +93,9 @@ void BulletVisualBase::LoadGo(const std::string& path, Vector3 position, Vector3
 
 void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
     if (go == nullptr) return;
-    go->SetActive(m_visible);
+    go->SetActive(m_effectVisible);
     if (m_binder) m_binder->AddTrans(go->transform());
-    m_bulletGos.emplace_back(go);
+    m_listGo.emplace_back(go);
     if (m_binder) m_binder->SyncInit();
     auto* record = go->GetComponent<EffectOrderRecordBehaviour>();
     if (record == nullptr) record = go->AddComponent<EffectOrderRecordBehaviour>();
@@ -94,56 +103,48 @@ void BulletVisualBase::AddBulletGo(Engine::SceneObject* go) {
 }
 
 void BulletVisualBase::SetDelayShowTime(float seconds) {
-    GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    m_showTimer = {};
+    GameTimerMgr::Instance().DestroyTimer(m_setEffectVisibleTimer);
+    m_setEffectVisibleTimer = {};
     if (seconds <= kShowAtOnce) {
-        m_visible = true;
+        SetEffectVisible();
         return;
     }
-    m_visible = false;
-    for (auto& go : m_bulletGos) {
+    m_effectVisible = false;
+    for (auto& go : m_listGo) {
         if (go) go.get()->SetActive(false);
     }
-    m_showTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetVisible", seconds, [this] {
-        m_showTimer = {};
-        m_visible = true;
-        for (auto& go : m_bulletGos) {
-            if (go) go.get()->SetActive(true);
-        }
-    });
+    m_setEffectVisibleTimer =
+        GameTimerMgr::Instance().CreateOnceTimer("Bullet SetVisible", seconds, [this] { SetEffectVisible(); });
 }
 
 void BulletVisualBase::SetDestroyAnimTime(float seconds) {
-    GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
-    m_destroyAnimTimer = {};
+    GameTimerMgr::Instance().DestroyTimer(m_setDestroyAnimtimer);
+    m_setDestroyAnimtimer = {};
     if (seconds <= 0) {
         ShowDestroyAnim();
         return;
     }
-    m_destroyAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("Bullet SetDestroyAnimTime", seconds, [this] {
-        m_destroyAnimTimer = {};
-        ShowDestroyAnim();
-    });
+    m_setDestroyAnimtimer =
+        GameTimerMgr::Instance().CreateOnceTimer("Bullet SetDestroyAnimTime", seconds, [this] { ShowDestroyAnim(); });
 }
 
 void BulletVisualBase::Destroy() {
     m_oper.Cancel();
     if (m_binder) m_binder->Destroy();
     m_binder = nullptr;
-    m_ownedBinder.reset();
     OnDestroy();
-    GameTimerMgr::Instance().DestroyTimer(m_showTimer);
-    GameTimerMgr::Instance().DestroyTimer(m_destroyAnimTimer);
-    m_showTimer = {};
-    m_destroyAnimTimer = {};
-    for (auto& go : m_bulletGos) {
+    GameTimerMgr::Instance().DestroyTimer(m_setEffectVisibleTimer);
+    GameTimerMgr::Instance().DestroyTimer(m_setDestroyAnimtimer);
+    m_setEffectVisibleTimer = {};
+    m_setDestroyAnimtimer = {};
+    for (auto& go : m_listGo) {
         Engine::SceneObject* o = go.get();
         if (o == nullptr) continue;
         // Its renderers get their authored sorting back before the object goes to the pool.
         if (auto* record = o->GetComponent<EffectOrderRecordBehaviour>()) Engine::DestroyImmediate(record);
         WukUtil::SafeDestroy(o);
     }
-    m_bulletGos.clear();
+    m_listGo.clear();
     m_entity = nullptr;
     m_skillId = 0;
 }
@@ -151,17 +152,17 @@ void BulletVisualBase::Destroy() {
 // ---- flying bullets
 
 WukGame::IEntityTransformBinder* FlyBulletVisual::CreateTransformBinder() {
-    auto* bullet = static_cast<BattleCore::FlyBullet*>(m_entity);
+    // A bullet that keeps its own rotation gets the binder that keeps its last position over a destroy;
+    // the kept binder is reused only when it is of the kind this bullet needs.
+    const BattleCore::FlyBullet* bullet = Entity();
     const bool keep = bullet->m_bulletData && bullet->m_bulletData->m_keepSelfRot;
-    std::unique_ptr<WukGame::EntityTransformBinder> binder =
-        keep ? std::make_unique<WukGame::BullectEntityTransformBinder>() : std::make_unique<WukGame::EntityTransformBinder>();
-    binder->Create(m_entity->transform.get(), BattleCoreUtil::SmoothDeltaTime(), true);
-    m_ownedBinder = std::move(binder);
-    return m_ownedBinder.get();
+    if (keep != (dynamic_cast<WukGame::BullectEntityTransformBinder*>(m_ownedBinder.get()) != nullptr)) m_ownedBinder.reset();
+    if (keep && !m_ownedBinder) m_ownedBinder = std::make_unique<WukGame::BullectEntityTransformBinder>();
+    return BulletVisualBase::CreateTransformBinder();
 }
 
 void FlyBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::FlyBullet*>(m_entity);
+    BattleCore::FlyBullet* bullet = Entity();
     const BattleCore::SkillBulletData* data = bullet->m_bulletData;
     if (data == nullptr) return;
     SetDelayShowTime(data->m_delayShowBullet.AsFloat());
@@ -197,7 +198,7 @@ WukGame::IEntityTransformBinder* RayBulletVisual::CreateTransformBinder() {
 }
 
 void RayBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::RayBullet*>(m_entity);
+    BattleCore::RayBullet* bullet = Entity();
     if (bullet->m_bulletData) CreateBulletGo(*bullet->m_bulletData);
 }
 
@@ -215,7 +216,7 @@ void RayBulletVisual::OnEffectGoCreated(Engine::SceneObject* go) {
 // ---- shoot points
 
 void ShootPointBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::ShootPointBullet*>(m_entity);
+    BattleCore::ShootPointBullet* bullet = Entity();
     const BattleCore::SkillElemShootPoint* elem = bullet->m_elemData;
     if (elem == nullptr || !BattleVisualState::Visible) return;
     const BattleCore::SkillEffectInfo& info = elem->m_effectInfo;
@@ -258,6 +259,7 @@ void ShootPointBulletVisual::SetLocalTrailRenderAncho(Engine::Transform* anchor)
 }
 
 void ShootPointBulletVisual::ShowDestroyAnim() {
+    BulletVisual::ShowDestroyAnim();
     for (auto& a : DestroyAnimators) {
         if (Engine::Animator* animator = a.get()) animator->SetBool("Destroy", true);
     }
@@ -297,7 +299,7 @@ void LightChainNodeVisual::Destroy() {
 }
 
 void LightChainBulletVisual::OnCreate() {
-    auto* bullet = static_cast<BattleCore::LightChainBullet*>(m_entity);
+    BattleCore::LightChainBullet* bullet = Entity();
     if (!BattleVisualState::Visible) return;
     std::weak_ptr<const char> alive = m_alive;
     bullet->VisualInter.CreateLightNode = [this, alive](uint32_t id, const BattleCore::TSVector& start) {
@@ -310,7 +312,7 @@ void LightChainBulletVisual::OnCreate() {
 }
 
 void LightChainBulletVisual::CreateLightNode(uint32_t nodeId, Vector3 startPos) {
-    auto* bullet = static_cast<BattleCore::LightChainBullet*>(m_entity);
+    BattleCore::LightChainBullet* bullet = Entity();
     const std::string path = bullet->m_bulletData ? bullet->m_bulletData->m_lightingEffect.m_templatePath : std::string();
     Engine::SceneObject* go = path.empty() ? nullptr : WukGame::DResources::AllocSceneObject(path, nullptr);
     if (go == nullptr) {
@@ -355,71 +357,89 @@ BulletVisualFactory& BulletVisualFactory::Instance() {
     return factory;
 }
 
-template <class T>
-std::unique_ptr<BulletVisualBase> BulletVisualFactory::Take() {
-    GameMemPool<T>& pool = GameMemPool<T>::Instance();
-    if (pool.GetPoolCount() > 0) ++m_reused;
-    return pool.Alloc();
+BulletVisualBase* BulletVisualFactory::Keep(std::unique_ptr<BulletVisualBase> visual, bool reused) {
+    BulletVisualBase* raw = visual.get();
+    m_owned.push_back(std::move(visual));
+    ++m_created;
+    if (reused) ++m_reused;
+    return raw;
 }
+
+std::unique_ptr<BulletVisualBase> BulletVisualFactory::Release(BattleCore::IEntityVisual* visual) {
+    auto it = std::find_if(m_owned.begin(), m_owned.end(), [visual](const auto& v) { return v.get() == visual; });
+    if (it == m_owned.end()) return nullptr;
+    std::unique_ptr<BulletVisualBase> owned = std::move(*it);
+    m_owned.erase(it);
+    return owned;
+}
+
+template <class TEntity, class TVisual>
+BattleCore::IEntityVisual* BulletFactory<TEntity, TVisual>::CreateBulletVisual(int32_t /*typeId*/, BattleCore::Entity& entity) {
+    auto* bullet = dynamic_cast<TEntity*>(&entity);
+    if (bullet == nullptr) return nullptr;
+    GameMemPool<TVisual>& pool = GameMemPool<TVisual>::Instance();
+    const bool reused = pool.GetPoolCount() > 0;
+    std::unique_ptr<TVisual> visual = pool.Alloc();
+    TVisual* raw = visual.get();
+    BulletVisualFactory::Instance().Keep(std::move(visual), reused);
+    raw->Create(bullet);
+    return raw;
+}
+
+template <class TEntity, class TVisual>
+void BulletFactory<TEntity, TVisual>::DestroyBulletVisual(int32_t /*typeId*/, BattleCore::IEntityVisual* visual) {
+    if (dynamic_cast<TVisual*>(visual) == nullptr) return;
+    std::unique_ptr<BulletVisualBase> owned = BulletVisualFactory::Instance().Release(visual);
+    if (!owned) return;
+    // Back to the pool of its kind, which destroys it.
+    GameMemPool<TVisual>::Instance().Free(std::unique_ptr<TVisual>(static_cast<TVisual*>(owned.release())));
+}
+
+template struct BulletFactory<BattleCore::FlyBullet, FlyBulletVisual>;
+template struct BulletFactory<BattleCore::RayBullet, RayBulletVisual>;
+template struct BulletFactory<BattleCore::ShootPointBullet, ShootPointBulletVisual>;
+template struct BulletFactory<BattleCore::LightChainBullet, LightChainBulletVisual>;
 
 namespace {
-
-// Back to the pool of its own kind, which destroys it.
-template <class T>
-bool GiveBack(std::unique_ptr<BulletVisualBase>& visual) {
-    auto* kind = dynamic_cast<T*>(visual.get());
-    if (kind == nullptr) return false;
-    visual.release();
-    GameMemPool<T>::Instance().Free(std::unique_ptr<T>(kind));
-    return true;
-}
-
+using FlyFactory = BulletFactory<BattleCore::FlyBullet, FlyBulletVisual>;
+using RayFactory = BulletFactory<BattleCore::RayBullet, RayBulletVisual>;
+using ShootPointFactory = BulletFactory<BattleCore::ShootPointBullet, ShootPointBulletVisual>;
+using LightChainFactory = BulletFactory<BattleCore::LightChainBullet, LightChainBulletVisual>;
 }  // namespace
 
 BattleCore::IEntityVisual* BulletVisualFactory::Create(int32_t typeId, BattleCore::Entity& entity) {
     using T = BattleCore::EntityTypeDefine;
-    std::unique_ptr<BulletVisualBase> visual;
-    uint32_t skillId = 0;
     switch (static_cast<T>(typeId)) {
-        case T::EntityFlyBullet:
-            visual = Take<FlyBulletVisual>();
-            skillId = static_cast<BattleCore::FlyBullet&>(entity).m_skillId;
-            break;
-        case T::EntityRayBullet:
-            visual = Take<RayBulletVisual>();
-            skillId = static_cast<BattleCore::RayBullet&>(entity).m_skillId;
-            break;
-        case T::EntityShootPointBullet:
-            visual = Take<ShootPointBulletVisual>();
-            skillId = static_cast<BattleCore::ShootPointBullet&>(entity).m_skillId;
-            break;
-        case T::EntityLightChainBullet:
-            visual = Take<LightChainBulletVisual>();
-            skillId = static_cast<BattleCore::LightChainBullet&>(entity).m_skillId;
-            break;
-        default:
-            return nullptr;
+        case T::EntityFlyBullet: return FlyFactory::CreateBulletVisual(typeId, entity);
+        case T::EntityRayBullet: return RayFactory::CreateBulletVisual(typeId, entity);
+        case T::EntityShootPointBullet: return ShootPointFactory::CreateBulletVisual(typeId, entity);
+        case T::EntityLightChainBullet: return LightChainFactory::CreateBulletVisual(typeId, entity);
+        default: return nullptr;
     }
-    BulletVisualBase* raw = visual.get();
-    m_owned.push_back(std::move(visual));
-    ++m_created;
-    raw->Create(&entity, skillId);
-    return raw;
 }
 
 void BulletVisualFactory::Free(BattleCore::IEntityVisual* visual) {
-    auto it = std::find_if(m_owned.begin(), m_owned.end(), [visual](const auto& v) { return v.get() == visual; });
-    if (it == m_owned.end()) return;
-    std::unique_ptr<BulletVisualBase> owned = std::move(*it);
-    m_owned.erase(it);
-    if (GiveBack<FlyBulletVisual>(owned) || GiveBack<RayBulletVisual>(owned) || GiveBack<ShootPointBulletVisual>(owned) ||
-        GiveBack<LightChainBulletVisual>(owned))
-        return;
-    owned->Destroy();
+    // Once given back, the visual may be gone: no other kind looks at it.
+    if (dynamic_cast<FlyBulletVisual*>(visual)) {
+        FlyFactory::DestroyBulletVisual(0, visual);
+    } else if (dynamic_cast<RayBulletVisual*>(visual)) {
+        RayFactory::DestroyBulletVisual(0, visual);
+    } else if (dynamic_cast<ShootPointBulletVisual*>(visual)) {
+        ShootPointFactory::DestroyBulletVisual(0, visual);
+    } else if (dynamic_cast<LightChainBulletVisual*>(visual)) {
+        LightChainFactory::DestroyBulletVisual(0, visual);
+    }
 }
 
 void BulletVisualFactory::Clear() {
-    while (!m_owned.empty()) Free(m_owned.back().get());
+    while (!m_owned.empty()) {
+        const size_t before = m_owned.size();
+        Free(m_owned.back().get());
+        if (m_owned.size() == before) {
+            m_owned.back()->Destroy();
+            m_owned.pop_back();
+        }
+    }
     m_created = 0;
     m_reused = 0;
 }

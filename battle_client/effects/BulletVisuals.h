@@ -43,7 +43,6 @@ namespace KyvGame {
 class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject {
 public:
     ~BulletVisualBase() override;
-    void Create(BattleCore::Entity* entity, uint32_t skillId);
     // The binder follows the entity's transform events.
     void OnEntityEvent(int32_t eventId) override;
     void InitFromPool() override {}
@@ -51,17 +50,23 @@ public:
     void AddBulletGo(Engine::SceneObject* go);
     void SetDelayShowTime(float seconds);
     void SetDestroyAnimTime(float seconds);
-    const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGos() const { return m_bulletGos; }
+    const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGos() const { return m_listGo; }
     WukGame::IEntityTransformBinder* Binder() const { return m_binder; }
-    bool EffectsShown() const { return m_visible; }
+    bool EffectsShown() const { return m_effectVisible; }
+    uint32_t SkillId() const { return m_skillId; }
 
 protected:
-    // An EntityTransformBinder on the entity's transform, smoothed, with the bullet offset as the kind says.
+    // Keeps the entity, shows the effects, builds the binder, takes the skill id, then OnCreate.
+    void CreateFor(BattleCore::Entity* entity, uint32_t skillId);
+    // An EntityTransformBinder on the entity's transform, smoothed, with the bullet offset as the kind
+    // says; the kept one when it is an entity binder.
     virtual WukGame::IEntityTransformBinder* CreateTransformBinder();
     virtual bool IsBulletOffset() const { return true; }
+    // The base only forgets its timer; a kind adds the animation.
+    virtual void ShowDestroyAnim();
     virtual void OnCreate() {}
     virtual void OnDestroy() {}
-    virtual void ShowDestroyAnim() {}
+    void SetEffectVisible();
     // Requests a template at `position`, facing `forward`, under the current operation; a load of an
     // operation that moved on is dropped.
     void LoadGo(const std::string& path, Engine::Vector3 position, Engine::Vector3 forward,
@@ -71,15 +76,23 @@ protected:
     uint32_t m_skillId = 0;
     WukGame::BAsyncOper m_oper;
     WukGame::IEntityTransformBinder* m_binder = nullptr;
-    // The binder a kind makes anew for each bullet.
-    std::unique_ptr<WukGame::IEntityTransformBinder> m_ownedBinder;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_bulletGos;
-    bool m_visible = true;
-    GameTimerHandle m_showTimer;
-    GameTimerHandle m_destroyAnimTimer;
+    // The entity binder, kept over the visual's lives for its later bullets.
+    std::unique_ptr<WukGame::EntityTransformBinder> m_ownedBinder;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_listGo;
+    bool m_effectVisible = true;
+    GameTimerHandle m_setEffectVisibleTimer;
+    GameTimerHandle m_setDestroyAnimtimer;
 };
 
-class FlyBulletVisual final : public BulletVisualBase {
+// The visual of one bullet entity kind.
+template <class TEntity>
+class BulletVisual : public BulletVisualBase {
+public:
+    void Create(TEntity* entity) { CreateFor(entity, entity->m_skillId); }
+    TEntity* Entity() const { return static_cast<TEntity*>(m_entity); }
+};
+
+class FlyBulletVisual final : public BulletVisual<BattleCore::FlyBullet> {
 public:
     void CreateBulletGo(const BattleCore::SkillBulletData& bulletData);
     void CreateAttachEffect(const BattleCore::SkillBulletEffect& bulletEffect, Engine::Vector3 position,
@@ -91,7 +104,7 @@ protected:
     void OnCreate() override;
 };
 
-class RayBulletVisual final : public BulletVisualBase {
+class RayBulletVisual final : public BulletVisual<BattleCore::RayBullet> {
 public:
     void CreateBulletGo(const BattleCore::SkillBulletData& bulletData);
     void OnEffectGoCreated(Engine::SceneObject* go);
@@ -106,7 +119,7 @@ private:
     std::unique_ptr<WukGame::LineRenderTransformBinder> m_lineRenderBinder;
 };
 
-class ShootPointBulletVisual final : public BulletVisualBase {
+class ShootPointBulletVisual final : public BulletVisual<BattleCore::ShootPointBullet> {
 public:
     bool TrailValid() const { return m_trailRenderValid; }
     void LoadEffect(const BattleCore::SkillEffectInfo& effectInfo);
@@ -144,7 +157,7 @@ private:
     std::unique_ptr<WukGame::LineRenderTransformBinder> m_lineRenderBinder;
 };
 
-class LightChainBulletVisual final : public BulletVisualBase {
+class LightChainBulletVisual final : public BulletVisual<BattleCore::LightChainBullet> {
 public:
     LightChainNodeVisual* FindNode(uint32_t nodeId) const;
     size_t NodeCount() const { return m_listNode.size(); }
@@ -161,6 +174,15 @@ private:
     std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
 };
 
+// The create and free functions of one bullet kind: a visual from the kind's pool, and back to it.
+template <class TEntity, class TVisual>
+struct BulletFactory {
+    // None when the entity is not a TEntity.
+    static BattleCore::IEntityVisual* CreateBulletVisual(int32_t typeId, BattleCore::Entity& entity);
+    // Only a TVisual the factory handed out goes back.
+    static void DestroyBulletVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+};
+
 // Makes and frees the bullet pictures by the entity's type; owns them between the two.
 class BulletVisualFactory {
 public:
@@ -174,9 +196,11 @@ public:
     uint64_t ReusedCount() const { return m_reused; }
     void Clear();
 
+    // The live visuals are owned here between their kind's create and free.
+    BulletVisualBase* Keep(std::unique_ptr<BulletVisualBase> visual, bool reused);
+    std::unique_ptr<BulletVisualBase> Release(BattleCore::IEntityVisual* visual);
+
 private:
-    template <class T>
-    std::unique_ptr<BulletVisualBase> Take();
     std::vector<std::unique_ptr<BulletVisualBase>> m_owned;
     uint64_t m_created = 0;
     uint64_t m_reused = 0;

@@ -175,5 +175,77 @@ TEST_F(BulletVisualPoolTest, AChainMovesItsNewestNodeOfAnIdAndGivesItsCountBack)
     WukGame::DScriptBehaviour::Unregist();
 }
 
+// A fly-bullet visual that counts its destroy animations.
+class CountingBulletVisual final : public BulletVisual<BattleCore::FlyBullet> {
+public:
+    int destroyAnims = 0;
+
+protected:
+    void ShowDestroyAnim() override {
+        BulletVisual::ShowDestroyAnim();
+        ++destroyAnims;
+    }
+};
+
+TEST_F(BulletVisualPoolTest, ADestroyAnimationOfNoDelayPlaysAtOnceAndAHiddenEffectWaitsForTheShow) {
+    BattleCore::FlyBullet bullet;
+    Place(bullet);
+    bullet.m_skillId = 4101;
+    CountingBulletVisual visual;
+    visual.Create(&bullet);
+    EXPECT_EQ(visual.SkillId(), 4101u) << "the entity's skill";
+    EXPECT_EQ(visual.Entity(), &bullet);
+    ASSERT_NE(visual.Binder(), nullptr);
+    visual.SetDestroyAnimTime(0);
+    EXPECT_EQ(visual.destroyAnims, 1);
+    visual.SetDestroyAnimTime(0.5f);
+    for (int i = 0; i < 15; ++i) Step(0.02f);
+    EXPECT_EQ(visual.destroyAnims, 1);
+    for (int i = 0; i < 15; ++i) Step(0.02f);
+    EXPECT_EQ(visual.destroyAnims, 2);
+
+    visual.SetDelayShowTime(0.5f);
+    Engine::SceneObject* go = Engine::SceneObject::Create("bullet effect");
+    visual.AddBulletGo(go);
+    EXPECT_FALSE(go->activeSelf()) << "added while hidden";
+    for (int i = 0; i < 30; ++i) Step(0.02f);
+    EXPECT_TRUE(visual.EffectsShown());
+    EXPECT_TRUE(go->activeSelf()) << "the show timer activates it";
+    visual.Destroy();
+    EXPECT_TRUE(visual.BulletGos().empty());
+    EXPECT_EQ(visual.Binder(), nullptr);
+}
+
+TEST_F(BulletVisualPoolTest, APooledVisualKeepsItsEntityBinderAndAnotherEntityKindGetsNone) {
+    BattleCore::SkillBulletData plain, keepRot;
+    keepRot.m_keepSelfRot = true;
+    BattleCore::FlyBullet first, second, third;
+    for (BattleCore::FlyBullet* b : {&first, &second, &third}) Place(*b);
+    first.m_bulletData = &plain;
+    second.m_bulletData = &plain;
+    third.m_bulletData = &keepRot;
+    second.m_skillId = 77;
+    BulletVisualFactory& factory = BulletVisualFactory::Instance();
+
+    BulletVisualBase* visual = Make(first);
+    ASSERT_NE(visual, nullptr);
+    WukGame::IEntityTransformBinder* binder = visual->Binder();
+    factory.Free(visual);
+    ASSERT_EQ(Make(second), visual);
+    EXPECT_EQ(visual->Binder(), binder) << "the kept entity binder is set up again";
+    EXPECT_EQ(static_cast<WukGame::EntityTransformBinder*>(binder)->EntityTrans(), second.transform.get());
+    EXPECT_EQ(visual->SkillId(), 77u);
+    factory.Free(visual);
+    ASSERT_EQ(Make(third), visual);
+    EXPECT_NE(dynamic_cast<WukGame::BullectEntityTransformBinder*>(visual->Binder()), nullptr)
+        << "a bullet keeping its rotation needs the other binder";
+    factory.Free(visual);
+
+    BattleCore::RayBullet ray;
+    Place(ray);
+    EXPECT_EQ(Make(ray, BattleCore::EntityTypeDefine::EntityFlyBullet), nullptr) << "a ray is no flying bullet";
+    EXPECT_EQ(factory.LiveCount(), 0u);
+}
+
 }  // namespace
 }  // namespace KyvGame::EffectsTest
