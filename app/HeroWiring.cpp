@@ -1,4 +1,5 @@
 #include "app/HeroWiring.h"
+#include "app/Screenshots.h"
 #include "app/WidgetUnder.h"
 #include "app/WindowTour.h"
 
@@ -302,6 +303,8 @@ void HeroWiring::Tour(UIWindow* opened) {
             return;
         }
         TourTally::Opened(what, opened->TypeName());
+        // Pictured now: it closes before this frame's canvas step, where its picture would be taken.
+        Screenshots::TakeWindow(opened->TypeName());
         opened->Close();
     };
     if (plan != nullptr) {
@@ -343,6 +346,7 @@ void HeroWiring::Tour(UIWindow* opened) {
     }
     Engine::Debug::Log(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1} with {2} material slots",
                                             starUp->Hero()->HeroId, starUp->Hero()->Star, starUp->Slots().size()));
+    Screenshots::TakeWindow("HeroStarUpPage");
 }
 
 }  // namespace KyvGame

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,7 +116,9 @@
 #include "session/save/SaveRecords.h"
 #include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
+#include "app/HeroWiring.h"
 #include "app/MainScreenTour.h"
+#include "app/Screenshots.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/AdvertHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -1165,6 +1171,29 @@ TEST_F(WiredClientTest, TheSkillTipsShowTheServersSpHeroAndWorldBossSkills) {
     Window<DescriptionTipsUI>()->Close();
     ASSERT_TRUE(Until([] { return Window<DescriptionTipsUI>() == nullptr; }));
     EXPECT_FALSE(skill->m_imgSelectFrame->sceneObject()->activeSelf()) << "the closed tips let go of the skill";
+}
+
+// The hero window's tour opens each of its sub-windows and closes it in the same frame: each is
+// pictured while it is up, so no two of their pictures are the same.
+TEST_F(WiredClientTest, TheHeroToursSubWindowsArePicturedWhileEachIsUp) {
+    if (!LogInVeteran()) return;
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(runRoot() / "hero-shots", error)) << error;
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>(nullptr, false, true);
+    ASSERT_TRUE(Until([] { return Window<HeroMainUI>() != nullptr && Window<HeroMainUI>()->Page() != nullptr; })) << log().Text();
+    Frames(2);
+    HeroWiring::Tour(Window<HeroMainUI>());
+    std::map<std::string, std::string> pictures;
+    for (const std::filesystem::path& path : Screenshots::Written()) {
+        std::ifstream in(path, std::ios::binary);
+        pictures[path.filename().string().substr(4)] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    Screenshots::Stop();
+    for (const char* name : {"window-HeroZhenRongUI.png", "window-HeroDecomposeUI.png"}) {
+        ASSERT_TRUE(pictures.count(name)) << name << log().Text();
+        EXPECT_FALSE(pictures[name].empty()) << name;
+    }
+    EXPECT_NE(pictures["window-HeroZhenRongUI.png"], pictures["window-HeroDecomposeUI.png"]);
 }
 
 // The gated features' ways in for the developed role with the sample function table alone: each

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "engine/Asset.h"
 #include "engine/Template.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
@@ -275,6 +277,11 @@ TEST_F(SummonWindowsTest, SummaryShowsCardsPricesAndTheDecomposedReward) {
         EXPECT_FALSE(WidgetUtil::Shown(first->m_imgQualityFrame.get()));
         EXPECT_EQ(TextOf(first->m_textCurrencyNum.get()), "300");
         EXPECT_TRUE(WidgetUtil::Shown(first->m_goNewIcon.get()));
+        // Every card revealed one by one stands in a place of its own in the row.
+        std::set<int> xs;
+        for (DrawCardBootyItem* card : w->Cards())
+            xs.insert(static_cast<int>(std::lround(Engine::RectTransform::Of(card->transform())->anchoredPosition().x)));
+        EXPECT_EQ(xs.size(), static_cast<size_t>(c.cnt));
         w->Close();
         Frame();
     }

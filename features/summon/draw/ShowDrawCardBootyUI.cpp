@@ -219,6 +219,8 @@ void ShowDrawCardBootyUI::OnUpdate() {
         if (m_revealed < m_itemList.size()) {
             if (m_itemList[m_revealed]) m_itemList[m_revealed]->gameObject()->SetActive(true);
             ++m_revealed;
+            // Showing a card does not mark its row for layout: lay the row out again so each card takes its own place.
+            ShopUi::RebuildLayout(m_tfBooty.get());
             m_wait = kCardStep;
             return;
         }
