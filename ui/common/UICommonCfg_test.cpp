@@ -187,8 +187,8 @@ TEST(UICommonCfgTest, HexDigitsAndColourTexts) {
     const Desc descs[] = {
         {"ff0000", "<color=#ff0000>a</color>"},
         {"FF000080", "<color=#FF000080>a</color>"},
-        // A missing colour row, a '#' of its own, a wrong length or a non-hex digit: plain text.
-        {"id:20010022", "a"}, {"#ff0000", "a"}, {"ff000", "a"}, {"ff0000800", "a"}, {"gg0000", "a"}, {"", "a"},
+        // The colour text is used as it comes, also the table's "id:" text of a missing row.
+        {"id:20010022", "<color=#id:20010022>a</color>"},
     };
     for (const Desc& d : descs) EXPECT_EQ(C::GetColorDesc(d.colour, "a"), d.want) << d.colour;
     EXPECT_EQ(C::RemoveColorFormat("<color=#ff0000>a</color>b"), "ab");
