@@ -177,7 +177,6 @@ public:
     void RegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
     void UnRegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
     void DestroyEffect();
-    size_t EffectCount() const { return m_listEffectGo.size(); }
 
     std::optional<GameRoutine> StartRoutine(std::string_view name, Engine::Routine routine);
     void StopRoutine(GameRoutine& handle);

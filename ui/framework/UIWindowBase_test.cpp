@@ -152,7 +152,7 @@ TEST_F(UIWindowBaseTest, DestroyTearsDownInOrderAndOnlyOnce) {
     host->RegEffectGo(e1);
     host->RegEffectGo(e3);
     host->UnRegEffectGo(e3);
-    EXPECT_EQ(host->EffectCount(), 2u);
+    EXPECT_EQ(host->UIEffectCount(), 2u);
     host->AddRegistResourcePath("Effect/glow");
     log_.clear();
     host->Close();
@@ -180,10 +180,10 @@ TEST_F(UIWindowBaseTest, EffectsMadeThroughTheWindowGoInOrderWithTheRegisteredOn
         UIWindowBase::UIEffectPtr effect;
     };
     host->RegEffectGo(std::make_shared<After>(made));
-    EXPECT_EQ(host->EffectCount(), 4u);
+    EXPECT_EQ(host->UIEffectCount(), 4u);
     host->DestroyUIEffect(dropped);
     EXPECT_TRUE(dropped->IsDestroyed());
-    EXPECT_EQ(host->EffectCount(), 3u);
+    EXPECT_EQ(host->UIEffectCount(), 3u);
     log_.clear();
     host->Close();
     EXPECT_EQ(log_, (std::vector<std::string>{"host destroy", "before", "after: made is gone", "plain destroy"}));
