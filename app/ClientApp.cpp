@@ -90,6 +90,7 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/WaitingUI.h"
 #include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
 #include "app/AndroidObbImp.h"
@@ -475,6 +476,8 @@ void ClientApp::UninstallServicesForTests() {
     WebGLMiniGame::MiniGameLib::Unregist();
     WebGLMiniGame::DWebGLHelper::Unregist();
     WebGLMiniGame::DWebGLLogReport::Unregist();
+    // The sprite helper's loader reads through the facade just unregistered.
+    WukGame::UISpriteHelper::Reset();
     if (g_hostPump != 0) Engine::RemoveFrameHook(g_hostPump);
     g_hostPump = 0;
     WukGame::GameCoreConfig::SetRunWebGL(false);

@@ -6,11 +6,13 @@
 #include "engine/ui/Image.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/PlayerDataHooks.h"
+#include "startup/resource/DResources.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/UICommonCfg.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/login/LoginScreenHooks.h"
 
 namespace KyvGame {
@@ -28,6 +30,13 @@ void CommonUiWiring::Install() {
     LoginScreenHooks::CurrencyIconName = [](int32_t currencyType) {
         return UICommonCfg::GetCurrencyIconName(currencyType, false);
     };
+    // Sprite collections load through the resource facade in later frames; an image keeps only its
+    // latest request meanwhile.
+    WukGame::UISpriteHelper::SetCollectionLoader(
+        [](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+            WukGame::DResources::LoadResourceAssetAsync<Engine::SceneObjectTemplate>(
+                path, [done = std::move(done)](Engine::SceneObjectTemplate* tmpl) { done(tmpl); });
+        });
     BootyClickHooks::InstallDefaults();
     // The confirm dialog's currency line shows the diamonds or nothing.
     ButtonTipTitleConfirmUI::showCurrency = [](ButtonTipTitleConfirmUI& dialog, bool showDiamond) {

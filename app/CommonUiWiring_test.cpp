@@ -14,6 +14,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 namespace {
@@ -33,6 +34,8 @@ protected:
     void TearDown() override {
         GameEvent::RemoveListener(ICommUI_Event::ShowTipTitleConfirmUI(), &ear, &ConfirmEar::OnShow);
         PlayerDataHooks::Reset();
+        // The sprite loader installed here reads through the client's resource facade.
+        WukGame::UISpriteHelper::Reset();
         GameEvent::ResetForTests();
         // The dialog's texts were read without the client's tables: the next test reads them again.
         ReadTextsAgainForTests();

@@ -88,6 +88,7 @@
 #include "ui/framework/UIResources.h"
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/login/LoginScreenHooks.h"
 #include "ui/login/LoginUIController.h"
 
@@ -126,6 +127,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #define GC_HOOK(owner, name) add(!owner::name, #owner "::" #name);
 #define GC_SERVICE(facade) add(facade::GetImp() == nullptr, #facade " (service)");
 
+    add(!WukGame::UISpriteHelper::HasCollectionLoader(), "UISpriteHelper::SetCollectionLoader");
     GC_HOOK(EffectsHooks, DropCounterWorldPos) GC_HOOK(EffectsHooks, CreateDamageTips)
     GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
     GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)

@@ -210,6 +210,8 @@ void ClientLoopbackFixture::TearDown() {
     // As the program ends: the connection and the windows go while the engine still runs.
     GameClient::Instance().Shutdown();
     UISys::Instance().ResetForTests();
+    // The client's asynchronous sprite loading goes with it: later tests of the program load at once.
+    WukGame::UISpriteHelper::Reset();
     ClientApp::UnwireClock();
     if (m_tables) ResBinUtil::SetLoader(m_tables->package);
     ClientPackageFixture::TearDown();

@@ -1,7 +1,6 @@
 #include "ui/common/UICommonCfg.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <cmath>
 
@@ -114,10 +113,6 @@ Engine::Color UICommonCfg::ParseColor(std::string_view text, size_t offset) {
 }
 
 std::string UICommonCfg::GetColorDesc(std::string_view colorText, std::string_view desc) {
-    // A missing colour row gives "id:N": plain text then, never a tag the label would print.
-    const bool hex = std::all_of(colorText.begin(), colorText.end(),
-                                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    if (!hex || (colorText.size() != 6 && colorText.size() != 8)) return std::string(desc);
     return StringFormat::Format("<color=#{0}>{1}</color>", colorText, desc);
 }
 

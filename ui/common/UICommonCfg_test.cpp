@@ -138,9 +138,8 @@ TEST(UICommonCfgTest, TextIdsByCase) {
     EXPECT_EQ(C::GetHeroMinStarName(4), 21042823);
     EXPECT_EQ(C::GetHeroMinStarName(5), 21042820);
     EXPECT_EQ(C::GetQualityTitle(4, true), C::GetColorDesc(T(20010024), T(21041320)));
-    // Without its colour row the text stays plain; a real colour wraps it.
-    const std::string colour = T(20010023);
-    EXPECT_EQ(C::GetQualityColorDesc("x", 3), colour.rfind("id:", 0) == 0 ? std::string("x") : "<color=#" + colour + ">x</color>");
+    // The quality's colour text wraps the text as it comes, a missing row's "id:" text too.
+    EXPECT_EQ(C::GetQualityColorDesc("x", 3), "<color=#" + T(20010023) + ">x</color>");
     EXPECT_EQ(C::GetNoMoreQualityName(2), TextConfigMgr::Instance().GetText(21042776, T(20710002)));
 }
 
@@ -187,8 +186,8 @@ TEST(UICommonCfgTest, HexDigitsAndColourTexts) {
     const Desc descs[] = {
         {"ff0000", "<color=#ff0000>a</color>"},
         {"FF000080", "<color=#FF000080>a</color>"},
-        // A missing colour row, a '#' of its own, a wrong length or a non-hex digit: plain text.
-        {"id:20010022", "a"}, {"#ff0000", "a"}, {"ff000", "a"}, {"ff0000800", "a"}, {"gg0000", "a"}, {"", "a"},
+        // The colour text is used as it comes, also the table's "id:" text of a missing row.
+        {"id:20010022", "<color=#id:20010022>a</color>"},
     };
     for (const Desc& d : descs) EXPECT_EQ(C::GetColorDesc(d.colour, "a"), d.want) << d.colour;
     EXPECT_EQ(C::RemoveColorFormat("<color=#ff0000>a</color>b"), "ab");

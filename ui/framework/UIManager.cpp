@@ -297,8 +297,9 @@ void UIManager::ShowTopUI(UIWindowStack& stack) {
         UIWindow* w = FindWindow(ids[static_cast<size_t>(i)]);
         if (w == nullptr || w->IgnoreStackTopShow()) continue;
         if (m_specUIOnlyMode) {
+            // Every window the pass handles comes back when the mode ends.
             w->Show(w->IsSpecUI());
-            if (w->IsSpecUI()) CacheSpecModeUI(w->WindowId());
+            CacheSpecModeUI(w->WindowId());
         } else if (hideRest) {
             w->Show(false);
         } else {
@@ -488,7 +489,6 @@ void UIManager::ShowLogUI(const std::string& msg) {
 
 void UIManager::Update() {
     UIGraveyard::Flush();
-    if (!MouseEffectInputMgr::IsBattleRunning || !MouseEffectInputMgr::IsBattleRunning()) m_mouseEffect.Update();
     CalcCameraRect();
     std::vector<std::pair<UIWindow*, std::weak_ptr<const void>>> walk;
     for (UIWindow* w : GetAllWindowList()) walk.emplace_back(w, w->LivenessToken());
@@ -505,6 +505,7 @@ void UIManager::Update() {
         }
     }
     if (WukPlatform::IsEditorPlatform() && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) CloseWindow<LogUI>();
+    if (!MouseEffectInputMgr::IsBattleRunning || !MouseEffectInputMgr::IsBattleRunning()) m_mouseEffect.Update();
 }
 
 void UIManager::OnFixedUpdate() {

@@ -267,6 +267,27 @@ TEST_F(UIManagerTest, CloseAllTopWindowKeepsTheBottomOne) {
     EXPECT_EQ(Mgr().GetWindow<TopTip>(), tip);
 }
 
+// The touch effects follow the windows in a frame: the battle check that gates them comes after every
+// window's own update.
+class Ticking : public UIWindow {
+public:
+    void OnUpdate() override { SayCall("window update"); }
+};
+
+TEST_F(UIManagerTest, TouchEffectsRunAfterTheWindowsInAFrame) {
+    AddWindowTemplate("Ticking");
+    ASSERT_NE(Open<Ticking>(), nullptr);
+    auto saved = MouseEffectInputMgr::IsBattleRunning;
+    MouseEffectInputMgr::IsBattleRunning = [] {
+        SayCall("touch effects");
+        return true;
+    };
+    calls.clear();
+    Mgr().Update();
+    MouseEffectInputMgr::IsBattleRunning = saved;
+    EXPECT_EQ(calls, (std::vector<std::string>{"window update", "touch effects"}));
+}
+
 TEST_F(UIManagerTest, SpecialUiOnlyModeHidesOrdinaryWindowsUntilItEnds) {
     class Special : public UIWindow {
     public:
@@ -286,6 +307,17 @@ TEST_F(UIManagerTest, SpecialUiOnlyModeHidesOrdinaryWindowsUntilItEnds) {
     Mgr().SwitchSpecUIOnlyMode(false);
     EXPECT_TRUE(a->Visible());
     EXPECT_TRUE(tip->Visible());
+    // A window the show pass handles while the mode is on comes back with the others: here one that was
+    // hidden under a full-screen window when the mode began and is brought to the top meanwhile.
+    WinB* full = Open<WinB>();
+    ASSERT_NE(full, nullptr);
+    ASSERT_FALSE(a->Visible());
+    Mgr().SwitchSpecUIOnlyMode(true);
+    Mgr().ShowWindow(a);
+    EXPECT_FALSE(a->Visible());
+    Mgr().SwitchSpecUIOnlyMode(false);
+    EXPECT_TRUE(a->Visible());
+    EXPECT_TRUE(full->Visible());
     // Full-screen opens never pop and never show the load overlay.
     Mgr().ShowFullWindowAsync<WinC>(nullptr, true, true);
     EXPECT_FALSE(Mgr().GetWindow<WinC>()->IsTweenPopping());
@@ -399,6 +431,8 @@ TEST_F(UIManagerTest, DelayedCloseClosesOnceAfterTheLastCall) {
     EXPECT_TRUE(Delayed::HasInstance());
     Frames(40);
     EXPECT_FALSE(Delayed::HasInstance());
+    // The close timer is named with the class's full name.
+    EXPECT_EQ(UIWindow::FullTypeName(typeid(TipUI)), "KyvGame.TipUI");
 }
 
 // Stand-ins for the feature windows the manager knows by kind.

@@ -1,5 +1,9 @@
 #include "ui/framework/UIWindow.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "core/app/DLogger.h"
 #include "engine/ComponentQuery.h"
 #include "engine/media/Camera.h"
@@ -35,6 +39,15 @@ void UIWindow::Close() {
     m_TweenPopIng = false;
     if (Engine::SceneObject* go = m_go.get()) Engine::Tweens::KillAll(go->transform());
     if (UIManager* mgr = UIMgr()) mgr->CloseWindow(this);
+}
+
+std::string UIWindow::FullTypeName(const std::type_info& type) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && out != nullptr ? out : type.name();
+    std::free(out);
+    for (size_t p = 0; (p = name.find("::", p)) != std::string::npos;) name.replace(p, 2, ".");
+    return name;
 }
 
 int UIWindow::SortingOrder() const { return m_canvas ? m_canvas->sortingOrder() : 0; }

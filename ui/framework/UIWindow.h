@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "core/app/GameTimer.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,8 @@ public:
     uint32_t WindowId() const { return m_windowId; }
     bool IgnoreStackTopShow() const { return m_ignoreStackTopShow; }
     void AllocWindowId();
+    // The class name with its namespaces, joined by dots ("KyvGame.TipUI").
+    static std::string FullTypeName(const std::type_info& type);
     // Tests only: where the shared id counter stands.
     static void SetNextWindowIdForTests(uint32_t next) { m_nextWindowId = next; }
 
@@ -98,7 +101,7 @@ public:
         std::weak_ptr<const void> alive = LivenessToken();
         m_closeTimer = ScopedGameTimer(
             GameTimerMgr::Instance(),
-            GameTimerMgr::Instance().CreateOnceTimer(UITypeName<T>(), delay, [this, alive] {
+            GameTimerMgr::Instance().CreateOnceTimer(FullTypeName(typeid(T)), delay, [this, alive] {
                 if (alive.expired() || IsDestroyed()) return;
                 Close();
             }));

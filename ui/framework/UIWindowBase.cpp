@@ -19,23 +19,6 @@
 
 namespace KyvGame {
 
-namespace {
-
-// Registers a live handle with its window or widget.
-UIWindowBase::UIEffectPtr KeepUIEffect(std::vector<UIWindowBase::UIEffectPtr>& list, UIWindowBase::UIEffectPtr h) {
-    if (!WukGame::UIEffectGo::IsNull(h)) list.push_back(h);
-    return h;
-}
-
-void DestroyAllUIEffects(std::vector<UIWindowBase::UIEffectPtr>& list) {
-    std::vector<UIWindowBase::UIEffectPtr> effects = std::move(list);
-    list.clear();
-    for (auto& e : effects)
-        if (e) e->Destroy();
-}
-
-}  // namespace
-
 
 namespace {
 std::vector<std::unique_ptr<UIWindowBase>>& Graves() {
@@ -169,7 +152,6 @@ void UIWindowBase::Destroy() {
     ClearAllRegistEvent();
     OnDestroy();
     DestroyEffect();
-    DestroyAllUIEffects(m_listEffect);
     for (size_t i = 0; i < m_listChild.size(); ++i) m_listChild[i]->Destroy();
     for (auto& c : m_listChild) UIGraveyard::Bury(std::move(c));
     m_listChild.clear();
@@ -415,38 +397,42 @@ UIWindow* UIWindowWidget::OwnerWindow() const {
     return nullptr;
 }
 
+UIWindowBase::UIEffectPtr UIWindowBase::KeepUIEffect(UIEffectPtr handle) {
+    if (!WukGame::UIEffectGo::IsNull(handle)) RegEffectGo(handle);
+    return handle;
+}
+
 UIWindowBase::UIEffectPtr UIWindowBase::CreateUIEffect(uint32_t effectId, Engine::Transform* parent,
                                                       WukGame::UIEffectSortingLayer* bindSortingLayer, bool forceSync,
                                                       std::function<void(bool, WukGame::UIEffectGo*)> onCreated) {
-    return KeepUIEffect(m_listEffect, WukGame::UIEffectHelper::CreateUIEffectGoById(effectId, parent, bindSortingLayer,
-                                                                                   forceSync, std::move(onCreated)));
+    return KeepUIEffect(WukGame::UIEffectHelper::CreateUIEffectGoById(effectId, parent, bindSortingLayer, forceSync,
+                                                                     std::move(onCreated)));
 }
 
 UIWindowBase::UIEffectPtr UIWindowBase::CreateUIEffect(const std::string& path, Engine::Transform* parent,
                                                       WukGame::UIEffectSortingLayer* bindSortingLayer, bool forceSync) {
-    return KeepUIEffect(m_listEffect, WukGame::UIEffectHelper::CreateEffectGo(path, parent, bindSortingLayer, forceSync));
+    return KeepUIEffect(WukGame::UIEffectHelper::CreateEffectGo(path, parent, bindSortingLayer, forceSync));
 }
 
 UIWindowBase::UIEffectPtr UIWindowBase::CreateUIEffectAsync(const std::string& path, Engine::Transform* parent,
                                                            std::function<void(WukGame::UIEffectGo*)> onDone,
                                                            WukGame::UIEffectSortingLayer* bindSortingLayer) {
-    return KeepUIEffect(m_listEffect,
-                        WukGame::UIEffectHelper::CreateUIEffectGoAsync(path, parent, std::move(onDone), bindSortingLayer));
+    return KeepUIEffect(WukGame::UIEffectHelper::CreateUIEffectGoAsync(path, parent, std::move(onDone), bindSortingLayer));
 }
 
 UIWindowBase::UIEffectPtr UIWindowBase::CreateUIEffectWrapParent(const std::string& path, Engine::Transform* parent,
                                                                 WukGame::UIEffectSortingLayer* bindSortingLayer) {
-    return KeepUIEffect(m_listEffect, WukGame::UIEffectHelper::CreateUIEffectGoWrapParent(path, parent, bindSortingLayer));
+    return KeepUIEffect(WukGame::UIEffectHelper::CreateUIEffectGoWrapParent(path, parent, bindSortingLayer));
 }
 
 UIWindowBase::UIEffectPtr UIWindowBase::CreateUIEffect(Engine::SceneObject* effect,
                                                       WukGame::UIEffectSortingLayer* bindSortingLayer) {
-    return KeepUIEffect(m_listEffect, WukGame::UIEffectHelper::CreateUIEffectGo(effect, bindSortingLayer));
+    return KeepUIEffect(WukGame::UIEffectHelper::CreateUIEffectGo(effect, bindSortingLayer));
 }
 
 void UIWindowBase::DestroyUIEffect(const UIEffectPtr& effect) {
     if (WukGame::UIEffectGo::IsNull(effect)) return;
-    std::erase(m_listEffect, effect);
+    UnRegEffectGo(effect);
     effect->Destroy();
 }
 

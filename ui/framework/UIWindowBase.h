@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UIEffectHandle.h"
 #include "ui/framework/UIRoutine.h"
 
 namespace WukGame {
@@ -103,13 +104,6 @@ protected:
 
 enum class UIWindowBaseType { None = 0, Window = 1, Widget = 2 };
 
-// What a window or widget knows of the effects created through it: they are destroyed with it.
-class UIEffectHandle {
-public:
-    virtual ~UIEffectHandle() = default;
-    virtual void Destroy() = 0;
-};
-
 class UIWindowBase : public UIBase {
 public:
     UIWindowBase() = default;
@@ -143,8 +137,8 @@ public:
     UIWindowBase* Parent() const { return m_parent; }
     const std::vector<std::string>& LoadedEffectPath() const { return m_listEffectPath; }
 
-    // UI effects created through these die with this object, after its OnDestroy and before its child
-    // widgets. Null where the creator gives none.
+    // UI effects created through these are registered with this object (RegEffectGo) and die with it,
+    // after its OnDestroy and before its child widgets. Null where the creator gives none.
     using UIEffectPtr = std::shared_ptr<WukGame::UIEffectGo>;
     UIEffectPtr CreateUIEffect(uint32_t effectId, Engine::Transform* parent,
                                WukGame::UIEffectSortingLayer* bindSortingLayer, bool forceSync = false,
@@ -158,7 +152,7 @@ public:
                                          WukGame::UIEffectSortingLayer* bindSortingLayer = nullptr);
     UIEffectPtr CreateUIEffect(Engine::SceneObject* effect, WukGame::UIEffectSortingLayer* bindSortingLayer);
     void DestroyUIEffect(const UIEffectPtr& effect);
-    size_t UIEffectCount() const { return m_listEffect.size(); }
+    size_t UIEffectCount() const { return m_listEffectGo.size(); }
     size_t ChildCount() const { return m_listChild.size(); }
     UIWindowBase* ChildAt(size_t i) const { return i < m_listChild.size() ? m_listChild[i].get() : nullptr; }
 
@@ -178,11 +172,11 @@ public:
     std::string GetPreloadKey() const { return TypeName(); }
     void ClearPreloadResource();
     void AddRegistResourcePath(const std::string& path);
-    // Effect handles destroyed with this object, in registration order.
+    // Effect handles destroyed with this object, in registration order; the effect wrappers above
+    // register theirs here.
     void RegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
     void UnRegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
     void DestroyEffect();
-    size_t EffectCount() const { return m_listEffectGo.size(); }
 
     std::optional<GameRoutine> StartRoutine(std::string_view name, Engine::Routine routine);
     void StopRoutine(GameRoutine& handle);
@@ -245,6 +239,8 @@ protected:
     friend class UIManager;
     friend class UIWindowWidget;
 
+    // Registers a live handle with this object and hands it back.
+    UIEffectPtr KeepUIEffect(UIEffectPtr handle);
     void RunPreloaded(uint32_t operId, const std::string& resPath, Engine::Transform* parent,
                       const std::function<void(Engine::SceneObject*)>& onCreated);
 
@@ -259,7 +255,6 @@ protected:
     bool m_visibleInLoading = true;
     bool m_refreshOrderOnVisible = false;
     std::vector<std::string> m_listEffectPath;
-    std::vector<UIEffectPtr> m_listEffect;
     bool m_sortingDirty = false;
     UIManager* m_ownUIManager = nullptr;
     bool m_hasOverrideUpdate = true;

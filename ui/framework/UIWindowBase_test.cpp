@@ -4,6 +4,7 @@
 
 #include "engine/testing/TemplateBuilder.h"
 #include "ui/framework/UiTestUtil.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame::UiTest {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(UIWindowBaseTest, DestroyTearsDownInOrderAndOnlyOnce) {
     host->RegEffectGo(e1);
     host->RegEffectGo(e3);
     host->UnRegEffectGo(e3);
-    EXPECT_EQ(host->EffectCount(), 2u);
+    EXPECT_EQ(host->UIEffectCount(), 2u);
     host->AddRegistResourcePath("Effect/glow");
     log_.clear();
     host->Close();
@@ -159,6 +160,34 @@ TEST_F(UIWindowBaseTest, DestroyTearsDownInOrderAndOnlyOnce) {
     EXPECT_EQ(log_, (std::vector<std::string>{"host destroy", "effect 1", "effect 2", "plain destroy"}));
     EXPECT_TRUE(host->LoadedEffectPath().empty());
     EXPECT_TRUE(host->IsFreed());
+}
+
+// An effect made through the window's own wrapper joins the same list as the registered handles: it goes
+// in its place among them, after the window's OnDestroy and before its widgets, and its destroy through
+// the window takes it off the list.
+TEST_F(UIWindowBaseTest, EffectsMadeThroughTheWindowGoInOrderWithTheRegisteredOnes) {
+    host->plain = host->CreateWidget<PlainWidget>("m_goPlain");
+    auto before = std::make_shared<SayEffect>("before");
+    host->RegEffectGo(before);
+    Engine::SceneObject* glow = host->FindChild("m_goTick")->sceneObject();
+    UIWindowBase::UIEffectPtr made = host->CreateUIEffect(glow, nullptr);
+    ASSERT_NE(made, nullptr);
+    UIWindowBase::UIEffectPtr dropped = host->CreateUIEffect(host->FindChild("List")->sceneObject(), nullptr);
+    class After : public UIEffectHandle {
+    public:
+        explicit After(UIWindowBase::UIEffectPtr e) : effect(std::move(e)) {}
+        void Destroy() override { SayWindow(effect->IsDestroyed() ? "after: made is gone" : "after: made lives"); }
+        UIWindowBase::UIEffectPtr effect;
+    };
+    host->RegEffectGo(std::make_shared<After>(made));
+    EXPECT_EQ(host->UIEffectCount(), 4u);
+    host->DestroyUIEffect(dropped);
+    EXPECT_TRUE(dropped->IsDestroyed());
+    EXPECT_EQ(host->UIEffectCount(), 3u);
+    log_.clear();
+    host->Close();
+    EXPECT_EQ(log_, (std::vector<std::string>{"host destroy", "before", "after: made is gone", "plain destroy"}));
+    EXPECT_TRUE(made->IsDestroyed());
 }
 
 // The engine frees a destroyed window's object only at the end of the frame, and the window itself may

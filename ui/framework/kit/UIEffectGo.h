@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/media/Animation.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UIEffectHandle.h"
 #include "ui/framework/kit/UIImageEffect.h"
 
 namespace WukGame {
@@ -35,7 +36,7 @@ struct UIEffectHooks {
 
 // The handle of one effect inside the UI. It can be configured while the effect still loads; every
 // recorded setting is applied, in a fixed order, when the object arrives.
-class UIEffectGo : public std::enable_shared_from_this<UIEffectGo> {
+class UIEffectGo : public KyvGame::UIEffectHandle, public std::enable_shared_from_this<UIEffectGo> {
 public:
     using OnCreated = std::function<void(bool loaded, UIEffectGo* handle)>;
 
@@ -94,7 +95,7 @@ public:
     void RefreshSceneObjectGo();
     // Turns the clip keyword off again on the object's materials.
     static void RecoveryUIEffectGo(Engine::SceneObject* go);
-    void Destroy();
+    void Destroy() override;
     // Keeps the instantiation of a later-frame load alive with the handle.
     void HoldOperation(std::unique_ptr<Engine::InstantiateOperation> op) { m_pendingOp = std::move(op); }
 

@@ -62,6 +62,8 @@ void UISpriteHelper::Reset() {
 
 void UISpriteHelper::SetCollectionLoader(CollectionLoader loader) { Loader() = std::move(loader); }
 
+bool UISpriteHelper::HasCollectionLoader() { return static_cast<bool>(Loader()); }
+
 UISpriteHelper::UISpriteHelper() { ReadConfig(); }
 
 void UISpriteHelper::ReadConfig() {

@@ -44,8 +44,10 @@ public:
     static UISpriteHelper& Instance();
     // Drops the instance and the loader (tests, shutdown).
     static void Reset();
-    // Replaces how collections load; by default through the resource facade, in the same call.
+    // Replaces how collections load; by default through the resource facade, in the same call. The
+    // client installs the facade's asynchronous load.
     static void SetCollectionLoader(CollectionLoader loader);
+    static bool HasCollectionLoader();
 
     void SetSprite(Engine::Image* image, const std::string& spriteName, bool bSetNativeSize) override;
     void SetSprite(Engine::SceneObject* go, const std::string& spriteName, bool bSetNativeSize);
