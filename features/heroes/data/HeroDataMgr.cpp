@@ -286,6 +286,7 @@ void HeroDataMgr::ForceUpdateEquipDataRed() {
 void HeroDataMgr::ClearData() {
     ClearNumberMap();
     m_heroDataList.clear();
+    m_heroGongMingDataDic.clear();
     m_heroGongMingDataList.clear();
     m_curAllOnPlanHero.assign(kPlanSlots, nullptr);
 }
