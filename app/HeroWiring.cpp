@@ -247,16 +247,12 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     HeroScreenHooks::OpenHeroUpLvUI = [](uint32_t heroNo) {
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return;
-        // One popup at a time, for the latest hero: one open or still loading is told the new hero rather
-        // than closed and opened again, so a flood of level rises opens it once.
-        HeroUpLvUI* popup = mgr->GetWindow<HeroUpLvUI>();
-        if (popup == nullptr) {
-            mgr->ShowWindowAsync<HeroUpLvUI>([](HeroUpLvUI* made) {
-                if (made) made->UpdateUI(made->HeroNO());
-            }, false, true);
-            popup = mgr->GetWindow<HeroUpLvUI>();
-        }
-        if (popup) popup->ShowHero(heroNo);
+        // A fresh popup for each rise: an open one goes first. One still loading is not closed; it shows
+        // the latest hero once made.
+        if (HeroUpLvUI* open = mgr->GetWindow<HeroUpLvUI>(); open != nullptr && !open->IsInLoading()) open->Close();
+        mgr->ShowWindowAsync<HeroUpLvUI>([heroNo](HeroUpLvUI* made) {
+            if (made) made->UpdateUI(heroNo);
+        }, false, true);
     };
     HeroScreenHooks::OpenHeroCallUI = [](uint32_t heroNo) {
         if (UIManager* mgr = UISys::Mgr())

@@ -47,9 +47,14 @@ void AnswerHeroHooks() {
         s.ExtraAttrIDList.assign(entry->EquipData.ExtraAttrIDList.begin(), entry->EquipData.ExtraAttrIDList.end());
         return s;
     };
+    // A record whose base attribute is empty still counts: the slot's extra attributes ride on it.
     HeroHooks::EquipBaseAttr = [](uint32_t equipId) -> std::optional<ActorAttrImpactData> {
         const ResDef::EquipBaseConfig* cfg = EquipConfigMgr::Instance().GetEquipBaseConfig(equipId);
-        return cfg ? Impact(cfg->AttrData) : std::nullopt;
+        if (cfg == nullptr) return std::nullopt;
+        ActorAttrImpactData d;
+        d.UpdateData(static_cast<ActorAttrDataType>(cfg->AttrData.DataType),
+                     static_cast<ActorAttrAddType>(cfg->AttrData.AddType), cfg->AttrData.Value);
+        return d;
     };
     HeroHooks::EquipExtraAttr = [](int32_t extraAttrId) -> std::optional<ActorAttrImpactData> {
         const ResDef::EquipExtraAttrConfig* cfg = EquipConfigMgr::Instance().GetEquipExtraAttrConfig(extraAttrId);

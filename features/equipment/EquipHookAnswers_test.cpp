@@ -7,13 +7,16 @@
 #include <memory>
 
 #include "features/equipment/EquipTestUtil.h"
+#include "features/equipment/equip/EquipConfigMgr.h"
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/equipment/pill/DanYaoDataMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "ui/common/ItemWidgetHooks.h"
+#include "ui/framework/UIManager.h"
 
 namespace KyvGame {
 namespace {
@@ -49,6 +52,35 @@ TEST_F(EquipHookAnswersTest, HeroSourcesReadTheSlotsTheRatiosAndTheMasterRows) {
     EXPECT_EQ(HeroHooks::EquipMasterRow(2, 0)->GrowLevel, 2u);
     EXPECT_EQ(HeroHooks::EquipMasterRow(1, 2)->AttrDataList.size(), 2u);
     EXPECT_EQ(HeroHooks::EquipMasterLevel(2, 1), 0);
+}
+
+// An equipment whose base attribute is empty still counts for its slot: the tempered extra
+// attributes reach the attribute info totals.
+TEST_F(EquipHookAnswersTest, AnEmptyBaseAttributeKeepsTheSlotsExtraAttributes) {
+    auto* base = const_cast<ResDef::EquipBaseConfig*>(EquipConfigMgr::Instance().GetEquipBaseConfig(1111));
+    ASSERT_NE(base, nullptr);
+    struct Restore {
+        ResDef::EquipBaseConfig* row;
+        int32_t type;
+        ~Restore() { row->AttrData.DataType = static_cast<decltype(row->AttrData.DataType)>(type); }
+    } restore{base, base->AttrData.DataType};
+    base->AttrData.DataType = 0;
+    std::optional<ActorAttrImpactData> attr = HeroHooks::EquipBaseAttr(1111);
+    ASSERT_TRUE(attr);
+    EXPECT_EQ(attr->m_dataType, ActorAttrDataType::None);
+    EXPECT_FALSE(HeroHooks::EquipBaseAttr(987654));
+
+    // Extra attribute 1 (attack 10) at tempering level 1 (ratio 0.2).
+    EquipTest::Notify(true, {{1, 1, 0, 1, 1111, {1}}});
+    StartUISys();
+    Mgr().ShowWindowAsync<HeroAttrInfoUI>(nullptr, false, false);
+    Frame();
+    HeroAttrInfoUI* w = Mgr().GetWindow<HeroAttrInfoUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitHeroEquip(1);
+    ASSERT_FALSE(w->BasicGroups().empty());
+    ASSERT_FALSE(w->BasicGroups()[0]->Rows().empty());
+    EXPECT_EQ(w->BasicGroups()[0]->Rows()[0]->m_textAttrVal->text(), "12");
 }
 
 TEST_F(EquipHookAnswersTest, TheBagListsEquipmentOnlyWithTheFunctionOpen) {

@@ -252,19 +252,14 @@ Engine::LoopListViewItem* EmbattleUI::OnGetItemByIndex(int row) {
     HeroItemGroup* group = m_recycleListViewWidget->CreateItem(m_itemGroup.get());
     if (group == nullptr) return nullptr;
     group->UpdateItem(row);
+    group->FillRow(m_HeroList, row);
     for (int k = 0; k < kInRow; ++k) {
         const int at = row * kInRow + k;
         HeroItem* item = group->GetItem(k);
-        if (item == nullptr) continue;
-        if (at >= count) {
-            group->HideItem(k);
-            continue;
-        }
-        group->ShowItem(k);
+        if (item == nullptr || at >= count) continue;
         const HeroDataEntryPtr hero = m_HeroList[static_cast<size_t>(at)];
         item->UpdateItem(at);
         item->IsClickSound = false;
-        item->RefreshData(hero);
         item->SetPick(std::find(m_curplanEntryList.begin(), m_curplanEntryList.end(), hero->HeroNO) != m_curplanEntryList.end());
         item->SetCallBack([this, hero](HeroItem*) { OnChangHeroLick(hero); });
     }

@@ -158,10 +158,6 @@ void HeroDataMgr::UpdateHeroData(const net::CSHeroData* data, bool isSelfData) {
         }
     }
     const size_t heroCount = std::min<size_t>(data->HeroNum, data->HeroList.size());
-    // Each popup closes the one before it, so of the heroes a record raises only the last is shown:
-    // the popup is asked for once per record, not once per hero.
-    uint32_t lastRisen = 0;
-    bool risen = false;
     for (size_t i = 0; i < heroCount; ++i) {
         const net::CSHeroEntry& rec = data->HeroList[i];
         // A hero whose id has no base row stays with its record values; the attribute work and the
@@ -171,16 +167,11 @@ void HeroDataMgr::UpdateHeroData(const net::CSHeroData* data, bool isSelfData) {
         if (known) {
             const uint32_t oldLevel = known->HeroLv;
             known->UpdateEntry(&rec, false, 0);
-            if (oldLevel != 0 && oldLevel < rec.Level) {
-                lastRisen = rec.HeroNO;
-                risen = true;
-            }
+            if (oldLevel != 0 && oldLevel < rec.Level)
+                if (auto* ui = GameEvent::Get<IHeroUI>()) ui->ShowHeroUpLvUI(rec.HeroNO);
         } else if (HeroDataEntryPtr added = FindOrAdd(rec.HeroNO)) {
             added->UpdateEntry(&rec, false, 0);
         }
-    }
-    if (risen) {
-        if (auto* ui = GameEvent::Get<IHeroUI>()) ui->ShowHeroUpLvUI(lastRisen);
     }
     if (data->TuJianNum != 0 && HeroHooks::UpdatePictureBook) HeroHooks::UpdatePictureBook(*data);
     RebuildGongMingList();
@@ -286,6 +277,7 @@ void HeroDataMgr::ForceUpdateEquipDataRed() {
 void HeroDataMgr::ClearData() {
     ClearNumberMap();
     m_heroDataList.clear();
+    m_heroGongMingDataDic.clear();
     m_heroGongMingDataList.clear();
     m_curAllOnPlanHero.assign(kPlanSlots, nullptr);
 }

@@ -181,11 +181,15 @@ private:
     bool StagedGrowth(const HeroDataEntry& hero) const;
     void ClearNumberMap();
 
+    // Kept for outside attribute sources; no roster operation fills or reads it yet.
+    ActorAttrImpactMgr m_allOutsideAttrMgr{"AllOutsideAttr"};
     // The number map in insertion order (it is only ever emptied whole), with its index.
     std::vector<HeroDataEntryPtr> m_heroDataMapOrder;
     std::unordered_map<uint32_t, HeroDataEntryPtr> m_heroDataDic;
     std::vector<HeroDataEntryPtr> m_curAllOnPlanHero;
     std::vector<HeroDataEntryPtr> m_heroDataList;
+    // Resonance heroes by number: emptied with the roster, never filled (the list below is what is read).
+    std::unordered_map<uint32_t, HeroDataEntryPtr> m_heroGongMingDataDic;
     std::vector<HeroDataEntryPtr> m_heroGongMingDataList;
     std::vector<std::unique_ptr<net::CSPublicHeroAttrData>> m_otherPlayerHeroAttrData;
     std::vector<std::unique_ptr<net::CSHeroFetterEntry>> m_heroFetterEntryList;

@@ -56,8 +56,8 @@ TEST_F(HeroRosterTest, LevelUpPopupOnlyForKnownHeroesOfAPartialRecord) {
     EXPECT_EQ(Roster().GetHeroAllCnt(), 1u);
 }
 
-// Each popup closes the one before it: a record raising several heroes asks for it once, for the last.
-TEST_F(HeroRosterTest, ARecordRaisingSeveralHeroesAsksForThePopupOnce) {
+// A record raising several heroes asks for the popup once for each, in record order.
+TEST_F(HeroRosterTest, ARecordRaisingSeveralHeroesAsksForThePopupForEach) {
     Login();
     ListenUpLv();
     Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}, {.no = 2, .id = 1002, .level = 5, .star = 2},
@@ -65,9 +65,9 @@ TEST_F(HeroRosterTest, ARecordRaisingSeveralHeroesAsksForThePopupOnce) {
     Feed({{.no = 1, .id = 1001, .level = 11, .star = 2}, {.no = 2, .id = 1002, .level = 6, .star = 2},
           {.no = 3, .id = 2001, .level = 4, .star = 1}},
          false);
-    EXPECT_EQ(upLv, std::vector<uint32_t>{2});
+    EXPECT_EQ(upLv, (std::vector<uint32_t>{1, 2}));
     Feed({{.no = 3, .id = 2001, .level = 4, .star = 1}}, false);
-    EXPECT_EQ(upLv, std::vector<uint32_t>{2}) << "no rise, no popup";
+    EXPECT_EQ(upLv, (std::vector<uint32_t>{1, 2})) << "no rise, no popup";
 }
 
 // A hero whose id has no base row counts, fills the bag and holds its plan slot; only the attribute

@@ -59,8 +59,9 @@ struct HeroHooks {
     static inline std::function<std::optional<std::string>(uint32_t heroId, uint32_t skinId)> SkinCardPic;
     static inline std::function<std::optional<std::string>(uint32_t heroId, uint32_t skinId)> SkinHeadPic;
 
-    // Equipment of a profession: slot 1 to 4 (none when empty), the base and extra attribute of an
-    // equipment (none without a row or attribute), the slot-level and tempering ratios (none without a
+    // Equipment of a profession: slot 1 to 4 (none when empty), the base attribute of an equipment (none
+    // without a row; an empty attribute keeps data type 0), its extra attribute (none without a row or
+    // attribute), the slot-level and tempering ratios (none without a
     // row), the master level (type 1 quality, 2 enhancement, 3 tempering) and the master row.
     static inline std::function<std::optional<HeroEquipSlot>(uint32_t professionId, int32_t slot)> EquipSlot;
     static inline std::function<std::optional<ActorAttrImpactData>(uint32_t equipId)> EquipBaseAttr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -359,8 +360,8 @@ TEST_F(HeroNewRoleTest, TheFirstHeroFightsAndThePlanCarriesItsAttributes) {
 }
 
 // Hero records that raise every hero of a full roster, each with picture-book entries of heroes the
-// tables lack, a record a frame: the popup is asked for once a record and opened once for the whole
-// flood, the book holds no more than the hero table, and after the first records nothing else grows.
+// tables lack, a record a frame: the popup is asked for once a hero, never more than one is up or
+// loading, the book holds no more than the hero table, and after the first records nothing else grows.
 class HeroFloodTest : public HeroTest::HeroClientFixture, public EventOwner {
 protected:
     void Record(uint32_t level, uint32_t round) {
@@ -397,16 +398,20 @@ TEST_F(HeroFloodTest, ARiseOfEveryHeroOpensOnePopupAndTheBookStaysWithinTheTable
         bool operator==(const Held&) const = default;
     };
     std::vector<Held> held;
-    std::set<uint32_t> popups;
+    size_t mostPopups = 0;
     for (uint32_t round = 1; round <= 24; ++round) {
         Record(1 + round, round);
         Frames(1);
-        if (const UIWindow* popup = Mgr().GetWindow<HeroUpLvUI>()) popups.insert(popup->WindowId());
+        const auto& windows = Mgr().GetAllWindowList();
+        const size_t popups = static_cast<size_t>(std::count_if(windows.begin(), windows.end(), [](const UIWindow* w) {
+            return dynamic_cast<const HeroUpLvUI*>(w) != nullptr && !w->IsDestroyed();
+        }));
+        mostPopups = std::max(mostPopups, popups);
         held.push_back({asked, static_cast<size_t>(HeroPictureBookDataMgr::Instance().GetTuJianDataCnt()),
                         GameTimerMgr::Instance().GetLiveTimerCount()});
     }
-    EXPECT_EQ(asked, 24) << "once a record";
-    EXPECT_EQ(popups.size(), 1u) << "the popup is opened once and told each new hero";
+    EXPECT_EQ(asked, 24 * static_cast<int>(HeroDataMgr::kMaxRosterHeroes)) << "once a hero";
+    EXPECT_EQ(mostPopups, 1u);
     ASSERT_TRUE(Until([] { return UiTest::CreatedWindow<HeroUpLvUI>() != nullptr; }));
     EXPECT_EQ(UiTest::CreatedWindow<HeroUpLvUI>()->HeroNO(), 5000 + HeroDataMgr::kMaxRosterHeroes - 1);
     EXPECT_EQ(HeroPictureBookDataMgr::Instance().GetTuJianDataCnt(), 8);
@@ -417,6 +422,25 @@ TEST_F(HeroFloodTest, ARiseOfEveryHeroOpensOnePopupAndTheBookStaysWithinTheTable
     // The popup closes its time after the last rise.
     AdvanceReal(HeroUpLvUI::kCloseAfter + 1.0);
     EXPECT_TRUE(Until([] { return Mgr().GetWindow<HeroUpLvUI>() == nullptr; }));
+}
+
+// The controller's level-up popup on the client's own wiring: a rise while one is up closes it and
+// opens a fresh one for the new hero.
+class HeroUpLvWiringTest : public HeroTest::HeroClientFixture {};
+
+TEST_F(HeroUpLvWiringTest, ARiseWhileThePopupIsUpOpensAFreshOneForTheNewHero) {
+    auto* ui = GameEvent::Get<IHeroUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->ShowHeroUpLvUI(11);
+    ASSERT_TRUE(Until([] { return UiTest::CreatedWindow<HeroUpLvUI>() != nullptr; }));
+    const uint32_t first = UiTest::CreatedWindow<HeroUpLvUI>()->WindowId();
+    EXPECT_EQ(UiTest::CreatedWindow<HeroUpLvUI>()->HeroNO(), 11u);
+    ui->ShowHeroUpLvUI(12);
+    ASSERT_TRUE(Until([first] {
+        const HeroUpLvUI* w = UiTest::CreatedWindow<HeroUpLvUI>();
+        return w != nullptr && w->WindowId() != first;
+    }));
+    EXPECT_EQ(UiTest::CreatedWindow<HeroUpLvUI>()->HeroNO(), 12u);
 }
 
 }  // namespace

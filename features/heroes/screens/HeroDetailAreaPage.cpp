@@ -56,7 +56,8 @@ void HeroDetailAreaPage::RegisterEvent() {
     AddUIEvent(IHeroUI_Event::OnHeroPlanPageHeroChange(), [this](HeroDataEntry* entry) {
         if (entry == nullptr) return;
         HeroDataEntryPtr hero = entry->HeroDataMgrOf().GetDataEntry(entry->HeroNO);
-        if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+        // A hero the tables lack has nothing to show.
+        if (hero && hero->BaseCfg() != nullptr) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
     });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RelayoutTabs(); });
     AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] {

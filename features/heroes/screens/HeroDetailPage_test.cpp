@@ -348,6 +348,15 @@ TEST_F(HeroDetailSpTest, TheAreaFallsBackToTheDetailTabAndItsTabsCarryTheirNotes
     EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_SPSKILL);
     area->ShowHero(std::make_shared<HeroDetailUIParam>(Roster().GetDataEntry(2), true));
     EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_DETAIL);
+    // A hero whose id the tables lack is not shown: the area keeps the hero it has.
+    Feed({{.no = 4, .id = 4444, .level = 3, .star = 1}}, false);
+    HeroDataEntryPtr unknown = Roster().GetDataEntry(4);
+    ASSERT_NE(unknown, nullptr);
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(unknown.get());
+    ASSERT_NE(area->Param(), nullptr);
+    EXPECT_EQ(area->Param()->HeroData()->HeroNO, 2u);
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(Roster().GetDataEntry(1).get());
+    EXPECT_EQ(area->Param()->HeroData()->HeroNO, 1u);
     // A level-up is remembered for the area's end.
     EXPECT_FALSE(area->LeveledUp());
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnMainPlayerHeroUplv();

@@ -221,7 +221,7 @@ void HeroItemGroup::FillRow(const std::vector<HeroDataEntryPtr>& heroes, int row
         const size_t at = static_cast<size_t>(row * m_groupMaxItemCnt + i);
         if (row >= 0 && at < heroes.size()) {
             ShowItem(i);
-            GetItem(i)->RefreshData(heroes[at]);
+            if (HeroItem* item = GetItem(i)) item->RefreshData(heroes[at]);
         } else {
             HideItem(i);
         }

@@ -41,13 +41,9 @@ void HeroUpLvUI::StartCloseTimer() {
 }
 
 void HeroUpLvUI::UpdateUI(uint32_t heroNO) {
+    m_heroNO = heroNO;
     HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(heroNO);
     if (hero && hero->BaseCfg() != nullptr) StartCloseTimer();
-}
-
-void HeroUpLvUI::ShowHero(uint32_t heroNO) {
-    m_heroNO = heroNO;
-    if (IsCreated()) UpdateUI(m_heroNO);
 }
 
 void HeroUpLvUI::UpdateUI(const ActorAttrImpactMgr& lastAttr, const ActorAttrImpactMgr& curAttr) {

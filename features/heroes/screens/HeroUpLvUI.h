@@ -27,9 +27,7 @@ public:
 
     void UpdateUI(uint32_t heroNO);
     void UpdateUI(const ActorAttrImpactMgr& lastAttr, const ActorAttrImpactMgr& curAttr);
-    // The popup is for this hero now: once made it shows it, its closing time started again, so one
-    // popup serves every level rise that comes while it is up or still loading.
-    void ShowHero(uint32_t heroNO);
+    // The hero of the last one-hero update.
     uint32_t HeroNO() const { return m_heroNO; }
     const std::vector<HeroDetailUIAttrItem*>& Rows() const { return m_rows; }
 
