@@ -351,7 +351,9 @@ TEST_F(HeroPlanSkinLoopTest, TheWornSkinShowsOnTheModelAndThePlanHead) {
         if (h && h->ProfessionId() == profession) head = h;
     ASSERT_NE(head, nullptr);
     ASSERT_TRUE(head->Hero());
-    EXPECT_EQ(HeroUi::SpriteName(head->m_imgIccn), "head_100102");
+    // The head's sprite collection loads in a later frame.
+    EXPECT_TRUE(PumpUntil([head] { return HeroUi::SpriteName(head->m_imgIccn) == "head_100102"; }))
+        << HeroUi::SpriteName(head->m_imgIccn);
     // A model shown in its place, then the hero's own look again: the skin.
     plan->SetHeroModel(111);
     EXPECT_EQ(plan->ActorModel()->GetModelId(), 111u);
