@@ -226,7 +226,10 @@ TEST_F(AssetBundleLoaderAsyncTest, StoppedRoutinesReleaseTheirNodesAndStack) {
 
 // A bundle download: done with its request; no bundle after an HTTP error.
 TEST_F(AssetBundleLoaderAsyncTest, ABundleDownloadGivesNoBundleAfterAnHttpError) {
-    web()->Script("https://assets.test/ab/x_1.ab", {.status = 500, .body = "down"});
+    Engine::Testing::ScriptedWebTransport::Answer down;
+    down.status = 500;
+    down.body = "down";
+    web()->Script("https://assets.test/ab/x_1.ab", down);
     auto request = Engine::WebRequest::Get("https://assets.test/ab/x_1.ab");
     request->SendWebRequest();
     AssetBundleAsyncLoadWebGLRequest bundle("https://assets.test/ab/x_1.ab", std::move(request), nullptr);
@@ -259,7 +262,9 @@ TEST_F(AssetBundleLoaderAsyncTest, AnInstantGameOpensTheEnginesBundleEvenWithThe
     for (bool instant : {false, true}) {
         GameCoreConfig::SetRunInstant(instant);
         const std::string url = std::string("https://assets.test/ab/x_") + (instant ? "2" : "1") + ".ab";
-        web()->Script(url, {.status = 200, .body = std::string(bytes->begin(), bytes->end())});
+        Engine::Testing::ScriptedWebTransport::Answer found;
+        found.body = std::string(bytes->begin(), bytes->end());
+        web()->Script(url, found);
         auto request = Engine::WebRequest::Get(url);
         request->SendWebRequest();
         AssetBundleAsyncLoadWebGLRequest bundle(url, std::move(request), &handler);
