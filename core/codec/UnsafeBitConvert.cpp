@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace ProtoBase {
 namespace {
@@ -28,16 +29,6 @@ void StoreStaged(T val, std::array<uint8_t, N>& staging, std::span<uint8_t> dest
     std::memcpy(staging.data(), &val, sizeof(T));
     for (size_t i = 0; i < N; ++i) dest[offset + i] = staging[i];
     offset += sizeof(T);
-}
-
-struct BitState {
-    ProtoUnsafeBitMode mode = ProtoUnsafeBitMode::UnsafeModeNoAlign;
-    std::unique_ptr<IBitOper> oper = std::make_unique<UnsafeBitOper>();
-};
-
-BitState& State() {
-    static BitState state;
-    return state;
 }
 
 }  // namespace
@@ -74,22 +65,24 @@ void SafeBitOper::IntToFloat(int32_t val, float& fVal) {
     fVal = std::bit_cast<float>(val);
 }
 
-ProtoUnsafeBitMode UnsafeBitConvert::BitMode() {
-    return State().mode;
-}
+constinit UnsafeBitOper UnsafeBitConvert::m_initial{};
+constinit std::unique_ptr<IBitOper> UnsafeBitConvert::m_oper{};
+constinit IBitOper* UnsafeBitConvert::m_current = &UnsafeBitConvert::m_initial;
+constinit ProtoUnsafeBitMode UnsafeBitConvert::m_bitMode = ProtoUnsafeBitMode::UnsafeModeNoAlign;
 
 void UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode mode) {
-    BitState& state = State();
-    if (mode == state.mode) return;
-    state.mode = mode;
+    if (mode == m_bitMode) return;
+    m_bitMode = mode;
     if (mode == ProtoUnsafeBitMode::UnSafeModeAlign)
-        state.oper = std::make_unique<SafeBitOper>();
+        SetOper(std::make_unique<SafeBitOper>());
     else if (mode == ProtoUnsafeBitMode::UnsafeModeNoAlign)
-        state.oper = std::make_unique<UnsafeBitOper>();
+        SetOper(std::make_unique<UnsafeBitOper>());
 }
 
-IBitOper& UnsafeBitConvert::Oper() {
-    return *State().oper;
+std::unique_ptr<IBitOper> UnsafeBitConvert::SetOper(std::unique_ptr<IBitOper> oper) {
+    m_current = oper ? oper.get() : &m_initial;
+    std::swap(m_oper, oper);
+    return oper;
 }
 
 }  // namespace ProtoBase

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace ProtoBase {
@@ -57,13 +58,17 @@ private:
 // selects the aligned mode once, before anything is encoded.
 class UnsafeBitConvert {
 public:
-    static ProtoUnsafeBitMode BitMode();
+    static ProtoUnsafeBitMode BitMode() { return m_bitMode; }
     // Setting the current mode does nothing; a mode other than the two known
     // ones is only stored.
     static void SetBitMode(ProtoUnsafeBitMode mode);
 
     // The installed writer (an UnsafeBitOper until the mode changes).
-    static IBitOper& Oper();
+    static IBitOper& Oper() { return *m_current; }
+    // Puts `oper` in the installed writer's place and hands back the one it
+    // replaces (none while the first writer is in place); the mode stays.
+    // Null puts the first writer back. For tests that watch the stores.
+    static std::unique_ptr<IBitOper> SetOper(std::unique_ptr<IBitOper> oper);
 
     static void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) {
         Oper().WriteBytes(val, dest, offset);
@@ -76,6 +81,14 @@ public:
     }
     static void FloatToInt(float val, int32_t& iVal) { Oper().FloatToInt(val, iVal); }
     static void IntToFloat(int32_t val, float& fVal) { Oper().IntToFloat(val, fVal); }
+
+private:
+    // Constant-initialised: records packed while other statics are still
+    // being set up, or torn down, find a writer in place.
+    static UnsafeBitOper m_initial;
+    static std::unique_ptr<IBitOper> m_oper;  // any writer installed after the first
+    static IBitOper* m_current;
+    static ProtoUnsafeBitMode m_bitMode;
 };
 
 }  // namespace ProtoBase
