@@ -12,12 +12,15 @@
 
 #include "core/codec/PbBytes.h"
 #include "core/codec/PbError.h"
+#include "core/codec/UnsafeBitConvert.h"
 
 namespace ProtoBase {
 
 // The write cursor: appends big-endian values to a byte array its owner
 // supplies. It never resizes or copies the array; a value that does not fit
-// fails with PB_ERR_WRITE_BUFF_INSUFFIX and writes nothing.
+// fails with PB_ERR_WRITE_BUFF_INSUFFIX and writes nothing. Every multi-byte
+// value, and a float's bits, goes through the installed byte writer
+// (UnsafeBitConvert), which start-up switches to the aligned one.
 class PbWriteBuf {
 public:
     PbWriteBuf() = default;
@@ -57,7 +60,7 @@ public:
     int32_t writeUInt32(uint32_t src) { return put(src); }
     int32_t writeInt64(int64_t src) { return put(src); }
     int32_t writeUInt64(uint64_t src) { return put(src); }
-    int32_t writeFloat(float src) { return put(std::bit_cast<int32_t>(src)); }
+    int32_t writeFloat(float src) { return put(floatBits(src)); }
     int32_t writeDouble(double src) { return put(std::bit_cast<int64_t>(src)); }
 
     // The same bytes at offset `pos`; the position does not move. A negative
@@ -70,7 +73,7 @@ public:
     int32_t writeUInt32(uint32_t src, int32_t pos) { return putAt(src, pos); }
     int32_t writeInt64(int64_t src, int32_t pos) { return putAt(src, pos); }
     int32_t writeUInt64(uint64_t src, int32_t pos) { return putAt(src, pos); }
-    int32_t writeFloat(float src, int32_t pos) { return putAt(std::bit_cast<int32_t>(src), pos); }
+    int32_t writeFloat(float src, int32_t pos) { return putAt(floatBits(src), pos); }
     int32_t writeDouble(double src, int32_t pos) { return putAt(std::bit_cast<int64_t>(src), pos); }
 
     // int32 n = text bytes + 1, the UTF-8 bytes as they are, one 0 byte. A
@@ -109,18 +112,18 @@ public:
     template <detail::Scalar T>
     static void store(uint8_t* at, T src) {
         if constexpr (std::is_same_v<T, float>)
-            detail::StoreBig(at, std::bit_cast<int32_t>(src));
+            storeAt(at, floatBits(src));
         else if constexpr (std::is_same_v<T, double>)
-            detail::StoreBig(at, std::bit_cast<int64_t>(src));
+            storeAt(at, std::bit_cast<int64_t>(src));
         else
-            detail::StoreBig(at, src);
+            storeAt(at, src);
     }
 
     // The length field's value for `src`: its bytes plus a terminator unless it already ends in one.
     static size_t textLength(std::string_view src) { return src.size() + (src.empty() || src.back() != '\0'); }
     // Stores `src` as writeString would, with n = textLength(src), at `at`; returns the byte after it.
     static uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) {
-        detail::StoreBig(at, static_cast<int32_t>(n));
+        storeAt(at, static_cast<int32_t>(n));
         detail::CopyBytes(at + 4, src.data(), src.size());
         at[3 + n] = 0;
         return at + 4 + n;
@@ -135,9 +138,11 @@ private:
         constexpr int32_t w = sizeof(T);
         if (length - position < w) [[unlikely]]
             return beginPtr ? PbError::PB_ERR_WRITE_BUFF_INSUFFIX : PbError::PB_ERR_ARG_IS_NULL;
-        uint8_t* dest = beginPtr + position;
-        position += w;
-        detail::StoreBig(dest, src);
+        if constexpr (w == 1)
+            beginPtr[position++] = static_cast<uint8_t>(src);
+        else
+            UnsafeBitConvert::WriteBytes(netOrder(src), std::span<uint8_t>(beginPtr, static_cast<size_t>(length)),
+                                         position);
         return PbError::PB_NO_ERROR;
     }
 
@@ -150,8 +155,38 @@ private:
             throw std::invalid_argument("offset");
         if (pos > length - w) [[unlikely]]
             return PbError::PB_ERR_WRITE_BUFF_INSUFFIX;
-        detail::StoreBig(beginPtr + pos, src);
+        if constexpr (w == 1)
+            beginPtr[pos] = static_cast<uint8_t>(src);
+        else
+            UnsafeBitConvert::WriteBytes(netOrder(src), std::span<uint8_t>(beginPtr, static_cast<size_t>(length)), pos);
         return PbError::PB_NO_ERROR;
+    }
+
+    // `src` as the writer's signed type of its width, its bytes in network order.
+    template <typename T>
+    static auto netOrder(T src) {
+        static_assert(std::is_integral_v<T> && sizeof(T) > 1);
+        using S = std::make_signed_t<T>;
+        S v = static_cast<S>(src);
+        if constexpr (std::endian::native == std::endian::little) v = detail::ByteSwap(v);
+        return v;
+    }
+
+    // Stores a value of a claimed run through the writer (an int8 as it is).
+    template <typename T>
+    static void storeAt(uint8_t* at, T src) {
+        if constexpr (sizeof(T) == 1) {
+            *at = static_cast<uint8_t>(src);
+        } else {
+            int32_t offset = 0;
+            UnsafeBitConvert::WriteBytes(netOrder(src), std::span<uint8_t>(at, sizeof(T)), offset);
+        }
+    }
+
+    static int32_t floatBits(float src) {
+        int32_t bits = 0;
+        UnsafeBitConvert::FloatToInt(src, bits);
+        return bits;
     }
 
     // Field names and order as the format's owners know them.

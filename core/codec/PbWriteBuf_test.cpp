@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,134 @@ TEST(PbWriteBuf, ClaimedRunGivesTheSameBytes) {
     EXPECT_EQ(fast.claim(-1), nullptr);
     PbWriteBuf none;
     EXPECT_EQ(none.claim(4), nullptr);
+}
+
+// Forwards to the plain writer, or stores nothing at all, and counts what it
+// is asked: shows which values the cursor hands to the installed writer.
+class CountingBitOper final : public IBitOper {
+public:
+    explicit CountingBitOper(bool stores) : m_stores(stores) {}
+    void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) override { Store(val, dest, offset); }
+    void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) override { Store(val, dest, offset); }
+    void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override { Store(val, dest, offset); }
+    void FloatToInt(float val, int32_t& iVal) override {
+        ++m_floats;
+        m_plain.FloatToInt(val, iVal);
+    }
+    void IntToFloat(int32_t val, float& fVal) override { m_plain.IntToFloat(val, fVal); }
+
+    std::vector<int> m_widths;  // one entry per store
+    int m_floats = 0;
+
+private:
+    template <typename T>
+    void Store(T val, std::span<uint8_t> dest, int32_t& offset) {
+        m_widths.push_back(sizeof(T));
+        if (m_stores)
+            m_plain.WriteBytes(val, dest, offset);
+        else
+            offset += sizeof(T);
+    }
+    bool m_stores;
+    UnsafeBitOper m_plain;
+};
+
+class PbWriteBufWriter : public ::testing::Test {
+protected:
+    CountingBitOper& Install(bool stores) {
+        auto oper = std::make_unique<CountingBitOper>(stores);
+        CountingBitOper& counting = *oper;
+        m_previous = UnsafeBitConvert::SetOper(std::move(oper));
+        m_installed = true;
+        return counting;
+    }
+    void TearDown() override {
+        if (m_installed) UnsafeBitConvert::SetOper(std::move(m_previous));
+        m_installed = false;
+        UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode::UnsafeModeNoAlign);
+    }
+
+private:
+    std::unique_ptr<IBitOper> m_previous;
+    bool m_installed = false;
+};
+
+TEST_F(PbWriteBufWriter, EveryMultiByteValueGoesThroughTheInstalledWriter) {
+    for (auto mode : {ProtoUnsafeBitMode::UnsafeModeNoAlign, ProtoUnsafeBitMode::UnSafeModeAlign}) {
+        UnsafeBitConvert::SetBitMode(mode);  // the writer installed after the mode is the one used
+        CountingBitOper& counting = Install(true);
+        for (const FixedCase& c : FixedCases()) {
+            SCOPED_TRACE(c.name);
+            const bool isFloat = std::string(c.name).starts_with("Float");
+            const std::vector<int> expected = c.width > 1 ? std::vector<int>{c.width} : std::vector<int>{};
+            uint8_t storage[16] = {};
+            PbWriteBuf buf(storage, 1 + c.width);
+            counting.m_widths.clear();
+            counting.m_floats = 0;
+            ASSERT_EQ(buf.writeUInt8(0xAA), 0);
+            ASSERT_EQ(c.write(buf), 0);
+            EXPECT_EQ(counting.m_widths, expected);
+            EXPECT_EQ(Hex(Bytes(storage + 1, storage + 1 + c.width)), c.bytes);
+
+            ASSERT_EQ(c.writeAt(buf, 0), 0);
+            auto twice = expected;
+            twice.insert(twice.end(), expected.begin(), expected.end());
+            EXPECT_EQ(counting.m_widths, twice);
+            EXPECT_EQ(counting.m_floats, isFloat ? 2 : 0);
+            EXPECT_EQ(buf.getUsedSize(), 1 + c.width);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(PbWriteBufWriter, TextsAndClaimedRunsStoreThroughTheWriter) {
+    CountingBitOper& counting = Install(true);
+    uint8_t storage[64] = {};
+    PbWriteBuf buf(storage, sizeof storage);
+    ASSERT_EQ(buf.writeString("ab", 8), 0);  // the inline path
+    ASSERT_EQ(buf.writeString("", 0), 0);    // the checked path
+    EXPECT_EQ(counting.m_widths, (std::vector<int>{4, 4}));
+    EXPECT_EQ(Hex(Written(buf)), "00 00 00 03 61 62 00 00 00 00 01 00");
+
+    // A generated record's run: claimed once, then each field stored.
+    counting.m_widths.clear();
+    buf.clearUsedData();
+    uint8_t* q = buf.claim(1 + 2 + 4 + 8 + 4 + 8 + 5);
+    ASSERT_NE(q, nullptr);
+    PbWriteBuf::store<uint8_t>(q, 0x7F);
+    PbWriteBuf::store<int16_t>(q + 1, -2);
+    PbWriteBuf::store<uint32_t>(q + 3, 1);
+    PbWriteBuf::store<int64_t>(q + 7, -2);
+    PbWriteBuf::store<float>(q + 15, 1.0f);
+    PbWriteBuf::store<double>(q + 19, 1.0);
+    PbWriteBuf::storeText(q + 27, "", 1);
+    EXPECT_EQ(counting.m_widths, (std::vector<int>{2, 4, 8, 4, 8, 4}));
+    EXPECT_EQ(counting.m_floats, 1);
+    EXPECT_EQ(Hex(Bytes(q, q + 32)),
+              "7F FF FE 00 00 00 01 FF FF FF FF FF FF FF FE 3F 80 00 00 3F F0 00 00 00 00 00 00 00 00 00 01 00");
+}
+
+TEST_F(PbWriteBufWriter, BytesComeOnlyFromTheWriter) {
+    // A writer that stores nothing: every multi-byte value stays unwritten, yet
+    // the cursor moves as far, so nothing else stores them.
+    Install(false);
+    uint8_t storage[32] = {};
+    PbWriteBuf buf(storage, sizeof storage);
+    ASSERT_EQ(buf.writeInt8(-1), 0);
+    ASSERT_EQ(buf.writeInt16(-1), 0);
+    ASSERT_EQ(buf.writeUInt32(0xFFFFFFFFu), 0);
+    ASSERT_EQ(buf.writeDouble(-1.0), 0);
+    ASSERT_EQ(buf.writeString("z", 4), 0);
+    ASSERT_EQ(buf.writeInt32(-1, 1), 0);
+    EXPECT_EQ(buf.getUsedSize(), 1 + 2 + 4 + 8 + 4 + 2);
+    EXPECT_EQ(Hex(Written(buf)), "FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 7A 00");
+
+    // Taken away again, the first writer is back.
+    TearDown();
+    buf.clearUsedData();
+    ASSERT_EQ(buf.writeInt16(0x0102), 0);
+    EXPECT_EQ(Hex(Written(buf)), "01 02");
+    EXPECT_NE(dynamic_cast<UnsafeBitOper*>(&UnsafeBitConvert::Oper()), nullptr);
 }
 
 }  // namespace

@@ -4,52 +4,19 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
 
 namespace ProtoBase {
-namespace {
-
-void CheckTarget(std::span<uint8_t> dest, int32_t offset, int32_t width) {
-    if (dest.data() == nullptr) throw std::invalid_argument("dest");
-    if (offset < 0 || static_cast<int64_t>(offset) + width > static_cast<int64_t>(dest.size()))
-        throw std::invalid_argument("offset");
-}
-
-template <typename T>
-void StoreDirect(T val, std::span<uint8_t> dest, int32_t& offset) {
-    CheckTarget(dest, offset, sizeof(T));
-    std::memcpy(dest.data() + offset, &val, sizeof(T));
-    offset += sizeof(T);
-}
-
-template <typename T, size_t N>
-void StoreStaged(T val, std::array<uint8_t, N>& staging, std::span<uint8_t> dest, int32_t& offset) {
-    static_assert(sizeof(T) == N);
-    CheckTarget(dest, offset, sizeof(T));
-    std::memcpy(staging.data(), &val, sizeof(T));
-    for (size_t i = 0; i < N; ++i) dest[offset + i] = staging[i];
-    offset += sizeof(T);
-}
-
-struct BitState {
-    ProtoUnsafeBitMode mode = ProtoUnsafeBitMode::UnsafeModeNoAlign;
-    std::unique_ptr<IBitOper> oper = std::make_unique<UnsafeBitOper>();
-};
-
-BitState& State() {
-    static BitState state;
-    return state;
-}
-
-}  // namespace
 
 void UnsafeBitOper::WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) {
-    StoreDirect(val, dest, offset);
+    Store(val, dest, offset);
 }
 void UnsafeBitOper::WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) {
-    StoreDirect(val, dest, offset);
+    Store(val, dest, offset);
 }
 void UnsafeBitOper::WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) {
-    StoreDirect(val, dest, offset);
+    Store(val, dest, offset);
 }
 void UnsafeBitOper::FloatToInt(float val, int32_t& iVal) {
     iVal = std::bit_cast<int32_t>(val);
@@ -59,13 +26,13 @@ void UnsafeBitOper::IntToFloat(int32_t val, float& fVal) {
 }
 
 void SafeBitOper::WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) {
-    StoreStaged(val, m_intBuff, dest, offset);
+    Store(val, dest, offset);
 }
 void SafeBitOper::WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) {
-    StoreStaged(val, m_shortBuff, dest, offset);
+    Store(val, dest, offset);
 }
 void SafeBitOper::WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) {
-    StoreStaged(val, m_longBuff, dest, offset);
+    Store(val, dest, offset);
 }
 void SafeBitOper::FloatToInt(float val, int32_t& iVal) {
     iVal = std::bit_cast<int32_t>(val);
@@ -74,22 +41,28 @@ void SafeBitOper::IntToFloat(int32_t val, float& fVal) {
     fVal = std::bit_cast<float>(val);
 }
 
-ProtoUnsafeBitMode UnsafeBitConvert::BitMode() {
-    return State().mode;
-}
+constinit UnsafeBitOper UnsafeBitConvert::m_initial{};
+constinit std::unique_ptr<IBitOper> UnsafeBitConvert::m_oper{};
+constinit IBitOper* UnsafeBitConvert::m_current = &UnsafeBitConvert::m_initial;
+constinit ProtoUnsafeBitMode UnsafeBitConvert::m_bitMode = ProtoUnsafeBitMode::UnsafeModeNoAlign;
+constinit UnsafeBitConvert::Kind UnsafeBitConvert::m_kind = UnsafeBitConvert::Kind::Unsafe;
 
 void UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode mode) {
-    BitState& state = State();
-    if (mode == state.mode) return;
-    state.mode = mode;
+    if (mode == m_bitMode) return;
+    m_bitMode = mode;
     if (mode == ProtoUnsafeBitMode::UnSafeModeAlign)
-        state.oper = std::make_unique<SafeBitOper>();
+        SetOper(std::make_unique<SafeBitOper>());
     else if (mode == ProtoUnsafeBitMode::UnsafeModeNoAlign)
-        state.oper = std::make_unique<UnsafeBitOper>();
+        SetOper(std::make_unique<UnsafeBitOper>());
 }
 
-IBitOper& UnsafeBitConvert::Oper() {
-    return *State().oper;
+std::unique_ptr<IBitOper> UnsafeBitConvert::SetOper(std::unique_ptr<IBitOper> oper) {
+    m_current = oper ? oper.get() : &m_initial;
+    // Both built-in writers are final, so the exact type tells which one it is.
+    const std::type_info& type = typeid(*m_current);
+    m_kind = type == typeid(UnsafeBitOper) ? Kind::Unsafe : type == typeid(SafeBitOper) ? Kind::Safe : Kind::Other;
+    std::swap(m_oper, oper);
+    return oper;
 }
 
 }  // namespace ProtoBase

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
+#include <stdexcept>
 
 namespace ProtoBase {
 
@@ -25,9 +28,26 @@ public:
     virtual void IntToFloat(int32_t val, float& fVal) = 0;
 };
 
+namespace detail {
+inline void CheckBitTarget(std::span<uint8_t> dest, int32_t offset, int32_t width) {
+    if (dest.data() == nullptr) [[unlikely]]
+        throw std::invalid_argument("dest");
+    if (offset < 0 || static_cast<int64_t>(offset) + width > static_cast<int64_t>(dest.size())) [[unlikely]]
+        throw std::invalid_argument("offset");
+}
+}  // namespace detail
+
 // One direct store, whatever the alignment of the address.
 class UnsafeBitOper final : public IBitOper {
 public:
+    // What WriteBytes does, open to inlining.
+    template <typename T>
+    static void Store(T val, std::span<uint8_t> dest, int32_t& offset) {
+        detail::CheckBitTarget(dest, offset, sizeof(T));
+        std::memcpy(dest.data() + offset, &val, sizeof(T));
+        offset += sizeof(T);
+    }
+
     void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) override;
     void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) override;
     void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override;
@@ -40,6 +60,16 @@ public:
 // are shared by every user: encoding runs on one thread.
 class SafeBitOper final : public IBitOper {
 public:
+    // What WriteBytes does, open to inlining.
+    template <typename T>
+    static void Store(T val, std::span<uint8_t> dest, int32_t& offset) {
+        detail::CheckBitTarget(dest, offset, sizeof(T));
+        auto& staging = Staging<T>();
+        std::memcpy(staging.data(), &val, sizeof(T));
+        for (size_t i = 0; i < sizeof(T); ++i) dest[static_cast<size_t>(offset) + i] = staging[i];
+        offset += sizeof(T);
+    }
+
     void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) override;
     void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) override;
     void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override;
@@ -47,6 +77,16 @@ public:
     void IntToFloat(int32_t val, float& fVal) override;
 
 private:
+    template <typename T>
+    static std::array<uint8_t, sizeof(T)>& Staging() {
+        if constexpr (sizeof(T) == 4)
+            return m_intBuff;
+        else if constexpr (sizeof(T) == 2)
+            return m_shortBuff;
+        else
+            return m_longBuff;
+    }
+
     alignas(8) static inline std::array<uint8_t, 4> m_intBuff{};
     alignas(8) static inline std::array<uint8_t, 2> m_shortBuff{};
     alignas(8) static inline std::array<uint8_t, 8> m_longBuff{};
@@ -57,25 +97,51 @@ private:
 // selects the aligned mode once, before anything is encoded.
 class UnsafeBitConvert {
 public:
-    static ProtoUnsafeBitMode BitMode();
+    static ProtoUnsafeBitMode BitMode() { return m_bitMode; }
     // Setting the current mode does nothing; a mode other than the two known
     // ones is only stored.
     static void SetBitMode(ProtoUnsafeBitMode mode);
 
     // The installed writer (an UnsafeBitOper until the mode changes).
-    static IBitOper& Oper();
+    static IBitOper& Oper() { return *m_current; }
+    // Puts `oper` in the installed writer's place and hands back the one it
+    // replaces (none while the first writer is in place); the mode stays.
+    // Null puts the first writer back. For tests that watch the stores.
+    static std::unique_ptr<IBitOper> SetOper(std::unique_ptr<IBitOper> oper);
 
-    static void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) {
-        Oper().WriteBytes(val, dest, offset);
+    static void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) { Write(val, dest, offset); }
+    static void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) { Write(val, dest, offset); }
+    static void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) { Write(val, dest, offset); }
+    static void FloatToInt(float val, int32_t& iVal) {
+        if (m_kind == Kind::Other) [[unlikely]]
+            Oper().FloatToInt(val, iVal);
+        else
+            std::memcpy(&iVal, &val, sizeof iVal);  // what both built-in writers do
     }
-    static void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) {
-        Oper().WriteBytes(val, dest, offset);
-    }
-    static void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) {
-        Oper().WriteBytes(val, dest, offset);
-    }
-    static void FloatToInt(float val, int32_t& iVal) { Oper().FloatToInt(val, iVal); }
     static void IntToFloat(int32_t val, float& fVal) { Oper().IntToFloat(val, fVal); }
+
+private:
+    // Which writer is installed: the codec's hot path runs the two built-in
+    // ones' stores inline instead of through a virtual call per value.
+    enum class Kind : uint8_t { Unsafe, Safe, Other };
+
+    template <typename T>
+    static void Write(T val, std::span<uint8_t> dest, int32_t& offset) {
+        if (m_kind == Kind::Unsafe) [[likely]]
+            UnsafeBitOper::Store(val, dest, offset);
+        else if (m_kind == Kind::Safe)
+            SafeBitOper::Store(val, dest, offset);
+        else
+            m_current->WriteBytes(val, dest, offset);
+    }
+
+    // Constant-initialised: records packed while other statics are still
+    // being set up, or torn down, find a writer in place.
+    static UnsafeBitOper m_initial;
+    static std::unique_ptr<IBitOper> m_oper;  // any writer installed after the first
+    static IBitOper* m_current;
+    static ProtoUnsafeBitMode m_bitMode;
+    static Kind m_kind;
 };
 
 }  // namespace ProtoBase
