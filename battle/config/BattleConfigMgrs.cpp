@@ -48,10 +48,6 @@ const ClimbTowerFaceDifficultCfg* BattleConfigMgr::GetClimbTowerFaceDifficultCfg
     const ResRowList<ClimbTowerFaceDifficultCfg>& rows = m_ctFaceDifficultCfgLst.Data();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i]->OpenDay > openDay) break;
-        // A repeated open day leaves which row wins to the table's order; say so once per look-up.
-        if (i > 0 && rows[i - 1]->OpenDay == rows[i]->OpenDay) {
-            WukGame::BLogger::Error("ClimbTowerFaceDifficultCfg: repeated OpenDay {0}", rows[i]->OpenDay);
-        }
         found = rows[i].get();
     }
     return found;
@@ -62,15 +58,12 @@ const BuffAttrConfig* BuffConfigClient::FindAttr(int32_t stackNum) const { retur
 BuffConfigMgr::BuffConfigMgr(BattleConfigSet& set) {
     m_allGlobalAttrCfg.Init(set.Loader(), [](const BuffGlobalAttrConfig& r) { return r.ID; });
 
-    // 1. Attribute rows by buff and stack count.
-    if (std::optional<ResRowList<BuffAttrConfig>> rows = ResBinUtil::ReadResBin<BuffAttrConfig>(set.Loader())) {
+    // 1. Attribute rows by buff and stack count, through the unique-key reader.
+    if (std::optional<ResRowList<BuffAttrConfig>> rows = ResBinUtil::ReadResBinDict(
+            set.Loader(), m_allBuffAttrConfig, std::string(), [](const BuffAttrConfig& row) {
+                return ResBinUtil::Make64Key(static_cast<uint32_t>(row.BuffID), static_cast<uint32_t>(row.StackNum));
+            })) {
         m_attrRows = std::move(*rows);
-        for (const auto& row : m_attrRows) {
-            const uint64_t key = ResBinUtil::Make64Key(static_cast<uint32_t>(row->BuffID), static_cast<uint32_t>(row->StackNum));
-            if (!m_allBuffAttrConfig.Add(key, row.get())) {
-                WukGame::BLogger::Error("Config {0} load error, repeat config: {1}", "BuffAttrConfig", key);
-            }
-        }
     }
 
     // 2. Forbid rules by state id.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/config/ResBinTestUtil.h"
+#include "core/app/LogTestFixture.h"
 #include "core/app/LogTestSinks.h"
 #include "battle/player/BattlePlayer.h"
 
@@ -20,7 +21,7 @@ void PutCount(std::vector<uint8_t>& file, uint32_t resnum) {
     for (int k = 0; k < 4; ++k) file[12 + static_cast<size_t>(k)] = static_cast<uint8_t>(resnum >> (24 - 8 * k));
 }
 
-class ConfigMgrsTest : public ::testing::Test {
+class ConfigMgrsTest : public KyvGame::testing::BLogTest {
 protected:
     template <class T>
     T& Add() {
@@ -73,6 +74,32 @@ TEST_F(ConfigMgrsTest, BuffAttributeRowsStartAtStackOneWithoutGaps) {
     EXPECT_EQ(BuffConfigClient().FindAttr(1), nullptr);
 }
 
+TEST_F(ConfigMgrsTest, RepeatedBuffAttributeRowIsReportedWithItsRowAndTheFirstKept) {
+    for (auto [stack, duration] : {std::pair{1, 5}, {1, 9}, {2, 7}}) {
+        BuffAttrConfig& attr = Add<BuffAttrConfig>();
+        attr.BuffID = 10;
+        attr.StackNum = stack;
+        attr.DurTime = FP(duration);
+    }
+    Add<BuffConfig>().BuffID = 10;
+    Write<BuffAttrConfig>();
+    Write<BuffConfig>();
+
+    const BuffConfigClient* buff = Set().Get<BuffConfigMgr>().GetBuffConfig(10);
+    ASSERT_NE(buff, nullptr);
+    ASSERT_EQ(buff->listAttrConfig.size(), 2u);
+    EXPECT_EQ(buff->FindAttr(1)->DurTime, FP(5));
+    EXPECT_EQ(buff->FindAttr(2)->DurTime, FP(7));
+    std::vector<std::string> repeats;
+    for (const std::string& line : Errors()) {
+        if (line.find("BuffAttrConfig") != std::string::npos) repeats.push_back(line);
+    }
+    ASSERT_EQ(repeats.size(), 1u);
+    EXPECT_TRUE(repeats[0].ends_with("|配置表: BuffAttrConfig 第2行 有重复键值: " +
+                                     std::to_string(ResBinUtil::Make64Key(10, 1)) + " "))
+        << repeats[0];
+}
+
 TEST_F(ConfigMgrsTest, MaxComposeLevelStopsAtTheFirstGap) {
     struct Case {
         uint32_t hero;
@@ -113,6 +140,19 @@ TEST_F(ConfigMgrsTest, ClimbTowerRowOfTheLatestOpenDay) {
         const ClimbTowerFaceDifficultCfg* row = mgr.GetClimbTowerFaceDifficultCfg(c.openDay);
         EXPECT_EQ(row ? row->OpenDay : 0, c.found) << c.openDay;
     }
+}
+
+TEST_F(ConfigMgrsTest, ClimbTowerRowsOfOneOpenDayGiveTheLastInFileOrderSilently) {
+    for (auto [day, buff] : {std::pair{3, 30}, {1, 10}, {3, 31}}) {
+        ClimbTowerFaceDifficultCfg& row = Add<ClimbTowerFaceDifficultCfg>();
+        row.OpenDay = day;
+        row.AddParamLst[0].BuffID = buff;
+    }
+    Write<ClimbTowerFaceDifficultCfg>();
+    const ClimbTowerFaceDifficultCfg* row = Set().Get<BattleConfigMgr>().GetClimbTowerFaceDifficultCfg(5);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->AddParamLst[0].BuffID, 31);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ConfigMgrsTest, ParametersByIdWithLaterRowsWinning) {

@@ -11,7 +11,6 @@ void CSRelayPkg::create() {
 }
 
 int32_t CSRelayPkg::pack(ProtoBase::PbWriteBuf& destBuf, uint32_t cutVer, ProtoBase::PbStack& stack) {
-    if (!CSRelayPkgBody::HasMember(Head.Cmd)) return ProtoBase::PbError::PB_ERR_ARG_IS_NULL;
     const int32_t start = destBuf.getUsedSize();
     int32_t ret = Head.pack(destBuf, cutVer, stack);
     if (ret != 0) return ret;

@@ -27,7 +27,7 @@ public:
     // The head's defaults (Magic 66), then the body member of Head.Cmd.
     void create() override;
     // Head, then body; PkgLen is then overwritten with the bytes written, whatever it held. A Cmd
-    // without a body member fails with PB_ERR_ARG_IS_NULL and writes nothing.
+    // without a body member packs the head alone (PkgLen 4).
     int32_t pack(ProtoBase::PbWriteBuf& destBuf, uint32_t cutVer, ProtoBase::PbStack& stack) override;
     // PB_ERR_REF_LEN_TOO_BIG when fewer bytes are left than PkgLen, PB_ERR_REF_LEN_TOO_SMALL when
     // PkgLen is below 4; in both cases the package is untouched and nothing is consumed. Otherwise

@@ -158,14 +158,16 @@ TEST(CSRelayPkg, UnassignedCommands) {
         EXPECT_FALSE(CSRelayPkgBody::HasMember(cmd));
         auto pkg = Package(cmd);
         EXPECT_EQ(pkg->Body.Member(cmd), nullptr);
-        // The body alone packs and unpacks nothing; a package without a body member is refused.
+        // The body packs and unpacks nothing; the package is its head alone, with its own length.
         std::vector<uint8_t> room(16);
         ProtoBase::PbWriteBuf wbuf(room.data(), 16);
         ProtoBase::PbStack stack;
         EXPECT_EQ(pkg->Body.pack(cmd, wbuf, 0, stack), 0);
         EXPECT_EQ(wbuf.getUsedSize(), 0);
-        EXPECT_EQ(pkg->pack(wbuf, 0, stack), -22);
-        EXPECT_EQ(wbuf.getUsedSize(), 0);
+        pkg->Head.PkgLen = 99;
+        EXPECT_EQ(pkg->pack(wbuf, 0, stack), 0);
+        EXPECT_EQ(std::vector<uint8_t>(room.begin(), room.begin() + wbuf.getUsedSize()),
+                  (std::vector<uint8_t>{0x42, cmd, 0x00, 0x04}));
 
         // Received, it reads the head, skips its length and leaves the body empty.
         const std::vector<uint8_t> bytes = {0x42, cmd, 0x00, 0x06, 0xAA, 0xBB};

@@ -11,12 +11,25 @@ namespace {
 
 using namespace testing;
 
-TEST(ConfigRecords, AreReadOnly) {
+TEST(ConfigRecords, PackWritesTheFieldsInOrder) {
     auto level = std::make_unique<LevelBaseConfig>();
     level->LevelID = 1;
+    level->LogicType = 4;
+    level->HpAddRate = FP::FromRaw(-6442450944);  // -1.5
+    level->DropBootyItemID = 77;
     auto p = Pack(*level);
-    EXPECT_EQ(p.code, ProtoBase::PbError::PB_NO_IMP);
-    EXPECT_TRUE(p.bytes.empty());
+    EXPECT_EQ(p.code, 0);
+    // The same bytes as the table writer's, so a packed row reads back from a table file.
+    EXPECT_EQ(p.bytes, RowBytes(*level));
+    ASSERT_EQ(p.bytes.size(), 4u + 3 * 4 + 1 + 3 * 8 + 6 * 4 + 2 * 4 + 4 * 4);
+    EXPECT_EQ(std::vector<uint8_t>(p.bytes.end() - 4, p.bytes.end()), (std::vector<uint8_t>{0, 0, 0, 77}));
+
+    // A text past its maximum stops the packing with the codec's code.
+    auto buff = std::make_unique<BuffConfig>();
+    buff->ImmunityAttrID = std::string(127, 'a');
+    EXPECT_EQ(Pack(*buff).code, 0);
+    buff->ImmunityAttrID = std::string(128, 'a');
+    EXPECT_EQ(Pack(*buff).code, ProtoBase::PbError::PB_ERR_STR_LEN_TOO_BIG);
 }
 
 TEST(ConfigRecords, FixedPointTravelsAsItsRawValue) {
@@ -57,8 +70,10 @@ TEST(ConfigRecords, MonsterWaveConfigRoundTripsItsArrays) {
     wave->KillAddPropertyList[1].RefreshInterval = FP::FromRaw(-5);
     wave->PathIdxList = {1, 2, 3, 4};
     wave->ExtraGenNumToBoss = 9;
+    auto packed = Pack(*wave);
+    ASSERT_EQ(packed.code, 0);
     auto back = std::make_unique<MonsterWaveConfig>();
-    EXPECT_EQ(Unpack(*back, RowBytes(*wave)).code, 0);
+    EXPECT_EQ(Unpack(*back, packed.bytes).code, 0);
     EXPECT_TRUE(*back == *wave);
     EXPECT_EQ(back->KillAddPropertyList[1].RefreshInterval.RawValue(), -5);
     EXPECT_EQ(back->PathIdxList[3], 4u);
