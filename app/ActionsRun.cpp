@@ -464,18 +464,18 @@ Outcome FillStarSlots(UIWindow& w, std::string& why) {
         return Outcome::NotYet;
     }
     if (picker != nullptr) {
-        if (picker->GetNowSelectNum() >= grid.CostCnt) {
+        if (picker->GetNowSelectNum() >= grid.m_costCfg.CostCnt) {
             Press(picker->m_btnConfirm.get(), StringFormat::Format("the pick's confirm of slot {0}", slot), why);
             return Outcome::NotYet;
         }
         HeroPickMtItem* cell = NextPick(*picker);
         if (cell == nullptr) {
-            why = StringFormat::Format("hero {0}'s star-up slot {1} needs {2}, the role holds {3}", page->Hero()->HeroId, slot, grid.CostCnt,
+            why = StringFormat::Format("hero {0}'s star-up slot {1} needs {2}, the role holds {3}", page->Hero()->HeroId, slot, grid.m_costCfg.CostCnt,
                                        picker->GetNowSelectNum());
             return Outcome::Nothing;
         }
         const std::string name = cell->ShowsHero() ? StringFormat::Format("the material hero {0}", cell->CurEntry()->HeroId)
-                                                   : StringFormat::Format("a unit of item {0}", grid.ReplaceItemIDList[0]);
+                                                   : StringFormat::Format("a unit of item {0}", grid.m_costCfg.ReplaceItemIDList[0]);
         Press(cell->m_btnCurItem.get(), name, why);
         return Outcome::NotYet;
     }

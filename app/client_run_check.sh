@@ -26,6 +26,7 @@
 # a minute saying the game server did not answer. No skip gives the generic "no attempt left".
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
+. "$(dirname "$0")/client_run_common.sh"
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
 work=$(mktemp -d)
 pid= second= fifth=
@@ -43,11 +44,7 @@ trap cleanup EXIT
   --gm-role 110001 --gm-role 110002 --gm-role 110003 \
   --seed-role "$testdata/run_account_veteran.json" >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
-# The stand-ins prepare their assets first: give them time on a loaded machine.
-for _ in $(seq 600); do [[ -s $work/ports ]] && break; sleep 0.05; done
-url=$(sed -n 's/^update //p' "$work/ports")
-login=$(sed -n 's/^login //p' "$work/ports")
-[[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
+standin_addresses "$work/ports"
 
 # A client of the run: N frames at most, or "plain" for none (the run ends by itself; a stuck one is
 # stopped after half an hour).
@@ -65,13 +62,6 @@ run() {
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
-expect() {
-  local out=$1; shift
-  for line in "$@"; do
-    grep -qF "$line" "$out" || { echo "missing: $line"; exit 1; }
-  done
-}
-
 # Every model, bound text and sprite table a reader of the run asked for was in the sample data.
 sample_data() {
   local out=$1
@@ -222,8 +212,7 @@ cat "$work/out1" "$work/out2" | grep -qF "of offer 1 in the skill-pick window" |
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
 # Every table a reader asked for was packed where it looks, and every text the run named has its row.
 for out in "$work/out1" "$work/out2"; do
-  if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found"; exit 1; fi
-  grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing"; exit 1; }
+  tables_and_texts "$out"
   sample_data "$out"
 done
 sample_data "$work/out-second"
@@ -257,7 +246,7 @@ expect "$work/out2" "player: press the advert of gold offer 1" "action: gold adv
 if grep -qF "AdParamId param is null" "$work/out2"; then echo "the phone offered no advert environment"; exit 1; fi
 for out in "$work/out1" "$work/out2"; do
   grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$out" || { echo "an action failed in $out"; exit 1; }
-  if grep -qE "^\[Log\] action: .* failed: " "$out"; then echo "an action failed in $out"; exit 1; fi
+  none_failed "$out" action
 done
 expect "$work/standins.log" " in pool " " bought by role 110002: gold " "gold offer " \
   "mail 9002 attachment taken by role 110002: gold " "claimed by role 110002: activity " "sign-in day 1 claimed by role 110002" \

@@ -11,6 +11,7 @@
 # host logs each service once as the client first uses it.
 #   client_run_minigame_check.sh STANDINS GAMECLIENT ASSETS WEBSITE DATA TESTDATA
 set -euo pipefail
+. "$(dirname "$0")/client_run_common.sh"
 standins=$1 client=$2 assets=$3 website=$4 data=$5 testdata=$6
 work=$(mktemp -d)
 pid=
@@ -24,10 +25,7 @@ trap cleanup EXIT
   --roles-file "$work/roles.json" --ports-file "$work/ports" --gm-role 110002 \
   --webgl-site "$website" --websocket on >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
-for _ in $(seq 600); do [[ -s $work/ports ]] && break; sleep 0.05; done
-url=$(sed -n 's/^update //p' "$work/ports")
-login=$(sed -n 's/^login //p' "$work/ports")
-[[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
+standin_addresses "$work/ports"
 grep -qE "^game ws://127\.0\.0\.1:[0-9]+$" "$work/ports" || { cat "$work/ports"; echo "the game server does not speak WebSocket"; exit 1; }
 
 # The mini-game client on the new player's account; a stuck run is stopped after half an hour.
@@ -40,19 +38,6 @@ run() {
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
-expect() {
-  local out=$1; shift
-  for line in "$@"; do
-    grep -qF "$line" "$out" || { echo "missing: $line"; exit 1; }
-  done
-}
-healthy() {
-  local out=$1
-  if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found in $out"; exit 1; fi
-  if grep -qE "^\[Log\] (action|fight): .* failed: " "$out"; then echo "an action or fight failed in $out"; exit 1; fi
-  grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing in $out"; exit 1; }
-}
-
 run "$work/out1" android
 expect "$work/out1" "mini-game host: the web player on Android, its storage in $work/run/minigame-storage.json" \
   "mini-game build: the web player, the web platform on Android, web mode, the host's config \"isH5\":1" \
@@ -79,7 +64,8 @@ grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out1" || 
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out1" || { echo "an action failed"; exit 1; }
 # The phone's update road is not taken.
 if grep -qF "stage update: reached (new assets installed)" "$work/out1"; then echo "the mini-game installed the phone's update"; exit 1; fi
-healthy "$work/out1"
+tables_and_texts "$work/out1"
+none_failed "$work/out1" "action|fight"
 expect "$work/standins.log" "mini-game configurations pushed to role 110002: share, share card, subscriptions" \
   "stage 10101 " ", the replay matched"
 # The host kept the storage in its file, which reads as JSON with the saved account.

@@ -128,7 +128,7 @@ bool SelectChapterDataMgr::IsCanGetReward(uint32_t& levelId, int32_t type) const
 void SelectChapterDataMgr::UpdateLevelPassAwardRedNode() const {
     RedNoteMgr& mgr = RedNoteMgr::Instance();
     // Only an existing tree: it is built at login.
-    if (mgr.NodeCount() == 0) return;
+    if (!mgr.HoldsRoleNodes()) return;
     uint32_t levelId = 0;
     mgr.GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(IsCanGetReward(levelId, kSelectDifficultNormal));
 }

@@ -250,6 +250,9 @@ public:
 
     bool NoteRegistered() const { return m_noteRegistered; }
     size_t NodeCount() const { return m_order.size(); }
+    // Whether the tree holds a node of the role: the empty notify, which fresh badges bind to before
+    // any login, is not one.
+    bool HoldsRoleNodes() const { return m_order.size() > noteItems.count(static_cast<uint32_t>(RedNoteNotify::RNNNone)); }
 
 private:
     std::shared_ptr<RedNoteItem> Store(RedNoteNotify notify, std::vector<RedNoteNotify> rawChildren);

@@ -187,10 +187,10 @@ TEST_F(GameMainUITest, TabBadgesAreRedDotBadgesFollowingTheirNodes) {
     // The function-preview badge counts the previewed functions below its node.
     ASSERT_NE(hud->m_FunctionPreviewRedIcon.Icon(), nullptr);
     EXPECT_EQ(hud->m_FunctionPreviewRedIcon.Icon()->Type, RedNoteType::All);
-    // The bag's dot is set by hand, bound to no node.
+    // The bag's dot is set by hand; the badge stays on the empty notify it was made with.
     ASSERT_NE(hud->TabBadge(GameMainButton::Bag), nullptr);
     EXPECT_TRUE(hud->TabBadge(GameMainButton::Bag)->Drawn());
-    EXPECT_EQ(hud->TabBadge(GameMainButton::Bag)->BoundItem(), nullptr);
+    EXPECT_EQ(hud->TabBadge(GameMainButton::Bag)->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RNNNone).get());
 }
 
 TEST_F(GameMainUITest, ChallengeRoutingOpensTheModeWindowBehindItsGate) {

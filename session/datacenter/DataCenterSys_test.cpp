@@ -178,7 +178,7 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
          [] { return BoxNetMgr::Instance().isNeedShowLevelUpUI || BoxNetMgr::Instance().LvUpBootyList().AwardItemCnt > 0; }},
         {"RedNoteMgr",
          [] { RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(true); },
-         [] { return RedNoteMgr::Instance().NodeCount() > 0; }},
+         [] { return RedNoteMgr::Instance().HoldsRoleNodes(); }},
         {"PrivilegeDataMgr",
          [] {
              auto privilege = Pkg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);

@@ -14,7 +14,7 @@ namespace KyvGame {
 
 void RedNoteDataModule::OnRoleLogout() { RedNoteMgr::Instance().OnRoleLogout(); }
 
-bool RedNoteDataModule::HoldsRoleData() const { return RedNoteMgr::Instance().NodeCount() > 0; }
+bool RedNoteDataModule::HoldsRoleData() const { return RedNoteMgr::Instance().HoldsRoleNodes(); }
 
 void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
     registry.RegisterModule("BoxNetMgr", []() -> IDataCenterModule& { return BoxNetMgr::Instance(); });

@@ -375,7 +375,7 @@ void PlayerData::UpdateBattleRecordData(const net::CSBattleRecordData& recordDat
 void PlayerData::UpdateLevelPassAwardRedNode() {
     RedNoteMgr& mgr = RedNoteMgr::Instance();
     // Only an existing node: the tree is built at login.
-    if (mgr.NodeCount() == 0) return;
+    if (!mgr.HoldsRoleNodes()) return;
     const bool canGet = PlayerDataHooks::IsCanGetLevelPassReward && PlayerDataHooks::IsCanGetLevelPassReward();
     mgr.GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(canGet);
 }

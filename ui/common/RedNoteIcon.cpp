@@ -27,9 +27,8 @@ void RedNoteIcon::ScriptGenerator() {
 void RedNoteIcon::OnCreate() {
     if (m_goCountIcon) m_imgRetCountNote = m_goCountIcon->GetComponent<Engine::Image>();
     if (m_goLabelIcon && m_goLabelIcon->transform()) m_labelPosY = m_goLabelIcon->transform()->localPosition().y;
-    // The empty notify shows nothing; bound to no node, the tree gains no node for it (before a login
-    // the red-dot tree holds none of the role's).
-    Bind(std::shared_ptr<RedNoteBaseItem>(), RedNoteType::All);
+    // The empty notify shows nothing until a screen binds the badge.
+    Bind(RedNoteNotify::RNNNone, RedNoteType::All);
 }
 
 void RedNoteIcon::OnDestroy() { Unbind(); }

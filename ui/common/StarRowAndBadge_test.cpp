@@ -152,12 +152,15 @@ protected:
 };
 
 TEST_F(RedNoteIconTest, AFreshBadgeShowsNothing) {
-    const size_t nodes = RedNoteMgr::Instance().NodeCount();
+    ASSERT_FALSE(RedNoteMgr::Instance().HoldsRoleNodes());
     RedNoteIcon* badge = Badge();
     EXPECT_FALSE(badge->Drawn());
     EXPECT_EQ(badge->Type, RedNoteType::All);
-    // Nothing of a role is made for it.
-    EXPECT_EQ(RedNoteMgr::Instance().NodeCount(), nodes);
+    EXPECT_EQ(badge->BoundItem(), Node(RedNoteNotify::RNNNone).get());
+    // The empty notify's node is not one of a role's, so the tree still reads as holding none.
+    EXPECT_FALSE(RedNoteMgr::Instance().HoldsRoleNodes());
+    Node(RedNoteNotify::RedLevelPassAward);
+    EXPECT_TRUE(RedNoteMgr::Instance().HoldsRoleNodes());
 }
 
 TEST_F(RedNoteIconTest, CountsFollowTheNode) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "features/heroes/HeroTestUtil.h"
+#include "core/util/RedNoteMgr.h"
 #include "ui/common/RedNoteIcon.h"
 #include "config/schema/HeroSkill.h"
 #include "features/heroes/data/HeroHooks.h"
@@ -139,10 +140,10 @@ TEST_F(HeroIconTest, LevelTextAndClickCallback) {
     EXPECT_EQ(clicks, 10);
     icon->SetRedNodeActive(true);
     EXPECT_TRUE(IsActive(icon->m_tfRedNode.get()));
-    // The dot is a plain always-on badge under the holder.
+    // The dot is a plain always-on badge under the holder, on the empty notify it was made with.
     ASSERT_NE(icon->RedDot(), nullptr);
     EXPECT_TRUE(icon->RedDot()->Drawn());
-    EXPECT_EQ(icon->RedDot()->BoundItem(), nullptr);
+    EXPECT_EQ(icon->RedDot()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RNNNone).get());
 }
 
 TEST_F(HeroIconTest, RowsOfFiveAndTheFrameDecoration) {

@@ -174,7 +174,7 @@ void HeroPickMaterialUI::InitUI(const HeroStarUpGridPtr& gridInfo, const HeroDat
                                 const std::map<uint32_t, uint32_t>& selectItems) {
     if (!gridInfo || !selectEntry || candidates == nullptr || alreadyPicked == nullptr) return;
     m_gridInfo = gridInfo;
-    CurPickCostType = gridInfo->Type;
+    CurPickCostType = gridInfo->CostType();
     m_allMatDatas.clear();
     if (CurPickCostType != HeroCostMtType::COST_ITEM) {
         m_allMatDatas = *candidates;
@@ -188,12 +188,12 @@ void HeroPickMaterialUI::InitUI(const HeroStarUpGridPtr& gridInfo, const HeroDat
     m_tmpPickedHeroNo = m_alreadyPicked;
     m_selectEntry = selectEntry;
     m_heroBaseCfg = selectEntry->BaseCfg();
-    m_totalCanPickCnt = gridInfo->CostCnt;
+    m_totalCanPickCnt = gridInfo->m_costCfg.CostCnt;
     m_tmpPickItemInfo.clear();
     uint32_t pickedItems = 0;
     if (CurPickCostType != HeroCostMtType::COST_SELF) {
         const std::map<uint32_t, uint32_t> held = gridInfo->GetSelectItemIdCount();
-        for (uint32_t id : gridInfo->ReplaceItemIDList) {
+        for (uint32_t id : gridInfo->m_costCfg.ReplaceItemIDList) {
             if (id == 0) continue;
             // Units the other slots hold are not offered, and no more than the slot's count can ever
             // be marked, so no more cells are made.

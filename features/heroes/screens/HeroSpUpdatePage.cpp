@@ -130,7 +130,7 @@ void HeroSpUpdatePage::RefreshMaterial() {
 }
 
 bool HeroSpUpdatePage::IsEnoughUp() const {
-    return std::all_of(m_pickGridInfo.begin(), m_pickGridInfo.end(), [](const HeroStarUpGridPtr& g) { return g->LeftCount() == 0; });
+    return std::all_of(m_pickGridInfo.begin(), m_pickGridInfo.end(), [](const HeroStarUpGridPtr& g) { return g->GetLeftSelectCount() == 0; });
 }
 
 void HeroSpUpdatePage::OnClickConfirmBtn() {
@@ -139,11 +139,11 @@ void HeroSpUpdatePage::OnClickConfirmBtn() {
     std::vector<std::vector<HeroCostItem>> items;
     for (const HeroStarUpGridPtr& gp : m_pickGridInfo) {
         const HeroStarUpGridInfo& g = *gp;
-        heroes.emplace_back(g.HeroNoList.begin(), g.HeroNoList.end());
+        heroes.emplace_back(g.m_selectHeroNoList.begin(), g.m_selectHeroNoList.end());
         std::vector<HeroCostItem> pairs;
-        for (uint32_t id : g.ReplaceItemIDList) {
+        for (uint32_t id : g.m_costCfg.ReplaceItemIDList) {
             if (id == 0) continue;
-            const auto n = std::count(g.ItemIdList.begin(), g.ItemIdList.end(), id);
+            const auto n = std::count(g.m_selectItemIDList.begin(), g.m_selectItemIDList.end(), id);
             if (n > 0) pairs.push_back({static_cast<int32_t>(id), static_cast<int32_t>(n)});
         }
         items.push_back(std::move(pairs));
@@ -181,7 +181,7 @@ void HeroSpUpdatePage::OpenResultPopup() {
 
 std::vector<uint32_t> HeroSpUpdatePage::GetMaterialPickHeroNoList(int gridIndex) const {
     for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index == gridIndex) return g->HeroNoList;
+        if (g->m_gridIndex == gridIndex) return g->m_selectHeroNoList;
     return {};
 }
 

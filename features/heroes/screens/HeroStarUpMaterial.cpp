@@ -41,68 +41,66 @@ void SortCandidates(std::vector<HeroDataEntryPtr>& list, uint32_t selfNo) {
 
 }  // namespace
 
-HeroStarUpGridInfo::HeroStarUpGridInfo(int32_t index, const ResDef::HeroStarUpCostEntryCfg& entry)
-    : Index(index), Type(static_cast<HeroCostMtType>(entry.Type)), Star(entry.Star), Grading(entry.Grading), CostCnt(entry.CostCnt) {
-    std::copy(entry.ReplaceItemIDList.begin(), entry.ReplaceItemIDList.begin() + std::min<size_t>(2, entry.ReplaceItemIDList.size()),
-              ReplaceItemIDList.begin());
+HeroStarUpGridInfo::HeroStarUpGridInfo(int32_t gridIndex, const ResDef::HeroStarUpCostEntryCfg& costCfg) : m_gridIndex(gridIndex) {
+    ResDef::HeroStarUpCostEntryCfg::VisitFieldPairs(m_costCfg, costCfg, [](auto, auto& to, const auto& from) { to = from; });
 }
 
-uint32_t HeroStarUpGridInfo::LeftCount() const {
-    const size_t picked = HeroNoList.size() + ItemIdList.size();
-    return picked >= CostCnt ? 0 : CostCnt - static_cast<uint32_t>(picked);
+uint32_t HeroStarUpGridInfo::GetLeftSelectCount() const {
+    const size_t picked = m_selectHeroNoList.size() + m_selectItemIDList.size();
+    return picked >= m_costCfg.CostCnt ? 0 : m_costCfg.CostCnt - static_cast<uint32_t>(picked);
 }
 
 bool HeroStarUpGridInfo::AddHeroNo(uint32_t heroNo) {
-    if (LeftCount() == 0) return false;
-    HeroNoList.push_back(heroNo);
+    if (GetLeftSelectCount() == 0) return false;
+    m_selectHeroNoList.push_back(heroNo);
     return true;
 }
 
 bool HeroStarUpGridInfo::AddItem(uint32_t itemId) {
-    if (LeftCount() == 0) return false;
-    ItemIdList.push_back(itemId);
+    if (GetLeftSelectCount() == 0) return false;
+    m_selectItemIDList.push_back(itemId);
     return true;
 }
 
 void HeroStarUpGridInfo::RemoveSelectedHero(uint32_t heroNo) {
-    if (auto it = std::find(HeroNoList.begin(), HeroNoList.end(), heroNo); it != HeroNoList.end()) HeroNoList.erase(it);
+    if (auto it = std::find(m_selectHeroNoList.begin(), m_selectHeroNoList.end(), heroNo); it != m_selectHeroNoList.end()) m_selectHeroNoList.erase(it);
 }
 
 void HeroStarUpGridInfo::RemoveSelectItem(uint32_t itemId) {
-    if (auto it = std::find(ItemIdList.begin(), ItemIdList.end(), itemId); it != ItemIdList.end()) ItemIdList.erase(it);
+    if (auto it = std::find(m_selectItemIDList.begin(), m_selectItemIDList.end(), itemId); it != m_selectItemIDList.end()) m_selectItemIDList.erase(it);
 }
 
 bool HeroStarUpGridInfo::IsHeroSelected(uint32_t heroNo) const {
-    return std::find(HeroNoList.begin(), HeroNoList.end(), heroNo) != HeroNoList.end();
+    return std::find(m_selectHeroNoList.begin(), m_selectHeroNoList.end(), heroNo) != m_selectHeroNoList.end();
 }
 
 bool HeroStarUpGridInfo::IsItemSelected(uint32_t itemId) const {
-    return std::find(ItemIdList.begin(), ItemIdList.end(), itemId) != ItemIdList.end();
+    return std::find(m_selectItemIDList.begin(), m_selectItemIDList.end(), itemId) != m_selectItemIDList.end();
 }
 
 std::map<uint32_t, uint32_t> HeroStarUpGridInfo::GetSelectItemIdCount() const {
     std::map<uint32_t, uint32_t> out;
-    for (uint32_t id : ItemIdList) ++out[id];
+    for (uint32_t id : m_selectItemIDList) ++out[id];
     return out;
 }
 
 void HeroStarUpGridInfo::AddRangeHeroListAndItemList(const std::vector<uint32_t>& heroes, const std::vector<uint32_t>& items) {
-    HeroNoList = heroes;
-    ItemIdList = items;
+    m_selectHeroNoList = heroes;
+    m_selectItemIDList = items;
 }
 
 std::vector<uint32_t> OtherGridsHeroNos(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex) {
     std::vector<uint32_t> out;
     for (const HeroStarUpGridPtr& g : grids)
-        if (g->Index != gridIndex) out.insert(out.end(), g->HeroNoList.begin(), g->HeroNoList.end());
+        if (g->m_gridIndex != gridIndex) out.insert(out.end(), g->m_selectHeroNoList.begin(), g->m_selectHeroNoList.end());
     return out;
 }
 
 std::map<uint32_t, uint32_t> OtherGridsItemUnits(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex) {
     std::map<uint32_t, uint32_t> out;
     for (const HeroStarUpGridPtr& g : grids)
-        if (g->Index != gridIndex)
-            for (uint32_t id : g->ItemIdList) ++out[id];
+        if (g->m_gridIndex != gridIndex)
+            for (uint32_t id : g->m_selectItemIDList) ++out[id];
     return out;
 }
 
@@ -158,7 +156,7 @@ void HeroStarLvUpMtItem::OnItemClick() {
     mgr->ShowWindowAsync<HeroPickMaterialUI>([hero, candidates, weak, others](HeroPickMaterialUI* w) {
         HeroStarUpGridPtr g = weak.lock();
         if (w == nullptr || !g) return;
-        w->InitUI(g, hero, &candidates, &g->HeroNoList, others);
+        w->InitUI(g, hero, &candidates, &g->m_selectHeroNoList, others);
         if (hero->IsSp()) w->HideTips();
     }, false, true);
 }
@@ -169,8 +167,8 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
     m_isHaveMtToStarUp = false;
     if (m_owner == nullptr || !hero || m_heroItem == nullptr) return;
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
-    const std::vector<uint32_t> otherHeroes = m_owner->GetCurTypeNeedFilterHeroMts(grid.Index);
-    m_selectItemList = m_owner->GetCurTypeNeedFilterItemId(grid.Index);
+    const std::vector<uint32_t> otherHeroes = m_owner->GetCurTypeNeedFilterHeroMts(grid.m_gridIndex);
+    m_selectItemList = m_owner->GetCurTypeNeedFilterItemId(grid.m_gridIndex);
     const bool filterSp = m_owner->FilterSpHeroes();
     auto excluded = [&](const HeroDataEntryPtr& h, bool dropPlan) {
         if (!h) return true;
@@ -179,48 +177,48 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
         return dropPlan && roster.CheckHeroIsFight(h->HeroNO);
     };
     int64_t spare = 0;
-    if (grid.Type != HeroCostMtType::COST_SELF) {
-        for (uint32_t id : grid.ReplaceItemIDList) {
+    if (grid.CostType() != HeroCostMtType::COST_SELF) {
+        for (uint32_t id : grid.m_costCfg.ReplaceItemIDList) {
             if (id == 0) continue;
             auto used = m_selectItemList.find(id);
             spare += ActorHelper::GetItemCountByItemId(id) - (used != m_selectItemList.end() ? static_cast<int64_t>(used->second) : 0);
         }
     }
     const ResDef::HeroBaseConfig* base = hero->BaseCfg();
-    switch (grid.Type) {
+    switch (grid.CostType()) {
         case HeroCostMtType::COST_SELF:
-            m_curHeroMtList = roster.GetEntryByStarLvAndHeroIdAndGrading(hero->HeroId, grid.Star, grid.Grading);
+            m_curHeroMtList = roster.GetEntryByStarLvAndHeroIdAndGrading(hero->HeroId, grid.m_costCfg.Star, grid.m_costCfg.Grading);
             std::erase_if(m_curHeroMtList, [&](const HeroDataEntryPtr& h) { return excluded(h, true); });
             break;
         case HeroCostMtType::COST_THOMOLOGY:
-            m_curHeroMtList = roster.GetHomologyHeroEntryList(hero->HeroId, grid.Star, grid.Grading);
+            m_curHeroMtList = roster.GetHomologyHeroEntryList(hero->HeroId, grid.m_costCfg.Star, grid.m_costCfg.Grading);
             std::erase_if(m_curHeroMtList, [&](const HeroDataEntryPtr& h) { return excluded(h, false); });
             break;
         case HeroCostMtType::COST_NOPROFESSION:
-            m_curHeroMtList = roster.GetEntryByStarLvAndGrading(grid.Star, grid.Grading);
+            m_curHeroMtList = roster.GetEntryByStarLvAndGrading(grid.m_costCfg.Star, grid.m_costCfg.Grading);
             std::erase_if(m_curHeroMtList, [&](const HeroDataEntryPtr& h) { return excluded(h, false); });
             break;
         default: break;
     }
     SortCandidates(m_curHeroMtList, hero->HeroNO);
     const int64_t candidates = static_cast<int64_t>(m_curHeroMtList.size());
-    switch (grid.Type) {
+    switch (grid.CostType()) {
         case HeroCostMtType::COST_SELF:
-            m_isHaveMtToStarUp = candidates >= grid.CostCnt;
-            HeroUi::SetText(m_textHeroName.get(), G::R(kSelfNameText, grid.Star, hero->Name));
+            m_isHaveMtToStarUp = candidates >= grid.m_costCfg.CostCnt;
+            HeroUi::SetText(m_textHeroName.get(), G::R(kSelfNameText, grid.m_costCfg.Star, hero->Name));
             break;
         case HeroCostMtType::COST_THOMOLOGY:
-            m_isHaveMtToStarUp = candidates + spare >= grid.CostCnt;
+            m_isHaveMtToStarUp = candidates + spare >= grid.m_costCfg.CostCnt;
             HeroUi::SetText(m_textHeroName.get(),
-                            G::R(kSameProfessionNameText, grid.Star, base ? HeroConfigMgr::Instance().GetHeroProfessionName(static_cast<int32_t>(base->ProfessionID)) : std::string()));
+                            G::R(kSameProfessionNameText, grid.m_costCfg.Star, base ? HeroConfigMgr::Instance().GetHeroProfessionName(static_cast<int32_t>(base->ProfessionID)) : std::string()));
             break;
         case HeroCostMtType::COST_NOPROFESSION:
-            m_isHaveMtToStarUp = candidates + spare >= grid.CostCnt;
-            HeroUi::SetText(m_textHeroName.get(), G::R(kAnyHeroNameText, grid.Star));
+            m_isHaveMtToStarUp = candidates + spare >= grid.m_costCfg.CostCnt;
+            HeroUi::SetText(m_textHeroName.get(), G::R(kAnyHeroNameText, grid.m_costCfg.Star));
             break;
         case HeroCostMtType::COST_ITEM:
-            m_isHaveMtToStarUp = ActorHelper::GetItemCountByItemId(grid.ReplaceItemIDList[0]) >= static_cast<int64_t>(grid.CostCnt);
-            if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(grid.ReplaceItemIDList[0]))
+            m_isHaveMtToStarUp = ActorHelper::GetItemCountByItemId(grid.m_costCfg.ReplaceItemIDList[0]) >= static_cast<int64_t>(grid.m_costCfg.CostCnt);
+            if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(grid.m_costCfg.ReplaceItemIDList[0]))
                 HeroUi::SetText(m_textHeroName.get(), goods->Name);
             break;
         default: break;
@@ -229,24 +227,24 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
 
 void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
                                      const ResDef::HeroStarGrowUpConfig*) {
-    m_gridIndex = grid.Index;
+    m_gridIndex = grid.m_gridIndex;
     if (m_heroItem == nullptr && m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
     if (m_rewardItem == nullptr && m_tfRewardNode) m_rewardItem = CreateWidgetByType<RewardItem>(m_tfRewardNode.get());
-    const bool item = grid.Type == HeroCostMtType::COST_ITEM;
+    const bool item = grid.CostType() == HeroCostMtType::COST_ITEM;
     HeroUi::SetActive(m_tfHeroNode.get(), !item);
     HeroUi::SetActive(m_goRewardNode.get(), item);
     if (item) {
-        if (m_rewardItem && !grid.ReplaceItemIDList.empty()) {
-            m_rewardItem->InitItem(grid.ReplaceItemIDList[0], 0, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS));
+        if (m_rewardItem && !grid.m_costCfg.ReplaceItemIDList.empty()) {
+            m_rewardItem->InitItem(grid.m_costCfg.ReplaceItemIDList[0], 0, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS));
             m_rewardItem->ActiveNum(false);
         }
     } else if (m_heroItem != nullptr && hero) {
-        const int32_t star = static_cast<int32_t>(grid.Star);
-        m_heroItem->RefreshData(hero->HeroId, star, std::string(), true, 1.0f, grid.Grading);
-        m_heroItem->ShowOrHideGrading(grid.Grading != 0, grid.Grading);
-        if (grid.Type != HeroCostMtType::COST_SELF) {
+        const int32_t star = static_cast<int32_t>(grid.m_costCfg.Star);
+        m_heroItem->RefreshData(hero->HeroId, star, std::string(), true, 1.0f, grid.m_costCfg.Grading);
+        m_heroItem->ShowOrHideGrading(grid.m_costCfg.Grading != 0, grid.m_costCfg.Grading);
+        if (grid.CostType() != HeroCostMtType::COST_SELF) {
             // Any hero of the profession, or any hero at all: the generic portrait.
-            m_heroItem->ShowOrHideProfessionIcon(grid.Type == HeroCostMtType::COST_THOMOLOGY);
+            m_heroItem->ShowOrHideProfessionIcon(grid.CostType() == HeroCostMtType::COST_THOMOLOGY);
             m_heroItem->ShowHeroNoProfessionIcon();
             m_heroItem->RefreshStar(star);
             m_heroItem->SetShadowMaskOn(false);
@@ -254,19 +252,19 @@ void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroSta
             m_heroItem->ShowOrHideProfessionIcon(true);
         }
     }
-    const size_t picked = grid.HeroNoList.size() + grid.ItemIdList.size();
-    HeroUi::SetText(m_textCostNumInfo.get(), StringFormat::Format("{0}/{1}", picked, grid.CostCnt));
+    const size_t picked = grid.m_selectHeroNoList.size() + grid.m_selectItemIDList.size();
+    HeroUi::SetText(m_textCostNumInfo.get(), StringFormat::Format("{0}/{1}", picked, grid.m_costCfg.CostCnt));
     if (m_owner == nullptr) return;
     RefreshBasicInfo(hero, grid);
-    const bool full = picked >= grid.CostCnt;
-    const bool heroKind = grid.Type == HeroCostMtType::COST_SELF || grid.Type == HeroCostMtType::COST_THOMOLOGY ||
-                          grid.Type == HeroCostMtType::COST_NOPROFESSION;
+    const bool full = picked >= grid.m_costCfg.CostCnt;
+    const bool heroKind = grid.CostType() == HeroCostMtType::COST_SELF || grid.CostType() == HeroCostMtType::COST_THOMOLOGY ||
+                          grid.CostType() == HeroCostMtType::COST_NOPROFESSION;
     if (m_heroItem) {
         m_heroItem->SetRedNodeActive(heroKind && m_isHaveMtToStarUp && !full);
         m_heroItem->HideSpState();
     }
     HeroUi::SetActive(m_tfItemRedNode.get(), item && m_isHaveMtToStarUp && !full);
-    HeroUi::SetActive(m_goAdd.get(), (grid.Type == HeroCostMtType::COST_THOMOLOGY || grid.Type == HeroCostMtType::COST_NOPROFESSION) && !full);
+    HeroUi::SetActive(m_goAdd.get(), (grid.CostType() == HeroCostMtType::COST_THOMOLOGY || grid.CostType() == HeroCostMtType::COST_NOPROFESSION) && !full);
     HeroUi::SetActive(m_imgNoSelect.get(), !full);
     if (m_textCostNumInfo)
         m_textCostNumInfo->SetColor(!full ? Engine::Color(1, 0, 0, 1)

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "config/schema/Hero.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/framework/UIListWidgets.h"
 
 namespace ResDef {
-class HeroStarUpCostEntryCfg;
 class HeroStarGrowUpConfig;
 class SkillLvUpConfig;
 }  // namespace ResDef
@@ -30,29 +30,26 @@ enum class HeroCostMtType : uint32_t { COST_NONE = 0, COST_SELF = 1, COST_THOMOL
 
 // What one cost entry asks and what has been picked for it: hero numbers, and item ids (one per unit).
 struct HeroStarUpGridInfo {
-    HeroStarUpGridInfo(int32_t index, const ResDef::HeroStarUpCostEntryCfg& entry);
+    HeroStarUpGridInfo(int32_t gridIndex, const ResDef::HeroStarUpCostEntryCfg& costCfg);
 
-    int32_t Index = 0;
-    HeroCostMtType Type = HeroCostMtType::COST_NONE;
-    uint32_t Star = 0;
-    uint32_t Grading = 0;
-    uint32_t CostCnt = 0;
-    std::array<uint32_t, 2> ReplaceItemIDList{};
-    std::vector<uint32_t> HeroNoList;
-    std::vector<uint32_t> ItemIdList;
+    // A copy of the entry: the grid may outlive a reload of the tables.
+    ResDef::HeroStarUpCostEntryCfg m_costCfg;
+    int32_t m_gridIndex = 0;
+    std::vector<uint32_t> m_selectHeroNoList;
+    std::vector<uint32_t> m_selectItemIDList;
 
+    const ResDef::HeroStarUpCostEntryCfg& CostCfg() const { return m_costCfg; }
+    int32_t GridIndex() const { return m_gridIndex; }
+    const std::vector<uint32_t>& SelectHeroNoList() const { return m_selectHeroNoList; }
+    const std::vector<uint32_t>& SelectItemIDList() const { return m_selectItemIDList; }
+    HeroCostMtType CostType() const { return static_cast<HeroCostMtType>(m_costCfg.Type); }
+    size_t GetSelectHeroCount() const { return m_selectHeroNoList.size(); }
+    size_t GetSelectItemCount() const { return m_selectItemIDList.size(); }
+    uint32_t GetSelectCount() const { return static_cast<uint32_t>(m_selectHeroNoList.size() + m_selectItemIDList.size()); }
+    uint32_t GetMaxSelectCount() const { return m_costCfg.CostCnt; }
     // What is still to pick (0 once complete).
-    uint32_t LeftCount() const;
-
-    int32_t GridIndex() const { return Index; }
-    const std::vector<uint32_t>& SelectHeroNoList() const { return HeroNoList; }
-    const std::vector<uint32_t>& SelectItemIDList() const { return ItemIdList; }
-    size_t GetSelectHeroCount() const { return HeroNoList.size(); }
-    size_t GetSelectItemCount() const { return ItemIdList.size(); }
-    uint32_t GetSelectCount() const { return static_cast<uint32_t>(HeroNoList.size() + ItemIdList.size()); }
-    uint32_t GetMaxSelectCount() const { return CostCnt; }
-    uint32_t GetLeftSelectCount() const { return LeftCount(); }
-    bool IsEnough() const { return LeftCount() == 0; }
+    uint32_t GetLeftSelectCount() const;
+    bool IsEnough() const { return GetLeftSelectCount() == 0; }
     // False when the grid is already complete.
     bool AddHeroNo(uint32_t heroNo);
     bool AddItem(uint32_t itemId);

@@ -267,7 +267,7 @@ void HeroStarUpPage::RefreshMaterialItems(const ResDef::HeroStarGrowUpConfig& ne
         AdjustIconNum(&m_starLvUpMts, static_cast<int>(m_pickGridInfo.size()), m_tfMaterial.get());
         for (size_t i = 0; i < m_starLvUpMts.size() && i < m_pickGridInfo.size(); ++i) {
             HeroStarUpGridInfo& grid = *m_pickGridInfo[i];
-            if (grid.Type == HeroCostMtType::COST_SELF && grid.HeroNoList.empty()) AutoFillSelf(grid);
+            if (grid.CostType() == HeroCostMtType::COST_SELF && grid.m_selectHeroNoList.empty()) AutoFillSelf(grid);
             m_starLvUpMts[i]->SetItemParentUI(this);
             m_starLvUpMts[i]->RefreshItem(m_curHeroData, m_pickGridInfo[i], &nextCfg);
         }
@@ -277,9 +277,9 @@ void HeroStarUpPage::RefreshMaterialItems(const ResDef::HeroStarGrowUpConfig& ne
 
 void HeroStarUpPage::AutoFillSelf(HeroStarUpGridInfo& grid) {
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
-    const std::vector<uint32_t> others = GetCurTypeNeedFilterHeroMts(grid.Index);
-    for (const HeroDataEntryPtr& h : roster.GetEntryByStarLvAndHeroIdAndGrading(m_curHeroData->HeroId, grid.Star, grid.Grading)) {
-        if (grid.LeftCount() == 0) break;
+    const std::vector<uint32_t> others = GetCurTypeNeedFilterHeroMts(grid.m_gridIndex);
+    for (const HeroDataEntryPtr& h : roster.GetEntryByStarLvAndHeroIdAndGrading(m_curHeroData->HeroId, grid.m_costCfg.Star, grid.m_costCfg.Grading)) {
+        if (grid.GetLeftSelectCount() == 0) break;
         if (!h || h->HeroNO == m_curHeroData->HeroNO || roster.CheckHeroIsInFightPlan(h->HeroNO)) continue;
         if (std::find(others.begin(), others.end(), h->HeroNO) != others.end()) continue;
         grid.AddHeroNo(h->HeroNO);
@@ -381,7 +381,7 @@ void HeroStarUpPage::OnStarUpSuccessUIPop(uint32_t sentStar) {
 
 std::vector<uint32_t> HeroStarUpPage::GetMaterialPickHeroNoList(int gridIndex) const {
     for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index == gridIndex) return g->HeroNoList;
+        if (g->m_gridIndex == gridIndex) return g->m_selectHeroNoList;
     return {};
 }
 

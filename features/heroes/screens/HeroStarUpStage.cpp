@@ -44,11 +44,11 @@ namespace {
 void BuildStarUpGroups(const std::vector<HeroStarUpGridPtr>& grids, std::vector<std::vector<int32_t>>& heroes,
                        std::vector<std::vector<HeroCostItem>>& items) {
     for (const HeroStarUpGridPtr& g : grids) {
-        heroes.emplace_back(g->HeroNoList.begin(), g->HeroNoList.end());
+        heroes.emplace_back(g->m_selectHeroNoList.begin(), g->m_selectHeroNoList.end());
         std::vector<HeroCostItem> pairs;
-        for (uint32_t id : g->ReplaceItemIDList) {
+        for (uint32_t id : g->m_costCfg.ReplaceItemIDList) {
             if (id == 0) continue;
-            const auto n = std::count(g->ItemIdList.begin(), g->ItemIdList.end(), id);
+            const auto n = std::count(g->m_selectItemIDList.begin(), g->m_selectItemIDList.end(), id);
             if (n > 0) pairs.push_back({static_cast<int32_t>(id), static_cast<int32_t>(n)});
         }
         items.push_back(std::move(pairs));

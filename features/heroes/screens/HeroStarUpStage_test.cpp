@@ -97,7 +97,7 @@ TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
     // Incomplete: refused on the client.
     w->m_btnConfirm->onClick.Invoke();
     EXPECT_EQ(tips, std::vector<std::string>{G::R(HeroStarUpStageUI::kMaterialShortTip)});
-    w->Grids()[0]->ItemIdList = {3201};
+    w->Grids()[0]->m_selectItemIDList = {3201};
     w->UpdatePage();
     ASSERT_EQ(w->Slots().size(), 1u);
     // A full slot of the stage window counts in green.

@@ -81,7 +81,7 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
     ASSERT_EQ(page->Grids().size(), 2u);
     ASSERT_EQ(page->Slots().size(), 2u);
     // The copy in the plan is never filled in.
-    EXPECT_EQ(page->Grids()[0]->HeroNoList, (std::vector<uint32_t>{copies[1], copies[2]}));
+    EXPECT_EQ(page->Grids()[0]->m_selectHeroNoList, (std::vector<uint32_t>{copies[1], copies[2]}));
     EXPECT_EQ(page->Slots()[0]->m_textCostNumInfo->text(), "2/2");
     EXPECT_EQ(page->Slots()[1]->m_textCostNumInfo->text(), "0/1");
     EXPECT_EQ(page->Slots()[1]->m_textCostNumInfo->color(), Engine::Color(1, 0, 0, 1));
@@ -118,7 +118,7 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
     EXPECT_EQ(pick->m_textPickNum->text(), "已选择<color=#904444>1</color>/1");
     pick->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() == nullptr; }));
-    EXPECT_EQ(page->Grids()[1]->HeroNoList, std::vector<uint32_t>{other});
+    EXPECT_EQ(page->Grids()[1]->m_selectHeroNoList, std::vector<uint32_t>{other});
     EXPECT_EQ(page->Slots()[1]->m_textCostNumInfo->text(), "1/1");
 
     page->m_btnStarUp->onClick.Invoke();
@@ -168,13 +168,13 @@ TEST_F(HeroStarUpLoopTest, ARefusedStarUpShowsTheServersTipAndChangesNothing) {
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Grids().size(), 2u);
     game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& m) { m.TakeItem(3002, 1); });
-    page->Grids()[1]->HeroNoList = {other};
+    page->Grids()[1]->m_selectHeroNoList = {other};
     page->m_btnStarUp->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
     EXPECT_EQ(tips, std::vector<std::string>{"消耗不足"});
     PumpUntil([] { return false; }, 10);
     EXPECT_EQ(Mgr().GetWindow<HeroStarUpSucceedUI>(), nullptr);
-    EXPECT_EQ(page->Grids()[1]->HeroNoList, std::vector<uint32_t>{other});
+    EXPECT_EQ(page->Grids()[1]->m_selectHeroNoList, std::vector<uint32_t>{other});
     EXPECT_EQ(Roster().GetDataEntry(target)->Star, 2u);
     EXPECT_NE(Roster().GetDataEntry(other), nullptr);
     EXPECT_EQ(ServerRole().HeroByNo(target)->star, 2u);
@@ -370,7 +370,7 @@ protected:
         HeroPickMaterialUI* w = Mgr().GetWindow<HeroPickMaterialUI>();
         if (w == nullptr) return nullptr;
         candidates = {Roster().GetDataEntry(3), Roster().GetDataEntry(2)};
-        w->InitUI(grid, Roster().GetDataEntry(1), &candidates, &grid->HeroNoList, others);
+        w->InitUI(grid, Roster().GetDataEntry(1), &candidates, &grid->m_selectHeroNoList, others);
         Frames(2);
         return w;
     }
@@ -417,7 +417,7 @@ TEST_F(HeroPickWindowTest, ListsByTheSlotsKind) {
 
 TEST_F(HeroPickWindowTest, MarksUpToTheCountAndConfirmWritesThem) {
     HeroStarUpGridPtr grid = Grid(3, 3, {3101, 3201});
-    grid->ItemIdList = {3101, 3101, 3201};
+    grid->m_selectItemIDList = {3101, 3101, 3201};
     // Reopening marks the first units of each item the record holds.
     HeroPickMaterialUI* w = OpenPick(grid);
     ASSERT_NE(w, nullptr);
@@ -441,15 +441,15 @@ TEST_F(HeroPickWindowTest, MarksUpToTheCountAndConfirmWritesThem) {
     // Cancel leaves the record; confirm replaces it.
     w->m_btnCancel->onClick.Invoke();
     Frames(2);
-    EXPECT_EQ(grid->ItemIdList, (std::vector<uint32_t>{3101, 3101, 3201}));
-    EXPECT_TRUE(grid->HeroNoList.empty());
+    EXPECT_EQ(grid->m_selectItemIDList, (std::vector<uint32_t>{3101, 3101, 3201}));
+    EXPECT_TRUE(grid->m_selectHeroNoList.empty());
     w = OpenPick(grid);
     w->CellAt(0)->m_btnCurItem->onClick.Invoke();
     w->CellAt(5)->m_btnCurItem->onClick.Invoke();
     w->m_btnConfirm->onClick.Invoke();
     Frames(2);
-    EXPECT_EQ(grid->ItemIdList, (std::vector<uint32_t>{3101, 3201}));
-    EXPECT_EQ(grid->HeroNoList, std::vector<uint32_t>{2});
+    EXPECT_EQ(grid->m_selectItemIDList, (std::vector<uint32_t>{3101, 3201}));
+    EXPECT_EQ(grid->m_selectHeroNoList, std::vector<uint32_t>{2});
     // Nothing marked: confirm empties the record.
     w = OpenPick(grid);
     w->CellAt(0)->m_btnCurItem->onClick.Invoke();
@@ -458,8 +458,8 @@ TEST_F(HeroPickWindowTest, MarksUpToTheCountAndConfirmWritesThem) {
     EXPECT_EQ(w->GetNowSelectNum(), 0u);
     w->m_btnConfirm->onClick.Invoke();
     Frames(2);
-    EXPECT_TRUE(grid->ItemIdList.empty());
-    EXPECT_TRUE(grid->HeroNoList.empty());
+    EXPECT_TRUE(grid->m_selectItemIDList.empty());
+    EXPECT_TRUE(grid->m_selectHeroNoList.empty());
 }
 
 TEST(HeroStarUpGridTest, AddsWithinTheCount) {

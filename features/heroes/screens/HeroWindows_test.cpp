@@ -300,10 +300,10 @@ TEST_F(HeroSpPageLoopTest, UpgradeSendsTheSlotsAndThePopupShowsTheNewStage) {
     pick->CellAt(0)->m_btnCurItem->onClick.Invoke();
     pick->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() == nullptr; }));
-    EXPECT_EQ(page->Grids()[0]->HeroNoList, std::vector<uint32_t>{copy});
+    EXPECT_EQ(page->Grids()[0]->m_selectHeroNoList, std::vector<uint32_t>{copy});
     EXPECT_EQ(page->Slots()[0]->m_textCostNumInfo->text(), "1/1");
 
-    page->Grids()[1]->ItemIdList = {3301, 3301};
+    page->Grids()[1]->m_selectItemIDList = {3301, 3301};
     EXPECT_EQ(page->GetCurTypeNeedFilterItemId(0), (std::map<uint32_t, uint32_t>{{3301, 2}}));
     EXPECT_TRUE(page->GetCurTypeNeedFilterItemId(1).empty());
     EXPECT_EQ(page->GetCurTypeNeedFilterHeroMts(1), std::vector<uint32_t>{copy});
@@ -337,8 +337,8 @@ TEST_F(HeroSpPageLoopTest, ARefusedUpgradeShowsTheServersTipAndChangesNothing) {
     HeroSpUpdatePage* page = ShowSpPage();
     ASSERT_NE(page, nullptr);
     game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& m) { m.TakeItem(3301, 4); });
-    page->Grids()[0]->HeroNoList = {copy};
-    page->Grids()[1]->ItemIdList = {3301, 3301};
+    page->Grids()[0]->m_selectHeroNoList = {copy};
+    page->Grids()[1]->m_selectItemIDList = {3301, 3301};
     page->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
     EXPECT_EQ(tips, std::vector<std::string>{"消耗不足"});

@@ -1,0 +1,32 @@
+# What the checks of the client's runs share; sourced by them, not run.
+
+# Waits for the stand-ins' ports file (they prepare their assets first: time for a loaded machine) and
+# sets url and login from it.
+standin_addresses() {
+  local ports=$1
+  for _ in $(seq 600); do [[ -s $ports ]] && break; sleep 0.05; done
+  url=$(sed -n 's/^update //p' "$ports")
+  login=$(sed -n 's/^login //p' "$ports")
+  [[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
+}
+
+# Every line given is in the file.
+expect() {
+  local out=$1; shift
+  for line in "$@"; do
+    grep -qF "$line" "$out" || { echo "missing: $line"; exit 1; }
+  done
+}
+
+# Every table a reader asked for was packed where it looks, and every text the run named has its row.
+tables_and_texts() {
+  local out=$1
+  if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found in $out"; exit 1; fi
+  grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing in $out"; exit 1; }
+}
+
+# No line of the kinds given (a pattern such as "action|fight") reports a failure.
+none_failed() {
+  local out=$1 kinds=$2
+  if grep -qE "^\[Log\] ($kinds): .* failed: " "$out"; then echo "an action or fight failed in $out"; exit 1; fi
+}
