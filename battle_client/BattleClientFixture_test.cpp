@@ -1,7 +1,7 @@
 // The battle client's fixtures (BattleClientTestUtil.h).
 #include "battle_client/BattleClientTestUtil.h"
 
-#include "battle_client/BattleClientSamples.h"
+#include "battle_client/BattleClientSamplesTestUtil.h"
 
 #include <chrono>
 #include <filesystem>
@@ -19,22 +19,22 @@
 #include "battle_client/session/BattleSys.h"
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
-#include "core/text/TextConfigMgr.h"
-#include "engine/Asset.h"
-#include "engine/testing/UiFixture.h"
 #include "config/ResBinResourceLoader.h"
 #include "core/app/DLogger.h"
 #include "core/app/GameTime.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/Asset.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/testing/FramesUntil.h"
+#include "engine/testing/UiFixture.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/BattleBenchFakes.h"
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/frame/BattleCoreMgr.h"
 #include "battle/frame/BattleStep.h"
-#include "battle/frame/StartLevelParam.h"
 #include "battle/frame/FTimerMgr.h"
-#include "battle/fixmath/Fix64LutData.h"
+#include "battle/frame/StartLevelParam.h"
 #include "battle/input/BattleInput.h"
-#include "battle/level/SampleLevelPlay.h"
+#include "battle/level/SampleLevelPlayTestUtil.h"
+#include "bench/BattleBenchFakes.h"
 #include "tools/fixlut/FixLutGen.h"
 
 // Heap allocations of the whole program, counted by the replaced global operators below.

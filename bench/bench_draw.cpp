@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchUi.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/render/CanvasPainter.h"
+#include "engine/testing/ManualClock.h"
 #include "engine/ui/UI.h"
-#include "bench/BenchUi.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/Asset.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/testing/ManualClock.h"
 #include "startup/resource/DResources.h"
 #include "startup/resource/XResCacheMgr.h"
 

@@ -11,6 +11,7 @@
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/testing/ManualClock.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/JsonParse.h"
+#include "engine/testing/ManualClock.h"
 #include "engine/ui/UI.h"
 #include "session/login/WorldDirMgr.h"
 #include "ui/framework/kit/WukText.h"

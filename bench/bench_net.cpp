@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/testing/ManualClock.h"
 #include "net/client/NetClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"

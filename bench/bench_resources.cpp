@@ -7,6 +7,7 @@
 #include "engine/Asset.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/testing/ManualClock.h"
 #include "startup/resource/XResCacheMgr.h"
 #include "startup/resource/XResource.h"
 

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchUi.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/testing/ManualClock.h"
 #include "engine/ui/UI.h"
-#include "bench/BenchUi.h"
 
 namespace {
 

@@ -34,9 +34,9 @@ TEST(DebugLog, ListenersSeeEveryTypeUntilRemoved) {
 #include <fstream>
 #include <sstream>
 
-#include "engine/Diagnostics.h"
 #include "engine/Fields.h"
 #include "engine/Template.h"
+#include "engine/testing/Diagnostics.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace Engine {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Diagnostics.h"
 #include "engine/Fields.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/testing/Diagnostics.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace Engine {

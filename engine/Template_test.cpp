@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Diagnostics.h"
 #include "engine/Fields.h"
 #include "engine/Time.h"
+#include "engine/testing/Diagnostics.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TemplateBuilder.h"
 

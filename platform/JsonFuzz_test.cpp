@@ -1,7 +1,7 @@
 // Seeded hostile JSON through the readers of outside JSON, under the sanitizers: the checks of the
 // libFuzzer entry (JsonFuzzCheck.h), so a broken rule aborts the test program.
 
-#include "platform/JsonFuzzCheck.h"
+#include "platform/JsonFuzzTestUtil.h"
 
 #include <iterator>
 #include <random>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/JsonFuzzCheck.h"
+#include "platform/JsonFuzzTestUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WukGame::JsonFuzz::RunText(std::string_view(reinterpret_cast<const char*>(data), size));

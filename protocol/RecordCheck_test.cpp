@@ -1,4 +1,4 @@
-#include "protocol/RecordCheck.h"
+#include "protocol/testing/RecordCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/RecordLayout.h"
 #include "protocol/RecordTestUtil.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "protocol/RecordCheck.h"
-#include "protocol/RecordLayout.h"
+#include "protocol/testing/RecordCheck.h"
+#include "protocol/testing/RecordLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto layouts = net::layout::Layouts_protocol();

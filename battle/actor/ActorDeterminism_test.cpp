@@ -2,7 +2,7 @@
 
 #include "battle/actor/ActorTestUtil.h"
 #include "battle/fixmath/FixTestTables.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 
 namespace BattleCore {
 namespace {

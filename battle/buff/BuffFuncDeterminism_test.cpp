@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/buff/BuffFuncTestUtil.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillDamageHelper.h"
 

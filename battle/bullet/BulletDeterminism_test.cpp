@@ -3,7 +3,7 @@
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/LightChainBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {

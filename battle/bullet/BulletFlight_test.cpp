@@ -11,7 +11,7 @@
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/FlyBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/frame/BattleUtil.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/skill/SkillTestUtil.h"

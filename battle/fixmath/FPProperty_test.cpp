@@ -15,7 +15,7 @@
 #include "battle/fixmath/TSQuaternion.h"
 #include "battle/fixmath/TSRandom.h"
 #include "battle/fixmath/TSVector.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 
 namespace BattleCore {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/fixmath/TSRandom.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 
 namespace BattleCore {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/level/SampleLevelPlay.h"
+#include "battle/level/SampleLevelPlayTestUtil.h"
 #include "battle/level/WorldBossTestUtil.h"
 
 namespace BattleCore {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/level/LevelMonsterMgr.h"
-#include "battle/level/SampleLevelPlay.h"
+#include "battle/level/SampleLevelPlayTestUtil.h"
 #include "battle/monster/MonsterMoreAnimStateCmpt.h"
 #include "battle/player/UnitTestUtil.h"
 #include "battle/skill/SkillCaster.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {

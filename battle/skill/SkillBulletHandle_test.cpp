@@ -8,7 +8,7 @@
 
 #include "battle/bullet/RayBullet.h"
 #include "battle/fixmath/TSMath.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "battle/bullet/BulletMgr.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/skill/SkillTestUtil.h"
 #include "core/app/LogTestSinks.h"
 

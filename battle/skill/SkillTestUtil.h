@@ -12,7 +12,7 @@
 
 #include "battle/actor/ActorTestUtil.h"
 #include "battle/fixmath/FixTestTables.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/player/UnitTestUtil.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillElementRepeatHandle.h"

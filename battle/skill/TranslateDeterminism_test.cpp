@@ -3,7 +3,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/LightChainBullet.h"
-#include "battle/fixmath/TraceHash.h"
+#include "battle/fixmath/TraceHashTestUtil.h"
 #include "battle/skill/SkillTranslateTestUtil.h"
 
 namespace BattleCore {

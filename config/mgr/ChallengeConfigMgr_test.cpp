@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {

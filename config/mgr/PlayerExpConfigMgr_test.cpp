@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {

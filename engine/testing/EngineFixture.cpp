@@ -4,8 +4,9 @@
 
 #include "engine/Application.h"
 #include "engine/AsyncOperation.h"
-#include "engine/Diagnostics.h"
+#include "engine/testing/Diagnostics.h"
 #include "engine/testing/FramesUntil.h"
+#include "engine/testing/ManualClock.h"
 
 namespace Engine::Testing {
 

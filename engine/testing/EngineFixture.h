@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ManualClock.h"
 #include "engine/testing/ScriptedWebTransport.h"
 
 namespace Engine::Testing {

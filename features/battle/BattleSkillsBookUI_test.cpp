@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/Hero.h"
 #include "features/battle/BattleScreensHooks.h"

@@ -1,8 +1,8 @@
 #include "features/gm/GmTestUtil.h"
 
 #include "config/ConfigTestUtil.h"
-#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
+#include "config/SampleTablesTestUtil.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "config/ConfigTestUtil.h"
-#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
+#include "config/SampleTablesTestUtil.h"
 #include "config/schema/Param.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"

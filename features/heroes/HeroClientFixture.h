@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"

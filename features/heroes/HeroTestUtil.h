@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "core/util/schema/RedNoteNotify.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "session/player/PlayerData.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/schema/Chapter.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/player/PlayerData.h"

@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "config/ConfigTestUtil.h"
-#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
+#include "config/SampleTablesTestUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
-#include "core/services/CoreHooks.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
 #include "core/util/RedNoteMgr.h"
 #include "engine/Asset.h"
@@ -20,8 +20,8 @@
 #include "session/player/PlayerLevelData.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/common/UIJumpMgr.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/TestRole.h"
+#include "ui/framework/UIManager.h"
 
 namespace KyvGame::MainUiTest {
 

@@ -18,7 +18,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 
 namespace KyvGame::MissionTest {
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "core/events/EventOwner.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "session/player/PlayerData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/TestWindows.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::MissionTest {

@@ -11,8 +11,8 @@
 #include "ui/framework/kit/UISpriteHelper.h"
 
 #include "config/ConfigTestUtil.h"
-#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
+#include "config/SampleTablesTestUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/CoreClock.h"
 #include "core/events/GameEvent.h"
@@ -21,11 +21,11 @@
 #include "core/services/DJson.h"
 #include "core/util/TimeUtil.h"
 #include "features/missions/MissionDataMgr.h"
-#include "ui/framework/TestRole.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Result.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/framework/TestRole.h"
 
 namespace KyvGame::MissionTest {
 

@@ -11,10 +11,10 @@
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/FBActNetMgr.h"
+#include "features/shop/GameClubDataMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
-#include "features/shop/GameClubDataMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
@@ -24,7 +24,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 
 namespace KyvGame::ShopTest {
 namespace {

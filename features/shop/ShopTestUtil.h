@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "core/events/EventOwner.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Result.h"
 #include "session/player/PlayerData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/TestWindows.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::ShopTest {

@@ -1,8 +1,8 @@
 #include "features/shop/ShopTestUtil.h"
 
 #include "config/ConfigTestUtil.h"
-#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
+#include "config/SampleTablesTestUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/CoreClock.h"
 #include "core/events/GameEvent.h"
@@ -15,13 +15,13 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/ShopNetMgr.h"
-#include "ui/framework/TestRole.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/Item.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/framework/TestRole.h"
 
 namespace KyvGame::ShopTest {
 

@@ -10,8 +10,8 @@
 
 #include "battle_client/BattleClientTestUtil.h"
 #include "config/ConfigTextTable.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/DailyChallengeConfigMgr.h"
-#include "config/FuncGateOverride.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -25,7 +25,6 @@
 #include "features/stages/StagesHooks.h"
 #include "features/stages/StagesModules.h"
 #include "features/stages/StagesTestHooks.h"
-#include "session/player/PlayerDataHooks.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -33,6 +32,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerDataHooks.h"
 #include "session/player/PlayerLevelData.h"
 #include "session/player/PrivilegeDataMgr.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "battle_client/BattleClientTestUtil.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/schema/ClimbTower.h"
-#include "config/FuncGateOverride.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "features/heroes/HeroTestUtil.h"
-#include "features/summon/SummonLogoutCheck.h"
+#include "features/summon/SummonLogoutTestUtil.h"
 #include "features/summon/SummonModules.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "net/game/GameClient.h"

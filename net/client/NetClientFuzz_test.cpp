@@ -1,7 +1,7 @@
 // Seeded hostile streams through the network client's receive pump, under the sanitizers: the same
 // checks as the libFuzzer entry (NetClientFuzzCheck.h), so a broken rule aborts the test program.
 
-#include "net/client/NetClientFuzzCheck.h"
+#include "net/client/NetClientFuzzTestUtil.h"
 
 #include <random>
 #include <vector>

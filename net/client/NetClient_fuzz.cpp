@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "net/client/NetClientFuzzCheck.h"
+#include "net/client/NetClientFuzzTestUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WukGame::FuzzCheck::RunInput(data, size);

@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "protocol/package/PkgFuzzCheck.h"
+#include "protocol/testing/PkgFuzzCheck.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "protocol/RecordCheck.h"
-#include "protocol/package/PkgFuzzCheck.h"
 #include "protocol/package/PkgTestUtil.h"
+#include "protocol/testing/PkgFuzzCheck.h"
+#include "protocol/testing/RecordCheck.h"
 
 namespace net {
 namespace {

@@ -14,8 +14,8 @@
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
 #include "core/codec/ProtoBaseStruct.h"
-#include "protocol/RecordLayout.h"
 #include "protocol/schema/catalogue.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace net::pkgtest {
 

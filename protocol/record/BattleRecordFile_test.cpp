@@ -17,9 +17,9 @@
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
-#include "protocol/RecordCheck.h"
-#include "protocol/RecordLayout.h"
 #include "protocol/schema/LevelVerify.h"
+#include "protocol/testing/RecordCheck.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/codec/PbPrintBuf.h"
-#include "protocol/RecordCheck.h"
-#include "protocol/RecordLayout.h"
+#include "protocol/testing/RecordCheck.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace net {
 namespace {

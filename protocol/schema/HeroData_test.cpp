@@ -1,6 +1,6 @@
 #include "protocol/schema/HeroData.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 #include "protocol/schema/BattleStart.h"
 
 namespace {

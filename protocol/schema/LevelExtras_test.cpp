@@ -1,6 +1,6 @@
 #include "protocol/schema/LevelExtras.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "protocol/schema/MailMission.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "protocol/schema/MonthCardTrack.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "protocol/schema/PlayerRank.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

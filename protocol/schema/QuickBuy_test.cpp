@@ -1,6 +1,6 @@
 #include "protocol/schema/QuickBuy.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "protocol/schema/Tour.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "protocol/schema/WeChat.h"
 
-#include "protocol/PackCases.h"
+#include "protocol/PackCasesTestUtil.h"
 
 namespace {
 

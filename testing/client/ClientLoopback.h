@@ -24,7 +24,7 @@
 #include "app/ClientTestFixture.h"
 #include "core/app/LogTestSinks.h"
 #include "core/events/EventOwner.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/WireClient.h"
 #include "testing/loginserver/LoginServerStandIn.h"

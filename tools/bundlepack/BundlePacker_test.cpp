@@ -6,10 +6,10 @@
 
 #include "engine/Archive.h"
 #include "engine/AssetBundle.h"
-#include "engine/Diagnostics.h"
 #include "engine/JsonParse.h"
-#include "engine/Template.h"
 #include "engine/Scene.h"
+#include "engine/Template.h"
+#include "engine/testing/Diagnostics.h"
 #include "engine/ui/Image.h"
 #include "startup/bundle/BundleTestFixture.h"
 #include "startup/bundle/SceneAssetLoader.h"

@@ -18,7 +18,7 @@
 #include "battle/skilldisp/SkillDispReader.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/services/DJson.h"
-#include "platform/JsonFuzzCheck.h"
+#include "platform/JsonFuzzTestUtil.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/WorldDirMgr.h"
 #include "startup/release/AssetBundleUtil.h"

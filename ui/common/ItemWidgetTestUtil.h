@@ -13,8 +13,8 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ItemConfigMgr.h"
-#include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Booty.h"
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/Hero.h"
@@ -34,7 +34,7 @@
 #include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/WidgetTestUtil.h"
-#include "ui/framework/kit/KitGlobals.h"
+#include "ui/framework/kit/KitGlobalsTestUtil.h"
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIImageEffect.h"
 

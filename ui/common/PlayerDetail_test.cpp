@@ -1,6 +1,6 @@
 #include "ui/common/PlayerDetailUI.h"
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/schema/Attribute.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -10,8 +10,8 @@
 #include "session/player/OtherPlayerData.h"
 #include "ui/common/ChatBaseData.h"
 #include "ui/common/CommonDialogs.h"
-#include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/CommonUiHooks.h"
 #include "ui/common/PlayerProfilePages.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/RewardTipsUI.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/MgrTestUtil.h"
 #include "core/events/EventArgTypes.h"

@@ -1,5 +1,5 @@
 #include "ui/framework/UiTestUtil.h"
-#include "ui/framework/kit/KitGlobals.h"
+#include "ui/framework/kit/KitGlobalsTestUtil.h"
 #include "ui/framework/kit/KitTypes.h"
 
 #include <cstdlib>

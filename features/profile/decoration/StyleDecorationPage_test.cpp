@@ -1,4 +1,4 @@
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "features/profile/decoration/StyleDecorationPage.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "engine/testing/UiHarness.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
-#include "engine/testing/UiHarness.h"
 
 namespace KyvGame::ProfileTest {
 namespace {

@@ -1,4 +1,4 @@
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "features/profile/fashion/StyleUI.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/shop/ActivityDataMgr.h"
-#include "platform/standin/StandinPlatformSwitches.h"
+#include "platform/standin/StandinPlatformSwitchesTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "ui/login/ServerSelectorUI.h"

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukPlatform.h"
@@ -22,30 +24,28 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/PingLunActUI.h"
-#include "features/shop/PingLunActNetMgr.h"
-#include "core/events/GameEvent.h"
-#include "core/events/schema/UIEventsHToZ.h"
 #include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingNetMgr.h"
 #include "features/profile/settings/SettingWindows.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
+#include "platform/standin/StandinPlatformSwitchesTestUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
+#include "protocol/schema/Constants.h"
 #include "protocol/schema/Login.h"
 #include "protocol/schema/RoleProfile.h"
-#include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
-#include "platform/standin/StandinPlatformSwitches.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
-#include "ui/login/ServerSelectorUI.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "ui/login/ServerSelectorUI.h"
 
 namespace KyvGame::ProfileTest {
 namespace {

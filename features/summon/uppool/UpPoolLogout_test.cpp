@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/summon/SummonLogoutCheck.h"
+#include "features/summon/SummonLogoutTestUtil.h"
 #include "features/summon/SummonModules.h"
 #include "features/summon/uppool/UpPoolTestUtil.h"
 #include "session/datacenter/DataCenterRegistry.h"

@@ -13,7 +13,7 @@
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 
 namespace KyvGame::WelfareTest {
 namespace {

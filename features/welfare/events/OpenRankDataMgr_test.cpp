@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "config/FuncGateOverride.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"

@@ -15,7 +15,7 @@
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 
 namespace KyvGame {
 namespace {

@@ -16,7 +16,7 @@
 #include "features/welfare/signin/SevenDaySignInNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 
 namespace KyvGame::WelfareTest {
 namespace {

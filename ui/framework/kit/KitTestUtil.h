@@ -14,7 +14,7 @@
 #include "startup/resource/DResources.h"
 #include "startup/resource/XResCacheMgr.h"
 #include "startup/resource/XResource.h"
-#include "ui/framework/kit/KitGlobals.h"
+#include "ui/framework/kit/KitGlobalsTestUtil.h"
 #include "ui/framework/kit/KitTypes.h"
 
 namespace WukGame::KitTest {

@@ -14,12 +14,12 @@
 
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
-#include "protocol/RecordCheck.h"
-#include "protocol/RecordLayout.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/package/CSPkgReceiver.h"
 #include "protocol/package/PkgError.h"
 #include "protocol/schema/catalogue.h"
+#include "protocol/testing/RecordCheck.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace net::pkgfuzz {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "session/datacenter/DataCenterSys.h"
-#include "session/datacenter/RoleLogoutCheck.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
 
 namespace KyvGame::SummonTest {
 

@@ -1,4 +1,7 @@
-#include "ui/framework/kit/KitGlobals.h"
+#pragma once
+
+// Test support: returns every static of the widget kit (tables, helpers, pools, registries) to its
+// start state, so that each test starts from a fresh kit.
 
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/RichTextItem.h"
@@ -6,14 +9,14 @@
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
-#include "ui/framework/kit/UiEffectPool.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
+#include "ui/framework/kit/UiEffectPool.h"
 #include "ui/framework/kit/WukText.h"
 
 namespace WukGame {
 
-void ResetKitGlobals() {
+inline void ResetKitGlobals() {
     RichTextCfgHelper::Reset();
     WukText::ResetTables();
     UIButton::ClearPlaySoundActions();

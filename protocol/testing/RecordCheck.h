@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/RecordLayout.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace net::layout {
 

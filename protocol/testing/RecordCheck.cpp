@@ -1,4 +1,4 @@
-#include "protocol/RecordCheck.h"
+#include "protocol/testing/RecordCheck.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/Diagnostics.h"
+#include "engine/testing/Diagnostics.h"
 
 #include <cxxabi.h>
 
