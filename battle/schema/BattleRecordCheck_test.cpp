@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/RecordCheck.h"
-#include "protocol/RecordLayout.h"
+#include "protocol/testing/RecordCheck.h"
+#include "protocol/testing/RecordLayout.h"
 
 namespace net::layout {
 // The layouts of every record of the battle library, from the generated battle_layout.cpp.
