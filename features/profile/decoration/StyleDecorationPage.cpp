@@ -424,8 +424,6 @@ void StyleDecorationPage::CreateTabByType(StyleDecorationPageType pageType) {
 }
 
 void StyleDecorationPage::OnCreate() {
-    // Which heads and frames the role owns comes with the head info; the lists refresh on its answer.
-    HeadNetMgr::Instance().SendHeadInfoReq();
     HeroUi::SetActive(m_itemTab.get(), false);
     if (m_textDesc && m_textDesc->transform()) m_playerNamePos = m_textDesc->transform()->localPosition();
     for (StyleDecorationPageType t : {StyleDecorationPageType::HeadIcon, StyleDecorationPageType::HeadFrame, StyleDecorationPageType::ChatFrame})
