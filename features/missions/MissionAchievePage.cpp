@@ -191,9 +191,9 @@ void MissionAchievePage::OnCreate() {
 }
 
 void MissionAchievePage::Refresh() {
-    const std::vector<MissionAchieveInfo*> list = MissionDataMgr::Instance().GetShowAchieveList();
-    AdjustIconNum<MissionAchievePageItem>(&m_achievePageUIItems, static_cast<int>(list.size()), m_tfContent.get(), m_itemTask.get());
-    for (size_t i = 0; i < list.size() && i < m_achievePageUIItems.size(); ++i) m_achievePageUIItems[i]->SetValue(list[i]);
+    m_achieveList = MissionDataMgr::Instance().GetShowAchieveList();
+    AdjustIconNum<MissionAchievePageItem>(&m_achievePageUIItems, static_cast<int>(m_achieveList.size()), m_tfContent.get(), m_itemTask.get());
+    for (size_t i = 0; i < m_achieveList.size() && i < m_achievePageUIItems.size(); ++i) m_achievePageUIItems[i]->SetValue(m_achieveList[i]);
 }
 
 void MissionAchievePage::OnClickGetAllBtn() {

@@ -92,12 +92,15 @@ public:
     void OnClickGetAllBtn();
     void OnClickNoGetAllBtn() {}
     const std::vector<MissionAchievePageItem*>& Rows() const { return m_achievePageUIItems; }
+    const std::vector<MissionAchieveInfo*>& AchieveList() const { return m_achieveList; }
 
     Engine::Ref<Engine::Transform> m_scrollRect, m_tfContent;
     Engine::Ref<Engine::SceneObject> m_itemTask;
 
 private:
     std::vector<MissionAchievePageItem*> m_achievePageUIItems;
+    // The list last shown; the infos belong to the data module.
+    std::vector<MissionAchieveInfo*> m_achieveList;
 };
 
 class MissionChallengePageItem : public MissionRowBase {

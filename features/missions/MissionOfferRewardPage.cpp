@@ -127,8 +127,7 @@ bool MissionOfferRewardItem::ShowState() {
     // Running is judged by the design table's duration, so the countdown counts that one down: the
     // server's entry may name another, and the two would disagree on when the mission ends.
     m_maxTime = static_cast<float>(row->RequiredTime);
-    m_endTime = static_cast<int64_t>(row->RequiredTime) + entry->StartTime;
-    const int64_t remain = m_endTime - TimeUtil::GetServerSeconds();
+    const int64_t remain = static_cast<int64_t>(row->RequiredTime) + entry->StartTime - TimeUtil::GetServerSeconds();
     if (remain <= 0) {
         StopTimer();
         return true;
@@ -159,7 +158,8 @@ void MissionOfferRewardItem::StopTimer() {
 }
 
 void MissionOfferRewardItem::UpdateTime() {
-    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    // Counts locally between data events; each event restarts it from the server clock.
+    m_recoverTime -= 1;
     if (m_recoverTime <= 0) {
         StopTimer();
         RefreshData();

@@ -55,9 +55,6 @@ private:
     std::vector<RewardItem*> m_rewardItemList;
     float m_maxTime = 0;
     float m_recoverTime = 0;
-    // The server second at which the running mission ends; each tick counts from it again, so a
-    // late or skipped tick never drifts the countdown.
-    int64_t m_endTime = 0;
     GameTimerHandle m_gameTimer;
 };
 

@@ -15,6 +15,7 @@
 #include "core/services/PlatformTestUtil.h"
 #include "engine/SceneObject.h"
 #include "features/profile/ProfileLoopbackFixture.h"
+#include "features/profile/decoration/StyleDecorationPage.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
@@ -46,9 +47,13 @@ using StandIn::GameServerStandIn;
 class ProfileLoopbackTest : public ProfileLoopback {
 protected:
     HeadSettingUI* OpenWindow() {
+        // The head info came with the role's entry; the window asks for it again as it opens.
+        const void* atEntry = Heads().HeadInfoRes();
         if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
-        // The window asks for the head info as it opens.
-        if (!Pump([this] { return Window<HeadSettingUI>() != nullptr && Heads().HeadInfoRes() != nullptr; })) return nullptr;
+        if (!Pump([this, atEntry] {
+                return Window<HeadSettingUI>() != nullptr && Heads().HeadInfoRes() != nullptr && Heads().HeadInfoRes() != atEntry;
+            }))
+            return nullptr;
         return Window<HeadSettingUI>();
     }
     HeadSettingItem* Cell(HeadSettingUI& ui, uint64_t id) {
@@ -128,12 +133,19 @@ TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
     EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadNetMgr::kTextChangeSuc)), Tips().end());
 }
 
-TEST_F(ProfileLoopbackTest, TheStyleWindowsDecorationPageAsksWhichFramesTheRoleOwns) {
-    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.Feature("profile")["frames"] = nlohmann::json::array({2002}); });
+TEST_F(ProfileLoopbackTest, TheHeadInfoComesWithTheRolesEntrySoTheDecorationPageAsksNothing) {
+    // What the role owns and wears is known from its entry on.
+    ASSERT_TRUE(Pump([this] { return Heads().HeadInfoRes() != nullptr; }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_HEAD_INFO_REQ), 0u);
+    ASSERT_NE(Heads().GetCurUseHeadParamByType(HeadUIType::head_BorderPage), nullptr);
     StyleUI::Open(StylePageType::Decoration);
-    ASSERT_TRUE(Pump([this] { return Window<StyleUI>() != nullptr && Heads().HeadInfoRes() != nullptr; }));
-    EXPECT_EQ(Count(netMacros::CS_CMD_GET_HEAD_INFO_REQ), 1u);
-    EXPECT_TRUE(Heads().GetHeadFrameItem(2002)->IsActive());
+    ASSERT_TRUE(Pump([this] { return Window<StyleUI>() != nullptr; }));
+    Frames(3);
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_HEAD_INFO_REQ), 0u);
+    auto* page = Window<StyleUI>()->Switch()->GetChildPage<StyleDecorationPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Selection(), nullptr) << "the head in use is selected";
+    EXPECT_TRUE(Heads().IsCurUseHeadIcon(page->Selection().get()));
 }
 
 TEST_F(ProfileLoopbackTest, AFrameIsWornAndShownOnTheHeadWidgetWhileARefusalChangesNothing) {

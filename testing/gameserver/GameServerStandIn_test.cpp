@@ -305,9 +305,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES,
-                          // The titles, the hero skins, the settings, customer service and red-node marks, the emoji, the
+                          // The head info, the titles, the hero skins, the settings, customer service and red-node marks, the emoji, the
                           // talents, the official rank, the world boss and the idle tour.
-                          netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY,
+                          netMacros::CS_CMD_GET_HEAD_INFO_RES, netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY,
                           netMacros::CS_CMD_SETTING_DATA, netMacros::CS_CMD_NOTIFY_VIP_SERVICE_CFG,
                           netMacros::CS_CMD_NOTIFY_VIP_SERVICE_DATA,
                           netMacros::CS_CMD_NOTIFY_RED_NODE_DATA,

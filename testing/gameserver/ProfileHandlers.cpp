@@ -371,6 +371,8 @@ void AnswerFashion(Request& req, int32_t id, int action) {
 void PushProfileAtEnter(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
+    // The heads, frames and chat frames the role owns, and which it wears, come with its entry.
+    req.Push(netMacros::CS_CMD_GET_HEAD_INFO_RES, HeadInfo(req, *p));
     req.Push(netMacros::CS_CMD_TITLE_DATA_NOTIFY, Titles(*p));
     req.Push(netMacros::CS_SKIN_DATA_NOTIFY, Skins(State(*p)["skins"]));
     // The privileges a role holds (a card's double and triple battle speed, say), as "privileges" of

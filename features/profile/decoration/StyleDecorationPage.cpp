@@ -399,24 +399,33 @@ void StyleDecorationPage::RegisterEvent() {
     AddUIEvent(IHeadSettingUI_Event::AfterClearAllHeadIconRedPoint(), [this] { RefreshRedPoint(); });
 }
 
+int32_t StyleDecorationPage::GetTabNameByType(StyleDecorationPageType pageType) {
+    switch (pageType) {
+        case StyleDecorationPageType::HeadIcon: return kTextTabHead;
+        case StyleDecorationPageType::HeadFrame: return kTextTabFrame;
+        case StyleDecorationPageType::ChatFrame: return kTextTabChat;
+        default: return 0;
+    }
+}
+
 void StyleDecorationPage::CreateTabByType(StyleDecorationPageType pageType) {
     const int id = static_cast<int>(pageType);
+    const int32_t name = GetTabNameByType(pageType);
     switch (pageType) {
-        case StyleDecorationPageType::HeadIcon: m_switchPageMgr->BindChildPage<StyleDecorationHeadIconPage>(id, kTextTabHead); break;
+        case StyleDecorationPageType::HeadIcon: m_switchPageMgr->BindChildPage<StyleDecorationHeadIconPage>(id, name); break;
         case StyleDecorationPageType::HeadFrame:
-            if (DecorationFuncOpen(kFuncHeadFrame)) m_switchPageMgr->BindChildPage<StyleDecorationHeadFramePage>(id, kTextTabFrame);
+            if (DecorationFuncOpen(kFuncHeadFrame)) m_switchPageMgr->BindChildPage<StyleDecorationHeadFramePage>(id, name);
             break;
         case StyleDecorationPageType::ChatFrame:
-            if (DecorationFuncOpen(kFuncChatFrame)) m_switchPageMgr->BindChildPage<StyleDecorationChatFramePage>(id, kTextTabChat);
+            if (DecorationFuncOpen(kFuncChatFrame)) m_switchPageMgr->BindChildPage<StyleDecorationChatFramePage>(id, name);
             break;
         default: break;
     }
 }
 
 void StyleDecorationPage::OnCreate() {
-    // Which heads and frames the role owns comes with the head info; the lists refresh on its answer.
-    HeadNetMgr::Instance().SendHeadInfoReq();
     HeroUi::SetActive(m_itemTab.get(), false);
+    if (m_textDesc && m_textDesc->transform()) m_playerNamePos = m_textDesc->transform()->localPosition();
     for (StyleDecorationPageType t : {StyleDecorationPageType::HeadIcon, StyleDecorationPageType::HeadFrame, StyleDecorationPageType::ChatFrame})
         CreateTabByType(t);
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(StyleDecorationPageType::HeadIcon), m_itemTab.get(), true, true);

@@ -262,6 +262,8 @@ public:
     Engine::Ref<Engine::Image> m_imgCostTYpe, m_imgLine1, m_imgLine2;
     Engine::Ref<Engine::Text> m_textCostValue, m_textName, m_textDesc, m_textHeadIconDesc;
 
+    static int32_t GetTabNameByType(StyleDecorationPageType pageType);
+
 private:
     void CreateTabByType(StyleDecorationPageType pageType);
 
@@ -270,7 +272,11 @@ private:
     ChatBubbleItem* m_chatBubble = nullptr;
     PlayerHeadItem* m_descPlayerHead = nullptr;
     HeadItemPtr m_curSelectParam;
+    // Declared for the activation item's icon; the page draws none.
+    RewardItem* m_costItem = nullptr;
     std::unique_ptr<BootyBaseShowData> m_curShowData;
+    // Where the description sat at creation; nothing moves it back yet.
+    Engine::Vector3 m_playerNamePos;
 };
 
 }  // namespace KyvGame

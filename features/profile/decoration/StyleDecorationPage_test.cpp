@@ -110,6 +110,13 @@ TEST_F(StyleDecorationPageTest, AClosedChatFrameFunctionLeavesTwoTabs) {
     EXPECT_EQ(page->Switch()->TabCount(), 2);
 }
 
+TEST_F(StyleDecorationPageTest, EachTabIsNamedByItsKind) {
+    EXPECT_EQ(StyleDecorationPage::GetTabNameByType(StyleDecorationPageType::HeadIcon), 20080010);
+    EXPECT_EQ(StyleDecorationPage::GetTabNameByType(StyleDecorationPageType::HeadFrame), 20080011);
+    EXPECT_EQ(StyleDecorationPage::GetTabNameByType(StyleDecorationPageType::ChatFrame), 20080023);
+    EXPECT_EQ(StyleDecorationPage::GetTabNameByType(StyleDecorationPageType::Max), 0);
+}
+
 // The page sits clear of the window's name panel and back button; the shown buttons, the cost and the
 // description never cover one another, and the grid's items lie apart inside the tab area.
 TEST_F(StyleDecorationPageTest, ThePageItsButtonsCostAndItemsLieApart) {

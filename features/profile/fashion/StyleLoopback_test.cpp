@@ -101,7 +101,15 @@ TEST_F(StyleLoopbackTest, ATitleIsUnlockedAndWornFromTheTitlePage) {
     ASSERT_TRUE(Pump([page] { return Shown(page->m_btnUnwear.get()); }));
     EXPECT_FALSE(Shown(page->m_btnChange.get()));
     ASSERT_FALSE(page->Items().empty());
-    EXPECT_TRUE(Shown(page->Items().front()->m_imgWearing.get()));
+    StyleTitlePageTitleItem* item = page->Items().front();
+    EXPECT_TRUE(Shown(item->m_imgWearing.get()));
+    // The item reads its title's row for the panel and the preview.
+    const HeadItemPtr title = HeadDataMgr::Instance().GetTitleItem(101);
+    EXPECT_EQ(item->GetName(), "开路先锋");
+    EXPECT_EQ(item->GetActiveDesc(), "持有一瓶经验药水。");
+    EXPECT_EQ(item->GetIcon(), "title_101");
+    EXPECT_EQ(item->GetValidTime(), title->GetValidTime());
+    EXPECT_EQ(item->GetImpactData(), title->ImpactData());
 }
 
 TEST_F(StyleLoopbackTest, AFashionIsActivatedWornAndTakenOffFromTheFashionPage) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -33,6 +34,13 @@ public:
     void RefreshData(StyleTitlePage* parent, const HeadItemPtr& param, uint32_t curSelectID);
     void RefreshRedPoint();
     uint32_t GetID() const { return m_data ? static_cast<uint32_t>(m_data->ID()) : kNoData; }
+    std::string GetName() const { return m_data ? m_data->Name() : std::string(); }
+    std::string GetIcon() const { return m_data ? m_data->IconName() : std::string(); }
+    std::string GetActiveDesc() const { return m_data ? m_data->ActiveDesc() : std::string(); }
+    std::string GetValidTime() const { return m_data ? m_data->GetValidTime() : std::string(); }
+    std::vector<const ResDef::ResAttrImpactData*> GetImpactData() const {
+        return m_data ? m_data->ImpactData() : std::vector<const ResDef::ResAttrImpactData*>{};
+    }
 
     Engine::Ref<Engine::Image> m_imgIcon;
 

@@ -182,10 +182,6 @@ std::string_view ResultName(int32_t result) {
     return name != nullptr ? name : "NetworkError";
 }
 
-void FinishWait() {
-    if (auto* e = GameEvent::Get<ICommUI>()) e->FinWaitUI(WaitUISeq::SDK_UPLOAD_IMAGE);
-}
-
 }  // namespace
 
 std::string GetFileNameByPath(const std::string& path) {
@@ -234,8 +230,7 @@ bool Post(const std::string& path, Answer onAnswer) {
 
 UploadAnswer Read(int32_t result, const std::optional<std::string>& body) {
     UploadAnswer answer;
-    // The overlay ends with the exchange, whichever way it ends.
-    FinishWait();
+    // The upload's overlay is left to its own time limit, or to the registration request's own wait.
     if (result != 0) {
         CoreHooks::ShowTip(G::R(kTextUploadFailed, std::string(ResultName(result))));
         return answer;

@@ -109,41 +109,55 @@ void HeadSettingItem::RegisterEvent() {
 void HeadSettingItem::SetValue(HeadUIType type, const HeadItemPtr& data, bool isSelect) {
     m_curHeadUIType = type;
     m_curHeadItemParam = data;
-    const bool chat = type == HeadUIType::Chat_IconPage;
-    if (!chat) {
-        if (m_playerHeadItem == nullptr && m_tfIconNode) {
-            m_playerHeadItem = CreateWidgetByType<PlayerHeadItem>(m_tfIconNode.get());
-            if (m_playerHeadItem) {
-                m_playerHeadItem->SetIconBtnCanClick(false);
-                m_playerHeadItem->ActiveSex(false);
-            }
-        }
-        if (m_playerHeadItem) HeroUi::SetActive(m_playerHeadItem->gameObject(), true);
-        if (m_chatItem) HeroUi::SetActive(m_chatItem->gameObject(), false);
+    if (type != HeadUIType::Chat_IconPage) {
+        CreateHead();
         HeroUi::SetScale(m_tfScale.get(), 1.0f);
         HeroUi::SetSprite(m_imgSelect.get(), "gr_dq_01", true);
         if (m_tfRedPoint) m_tfRedPoint->SetLocalPosition({40, 40, 0});
     } else {
-        if (m_chatItem == nullptr && m_tfIconNode) m_chatItem = CreateWidgetByType<ChatBubbleItem>(m_tfIconNode.get());
-        if (m_chatItem) HeroUi::SetActive(m_chatItem->gameObject(), true);
-        if (m_playerHeadItem) HeroUi::SetActive(m_playerHeadItem->gameObject(), false);
+        CreateChatBubble();
         const float scale = data && data->m_chatFrameConfig ? data->m_chatFrameConfig->FrameScale : 1.0f;
         HeroUi::SetScale(m_tfScale.get(), scale);
         HeroUi::SetSprite(m_imgSelect.get(), "gr_dq_02", true);
         if (m_tfRedPoint) m_tfRedPoint->SetLocalPosition({60, 40, 0});
     }
     HeroUi::SetActive(m_imgSelect.get(), isSelect);
-    if (chat) {
-        if (m_chatItem) m_chatItem->InitItem(data.get());
+    InitDefaultInfo();
+    SetState();
+    RefreshRed();
+}
+
+void HeadSettingItem::CreateHead() {
+    if (m_playerHeadItem == nullptr && m_tfIconNode) {
+        m_playerHeadItem = CreateWidgetByType<PlayerHeadItem>(m_tfIconNode.get());
+        if (m_playerHeadItem) {
+            m_playerHeadItem->SetIconBtnCanClick(false);
+            m_playerHeadItem->ActiveSex(false);
+        }
+    }
+    if (m_playerHeadItem) HeroUi::SetActive(m_playerHeadItem->gameObject(), true);
+    if (m_chatItem) HeroUi::SetActive(m_chatItem->gameObject(), false);
+}
+
+void HeadSettingItem::CreateChatBubble() {
+    if (m_chatItem == nullptr && m_tfIconNode) m_chatItem = CreateWidgetByType<ChatBubbleItem>(m_tfIconNode.get());
+    if (m_chatItem) HeroUi::SetActive(m_chatItem->gameObject(), true);
+    if (m_playerHeadItem) HeroUi::SetActive(m_playerHeadItem->gameObject(), false);
+}
+
+void HeadSettingItem::InitDefaultInfo() {
+    const HeadUIType type = m_curHeadUIType;
+    const PlayerHeadItemParam* data = m_curHeadItemParam.get();
+    if (type == HeadUIType::Chat_IconPage) {
+        if (m_chatItem) m_chatItem->InitItem(data);
     } else if (type == HeadUIType::head_BorderPage) {
-        if (m_playerHeadItem) m_playerHeadItem->SetFrame(data.get());
+        if (m_playerHeadItem) m_playerHeadItem->SetFrame(data);
     } else if (m_playerHeadItem) {
-        m_playerHeadItem->SetHeadImg(data.get());
+        m_playerHeadItem->SetHeadImg(data);
         if (const PlayerData* p = DataCenterSys::Instance().CurPlayerData()) m_playerHeadItem->SetFrame(p->HeadInfo().HeadFrameiD);
     }
     if (m_playerHeadItem) m_playerHeadItem->SetIconActive(type == HeadUIType::Head_IconPage);
     RefreshRed();
-    SetState();
 }
 
 void HeadSettingItem::SetState() {
@@ -180,6 +194,7 @@ void HeadSettingPage::ScriptGenerator() {
     m_tfContent = FindChild("Viewport/m_tfContent");
     m_goHeadItem = HeroUi::ObjectAt(*this, "Viewport/m_tfContent/m_goHeadItem");
     m_btnUpload = FindChildComponent<Engine::Button>("Viewport/m_tfContent/m_btnUpload");
+    m_imgUpload = FindChildComponent<Engine::Image>("Viewport/m_tfContent/m_btnUpload");
 }
 
 void HeadSettingPage::BindMemberProperty() {
@@ -192,6 +207,7 @@ void HeadSettingPage::RegisterEvent() {
 }
 
 void HeadSettingPage::OnCreate() {
+    m_layoutContent = m_tfContent ? m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
     HeroUi::SetActive(m_goHeadItem.get(), false);
     HeroUi::SetActive(m_btnUpload.get(), false);
 }
@@ -221,8 +237,7 @@ void HeadSettingPage::InitList() {
     if (m_btnUpload && m_btnUpload->transform()) m_btnUpload->transform()->SetAsLastSibling();
     SetUpload();
     // Chat bubbles are wider than heads.
-    auto* grid = m_tfContent ? m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
-    if (grid != nullptr) {
+    if (Engine::GridLayoutGroup* grid = m_layoutContent) {
         const bool chat = m_curPageType == HeadUIType::Chat_IconPage;
         grid->cellSize = chat ? Engine::Vector2{200, 120} : Engine::Vector2{120, 120};
         grid->spacing = chat ? Engine::Vector2{20, 28.8f} : Engine::Vector2{40, 28.8f};
@@ -259,7 +274,16 @@ void HeadSettingPage::SelectAlbum() {
 }
 
 void HeadSettingPage::LoadImageCallBack(const std::string& path) {
-    HeadPhotoUpload::Post(path, [](int32_t result, const std::optional<std::string>& body) { HeadPhotoUpload::ReadAnswer(result, body); });
+    std::weak_ptr<const void> alive = LivenessToken();
+    HeadPhotoUpload::Post(path, [this, alive](int32_t result, const std::optional<std::string>& body) {
+        // A page closed meanwhile still lets a stored photo be registered.
+        if (alive.expired()) HeadPhotoUpload::ReadAnswer(result, body);
+        else ParseUploadRespone(result, body);
+    });
+}
+
+void HeadSettingPage::ParseUploadRespone(int32_t result, const std::optional<std::string>& response) {
+    HeadPhotoUpload::ReadAnswer(result, response);
 }
 
 void HeadSettingUI::ScriptGenerator() {
@@ -375,11 +399,25 @@ void HeadSettingUI::OnSwitchAction(int, int newId) {
 
 void HeadSettingUI::SelectHeadItem(const HeadItemPtr& item) {
     if (!item) return;
-    PickOf(item->m_headImgSelectPageType) = item;
-    if (item->m_headImgSelectPageType == HeadUIType::Chat_IconPage) SetChatIcon();
-    else if (item->m_headImgSelectPageType == HeadUIType::head_BorderPage) SetFrame();
-    else SetIcon();
+    if (item->m_headImgSelectPageType == HeadUIType::Chat_IconPage) SetSelectChatIcon(item);
+    else if (item->m_headImgSelectPageType == HeadUIType::head_BorderPage) SetSelectFrame(item);
+    else SetSelectIcon(item);
     InitButton();
+}
+
+void HeadSettingUI::SetSelectIcon(const HeadItemPtr& item) {
+    m_curHeadIconParam = item;
+    SetIcon();
+}
+
+void HeadSettingUI::SetSelectFrame(const HeadItemPtr& item) {
+    m_curHeadFrameParam = item;
+    SetFrame();
+}
+
+void HeadSettingUI::SetSelectChatIcon(const HeadItemPtr& item) {
+    m_curChatFrameParam = item;
+    SetChatIcon();
 }
 
 void HeadSettingUI::ShowPick(const PlayerHeadItemParam& pick, bool locked) {

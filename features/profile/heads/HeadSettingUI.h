@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@
 
 namespace ResDef {
 class ResAttrImpactData;
+}
+
+namespace Engine {
+class GridLayoutGroup;
 }
 
 namespace KyvGame {
@@ -73,6 +78,9 @@ public:
     Engine::Ref<Engine::Button> m_btnClickHead;
 
 private:
+    void CreateHead();
+    void CreateChatBubble();
+    void InitDefaultInfo();
     void SetState();
     HeadUIType m_curHeadUIType = HeadUIType::None;
     HeadItemPtr m_curHeadItemParam;
@@ -100,17 +108,20 @@ public:
     void OnClickUploadBtn() { SelectAlbum(); }
     void SelectAlbum();
     void LoadImageCallBack(const std::string& path);
+    void ParseUploadRespone(int32_t result, const std::optional<std::string>& response);
     const std::vector<HeadSettingItem*>& Cells() const { return m_headSettingItems; }
     HeadUIType PageType() const { return m_curPageType; }
 
     Engine::Ref<Engine::Transform> m_tfContent;
     Engine::Ref<Engine::SceneObject> m_goHeadItem;
     Engine::Ref<Engine::Button> m_btnUpload;
+    Engine::Ref<Engine::Image> m_imgUpload;
 
 private:
     HeadUIType m_curPageType = HeadUIType::None;
     std::vector<HeadSettingItem*> m_headSettingItems;
     HeadItemPtr m_curSelectItem;
+    Engine::GridLayoutGroup* m_layoutContent = nullptr;
 };
 
 class HeadSettingUI : public UIWindow {
@@ -141,6 +152,10 @@ public:
     void RefreshRed();
     void OnSwitchAction(int oldId, int newId);
     void SelectHeadItem(const HeadItemPtr& item);
+    // Take the pick of one kind and redraw its preview; the buttons stay as they are.
+    void SetSelectIcon(const HeadItemPtr& item);
+    void SetSelectFrame(const HeadItemPtr& item);
+    void SetSelectChatIcon(const HeadItemPtr& item);
     void SetIcon();
     void SetFrame();
     void SetChatIcon();
@@ -152,6 +167,7 @@ public:
     SwitchPageMgr* Switch() const { return m_switchPageMgr.get(); }
     PlayerHeadItem* Preview() const { return m_playerHeadItem; }
     HeadSettingPage* Page() const;
+    const HeadItemPtr& Pick(HeadUIType type) { return PickOf(type); }
 
     Engine::Ref<Engine::Transform> m_tfTabNode, m_tfHeadNode, m_tfPanelNode;
     Engine::Ref<Engine::SceneObject> m_itemTab, m_itemAttributeBonusTipsWidget, m_goCost, m_goCurrencyCost, m_goItemCost;

@@ -85,6 +85,8 @@ TEST_F(HeadSettingUITest, TheGridSizesItsCellsByKindAndEachCellCarriesTheRedPoin
     ASSERT_NE(ui, nullptr);
     auto* grid = ui->Page()->m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
     ASSERT_NE(grid, nullptr);
+    ASSERT_NE(ui->Page()->m_imgUpload, nullptr);
+    EXPECT_EQ(ui->Page()->m_imgUpload->sceneObject(), ui->Page()->m_btnUpload->sceneObject());
     struct Look {
         HeadUIType tab;
         Engine::Vector2 cell, spacing;
@@ -118,6 +120,36 @@ TEST_F(HeadSettingUITest, AChatFrameShortOfCurrencySendsNothingAndShowsNothing) 
     ASSERT_TRUE(Shown(ui->m_btnUnLock.get()));
     Press(ui->m_btnUnLock.get());
     EXPECT_EQ(Tips().size(), tips);
+}
+
+TEST_F(HeadSettingUITest, SettingOnePickRedrawsItsPreviewButLeavesTheButtons) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    ShowTab(*ui, HeadUIType::head_BorderPage);
+    Frame();
+    // The frame in use is the free one: nothing to unlock, nothing to change.
+    ASSERT_FALSE(Shown(ui->m_btnUnLock.get()));
+    ASSERT_FALSE(Shown(ui->m_btnChange.get()));
+    const HeadItemPtr gold = Heads().GetHeadFrameItem(2002);
+    ASSERT_NE(gold, nullptr);
+    ui->SetSelectFrame(gold);
+    EXPECT_EQ(ui->Pick(HeadUIType::head_BorderPage), gold);
+    EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2002");
+    EXPECT_TRUE(Shown(ui->m_goCurrencyCost.get()));
+    EXPECT_FALSE(Shown(ui->m_btnUnLock.get())) << "the buttons wait for a full selection";
+    // The other kinds take their pick without drawing over the shown tab.
+    const HeadItemPtr cloud = Heads().GetChatFrameItem(3002);
+    const HeadItemPtr guard = Heads().GetHeadItemParam(1002, 0);
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_NE(guard, nullptr);
+    ui->SetSelectChatIcon(cloud);
+    ui->SetSelectIcon(guard);
+    EXPECT_EQ(ui->Pick(HeadUIType::Chat_IconPage), cloud);
+    EXPECT_EQ(ui->Pick(HeadUIType::Head_IconPage), guard);
+    EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2002");
+    // A full selection sets the buttons as well.
+    ui->SelectHeadItem(gold);
+    EXPECT_TRUE(Shown(ui->m_btnUnLock.get()));
 }
 
 TEST_F(HeadSettingUITest, TheListSortsTheItemInUseFirstAndKeepsThePickMarked) {

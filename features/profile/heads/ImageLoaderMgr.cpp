@@ -48,7 +48,7 @@ ImageShellPtr ImageLoaderMgr::AddImagePath(const std::string& url, ImageLoaderCa
     if (address.empty()) return shell;
     shell->callback = std::move(callBack);
     shell->condition = std::move(condition);
-    m_queWating.push_back({address, shell});
+    m_queWating.push_back({address, [shell](Engine::Sprite* sprite) { shell->OnCallback(sprite); }});
     if (!m_isBusy) CheckWaitingQueue();
     return shell;
 }
@@ -60,7 +60,7 @@ Engine::Sprite* ImageLoaderMgr::MakeSprite(const Engine::Bytes& bytes) {
         Engine::Destroy(texture, 0);
         return nullptr;
     }
-    return Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f});
+    return Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, m_centerPivot);
 }
 
 void ImageLoaderMgr::SaveFileData(const std::string& url, Engine::Sprite* sprite) {
@@ -83,12 +83,12 @@ void ImageLoaderMgr::CheckWaitingQueue() {
         const int32_t hash = AddressHash(data.m_path);
         auto cached = m_dicFileCache.find(data.m_path);
         if (cached != m_dicFileCache.end()) {
-            data.m_shell->OnCallback(cached->second.get());
+            data.m_onLoaded(cached->second.get());
             continue;
         }
         Engine::Files::CreateFolders(LocalImagePath());
         if (LoadLocalImage(data, hash)) continue;
-        StartDownload(data);
+        DownloadImage(data);
         return;
     }
 }
@@ -107,11 +107,11 @@ bool ImageLoaderMgr::LoadLocalImage(const QueueWaitData& data, int32_t hash) {
         return false;
     }
     SaveFileData(data.m_path, sprite);
-    data.m_shell->OnCallback(sprite);
+    data.m_onLoaded(sprite);
     return true;
 }
 
-void ImageLoaderMgr::StartDownload(const QueueWaitData& data) {
+void ImageLoaderMgr::DownloadImage(const QueueWaitData& data) {
     m_current = data;
     m_request = Engine::WebRequest::GetTexture(data.m_path);
     m_request->SetMaxBytes(kMaxImageBytes);
@@ -138,7 +138,7 @@ void ImageLoaderMgr::PollDownload(uint64_t generation) {
             Engine::Files::WriteAtomic(file, request->data().data(), request->data().size());
             Engine::Files::WriteAtomic(file + ".url", data.m_path);
             TrimCacheFolder();
-            data.m_shell->OnCallback(sprite);
+            data.m_onLoaded(sprite);
         }
     } else {
         DLogger::Warning("image download failed: {0}", request->error());

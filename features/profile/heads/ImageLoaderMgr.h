@@ -64,10 +64,14 @@ public:
 private:
     struct QueueWaitData {
         std::string m_path;
-        ImageShellPtr m_shell;
+        // The request's sprite callback: its shell's OnCallback.
+        ImageLoaderCallbackShell::Callback m_onLoaded;
     };
+    // Sprites are cut whole from their texture around its centre.
+    static constexpr Engine::Vector2 m_centerPivot{0.5f, 0.5f};
+
     void CheckWaitingQueue();
-    void StartDownload(const QueueWaitData& data);
+    void DownloadImage(const QueueWaitData& data);
     void PollDownload(uint64_t generation);
     bool LoadLocalImage(const QueueWaitData& data, int32_t hash);
     Engine::Sprite* MakeSprite(const Engine::Bytes& bytes);

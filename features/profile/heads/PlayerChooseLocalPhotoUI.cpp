@@ -58,8 +58,8 @@ void PlayerChooseLocalPhotoUI::ScriptGenerator() {
 }
 
 void PlayerChooseLocalPhotoUI::BindMemberProperty() {
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
-    if (m_btnCancel) m_btnCancel->onClick.AddListener([this] { Close(); });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnCancleBtn(); });
+    if (m_btnCancel) m_btnCancel->onClick.AddListener([this] { OnCancleBtn(); });
     if (m_btnSure) m_btnSure->onClick.AddListener([this] { OnClickSureBtn(); });
 }
 
@@ -83,6 +83,7 @@ void PlayerChooseLocalPhotoUI::LoadImgRes() {
         item->SetPhotoName(name);
         item->SetPath(path);
         item->SetImage(*bytes);
+        item->SetImgData(std::move(*bytes));
         item->SetIndex(static_cast<uint32_t>(playerChooseLocalPhotoItems.size()));
         item->BindEvent([this](uint32_t index) { OnSelect(index); });
         item->SetSelect(false);

@@ -32,6 +32,8 @@ public:
     void SetPath(std::string path) { m_path = std::move(path); }
     const std::string& PhotoName() const { return m_photoName; }
     void SetPhotoName(std::string name) { m_photoName = std::move(name); }
+    const Engine::Bytes& ImgData() const { return m_imgData; }
+    void SetImgData(Engine::Bytes bytes) { m_imgData = std::move(bytes); }
 
     Engine::Ref<Engine::Button> m_button;
     Engine::Ref<Engine::RawImage> m_img;
@@ -42,6 +44,7 @@ private:
     uint32_t m_index = 0;
     std::vector<std::function<void(uint32_t)>> m_action;
     Engine::Ref<Engine::Texture2D> m_texture;
+    Engine::Bytes m_imgData;
     std::string m_photoName, m_path;
 };
 
@@ -54,6 +57,7 @@ public:
 
     int32_t GetSelectIndex() const;
     void OnSelect(uint32_t index);
+    void OnCancleBtn() { Close(); }
     void OnClickSureBtn();
     void UploadPhoto(const std::string& path);
     void OnDirLoad(int32_t result, const std::optional<std::string>& response);

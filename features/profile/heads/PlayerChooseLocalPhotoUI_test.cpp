@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/SceneObject.h"
@@ -18,6 +21,7 @@
 #include "net/http/HttpConnection.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "startup/resource/DResources.h"
+#include "ui/framework/WaitingUI.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -51,6 +55,7 @@ protected:
         return a;
     }
     PlayerChooseLocalPhotoUI* OpenChooser() { return Open<PlayerChooseLocalPhotoUI>(); }
+    std::vector<uint32_t> waitsShown, waitsFinished;
     size_t Uploads() const {
         const auto& r = const_cast<PlayerChooseLocalPhotoTest*>(this)->web()->requests();
         return static_cast<size_t>(std::count_if(r.begin(), r.end(), [](const auto& q) { return q.url.find(kUploadUrl) == 0; }));
@@ -63,6 +68,37 @@ TEST_F(PlayerChooseLocalPhotoTest, ListsPngAndLowerCaseJpgFilesOnly) {
     std::set<std::string> names;
     for (const auto* item : ui->Items()) names.insert(item->PhotoName());
     EXPECT_EQ(names, (std::set<std::string>{"a.png", "c.jpg"}));
+    // Each thumbnail keeps its file's bytes and full path.
+    for (const auto* item : ui->Items()) {
+        EXPECT_EQ(item->Path(), Engine::Application::streamingAssetsPath() + "/" + item->PhotoName());
+        EXPECT_EQ(std::optional<Engine::Bytes>(item->ImgData()), Engine::Files::ReadAllBytes(item->Path()));
+    }
+}
+
+TEST_F(PlayerChooseLocalPhotoTest, TheUploadOverlayIsLeftToItsTimeLimitOrToTheRegistration) {
+    GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsShown.push_back(seq); }));
+    GameEvent::AddListener(ICommUI_Event::FinWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsFinished.push_back(seq); }));
+    PlayerChooseLocalPhotoUI* ui = OpenChooser();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->Items().empty());
+    ui->Items()[0]->OnClick();
+    web()->Script(kUploadUrl, Body(R"({"ret":3})"));
+    Press(ui->m_btnSure.get());
+    Frames(3);
+    EXPECT_EQ(waitsShown, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
+    EXPECT_TRUE(std::find(waitsFinished.begin(), waitsFinished.end(), WaitUISeq::SDK_UPLOAD_IMAGE) == waitsFinished.end());
+    EXPECT_NE(Window<PlayerChooseLocalPhotoUI>(), nullptr);
+}
+
+TEST_F(PlayerChooseLocalPhotoTest, CancelClosesTheWindowWithoutPosting) {
+    PlayerChooseLocalPhotoUI* ui = OpenChooser();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->Items().empty());
+    ui->Items()[0]->OnClick();
+    Press(ui->m_btnCancel.get());
+    Frames(2);
+    EXPECT_EQ(Window<PlayerChooseLocalPhotoUI>(), nullptr);
+    EXPECT_EQ(Uploads(), 0u);
 }
 
 TEST_F(PlayerChooseLocalPhotoTest, TheSelectedFileIsPostedAndAnAcceptedAnswerClosesTheWindow) {

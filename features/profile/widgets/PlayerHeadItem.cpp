@@ -41,6 +41,8 @@ void PlayerHeadItem::BindMemberProperty() {
 void PlayerHeadItem::OnDestroy() {
     StopAnimation();
     Clear();
+    if (m_effRedGo) DestroyUIEffect(m_effRedGo);
+    m_effRedGo.reset();
 }
 
 

@@ -93,12 +93,14 @@ private:
 
     std::function<void()> m_clickAction;
     bool m_isCanClick = true;
+    // The photo request whose answer may still set the portrait.
+    ImageShellPtr callbackShell;
+    // The red point's effect, when an owner puts one there; released with the widget.
+    UIEffectPtr m_effRedGo;
     GameTimerHandle m_gameTimer;
     std::string m_frameIconName;
     int32_t m_frameMaxNum = 0;
     int32_t m_frameIndex = 0;
-    // The photo request whose answer may still set the portrait.
-    ImageShellPtr callbackShell;
     uint64_t m_photoRequest = 0;
     std::string m_pendingPhoto;
     std::string m_iconSprite, m_frameSprite;
