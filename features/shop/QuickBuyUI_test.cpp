@@ -29,6 +29,14 @@ protected:
         RemoveNamedSprites();
         ShopFixture::TearDown();
     }
+    // The charge data after one purchase of the goods.
+    void DeliverOnePurchaseOf(uint32_t goodsId) {
+        auto charge = Pkg(netMacros::CS_CMD_CHARGE_DATA_RES);
+        charge->Body->ChargeDataRes()->DataNum = 1;
+        charge->Body->ChargeDataRes()->ChargeData[0].GoodID = goodsId;
+        charge->Body->ChargeDataRes()->ChargeData[0].BuyNum = 1;
+        Deliver(*charge);
+    }
     static bool Has(const std::vector<std::string>& texts, const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     }
@@ -69,11 +77,7 @@ TEST_F(QuickBuyUITest, AChargeRecordTakesThePacksFirstPurchaseBadgeAndTheChargeD
     ShopDiamondUIItem* first = ui->Rows().at(0)->GetItem(0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Shown(first->m_imgFirstTime.get()));
-    auto charge = Pkg(netMacros::CS_CMD_CHARGE_DATA_RES);
-    charge->Body->ChargeDataRes()->DataNum = 1;
-    charge->Body->ChargeDataRes()->ChargeData[0].GoodID = 101;
-    charge->Body->ChargeDataRes()->ChargeData[0].BuyNum = 1;
-    Deliver(*charge);
+    DeliverOnePurchaseOf(101);
     // The charge data refreshes the packs and then closes the window.
     EXPECT_FALSE(Shown(first->m_imgFirstTime.get()));
     Frame();
@@ -166,11 +170,7 @@ TEST_F(QuickBuyUITest, APackKeepsItsOwnCopyAndRedrawsAfterTheCatalogueDropsIt) {
     // A catalogue without packs leaves the rows; the pack's record is gone from the shop data.
     DeliverDiamondCatalogue(0, 0, "");
     ASSERT_TRUE(ShopDataMgr::Instance().GetCurDiamondGoodsDatas().empty());
-    auto charge = Pkg(netMacros::CS_CMD_CHARGE_DATA_RES);
-    charge->Body->ChargeDataRes()->DataNum = 1;
-    charge->Body->ChargeDataRes()->ChargeData[0].GoodID = 101;
-    charge->Body->ChargeDataRes()->ChargeData[0].BuyNum = 1;
-    Deliver(*charge);
+    DeliverOnePurchaseOf(101);
     EXPECT_FALSE(Shown(first->m_imgFirstTime.get()));
     EXPECT_EQ(TextOf(first->m_textName.get()), "pack 101");
     EXPECT_EQ(first->GoodsId(), 101u);
