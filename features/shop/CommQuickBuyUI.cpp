@@ -66,10 +66,11 @@ void CommQuickBuyUI::RefreshData() {
     }
     if (const PlayerData* p = DataCenterSys::Instance().CurPlayerData()) ShopUi::SetText(m_textVal.get(), p->GetMoneyStr(m_currencyType));
     const int rows = static_cast<int>((m_sortDatas.size() + MAX_CNT_IN_GROUP - 1) / MAX_CNT_IN_GROUP);
-    AdjustIconNum<ShopQuickBuyRowWidget>(&m_itemList, rows, m_rectLayout.get(), m_itemGroup.get());
+    AdjustIconNum<ShopExchangeItemGroupWidget>(&m_itemList, rows, m_rectLayout.get(), m_itemGroup.get());
     std::vector<const net::CSOneShopItemData*> view;
     for (const auto& d : m_sortDatas) view.push_back(d.get());
-    FillShopRows(m_itemList, view, m_scrollView.get(), m_shopType);
+    // Three goods to a row: the exchange row's fourth slot stays hidden.
+    FillShopRows(m_itemList, view, m_scrollView.get(), m_shopType, MAX_CNT_IN_GROUP);
     ShopUi::RebuildLayout(m_rectLayout.get());
     ShopUi::RebuildLayout(transform());
     if (transform() && transform()->parent()) ShopUi::RebuildLayout(transform()->parent());

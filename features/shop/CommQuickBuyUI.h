@@ -18,8 +18,6 @@
 
 namespace KyvGame {
 
-class ShopQuickBuyRowWidget : public ShopItemRowWidget<ShopGroupDaliyUIItem, 3> {};
-
 class CommQuickBuyUI : public UIWindow {
 public:
     static constexpr int MAX_CNT_IN_GROUP = 3;
@@ -40,7 +38,7 @@ public:
     void OnClickGetMoreBtn();
     void OnClickCloseBtn() { Close(); }
 
-    const std::vector<ShopQuickBuyRowWidget*>& Rows() const { return m_itemList; }
+    const std::vector<ShopExchangeItemGroupWidget*>& Rows() const { return m_itemList; }
     bool TimerRunning() const { return !m_gameTimer.IsNull(); }
 
     Engine::Ref<Engine::Text> m_textTitle, m_textTime, m_textVal;
@@ -57,7 +55,7 @@ private:
     int32_t m_currencyType = ShopGroupExchangeUI::kCurrencyMax;
     bool m_inited = false;
     std::vector<std::unique_ptr<net::CSOneShopItemData>> m_sortDatas;
-    std::vector<ShopQuickBuyRowWidget*> m_itemList;
+    std::vector<ShopExchangeItemGroupWidget*> m_itemList;
     uint32_t m_nextRefreshTime = 0;
     bool m_timeInited = false;
     ScopedGameTimer m_gameTimer;

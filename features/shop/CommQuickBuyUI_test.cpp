@@ -47,6 +47,12 @@ TEST_F(CommQuickBuyUITest, SevenGoodsMakeThreeRowsAndTheCountdownEndsAtTheRefres
     EXPECT_FALSE(Shown(ui->Rows()[2]->GetItem(1)->gameObject()));
     EXPECT_EQ(ui->Rows()[2]->GetItem(0)->Data()->ShopID, 2007u);
     EXPECT_EQ(ui->Rows()[2]->GetItem(0)->ShopType(), 2);
+    // Exchange rows, three goods to a row: the row's fourth slot is never shown.
+    EXPECT_EQ(ui->Rows()[1]->GetItem(2)->Data()->ShopID, 2006u);
+    for (ShopExchangeItemGroupWidget* row : ui->Rows()) {
+        ASSERT_EQ(ShopExchangeItemGroupWidget::Count, 4);
+        EXPECT_FALSE(Shown(row->GetItem(3)->gameObject()));
+    }
     EXPECT_TRUE(ui->TimerRunning());
     EXPECT_EQ(TextOf(ui->m_textTime.get()),
               TextConfigMgr::Instance().GetText(CommQuickBuyUI::kTextNextRefresh,

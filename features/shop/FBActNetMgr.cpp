@@ -24,6 +24,7 @@
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -239,7 +240,8 @@ void FBActItem::SetButton() {
     const bool claimable = status == FBActStatus::UnCollected || status == FBActStatus::HaveCollected;
     WidgetUtil::SetActive(m_btnGet.get(), claimable);
     WidgetUtil::SetActive(m_btnAction.get(), !claimable);
-    if (m_btnGet) m_btnGet->SetInteractable(!m_isGetAward);
+    // A collected reward greys the claim button; its click then does nothing.
+    if (m_btnGet) WukGame::UISpriteHelper::SetGray(m_btnGet->sceneObject(), m_isGetAward);
 }
 
 void FBActItem::OnClickAction() { WukGame::DWukLib::ReqSpringGameFBAct(m_type, false); }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/services/BaseConfigInfo.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -23,8 +25,10 @@ protected:
         ShopFixture::SetUp();
         m_area = BaseConfigInfo::LocalAreaType;
         FBActNetMgr::Instance().Init();
+        sends = sent.Install();
     }
     void TearDown() override {
+        if (sends) sent.Uninstall();
         BaseConfigInfo::LocalAreaType = m_area;
         ShopFixture::TearDown();
     }
@@ -34,6 +38,8 @@ protected:
         return out;
     }
     LocalAreaType m_area = LocalAreaType::CN;
+    SentPackets sent;
+    bool sends = false;
 };
 
 TEST_F(FBActTest, TheServersStatesDependOnTheArea) {
@@ -116,7 +122,22 @@ TEST_F(FBActTest, TheWindowShowsARowPerTaskWithItsButton) {
     data->Body->FbActData()->ShareState = 2;
     Deliver(*data);
     EXPECT_EQ(TextOf(ui->Row(1)->m_textGet.get()), TextConfigMgr::Instance().GetText(FBActItem::kTextGet));
-    EXPECT_FALSE(ui->Row(1)->m_btnGet->interactable());
+    auto grey = [](const Engine::Button* b) {
+        const auto* effect = b ? b->GetComponent<WukGame::UIImageEffect>() : nullptr;
+        return effect != nullptr && effect->IsGray();
+    };
+    EXPECT_TRUE(grey(ui->Row(1)->m_btnGet.get()));
+    EXPECT_TRUE(grey(ui->Row(2)->m_btnGet.get()));
+    // Grey, not switched off: the tap comes through and sends nothing.
+    EXPECT_TRUE(ui->Row(1)->m_btnGet->interactable());
+    ASSERT_TRUE(sends);
+    const size_t before = sent.Of(netMacros::CS_CMD_FB_ACT_OP_REQ).size();
+    Press(ui->Row(1)->m_btnGet.get());
+    EXPECT_EQ(sent.Of(netMacros::CS_CMD_FB_ACT_OP_REQ).size(), before);
+    // A task not yet collected has a claim button in colour.
+    data->Body->FbActData()->ShareState = 1;
+    Deliver(*data);
+    EXPECT_FALSE(grey(ui->Row(1)->m_btnGet.get()));
 }
 
 }  // namespace

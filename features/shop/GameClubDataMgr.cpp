@@ -10,7 +10,6 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/WukUtil.h"
-#include "engine/WebRequest.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "net/game/GameClient.h"
@@ -172,10 +171,10 @@ Engine::Routine GameClubDataMgr::UploadWXGameClubData(std::string encryptedData,
     }
     // Without an HTTP service no answer ever comes.
     if (WukGame::DHttpRequest::GetImp() == nullptr) co_return;
-    Engine::WebForm form;
-    form.AddBinaryData("data", Engine::Bytes(encryptedData.begin(), encryptedData.end()));
     auto answer = std::make_shared<std::optional<int32_t>>();
-    WukGame::DHttpRequest::Request(*url, &form, [answer](int32_t result, const std::optional<std::string>&) { *answer = result; });
+    // The club data goes as the body itself, as the platform handed it out.
+    WukGame::DHttpRequest::RequestBody(*url, encryptedData, kUploadContentType,
+                                       [answer](int32_t result, const std::optional<std::string>&) { *answer = result; });
     // The wait holds a plain pointer: the answer lives in this routine's frame.
     const std::optional<int32_t>* seen = answer.get();
     co_await Engine::WaitUntil{[seen] { return seen->has_value(); }};

@@ -35,6 +35,7 @@ public:
     static constexpr int32_t kRedNodeGameCircle = 4;
     static constexpr int32_t kTextUploadFailed = 20930007;
     static constexpr const char* kUploadRoutine = "UploadWXGameClubData";
+    static constexpr const char* kUploadContentType = "application/octet-stream";
     static constexpr const char* kMinSdkVersion = "2.25.4";
 
     bool OnInit() override { return true; }

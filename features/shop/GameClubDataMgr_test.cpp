@@ -188,6 +188,11 @@ TEST_F(GameClubDataTest, TheFetchedClubDataIsUploadedByItsRoutineAndAFailedAnswe
     Club().DownloadWXGameClubData(true);
     ASSERT_EQ(http->calls.size(), 1u);
     EXPECT_NE(http->calls[0].url.find("&signature=sig1&iv=iv1&"), std::string::npos) << http->calls[0].url;
+    // The club data is the body itself, not a form field.
+    EXPECT_TRUE(http->calls[0].rawBody);
+    EXPECT_FALSE(http->calls[0].hasForm);
+    EXPECT_EQ(http->calls[0].body, "enc");
+    EXPECT_EQ(http->calls[0].contentType, GameClubDataMgr::kUploadContentType);
     const size_t tips = Tips().size();
     http->calls[0].callback(1, std::nullopt);
     EXPECT_EQ(Tips().size(), tips);  // the routine reads the answer on its next step

@@ -56,8 +56,8 @@ void LoginRewardDataMgr::ResRecvHandle(const net::CSLoginAwardRes& answer) {
 }
 
 void LoginRewardDataMgr::OnRoleLogout() {
-    m_loginAwardCfg.reset();
-    m_loginAwardData.reset();
+    m_loginAwardCfg = std::make_unique<net::CSLoginAwardCfg>();
+    m_loginAwardData = std::make_unique<net::CSLoginAwardData>();
 }
 
 const net::CSLoginAwardCfgEntry* LoginRewardDataMgr::CfgAt(int index) const {

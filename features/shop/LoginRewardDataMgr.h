@@ -30,7 +30,7 @@ public:
     void ResRecvHandle(const net::CSLoginAwardRes& answer);
     // Both records become new empty ones.
     void OnRoleLogout() override;
-    bool HoldsRoleData() const { return m_loginAwardCfg != nullptr || m_loginAwardData != nullptr; }
+    bool HoldsRoleData() const { return (m_loginAwardCfg && m_loginAwardCfg->CfgNum != 0) || (m_loginAwardData && m_loginAwardData->Num != 0); }
 
     bool CheckRecvData() const;
     bool CheckRecvDayIsCanGet(uint32_t day) const;

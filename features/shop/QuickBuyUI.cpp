@@ -39,51 +39,60 @@ void ShopDiamondUIItem::RegisterEvent() {
 }
 
 void ShopDiamondUIItem::UpdateUI(const DiamondGoodsData& data, int index) {
-    m_hasData = true;
-    m_goodsId = data.GoodsID;
+    m_dataCache = std::make_unique<DiamondGoodsData>(data);
     m_index = index;
     Refresh();
 }
 
 void ShopDiamondUIItem::Refresh() {
-    if (!m_hasData) return;
-    // The pack is read again: the catalogue may have replaced it since.
-    const DiamondGoodsData* data = nullptr;
-    for (const DiamondGoodsData* d : ShopDataMgr::Instance().GetCurDiamondGoodsDatas())
-        if (d != nullptr && d->GoodsID == m_goodsId) data = d;
-    if (data == nullptr) return;
-    ShopUi::SetText(m_textName.get(), data->Name);
-    ShopUi::SetText(m_textNum.get(), std::to_string(data->DiamondNum));
+    if (!m_dataCache) return;
+    const DiamondGoodsData& data = *m_dataCache;
+    ShopUi::SetText(m_textName.get(), data.Name);
+    ShopUi::SetText(m_textNum.get(), std::to_string(data.DiamondNum));
     ShopUi::SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(kCurrencyDiamond, false));
     ShopUi::RebuildLayout(m_rectNum.get());
     WidgetUtil::SetActive(m_goCostTypeParent.get(), false);
-    ShopUi::SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data->Price, data->ShowPrice1, data->ShowPrice2));
+    ShopUi::SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data.Price, data.ShowPrice1, data.ShowPrice2));
     ShopUi::RebuildLayout(m_rectPriceLayout.get());
-    ShopUi::SetSprite(m_imgIcon.get(), data->IconName);
-    const bool first = ShopDataMgr::Instance().IsFirstBuy(static_cast<int32_t>(data->GoodsID));
-    SetFirstExtra(first ? std::to_string(data->FirstTimeExtraDiamond) : std::string(), kCurrencyDiamond, data->FirstTimeDesc);
+    ShopUi::SetSprite(m_imgIcon.get(), data.IconName);
+    const bool first = ShopDataMgr::Instance().IsFirstBuy(static_cast<int32_t>(data.GoodsID));
+    SetFirstExtra(first ? std::to_string(data.FirstTimeExtraDiamond) : std::string(), kCurrencyDiamond, data.FirstTimeDesc);
 }
 
 void ShopDiamondUIItem::OnClickBuyBtn() {
-    if (m_hasData) ShopNetMgr::Instance().ChargeCheckReq(m_goodsId);
+    if (m_dataCache) ShopNetMgr::Instance().ChargeCheckReq(m_dataCache->GoodsID);
 }
 
 // ---- row
 
 void ShopDiamondItemGroupWidget::ScriptGenerator() {
-    m_items.clear();
-    for (int i = 0; i < kSlots; ++i) m_items.push_back(CreateWidget<ShopDiamondUIItem>("m_item" + std::to_string(i)));
+    ShopItemRowWidget::ScriptGenerator();
+    m_itemTemp = ShopUi::ObjectOf(FindChild("m_itemTemp"));
+}
+
+void ShopDiamondItemGroupWidget::BindMemberProperty() {
+    if (!m_itemTemp) {
+        ShopItemRowWidget::BindMemberProperty();
+        return;
+    }
+    m_itemList.clear();
+    for (int i = 0; i < Count; ++i) m_itemList.push_back(CreateWidgetByTemplate<ShopDiamondUIItem>(m_itemTemp.get(), transform(), true));
+    m_itemTemp->SetActive(false);
 }
 
 void ShopDiamondItemGroupWidget::Fill(const std::vector<ShopDiamondItemGroupWidget*>& rows, const std::vector<DiamondGoodsData*>& packs) {
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < kSlots; ++c) {
-            ShopDiamondUIItem* item = rows[r] ? rows[r]->Slot(c) : nullptr;
-            if (item == nullptr) continue;
-            const size_t i = r * kSlots + static_cast<size_t>(c);
-            const bool shown = i < packs.size() && packs[i] != nullptr;
-            if (shown) item->UpdateUI(*packs[i], static_cast<int>(i));
-            item->Show(shown);
+        ShopDiamondItemGroupWidget* row = rows[r];
+        if (row == nullptr) continue;
+        for (int c = 0; c < Count; ++c) {
+            const size_t i = r * Count + static_cast<size_t>(c);
+            ShopDiamondUIItem* item = row->GetItem(c);
+            if (item != nullptr && i < packs.size() && packs[i] != nullptr) {
+                item->UpdateUI(*packs[i], static_cast<int>(i));
+                row->ShowItem(c);
+            } else {
+                row->HideItem(c);
+            }
         }
     }
 }

@@ -4,12 +4,14 @@
 // real-money road; and the shop's window controller, which opens it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/events/EventOwner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopGroups.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
@@ -17,7 +19,6 @@
 
 namespace KyvGame {
 
-class DiamondGoodsData;
 enum class ShopSubPageType : int32_t;
 
 // One diamond pack: name, amount, icon, price and the first-purchase badge with its extra diamonds and
@@ -27,38 +28,35 @@ public:
     void BindMemberProperty() override;
     void RegisterEvent() override;
 
-    // Keeps the pack's id and its place, then redraws.
+    // Keeps a copy of the pack and its place, then redraws.
     void UpdateUI(const DiamondGoodsData& data, int index);
     void Refresh();
     void OnClickBuyBtn() override;
     void OnClickADBuyBtn() override {}
-    uint32_t GoodsId() const { return m_hasData ? m_goodsId : 0; }
+    uint32_t GoodsId() const { return m_dataCache ? m_dataCache->GoodsID : 0; }
     int Index() const { return m_index; }
 
 private:
-    bool m_hasData = false;
-    uint32_t m_goodsId = 0;
+    std::unique_ptr<DiamondGoodsData> m_dataCache;
     int m_index = 0;
 };
 
-// A row of three packs.
-class ShopDiamondItemGroupWidget : public UIWindowWidget {
+// A row of three packs, cloned from the row's "m_itemTemp" child when it has one, else made by type.
+class ShopDiamondItemGroupWidget : public ShopItemRowWidget<ShopDiamondUIItem, 3> {
 public:
-    static constexpr int kSlots = 3;
     // Rows for this many packs.
-    static int RowsFor(size_t packs) { return static_cast<int>((packs + kSlots - 1) / kSlots); }
+    static int RowsFor(size_t packs) { return static_cast<int>((packs + Count - 1) / Count); }
     // Pack i in slot i % 3 of row i / 3; the slots past the last pack hidden.
     static void Fill(const std::vector<ShopDiamondItemGroupWidget*>& rows, const std::vector<DiamondGoodsData*>& packs);
     void ScriptGenerator() override;
-    ShopDiamondUIItem* Slot(int i) const { return i >= 0 && i < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(i)] : nullptr; }
+    void BindMemberProperty() override;
 
-private:
-    std::vector<ShopDiamondUIItem*> m_items;
+    Engine::Ref<Engine::SceneObject> m_itemTemp;
 };
 
 class QuickBuyUI : public UIWindow {
 public:
-    static constexpr int MAX_CNT_IN_GROUP = ShopDiamondItemGroupWidget::kSlots;
+    static constexpr int MAX_CNT_IN_GROUP = ShopDiamondItemGroupWidget::Count;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;

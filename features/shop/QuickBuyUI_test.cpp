@@ -29,6 +29,14 @@ protected:
         RemoveNamedSprites();
         ShopFixture::TearDown();
     }
+    // The charge data after one purchase of the goods.
+    void DeliverOnePurchaseOf(uint32_t goodsId) {
+        auto charge = Pkg(netMacros::CS_CMD_CHARGE_DATA_RES);
+        charge->Body->ChargeDataRes()->DataNum = 1;
+        charge->Body->ChargeDataRes()->ChargeData[0].GoodID = goodsId;
+        charge->Body->ChargeDataRes()->ChargeData[0].BuyNum = 1;
+        Deliver(*charge);
+    }
     static bool Has(const std::vector<std::string>& texts, const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     }
@@ -49,7 +57,7 @@ TEST_F(QuickBuyUITest, SevenPacksMakeThreeRowsAndTheLastRowShowsOnlyItsFirstSlot
         uint32_t goods;
     } slots[] = {{0, 0, true, 101}, {1, 2, true, 106}, {2, 0, true, 107}, {2, 1, false, 0}, {2, 2, false, 0}};
     for (const Slot& s : slots) {
-        ShopDiamondUIItem* item = ui->Rows()[static_cast<size_t>(s.row)]->Slot(s.slot);
+        ShopDiamondUIItem* item = ui->Rows()[static_cast<size_t>(s.row)]->GetItem(s.slot);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(Shown(item->gameObject()), s.shown) << s.row << "/" << s.slot;
         if (s.shown) {
@@ -66,14 +74,10 @@ TEST_F(QuickBuyUITest, AChargeRecordTakesThePacksFirstPurchaseBadgeAndTheChargeD
     ASSERT_NE(ui, nullptr);
     DeliverDiamondCatalogue(2, 101, "pack ");
     Frame();
-    ShopDiamondUIItem* first = ui->Rows().at(0)->Slot(0);
+    ShopDiamondUIItem* first = ui->Rows().at(0)->GetItem(0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Shown(first->m_imgFirstTime.get()));
-    auto charge = Pkg(netMacros::CS_CMD_CHARGE_DATA_RES);
-    charge->Body->ChargeDataRes()->DataNum = 1;
-    charge->Body->ChargeDataRes()->ChargeData[0].GoodID = 101;
-    charge->Body->ChargeDataRes()->ChargeData[0].BuyNum = 1;
-    Deliver(*charge);
+    DeliverOnePurchaseOf(101);
     // The charge data refreshes the packs and then closes the window.
     EXPECT_FALSE(Shown(first->m_imgFirstTime.get()));
     Frame();
@@ -96,7 +100,7 @@ TEST_F(QuickBuyUITest, TheFirstPurchaseBadgeShowsTheExtraDiamondsWithTheirDescri
     res.GoodsList[0].Param2 = 45;
     res.GoodsList[0].FirstTimeDesc = "first top-up bonus";
     Deliver(*pkg);
-    ShopDiamondUIItem* pack = ui->Rows().at(0)->Slot(0);
+    ShopDiamondUIItem* pack = ui->Rows().at(0)->GetItem(0);
     ASSERT_NE(pack, nullptr);
     EXPECT_TRUE(Shown(pack->m_imgFirstTime.get()));
     EXPECT_EQ(TextOf(pack->m_textFirstVal.get()), "45");
@@ -107,6 +111,69 @@ TEST_F(QuickBuyUITest, TheFirstPurchaseBadgeShowsTheExtraDiamondsWithTheirDescri
     // Real money has no currency icon; the price is the price text.
     EXPECT_FALSE(Shown(pack->m_goCostTypeParent.get()));
     EXPECT_EQ(TextOf(pack->m_textPrice.get()), ShopUi::MoneyPriceText(6, "", ""));
+}
+
+TEST_F(QuickBuyUITest, ARowClonesItsThreePacksFromItsItemTemplate) {
+    QuickBuyUI* ui = Open<QuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    DeliverDiamondCatalogue(2, 101, "pack ");
+    ASSERT_EQ(ui->Rows().size(), 1u);
+    ShopDiamondItemGroupWidget* row = ui->Rows()[0];
+    ASSERT_NE(row->m_itemTemp, nullptr);
+    EXPECT_FALSE(row->m_itemTemp->activeSelf());
+    ASSERT_EQ(row->m_itemList.size(), static_cast<size_t>(ShopDiamondItemGroupWidget::Count));
+    for (ShopDiamondUIItem* item : row->m_itemList) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(item->gameObject(), row->m_itemTemp.get());
+        EXPECT_EQ(item->transform()->parent(), row->transform());
+        EXPECT_NE(item->m_textName, nullptr) << "a clone of the template, with its controls";
+    }
+    EXPECT_EQ(row->GetItem(0)->GoodsId(), 101u);
+    EXPECT_EQ(row->GetItem(1)->GoodsId(), 102u);
+    EXPECT_FALSE(Shown(row->GetItem(2)->gameObject()));
+    EXPECT_EQ(row->GetItem(3), nullptr);
+    EXPECT_EQ(row->GetItem(-1), nullptr);
+    // Out of range is ignored.
+    row->ShowItem(3);
+    row->HideItem(-1);
+    EXPECT_TRUE(Shown(row->GetItem(0)->gameObject()));
+    EXPECT_FALSE(Shown(row->GetItem(2)->gameObject()));
+    row->HideItem(0);
+    EXPECT_FALSE(Shown(row->GetItem(0)->gameObject()));
+    row->ShowItem(0);
+    EXPECT_TRUE(Shown(row->GetItem(0)->gameObject()));
+}
+
+TEST_F(QuickBuyUITest, ARowWithoutAnItemTemplateMakesItsPacksByType) {
+    QuickBuyUI* ui = Open<QuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    Engine::SceneObject* bare = Engine::SceneObject::Create("row");
+    bare->transform()->SetParent(ui->transform(), false);
+    auto* row = ui->CreateWidget<ShopDiamondItemGroupWidget>(bare, true);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_itemTemp, nullptr);
+    ASSERT_EQ(row->m_itemList.size(), 3u);
+    for (ShopDiamondUIItem* item : row->m_itemList) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(Shown(item->gameObject()));
+        EXPECT_NE(item->m_textName, nullptr);
+    }
+}
+
+TEST_F(QuickBuyUITest, APackKeepsItsOwnCopyAndRedrawsAfterTheCatalogueDropsIt) {
+    QuickBuyUI* ui = Open<QuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    DeliverDiamondCatalogue(2, 101, "pack ");
+    ShopDiamondUIItem* first = ui->Rows().at(0)->GetItem(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Shown(first->m_imgFirstTime.get()));
+    // A catalogue without packs leaves the rows; the pack's record is gone from the shop data.
+    DeliverDiamondCatalogue(0, 0, "");
+    ASSERT_TRUE(ShopDataMgr::Instance().GetCurDiamondGoodsDatas().empty());
+    DeliverOnePurchaseOf(101);
+    EXPECT_FALSE(Shown(first->m_imgFirstTime.get()));
+    EXPECT_EQ(TextOf(first->m_textName.get()), "pack 101");
+    EXPECT_EQ(first->GoodsId(), 101u);
 }
 
 TEST_F(QuickBuyUITest, AnItemTheQuickBuyDoesNotSellShowsItsTip) {

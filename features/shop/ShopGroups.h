@@ -174,17 +174,18 @@ class ShopDailyItemGroupWidget : public ShopItemRowWidget<ShopGroupDaliyUIItem, 
 class ShopGoldItemGroupWidget : public ShopItemRowWidget<ShopGoldUIItem, 3> {};
 class ShopExchangeItemGroupWidget : public ShopItemRowWidget<ShopGroupDaliyUIItem, 4> {};
 
-// Fills rows of N daily items: record i in slot i % N of row i / N, the slots past the last hidden.
+// Fills rows with `perRow` daily items each (the row's own count by default): record i in slot i % perRow
+// of row i / perRow; the slots past the last record, and those beyond perRow, hidden.
 template <class Row>
 void FillShopRows(const std::vector<Row*>& rows, const std::vector<const net::CSOneShopItemData*>& records, Engine::ScrollRect* scroll,
-                  int32_t shopType) {
+                  int32_t shopType, int perRow = Row::Count) {
     for (size_t r = 0; r < rows.size(); ++r) {
         if (rows[r] == nullptr) continue;
         for (int c = 0; c < Row::Count; ++c) {
-            const size_t i = r * Row::Count + static_cast<size_t>(c);
+            const size_t i = r * static_cast<size_t>(perRow) + static_cast<size_t>(c);
             ShopGroupDaliyUIItem* item = rows[r]->GetItem(c);
             if (item == nullptr) continue;
-            if (i < records.size() && records[i] != nullptr) {
+            if (c < perRow && i < records.size() && records[i] != nullptr) {
                 item->UpdateUI(*records[i], static_cast<int>(i), scroll, shopType);
                 rows[r]->ShowItem(c);
             } else {

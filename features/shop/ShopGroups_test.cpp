@@ -211,8 +211,8 @@ TEST_F(ShopGroupsTest, DiamondAndGoldGroupsKeepTheirRowsForAnEmptyList) {
     EXPECT_FALSE(Shown(diamond->m_goTime.get()));
     diamond->UpdateUI(ShopDataMgr::Instance().GetCurDiamondGoodsDatas());
     ASSERT_EQ(diamond->Rows().size(), 2u);
-    EXPECT_EQ(diamond->Rows()[1]->Slot(0)->GoodsId(), 204u);
-    EXPECT_FALSE(Shown(diamond->Rows()[1]->Slot(1)->gameObject()));
+    EXPECT_EQ(diamond->Rows()[1]->GetItem(0)->GoodsId(), 204u);
+    EXPECT_FALSE(Shown(diamond->Rows()[1]->GetItem(1)->gameObject()));
     diamond->UpdateUI({});
     EXPECT_EQ(diamond->Rows().size(), 2u);
 

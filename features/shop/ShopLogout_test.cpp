@@ -136,7 +136,12 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              data->Body->LoginAwardData()->DataList[0].State = 0;
              Deliver(*data);
          },
-         [] { return LoginRewardDataMgr::Instance().CheckRecvData() || LoginRewardDataMgr::Instance().LoginAwardData() != nullptr; }},
+         [] {
+             // The next role finds both records, empty.
+             const LoginRewardDataMgr& m = LoginRewardDataMgr::Instance();
+             return m.CheckRecvData() || m.LoginAwardData() == nullptr || m.LoginAwardData()->Num != 0 || m.LoginAwardCfg() == nullptr ||
+                    m.LoginAwardCfg()->CfgNum != 0 || m.CheckBGState(0) != -1;
+         }},
         {"BadgeRecastActDataMgr",
          [] {
              auto cfg = Pkg(netMacros::CS_CMD_HUIZHANG_ACT_CFG_NOTIFY);

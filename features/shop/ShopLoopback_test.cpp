@@ -168,7 +168,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     ASSERT_NE(quick, nullptr);
     const std::vector<std::string> texts = TextsOf(quick->gameObject());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "60钻石"), texts.end());
-    ShopDiamondUIItem* pack = quick->Rows()[0]->Slot(0);
+    ShopDiamondUIItem* pack = quick->Rows()[0]->GetItem(0);
     ASSERT_NE(pack, nullptr);
     ASSERT_EQ(pack->GoodsId(), 101u);
     const uint32_t diamonds = Model().diamond;
@@ -184,7 +184,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     AdvanceReal(3);
     quick = openQuickBuy();
     ASSERT_NE(quick, nullptr);
-    pack = quick->Rows()[0]->Slot(0);
+    pack = quick->Rows()[0]->GetItem(0);
     ASSERT_NE(pack, nullptr);
     EXPECT_FALSE(Shown(pack->m_imgFirstTime.get()));
     Press(pack->m_btnBuy.get());

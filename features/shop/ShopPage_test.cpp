@@ -64,8 +64,8 @@ TEST_F(ShopPageTest, WithOnlyTheRechargePageTheWindowOpensOnItWithOneTabAndNoBub
     auto* recharge = page->Switcher()->GetChildPage<ShopRechargeSubPage>();
     ASSERT_NE(recharge, nullptr);
     ASSERT_EQ(recharge->Rows().size(), 2u);
-    EXPECT_EQ(recharge->Rows()[1]->Slot(0)->GoodsId(), 204u);
-    EXPECT_FALSE(Shown(recharge->Rows()[1]->Slot(1)->gameObject()));
+    EXPECT_EQ(recharge->Rows()[1]->GetItem(0)->GoodsId(), 204u);
+    EXPECT_FALSE(Shown(recharge->Rows()[1]->GetItem(1)->gameObject()));
     const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(page->gameObject());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "shop pack 201"), texts.end());
     Press(page->m_btnClose.get());
@@ -183,11 +183,11 @@ TEST_F(ShopPageTest, TheRechargePageKeepsOneDiamondGroupOnTopOfItsRoot) {
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(Shown(group->gameObject()));
     ASSERT_EQ(group->Rows().size(), 2u);
-    EXPECT_EQ(recharge->Rows()[1]->Slot(1)->GoodsId(), 205u);
+    EXPECT_EQ(recharge->Rows()[1]->GetItem(1)->GoodsId(), 205u);
     // Another catalogue refills the same group.
     DeliverDiamondCatalogue(2, 301, "pack ");
     EXPECT_EQ(recharge->Group(), group);
-    EXPECT_EQ(recharge->Rows()[0]->Slot(1)->GoodsId(), 302u);
+    EXPECT_EQ(recharge->Rows()[0]->GetItem(1)->GoodsId(), 302u);
     // Something placed above it is pushed below again when the currencies or the stamina change.
     Engine::SceneObject* other = Engine::SceneObject::Create("other");
     other->transform()->SetParent(recharge->m_rectGroupRoot.get(), false);

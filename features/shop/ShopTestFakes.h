@@ -157,6 +157,9 @@ public:
     struct Call {
         std::string url;
         WukGame::HttpCallBack callback;
+        bool hasForm = false;
+        bool rawBody = false;
+        std::string body, contentType;
     };
     std::vector<Call> calls;
 
@@ -166,8 +169,22 @@ public:
         WukGame::DHttpRequest::RegistImp(std::move(owned));
         return raw;
     }
-    void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack callback, int32_t, bool) override {
-        calls.push_back({url, std::move(callback)});
+    void Request(const std::string& url, const Engine::WebForm* form, WukGame::HttpCallBack callback, int32_t, bool) override {
+        Call call;
+        call.url = url;
+        call.callback = std::move(callback);
+        call.hasForm = form != nullptr;
+        calls.push_back(std::move(call));
+    }
+    void RequestBody(const std::string& url, const std::string& body, const std::string& contentType, WukGame::HttpCallBack callback,
+                     int32_t, bool) override {
+        Call call;
+        call.url = url;
+        call.callback = std::move(callback);
+        call.rawBody = true;
+        call.body = body;
+        call.contentType = contentType;
+        calls.push_back(std::move(call));
     }
 };
 

@@ -23,6 +23,12 @@ public:
     virtual ~IHttpRequest() = default;
     virtual void Request(const std::string& url, const Engine::WebForm* form, HttpCallBack callback, int32_t timeout,
                          bool recordLog) = 0;
+    // A POST whose body is `body` as it stands, sent as `contentType`. A service that cannot send one
+    // fails the request at once.
+    virtual void RequestBody(const std::string& /*url*/, const std::string& /*body*/, const std::string& /*contentType*/,
+                             HttpCallBack callback, int32_t /*timeout*/, bool /*recordLog*/) {
+        if (callback) callback(1, std::nullopt);
+    }
 };
 
 // Every HTTP request of the game code. Without a registered service nothing happens at all and the
@@ -35,6 +41,8 @@ public:
                         bool recordLog = false);
     static void Request(const std::string& url, const Engine::WebForm* form, HttpCallBack callback,
                         int32_t timeout = kDefaultTimeout, bool recordLog = false);
+    static void RequestBody(const std::string& url, const std::string& body, const std::string& contentType,
+                            HttpCallBack callback, int32_t timeout = kDefaultTimeout, bool recordLog = false);
 };
 
 }  // namespace WukGame

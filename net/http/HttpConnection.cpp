@@ -9,11 +9,9 @@
 namespace WukGame {
 namespace {
 
-Engine::Routine ReuqestCort(std::string url, std::unique_ptr<Engine::WebForm> form, HttpCallBack callback,
+Engine::Routine ReuqestCort(std::string url, std::unique_ptr<Engine::WebRequest> request, HttpCallBack callback,
                             int32_t timeout, bool recordLog) {
     if (recordLog) BLogger::Warning("http request: {0}", HttpConnection::LoggableUrl(url));
-    std::unique_ptr<Engine::WebRequest> request =
-        form ? Engine::WebRequest::Post(url, *form) : Engine::WebRequest::Post(url);
     request->SetTimeout(timeout < 1 ? DHttpRequest::kDefaultTimeout : timeout);
     request->SendWebRequest();
     co_await *request;
@@ -38,8 +36,14 @@ std::string HttpConnection::LoggableUrl(std::string_view url) {
 
 void HttpConnection::Request(const std::string& url, const Engine::WebForm* form, HttpCallBack callback,
                              int32_t timeout, bool recordLog) {
-    std::unique_ptr<Engine::WebForm> copy = form ? std::make_unique<Engine::WebForm>(*form) : nullptr;
-    StartRoutine(ReuqestCort(url, std::move(copy), std::move(callback), timeout, recordLog));
+    std::unique_ptr<Engine::WebRequest> request = form ? Engine::WebRequest::Post(url, *form) : Engine::WebRequest::Post(url);
+    StartRoutine(ReuqestCort(url, std::move(request), std::move(callback), timeout, recordLog));
+}
+
+void HttpConnection::RequestBody(const std::string& url, const std::string& body, const std::string& contentType,
+                                 HttpCallBack callback, int32_t timeout, bool recordLog) {
+    std::unique_ptr<Engine::WebRequest> request = Engine::WebRequest::Post(url, Engine::Bytes(body.begin(), body.end()), contentType);
+    StartRoutine(ReuqestCort(url, std::move(request), std::move(callback), timeout, recordLog));
 }
 
 void HttpConnection::Request(const std::string& url, const HttpRequestParam* param, HttpCallBack callback,
@@ -51,14 +55,20 @@ void HttpConnection::Request(const std::string& url, const HttpRequestParam* par
     Request(url + param->ToString(), param->Form(), std::move(callback), timeout, recordLog);
 }
 
+HttpConnection* HttpRequestImp::Connection(const std::string& url) const {
+    HttpConnection* connection = m_useSingleton ? HttpConnection::Instance() : m_connection.get();
+    if (connection == nullptr) BLogger::Warning("http request dropped, no connection object: {0}", HttpConnection::LoggableUrl(url));
+    return connection;
+}
+
 void HttpRequestImp::Request(const std::string& url, const Engine::WebForm* form, HttpCallBack callback,
                              int32_t timeout, bool recordLog) {
-    HttpConnection* connection = m_useSingleton ? HttpConnection::Instance() : m_connection.get();
-    if (connection == nullptr) {
-        BLogger::Warning("http request dropped, no connection object: {0}", HttpConnection::LoggableUrl(url));
-        return;
-    }
-    connection->Request(url, form, std::move(callback), timeout, recordLog);
+    if (HttpConnection* connection = Connection(url)) connection->Request(url, form, std::move(callback), timeout, recordLog);
+}
+
+void HttpRequestImp::RequestBody(const std::string& url, const std::string& body, const std::string& contentType,
+                                 HttpCallBack callback, int32_t timeout, bool recordLog) {
+    if (HttpConnection* connection = Connection(url)) connection->RequestBody(url, body, contentType, std::move(callback), timeout, recordLog);
 }
 
 void DHttpRequest::Request(const std::string& url, HttpCallBack callback, int32_t timeout, bool recordLog) {
@@ -68,6 +78,11 @@ void DHttpRequest::Request(const std::string& url, HttpCallBack callback, int32_
 void DHttpRequest::Request(const std::string& url, const Engine::WebForm* form, HttpCallBack callback,
                            int32_t timeout, bool recordLog) {
     if (IHttpRequest* imp = GetImp()) imp->Request(url, form, std::move(callback), timeout, recordLog);
+}
+
+void DHttpRequest::RequestBody(const std::string& url, const std::string& body, const std::string& contentType,
+                               HttpCallBack callback, int32_t timeout, bool recordLog) {
+    if (IHttpRequest* imp = GetImp()) imp->RequestBody(url, body, contentType, std::move(callback), timeout, recordLog);
 }
 
 }  // namespace WukGame

@@ -24,6 +24,8 @@ public:
     // The URL gets param's query and the request param's form; without a param it is the form-less one.
     void Request(const std::string& url, const HttpRequestParam* param, HttpCallBack callback, int32_t timeout,
                  bool recordLog);
+    void RequestBody(const std::string& url, const std::string& body, const std::string& contentType, HttpCallBack callback,
+                     int32_t timeout, bool recordLog);
 
     // The address as it may be logged: without its query, which can carry secrets.
     static std::string LoggableUrl(std::string_view url);
@@ -38,8 +40,12 @@ public:
         : m_connection(connection), m_useSingleton(connection == nullptr) {}
     void Request(const std::string& url, const Engine::WebForm* form, HttpCallBack callback, int32_t timeout,
                  bool recordLog) override;
+    void RequestBody(const std::string& url, const std::string& body, const std::string& contentType, HttpCallBack callback,
+                     int32_t timeout, bool recordLog) override;
 
 private:
+    HttpConnection* Connection(const std::string& url) const;
+
     Engine::Ref<HttpConnection> m_connection;
     bool m_useSingleton = true;
 };

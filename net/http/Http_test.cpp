@@ -129,6 +129,23 @@ TEST_F(HttpConnectionTest, AFormIsTheBodyAndLoggedAddressesLeaveTheirQueryOut) {
     EXPECT_EQ(m_results[0].second, std::optional<std::string>("ok"));
 }
 
+TEST_F(HttpConnectionTest, ARawBodyGoesAsItStandsWithItsContentType) {
+    web()->Script("https://svc.example.com/report*", Reply(200, "ok"));
+    DHttpRequest::RequestBody("https://svc.example.com/report?roleID=7", "a+b/c==", "application/octet-stream", Recorder());
+    RunFrames(3);
+    ASSERT_EQ(web()->requests().size(), 1u);
+    const auto& sent = web()->requests()[0];
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.url, "https://svc.example.com/report?roleID=7");
+    EXPECT_FALSE(sent.multipart);
+    EXPECT_EQ(std::string(sent.body.begin(), sent.body.end()), "a+b/c==");
+    bool typed = false;
+    for (const auto& [name, value] : sent.headers) typed = typed || (name == "Content-Type" && value == "application/octet-stream");
+    EXPECT_TRUE(typed);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_results[0].second, std::optional<std::string>("ok"));
+}
+
 TEST_F(HttpConnectionTest, WithoutAServiceNothingHappensAtAll) {
     DHttpRequest::Unregist();
     DHttpRequest::Request("http://svc.example.com/x", Recorder());
