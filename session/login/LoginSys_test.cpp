@@ -96,28 +96,19 @@ TEST_F(LoginSysTest, AFailedAuthenticationLoadsTheNoticesLater) {
     PlatformConfigMgr::Instance().Reload([](std::string_view) { return std::optional<std::string>(); }, "");
 }
 
-// Records what reaches the crash reporter.
-struct RecordingCrashReport : WukGame::ICrashReport {
-    std::vector<std::string>* reports;
-    explicit RecordingCrashReport(std::vector<std::string>* r) : reports(r) {}
-    void Init(const std::string&, bool, const std::string&, const std::string&) override {}
-    void SetUserID(const std::string&) override {}
-    void AddSceneData(const std::string&, const std::string&) override {}
-    void ReportException(const std::string& exception, const std::string& message, const std::string& stack) override {
-        reports->push_back(exception + "|" + message + "|" + (stack.empty() ? "no stack" : "stack"));
-    }
-};
-
 // An SDK login message that cannot be read: a crash report with the stack, never the message itself.
 TEST_F(LoginSysTest, AnUnreadableSdkLoginIsReportedWithItsStack) {
     std::vector<std::string> reports;
-    WukGame::DCrashReport::RegistImp(std::make_unique<RecordingCrashReport>(&reports));
+    std::vector<std::string> stacks;
+    WukGame::DCrashReport::RegistImp(std::make_unique<RecordingCrashReport>(&reports, &stacks));
     WukGame::DCrashReport::Init("test", "1");
     LoginSys::Instance().NeedLogout = true;
     LoginSys::Instance().OnSDKLoginSuccess("secret-not-json");
     WukGame::DCrashReport::Unregist();
     WukGame::DCrashReport::ResetForTests();
-    EXPECT_EQ(reports, (std::vector<std::string>{"AuthFailed||stack"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"AuthFailed|"}));
+    ASSERT_EQ(stacks.size(), 1u);
+    EXPECT_FALSE(stacks[0].empty());
     EXPECT_FALSE(LoginSys::Instance().NeedLogout);
 }
 
