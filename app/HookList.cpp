@@ -192,7 +192,6 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
     GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
-    GC_HOOK(LoginHooks, ReportException)
     GC_HOOK(AccountAuthMgr, NeedLogout) GC_HOOK(AccountAuthMgr, BreakGuide)
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)

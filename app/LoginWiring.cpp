@@ -114,9 +114,6 @@ void LoginWiring::RegisterScreens() {
         Engine::Debug::Log("dialog: " + title + " | " + content);
         ShowConfirmDialog(title, content, btnText, std::move(onConfirm));
     };
-    LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
-        WukGame::DCrashReport::ReportException(name, message, "");
-    };
     // The back key closes the top window unless it is fixed; on the main screen it makes sure the
     // main level page is there.
     LoginHooks::CloseCurTopUIWindow = [] {

@@ -28,6 +28,7 @@
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "net/http/DHttpRequest.h"
+#include "platform/CrashReport.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -103,6 +104,21 @@ public:
 
 private:
     WukGame::StandinJavaBridge* m_phone = nullptr;
+};
+
+// Records what reaches the crash reporter as "exception|message"; with a stack list, each report's stack too.
+struct RecordingCrashReport : WukGame::ICrashReport {
+    std::vector<std::string>* reports;
+    std::vector<std::string>* stacks;
+    explicit RecordingCrashReport(std::vector<std::string>* r, std::vector<std::string>* s = nullptr)
+        : reports(r), stacks(s) {}
+    void Init(const std::string&, bool, const std::string&, const std::string&) override {}
+    void SetUserID(const std::string&) override {}
+    void AddSceneData(const std::string&, const std::string&) override {}
+    void ReportException(const std::string& exception, const std::string& message, const std::string& stack) override {
+        reports->push_back(exception + "|" + message);
+        if (stacks) stacks->push_back(stack);
+    }
 };
 
 // Records the URL of every HTTP request (the facade's service for one test; it answers nothing).

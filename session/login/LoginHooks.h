@@ -47,11 +47,7 @@ struct LoginHooks {
     // switched. Empty: nothing is closed.
     static inline std::function<bool()> CloseCurTopUIWindow;
 
-    // A crash report of a handled failure (name, message).
-    static inline std::function<void(const std::string& name, const std::string& message)> ReportException;
-
     static void ResetAll() {
-        ReportException = nullptr;
         CloseCurTopUIWindow = nullptr;
         SendMsg = nullptr;
         OnActivityOpenConfig = nullptr;

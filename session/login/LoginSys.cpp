@@ -11,6 +11,7 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/StackTrace.h"
 #include "core/util/WukUtil.h"
 #include "engine/JsonParse.h"
 #include "engine/Routine.h"
@@ -19,6 +20,7 @@
 #include "net/game/ProtoUtil.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
+#include "platform/CrashReport.h"
 #include "platform/DWukLib.h"
 #include "platform/SDKCallback.h"
 #include "platform/SDKLib.h"
@@ -133,7 +135,7 @@ void LoginSys::OnSDKLoginSuccess(const std::string& msg) {
     if (!json || !json->is_object()) {
         // The SDK's message may hold secrets: neither logged nor reported.
         DLogger::Warning("解析SDKauth失败:{0} {1}", std::string(), error);
-        if (LoginHooks::ReportException) LoginHooks::ReportException("AuthFailed", "");
+        WukGame::DCrashReport::ReportException("AuthFailed", "", CurrentStackTrace());
         return;
     }
     AccountAuthMgr::Instance().RequestAuth(msg);

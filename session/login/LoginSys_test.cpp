@@ -12,6 +12,7 @@
 #include "session/login/LoginSys.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "net/http/DHttpRequest.h"
+#include "platform/CrashReport.h"
 #include "platform/SDKCallback.h"
 #include "session/player/ActorHelper.h"
 #include "session/save/ClientSaveData.h"
@@ -93,6 +94,22 @@ TEST_F(LoginSysTest, AFailedAuthenticationLoadsTheNoticesLater) {
     EXPECT_EQ(rec->urls[0].rfind("https://n.example.invalid/notice?cid=", 0), 0u) << rec->urls[0];
     WukGame::DHttpRequest::Unregist();
     PlatformConfigMgr::Instance().Reload([](std::string_view) { return std::optional<std::string>(); }, "");
+}
+
+// An SDK login message that cannot be read: a crash report with the stack, never the message itself.
+TEST_F(LoginSysTest, AnUnreadableSdkLoginIsReportedWithItsStack) {
+    std::vector<std::string> reports;
+    std::vector<std::string> stacks;
+    WukGame::DCrashReport::RegistImp(std::make_unique<RecordingCrashReport>(&reports, &stacks));
+    WukGame::DCrashReport::Init("test", "1");
+    LoginSys::Instance().NeedLogout = true;
+    LoginSys::Instance().OnSDKLoginSuccess("secret-not-json");
+    WukGame::DCrashReport::Unregist();
+    WukGame::DCrashReport::ResetForTests();
+    EXPECT_EQ(reports, (std::vector<std::string>{"AuthFailed|"}));
+    ASSERT_EQ(stacks.size(), 1u);
+    EXPECT_FALSE(stacks[0].empty());
+    EXPECT_FALSE(LoginSys::Instance().NeedLogout);
 }
 
 TEST_F(LoginSysTest, StopReasonTip) {

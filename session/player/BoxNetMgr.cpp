@@ -39,7 +39,7 @@ std::shared_ptr<net::CSBootyAwardList> BoxNetMgr::GetBootyListByBootyID(uint32_t
     if (bootyID == 0) return nullptr;
     auto it = m_boxBootyDic.find(bootyID);
     if (it != m_boxBootyDic.end()) return it->second;
-    if (!m_inFlight.contains(bootyID)) ReqQueryBootyCfg(bootyID);
+    ReqQueryBootyCfg(bootyID);
     return nullptr;
 }
 
@@ -47,24 +47,14 @@ void BoxNetMgr::ReqQueryBootyCfg(uint32_t bootyID) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ);
     if (!pkg) return;
     pkg->Body->QueryBootyConfigReq()->BootyID = bootyID;
-    m_inFlight.insert(bootyID);
-    // The id travels with the handler so a time-out frees the query.
-    const bool sent = GameClient::Instance().SendCSMsg(
-        *pkg, netMacros::CS_CMD_QUERY_BOOTY_CONFIG_RES,
-        CSMsgDelegate::Callable(this, [this, bootyID](CSMsgResult result, const net::CSPkg* res) {
-            m_inFlight.erase(bootyID);
-            HandleQueryBootyCfgRes(result, res);
-        }),
-        true);
-    // A query that did not go out is not waited for: the next request asks again.
-    if (!sent) m_inFlight.erase(bootyID);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_QUERY_BOOTY_CONFIG_RES,
+                                     CSMsgDelegate::Method(this, &BoxNetMgr::HandleQueryBootyCfgRes), true);
 }
 
 void BoxNetMgr::HandleQueryBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSQueryBootyConfigRes")) return;
     const net::CSQueryBootyConfigRes* res = pkg->Body ? pkg->Body->QueryBootyConfigRes() : nullptr;
     if (res == nullptr || ShowResultTip(res->Result)) return;
-    m_inFlight.erase(res->BootyID);
     std::shared_ptr<net::CSBootyAwardList>& cached = m_boxBootyDic[res->BootyID];
     // Copied into the existing list, so its holders see the new content.
     if (!cached) cached = std::make_shared<net::CSBootyAwardList>();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/Result.h"
@@ -26,7 +25,7 @@ public:
     void OnRoleLogout() override;
     bool HoldsRoleData() const override { return isNeedShowLevelUpUI || m_lvUpBootyList->AwardItemCnt > 0; }
 
-    // Null for id 0; the cached list; otherwise null, with a query sent unless one is in flight.
+    // Null for id 0; the cached list; otherwise null, with a query sent (one per call until the answer).
     std::shared_ptr<net::CSBootyAwardList> GetBootyListByBootyID(uint32_t bootyID);
     void ReqQueryBootyCfg(uint32_t bootyID);
 
@@ -41,7 +40,6 @@ public:
 private:
     std::map<uint32_t, std::shared_ptr<net::CSBootyAwardList>> m_boxBootyDic;
     std::unique_ptr<net::CSBootyAwardList> m_lvUpBootyList;
-    std::set<uint32_t> m_inFlight;
 };
 
 }  // namespace KyvGame

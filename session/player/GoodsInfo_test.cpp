@@ -13,18 +13,6 @@ namespace {
 
 class GoodsInfoTest : public SessionFixture {};
 
-// Records what reaches the crash reporter.
-struct RecordingCrashReport : WukGame::ICrashReport {
-    std::vector<std::string>* reports;
-    explicit RecordingCrashReport(std::vector<std::string>* r) : reports(r) {}
-    void Init(const std::string&, bool, const std::string&, const std::string&) override {}
-    void SetUserID(const std::string&) override {}
-    void AddSceneData(const std::string&, const std::string&) override {}
-    void ReportException(const std::string& exception, const std::string& message, const std::string&) override {
-        reports->push_back(exception + "|" + message);
-    }
-};
-
 TEST_F(GoodsInfoTest, RecordsWithAndWithoutConfig) {
     auto record = std::make_unique<net::CSItemData>();
     record->ItemGID = 44;

@@ -50,14 +50,12 @@ bool ItemHelper::IsCurrencyItemType(int32_t type) {
 
 namespace {
 
-// Parts joined by "_": without the separator (1,10,0) and (11,0,0) would merge two different items.
+// "{type or id}_{p0}{p1}{p2}": the parameters run together, so (1,10,0) and (11,0,0) share a key.
 std::string MergeKey(const net::CSBootyAwardItem& item) {
     std::string key = std::to_string(ItemHelper::IsCurrencyItemType(item.AwardItemType) ? item.AwardItemType
                                                                                           : item.AwardItemID);
-    for (int32_t param : item.AwardItemParam) {
-        key += '_';
-        key += std::to_string(param);
-    }
+    key += '_';
+    for (int32_t param : item.AwardItemParam) key += std::to_string(param);
     return key;
 }
 
@@ -135,16 +133,15 @@ std::optional<int32_t> ItemHelper::FreeHeroSlots() {
 
 bool ItemHelper::CheckOpenBoxDropHeroIsEligible(uint32_t itemId, uint32_t openCount) {
     const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId);
-    if (goods == nullptr || DataCenterSys::Instance().CurPlayerData() == nullptr) return false;
+    if (goods == nullptr) return false;
+    std::optional<int32_t> free = FreeHeroSlots();
+    if (!free) return false;
     if (!IsBoxFunc(goods->Func.FuncValue)) return true;
     std::optional<std::vector<const ResDef::BootyConfig*>> rows =
         BootyConfigMgr::Instance().GetBootyConfigByBootyID(goods->Func.ArrFuncParam[0]);
     if (!rows || rows->empty() || rows->front() == nullptr) return true;
     const ResDef::BootyConfig& first = *rows->front();
     if (first.ItemType != kBootyItemTypeHero) return true;
-    // The roster's room matters only for boxes of heroes: without a hero module nothing else is held up.
-    std::optional<int32_t> free = FreeHeroSlots();
-    if (!free) return false;
     const int64_t boxes = goods->UseComposeNeedCnt != 0 ? openCount / goods->UseComposeNeedCnt : openCount;
     return *free >= boxes * first.ItemCnt;
 }

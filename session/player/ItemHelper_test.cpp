@@ -44,8 +44,10 @@ TEST(ItemHelperMerge, AwardListsMergeByKey) {
         // All gold becomes one entry whatever its id; items merge with the same id and parameters.
         {Awards({{2, 1, 100, 0, 0, 0}, {2, 5, 50, 0, 0, 0}, {1, 7, 1, 1, 0, 0}, {1, 7, 2, 1, 0, 0}, {1, 7, 1, 2, 0, 0}}),
          "2/1x150(0,0,0) 1/7x3(1,0,0) 1/7x1(2,0,0) "},
-        // Parts are separated, so these are two items.
-        {Awards({{1, 7, 1, 1, 10, 0}, {1, 7, 1, 11, 0, 0}}), "1/7x1(1,10,0) 1/7x1(11,0,0) "},
+        // The parameters run together in the key: "7_1100" for both, so these merge.
+        {Awards({{1, 7, 1, 1, 10, 0}, {1, 7, 1, 11, 0, 0}}), "1/7x2(1,10,0) "},
+        // The id and the parameters stay apart: id 7 with (10,0,0) is not id 71 with (0,0,0).
+        {Awards({{1, 7, 1, 10, 0, 0}, {1, 71, 1, 0, 0, 0}}), "1/7x1(10,0,0) 1/71x1(0,0,0) "},
         {Awards({}), ""},
         // Counts from the server sum as the client's integers do: past the top they wrap.
         {Awards({{1, 7, 2147483647, 0, 0, 0}, {1, 7, 2, 0, 0, 0}}), "1/7x-2147483647(0,0,0) "},
@@ -132,9 +134,10 @@ TEST_F(ItemHelperTest, UsableCountOfAStack) {
 TEST_F(ItemHelperTest, HeroRoomBeforeBoxesAndAwards) {
     EXPECT_FALSE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kHeroBox, 10)) << "no player";
     Login(3);
-    // Without the hero roster's size only boxes of heroes are held up.
+    // Without the hero roster nothing may be opened, whatever the box holds.
     EXPECT_FALSE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kHeroBox, 10));
-    EXPECT_TRUE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kItemBox, 10));
+    EXPECT_FALSE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kItemBox, 10));
+    EXPECT_FALSE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kPlainItem, 1));
     int32_t heroes = 8;
     PlayerDataHooks::HeroBagSize = [] { return 10; };
     PlayerDataHooks::HeroCount = [&] { return heroes; };

@@ -580,10 +580,12 @@ ChapterInfo* PlayerData::GetChapterInfoByIdType(int32_t levelId, int32_t difficu
 
 namespace {
 
-std::vector<const ResDef::ChapterConfig*> SortedChapters(int32_t difficult, int32_t chapterType) {
-    if (!PlayerDataHooks::GetDiffcultAllChapterCfgs) return {};
+// The chapter tables hold a list only for a difficulty and type that have chapters: an empty answer is no list.
+std::optional<std::vector<const ResDef::ChapterConfig*>> SortedChapters(int32_t difficult, int32_t chapterType) {
+    if (!PlayerDataHooks::GetDiffcultAllChapterCfgs) return std::nullopt;
     std::vector<const ResDef::ChapterConfig*> list = PlayerDataHooks::GetDiffcultAllChapterCfgs(difficult, chapterType);
     std::erase(list, nullptr);
+    if (list.empty()) return std::nullopt;
     std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) { return a->ChapterNum < b->ChapterNum; });
     return list;
 }
@@ -591,20 +593,22 @@ std::vector<const ResDef::ChapterConfig*> SortedChapters(int32_t difficult, int3
 }  // namespace
 
 int32_t PlayerData::GetMaxPassChapterID(int32_t difficult, int32_t chapterType) const {
+    const auto list = SortedChapters(difficult, chapterType);
+    if (!list) return 0;
     int32_t result = 1001;
-    for (const ResDef::ChapterConfig* cfg : SortedChapters(difficult, chapterType)) {
+    for (const ResDef::ChapterConfig* cfg : *list) {
         if (GetMaxPassStage(difficult, cfg->ChapterID) >= cfg->StageCount) result = cfg->ChapterID;
     }
     return result;
 }
 
 int32_t PlayerData::GetMaxNoPassChapterId(int32_t difficult, int32_t chapterType) const {
-    const std::vector<const ResDef::ChapterConfig*> list = SortedChapters(difficult, chapterType);
-    if (list.empty()) return 0;
-    for (const ResDef::ChapterConfig* cfg : list) {
+    const auto list = SortedChapters(difficult, chapterType);
+    if (!list) return 0;
+    for (const ResDef::ChapterConfig* cfg : *list) {
         if (GetMaxPassStage(difficult, cfg->ChapterID) < cfg->StageCount) return cfg->ChapterID;
     }
-    return list.back()->ChapterID;
+    return list->back()->ChapterID;
 }
 
 int32_t PlayerData::GetCacheMaxNoPassChapterId(int32_t, int32_t chapterType) {

@@ -100,6 +100,8 @@ TEST_F(LevelDataTest, NewRoleHasNoProgress) {
     EXPECT_EQ(player->GetMaxPassChapterID(1, 1), 1001);
     EXPECT_EQ(player->GetMaxNoPassChapterId(1, 1), 1001);
     EXPECT_EQ(player->GetMaxNoPassChapterId(2, 1), 0) << "no chapters";
+    EXPECT_EQ(player->GetMaxPassChapterID(2, 1), 0) << "no chapter list: 0, not the first chapter's 1001";
+    EXPECT_EQ(player->GetMaxPassChapterID(1, 5), 0);
 }
 
 TEST_F(LevelDataTest, GroupsPerKindAndDifficulty) {

@@ -175,6 +175,8 @@ TEST_F(SessionModulesTest, BootyListsAreCachedUntilTheServerSaysOtherwise) {
     EXPECT_EQ(watch.calls, 0);
     EXPECT_EQ(box.GetBootyListByBootyID(600), nullptr);
     EXPECT_EQ(watch.calls, 1) << "a query went out";
+    EXPECT_EQ(box.GetBootyListByBootyID(600), nullptr);
+    EXPECT_EQ(watch.calls, 2) << "each call before the answer asks again";
     box.HandleQueryBootyCfgRes(CSMsgResult::NoError, BootyAnswer(600, 2).get());
     std::shared_ptr<net::CSBootyAwardList> held = box.GetBootyListByBootyID(600);
     ASSERT_NE(held, nullptr);

@@ -63,7 +63,7 @@ void ChangeNameUI::RegisterEvent() { AddUIEvent(ILoginUI_Event::UpdateRandomName
 void ChangeNameUI::OnCreate() {
     if (auto* head = GameEvent::Get<IHeadSettingUI>()) head->ShowGameClubButton(false);
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-    m_selectSex = player && player->BodyType == ROLE_BODY_FEMALE ? ROLE_BODY_FEMALE : ROLE_BODY_MALE;
+    m_selectSex = player != nullptr ? static_cast<RoleBodyType>(player->BodyType) : ROLE_BODY_MALE;
     ShowToggles();
     if (m_inputNode && player) m_inputNode->SetTextWithoutNotify(player->roleName);
     UpdateCost();

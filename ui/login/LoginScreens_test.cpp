@@ -26,6 +26,9 @@
 #include "engine/testing/TemplateBuilder.h"
 #include "ui/framework/UiTestUtil.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "ui/login/ChangeNameUI.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
 #include "ui/login/LoginScreenHooks.h"
@@ -64,6 +67,7 @@ protected:
             std::string line = std::to_string(pkg.Head.Cmd);
             if (auto* r = pkg.Body->QueryRandNameReq()) line += ":" + std::to_string(r->BodyType);
             if (auto* c = pkg.Body->RoleCreateReq()) line += ":" + c->RoleName + "," + std::to_string(c->BodyType);
+            if (auto* c = pkg.Body->ChangeInfoReq()) line += ":" + c->RoleName + "," + std::to_string(c->Sex);
             sent.push_back(line);
             return true;
         };
@@ -273,6 +277,35 @@ TEST_F(LoginScreensTest, RoleCreationAsksForNamesAndChecksTheNameBeforeCreating)
     if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseCreateRoleUI();
     Frames(2);
     EXPECT_EQ(Mgr().GetWindow<InputRoleNameUI>(), nullptr);
+}
+
+TEST_F(LoginScreensTest, RenameKeepsTheRolesOwnBodyTypeUntilAToggleChangesIt) {
+    struct Case {
+        bool player;
+        int32_t bodyType;
+        ChangeNameUI::RoleBodyType selected;
+    };
+    for (const Case c : {Case{true, 0, ChangeNameUI::ROLE_BODY_NONE}, Case{true, 2, ChangeNameUI::ROLE_BODY_FEMALE},
+                         Case{false, 0, ChangeNameUI::ROLE_BODY_MALE}}) {
+        if (c.player) {
+            auto me = std::make_unique<PlayerData>();
+            me->BodyType = c.bodyType;
+            me->roleName = "Ann";
+            DataCenterSys::Instance().SetCurPlayerData(std::move(me));
+        }
+        Mgr().ShowWindowAsync<ChangeNameUI>(nullptr, false, false);
+        Frames(2);
+        ChangeNameUI* ui = Mgr().GetWindow<ChangeNameUI>();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->SelectSex(), c.selected) << c.bodyType;
+        EXPECT_EQ(ui->m_toggleMan->isOn(), c.selected == ChangeNameUI::ROLE_BODY_MALE);
+        EXPECT_EQ(ui->m_toggleFemale->isOn(), c.selected == ChangeNameUI::ROLE_BODY_FEMALE);
+        ui->RoleRenameReq("Annie");
+        EXPECT_EQ(sent.back(), std::to_string(netMacros::CS_CMD_CHANGE_INFO_REQ) + ":Annie," + std::to_string(c.selected));
+        ui->Close();
+        Frames(2);
+        DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    }
 }
 
 TEST_F(LoginScreensTest, LoadingScreenRunsItsActionAfterItAppearedAndClosesAfterTheEnd) {
