@@ -22,6 +22,8 @@
 
 namespace BattleCore {
 
+class FPXmlReader;
+
 // Raised for arguments outside an operation's domain (a negative square root, a
 // non-positive logarithm). Nothing in the battle catches it: the step ends.
 class FPArgumentOutOfRange : public std::out_of_range {
@@ -392,6 +394,13 @@ struct FP {
 
     // The value as a float in its shortest round-trip form.
     std::string ToString() const;
+
+    // The XML form (FPXml.h): appends <_serializedValue>raw</_serializedValue> to the holder's text.
+    void WriteXml(std::string& writer) const;
+    // Standing on the holder element: reads its "_serializedValue" child and the holder's end tag,
+    // or else the holder's text as a float. Anywhere else nothing is read.
+    void ReadXml(FPXmlReader& reader);
+    static std::nullptr_t GetSchema() { return nullptr; }
 
 private:
     [[noreturn]] static void ThrowNegativeSqrt();

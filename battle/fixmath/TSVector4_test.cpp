@@ -8,7 +8,7 @@
 namespace BattleCore {
 namespace {
 
-FP Dec(int64_t numerator, int64_t denominator) { return FP(numerator) / FP(denominator); }
+FP Dec4(int64_t numerator, int64_t denominator) { return FP(numerator) / FP(denominator); }
 
 TEST(TSVector4, ComponentOperations) {
     const TSVector4 a{1, -2, 3, -4}, b{5, 6, -7, 8};
@@ -57,8 +57,8 @@ TEST(TSVector4, LengthsAndNormalisation) {
 }
 
 TEST(TSVector4, ToStringHasOneDecimal) {
-    EXPECT_EQ(TSVector4(FP(1), -Dec(5, 2), Dec(1, 10), FP(0)).ToString(), "(1.0, -2.5, 0.1, 0.0)");
-    EXPECT_EQ(TSVector4(Dec(1, 4), -Dec(1, 4), Dec(-1, 100), FP(100)).ToString(), "(0.3, -0.3, 0.0, 100.0)");
+    EXPECT_EQ(TSVector4(FP(1), -Dec4(5, 2), Dec4(1, 10), FP(0)).ToString(), "(1.0, -2.5, 0.1, 0.0)");
+    EXPECT_EQ(TSVector4(Dec4(1, 4), -Dec4(1, 4), Dec4(-1, 100), FP(100)).ToString(), "(0.3, -0.3, 0.0, 100.0)");
 }
 
 TEST(TSMatrix4x4, ProductsAndTransforms) {

@@ -82,6 +82,7 @@ public:
 
     // IBattleCmdHost
     FMemPoolMgr& CmdPools() override { return m_pools; }
+    FProtoUtil& ProtoUtil() override { return protoUtil; }
     IBattleCmdPlayer* FindCmdPlayer(uint32_t playerID) override;
     uint32_t GetPlayerID(uint64_t roleID) const override;
     bool HasLevelLogic() const override { return logic != nullptr; }

@@ -274,13 +274,6 @@ TEST(WukObjectCompare, WalksGeneratedRecords) {
     c2->Data.SelectHero->HeroId = 3;
     EXPECT_FALSE(WukObjectCompare::Compare(*c1, *c2, stack, error));
     EXPECT_EQ(error, "union compare: Data");
-
-    std::unique_ptr<LevelMapConfig> copy;
-    FProtoUtil::Copy(*b, copy);
-    EXPECT_TRUE(*copy == *b) << "config records copy field by field";
-    std::unique_ptr<BattleFrameCmd> cmdCopy;
-    FProtoUtil::Copy(*c2, cmdCopy);
-    EXPECT_TRUE(*cmdCopy == *c2);
 }
 
 TEST(EntityDebuger, KeepsComponentInfoAndSignalsChanges) {

@@ -89,5 +89,40 @@ TEST(FProtoUtil, BuildsRecords) {
     EXPECT_EQ(util.WriteBuf().getLeftSize(), FProtoUtil::kWriteBufSize);
 }
 
+TEST(FProtoUtil, CopiesThroughTheCodec) {
+    FProtoUtil util;
+    auto touch = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_TOUCH_SCREEN);
+    touch->Data.TouchScreen->X = FP::FromRaw(6442450944);
+    touch->Data.TouchScreen->Y = FP(-2);
+    std::unique_ptr<BattleFrameCmd> copy;
+    ASSERT_NE(util.Copy(*touch, copy), nullptr);
+    ASSERT_NE(copy, nullptr) << "a missing destination is made";
+    EXPECT_TRUE(*copy == *touch);
+    EXPECT_NE(copy->Data.TouchScreen.get(), touch->Data.TouchScreen.get()) << "a deep copy";
+
+    // A text of 127 bytes fits with its terminating NUL; 128 bytes does not pack.
+    auto gm = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_GM);
+    gm->Data.Gm->GmString = std::string(127, 'g');
+    std::unique_ptr<BattleFrameCmd> gmCopy;
+    ASSERT_NE(util.Copy(*gm, gmCopy), nullptr);
+    EXPECT_EQ(gmCopy->Data.Gm->GmString, gm->Data.Gm->GmString);
+    gm->Data.Gm->GmString = std::string(128, 'h');
+    EXPECT_EQ(util.Copy(*gm, gmCopy), nullptr);
+    EXPECT_EQ(gmCopy->Data.Gm->GmString, std::string(127, 'g')) << "a refused copy leaves the destination";
+
+    // A selected payload that was never made, and a count past its array.
+    BattleFrameCmd noPayload;
+    noPayload.Type = static_cast<uint8_t>(FrameCmdType::FRAME_CMD_SELECT_HERO);
+    BattleFrameCmd target;
+    EXPECT_EQ(util.Copy(noPayload, target), nullptr);
+    BattleStepFrameOnePlayer slot;
+    slot.create();
+    slot.CmdCount = 11;
+    std::unique_ptr<BattleStepFrameOnePlayer> slotCopy;
+    EXPECT_EQ(util.Copy(slot, slotCopy), nullptr);
+    slot.CmdCount = 10;
+    EXPECT_NE(util.Copy(slot, slotCopy), nullptr);
+}
+
 }  // namespace
 }  // namespace BattleCore

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "battle/input/FrameCmdUtil.h"
@@ -29,41 +28,25 @@ public:
     // True when a codec result is a failure.
     static bool Check(int32_t errorType) { return errorType != 0; }
 
-    // A deep copy, `dest` made when none. Records hold plain values, so a field-by-field copy gives
-    // what a pack and unpack through the codec would, also for the config records, which do not pack.
+    // A deep copy through the codec and the shared buffers, `dest` made when none. Null when the
+    // source does not pack or the bytes do not unpack (a GM text of 128 bytes or more, a count past
+    // its array): such a record could not travel either, so callers drop it. `dest` is left as it was
+    // when the pack fails. Not re-entrant: a record's own pack never copies.
     template <class T>
-    static T& Copy(const T& src, std::unique_ptr<T>& dest) {
+    T* Copy(const T& src, std::unique_ptr<T>& dest) {
         if (!dest) dest = std::make_unique<T>();
-        CopyValue(*dest, src);
-        return *dest;
+        return Copy(src, *dest);
     }
-
-private:
-    struct CopyVisitor {
-        template <class X>
-        void operator()(const char* /*name*/, X& dst, const X& src) {
-            CopyValue(dst, src);
-        }
-        template <class X>
-        void Union(const char* /*name*/, X& dst, const X& src, int64_t select) {
-            src.CopyTo(select, dst);
-        }
-    };
-
-    template <class X>
-    static void CopyValue(X& dst, const X& src) {
-        if constexpr (std::is_copy_assignable_v<X>) {
-            dst = src;
-        } else if constexpr (requires { src.CopyTo(dst); }) {
-            src.CopyTo(dst);
-        } else if constexpr (requires { src.size(); src[0]; }) {
-            for (size_t i = 0; i < src.size(); ++i) CopyValue(dst[i], src[i]);
-        } else {
-            X::VisitFieldPairs(dst, src, CopyVisitor{});
-        }
+    template <class T>
+    T* Copy(const T& src, T& dest) {
+        ProtoBase::PbWriteBuf& writeBuf = WriteBuf();
+        writeBuf.clearUsedData();
+        // The codec's pack takes the record as writable; it only reads it.
+        if (const_cast<T&>(src).pack(writeBuf, 0, m_stack) != 0) return nullptr;
+        m_readBuf.set(m_writeBytes.data(), writeBuf.getUsedSize());
+        if (dest.unpack(m_readBuf, 0, m_stack) != 0) return nullptr;
+        return &dest;
     }
-
-public:
 
     // The shared buffers, made on first use; packing into them must not be nested.
     ProtoBase::PbWriteBuf& WriteBuf();

@@ -15,7 +15,7 @@ constexpr uint8_t kTouchType = static_cast<uint8_t>(FrameCmdType::FRAME_CMD_TOUC
 BattleCmdMgr::BattleCmdMgr(uint32_t playerID, IBattleCmdHost& context) : m_context(&context), m_playerID(playerID) {}
 
 void BattleCmdMgr::AddCmdData(const BattleFrameCmd& cmdData) {
-    BattleCmdRun* run = BattleCmdRunFactory::CreateRunData(m_context->CmdPools(), cmdData);
+    BattleCmdRun* run = BattleCmdRunFactory::CreateRunData(m_context->CmdPools(), m_context->ProtoUtil(), cmdData);
     if (!run) {
         WukGame::BLogger::Warning("create battle cmd failed: {0}", cmdData.Type);
         return;

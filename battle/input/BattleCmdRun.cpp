@@ -18,11 +18,11 @@ bool HavePlayer(IBattleCmdPlayer* player, uint8_t cmdType) {
 bool HaveLevelLogic(const IBattleCmdHost* context) { return context && context->HasLevelLogic(); }
 
 template <class TRun>
-BattleCmdRun* MakeRun(FMemPoolMgr& pools, const BattleFrameCmd& cmdData) {
+BattleCmdRun* MakeRun(FMemPoolMgr& pools, FProtoUtil& proto, const BattleFrameCmd& cmdData) {
     auto& pool = pools.GetPool<FMemPool<TRun>>();
     TRun* run = pool.Alloc();
     run->SetPool(&pool);
-    if (!run->Create(cmdData)) {
+    if (!run->Create(cmdData, proto)) {
         // A pooled run would otherwise run the payload of its previous use.
         BLogger::Error("battle cmd {0} has no data", cmdData.Type);
         pool.Free(run);
@@ -97,19 +97,19 @@ void BattleCmdClickDropItem::OnRun(IBattleCmdPlayer* player) {
     player->ClickDropItem();
 }
 
-BattleCmdRun* BattleCmdRunFactory::CreateRunData(FMemPoolMgr& pools, const BattleFrameCmd& cmdData) {
+BattleCmdRun* BattleCmdRunFactory::CreateRunData(FMemPoolMgr& pools, FProtoUtil& proto, const BattleFrameCmd& cmdData) {
     switch (static_cast<FrameCmdType>(cmdData.Type)) {
-        case FrameCmdType::FRAME_CMD_RELIVE: return MakeRun<BattleCmdReliveRun>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_SELECT_RANDOM_SKILL: return MakeRun<BattleCmdSelectRandomSkill>(pools, cmdData);
+        case FrameCmdType::FRAME_CMD_RELIVE: return MakeRun<BattleCmdReliveRun>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_SELECT_RANDOM_SKILL: return MakeRun<BattleCmdSelectRandomSkill>(pools, proto, cmdData);
         case FrameCmdType::FRAME_CMD_LEARN_ALL_RANDOM_SKILL:
-            return MakeRun<BattleCmdLearnAllRandomSkill>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_RERAND_GPSKILL: return MakeRun<BattleCmdReRandSkillRun>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_GET_BATTLE_PROP: return MakeRun<BattleCmdGetPropRun>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_SELECT_HERO: return MakeRun<BattleCmdSelectHeroRun>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_TOUCH_SCREEN: return MakeRun<BattleCmdTouchScreen>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_AUTO_ATK_STATE: return MakeRun<BattleCmdAutoAttack>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_UPGRAED_HERO: return MakeRun<BattleCmdUpgradeHero>(pools, cmdData);
-        case FrameCmdType::FRAME_CMD_CLICK_DROP_ITEM: return MakeRun<BattleCmdClickDropItem>(pools, cmdData);
+            return MakeRun<BattleCmdLearnAllRandomSkill>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_RERAND_GPSKILL: return MakeRun<BattleCmdReRandSkillRun>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_GET_BATTLE_PROP: return MakeRun<BattleCmdGetPropRun>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_SELECT_HERO: return MakeRun<BattleCmdSelectHeroRun>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_TOUCH_SCREEN: return MakeRun<BattleCmdTouchScreen>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_AUTO_ATK_STATE: return MakeRun<BattleCmdAutoAttack>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_UPGRAED_HERO: return MakeRun<BattleCmdUpgradeHero>(pools, proto, cmdData);
+        case FrameCmdType::FRAME_CMD_CLICK_DROP_ITEM: return MakeRun<BattleCmdClickDropItem>(pools, proto, cmdData);
         // GM text, props used and props added make no run, on every client alike.
         case FrameCmdType::FRAME_CMD_GM:
         case FrameCmdType::FRAME_CMD_USE_BATTLE_PROP:

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/fixmath/FMemPool.h"
+#include "battle/frame/FProtoUtil.h"
 #include "battle/input/IBattleCmdHost.h"
 #include "battle/schema/FrameCmd.h"
 
@@ -19,8 +20,9 @@ public:
 
     IBattleCmdHost* Context() const { return m_context; }
     virtual uint8_t CmdType() const = 0;
-    // Copies the run's command into `cmd`.
-    virtual void PackData(BattleFrameCmd& cmd) const = 0;
+    // Copies the run's command into `cmd` through the battle's record buffers; false when it does
+    // not pack (a run holds only commands that did) or the run serves no battle.
+    virtual bool PackData(BattleFrameCmd& cmd) const = 0;
     // Gives the run back to the pool of its class.
     virtual void SelfDestroy() = 0;
     // The run's own copy of its command.
@@ -52,19 +54,22 @@ public:
         m_cmdData.Data.create(m_cmdData.Type);
         m_data = (m_cmdData.Data.*kMember).get();
     }
-    // Copies the payload of `cmdData` into the run's own member. False, leaving the run as it was,
-    // when the command is of another type or lacks its payload.
-    bool Create(const BattleFrameCmd& cmdData) {
-        const std::unique_ptr<TData>& source = cmdData.Data.*kMember;
-        if (cmdData.Type != static_cast<uint8_t>(kType) || !source) return false;
-        source->CopyTo(*m_data);
-        return true;
+    // Copies `cmdData` into the run's own command through the codec. False when the command is of
+    // another type, or does not pack (no payload, a GM text too long): the input record and the relay
+    // could not carry it, so it must not run here either.
+    bool Create(const BattleFrameCmd& cmdData, FProtoUtil& proto) {
+        if (cmdData.Type != static_cast<uint8_t>(kType)) return false;
+        if (!proto.Copy(cmdData, m_cmdData)) return false;
+        m_data = (m_cmdData.Data.*kMember).get();
+        return m_data != nullptr;
     }
     // The pool of the run class; a base pointer, because TRun is still incomplete here.
     void SetPool(FMemPoolBase* pool) { m_pool = pool; }
 
     uint8_t CmdType() const override { return m_cmdData.Type; }
-    void PackData(BattleFrameCmd& cmd) const override { m_cmdData.CopyTo(cmd); }
+    bool PackData(BattleFrameCmd& cmd) const override {
+        return m_context && m_context->ProtoUtil().Copy(m_cmdData, cmd) != nullptr;
+    }
     void SelfDestroy() override {
         if (m_pool) static_cast<FMemPool<TRun>*>(m_pool)->Free(static_cast<TRun*>(this));
     }
@@ -105,7 +110,7 @@ public:
     // A run of the command's type from that class's pool in `pools`, holding its own copy of the
     // payload; nullptr for a type without a run class (0, 5, 7 and unknown values) and, with an
     // error logged, for a command that lacks its payload.
-    static BattleCmdRun* CreateRunData(FMemPoolMgr& pools, const BattleFrameCmd& cmdData);
+    static BattleCmdRun* CreateRunData(FMemPoolMgr& pools, FProtoUtil& proto, const BattleFrameCmd& cmdData);
 };
 
 }  // namespace BattleCore

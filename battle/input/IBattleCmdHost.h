@@ -11,6 +11,8 @@
 
 namespace BattleCore {
 
+class FProtoUtil;
+
 // One battle player as the command runs act on it: its hero roster, its random-skill controller,
 // its drop-item manager and the player itself, flattened into the calls the runs make.
 class IBattleCmdPlayer {
@@ -52,6 +54,8 @@ public:
 
     // The battle's pools: command runs are pooled per run class, per battle.
     virtual FMemPoolMgr& CmdPools() = 0;
+    // The battle's record buffers, through which command runs copy their commands.
+    virtual FProtoUtil& ProtoUtil() = 0;
     // The player with this 1-based id in the battle's player list; nullptr for 0 or past the list.
     virtual IBattleCmdPlayer* FindCmdPlayer(uint32_t playerID) = 0;
     // The 1-based player id of a role; 0 when the role is not a battle player.

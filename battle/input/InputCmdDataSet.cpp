@@ -113,7 +113,10 @@ InputCmdFrameData& InputCmdDataPlayerSet::OpenFrame() {
 
 void InputCmdDataPlayerSet::AddCmd(const BattleCmdRun& run) {
     auto cmd = std::make_unique<BattleFrameCmd>();
-    run.PackData(*cmd);
+    if (!run.PackData(*cmd)) {
+        BLogger::Error("battle cmd {0} could not be recorded", run.CmdType());
+        return;
+    }
     OpenFrame().AddCmd(std::move(cmd));
 }
 

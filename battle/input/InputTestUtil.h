@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/fixmath/FMemPool.h"
+#include "battle/frame/FProtoUtil.h"
 #include "battle/input/IBattleCmdHost.h"
 
 namespace BattleCore::testing {
@@ -67,6 +68,7 @@ public:
     }
 
     FMemPoolMgr& CmdPools() override { return pools; }
+    FProtoUtil& ProtoUtil() override { return protoUtil; }
     IBattleCmdPlayer* FindCmdPlayer(uint32_t playerID) override {
         if (playerID == 0 || playerID > players.size()) return nullptr;
         return players[playerID - 1].get();
@@ -86,6 +88,7 @@ public:
     bool HasBattleProcessFinish() const override { return finished; }
 
     FMemPoolMgr pools;
+    FProtoUtil protoUtil;
     std::vector<std::unique_ptr<FakeCmdPlayer>> players;
     std::vector<std::string> calls;
     bool hasLogic = true;

@@ -7,7 +7,6 @@
 #include "battle/config/BattleConfigMgrs.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
-#include "battle/frame/FProtoUtil.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/player/UnitVisualParams.h"
 
@@ -101,9 +100,10 @@ void BattlePlayerBootyData::OnBootyDrop(const BootyConfig& booty) {
     if (it != m_dicTotalBootys.end()) {
         it->second->ItemCnt += booty.ItemCnt;
     } else {
-        std::unique_ptr<BootyConfig> copy;
-        FProtoUtil::Copy(booty, copy);
-        std::shared_ptr<BootyConfig> shared(std::move(copy));
+        // The table row is shared by every battle; the total is kept on a copy of its own. Table
+        // rows do not go through the codec, so the copy is field by field.
+        auto shared = std::make_shared<BootyConfig>();
+        BootyConfig::VisitFieldPairs(*shared, booty, [](const char*, auto& dst, const auto& src) { dst = src; });
         m_dicTotalBootys[booty.ItemID] = shared.get();
         m_bootyCfgs.push_back(std::move(shared));
     }

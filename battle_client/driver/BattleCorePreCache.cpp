@@ -1,6 +1,7 @@
 #include "battle_client/driver/BattleCorePreCache.h"
 
 #include "battle/frame/StartLevelParam.h"
+#include "battle/skilldisp/SkillDispConfigMgr.h"
 #include "battle/skilldisp/SkillDispData.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleClientHooks.h"
@@ -121,8 +122,8 @@ void BattleCacheHelper::CollectSkill(uint32_t skillId, bool isGamePlaySkill, Bat
         if (buff > 0) CollectBuff(buff, meta);
     }
     if (skill->SkillDispID == 0 || !BattleCoreSys::Instance().HasTables()) return;
-    std::shared_ptr<const BattleCore::SkillDispData> disp =
-        BattleCoreSys::Instance().Tables().SkillDisp().GetSkillDispData(static_cast<int32_t>(skill->SkillDispID));
+    std::shared_ptr<const BattleCore::SkillDispData> disp = BattleCore::SkillDispConfigHelper::GetSkillDispData(
+        BattleCoreSys::Instance().Tables().SkillDisp(), static_cast<int32_t>(skill->SkillDispID));
     if (disp) CollectDisplayData(*disp, meta);
 }
 
