@@ -445,6 +445,12 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
     finished.insert(finished.end(), m_downIndexList.begin(), m_downIndexList.end());
     finished.emplace_back(AssetBundleUtil::MD5HASH_FILE_ROOT_NAME);
 
+    co_await InstallDownloaded(std::move(finished), ui, true);
+}
+
+Engine::Routine AssetVersionMgr::InstallDownloaded(std::vector<std::string> finished, StartupUI* ui,
+                                                   bool programFilesOnIos) {
+    const std::string temp = downTempDir();
     const std::string extern_ = ExternDir();
     const size_t names = finished.size();
     size_t copied = 0;
@@ -466,7 +472,7 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
                                          {std::to_string(copied * 100 / names)}));
         ++copied;
         if (ui) ui->SetProgress(static_cast<uint32_t>(copied), static_cast<uint32_t>(names), false);
-        if (IsProgramFile(name)) m_scriptUpdate = true;
+        if (IsProgramFile(name) && (programFilesOnIos || !DPlatform::IsIosPlatform())) m_scriptUpdate = true;
         co_await Engine::NextFrame{};
     }
     if (ui) {
@@ -527,27 +533,8 @@ Engine::Routine AssetVersionMgr::BeginWebGLProgramUpdateAsset(std::vector<std::s
         if (ui) ui->ShowDownInfo(size, static_cast<float>(total), true, static_cast<float>(body.size()), false);
     }
     if (ui) ui->ShowDownInfo(0, 0, false, 0, false);
-
-    const std::string extern_ = ExternDir();
-    const size_t names = finished.size();
-    size_t copied = 0;
-    for (const std::string& name : finished) {
-        std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadAllBytes(temp + name);
-        if (!bytes || !Engine::Files::WriteAtomic(extern_ + name, bytes->data(), bytes->size())) {
-            m_error = "copy file failed: " + extern_ + name;
-            co_return;
-        }
-        if (ui) ui->ShowText(StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_INSTALL_PROGRESS,
-                                         {std::to_string(copied * 100 / names)}));
-        ++copied;
-        if (ui) ui->SetProgress(static_cast<uint32_t>(copied), static_cast<uint32_t>(names), false);
-        if (IsProgramFile(name) && !DPlatform::IsIosPlatform()) m_scriptUpdate = true;
-        co_await Engine::NextFrame{};
-    }
-    if (ui) {
-        ui->ShowProgressBar(false);
-        ui->ShowText(StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_SUCCESS));
-    }
+    // On iOS the program files are installed but never mark the update as one of program code.
+    co_await InstallDownloaded(std::move(finished), ui, false);
 }
 
 bool AssetVersionMgr::LoadWebGLRootBaseInfo() {

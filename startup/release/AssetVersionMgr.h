@@ -91,6 +91,8 @@ public:
 private:
     AssetVersionMgr() = default;
     bool CheckListPaths(const std::vector<AssetMd5FileInfo>& list, const std::string& url);
+    // Moves the downloaded files into the external folder in order, with the install texts.
+    Engine::Routine InstallDownloaded(std::vector<std::string> finished, StartupUI* ui, bool programFilesOnIos);
 
     InfoMap m_localAssetMd5Dict;
     std::vector<std::string> m_localIndexList;
