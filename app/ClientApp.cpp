@@ -108,6 +108,7 @@
 #include "app/Screenshots.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/BattlePicture.h"
+#include "battle_client/effects/Lod.h"
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/BattleSys.h"
 #include "engine/ui/Image.h"
@@ -618,6 +619,7 @@ void ClientApp::InstallStartupHooks() {
         DCrashReport::Init(channelName, assetVersion);
     };
     StartupHooks::InitServices = [] { BaseLibMgr::InitLib(); };
+    StartupHooks::SetMediumLodLevel = [] { EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::MediumLevel); };
     KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }
 

@@ -106,7 +106,7 @@ bool AssetBundleLoader::SyncLoadAllDependAsset(const std::string& bundle, AbLoad
         return false;
     }
     m_syncReadAbMerge.clear();
-    auto stack = std::make_shared<AssetBundleLoadStackItem>();
+    auto stack = AssetBundlePool::AllocAbStackItem();
     pool->PushAbStack(stack);
     bool ok = SyncLoadStep(bundle, fromSource, persist, *stack);
     pool->PopAbStatck(stack);

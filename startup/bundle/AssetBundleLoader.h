@@ -27,6 +27,20 @@ struct AsyncLoadResourceTask {
     std::string m_resPath;
 };
 
+// Records of this family that no load makes yet.
+struct AsyncLoadAbTask {
+    std::string m_abPath;
+};
+struct AsyncLoadAb {
+    std::string m_debugFrom;
+    std::string m_abPath;
+    Engine::Object* m_mainAsset = nullptr;
+};
+struct BatAsyncLoadResourceTaskResult {
+    std::string m_resPath;
+    Engine::Object* m_object = nullptr;
+};
+
 enum class AsyncLoadNodeState {
     StateInit = 0,
     StateAsyncLoad = 1,
@@ -190,6 +204,12 @@ private:
     std::set<std::string> m_resourceLoadingMap;
     IWebRequestABHandle* m_customHandler = nullptr;
     std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
+    // A preloaded entry whose template is being loaded into the resource cache.
+    struct AsyncPreloadResourceNode {
+        PreloadItemPtr m_item;
+        std::unique_ptr<Engine::AssetBundleRequest> m_request;
+        int m_cacheTime = 0;
+    };
     std::map<std::string, PreloadItemPtr> m_dictCurrPreloadResource;
     std::map<std::string, PreloadItemPtr> m_dictCurrPreloadScene;
 };

@@ -16,7 +16,7 @@
 namespace WukGame {
 
 namespace {
-constexpr const char* kFromLoadResource = "__from_load_resource";
+constexpr const char* kFromLoadResource = AssetBundleSystemRefSource::FROM_LOAD_RESOURCE;
 
 
 struct ResourceLoadingScope {
@@ -212,7 +212,7 @@ Engine::Routine AssetBundleLoader::LoadAssetBundleAsync(std::string abPath, AbLo
     }
     AsyncLoadScope scope;
     scope.loader = this;
-    scope.stack = std::make_shared<AssetBundleLoadStackItem>();
+    scope.stack = AssetBundlePool::AllocAbStackItem();
     pool->PushAbStack(scope.stack);
     std::string from = debugFrom.empty() ? abPath : abPath + ":" + debugFrom;
     std::vector<std::string> all = AssetBundleDepend::Instance().GetAssetAllDeps(abPath);

@@ -16,7 +16,7 @@
 namespace WukGame {
 
 namespace {
-constexpr const char* kFromPreload = "__from_preload";
+constexpr const char* kFromPreload = AssetBundleSystemRefSource::FROM_PRELOAD;
 
 AbLoadFromType KindOf(const AssetPreloadResWebGLItem& item) { return item.m_fromType; }
 
@@ -118,7 +118,7 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
     if (pool == nullptr) co_return;
     AsyncLoadScope scope;
     scope.loader = this;
-    scope.stack = std::make_shared<AssetBundleLoadStackItem>();
+    scope.stack = AssetBundlePool::AllocAbStackItem();
     pool->PushAbStack(scope.stack);
     std::vector<PreloadItemPtr> kept;
     std::set<std::string> met;
@@ -180,12 +180,7 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
     }
     scope.Close();
 
-    struct TemplateLoad {
-        PreloadItemPtr item;
-        int cacheTime = 0;
-        std::unique_ptr<Engine::AssetBundleRequest> request;
-    };
-    std::vector<TemplateLoad> loads;
+    std::vector<AsyncPreloadResourceNode> loads;
     pool = AssetBundlePool::Instance();
     for (const auto& item : kept) {
         int cacheTime = 0;
@@ -197,18 +192,18 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
                              bundleName ? MapMd5Name(*bundleName) : std::string());
             continue;
         }
-        loads.push_back({item, cacheTime, bundle->LoadAssetAsync(GetResourceFileName(item->m_resPath))});
+        loads.push_back({item, bundle->LoadAssetAsync(GetResourceFileName(item->m_resPath)), cacheTime});
     }
     while (!loads.empty()) {
         for (size_t i = 0; i < loads.size();) {
-            TemplateLoad& load = loads[i];
-            if (load.request && !load.request->isDone()) {
+            AsyncPreloadResourceNode& load = loads[i];
+            if (load.m_request && !load.m_request->isDone()) {
                 ++i;
                 continue;
             }
-            if (load.request && load.request->asset())
-                XResCacheMgr::Instance().AddCache(load.item->m_resPath, load.request->asset(), LoadFromType::FROM_ASSETBUNDLE,
-                                                  load.cacheTime, false);
+            if (load.m_request && load.m_request->asset())
+                XResCacheMgr::Instance().AddCache(load.m_item->m_resPath, load.m_request->asset(), LoadFromType::FROM_ASSETBUNDLE,
+                                                  load.m_cacheTime, false);
             loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (!loads.empty()) co_await Engine::NextFrame{};

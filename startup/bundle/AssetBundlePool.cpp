@@ -77,8 +77,7 @@ void AssetBundlePool::DecRef(const std::string& name, const std::string& source)
 }
 
 void AssetBundlePool::BindAbToStack(AssetBundleLoadStackItem& stack, const std::string& name) {
-    if (std::find(stack.m_abList.begin(), stack.m_abList.end(), name) != stack.m_abList.end()) return;
-    stack.m_abList.push_back(name);
+    if (!stack.PushAssetBundle(name)) return;
     BLogger::Assert(AddRef(name, kFromStack));
 }
 
@@ -131,7 +130,7 @@ void AssetBundlePool::PopAbStatck(const std::shared_ptr<AssetBundleLoadStackItem
     auto it = std::find(m_listAllocStack.begin(), m_listAllocStack.end(), stack);
     if (it == m_listAllocStack.end()) return;
     m_listAllocStack.erase(it);
-    for (const auto& name : stack->m_abList) {
+    for (const auto& name : stack->m_listAbPath) {
         auto info = FindInfo(name);
         if (!info) {
             BLogger::Warning("PopAbStatck faield, get asetbundle failed: {0}", Display(name));
@@ -140,7 +139,7 @@ void AssetBundlePool::PopAbStatck(const std::shared_ptr<AssetBundleLoadStackItem
         RefToAllDependAb(info);
         DecRefInfo(*info, kFromStack);
     }
-    stack->m_abList.clear();
+    FreeAbStackItem(*stack);
 }
 
 bool AssetBundlePool::IsNeedPersistAb(const std::string& name) const {

@@ -12,10 +12,25 @@
 
 namespace WukGame {
 
+// An asset a bundle must load ahead: its name, the bundle that holds it and its type.
 struct AbResDepAssetData {
     std::string m_assetName;
-    std::string m_abPath;
-    const Engine::TypeInfo* m_type = nullptr;
+    std::string m_ownAbPath;
+    const Engine::TypeInfo* m_assetType = nullptr;
+};
+
+// A preload of one such asset; nothing makes one yet.
+struct AssetBundlePreloadAssetTask {
+    AbResDepAssetData m_data;
+};
+
+// Who holds a bundle: these sources, or the name of a dependent bundle. A source starting with "_"
+// may hold several references on one bundle.
+struct AssetBundleSystemRefSource {
+    static constexpr const char* FROM_STACK = "__from_stack";
+    static constexpr const char* FROM_LOAD_RESOURCE = "__from_load_resource";
+    static constexpr const char* FROM_NEVER_EXPIRE = "__from_never_expire";
+    static constexpr const char* FROM_PRELOAD = "__from_preload";
 };
 
 // One registered bundle and who holds it. m_refCnt always equals the length of m_referedBy.
@@ -45,9 +60,20 @@ public:
     int m_refCnt = 0;
 };
 
-// The bundles one load touched, in push order.
+// The bundles one load touched, in push order, each once.
 struct AssetBundleLoadStackItem {
-    std::vector<std::string> m_abList;
+    // False when the name is on the stack already.
+    bool PushAssetBundle(const std::string& name) {
+        if (!m_listMerge.insert(name).second) return false;
+        m_listAbPath.push_back(name);
+        return true;
+    }
+    void Reset() {
+        m_listAbPath.clear();
+        m_listMerge.clear();
+    }
+    std::vector<std::string> m_listAbPath;
+    std::set<std::string> m_listMerge;
 };
 
 struct AssetBundlePoolConfig {
@@ -72,8 +98,8 @@ class AssetBundlePool : public BBehaviourSingleton<AssetBundlePool> {
     ENGINE_OBJECT(AssetBundlePool, BBehaviourSingleton<AssetBundlePool>)
 public:
     static constexpr std::string_view kFullTypeName = "WukGame.AssetBundlePool";
-    static constexpr const char* kFromStack = "__from_stack";
-    static constexpr const char* kFromNeverExpire = "__from_never_expire";
+    static constexpr const char* kFromStack = AssetBundleSystemRefSource::FROM_STACK;
+    static constexpr const char* kFromNeverExpire = AssetBundleSystemRefSource::FROM_NEVER_EXPIRE;
     // Filled by layers above: the resource cache's size and whether asynchronous loads are queued.
     static inline std::function<int()> GetTemplateCacheCount;
     static inline std::function<bool()> IsHaveLoadingTask;
@@ -88,6 +114,9 @@ public:
     bool AddRef(const std::string& name, const std::string& source);
     void DecRef(const std::string& name, const std::string& source);
     void PushAbStack(std::shared_ptr<AssetBundleLoadStackItem> stack);
+    // A new empty stack, and the reset of one that is done with.
+    static std::shared_ptr<AssetBundleLoadStackItem> AllocAbStackItem() { return std::make_shared<AssetBundleLoadStackItem>(); }
+    static void FreeAbStackItem(AssetBundleLoadStackItem& stack) { stack.Reset(); }
     void PopAbStatck(const std::shared_ptr<AssetBundleLoadStackItem>& stack);
     bool IsNeedPersistAb(const std::string& name) const;
     void RegPersistAssetBundlePath(const std::vector<std::string>& names);

@@ -124,5 +124,22 @@ TEST_F(AssetBundlePoolTest, ReferenceRules) {
               std::string::npos);
 }
 
+TEST_F(AssetBundlePoolTest, AStackHoldsEachBundleOnceUntilItIsPopped) {
+    InitWith("{}", "{}", {"a"});
+    AssetBundleLoader::Instance()->SyncLoadAllDependAsset("a", AbLoadFromType::FromResource, "t", false);
+    AssetBundlePool& pool = *AssetBundlePool::Instance();
+    std::shared_ptr<AssetBundleLoadStackItem> stack = AssetBundlePool::AllocAbStackItem();
+    pool.PushAbStack(stack);
+    pool.BindAbToStack(*stack, "a");
+    pool.BindAbToStack(*stack, "a");
+    EXPECT_EQ(stack->m_listAbPath, std::vector<std::string>{"a"});
+    EXPECT_EQ(pool.FindInfo("a")->m_referedBy, std::vector<std::string>{AssetBundleSystemRefSource::FROM_STACK});
+    pool.PopAbStatck(stack);
+    EXPECT_TRUE(stack->m_listAbPath.empty());
+    EXPECT_TRUE(stack->m_listMerge.empty());
+    EXPECT_EQ(pool.FindInfo("a")->RefCnt(), 0);
+    EXPECT_TRUE(stack->PushAssetBundle("a"));  // a reset stack takes the name again
+}
+
 }  // namespace
 }  // namespace WukGame::Testing

@@ -88,9 +88,15 @@ Engine::Routine AssetBundlePrepare::PrepareIndexFile() {
         co_return;
     }
     std::vector<std::string> indexFiles;
-    for (const AssetMd5FileInfo& index : *root) indexFiles.push_back(index.m_md5FilePath);
-    co_await CopyFiles(std::move(indexFiles), dest);
-    if (IsHaveErr()) co_return;
+    for (const AssetMd5FileInfo& index : *root) {
+        if (!AssetBundleUtil::IsSafeRelativePath(index.m_md5FilePath)) {
+            m_error = "unsafe path in the package lists: " + index.m_md5FilePath;
+            co_return;
+        }
+        indexFiles.push_back(index.m_md5FilePath);
+    }
+    // Every list is tried; a list that did not arrive fails its reading below.
+    co_await CopyFiles(std::move(indexFiles), dest, false);
     m_abFileList.clear();
     for (const AssetMd5FileInfo& index : *root) {
         std::string path = dest + index.m_md5FilePath;
@@ -110,7 +116,7 @@ Engine::Routine AssetBundlePrepare::CopyFile(std::string fileName, std::string d
 }
 
 // The reads are all sent at once: each completes at a frame boundary, and a first run copies many.
-Engine::Routine AssetBundlePrepare::CopyFiles(std::vector<std::string> fileNames, std::string destDir) {
+Engine::Routine AssetBundlePrepare::CopyFiles(std::vector<std::string> fileNames, std::string destDir, bool stopAtFailure) {
     for (const std::string& fileName : fileNames) {
         if (!AssetBundleUtil::IsSafeRelativePath(fileName)) {
             m_error = "unsafe path in the package lists: " + fileName;
@@ -123,15 +129,19 @@ Engine::Routine AssetBundlePrepare::CopyFiles(std::vector<std::string> fileNames
         requests.push_back(Engine::WebRequest::Get(systemAbDir() + fileName));
         requests.back()->SendWebRequest();
     }
-    // The first failure stops the copy; the reads still under way are dropped with their requests.
-    for (size_t i = 0; i < requests.size() && !IsHaveErr(); ++i) {
+    // With stopAtFailure the first failure stops the copy; the reads still under way are dropped with their requests.
+    bool failed = IsHaveErr();
+    for (size_t i = 0; i < requests.size() && !(stopAtFailure && failed); ++i) {
         Engine::WebRequest& request = *requests[i];
         co_await request;
         if (request.error().empty() && request.isDone()) {
             const auto& data = request.data();
-            if (!AssetBundleUtil::WriteToFile(destDir, fileNames[i], std::span<const uint8_t>(data.data(), data.size())))
+            if (!AssetBundleUtil::WriteToFile(destDir, fileNames[i], std::span<const uint8_t>(data.data(), data.size()))) {
                 m_error = "write " + destDir + "/" + fileNames[i] + " error";
+                failed = true;
+            }
         } else {
+            failed = true;
             m_error = request.error().empty() ? std::string("read failed") : request.error();
             BLogger::Warning("read {0} error: {1}", request.url(), request.error());
         }
@@ -151,6 +161,60 @@ Engine::Routine AssetBundlePrepare::SaveProgramFile(std::string fileName, std::s
     if (!local || local->empty()) co_await CopyFile(fileName, destAbDir());
     if (IsHaveErr()) co_return;
     AssetBundleUtil::WriteToFile(destAbDir(), fileName, std::string_view(content));
+}
+
+bool AssetBundlePrepare::CheckReadList(const std::string& destDir, std::vector<AbPrepareWWW>& waitFinList, int& finCount,
+                                       float& loadingProgress) {
+    loadingProgress = 0;
+    for (size_t i = 0; i < waitFinList.size();) {
+        AbPrepareWWW& item = waitFinList[i];
+        if (!item.m_www) {
+            waitFinList.erase(waitFinList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!item.m_www->error().empty()) {
+            m_error = "read " + item.m_filePath + " failed: " + item.m_www->error();
+            item.m_www.reset();
+            return false;
+        }
+        if (item.m_www->isDone()) {
+            ++finCount;
+            const auto& data = item.m_www->data();
+            if (!AssetBundleUtil::IsSafeRelativePath(item.m_filePath) ||
+                !AssetBundleUtil::WriteToFile(destDir, item.m_filePath, std::span<const uint8_t>(data.data(), data.size()))) {
+                m_error = "write " + destDir + "/" + item.m_filePath + " error";
+                return false;
+            }
+            waitFinList.erase(waitFinList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        loadingProgress += item.m_www->downloadProgress();
+        ++i;
+    }
+    return true;
+}
+
+bool AssetBundlePrepare::WriteFile(const std::string& tarDir, const std::string& tarFileName,
+                                   std::unique_ptr<std::ofstream>& tarOutStream, std::span<const uint8_t> data) {
+    if (!tarOutStream) {
+        if (!AssetBundleUtil::IsSafeRelativePath(tarFileName) || !AssetBundleUtil::CreateDir(tarDir)) return false;
+        tarOutStream = std::make_unique<std::ofstream>(tarDir + tarFileName, std::ios::binary | std::ios::trunc);
+        if (!*tarOutStream) {
+            tarOutStream.reset();
+            return false;
+        }
+    }
+    tarOutStream->write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    tarOutStream->flush();
+    return static_cast<bool>(*tarOutStream);
+}
+
+int AssetBundlePrepare::GetDecompressedCnt() {
+    std::lock_guard<std::mutex> lock(m_decompressLock);
+    int count = 0;
+    for (int state : m_decompressState)
+        if (state == 1) ++count;
+    return count;
 }
 
 void AssetBundlePrepare::RmvAssetTimeForSmallPkgProgram() {

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <array>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/Routine.h"
 
+namespace Engine {
+class WebRequest;
+}
+
 namespace WukGame {
 
 class StartupUI;
+
+// A pending read of one package file.
+struct AbPrepareWWW {
+    std::unique_ptr<Engine::WebRequest> m_www;
+    std::string m_filePath;
+};
 
 // The first start after an installation or a package update: when the package's build stamp
 // "asset_time.bytes" differs from the external folder's, the external folder's top level is emptied
@@ -31,11 +46,25 @@ public:
     Engine::Routine StartPrepareAb(StartupUI* process);
     Engine::Routine PrepareIndexFile();
     Engine::Routine CopyFile(std::string fileName, std::string destDir);
-    Engine::Routine CopyFiles(std::vector<std::string> fileNames, std::string destDir);
+    // stopAtFailure false: every file is tried, each failure setting the error.
+    Engine::Routine CopyFiles(std::vector<std::string> fileNames, std::string destDir, bool stopAtFailure = true);
     Engine::Routine CheckNeedUpdateProgramSo(std::string webProgramMd5);
     Engine::Routine SaveProgramFile(std::string fileName, std::string content);
     void RmvAssetTimeForSmallPkgProgram();
     static void DeleteFolder(const std::string& dir);
+
+    // Walks the pending package reads: a failed one stops the walk (false), a finished one is written to
+    // destDir and dropped, an unfinished one adds its progress. finCount counts the finished reads.
+    bool CheckReadList(const std::string& destDir, std::vector<AbPrepareWWW>& waitFinList, int& finCount,
+                       float& loadingProgress);
+    // Appends data to tarOutStream, opening tarDir + tarFileName first when there is no stream yet.
+    static bool WriteFile(const std::string& tarDir, const std::string& tarFileName,
+                          std::unique_ptr<std::ofstream>& tarOutStream, std::span<const uint8_t> data);
+    // Parts of the decompression marked done (state 1).
+    int GetDecompressedCnt();
+
+    static constexpr const char* TempDecompressDir = "tempdecompress/";
+    static constexpr int kDecompressSplitCount = 4;
 
 private:
     AssetBundlePrepare() = default;
@@ -44,6 +73,12 @@ private:
     bool m_isNeedPrepare = false;
     bool m_isProgramUpdate = false;
     std::vector<std::string> m_abFileList;
+    // Declared for a split decompression that nothing runs.
+    int m_currIdx = 0;
+    std::mutex m_decompressLock;
+    std::array<int, kDecompressSplitCount> m_decompressState{};
+    int m_splitCount = kDecompressSplitCount;
+    std::array<float, kDecompressSplitCount> m_decompressProgress{};
 };
 
 }  // namespace WukGame

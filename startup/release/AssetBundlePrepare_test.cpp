@@ -94,6 +94,61 @@ TEST_F(FirstRunTest, AFailedRootCopyStopsTheRest) {
     EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "asset_time.bytes"));
 }
 
+TEST_F(FirstRunTest, EveryIndexListIsTriedAndAMissingOneFailsItsReading) {
+    std::string index1 = R"({"list":[{"path":"b.ab","size":1}]})";
+    std::string root = R"({"ver":"1","list":[{"path":"index_0.bytes","size":1},{"path":"index_1.bytes","size":1}]})";
+    auto zip = Tools::BuildPackage({{"root.bytes", Tools::Bytes(root.begin(), root.end())},
+                                    {"cab_list.bytes", {'[', ']'}},
+                                    {"index_1.bytes", Tools::Bytes(index1.begin(), index1.end())},
+                                    {"asset_time.bytes", {'s'}}},
+                                   kSampleConfig);
+    ASSERT_TRUE(zip);
+    ASSERT_TRUE(Engine::Files::WriteAllBytes(Engine::Application::dataPath(), *zip));
+    std::vector<std::string> names = Prepare();
+    EXPECT_EQ(names, (std::vector<std::string>{"root.bytes", "cab_list.bytes", "index_0.bytes", "index_1.bytes"}));
+    EXPECT_EQ(AssetBundlePrepare::Instance().error(), "read index file failed:" + ExternDir() + "index_0.bytes");
+    EXPECT_EQ(ExternText("index_1.bytes"), index1);
+    EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "asset_time.bytes"));
+}
+
+TEST_F(FirstRunTest, PendingReadsAndStreamedWrites) {
+    Package("s1");
+    auto& prepare = AssetBundlePrepare::Instance();
+    std::vector<AbPrepareWWW> reads;
+    for (std::string name : {"root.bytes", "asset_time.bytes"}) {
+        AbPrepareWWW read{Engine::WebRequest::Get(AssetBundlePrepare::systemAbDir() + name), name};
+        read.m_www->SendWebRequest();
+        reads.push_back(std::move(read));
+    }
+    ASSERT_TRUE(RunUntil([&] { return reads[0].m_www->isDone() && reads[1].m_www->isDone(); }, 100));
+    int finished = 0;
+    float progress = -1;
+    const std::string dest = DataDir() + "/copied";
+    EXPECT_TRUE(prepare.CheckReadList(dest, reads, finished, progress));
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(progress, 0.0f);
+    EXPECT_EQ(Engine::Files::ReadAllText(dest + "/asset_time.bytes"), "s1");
+
+    AbPrepareWWW missing{Engine::WebRequest::Get(AssetBundlePrepare::systemAbDir() + "none.bytes"), "none.bytes"};
+    missing.m_www->SendWebRequest();
+    reads.push_back(std::move(missing));
+    ASSERT_TRUE(RunUntil([&] { return reads[0].m_www->isDone(); }, 100));
+    EXPECT_FALSE(prepare.CheckReadList(dest, reads, finished, progress));
+    EXPECT_EQ(prepare.error().rfind("read none.bytes failed: ", 0), 0u) << prepare.error();
+    EXPECT_EQ(finished, 2);
+
+    std::unique_ptr<std::ofstream> out;
+    const uint8_t part1[] = {'a', 'b'}, part2[] = {'c'};
+    EXPECT_TRUE(AssetBundlePrepare::WriteFile(dest + "/", "joined.bin", out, part1));
+    EXPECT_TRUE(AssetBundlePrepare::WriteFile(dest + "/", "joined.bin", out, part2));
+    out.reset();
+    EXPECT_EQ(Engine::Files::ReadAllText(dest + "/joined.bin"), "abc");
+    std::unique_ptr<std::ofstream> outside;
+    EXPECT_FALSE(AssetBundlePrepare::WriteFile(dest + "/", "../out.bin", outside, part1));
+    EXPECT_EQ(prepare.GetDecompressedCnt(), 0);
+}
+
 TEST_F(FirstRunTest, SceneLoadProgressNeverGoesBack) {
     std::vector<float> seen;
     bool loaded = false;

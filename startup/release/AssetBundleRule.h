@@ -1,5 +1,6 @@
 #pragma once
 
+#include <locale>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,14 @@ public:
 
 private:
     std::vector<std::unique_ptr<AssetBundleRule>> m_listRule;
+};
+
+// Orders two texts by the collation of the current locale: negative, 0 or positive.
+struct StringSortCompare {
+    int Compare(const std::string& x, const std::string& y) const {
+        const auto& collate = std::use_facet<std::collate<char>>(std::locale());
+        return collate.compare(x.data(), x.data() + x.size(), y.data(), y.data() + y.size());
+    }
 };
 
 // The bundle cipher: XXTEA over the leading whole 16-byte blocks with the first four words of the

@@ -43,6 +43,13 @@ TEST(AssetBundleRules, EmptyRegistryAndInnerIgnores) {
     rules.Reset();
 }
 
+TEST(AssetBundleRules, StringsCompareByTheCurrentLocale) {
+    StringSortCompare compare;
+    EXPECT_LT(compare.Compare("abc", "abd"), 0);
+    EXPECT_GT(compare.Compare("b", "a"), 0);
+    EXPECT_EQ(compare.Compare("same", "same"), 0);
+}
+
 TEST(AssetBundleRules, CipherRoundTripsWholeBlocksOnly) {
     std::vector<uint8_t> data(37);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i);

@@ -84,7 +84,6 @@ Engine::Routine AssetUpdater::CheckUpdate(bool repairClient, StartupUI* startUI)
         auto json = AssetBundleUtil::ParseJson(body);
         if (json.is_discarded() || !json.is_object() || json.empty()) {
             mgr.SetError(StartupText(StartupTextDefine::ID_STARTUP_CHECK_UPDATE_JSON_ERROR, {"1"}));
-            if (!mgr.haveErr()) mgr.SetError("version reply is not a JSON object");
             co_return;
         }
         try {
@@ -100,7 +99,6 @@ Engine::Routine AssetUpdater::CheckUpdate(bool repairClient, StartupUI* startUI)
         }
     } else {
         mgr.SetError(StartupText(StartupTextDefine::ID_STARTUP_CHECK_UPDATE_WWW_ERROR, {request->error()}));
-        if (!mgr.haveErr()) mgr.SetError("version check failed: " + request->error());
         BLogger::Warning("url reueqest : {0} ,Error ：{1}", url, request->error());
     }
 }

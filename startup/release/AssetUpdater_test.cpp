@@ -77,6 +77,19 @@ TEST_F(VersionCheckTest, FailuresAndTheQuery) {
     EXPECT_EQ(AssetVersionMgr::Instance().error(), "检查更新失败: Request timeout");
 }
 
+TEST_F(VersionCheckTest, WithoutItsStartupTextAFailedCheckLeavesTheErrorEmpty) {
+    // The texts come only from the start-up table: a table that cannot be read gives empty texts,
+    // and the missing answer alone tells the driver that the check failed.
+    StartupTextConfigMgr::ResetForTests();
+    Engine::Resources::AddFile(std::string(StartupTextConfigMgr::kTablePath) + ".bytes", std::string_view("broken"));
+    for (auto answer : {Reply(200, "{}"), Reply(404, "gone")}) {
+        AssetVersionMgr::Instance().SetError({});
+        Check(answer);
+        EXPECT_FALSE(AssetUpdater::Instance().svrVerInfo());
+        EXPECT_EQ(AssetVersionMgr::Instance().error(), "");
+    }
+}
+
 class SmallPkgPlatform : public PlatformImp {
 public:
     bool IsSmallPkg() override { return true; }

@@ -445,6 +445,12 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
     finished.insert(finished.end(), m_downIndexList.begin(), m_downIndexList.end());
     finished.emplace_back(AssetBundleUtil::MD5HASH_FILE_ROOT_NAME);
 
+    co_await InstallDownloaded(std::move(finished), ui, true);
+}
+
+Engine::Routine AssetVersionMgr::InstallDownloaded(std::vector<std::string> finished, StartupUI* ui,
+                                                   bool programFilesOnIos) {
+    const std::string temp = downTempDir();
     const std::string extern_ = ExternDir();
     const size_t names = finished.size();
     size_t copied = 0;
@@ -466,13 +472,69 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
                                          {std::to_string(copied * 100 / names)}));
         ++copied;
         if (ui) ui->SetProgress(static_cast<uint32_t>(copied), static_cast<uint32_t>(names), false);
-        if (IsProgramFile(name)) m_scriptUpdate = true;
+        if (IsProgramFile(name) && (programFilesOnIos || !DPlatform::IsIosPlatform())) m_scriptUpdate = true;
         co_await Engine::NextFrame{};
     }
     if (ui) {
         ui->ShowProgressBar(false);
         ui->ShowText(StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_SUCCESS));
     }
+}
+
+Engine::Routine AssetVersionMgr::BeginWebGLProgramUpdateAsset(std::vector<std::string> urlPathList,
+                                                              std::vector<std::string> dllList,
+                                                              std::vector<int64_t> sizeList, StartupUI* ui) {
+    co_await Engine::NextFrame{};
+    if (dllList.size() != urlPathList.size() || sizeList.size() != urlPathList.size()) {
+        m_error = "Webgl program lists differ in length";
+        BLogger::Warning("{0}", m_error);
+        co_return;
+    }
+    for (size_t i = 0; i < urlPathList.size(); ++i)
+        if (!IsWebAddress(urlPathList[i]) || !AssetBundleUtil::IsSafeRelativePath(dllList[i])) {
+            m_error = "unsafe program file [" + dllList[i] + "] at " + urlPathList[i];
+            BLogger::Warning("{0}", m_error);
+            co_return;
+        }
+    const std::string arch = StartupHooks::GetArchName ? StartupHooks::GetArchName() : std::string();
+    // A native library built for another architecture is neither counted nor fetched.
+    auto wanted = [&arch](const std::string& name) {
+        return !EndsWith(name, ".so") || name.find(arch) != std::string::npos;
+    };
+    int64_t total = 0;
+    for (size_t i = 0; i < dllList.size(); ++i)
+        if (wanted(dllList[i])) total += sizeList[i];
+    if (ui) {
+        ui->ShowProgressBar(true);
+        ui->ShowDownInfo(1048576, static_cast<float>(total), true, 1048576, true);
+    }
+    const std::string temp = downTempDir();
+    float size = 0;
+    std::vector<std::string> finished;
+    for (size_t i = 0; i < urlPathList.size(); ++i) {
+        const std::string& name = dllList[i];
+        if (!wanted(name)) continue;
+        if (ui) ui->BeginDownload();
+        auto request = SendGet(urlPathList[i], m_stallTimeout);
+        co_await *request;
+        if (!request->error().empty()) {
+            m_error = StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_DOWNLOAD_FAILED, {RequestError(*request), name});
+            if (m_error.empty()) m_error = "download " + name + " failed: " + RequestError(*request);
+            BLogger::Warning("Webgl download file:{0} failed:{1}", name, request->error());
+            co_return;
+        }
+        const std::vector<uint8_t>& body = request->data();
+        if (!Engine::Files::WriteAllBytes(temp + name, body)) {
+            m_error = "Webgl WriteToFile: " + temp + name + " failed";
+            co_return;
+        }
+        finished.push_back(name);
+        size += static_cast<float>(body.size());
+        if (ui) ui->ShowDownInfo(size, static_cast<float>(total), true, static_cast<float>(body.size()), false);
+    }
+    if (ui) ui->ShowDownInfo(0, 0, false, 0, false);
+    // On iOS the program files are installed but never mark the update as one of program code.
+    co_await InstallDownloaded(std::move(finished), ui, false);
 }
 
 bool AssetVersionMgr::LoadWebGLRootBaseInfo() {

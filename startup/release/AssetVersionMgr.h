@@ -40,6 +40,11 @@ public:
     int GetUpdateFileCount() const { return static_cast<int>(m_downAssetMd5Dict.Count()); }
     int64_t GetToUpdateSize() const;
     Engine::Routine BeginUpdateAsset(std::string urlPath, StartupUI* ui);
+    // The web build's program files: each address of urlPathList is fetched whole into the download
+    // folder under the name at the same place of dllList, then all are installed. Only web addresses
+    // and names that stay inside both folders are taken; lists of unequal length fetch nothing.
+    Engine::Routine BeginWebGLProgramUpdateAsset(std::vector<std::string> urlPathList, std::vector<std::string> dllList,
+                                                 std::vector<int64_t> sizeList, StartupUI* ui);
 
     bool IsNeedUpdate(const AssetMd5FileInfo& newInfo) const;
     bool CheckFileCrc(const std::string& path, uint32_t expectCrc) const;
@@ -86,6 +91,8 @@ public:
 private:
     AssetVersionMgr() = default;
     bool CheckListPaths(const std::vector<AssetMd5FileInfo>& list, const std::string& url);
+    // Moves the downloaded files into the external folder in order, with the install texts.
+    Engine::Routine InstallDownloaded(std::vector<std::string> finished, StartupUI* ui, bool programFilesOnIos);
 
     InfoMap m_localAssetMd5Dict;
     std::vector<std::string> m_localIndexList;

@@ -202,6 +202,55 @@ TEST_F(AssetUpdateTest, AddressesOtherThanWebAreRefused) {
     EXPECT_TRUE(web()->requests().empty());
 }
 
+TEST_F(AssetUpdateTest, WebProgramFilesOfThisArchitectureAreFetchedWholeAndInstalled) {
+    StartupHooks::GetArchName = [] { return "arm64"; };
+    const std::string base = "http://cdn/p/";
+    web()->Script(base + "Game.dll.bytes", Reply(200, "dll"));
+    web()->Script(base + "arm64.so", Reply(200, "arm"));
+    std::vector<std::string> urls{base + "Game.dll.bytes", base + "x86.so", base + "arm64.so"};
+    std::vector<std::string> names{"Game.dll.bytes", "lib/x86/libprogram.so", "lib/arm64/libprogram.so"};
+    struct TotalUI : RecordingUI {
+        std::vector<float> shown;
+        void ShowDownInfo(float down, float totalsize, bool show, float speed, bool init) override {
+            RecordingUI::ShowDownInfo(down, totalsize, show, speed, init);
+            if (show) shown.push_back(down);
+        }
+    } ui;
+    auto& mgr = AssetVersionMgr::Instance();
+    Run(mgr.BeginWebGLProgramUpdateAsset(urls, names, {3, 1000, 4}, &ui));
+    ASSERT_FALSE(mgr.haveErr()) << mgr.error();
+    EXPECT_EQ(ui.totals, std::vector<float>{7.0f});  // the other architecture's library is not counted
+    EXPECT_EQ(ui.shown, (std::vector<float>{1048576.0f, 3.0f, 6.0f}));
+    ASSERT_EQ(web()->requests().size(), 2u);
+    EXPECT_EQ(web()->requests()[1].url, base + "arm64.so");
+    EXPECT_EQ(ExternText("Game.dll.bytes"), "dll");
+    EXPECT_EQ(ExternText("lib/arm64/libprogram.so"), "arm");
+    EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "lib/x86/libprogram.so"));
+    EXPECT_TRUE(mgr.scriptUpdated());
+    EXPECT_EQ(ui.texts.front(), "正在安装资源 0%");
+    EXPECT_EQ(ui.texts.back(), "资源更新完成");
+}
+
+TEST_F(AssetUpdateTest, WebProgramFilesFailWithoutInstallingAnything) {
+    auto& mgr = AssetVersionMgr::Instance();
+    // A name that leaves the folders, or an address that is not a web address: nothing is fetched.
+    Run(mgr.BeginWebGLProgramUpdateAsset({"http://cdn/a"}, {"../a.dll.bytes"}, {1}, nullptr));
+    EXPECT_TRUE(mgr.haveErr());
+    Run(mgr.BeginWebGLProgramUpdateAsset({"file:///etc/a"}, {"a.dll.bytes"}, {1}, nullptr));
+    EXPECT_TRUE(mgr.haveErr());
+    EXPECT_TRUE(web()->requests().empty());
+
+    web()->Script("http://cdn/a", Reply(200, "a"));
+    web()->Script("http://cdn/b", Reply(404, "gone"));
+    mgr.SetError({});
+    Run(mgr.BeginWebGLProgramUpdateAsset({"http://cdn/a", "http://cdn/b"}, {"a.dll.bytes", "b.dll.bytes"}, {1, 1}, nullptr));
+    EXPECT_EQ(mgr.error(), StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_DOWNLOAD_FAILED,
+                                       {"HTTP/1.1 404 Error", "b.dll.bytes"}));
+    EXPECT_TRUE(log().Contains("Webgl download file:b.dll.bytes failed:HTTP/1.1 404 Error"));
+    EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "a.dll.bytes"));
+    EXPECT_FALSE(mgr.scriptUpdated());
+}
+
 TEST_F(AssetUpdateTest, BaseInfoFailures) {
     auto& mgr = AssetVersionMgr::Instance();
     EXPECT_FALSE(mgr.ReadBaseInfo());

@@ -27,7 +27,8 @@ const char* StatusName(DownloadStatus s) {
 
 DownloadMgr::DownloadMgr(int onceDownloadCount, int maxRetryCount, CompleteCallback completeCallback, UnitFactory makeUnit)
     : m_maxRetryCount(maxRetryCount), m_completeCallback(std::move(completeCallback)) {
-    for (int i = 0; i < onceDownloadCount; ++i) m_arrDownloadUnit.push_back(makeUnit());
+    for (int i = 0; i < onceDownloadCount; ++i)
+        m_arrDownloadUnit.push_back(makeUnit ? makeUnit() : std::make_unique<HttpDownloader>());
 }
 
 void DownloadMgr::AddDownload(std::string urlPath, std::string localFilePath, int32_t contentSize, int32_t priority,
@@ -63,7 +64,7 @@ void DownloadMgr::UpdatePriority(const std::string& localFilePath, int32_t prior
 void DownloadMgr::SortByPriority() {
     std::scoped_lock lock(m_waitLock, m_infoLock);
     std::stable_sort(m_listWaiting.begin(), m_listWaiting.end(), [this](const std::string& a, const std::string& b) {
-        return m_dicInfo[a].priority < m_dicInfo[b].priority;
+        return SortUnit(m_dicInfo[a], m_dicInfo[b]);
     });
 }
 

@@ -40,6 +40,30 @@ public:
     virtual DownloadInfo GetInfo() = 0;
 };
 
+// The transfer unit of the queue. This build moves no bytes: starting and stopping do nothing and it
+// counts as cancelled, so a queue of these units never completes a file.
+class HttpDownloader : public IDownloadUnit {
+public:
+    static constexpr int TIMEOUT = 60000;             // milliseconds
+    static constexpr int READ_WRITE_TIMEOUT = 60000;  // milliseconds
+
+    HttpDownloader() : m_readBuff(1048576) {}
+    void StartDownload(const DownloadInfo&, std::function<void(const DownloadInfo&)>) override {}
+    void StopDownload() override {}
+    DownloadInfo GetInfo() override { return m_info; }
+    bool IsCancel() const { return true; }
+
+private:
+    void Run() {}
+    void CleanUp() {}
+
+    DownloadInfo m_info;
+    std::function<void(const DownloadInfo&)> m_callback;
+    bool cancelDownload = false;
+    BTickWatcher m_downloadStopWatch;
+    std::vector<uint8_t> m_readBuff;
+};
+
 // The background download queue: priorities, a fixed set of units, a failed file retried first after
 // 0.5 s, completions run on the thread that calls Update. A file that failed more than maxRetryCount
 // times is given up and reported with false.
@@ -48,12 +72,15 @@ public:
     using UnitFactory = std::function<std::unique_ptr<IDownloadUnit>()>;
     using CompleteCallback = std::function<void(const std::string& localFilePath, bool success)>;
 
-    DownloadMgr(int onceDownloadCount, int maxRetryCount, CompleteCallback completeCallback, UnitFactory makeUnit);
+    // Units made by makeUnit, HttpDownloader when none is given.
+    DownloadMgr(int onceDownloadCount, int maxRetryCount, CompleteCallback completeCallback, UnitFactory makeUnit = {});
 
     void AddDownload(std::string urlPath, std::string localFilePath, int32_t contentSize, int32_t priority,
                      std::function<bool(const std::string&)> checker = {});
     void UpdatePriority(const std::string& localFilePath, int32_t priority);
     void SortByPriority();
+    // Lower priority values first.
+    static bool SortUnit(const DownloadInfo& a, const DownloadInfo& b) { return a.priority < b.priority; }
     void StartDownload();
     void StopDownload();
     void ClearAll();

@@ -86,5 +86,23 @@ TEST_F(DownloadMgrTest, AFailedFileIsRetriedFirstThenGivenUp) {
     EXPECT_EQ(started, (std::vector<std::string>{"x", "x", "y"}));
 }
 
+TEST_F(DownloadMgrTest, TheBuiltInUnitMovesNothing) {
+    DownloadMgr mgr(2, 1, [this](const std::string& p, bool) { done.push_back(p); });
+    mgr.AddDownload("http://cdn/a", "a", 1, 0);
+    mgr.StartDownload();
+    for (int i = 0; i < 5; ++i) mgr.Update();
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(mgr.GetDownloadSpeed(), 0);
+    EXPECT_TRUE(mgr.WaitingPaths().empty());  // handed to a unit, which never calls back
+    HttpDownloader unit;
+    EXPECT_TRUE(unit.IsCancel());
+    EXPECT_EQ(unit.GetInfo().status, DownloadStatus::STATUS_NONE);
+    DownloadInfo low, high;
+    low.priority = 1;
+    high.priority = 5;
+    EXPECT_TRUE(DownloadMgr::SortUnit(low, high));
+    EXPECT_FALSE(DownloadMgr::SortUnit(high, low));
+}
+
 }  // namespace
 }  // namespace WukGame::Testing

@@ -48,6 +48,7 @@ void GameMain::Start() {
     if (WukGame::StartupHooks::InitServices) WukGame::StartupHooks::InitServices();
     InitFixedLib();
     Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    if (WukGame::StartupHooks::SetMediumLodLevel) WukGame::StartupHooks::SetMediumLodLevel();
     auto& mgr = WukGame::AssetVersionMgr::Instance();
     mgr.Init();
     if (WukGame::StartupHooks::InitCrashReport)
@@ -66,6 +67,7 @@ void GameMain::Update() {
 void GameSkillEditorMain::Start() {
     if (WukGame::StartupHooks::InitServices) WukGame::StartupHooks::InitServices();
     GameMain::InitFixedLib(false);
+    if (WukGame::StartupHooks::SetMediumLodLevel) WukGame::StartupHooks::SetMediumLodLevel();
     WukGame::AssetVersionMgr::Instance().Init();
     if (InitInSkillEditorMode) {
         InitInSkillEditorMode();

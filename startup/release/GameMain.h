@@ -27,6 +27,9 @@ public:
     // battles stay refused (their table check fails). False then.
     static bool InitFixedLib(bool reportMissing = true);
 
+    // A profiling switch the scene document may set; nothing reads it.
+    bool m_enableDetailGcProfile = false;
+
 protected:
     void Start() override;
     // The escape key (the Android back button) goes to the platform bridge.

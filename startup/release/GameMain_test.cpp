@@ -29,10 +29,13 @@ TEST_F(GameMainTest, PreparesTheProcessThenHandsOver) {
     KyvGame::GameMain::InitInGameMode = [&] { ++handedOver; };
     std::string crashChannel;
     StartupHooks::InitCrashReport = [&](const std::string& channel, const std::string&) { crashChannel = channel; };
+    int lodSet = 0;
+    StartupHooks::SetMediumLodLevel = [&] { ++lodSet; };
     InstallPackage({}, "1", "s");
     Engine::SceneObject::Create("main")->AddComponent<KyvGame::GameMain>();
     Tick();
     EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(lodSet, 1);
     EXPECT_EQ(Engine::Application::targetFrameRate(), 45);
     EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
     EXPECT_EQ(ProtoBase::UnsafeBitConvert::BitMode(), ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign);
@@ -47,12 +50,15 @@ TEST_F(GameMainTest, SkillEditorSceneSkipsTheReportAndTheFrameSettings) {
     int reports = 0, editorStarts = 0;
     KyvGame::CoreHooks::ReportException = [&](std::string_view, std::string_view, std::string_view) { ++reports; };
     KyvGame::GameSkillEditorMain::InitInSkillEditorMode = [&] { ++editorStarts; };
+    int lodSet = 0;
+    StartupHooks::SetMediumLodLevel = [&] { ++lodSet; };
     InstallPackage({}, "1", "s");
     int frameRate = Engine::Application::targetFrameRate();
     Engine::SceneObject::Create("editor")->AddComponent<KyvGame::GameSkillEditorMain>();
     Tick();
     KyvGame::GameSkillEditorMain::InitInSkillEditorMode = {};
     EXPECT_EQ(editorStarts, 1);
+    EXPECT_EQ(lodSet, 1);
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(Engine::Application::targetFrameRate(), frameRate);
 }

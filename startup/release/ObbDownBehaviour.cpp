@@ -144,8 +144,8 @@ Engine::Routine ObbDownBehaviour::StatusRoutine() {
     }
 }
 
-Engine::Routine DecompressAllObb(StartupUI* process) {
-    XMiniZipFile zip(ObbMgr::Instance().GetObbInterface().GetMainObbFilePath(BaseConfigInfo::obbVer));
+Engine::Routine ObbMgr::DecompressAllObb(StartupUI* process) {
+    XMiniZipFile zip(m_obbImp->GetMainObbFilePath(BaseConfigInfo::obbVer));
     int count = zip.entryCount();
     if (count < 1) co_return;
     const std::string out = AssetBundleUtil::GetExternAssetBundleDir();

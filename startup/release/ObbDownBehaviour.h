@@ -81,8 +81,4 @@ private:
     Engine::RoutineHandle m_status;
 };
 
-// Unpacks every entry of the expansion file into the external bundle folder; entries whose names
-// would leave the folder are skipped with a warning.
-Engine::Routine DecompressAllObb(StartupUI* process);
-
 }  // namespace WukGame

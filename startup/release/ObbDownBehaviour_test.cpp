@@ -100,7 +100,7 @@ TEST_F(ObbScreenTest, UnpackWritesSafeEntriesOnly) {
     ASSERT_TRUE(Engine::Files::WriteAllBytes(DataDir() + "/main.obb", *zip));
     AssetBundleUtil::SetExternAssetBundleDir(ExternDir());
     auto* host = Engine::SceneObject::Create("host")->AddComponent<KyvGame::RoutineBehaviour>();
-    Engine::RoutineHandle h = host->StartRoutine(DecompressAllObb(nullptr));
+    Engine::RoutineHandle h = host->StartRoutine(ObbMgr::Instance().DecompressAllObb(nullptr));
     ASSERT_TRUE(RunUntil([&] { return !h.IsRunning(); }, 10));
     EXPECT_EQ(ExternText("x.ab"), "x");
     EXPECT_EQ(ExternText("sub/y.ab"), "y");

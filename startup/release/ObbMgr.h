@@ -99,6 +99,9 @@ public:
     IObbInterface& GetObbInterface() { return *m_obbImp; }
     // True unless the main expansion file of the configured version exists with the configured size.
     bool IsNeedDownloadObb();
+    // Unpacks every entry of the expansion file into the external bundle folder; entries whose names
+    // would leave the folder are skipped with a warning.
+    Engine::Routine DecompressAllObb(StartupUI* process);
 
 private:
     ObbMgr();

@@ -47,6 +47,8 @@ struct StartupHooks {
 
     // The platform listener, the native manager and the service registration, once per process.
     static inline std::function<void()> InitServices;
+    // The engine's level of detail, set to medium when the main scene starts.
+    static inline std::function<void()> SetMediumLodLevel;
 
     // The web build's file-system driver over its asset list (the platform layer's); empty or null:
     // the web file system has no driver.

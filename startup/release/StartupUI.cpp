@@ -22,7 +22,7 @@ void SetIfNotEmpty(std::string& label, StartupTextDefine id) {
 ReleaseConfirmBehaviour::ReleaseConfirmBehaviour(IStartupScreenView* view) : m_view(view) {
     SetIfNotEmpty(m_confirmLabel, StartupTextDefine::ID_STARTUP_OK);
     SetIfNotEmpty(m_cancelLabel, StartupTextDefine::ID_STARTUP_CANCEL);
-    SetIfNotEmpty(m_title, StartupTextDefine::ID_STARTUP_TIPS);
+    SetIfNotEmpty(m_titleText, StartupTextDefine::ID_STARTUP_TIPS);
 }
 
 void ReleaseConfirmBehaviour::Changed() {
@@ -32,8 +32,8 @@ void ReleaseConfirmBehaviour::Changed() {
 void ReleaseConfirmBehaviour::ShowConfirm(std::string content, bool showCancel, Action confirmAction, Action cancelAction) {
     m_shown = true;
     ++m_showCount;
-    m_content = std::move(content);
-    m_cancelShown = showCancel;
+    m_contentText = std::move(content);
+    m_goCancelBtn = showCancel;
     m_confirmAction = std::move(confirmAction);
     m_cancelAction = std::move(cancelAction);
     Changed();
@@ -48,7 +48,7 @@ void ReleaseConfirmBehaviour::OnConfirm() {
 }
 
 void ReleaseConfirmBehaviour::OnCancel() {
-    if (!m_shown || !m_cancelShown) return;
+    if (!m_shown || !m_goCancelBtn) return;
     m_shown = false;
     Changed();
     Action action = m_cancelAction;
@@ -58,12 +58,12 @@ void ReleaseConfirmBehaviour::OnCancel() {
 ReleaseConfirmBehaviourIos::ReleaseConfirmBehaviourIos(IStartupScreenView* view) : m_view(view) {
     SetIfNotEmpty(m_confirmLabel, StartupTextDefine::ID_STARTUP_OK);
     SetIfNotEmpty(m_helpLabel, StartupTextDefine::ID_STARTUP_HELP);
-    SetIfNotEmpty(m_title, StartupTextDefine::ID_STARTUP_TIPS);
+    SetIfNotEmpty(m_titleText, StartupTextDefine::ID_STARTUP_TIPS);
 }
 
 void ReleaseConfirmBehaviourIos::ShowConfirm(std::string content, Action confirmAction, Action helpAction) {
     m_shown = true;
-    m_content = std::move(content);
+    m_contentText = std::move(content);
     m_confirmAction = std::move(confirmAction);
     m_helpAction = std::move(helpAction);
     if (m_view) m_view->OnDialogChanged(*this);
@@ -96,8 +96,8 @@ std::pair<uint32_t, uint32_t> ProgressValues(double value, double maxValue) {
 // ---- HeadlessStartupView ----
 
 void HeadlessStartupView::SetTitle(const std::string& text) {
-    if (text == m_title) return;
-    m_title = text;
+    if (text == m_titleText) return;
+    m_titleText = text;
 }
 
 void HeadlessStartupView::SetProgress(uint32_t value, uint32_t maxValue) {

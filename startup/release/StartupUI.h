@@ -68,9 +68,9 @@ public:
     void OnCancel();
 
     bool isShown() const { return m_shown; }
-    bool cancelShown() const { return m_cancelShown; }
-    const std::string& title() const { return m_title; }
-    const std::string& content() const { return m_content; }
+    bool cancelShown() const { return m_goCancelBtn; }
+    const std::string& title() const { return m_titleText; }
+    const std::string& content() const { return m_contentText; }
     const std::string& confirmLabel() const { return m_confirmLabel; }
     const std::string& cancelLabel() const { return m_cancelLabel; }
     // How many times it was opened.
@@ -79,9 +79,9 @@ public:
 private:
     void Changed();
     IStartupScreenView* m_view;
-    std::string m_title, m_content, m_confirmLabel = "OK", m_cancelLabel = "Cancel";
+    std::string m_titleText, m_contentText, m_confirmLabel = "OK", m_cancelLabel = "Cancel";
     bool m_shown = false;
-    bool m_cancelShown = false;
+    bool m_goCancelBtn = false;  // the cancel button shows
     int m_showCount = 0;
     Action m_confirmAction, m_cancelAction;
 };
@@ -98,14 +98,14 @@ public:
     void OnHelp();
 
     bool isShown() const { return m_shown; }
-    const std::string& title() const { return m_title; }
-    const std::string& content() const { return m_content; }
+    const std::string& title() const { return m_titleText; }
+    const std::string& content() const { return m_contentText; }
     const std::string& confirmLabel() const { return m_confirmLabel; }
     const std::string& helpLabel() const { return m_helpLabel; }
 
 private:
     IStartupScreenView* m_view;
-    std::string m_title, m_content, m_confirmLabel = "OK", m_helpLabel = "Help";
+    std::string m_titleText, m_contentText, m_confirmLabel = "OK", m_helpLabel = "Help";
     bool m_shown = false;
     Action m_confirmAction, m_helpAction;
 };
@@ -129,14 +129,14 @@ public:
     void OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) override;
     void Update() override;
 
-    const std::string& title() const { return m_title; }
+    const std::string& title() const { return m_titleText; }
     const std::string& version() const { return m_version; }
     bool progressVisible() const { return m_progressVisible; }
     uint32_t progressValue() const { return m_value; }
     uint32_t progressMax() const { return m_max; }
 
 private:
-    std::string m_title, m_version;
+    std::string m_titleText, m_version;
     bool m_progressVisible = false;
     uint32_t m_value = 0, m_max = 0;
     // A repeated dialog is not pressed again past maxPresses.

@@ -177,12 +177,12 @@ std::string XMiniZipFile::EntryName(int idx) const {
     return NormalizeFilePath(ZipUtil::GetMiniZlibEntryName(m_zipFileHandle, idx).value_or(""));
 }
 
-std::unique_ptr<XMiniZipEntry> XMiniZipFile::FindFileEntry(const std::string& fileName) const {
+std::unique_ptr<XZipEntry> XMiniZipFile::FindFileEntry(const std::string& fileName) const {
     auto it = m_mapEntry.find(fileName);
     return it == m_mapEntry.end() ? nullptr : std::make_unique<XMiniZipEntry>(m_zipFileHandle, it->second);
 }
 
-std::unique_ptr<XMiniZipEntry> XMiniZipFile::GetFileEntryByIdx(int idx) const {
+std::unique_ptr<XZipEntry> XMiniZipFile::GetFileEntryByIdx(int idx) const {
     if (idx < 0 || idx >= entryCount()) return nullptr;
     return std::make_unique<XMiniZipEntry>(m_zipFileHandle, idx);
 }
@@ -197,7 +197,7 @@ namespace {
 
 class ZipVfsReader : public IVfsFileReader {
 public:
-    explicit ZipVfsReader(std::unique_ptr<XMiniZipEntry> entry) : m_zipEntry(std::move(entry)) {}
+    explicit ZipVfsReader(std::unique_ptr<XZipEntry> entry) : m_zipEntry(std::move(entry)) {}
     int GetErr() override { return m_zipEntry->lastError(); }
     int GetLen() override {
         std::string ignored;
@@ -210,14 +210,14 @@ public:
     }
 
 private:
-    std::unique_ptr<XMiniZipEntry> m_zipEntry;
+    std::unique_ptr<XZipEntry> m_zipEntry;
     std::optional<std::vector<uint8_t>> m_zipData;
 };
 
 }  // namespace
 
 std::unique_ptr<IVfsFileReader> ZipVfsDriver::OpenReader(const std::string& fileName, std::string&) {
-    auto entry = m_zipFile.FindFileEntry(fileName);
+    auto entry = m_zipFile->FindFileEntry(fileName);
     if (!entry) return nullptr;
     return std::make_unique<ZipVfsReader>(std::move(entry));
 }

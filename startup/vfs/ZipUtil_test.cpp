@@ -25,6 +25,21 @@ TEST(PackageZipNames, Normalize) {
     for (const Case& c : cases) EXPECT_EQ(XMiniZipFile::NormalizeFilePath(c.in), c.out) << c.in;
 }
 
+TEST_F(PackageZipTest, TheArchiveAnswersThroughItsBase) {
+    WritePackage({{"assets/ab/a.ab", {'a'}}});
+    std::unique_ptr<XZipFile> zip = std::make_unique<XMiniZipFile>(Engine::Application::dataPath());
+    EXPECT_TRUE(zip->IsFileExist("a.ab"));
+    std::unique_ptr<XZipEntry> entry = zip->FindFileEntry("a.ab");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Read(), (std::vector<uint8_t>{'a'}));
+    EXPECT_EQ(entry->lastError(), 0);
+    EXPECT_FALSE(zip->GetFileEntryByIdx(1));
+    zip->Dispose();
+    EXPECT_FALSE(zip->IsFileExist("a.ab"));
+    XZipEntry plain;
+    EXPECT_FALSE(plain.Read());
+}
+
 TEST_F(PackageZipTest, EntriesAreReadThroughTheDriver) {
     Tools::Bytes mib(1048576, 7);
     WritePackage({{"assets/ab/ui/main.ab", {'u', 'i'}},
