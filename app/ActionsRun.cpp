@@ -123,6 +123,8 @@ constexpr float kChatAnswerSeconds = 6.0f;
 constexpr float kChatSettleSeconds = 1.0f;
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
+// Longest wait for a draw's sword animation (about 2.6 s) to hand over to the drawn heroes' display.
+constexpr float kSwordSeconds = 10;
 // The welfare window's tab of the daily sign-in.
 constexpr int32_t kSignInTab = 2;
 
@@ -172,6 +174,8 @@ struct RunState {
     size_t next = 0;
     size_t step = 0;
     int closeLooks = 0;
+    // When the draw's sword animation was first seen over the main screen (-1: not showing).
+    float swordSince = -1;
     // Looks at the current step, for a list that fills after an answer, and when they began.
     int looks = 0;
     float waitStart = 0;
@@ -1656,6 +1660,13 @@ bool ActionsRun::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     switch (s.phase) {
         case Phase::Closing:
+            // The draw's sword animation plays out by itself and hands over to the drawn heroes' display.
+            if (dynamic_cast<DrawCardAnimatorUI*>(top) != nullptr) {
+                if (s.swordSince < 0) s.swordSince = Now();
+                if (Now() - s.swordSince <= kSwordSeconds) return true;
+            } else {
+                s.swordSince = -1;
+            }
             // The drawn heroes' display stays over everything until the player skips it. In the mini-game
             // build the player first shares the screen to the game club, once a run.
             if (auto* display = dynamic_cast<DrawCardDisplayHeroUI*>(top); display != nullptr && ++s.closeLooks < kCloseLooks) {

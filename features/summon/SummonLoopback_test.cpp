@@ -110,7 +110,15 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Has(Texts(main), "x12"));
     ASSERT_TRUE(Press(page->gameObject(), "btnNode/m_btnTenDraw"));
+    // The sword plays from the shipped effect, its blade on the left weapon point, before any hero shows.
+    ASSERT_TRUE(Until([&] {
+        DrawCardAnimatorUI* sword = Shown<DrawCardAnimatorUI>();
+        return sword != nullptr && sword->WeaponMount() != nullptr;
+    }));
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>()->WeaponMount()->sceneObject()->name(), "DM_ACTOR_L_WEAPON");
+    EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
     ASSERT_TRUE(Until([&] { return Shown<DrawCardDisplayHeroUI>() != nullptr || Shown<ShowDrawCardBootyUI>() != nullptr; }));
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr) << "the sword closes as the display opens";
     const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, kSummonSeniorPool);

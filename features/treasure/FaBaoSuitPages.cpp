@@ -176,6 +176,7 @@ void FaBaoWuDaoShanZhenRongItem::Init(uint32_t suitId) {
     m_suitId = suitId;
     FaBaoNewConfigMgr& cfgs = FaBaoNewConfigMgr::Instance();
     const ResDef::FaBaoNewSuitConfig* first = cfgs.GetSuitConfig(suitId, 1);
+    m_baseSuitConfig = first;
     if (first == nullptr) return;
     HeroUi::SetActive(gameObject(), first->IsHidden != 1);
     HeroUi::SetText(m_textTitle.get(), first->SuitName);
@@ -268,9 +269,9 @@ void FaBaoYanWuChang::OnCreate() {
     }
     const auto& rows = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
     OnClickSwitchRaceTab(rows.empty() ? nullptr : rows[0].get());
-    if (m_tfFireEffect) CreateUIEffect(kEffectFire, m_tfFireEffect.get(), nullptr);
-    if (m_tfFullEffect1) CreateUIEffect(kEffectFull1, m_tfFullEffect1.get(), nullptr);
-    if (m_tfFullEffect2) CreateUIEffect(kEffectFull2, m_tfFullEffect2.get(), nullptr);
+    if (m_tfFireEffect) m_effect1 = CreateUIEffect(kEffectFire, m_tfFireEffect.get(), nullptr);
+    if (m_tfFullEffect1) m_effect2 = CreateUIEffect(kEffectFull1, m_tfFullEffect1.get(), nullptr);
+    if (m_tfFullEffect2) m_effect3 = CreateUIEffect(kEffectFull2, m_tfFullEffect2.get(), nullptr);
     HeroUi::SetActive(m_goEffect.get(), false);
 }
 

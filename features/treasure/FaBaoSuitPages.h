@@ -108,6 +108,7 @@ public:
 
 private:
     uint32_t m_suitId = 0;
+    const ResDef::FaBaoNewSuitConfig* m_baseSuitConfig = nullptr;  // the suit's star-1 row
     std::vector<FaBaoItem*> m_faBaoList;
     std::vector<FaBaoWuDaoShanAttrItem*> m_attrList;
     std::vector<uint32_t> m_fabaoIdList;
@@ -196,6 +197,7 @@ private:
     std::vector<FaBaoItem*> m_fabaoItemList;
     std::vector<FaBaoItem*> m_fabaoBattleItemList;
     std::vector<uint32_t> m_currLockSlotList;
+    UIEffectPtr m_effect1, m_effect2, m_effect3;  // fire, then the two slots-full effects
     FaBaoItem* m_dragItem = nullptr;
     ScopedGameTimer m_clickTimer;
     int m_itemSlot = 0;

@@ -211,6 +211,12 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     ASSERT_EQ(page->ListItems().size(), 1u);
     // Level 15 opens slots 1 to 3 of five.
     EXPECT_EQ(page->LockedSlots(), (std::vector<uint32_t>{4, 5}));
+    // A locked slot names the level that opens it.
+    const std::string lockText = G::R(FaBaoYanWuChang::kTextLock, FaBaoNewConfigMgr::Instance().GetSlotOpenLv(1, 4));
+    ASSERT_NE(page->Slots()[3]->m_textTips, nullptr);
+    EXPECT_EQ(page->Slots()[3]->m_textTips->text(), lockText);
+    EXPECT_TRUE(page->Slots()[3]->m_goLock->activeSelf());
+    EXPECT_FALSE(page->Slots()[3]->m_goAdd->activeSelf());
     FaBaoItem* icon = page->ListItems()[0];
     const size_t sent = Commands().size();
 
@@ -248,6 +254,34 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     // The slotted treasure leaves the list for its slot.
     EXPECT_TRUE(page->ListItems().empty());
     ASSERT_EQ(page->SlotItems().size(), 1u);
+
+    // A slotted treasure: its own slot sends nothing, another open slot moves it there, and the
+    // take-off area sends id 0 for the slot it sits in.
+    auto dropSlotted = [&](std::vector<Engine::SceneObject*> hits) {
+        FaBaoItem* slotted = page->SlotItems().empty() ? nullptr : page->SlotItems()[0];
+        if (slotted == nullptr) return -2;
+        page->OnPress(slotted, true);
+        if (!Until([&] { return page->Holding(); })) return -3;
+        page->OnDragOver(slotted, hits);
+        const int target = page->Target();
+        page->OnEndDrag(slotted);
+        page->OnPress(slotted, false);
+        return target;
+    };
+    const size_t moves = Requests(netMacros::CS_CMD_FABAONEW_BATTLE_REQ);
+    EXPECT_EQ(dropSlotted({page->Slots()[1]->gameObject()}), 2);
+    Until([] { return false; }, 5);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FABAONEW_BATTLE_REQ), moves) << "its own slot sends nothing";
+    EXPECT_EQ(dropSlotted({page->Slots()[2]->gameObject()}), 3);
+    ASSERT_TRUE(Until([&] { return Data().GetFaBaoNewBattleData(7001) && Data().GetFaBaoNewBattleData(7001)->SlotID == 3; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ)->Body->FaBaoNewBattleReq()->FaBaoID, 7001u);
+    EXPECT_EQ(dropSlotted({page->m_goBattleFrame.get()}), -1);
+    ASSERT_TRUE(Until([&] { return !Data().IsBattle(7001); }));
+    const auto offReq = LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ);
+    ASSERT_NE(offReq, nullptr);
+    EXPECT_EQ(offReq->Body->FaBaoNewBattleReq()->FaBaoID, 0u);
+    EXPECT_EQ(offReq->Body->FaBaoNewBattleReq()->Slot, 3);
+    EXPECT_EQ(page->ListItems().size(), 1u) << "taken off, it is listed again";
 }
 
 // Before the hold an icon's drags scroll the list; the hold's icon sorts above the list under the

@@ -25,6 +25,7 @@
 #include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
+#include "ui/framework/SwitchPageMgr.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolUIController.h"
@@ -345,6 +346,12 @@ TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {
     Until([this] { return Shown<UpPoolSelectHeroUI>() != nullptr; });
     auto* ui = Shown<UpPoolSelectHeroUI>();
     ASSERT_NE(ui, nullptr);
+    // The wish pool with its race tabs: the tab template and the "all" tab as a tab item.
+    ASSERT_TRUE(ui->m_tfWishPool && ui->m_tfRaceTabNode && ui->m_itemRaceHeroTab);
+    EXPECT_EQ(ui->m_tfRaceTabNode->parent(), ui->m_tfWishPool.get());
+    EXPECT_EQ(ui->m_itemRaceHeroTab->transform()->parent(), ui->m_tfRaceTabNode.get());
+    ASSERT_NE(ui->SwitchAll(), nullptr);
+    EXPECT_EQ(ui->SwitchAll()->gameObject()->name(), "m_switchAll");
     UpPoolSelectHeroItem* a = ui->AddHeroItem(1001);
     UpPoolSelectHeroItem* b = ui->AddHeroItem(1002);
     ASSERT_TRUE(a && b);

@@ -6,6 +6,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/shop/ShopUtil.h"
+#include "ui/framework/SwitchPageMgr.h"
 #include "ui/common/WidgetUtil.h"
 
 namespace KyvGame {
@@ -52,6 +53,11 @@ void UpPoolSelectHeroItem::RefreshImg() {
 void UpPoolSelectHeroUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("root/m_btnClose");
     m_btnConfirm = FindChildComponent<Engine::Button>("root/m_btnConfirm");
+    m_tfWishPool = FindChild("root/m_tfWishPool");
+    m_tfRaceTabNode = FindChild("root/m_tfWishPool/m_tfRaceTabNode");
+    if (Engine::Transform* all = FindChild("root/m_tfWishPool/m_tfRaceTabNode/m_switchAll"))
+        m_switchAll = CreateWidget<SwitchTabItem>(all->sceneObject());
+    m_itemRaceHeroTab = ShopUi::ObjectOf(FindChild("root/m_tfWishPool/m_tfRaceTabNode/m_itemRaceHeroTab"));
     m_tfHeroContent = FindChild("root/m_tfWishPool/Scroll View/Viewport/m_tfHeroContent");
     m_itemHero = ShopUi::ObjectOf(FindChild("root/m_tfWishPool/Scroll View/Viewport/m_tfHeroContent/m_itemHero"));
     WidgetUtil::SetActive(m_itemHero.get(), false);

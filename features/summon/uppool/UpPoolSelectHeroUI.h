@@ -19,6 +19,7 @@ class HeroBaseConfig;
 namespace KyvGame {
 
 class HeroItem;
+class SwitchTabItem;
 
 class UpPoolSelectHeroItem : public UIEventItem<UpPoolSelectHeroItem> {
 public:
@@ -54,11 +55,14 @@ public:
     void SetPoolConfig(const ResDef::BootyPoolConfig* cfg) { m_cacheBoxCfg = cfg; }
     uint32_t SelectHeroID() const { return m_selectHeroID; }
 
+    SwitchTabItem* SwitchAll() const { return m_switchAll; }
+
     Engine::Ref<Engine::Button> m_btnClose, m_btnConfirm;
-    Engine::Ref<Engine::Transform> m_tfHeroContent;
-    Engine::Ref<Engine::SceneObject> m_itemHero;
+    Engine::Ref<Engine::Transform> m_tfWishPool, m_tfRaceTabNode, m_tfHeroContent;
+    Engine::Ref<Engine::SceneObject> m_itemRaceHeroTab, m_itemHero;
 
 private:
+    SwitchTabItem* m_switchAll = nullptr;  // a child widget of the window
     const ResDef::BootyPoolConfig* m_cacheBoxCfg = nullptr;
     std::vector<UpPoolSelectHeroItem*> m_heroItemList;
     uint32_t m_selectHeroID = 0;

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "features/missions/MissionAwardItems.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/summon/SummonHooks.h"
@@ -51,6 +52,10 @@ bool UpToParFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || Confi
 
 void UpPoolGodGiftPage::ScriptGenerator() {
     const std::string mid = "m_rectContainer/MidPart/";
+    m_rectContainer = FindChild("m_rectContainer");
+    m_imgTopBg = FindChildComponent<Engine::Image>("m_rectContainer/TopPart/m_imgTopBg");
+    m_imgActTimeBg = FindChildComponent<Engine::Image>(mid + "ImgBgGroup/ImgBg02/m_imgActTimeBg");
+    m_tfMidEffect = FindChild(mid + "m_tfMidEffect");
     m_goModel = UpToParObject(*this, mid + "ImgBgGroup/m_goModel");
     m_imgModel = FindChildComponent<Engine::Image>(mid + "ImgBgGroup/m_imgModel");
     m_textActivityTime = FindChildComponent<Engine::Text>(mid + "ImgBgGroup/ImgBg02/m_imgActTimeBg/m_textActivityTime");
@@ -126,7 +131,11 @@ void UpPoolGodGiftPage::OnClickGetBtn() {
 // ---- one task row
 
 void UpPoolUpToParTaskItem::ScriptGenerator() {
+    m_imgBg = FindChildComponent<Engine::Image>("itemContent/m_imgBg");
     m_textDesc = FindChildComponent<Engine::Text>("itemContent/m_textDesc");
+    m_tfBtnNode = FindChild("itemContent/m_tfBtnNode");
+    m_textGet = FindChildComponent<Engine::Text>("itemContent/m_tfBtnNode/m_btnGet/m_textGet");
+    m_textCantGet = FindChildComponent<Engine::Text>("itemContent/m_tfBtnNode/m_btnCantGet/m_textCantGet");
     m_tfAwardNode = FindChild("itemContent/ScrollAwardNode/Viewport/m_tfAwardNode");
     m_itemReward = UpToParObject(*this, "itemContent/ScrollAwardNode/Viewport/m_tfAwardNode/m_itemReward");
     m_tfProcessBar = UpToParObject(*this, "itemContent/m_tfProcessBar");
@@ -152,9 +161,9 @@ void UpPoolUpToParTaskItem::SetValue(const net::CSTaskStandardCfgEntry* cfg) {
     m_isGot = m_entry != nullptr && m_entry->HaveDrawn != 0;
     ShopUi::SetText(m_textDesc.get(), cfg->TaskDesc);
     const int count = std::clamp<int>(cfg->BootyList.AwardItemCnt, 0, static_cast<int>(cfg->BootyList.AwardItem.size()));
-    AdjustIconNum<RewardItem>(&m_itemList, count, m_tfAwardNode.get(), m_itemReward.get());
+    AdjustIconNum<TaskRewardItem>(&m_itemList, count, m_tfAwardNode.get(), m_itemReward.get());
     for (int i = 0; i < count && i < static_cast<int>(m_itemList.size()); ++i)
-        if (RewardItem* r = m_itemList[static_cast<size_t>(i)]) r->InitItem(&cfg->BootyList.AwardItem[static_cast<size_t>(i)], true, true);
+        if (TaskRewardItem* r = m_itemList[static_cast<size_t>(i)]) r->SetValue(cfg->BootyList.AwardItem[static_cast<size_t>(i)]);
     WidgetUtil::SetActive(m_btnGet.get(), m_entry != nullptr && m_isDone && !m_isGot);
     WidgetUtil::SetActive(m_btnCantGet.get(), m_entry != nullptr && !m_isDone);
     WidgetUtil::SetActive(m_imgFinish.get(), m_isDone && m_isGot);
@@ -179,6 +188,10 @@ void UpPoolUpToParTaskItem::OnClickCantGetBtn() {
 // ---- summon-task page
 
 void UpPoolUpToParPage::ScriptGenerator() {
+    m_rectContainer = FindChild("m_rectContainer");
+    m_imgTopBg = FindChildComponent<Engine::Image>("m_rectContainer/TopUI/m_imgTopBg");
+    m_imgTitleTxt = FindChildComponent<Engine::Image>("m_rectContainer/TopUI/m_imgTitleTxt");
+    m_imgActTimeBg = FindChildComponent<Engine::Image>("m_rectContainer/TopUI/m_imgActTimeBg");
     m_btnRule = FindChildComponent<Engine::Button>("m_rectContainer/TopUI/m_btnRule");
     m_btnGoSommon = FindChildComponent<Engine::Button>("m_rectContainer/TopUI/m_btnGoSommon");
     m_textActivityTime = FindChildComponent<Engine::Text>("m_rectContainer/TopUI/m_imgActTimeBg/m_textActivityTime");
@@ -223,8 +236,9 @@ void UpPoolUpToParPage::SortList(UpPoolDataMgr::TaskCfgList* list) {
 void UpPoolUpToParPage::RefreshPage() {
     UpPoolDataMgr::TaskCfgList* list = UpPoolDataMgr::Instance().GetTaskStandardCfgsByType(UpPoolAct::kSummonTask);
     if (list == nullptr) return;
+    // Sorted where the data module holds it, so its order follows the page's.
+    SortList(list);
     m_taskCfgList = *list;
-    SortList(&m_taskCfgList);
     if (m_list && m_list->LoopRectView()) {
         m_list->LoopRectView()->SetListItemCount(static_cast<int>(m_taskCfgList.size()), true);
         m_list->LoopRectView()->RefreshAllShownItem();

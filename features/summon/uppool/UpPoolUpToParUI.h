@@ -28,6 +28,7 @@ class GridLayoutGroup;
 namespace KyvGame {
 
 class RewardItem;
+class TaskRewardItem;
 class UIActorWidget;
 
 class UpPoolGodGiftPage : public ScrollChildPageBase {
@@ -48,9 +49,9 @@ public:
     const UpPoolCountdown& Countdown() const { return m_countdown; }
 
     Engine::Ref<Engine::SceneObject> m_goModel;
-    Engine::Ref<Engine::Image> m_imgModel;
+    Engine::Ref<Engine::Image> m_imgTopBg, m_imgModel, m_imgActTimeBg;
     Engine::Ref<Engine::Text> m_textActivityTime, m_textBtn, m_textTips;
-    Engine::Ref<Engine::Transform> m_tfRewardNode, m_tfRedNode;
+    Engine::Ref<Engine::Transform> m_rectContainer, m_tfRewardNode, m_tfRedNode, m_tfMidEffect;
     Engine::Ref<Engine::Button> m_btnGet;
 
 private:
@@ -71,10 +72,11 @@ public:
     void OnClickGetBtn();
     void OnClickCantGetBtn();
     const net::CSTaskStandardCfgEntry* Config() const { return m_missionCfg; }
-    const std::vector<RewardItem*>& Rewards() const { return m_itemList; }
+    const std::vector<TaskRewardItem*>& Rewards() const { return m_itemList; }
 
-    Engine::Ref<Engine::Text> m_textDesc, m_textProgress, m_textFinish;
-    Engine::Ref<Engine::Transform> m_tfAwardNode;
+    Engine::Ref<Engine::Image> m_imgBg;
+    Engine::Ref<Engine::Text> m_textDesc, m_textProgress, m_textGet, m_textCantGet, m_textFinish;
+    Engine::Ref<Engine::Transform> m_tfAwardNode, m_tfBtnNode;
     Engine::Ref<Engine::SceneObject> m_itemReward, m_tfProcessBar, m_imgFinish;
     Engine::Ref<Engine::Slider> m_sliderProcess;
     Engine::Ref<Engine::Button> m_btnGet, m_btnCantGet;
@@ -84,7 +86,7 @@ private:
     bool m_isDone = false;
     const net::CSTaskStandardDataEntry* m_entry = nullptr;
     const net::CSTaskStandardCfgEntry* m_missionCfg = nullptr;
-    std::vector<RewardItem*> m_itemList;
+    std::vector<TaskRewardItem*> m_itemList;
 };
 
 class UpPoolUpToParPage : public ScrollChildPageBase {
@@ -106,6 +108,8 @@ public:
     UpPoolUpToParTaskItem* RowOf(int index) const;
     const UpPoolCountdown& Countdown() const { return m_countdown; }
 
+    Engine::Ref<Engine::Transform> m_rectContainer;
+    Engine::Ref<Engine::Image> m_imgTopBg, m_imgTitleTxt, m_imgActTimeBg;
     Engine::Ref<Engine::Button> m_btnRule, m_btnGoSommon;
     Engine::Ref<Engine::Text> m_textActivityTime;
     Engine::Ref<Engine::ScrollRect> m_scrollRect;
@@ -115,7 +119,7 @@ private:
     Engine::LoopListViewItem* BuildRow(int index);
 
     UIRecycleListViewWidget<UpPoolUpToParTaskItem>* m_list = nullptr;
-    // A sorted copy: the data module's own list keeps its order.
+    // The list last shown, in the order the page sorted the data module's list into.
     UpPoolDataMgr::TaskCfgList m_taskCfgList;
     UpPoolCountdown m_countdown;
 };

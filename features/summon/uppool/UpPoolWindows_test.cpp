@@ -18,6 +18,7 @@
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
+#include "features/missions/MissionAwardItems.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
 #include "protocol/schema/Result.h"
 #include "session/save/ClientSaveData.h"
@@ -228,8 +229,10 @@ TEST_F(UpPoolWindowsTest, TaskRowsSortAndCapTheirProgress) {
     std::vector<uint32_t> order;
     for (const auto& t : page->Tasks()) order.push_back(t->TaskID);
     EXPECT_EQ(order, (std::vector<uint32_t>{1, 3, 2, 4, 5}));
-    // The data module's own list keeps the notified order.
-    EXPECT_EQ(Data().GetTaskStandardCfgsByType(77)->front()->TaskID, 5u);
+    // The page sorts the data module's own list, so the module reads the same order.
+    std::vector<uint32_t> held;
+    for (const auto& t : *Data().GetTaskStandardCfgsByType(77)) held.push_back(t->TaskID);
+    EXPECT_EQ(held, order);
     struct Row {
         int index;
         const char* progress;
@@ -284,6 +287,9 @@ TEST_F(UpPoolWindowsTest, TaskRewardIconsShowTheQualityBoxEffect) {
     ASSERT_NE(row->Rewards()[0], nullptr);
     EXPECT_EQ(row->Rewards()[0]->Quality(), RewardItem::kRainbowQuality);
     EXPECT_TRUE(row->Rewards()[0]->HasQualityBoxEffect());
+    // The mission reward icon keeps its own copy of the award, which its press tips.
+    ASSERT_NE(row->Rewards()[0]->AwardItem(), nullptr);
+    EXPECT_EQ(row->Rewards()[0]->AwardItem()->AwardItemCnt, 1);
 }
 
 TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
