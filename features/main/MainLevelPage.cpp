@@ -222,8 +222,11 @@ void MainLevelPage::BindMemberProperty() {
     if (m_itemRoleNode) m_levelPageRoleInfoUI = CreateWidget<LevelPageRoleInfoUI>(m_itemRoleNode.get(), true);
 
     for (const MainLvEntry& entry : MainLvEntries::All()) {
-        if (entry.column == MainLvColumn::Left) AddBtn(MainLvEntries::Make(*this, entry, m_itemComTopBtn.get(), m_tfMiddleLeft.get()));
-        if (entry.column == MainLvColumn::Right) AddBtn(MainLvEntries::Make(*this, entry, m_itemComBtn.get(), m_tfMiddleRight.get()));
+        MainLevelPageBtnBase* btn = nullptr;
+        if (entry.column == MainLvColumn::Left) btn = MainLvEntries::Make(*this, entry, m_itemComTopBtn.get(), m_tfMiddleLeft.get());
+        if (entry.column == MainLvColumn::Right) btn = MainLvEntries::Make(*this, entry, m_itemComBtn.get(), m_tfMiddleRight.get());
+        AddBtn(btn);
+        if (auto* sevenOptional = dynamic_cast<MainLvPageSevenOptionalGiftBtn*>(btn)) m_sevenOptionalGiftBtn = sevenOptional;
     }
 
     if (m_itemOfficerTask) {
@@ -262,6 +265,7 @@ void MainLevelPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnPlayerOtherCurrencyChange(), [this](ResDef::CurrencyType, uint32_t) { RefreshZhaoMu(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), this, &MainLevelPage::RefreshSystemOpen);
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &MainLevelPage::UpdateDeductText);
+    AddUIEvent(IWelfareUI_Event::UpdateSevenOptionalGiftData(), this, &MainLevelPage::RefreshSevenOptionalGiftBtn);
 }
 
 void MainLevelPage::OnCreate() {
@@ -380,6 +384,10 @@ void MainLevelPage::RefreshZhaoMu() {
         return;
     }
     MainUi::SetSprite(image, m_originalDrawCardSprite);
+}
+
+void MainLevelPage::RefreshSevenOptionalGiftBtn() {
+    if (m_sevenOptionalGiftBtn) m_sevenOptionalGiftBtn->CheckFuncOpen();
 }
 
 void MainLevelPage::ShowMoreUI(bool show) {

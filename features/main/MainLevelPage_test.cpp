@@ -54,6 +54,33 @@ TEST_F(MainLevelPageTest, BuildsBothColumnsKeyedByDistinctFunctionTypes) {
     EXPECT_EQ(page->m_tfMiddleLeft->childCount(), 4);
     EXPECT_NE(Btn<MainLvPageTargetGiftBtnMgr>(FuncType::FUNC_TYPE_POPUP_GIFT), nullptr);
     EXPECT_FALSE(ShownSelf(page->m_itemComBtn.get()));
+    // Each entry is of its own kind, whether its behaviour is only its row or more.
+    EXPECT_NE(Btn<MainLvRankUIBtn>(FuncType::FUNC_TYPE_RANK), nullptr);
+    EXPECT_NE(Btn<MainLvSkillsBookBtn>(FuncType::FUNC_TYPE_SKILL_BOOKS), nullptr);
+    EXPECT_NE(Btn<MainLvPageSuperWelfareWheelBtn>(FuncType::FUNC_TYPE_SUPERWELFARE_WHEEL), nullptr);
+    EXPECT_NE(Btn<MainLvPageOptionalGiftBtn>(FuncType::FUNC_TYPE_PERSONAL_DIY), nullptr);
+    EXPECT_NE(Btn<MainLvPageNoviceOnlineAwardBtn>(FuncType::FUNC_TYPE_NOVICE_ONLINE_REWARD_ACT), nullptr);
+    EXPECT_NE(Btn<MainLvPageSevenDayLoginBtn>(FuncType::FUNC_TYPE_SEVENDAY_LOGIN_ACT), nullptr);
+    EXPECT_NE(Btn<MainLvPageHeroWelfareMainBtn>(FuncType::FUNC_TYPE_HERO_WELFARE), nullptr);
+    EXPECT_NE(Btn<MainLvPageSuperWelfareNewBtn>(FuncType::FUNC_TYPE_SUPER_WELFARE), nullptr);
+    EXPECT_NE(Btn<MainLvPageSevenOptionalGiftBtn>(FuncType::FUNC_TYPE_SEVEN_OPTIONAL_GIFT), nullptr);
+    EXPECT_NE(Btn<BadgeRecastActBtn>(FuncType::FUNC_TYPE_HUIZHANG_ACT), nullptr);
+}
+
+TEST_F(MainLevelPageTest, ThePageRechecksTheSevenDayOptionalGiftOnItsDataChange) {
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    auto* btn = Btn<MainLvPageSevenOptionalGiftBtn>(FuncType::FUNC_TYPE_SEVEN_OPTIONAL_GIFT);
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(page->SevenOptionalGiftBtn(), btn);
+    allFuncsOpen = true;
+    openActs = {82};
+    checks.clear();
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateSevenOptionalGiftData();
+    EXPECT_TRUE(btn->IsVisible());
+    SetCheck(MainCheck::SevenOptionalAllBuy, true);
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateSevenOptionalGiftData();
+    EXPECT_FALSE(btn->IsVisible());
 }
 
 TEST_F(MainLevelPageTest, SystemButtonBadgesReadTheirNodesAsTheirRowsSay) {
