@@ -443,6 +443,8 @@ void MainInviteTipUI::ScriptGenerator() {
     m_tfShouInviteEff = FindChild("m_tfInvite/m_btnShouInvite/m_tfShouInviteEff");
     m_btnInvite = FindChildComponent<Engine::Button>("m_tfInvite/m_btnInvite");
     m_tfInviteEff = FindChild("m_tfInvite/m_btnInvite/m_tfInviteEff");
+    if (m_tfShouInviteEff) m_shouInvitelLayer = m_tfShouInviteEff->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfInviteEff) m_invitelLayer = m_tfInviteEff->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
 }
 
 void MainInviteTipUI::BindMemberProperty() {
@@ -457,10 +459,8 @@ void MainInviteTipUI::Init() {
     SetActive(m_btnInvite.get(), MainScreenHooks::IsInTeam && MainScreenHooks::IsInTeam());
     SetActive(m_btnShouInvite.get(), MainScreenHooks::IsShouDaoYaoQing && MainScreenHooks::IsShouDaoYaoQing());
     DestroyInviteEffects();
-    for (Engine::Transform* anchor : {m_tfShouInviteEff.get(), m_tfInviteEff.get()}) {
-        if (auto* layer = anchor ? anchor->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr)
-            layer->ResetLayer();
-    }
+    for (WukGame::UIEffectSortingLayer* layer : {m_shouInvitelLayer.get(), m_invitelLayer.get()})
+        if (layer) layer->ResetLayer();
 }
 
 void MainInviteTipUI::OnDestroy() { DestroyInviteEffects(); }

@@ -9,6 +9,7 @@
 #include "features/main/MainLevelPageBtn.h"
 #include "features/main/MainUiUtil.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -162,6 +163,8 @@ public:
     Engine::Ref<Engine::Transform> m_tfShouInviteEff;
     Engine::Ref<Engine::Button> m_btnInvite;
     Engine::Ref<Engine::Transform> m_tfInviteEff;
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_shouInvitelLayer;
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_invitelLayer;
     UIEffectPtr m_shouInviteGo;
     UIEffectPtr m_inviteGo;
 

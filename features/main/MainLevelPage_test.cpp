@@ -654,5 +654,28 @@ TEST_F(MainLevelPageTest, BeginnerTaskDoneButNotTakenShowsTheFinishedMarkAndTheR
     EXPECT_FALSE(ShownSelf(strip->gameObject()));
 }
 
+TEST_F(MainLevelPageTest, TheInviteTipShowsItsButtonsByThePartyStateAndKeepsItsEffectLayers) {
+    bool inTeam = true;
+    bool invited = false;
+    MainScreenHooks::IsInTeam = [&inTeam] { return inTeam; };
+    MainScreenHooks::IsShouDaoYaoQing = [&invited] { return invited; };
+    MainInviteTipUI* tip = Open<MainInviteTipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetWindowType(), UIWindowType::WindowTop);
+    EXPECT_TRUE(tip->IsFixedUI());
+    EXPECT_NE(tip->m_shouInvitelLayer.get(), nullptr);
+    EXPECT_NE(tip->m_invitelLayer.get(), nullptr);
+    tip->Init();
+    EXPECT_TRUE(ShownSelf(tip->m_btnInvite->sceneObject()));
+    EXPECT_FALSE(ShownSelf(tip->m_btnShouInvite->sceneObject()));
+    inTeam = false;
+    invited = true;
+    tip->Init();
+    EXPECT_FALSE(ShownSelf(tip->m_btnInvite->sceneObject()));
+    EXPECT_TRUE(ShownSelf(tip->m_btnShouInvite->sceneObject()));
+    MainScreenHooks::IsInTeam = nullptr;
+    MainScreenHooks::IsShouDaoYaoQing = nullptr;
+}
+
 }  // namespace
 }  // namespace KyvGame
