@@ -73,12 +73,7 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         uint32_t levelId = 0;
         return SelectChapterDataMgr::Instance().IsCanGetReward(levelId, static_cast<int32_t>(ResDef::LevelDifficultType::DifficultNormal));
     };
-    MainScreenHooks::StartChapterReq = [](int32_t levelId, int32_t difficult) {
-        BattleNetMgr::Instance().StartChapterReq(levelId, difficult);
-        // The party's chapter choice sent with the start remembers the level; that module is not
-        // built, so the selection is kept here.
-        SelectChapterDataMgr::Instance().ChangeSelectChpater(levelId);
-    };
+    MainScreenHooks::StartChapterReq = [](int32_t levelId, int32_t difficult) { BattleNetMgr::Instance().StartChapterReq(levelId, difficult); };
     WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
     WXShareHooks::UseBattleProp = [](uint32_t skillId, uint32_t itemKey, uint32_t itemId) {
         BattleCoreSys::Instance().UseBattleProp(skillId, itemKey, itemId);

@@ -63,7 +63,7 @@ void AnswerMainScreen() {
         HeroDataEntryPtr hero = roster ? roster->GetFightHeroDataByProfession(professionId) : nullptr;
         const ResDef::HeroBaseConfig* base = hero ? hero->BaseCfg() : nullptr;
         if (base == nullptr) return std::nullopt;
-        return MainScreenHooks::ShowHero{base->HeroID, base->ModelID, ModelConfigMgr::Instance().GetModelCfg(base->ModelID) != nullptr};
+        return MainScreenHooks::ShowHero{base, ModelConfigMgr::Instance().GetModelCfg(base->ModelID) != nullptr};
     };
     MainScreenHooks::GetPlayerAttrValue = [](int32_t attrType) {
         return RoleLoggedIn() ? HeroRoleData::Instance().AttrData().GetValueByKey(attrType) : 0.0f;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle_client/session/SelectChapterDataMgr.h"
 #include "features/main/AssistFightPage.h"
 #include "features/main/ChapterStartRequests.h"
 #include "features/main/ChallengePage.h"
@@ -19,8 +20,12 @@ void MainScreenWiring::Register() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (controllers.Contains("GameMainUIController")) return;
     controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainUIController>(); });
-    // The party's request module is not built: the chapter select's party choice goes out from here.
-    MainScreenHooks::TeamChangeSelectChapterReq = &MainChapterRequests::TeamChangeSelectChapterReq;
+    // The party's request module is not built: the chapter select's party choice goes out from here,
+    // and the level is remembered as the selected one at once, before the answer.
+    MainScreenHooks::TeamChangeSelectChapterReq = [](int32_t levelId, int32_t difficult) {
+        MainChapterRequests::TeamChangeSelectChapterReq(levelId, difficult);
+        SelectChapterDataMgr::Instance().ChangeSelectChpater(levelId);
+    };
     // A jump to a main tab names the tab as its first parameter.
     UIJumpTargets::Register("GameMainUI.JumpPage", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         UIManager* mgr = UISys::Mgr();

@@ -174,15 +174,17 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     UIJumpTargets::RegisterWindow<ClimbTowerDailyAwardUI>("ClimbTowerDailyAwardUI");
     UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");
     UIJumpTargets::RegisterWindow<ChapterStartUI>("ChapterStartUI");
-    // The chapter select names [page, level]; the window reads the player's record of the level.
+    // The chapter select names [page, level, difficulty]; the window reads the player's record of the
+    // level at that difficulty (normal when none is named).
     UIJumpTargets::Register("ChapterPassAwardUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return;
         const int32_t level = params.size() > 1 ? static_cast<int32_t>(params[1]) : 0;
-        mgr->ShowWindowAsync<ChapterPassAwardUI>([level, onOpened](ChapterPassAwardUI* w) {
+        const int32_t difficult = params.size() > 2 && params[2] != 0 ? static_cast<int32_t>(params[2]) : 1;
+        mgr->ShowWindowAsync<ChapterPassAwardUI>([level, difficult, onOpened](ChapterPassAwardUI* w) {
             if (w == nullptr) return;
             const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-            w->SetData(level, player ? player->GetChapterInfoByIdType(level, 1) : nullptr);
+            w->SetData(level, player ? player->GetChapterInfoByIdType(level, difficult) : nullptr);
             if (onOpened) onOpened();
         }, false, true);
     });

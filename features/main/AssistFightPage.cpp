@@ -14,37 +14,57 @@ struct AssistEntryDef {
     const char* name;  // the suffix of the entry's control names
     FuncType func;     // FUNC_TYPE_NONE: a notice, no window
     const char* window;
+    Engine::Ref<Engine::Button> AssistFightPage::*button;
+    Engine::Ref<Engine::Transform> AssistFightPage::*redNode;
+    Engine::Ref<Engine::SceneObject> AssistFightPage::*tip;
+    Engine::Ref<Engine::Text> AssistFightPage::*tipText;
 };
 
-constexpr std::array<AssistEntryDef, AssistFightPage::kEntryCount> kAssistEntries = {{
-    {"Talent", FuncType::FUNC_TYPE_TALENT, "TalentPage"},
-    {"DanYao", FuncType::FUNC_TYPE_DANYAO, "DanYaoPage"},
-    {"HuiJuan", FuncType::FUNC_TYPE_HERO_DRAWATLAS, "HeroDrawAtlasUI"},
-    {"Equip", FuncType::FUNC_TYPE_NONE, nullptr},
-    {"JueJI", FuncType::FUNC_TYPE_NONE, nullptr},
+using P = AssistFightPage;
+const std::array<AssistEntryDef, AssistFightPage::kEntryCount> kAssistEntries = {{
+    {"Talent", FuncType::FUNC_TYPE_TALENT, "TalentPage", &P::m_btnTalent, &P::m_tfTalentRedNode, &P::m_goTalentTip,
+     &P::m_textTalentTip},
+    {"DanYao", FuncType::FUNC_TYPE_DANYAO, "DanYaoPage", &P::m_btnDanYao, &P::m_tfDanYaoRedNode, &P::m_goDanYaoTip,
+     &P::m_textDanYaoTip},
+    {"HuiJuan", FuncType::FUNC_TYPE_HERO_DRAWATLAS, "HeroDrawAtlasUI", &P::m_btnHuiJuan, &P::m_tfHuiJuanRedNode,
+     &P::m_goHuiJuanTip, &P::m_textHuiJuanTip},
+    {"Equip", FuncType::FUNC_TYPE_NONE, nullptr, &P::m_btnEquip, &P::m_tfEquipRedNode, &P::m_goEquipTip, &P::m_textEquipTip},
+    {"JueJI", FuncType::FUNC_TYPE_NONE, nullptr, &P::m_btnJueJI, &P::m_tfJueJIRedNode, &P::m_goJueJITip, &P::m_textJueJITip},
 }};
 
 }  // namespace
 
 void AssistFightPage::ScriptGenerator() {
-    for (size_t i = 0; i < kAssistEntries.size(); ++i) {
-        const std::string name = kAssistEntries[i].name;
+    for (const AssistEntryDef& def : kAssistEntries) {
+        const std::string name = def.name;
         const std::string button = "BtnNode/m_btn" + name;
-        EntryParts& parts = m_entries[i];
-        parts.button = FindChildComponent<Engine::Button>(button);
-        parts.redNode = FindChild(button + "/m_tf" + name + "RedNode");
-        if (Engine::Transform* tip = FindChild(button + "/m_go" + name + "Tip")) parts.tip = tip->sceneObject();
-        parts.tipText = FindChildComponent<Engine::Text>(button + "/m_go" + name + "Tip/m_text" + name + "Tip");
+        this->*def.button = FindChildComponent<Engine::Button>(button);
+        this->*def.redNode = FindChild(button + "/m_tf" + name + "RedNode");
+        if (Engine::Transform* tip = FindChild(button + "/m_go" + name + "Tip")) this->*def.tip = tip->sceneObject();
+        this->*def.tipText = FindChildComponent<Engine::Text>(button + "/m_go" + name + "Tip/m_text" + name + "Tip");
     }
     m_btnClose = FindChildComponent<Engine::Button>("Image/m_btnClose");
 }
 
 void AssistFightPage::BindMemberProperty() {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].button)
-            m_entries[i].button->onClick.AddListener([this, i] { OnClickEntry(static_cast<Entry>(i)); });
+    for (size_t i = 0; i < kAssistEntries.size(); ++i) {
+        if (Engine::Button* button = (this->*kAssistEntries[i].button).get())
+            button->onClick.AddListener([this, i] { OnClickEntry(static_cast<Entry>(i)); });
     }
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+AssistFightPage::EntryParts AssistFightPage::Parts(Entry entry) const {
+    const AssistEntryDef& def = kAssistEntries[static_cast<size_t>(entry)];
+    return {this->*def.button, this->*def.redNode, this->*def.tip, this->*def.tipText};
+}
+
+const MainRedDot& AssistFightPage::Badge(Entry entry) const {
+    switch (entry) {
+        case DanYao: return m_danyaoRedIcon;
+        case HuiJuan: return m_drawAtlasRedNote;
+        default: return m_talentRedIcon;
+    }
 }
 
 void AssistFightPage::RegisterEvent() {
@@ -57,25 +77,25 @@ void AssistFightPage::OnCreate() {
 }
 
 void AssistFightPage::BindRedNode() {
-    static constexpr std::array<RedNoteNotify, 3> kNodes = {RedNoteNotify::RedTalent, RedNoteNotify::RedDanYao,
-                                                            RedNoteNotify::RedDrawAtlas};
-    for (size_t i = 0; i < kNodes.size(); ++i) {
-        m_badges[i].Attach(*this, m_entries[i].redNode.get());
-        m_badges[i].Bind(kNodes[i], RedNoteType::All);
-    }
+    m_talentRedIcon.Attach(*this, m_tfTalentRedNode.get());
+    m_talentRedIcon.Bind(RedNoteNotify::RedTalent, RedNoteType::All);
+    m_danyaoRedIcon.Attach(*this, m_tfDanYaoRedNode.get());
+    m_danyaoRedIcon.Bind(RedNoteNotify::RedDanYao, RedNoteType::All);
+    m_drawAtlasRedNote.Attach(*this, m_tfHuiJuanRedNode.get());
+    m_drawAtlasRedNote.Bind(RedNoteNotify::RedDrawAtlas, RedNoteType::All);
 }
 
 void AssistFightPage::RefreshBtnImgStatu() {
     for (size_t i = 0; i < kAssistEntries.size(); ++i) {
         const AssistEntryDef& def = kAssistEntries[i];
-        EntryParts& parts = m_entries[i];
+        Engine::SceneObject* tip = (this->*def.tip).get();
         if (def.func == FuncType::FUNC_TYPE_NONE) {
-            MainUi::SetActive(parts.tip.get(), true);
+            MainUi::SetActive(tip, true);
             continue;
         }
-        MainUi::SetActive(parts.tip.get(), !MainUi::FuncOpen(def.func, false));
+        MainUi::SetActive(tip, !MainUi::FuncOpen(def.func, false));
         if (const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(def.func)))
-            MainUi::SetText(parts.tipText.get(), MainUi::Text(kTextLockLevel, cfg->OpenLevel));
+            MainUi::SetText((this->*def.tipText).get(), MainUi::Text(kTextLockLevel, cfg->OpenLevel));
     }
 }
 

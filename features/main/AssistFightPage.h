@@ -28,20 +28,42 @@ public:
     void RefreshBtnImgStatu();
     void OnClickEntry(Entry entry);
 
+    // One entry's controls, as the tests and the entry table read them.
     struct EntryParts {
         Engine::Ref<Engine::Button> button;
         Engine::Ref<Engine::Transform> redNode;
         Engine::Ref<Engine::SceneObject> tip;
         Engine::Ref<Engine::Text> tipText;
     };
-    const EntryParts& Parts(Entry entry) const { return m_entries[static_cast<size_t>(entry)]; }
-    const MainRedDot& Badge(Entry entry) const { return m_badges[static_cast<size_t>(entry)]; }
+    EntryParts Parts(Entry entry) const;
+    // The badges of talents, pills and the picture book.
+    const MainRedDot& Badge(Entry entry) const;
 
+    Engine::Ref<Engine::Button> m_btnTalent;
+    Engine::Ref<Engine::Transform> m_tfTalentRedNode;
+    Engine::Ref<Engine::SceneObject> m_goTalentTip;
+    Engine::Ref<Engine::Text> m_textTalentTip;
+    Engine::Ref<Engine::Button> m_btnDanYao;
+    Engine::Ref<Engine::Transform> m_tfDanYaoRedNode;
+    Engine::Ref<Engine::SceneObject> m_goDanYaoTip;
+    Engine::Ref<Engine::Text> m_textDanYaoTip;
+    Engine::Ref<Engine::Button> m_btnHuiJuan;
+    Engine::Ref<Engine::Transform> m_tfHuiJuanRedNode;
+    Engine::Ref<Engine::SceneObject> m_goHuiJuanTip;
+    Engine::Ref<Engine::Text> m_textHuiJuanTip;
+    Engine::Ref<Engine::Button> m_btnEquip;
+    Engine::Ref<Engine::Transform> m_tfEquipRedNode;
+    Engine::Ref<Engine::SceneObject> m_goEquipTip;
+    Engine::Ref<Engine::Text> m_textEquipTip;
+    Engine::Ref<Engine::Button> m_btnJueJI;
+    Engine::Ref<Engine::Transform> m_tfJueJIRedNode;
+    Engine::Ref<Engine::SceneObject> m_goJueJITip;
+    Engine::Ref<Engine::Text> m_textJueJITip;
     Engine::Ref<Engine::Button> m_btnClose;
 
-private:
-    std::array<EntryParts, kEntryCount> m_entries{};
-    std::array<MainRedDot, 3> m_badges;
+    MainRedDot m_talentRedIcon;
+    MainRedDot m_danyaoRedIcon;
+    MainRedDot m_drawAtlasRedNote;
 };
 
 }  // namespace KyvGame

@@ -94,16 +94,16 @@ void ShowHeroItem::OnHidden() {
 void ShowHeroItem::Init(uint32_t professionID, bool isChangeSortingOrder) {
     if (!MainScreenHooks::GetFightHeroByProfession) return;
     std::optional<MainScreenHooks::ShowHero> hero = MainScreenHooks::GetFightHeroByProfession(professionID);
-    if (!hero) return;
+    if (!hero || hero->baseCfg == nullptr) return;
     if (hero->hasModelConfig) {
         if (m_actorModel) {
-            m_actorModel->UpdateModel(UIActorModelType::Hero, hero->modelId, true);
+            m_actorModel->UpdateModel(hero->baseCfg, true);
             m_sortingOrder = isChangeSortingOrder ? 6 : 5;
             m_actorModel->SetSortingOrder(m_sortingOrder);
         }
         MainUi::SetScale(m_tfHero.get(), 0.85f);
     }
-    m_heroId = hero->heroId;
+    m_heroId = hero->baseCfg->HeroID;
 }
 
 void ShowHeroItem::OnClickHero() {

@@ -16,12 +16,14 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "config/schema/Hero.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/main/AssistFightPage.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainTestUtil.h"
 #include "session/datacenter/FuncOpenTypeList.h"
 #include "ui/common/RedNoteIcon.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 
@@ -330,10 +332,56 @@ TEST_F(MoneyTreeTest, ABoughtTreeAtItsMaximumHidesTheEntry) {
     }
 }
 
-TEST_F(GameMainUITest, ShowcaseFillsOneSlotPerProfessionFirstAndLastDrawnAbove) {
-    MainScreenHooks::GetFightHeroByProfession = [](uint32_t profession) -> std::optional<MainScreenHooks::ShowHero> {
-        return MainScreenHooks::ShowHero{1000 + profession, 2000 + profession, true};
+// One fighting hero per profession, 1000 + profession, with model 2000 + profession.
+class ShowcaseTest : public GameMainUITest {
+protected:
+    void SetUp() override {
+        GameMainUITest::SetUp();
+        for (uint32_t p = 1; p <= 3; ++p) {
+            ResDef::HeroBaseConfig& cfg = heroes[p - 1];
+            cfg.HeroID = 1000 + p;
+            cfg.ModelID = 2000 + p;
+            cfg.ProfessionID = p;
+        }
+        MainScreenHooks::GetFightHeroByProfession = [this](uint32_t profession) -> std::optional<MainScreenHooks::ShowHero> {
+            if (profession < 1 || profession > 3) return std::nullopt;
+            return MainScreenHooks::ShowHero{&heroes[profession - 1], true};
+        };
+        UIActorWidget::hooks.createActor = [](Engine::Transform* root) -> std::unique_ptr<IUIActorModel> {
+            return std::make_unique<ShownModel>(root);
+        };
+        UIActorWidget::hooks.modelShowType = [](uint32_t) -> std::optional<int32_t> { return 2; };
+    }
+    void TearDown() override {
+        UIActorWidget::ResetHooks();
+        GameMainUITest::TearDown();
+    }
+
+    // Keeps only what it was asked to show.
+    class ShownModel : public IUIActorModel {
+    public:
+        explicit ShownModel(Engine::Transform* root) {
+            m_model = Engine::SceneObject::Create("Model");
+            m_model->transform()->SetParent(root, false);
+        }
+        bool IsAlive() const override { return true; }
+        void UpdateModel(UIActorModelType type, uint32_t id, bool) override { m_info.Set(type, id); }
+        void AddFrameAnimator() override {}
+        float PlayAnim(const std::string&, bool, bool) override { return 0.0f; }
+        void SetAnimeSpeed(float) override {}
+        void RefreshModelSortingLayer() override {}
+        void SetDummyEffectActive(bool) override {}
+        Engine::SceneObject* ModelObject() const override { return m_model; }
+        void Destroy() override {}
+
+    private:
+        Engine::SceneObject* m_model = nullptr;
     };
+
+    ResDef::HeroBaseConfig heroes[3];
+};
+
+TEST_F(ShowcaseTest, ShowcaseFillsOneSlotPerProfessionFirstAndLastDrawnAbove) {
     GameMainUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
     ASSERT_EQ(hud->m_showHeroItemList.size(), 4u);  // four slots, three professions in the sample table
@@ -342,6 +390,25 @@ TEST_F(GameMainUITest, ShowcaseFillsOneSlotPerProfessionFirstAndLastDrawnAbove) 
     EXPECT_EQ(hud->m_showHeroItemList[1]->SortingOrder(), 5);
     EXPECT_EQ(hud->m_showHeroItemList[2]->SortingOrder(), 5);
     EXPECT_EQ(hud->m_showHeroItemList[3]->HeroId(), 0u);
+    ASSERT_NE(hud->m_showHeroItemList[1]->m_actorModel, nullptr);
+    EXPECT_EQ(hud->m_showHeroItemList[1]->m_actorModel->GetModelId(), 2002u);
+}
+
+TEST_F(ShowcaseTest, AWornSkinShowsItsModelAndASkinChangeRefreshesIt) {
+    std::map<uint32_t, uint32_t> worn = {{1002, 5002}};
+    UIActorWidget::hooks.skinModelId = [&worn](const ResDef::HeroBaseConfig& hero) -> uint32_t {
+        auto it = worn.find(hero.HeroID);
+        return it == worn.end() ? 0 : it->second;
+    };
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(hud->m_showHeroItemList.size(), 4u);
+    EXPECT_EQ(hud->m_showHeroItemList[0]->m_actorModel->GetModelId(), 2001u);
+    EXPECT_EQ(hud->m_showHeroItemList[1]->m_actorModel->GetModelId(), 5002u);
+    worn = {{1001, 5001}};
+    if (auto* e = GameEvent::Get<IHeroUI>()) e->OnHeroSkinDataChange();
+    EXPECT_EQ(hud->m_showHeroItemList[0]->m_actorModel->GetModelId(), 5001u);
+    EXPECT_EQ(hud->m_showHeroItemList[1]->m_actorModel->GetModelId(), 2002u);
 }
 
 TEST_F(GameMainUITest, TheAdvertEntryReappearsOnTheFirstFrameAfterItsCoolDown) {

@@ -222,8 +222,11 @@ void MainLevelPage::BindMemberProperty() {
     if (m_itemRoleNode) m_levelPageRoleInfoUI = CreateWidget<LevelPageRoleInfoUI>(m_itemRoleNode.get(), true);
 
     for (const MainLvEntry& entry : MainLvEntries::All()) {
-        if (entry.column == MainLvColumn::Left) AddBtn(MainLvEntries::Make(*this, entry, m_itemComTopBtn.get(), m_tfMiddleLeft.get()));
-        if (entry.column == MainLvColumn::Right) AddBtn(MainLvEntries::Make(*this, entry, m_itemComBtn.get(), m_tfMiddleRight.get()));
+        MainLevelPageBtnBase* btn = nullptr;
+        if (entry.column == MainLvColumn::Left) btn = MainLvEntries::Make(*this, entry, m_itemComTopBtn.get(), m_tfMiddleLeft.get());
+        if (entry.column == MainLvColumn::Right) btn = MainLvEntries::Make(*this, entry, m_itemComBtn.get(), m_tfMiddleRight.get());
+        AddBtn(btn);
+        if (auto* sevenOptional = dynamic_cast<MainLvPageSevenOptionalGiftBtn*>(btn)) m_sevenOptionalGiftBtn = sevenOptional;
     }
 
     if (m_itemOfficerTask) {
@@ -262,6 +265,7 @@ void MainLevelPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnPlayerOtherCurrencyChange(), [this](ResDef::CurrencyType, uint32_t) { RefreshZhaoMu(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), this, &MainLevelPage::RefreshSystemOpen);
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &MainLevelPage::UpdateDeductText);
+    AddUIEvent(IWelfareUI_Event::UpdateSevenOptionalGiftData(), this, &MainLevelPage::RefreshSevenOptionalGiftBtn);
 }
 
 void MainLevelPage::OnCreate() {
@@ -382,6 +386,10 @@ void MainLevelPage::RefreshZhaoMu() {
     MainUi::SetSprite(image, m_originalDrawCardSprite);
 }
 
+void MainLevelPage::RefreshSevenOptionalGiftBtn() {
+    if (m_sevenOptionalGiftBtn) m_sevenOptionalGiftBtn->CheckFuncOpen();
+}
+
 void MainLevelPage::ShowMoreUI(bool show) {
     SetActive(m_imgMoreBg.get(), show);
     SetActive(m_btnCloseMore.get(), show);
@@ -435,6 +443,8 @@ void MainInviteTipUI::ScriptGenerator() {
     m_tfShouInviteEff = FindChild("m_tfInvite/m_btnShouInvite/m_tfShouInviteEff");
     m_btnInvite = FindChildComponent<Engine::Button>("m_tfInvite/m_btnInvite");
     m_tfInviteEff = FindChild("m_tfInvite/m_btnInvite/m_tfInviteEff");
+    if (m_tfShouInviteEff) m_shouInvitelLayer = m_tfShouInviteEff->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfInviteEff) m_invitelLayer = m_tfInviteEff->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
 }
 
 void MainInviteTipUI::BindMemberProperty() {
@@ -449,10 +459,8 @@ void MainInviteTipUI::Init() {
     SetActive(m_btnInvite.get(), MainScreenHooks::IsInTeam && MainScreenHooks::IsInTeam());
     SetActive(m_btnShouInvite.get(), MainScreenHooks::IsShouDaoYaoQing && MainScreenHooks::IsShouDaoYaoQing());
     DestroyInviteEffects();
-    for (Engine::Transform* anchor : {m_tfShouInviteEff.get(), m_tfInviteEff.get()}) {
-        if (auto* layer = anchor ? anchor->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr)
-            layer->ResetLayer();
-    }
+    for (WukGame::UIEffectSortingLayer* layer : {m_shouInvitelLayer.get(), m_invitelLayer.get()})
+        if (layer) layer->ResetLayer();
 }
 
 void MainInviteTipUI::OnDestroy() { DestroyInviteEffects(); }

@@ -9,11 +9,13 @@
 #include "features/main/MainLevelPageBtn.h"
 #include "features/main/MainUiUtil.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
 class FuncOpenTypeList;
 class MainLvPageOfficerTaskBtn;
+class MainLvPageSevenOptionalGiftBtn;
 
 // The role block of the main level page: name, title, level, experience, fight value and VIP.
 class LevelPageRoleInfoUI : public UIWindowWidget {
@@ -74,6 +76,8 @@ public:
     void ShowMoreUI(bool show);
     void RefreshChapterNum();
     void OnSelectChapter(uint32_t id);
+    // The seven-day optional gift entry follows its own data change.
+    void RefreshSevenOptionalGiftBtn();
 
     void OnClickStartLevelBtn();
     void OnClickWanFaBtn();
@@ -85,6 +89,7 @@ public:
     const std::map<uint32_t, IMainLevelPageBtn*>& Buttons() const { return m_btnDict; }
     LevelPageRoleInfoUI* RoleInfo() const { return m_levelPageRoleInfoUI; }
     MainLvPageOfficerTaskBtn* OfficerTask() const { return m_officerTask; }
+    MainLvPageSevenOptionalGiftBtn* SevenOptionalGiftBtn() const { return m_sevenOptionalGiftBtn; }
     int32_t SelectChapterID() const { return m_selectChapterID; }
     int32_t SelectChaterNum() const { return m_selectChaterNum; }
     int32_t SelectDifficultType() const { return m_selectDifficultType; }
@@ -138,6 +143,7 @@ private:
     std::shared_ptr<RedNoteItem> m_redDrawCardItem;
     std::string m_originalDrawCardSprite;
     MainLvPageOfficerTaskBtn* m_officerTask = nullptr;
+    MainLvPageSevenOptionalGiftBtn* m_sevenOptionalGiftBtn = nullptr;
 };
 
 // The party invitation buttons over the main screen.
@@ -157,6 +163,8 @@ public:
     Engine::Ref<Engine::Transform> m_tfShouInviteEff;
     Engine::Ref<Engine::Button> m_btnInvite;
     Engine::Ref<Engine::Transform> m_tfInviteEff;
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_shouInvitelLayer;
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_invitelLayer;
     UIEffectPtr m_shouInviteGo;
     UIEffectPtr m_inviteGo;
 

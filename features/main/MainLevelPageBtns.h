@@ -87,6 +87,78 @@ private:
     const MainLvEntry* m_entry;
 };
 
+// ---- entries whose whole behaviour is their row
+
+class MainLvRankUIBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvSkillsBookBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageSuperWelfareWheelBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageOptionalGiftBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageNoviceOnlineAwardBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageSevenDayLoginBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageHeroWelfareMainBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageSuperWelfareNewBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageSevenOptionalGiftBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class BadgeRecastActBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvMoreBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvNotifyBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageBindPhoneBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
+class MainLvPageHeroRecruitActBtn final : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+};
+
 // ---- entries with a part of their own
 
 class MainLvPageFriendBtn : public MainLvEntryBtn {

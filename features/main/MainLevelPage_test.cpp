@@ -54,6 +54,33 @@ TEST_F(MainLevelPageTest, BuildsBothColumnsKeyedByDistinctFunctionTypes) {
     EXPECT_EQ(page->m_tfMiddleLeft->childCount(), 4);
     EXPECT_NE(Btn<MainLvPageTargetGiftBtnMgr>(FuncType::FUNC_TYPE_POPUP_GIFT), nullptr);
     EXPECT_FALSE(ShownSelf(page->m_itemComBtn.get()));
+    // Each entry is of its own kind, whether its behaviour is only its row or more.
+    EXPECT_NE(Btn<MainLvRankUIBtn>(FuncType::FUNC_TYPE_RANK), nullptr);
+    EXPECT_NE(Btn<MainLvSkillsBookBtn>(FuncType::FUNC_TYPE_SKILL_BOOKS), nullptr);
+    EXPECT_NE(Btn<MainLvPageSuperWelfareWheelBtn>(FuncType::FUNC_TYPE_SUPERWELFARE_WHEEL), nullptr);
+    EXPECT_NE(Btn<MainLvPageOptionalGiftBtn>(FuncType::FUNC_TYPE_PERSONAL_DIY), nullptr);
+    EXPECT_NE(Btn<MainLvPageNoviceOnlineAwardBtn>(FuncType::FUNC_TYPE_NOVICE_ONLINE_REWARD_ACT), nullptr);
+    EXPECT_NE(Btn<MainLvPageSevenDayLoginBtn>(FuncType::FUNC_TYPE_SEVENDAY_LOGIN_ACT), nullptr);
+    EXPECT_NE(Btn<MainLvPageHeroWelfareMainBtn>(FuncType::FUNC_TYPE_HERO_WELFARE), nullptr);
+    EXPECT_NE(Btn<MainLvPageSuperWelfareNewBtn>(FuncType::FUNC_TYPE_SUPER_WELFARE), nullptr);
+    EXPECT_NE(Btn<MainLvPageSevenOptionalGiftBtn>(FuncType::FUNC_TYPE_SEVEN_OPTIONAL_GIFT), nullptr);
+    EXPECT_NE(Btn<BadgeRecastActBtn>(FuncType::FUNC_TYPE_HUIZHANG_ACT), nullptr);
+}
+
+TEST_F(MainLevelPageTest, ThePageRechecksTheSevenDayOptionalGiftOnItsDataChange) {
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    auto* btn = Btn<MainLvPageSevenOptionalGiftBtn>(FuncType::FUNC_TYPE_SEVEN_OPTIONAL_GIFT);
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(page->SevenOptionalGiftBtn(), btn);
+    allFuncsOpen = true;
+    openActs = {82};
+    checks.clear();
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateSevenOptionalGiftData();
+    EXPECT_TRUE(btn->IsVisible());
+    SetCheck(MainCheck::SevenOptionalAllBuy, true);
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateSevenOptionalGiftData();
+    EXPECT_FALSE(btn->IsVisible());
 }
 
 TEST_F(MainLevelPageTest, SystemButtonBadgesReadTheirNodesAsTheirRowsSay) {
@@ -625,6 +652,29 @@ TEST_F(MainLevelPageTest, BeginnerTaskDoneButNotTakenShowsTheFinishedMarkAndTheR
     MainScreenHooks::GetGuideTaskCfg = [](uint32_t) -> const net::CSNewGuidTaskCfgEntry* { return nullptr; };
     strip->RefreshTaskInfo();
     EXPECT_FALSE(ShownSelf(strip->gameObject()));
+}
+
+TEST_F(MainLevelPageTest, TheInviteTipShowsItsButtonsByThePartyStateAndKeepsItsEffectLayers) {
+    bool inTeam = true;
+    bool invited = false;
+    MainScreenHooks::IsInTeam = [&inTeam] { return inTeam; };
+    MainScreenHooks::IsShouDaoYaoQing = [&invited] { return invited; };
+    MainInviteTipUI* tip = Open<MainInviteTipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetWindowType(), UIWindowType::WindowTop);
+    EXPECT_TRUE(tip->IsFixedUI());
+    EXPECT_NE(tip->m_shouInvitelLayer.get(), nullptr);
+    EXPECT_NE(tip->m_invitelLayer.get(), nullptr);
+    tip->Init();
+    EXPECT_TRUE(ShownSelf(tip->m_btnInvite->sceneObject()));
+    EXPECT_FALSE(ShownSelf(tip->m_btnShouInvite->sceneObject()));
+    inTeam = false;
+    invited = true;
+    tip->Init();
+    EXPECT_FALSE(ShownSelf(tip->m_btnInvite->sceneObject()));
+    EXPECT_TRUE(ShownSelf(tip->m_btnShouInvite->sceneObject()));
+    MainScreenHooks::IsInTeam = nullptr;
+    MainScreenHooks::IsShouDaoYaoQing = nullptr;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class ChapterConfig;
 class LevelBaseConfig;
 class GuanZhiConfig;
 class GuanZhiTaskConfig;
+class HeroBaseConfig;
 }  // namespace ResDef
 
 namespace net {
@@ -106,11 +107,10 @@ struct MainScreenHooks {
     static inline std::function<std::optional<MoneyTreeData>()> GetMoneyTreeData;
     // The advert table: an advert of the type may be watched now (with or without its cool-down).
     static inline std::function<bool(int32_t adType, bool checkCoolDown)> IsCanWatchAD;
-    // The hero showcase: the model of the first hero of the current line-up with that profession,
-    // as (hero id, model id); none without one.
+    // The hero showcase: the first hero of the current line-up with that profession, by its base
+    // config (the actor widget picks the worn skin from it); none without one.
     struct ShowHero {
-        uint32_t heroId = 0;
-        uint32_t modelId = 0;
+        const ResDef::HeroBaseConfig* baseCfg = nullptr;
         bool hasModelConfig = false;
     };
     static inline std::function<std::optional<ShowHero>(uint32_t professionId)> GetFightHeroByProfession;

@@ -290,8 +290,8 @@ void SelectChapterPage::RefreshRewardIsCanGet() {
 
 void SelectChapterPage::OnClickRewardBtn() {
     const uint32_t levelId = m_isCanGetReward ? m_canGetRewardLevelId : static_cast<uint32_t>(m_selectLevelID);
-    // The reward window takes the level and finds the player's chapter record itself.
-    const std::array<uint32_t, 2> params = {0, levelId};
+    // The reward window takes the level and its difficulty and finds the player's chapter record itself.
+    const std::array<uint32_t, 3> params = {0, levelId, static_cast<uint32_t>(m_selectDifficultType)};
     MainUi::OpenFeature("ChapterPassAwardUI", params);
 }
 

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
 #include "features/main/MainTestUtil.h"
+#include "ui/common/UIJumpMgr.h"
 
 namespace KyvGame {
 namespace {
@@ -138,6 +145,36 @@ TEST_F(SelectChapterPageTest, ADragPlaysItsSoundOnEveryDragEvent) {
     page->CenterOnChildSnap().OnDrag();
     page->CenterOnChildSnap().OnDrag();
     EXPECT_EQ(sounds, (std::vector<uint32_t>{SelectChapterPage::kSoundDrag, SelectChapterPage::kSoundDrag}));
+}
+
+TEST_F(SelectChapterPageTest, TheRewardButtonOpensTheClaimableLevelOrTheSelectedOneWithItsDifficulty) {
+    std::vector<uint32_t> asked;
+    UIJumpTargets::Register("ChapterPassAwardUI", [&asked](std::span<const uint32_t> params, std::function<void()>) {
+        asked.assign(params.begin(), params.end());
+    });
+    struct Unregister {
+        ~Unregister() { UIJumpTargets::Unregister("ChapterPassAwardUI"); }
+    } unregister;
+    uint32_t claimable = 0;
+    MainScreenHooks::IsCanGetReward = [&claimable](uint32_t& levelId, int32_t) {
+        levelId = claimable;
+        return claimable != 0;
+    };
+    AddChapter(104, 4, 1).Difficult = 2;
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    Press(page->m_btnReward.get());
+    EXPECT_EQ(asked, (std::vector<uint32_t>{0, 10201, 1}));
+    // A chapter of another difficulty names its own.
+    ASSERT_EQ(page->Chapters().size(), 4u);
+    Press(page->Chapters()[3]->m_btnClick.get());
+    Press(page->m_btnReward.get());
+    EXPECT_EQ(asked, (std::vector<uint32_t>{0, 10401, 2}));
+    claimable = 10101;
+    if (auto* e = GameEvent::Get<ILevelUI>()) e->OnChapterDataChange();
+    Press(page->m_btnReward.get());
+    // A claimable level takes the place of the selection; the difficulty stays the focused chapter's.
+    EXPECT_EQ(asked, (std::vector<uint32_t>{0, 10101, 2}));
 }
 
 }  // namespace

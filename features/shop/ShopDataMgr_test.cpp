@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "features/shop/ShopHooks.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 
 namespace KyvGame {
 namespace {
@@ -183,6 +187,57 @@ TEST_F(ShopDataTest, LogoutClearsTheRoleButKeepsTheTargetGifts) {
     EXPECT_FALSE(Data().m_chargeReturn);
     EXPECT_EQ(Data().GetQuickBuyItemData(2002)->m_buyedCnt, 0u);
     EXPECT_NE(Data().GetTargetGiftBagDatas(2), nullptr);
+}
+
+TEST_F(ShopDataTest, TargetGiftDotsNeedAGiftReachedSinceTheLastLookOnTheirOwnPage) {
+    // Gift types 1 and 2 belong to the main-sale page, the others to the gift page.
+    std::vector<net::CSTargetGiftEntry> gifts(3);
+    const uint32_t rows[3][3] = {{11, 1, 1000}, {12, 7, 2000}, {13, 8, 3000}};  // id, type, reach time
+    for (size_t i = 0; i < gifts.size(); ++i) {
+        gifts[i].GiftID = rows[i][0];
+        gifts[i].Type = rows[i][1];
+        gifts[i].ReachTime = rows[i][2];
+    }
+    std::set<uint32_t> valid = {11, 12, 13};
+    ShopHooks::GetMaxReachTime = [] { return 3000u; };
+    ShopHooks::GetTargetGiftEntries = [&gifts] {
+        std::vector<const net::CSTargetGiftEntry*> out;
+        for (const net::CSTargetGiftEntry& g : gifts) out.push_back(&g);
+        return out;
+    };
+    ShopHooks::IsMainShopTargetGiftType = [](uint32_t type) { return type <= 2; };
+    ShopHooks::CheckTargetGiftValid = [&valid](const net::CSTargetGiftEntry& e, int64_t) { return valid.contains(e.GiftID); };
+    ShopSaveData& mainSale = ClientSaveData::Instance().GetSaveData<ShopSaveData>();
+    ShopGiftSaveData& giftPage = ClientSaveData::Instance().GetSaveData<ShopGiftSaveData>();
+    struct Case {
+        const char* name;
+        int64_t mainClick, giftClick;
+        std::set<uint32_t> valid;
+        bool mainRed, giftRed;
+    };
+    const Case cases[] = {
+        {"never looked", 0, 0, {11, 12, 13}, true, true},
+        {"looked after every reach", 3000, 3000, {11, 12, 13}, false, false},
+        {"main sale looked after its own gift", 1000, 2500, {11, 12, 13}, false, true},
+        {"gift page looked just before the last reach", 0, 2999, {11, 12, 13}, true, true},
+        {"the gift page's newer gift is no longer valid", 0, 2000, {11, 12}, true, false},
+        {"the main sale's gift bought", 0, 0, {12, 13}, false, true},
+    };
+    for (const Case& c : cases) {
+        mainSale.MaxClickTime = c.mainClick;
+        giftPage.MaxClickTime = c.giftClick;
+        valid = c.valid;
+        EXPECT_EQ(Data().CheckMainSaleTargetGiftRed(), c.mainRed) << c.name;
+        EXPECT_EQ(Data().CheckShopPageTargetGiftRed(), c.giftRed) << c.name;
+    }
+    // Without the welfare data's list no dot lights.
+    ShopHooks::GetTargetGiftEntries = nullptr;
+    mainSale.MaxClickTime = giftPage.MaxClickTime = 0;
+    EXPECT_FALSE(Data().CheckMainSaleTargetGiftRed());
+    EXPECT_FALSE(Data().CheckShopPageTargetGiftRed());
+    ShopHooks::ResetAll();
+    mainSale = ShopSaveData{};
+    giftPage = ShopGiftSaveData{};
 }
 
 }  // namespace
