@@ -848,10 +848,11 @@ int ClientApp::Run(const Options& options) {
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.
             if (stage == RunStages::BattleEnd) Screenshots::EndSpan();
-            // The start-up goes on to the version check and the download, and the login to the game
-            // server and the role's data, at the network's pace: their pictures are taken before any
-            // answer can show.
-            const bool atOnce = stage == RunStages::StartUp || stage == RunStages::Login || stage == RunStages::RoleCreation;
+            // The start-up goes on to the version check and the download, the main scene to the login
+            // service's notices, and the login to the game server and the role's data, at the network's
+            // pace: their pictures are taken before any answer can show.
+            const bool atOnce = stage == RunStages::StartUp || stage == RunStages::MainScene || stage == RunStages::Login ||
+                                stage == RunStages::RoleCreation;
             Screenshots::TakeStage(RunStages::Name(stage), atOnce ? 0 : Screenshots::kStageDelayFrames);
             if (stage == RunStages::Battle)
                 Screenshots::BeginSpan("battle-middle", [] { return static_cast<int64_t>(BattleCoreSys::Instance().GetFrameID()); });
