@@ -10,6 +10,7 @@
 #include "battle/bullet/ShootPointBullet.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/skilldisp/SkillDispBullets.h"
+#include "battle_client/driver/WukEntityVisualFactory.h"
 #include "battle_client/effects/EffectComponents.h"
 #include "battle_client/effects/EffectsTestUtil.h"
 #include "core/app/LogTestSinks.h"
@@ -61,6 +62,31 @@ TEST_F(BulletVisualPoolTest, APendingShowOfAFreedVisualNeverReachesItsNextLife) 
     again->SetDelayShowTime(0.001f);
     EXPECT_TRUE(again->EffectsShown()) << "0.001 s shows at once";
     factory.Free(again);
+}
+
+// While the relay catches up a bullet's visual still follows its entity, without effect objects; once
+// visible again the next bullet loads its effect.
+TEST_F(BulletVisualPoolTest, AHiddenBattleGivesBulletsVisualsWithoutEffectObjects) {
+    BattleCore::SkillBulletData data;
+    data.m_bulletEffect.m_templatePath = kFxPath;
+    BattleCore::FlyBullet hidden, shown;
+    Place(hidden);
+    Place(shown);
+    hidden.m_bulletData = &data;
+    shown.m_bulletData = &data;
+    BattleVisualState::Visible = false;
+    BulletVisualBase* first = Make(hidden);
+    Settle();
+    BattleVisualState::Visible = true;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->Binder(), nullptr) << "it still follows its entity";
+    EXPECT_TRUE(first->BulletGos().empty());
+    BulletVisualBase* second = Make(shown);
+    Settle();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->BulletGos().size(), 1u);
+    BulletVisualFactory::Instance().Free(first);
+    BulletVisualFactory::Instance().Free(second);
 }
 
 TEST_F(BulletVisualPoolTest, FlyingBulletsLoadEachFilledEffectAndRaysOnlyTheFirst) {

@@ -179,6 +179,29 @@ TEST_F(EffectsBattleTest, AutomaticPickUpFiresOnceItsDelayHasPassedAndAutoFightI
     Frame();
 }
 
+// The battle freeing a drop takes its picture out of the scene as well as out of the manager's lists.
+TEST_F(EffectsBattleTest, AFreedDropLeavesTheSceneAndTheManager) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    DropItemMgr& drops = DropItemMgr::Instance();
+    Engine::Ref<Engine::SceneObject> picture;
+    for (int frames = 0; frames < 6000 && !picture.get() && !battle->HasBattleProcessFinish(); ++frames) {
+        Frame();
+        if (const std::vector<DropItemVisual*>* all = drops.GetAllDropItem()) {
+            for (DropItemVisual* visual : *all) {
+                if (visual->DisplayItem()) picture = visual->DisplayItem();
+            }
+        }
+    }
+    ASSERT_NE(picture.get(), nullptr) << "a drop shows its model";
+    ASSERT_GT(drops.LiveVisualCount(), 0u);
+    BattleCoreSys::Instance().DestroyBattle();
+    Frame();
+    EXPECT_EQ(picture.get(), nullptr) << "the model is destroyed with its visual";
+    EXPECT_EQ(drops.GetAllDropItem(), nullptr);
+    EXPECT_EQ(drops.LiveVisualCount(), 0u);
+}
+
 // A skill chest whose model is in place (or not) when it is created.
 class ChestUnderTest final : public DropItemGPSkillBoxVisual {
 public:
