@@ -35,6 +35,17 @@ TEST_F(EquipConfigTest, CapsOfSlotLevelAndTemperingFollowTheRowsOfAnItemLevel) {
     }
 }
 
+TEST_F(EquipConfigTest, TemperingGroupsKeepTableOrderAndTheCapFollowsTheLastRow) {
+    // Item level 8 owns tempering rows 12 then 10, and no row 11 or 13 exists.
+    auto rows = Cfg().GetEquipCuiLianConfigByLevel(8);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0]->PosCuiLianLevel, 12);
+    EXPECT_EQ((*rows)[1]->PosCuiLianLevel, 10);
+    EXPECT_EQ(Cfg().GetEquipCuiLianLimit(8), 10) << "the last row, not the largest";
+    EXPECT_FALSE(Cfg().GetEquipCuiLianConfigByLevel(7));
+}
+
 TEST_F(EquipConfigTest, RedRowsOfATabReadTheTypeOneBelowAndWrapAsAByte) {
     struct Case {
         int32_t tab;
