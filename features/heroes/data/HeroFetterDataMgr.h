@@ -19,8 +19,8 @@ struct HeroFetterData {
     bool Awarded = false;
 };
 
-// The player's fetters as the hero record reports them (data module "HeroFetterDataMgr"). No design
-// table or request exists for them yet, so nothing feeds the module but its update.
+// The player's fetters as the hero record reports them (data module "HeroFetterDataMgr"), fed by the
+// player's own hero record. No design table or request exists for them yet.
 class HeroFetterDataMgr : public DataCenterModule<HeroFetterDataMgr> {
 public:
     void OnRoleLogout() override;

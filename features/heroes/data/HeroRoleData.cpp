@@ -7,6 +7,7 @@
 #include "battle/fixmath/FP.h"
 #include "config/schema/ResCommon.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroFetterDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "protocol/schema/ActorAttr.h"
 #include "protocol/schema/BattleStart.h"
@@ -74,6 +75,8 @@ void HeroRoleData::UpdateHeroData(const net::CSHeroData* data) {
         }
     }
     role.roster.UpdateHeroData(data, true);
+    // The fetter module follows the player's own record; another player's roster never reaches it.
+    if (data != nullptr) HeroFetterDataMgr::Instance().UpdateHeroFetterData(*data);
 }
 
 void HeroRoleData::UpdateFightPlan(const net::CSFightPlanData& data) { CurRole().roster.UpdateFightPlan(data); }

@@ -85,6 +85,23 @@ TEST_F(HeroFetterTest, UpdatesKeepOneFetterPerTypeAndTheLogoutEmptiesThem) {
     EXPECT_FALSE(m.CheckHasCanRecvReward());
 }
 
+TEST_F(HeroFetterTest, ThePlayersHeroRecordFeedsTheModule) {
+    HeroFetterDataMgr& m = HeroFetterDataMgr::Instance();
+    // The road the hero notification takes: the player data's update through the session hooks.
+    Player().UpdateHeroData(FetterRecord({{7, 2, 0}, {9, 1, 55}}).get());
+    ASSERT_EQ(m.HeroFetterDataList().size(), 2u);
+    EXPECT_EQ(m.GetHeroFetterData(7)->FetterLv, 2u);
+    EXPECT_TRUE(m.CheckCanGetRewardByType(7));
+    EXPECT_TRUE(m.CheckReceiveRewaredByType(9));
+    EXPECT_TRUE(m.CheckHasCanRecvReward());
+    // A record without fetters leaves them as they were; a later one updates its type.
+    Player().UpdateHeroData(FetterRecord({}).get());
+    EXPECT_EQ(m.HeroFetterDataList().size(), 2u);
+    Player().UpdateHeroData(FetterRecord({{7, 3, 1}}).get());
+    EXPECT_EQ(m.GetHeroFetterData(7)->FetterLv, 3u);
+    EXPECT_FALSE(m.CheckHasCanRecvReward());
+}
+
 TEST_F(HeroFetterTest, AConditionRowComparesTheTargetWithTheHerosLevel) {
     Feed({{.no = 1, .id = 1001, .level = 30, .star = 2, .fight = 100}});
     Mgr().ShowWindowAsync<HeroFetterLvUpUI>(nullptr, false, false);
