@@ -17,6 +17,7 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/driver/BattleCoreDriver.h"
+#include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/effects/ActorVisuals.h"
 #include "battle_client/effects/BuffVisuals.h"
@@ -414,6 +415,22 @@ TEST_F(EffectsBattleTest, ACastWithoutVisualsOpensAndClosesItsRecordAndARepeatMa
     EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 0u);
     secondInter.OnCreateEffectHandle(3, 11001, elem);
     EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 1u);
+}
+
+// The caster's skill animation index and speed reach the actor's animator through the entity's events.
+TEST_F(EffectsBattleTest, TheSkillAnimationIndexAndSpeedReachTheAnimator) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) {
+        return actor->BindEntity && actor->BindEntity->VisualRuntime && actor->Animator() && actor->GetCmpt<SkillCasterVisualCmpt>();
+    });
+    ASSERT_NE(hero, nullptr);
+    hero->BindEntity->VisualRuntime->SetSkillAnimIndex(2);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_ANIM_ID_CHANGE, nullptr);
+    EXPECT_EQ(hero->Animator()->GetInteger(AnimatorParamDefine::SkillIndex()), 2);
+    hero->BindEntity->VisualRuntime->SetSkillAnimScale(1.5f);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_ANIM_SCALE_CHANGE, nullptr);
+    EXPECT_FLOAT_EQ(hero->Animator()->Agent().RecordedFloat(AnimatorParamDefine::SkillSpeedScale()), 1.5f);
+    EXPECT_EQ(AnimatorParamDefine::SkillSpeedScale(), Engine::Animator::StringToHash("SkillSpeed"));
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
