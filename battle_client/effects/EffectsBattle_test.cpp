@@ -18,6 +18,7 @@
 #include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/actors/ActorAnimator.h"
+#include "battle_client/actors/ActorHooks.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/effects/ActorVisuals.h"
 #include "battle_client/effects/BuffVisuals.h"
@@ -431,6 +432,44 @@ TEST_F(EffectsBattleTest, TheSkillAnimationIndexAndSpeedReachTheAnimator) {
     Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_ANIM_SCALE_CHANGE, nullptr);
     EXPECT_FLOAT_EQ(hero->Animator()->Agent().RecordedFloat(AnimatorParamDefine::SkillSpeedScale()), 1.5f);
     EXPECT_EQ(AnimatorParamDefine::SkillSpeedScale(), Engine::Animator::StringToHash("SkillSpeed"));
+}
+
+// A repeating sound placed at the shot's target plays there, and nothing when the target has no actor.
+TEST_F(EffectsBattleTest, ARepeatingSoundAtTheTargetPlaysThereAndNothingWithoutATargetActor) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->BindEntity != nullptr; });
+    ASSERT_NE(hero, nullptr);
+    GameActor* other = FirstHero([hero](GameActor* actor) { return actor->BindEntity && actor != hero; });
+    ASSERT_NE(other, nullptr);
+    ASSERT_GT((other->Position() - hero->Position()).magnitude(), 0.1f) << "two places to tell apart";
+    std::vector<std::pair<int32_t, Engine::Vector3>> played;
+    auto saved = ActorHooks::PlayWorldSound;
+    ActorHooks::PlayWorldSound = [&played](int32_t id, Engine::Vector3 at) {
+        played.emplace_back(id, at);
+        return 1u;
+    };
+    BattleCore::SkillElemSound atTarget, atCaster;
+    atTarget.m_audioConfig.m_soundResId = 501;
+    atTarget.m_audioConfig.m_posType = BattleCore::SkillSoundPosType::SoundTarget;
+    atCaster.m_audioConfig.m_soundResId = 502;
+    SkillRepeatSoundHandleVisual targetSound(1, atTarget), casterSound(2, atCaster);
+    targetSound.Init(11001);
+    casterSound.Init(11001);
+
+    SkillShootTargetDataVisual shot;  // the shot's target has no client actor
+    targetSound.OnShootTarget(hero, shot);
+    EXPECT_TRUE(played.empty()) << "no actor, no sound";
+    shot.m_target = other;
+    targetSound.OnShootTarget(hero, shot);
+    casterSound.OnShootTarget(hero, shot);
+    ActorHooks::PlayWorldSound = saved;
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].first, 501);
+    EXPECT_FLOAT_EQ(played[0].second.x, other->Position().x) << "at the target";
+    EXPECT_FLOAT_EQ(played[0].second.z, other->Position().z);
+    EXPECT_EQ(played[1].first, 502);
+    EXPECT_FLOAT_EQ(played[1].second.x, hero->Position().x) << "at the caster";
+    EXPECT_FLOAT_EQ(played[1].second.z, hero->Position().z);
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
