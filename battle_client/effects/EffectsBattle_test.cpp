@@ -472,6 +472,64 @@ TEST_F(EffectsBattleTest, ARepeatingSoundAtTheTargetPlaysThereAndNothingWithoutA
     EXPECT_FLOAT_EQ(played[1].second.z, hero->Position().z);
 }
 
+// Buff pictures by the sample's client buff rows: each add makes its own item and one removal takes every
+// item of the buff; a hero's die-removed buff hides on death and shows on revival, a monster's goes with
+// its end effect.
+TEST_F(EffectsBattleTest, BuffPicturesPerAddAndOnDeathAndRevival) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = nullptr;
+    GameActor* monster = nullptr;
+    for (int i = 0; i < 900 && !(hero && monster); ++i) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (GameActor::IsNull(actor) || !actor->BindEntity || !actor->GetCmpt<BuffVisualCmpt>()) continue;
+            if (!hero && dynamic_cast<GameHeroActor*>(actor)) hero = actor;
+            if (!monster && dynamic_cast<GameMonsterActor*>(actor)) monster = actor;
+        }
+    }
+    ASSERT_TRUE(hero && monster);
+    BuffVisualCmpt* heroBuffs = hero->GetCmpt<BuffVisualCmpt>();
+    BuffVisualCmpt* monsterBuffs = monster->GetCmpt<BuffVisualCmpt>();
+    heroBuffs->DestroyAllBuffVisul();
+    monsterBuffs->DestroyAllBuffVisul();
+
+    heroBuffs->AddBuffDispEffect(101);
+    heroBuffs->AddBuffDispEffect(101);
+    heroBuffs->AddBuffDispEffect(102);
+    ASSERT_EQ(heroBuffs->Items().size(), 3u) << "every add its own item";
+    heroBuffs->RmvBuffDispEffect(101);
+    ASSERT_EQ(heroBuffs->Items().size(), 1u) << "one removal takes both items of the buff";
+    EXPECT_EQ(heroBuffs->Items()[0]->BuffID(), 102);
+    heroBuffs->AddBuffDispEffect(999);  // no visual row: nothing shown
+    EXPECT_EQ(heroBuffs->Items().size(), 1u);
+
+    const auto loopOf = [](BuffVisualCmpt* buffs) {
+        return EffectSys::Instance().GetEffectObject(buffs->Items().at(0)->EffectList().at(0));
+    };
+    ASSERT_NE(loopOf(heroBuffs), nullptr);
+    const BattleCore::ActorStateID heroState = hero->BindEntity->CurrState();
+    hero->BindEntity->SetCurrState(BattleCore::ActorStateID::Die);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_STATE_CHANGE, nullptr);
+    ASSERT_EQ(heroBuffs->Items().size(), 1u) << "a hero keeps it";
+    EXPECT_FALSE(loopOf(heroBuffs)->IsShown()) << "hidden on death";
+    EXPECT_FALSE(loopOf(heroBuffs)->IsDelayDestroy()) << "kept, not ended";
+    hero->BindEntity->SetCurrState(BattleCore::ActorStateID::Revival);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_STATE_CHANGE, nullptr);
+    EXPECT_TRUE(loopOf(heroBuffs)->IsShown()) << "shown on revival";
+    hero->BindEntity->SetCurrState(heroState);
+
+    monsterBuffs->AddBuffDispEffect(102);
+    ASSERT_EQ(monsterBuffs->Items().size(), 1u);
+    const BattleCore::ActorStateID monsterState = monster->BindEntity->CurrState();
+    const size_t live = EffectSys::Instance().LiveCount();
+    monster->BindEntity->SetCurrState(BattleCore::ActorStateID::Die);
+    Deliver(*monster, BattleCore::EntityVisualEvent::ACTOR_STATE_CHANGE, nullptr);
+    EXPECT_TRUE(monsterBuffs->Items().empty()) << "a monster's goes for good";
+    EXPECT_EQ(EffectSys::Instance().LiveCount(), live + 1) << "its end effect plays";
+    EXPECT_EQ(EffectSys::Instance().AllEffects().back()->EffectPath(), "Effect/Hero/chain");
+    monster->BindEntity->SetCurrState(monsterState);
+}
+
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
     ASSERT_TRUE(StartLocalBattle(10101));
     BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
