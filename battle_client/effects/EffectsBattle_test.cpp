@@ -17,12 +17,14 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/driver/BattleCoreDriver.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorHooks.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/effects/ActorVisuals.h"
 #include "battle_client/effects/BuffVisuals.h"
 #include "battle_client/effects/BulletVisuals.h"
+#include "battle_client/effects/DialogTips.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/effects/HitReactions.h"
@@ -30,6 +32,7 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
+#include "config/schema/Bubble.h"
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
 #include "core/events/GameEvent.h"
@@ -528,6 +531,75 @@ TEST_F(EffectsBattleTest, BuffPicturesPerAddAndOnDeathAndRevival) {
     EXPECT_EQ(EffectSys::Instance().LiveCount(), live + 1) << "its end effect plays";
     EXPECT_EQ(EffectSys::Instance().AllEffects().back()->EffectPath(), "Effect/Hero/chain");
     monster->BindEntity->SetCurrState(monsterState);
+}
+
+// A boss talks trigger by trigger: each bubble shows after its trigger's delay, fades in over 1 s, stays
+// for its talk's battle time, fades out over 1 s, and the next trigger's bubble waits its own delay; a
+// mirrored talk turns its text half a turn.
+TEST_F(EffectsBattleTest, ABossTalksTriggerByTriggerWithItsDelaysFadesAndTurn) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* boss = nullptr;
+    for (int i = 0; i < 900 && !boss; ++i) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (!GameActor::IsNull(actor) && actor->BindEntity && actor->BindEntity->IsBoss() && dynamic_cast<GameMonsterActor*>(actor))
+                boss = actor;
+        }
+    }
+    ASSERT_NE(boss, nullptr);
+    DialogTips* tips = boss->AddCmpt<DialogTips>();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->DialogObject(), nullptr);
+    EXPECT_EQ(tips->DialogObject()->transform()->parent(), DialogTips::RootTrans());
+    EXPECT_FALSE(tips->Visible());
+    tips->SetBubbleList({3, 5});
+    tips->SetTalkGroup();
+
+    struct Seen {
+        float shown = -1, fadeOut = -1, hidden = -1;
+    };
+    Seen seen[2];
+    BattleCoreSys& core = BattleCoreSys::Instance();
+    const float start = core.GetBattleTime();
+    bool wasVisible = false, wasFading = false;
+    for (int i = 0; i < 600 && seen[1].hidden < 0; ++i) {
+        Frame();
+        ASSERT_FALSE(GameActor::IsNull(boss)) << "the boss stays for the whole talk";
+        const int k = tips->CurrentIndex();
+        ASSERT_TRUE(k == 0 || k == 1);
+        const float now = core.GetBattleTime() - start;
+        if (tips->Visible() && !wasVisible) seen[k].shown = now;
+        if (tips->FadingOut() && !wasFading) seen[k].fadeOut = now;
+        if (!tips->Visible() && wasVisible) seen[k == 1 && seen[1].shown < 0 ? 0 : k].hidden = now;
+        wasVisible = tips->Visible();
+        wasFading = tips->FadingOut();
+    }
+    const float frame = 0.1f;
+    EXPECT_NEAR(seen[0].shown, 2, frame) << "trigger 3 waits 2 s";
+    EXPECT_NEAR(seen[0].fadeOut - seen[0].shown, 4, frame) << "talk 301 stays 4 s";
+    EXPECT_NEAR(seen[0].hidden - seen[0].fadeOut, 1, frame) << "a 1 s fade-out";
+    EXPECT_NEAR(seen[1].shown - seen[0].hidden, 1, frame) << "trigger 5 waits 1 s";
+    EXPECT_NEAR(seen[1].fadeOut - seen[1].shown, 2, frame);
+    EXPECT_NEAR(seen[1].hidden - seen[1].fadeOut, 1, frame);
+    ASSERT_NE(tips->TalkCfg(), nullptr);
+    EXPECT_TRUE(tips->TalkCfg()->TalkID == 501 || tips->TalkCfg()->TalkID == 502);
+    ASSERT_NE(tips->TextDialog(), nullptr);
+    EXPECT_NEAR(tips->TextDialog()->transform()->localEulerAngles().y, 180, 0.01f) << "a mirrored talk";
+    EXPECT_EQ(tips->TextDialog()->text(), tips->TalkCfg()->TalkContent);
+    EXPECT_EQ(tips->CurrentIndex(), 1) << "the list is used up";
+
+    // A dead boss's bubble does not fade out.
+    tips->SetTalkGroup();
+    for (int i = 0; i < 60 && !tips->Visible(); ++i) Frame();
+    ASSERT_TRUE(tips->Visible());
+    const BattleCore::ActorStateID state = boss->BindEntity->CurrState();
+    boss->BindEntity->SetCurrState(BattleCore::ActorStateID::Die);
+    const float shownAt = core.GetBattleTime();
+    for (int i = 0; i < 300 && core.GetBattleTime() < shownAt + 4; ++i) Frame();
+    ASSERT_GE(core.GetBattleTime(), shownAt + 4) << "past the talk's 2 s";
+    EXPECT_FALSE(tips->FadingOut());
+    EXPECT_TRUE(tips->Visible());
+    boss->BindEntity->SetCurrState(state);
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
