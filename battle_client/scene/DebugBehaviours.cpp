@@ -168,6 +168,18 @@ void ActorDebugerBehaviour::SetDebugInfo(const std::string& cmptName, const std:
     group.m_info.push_back({key, val});
 }
 
+void ActorDebugerBehaviour::RemoveGizmo(GizmoList& list, const void* owner) {
+    std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void ActorDebugerBehaviour::InvokeGizmo(const GizmoList& list) {
+    // A snapshot: a handler may remove itself.
+    const GizmoList handlers = list;
+    for (const auto& [owner, handle] : handlers) {
+        if (handle) handle();
+    }
+}
+
 void PhysicsTriggerBehaviour::Remove(List& list, const void* owner) {
     std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
 }

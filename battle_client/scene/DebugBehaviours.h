@@ -146,9 +146,23 @@ public:
     void RmvDebugCmpt(const std::string& cmptName);
     void SetDebugInfo(const std::string& cmptName, const std::string& key, const std::string& val);
 
+    // The editor's gizmo passes (selected and always) reach the handlers added by their owners.
+    using GizmoHandle = std::function<void()>;
+    void AddOnGizmosSelect(const void* owner, GizmoHandle h) { m_onGizmosSelect.emplace_back(owner, std::move(h)); }
+    void RemoveOnGizmosSelect(const void* owner) { RemoveGizmo(m_onGizmosSelect, owner); }
+    void AddOnGizmos(const void* owner, GizmoHandle h) { m_onGizmos.emplace_back(owner, std::move(h)); }
+    void RemoveOnGizmos(const void* owner) { RemoveGizmo(m_onGizmos, owner); }
+    void OnDrawGizmosSelected() { InvokeGizmo(m_onGizmosSelect); }
+    void OnDrawGizmos() { InvokeGizmo(m_onGizmos); }
+
     std::vector<ActorCmptDebugInfo> m_cmptInfo;
-    std::function<void()> m_onGizmosSelect;
-    std::function<void()> m_onGizmos;
+
+private:
+    using GizmoList = std::vector<std::pair<const void*, GizmoHandle>>;
+    static void RemoveGizmo(GizmoList& list, const void* owner);
+    static void InvokeGizmo(const GizmoList& list);
+    GizmoList m_onGizmosSelect;
+    GizmoList m_onGizmos;
 };
 
 // Relays the immediate-mode GUI pass to code.

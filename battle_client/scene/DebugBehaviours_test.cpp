@@ -145,6 +145,20 @@ TEST_F(DebugBehaviourTest, DebugViewsKeepOneEntryPerKeyAndHandlersRelay) {
     ASSERT_EQ(view->m_cmptInfo.size(), 1u);
     EXPECT_EQ(view->m_cmptInfo[0].m_info.size(), 1u);
 
+    view->OnDrawGizmos();  // no handlers: nothing
+    int selected = 0, always = 0, first = 0, second = 0;
+    view->AddOnGizmosSelect(&first, [&selected] { ++selected; });
+    view->AddOnGizmos(&first, [&always] { ++always; });
+    view->AddOnGizmos(&second, [&always] { always += 10; });
+    view->OnDrawGizmosSelected();
+    view->OnDrawGizmos();
+    view->RemoveOnGizmos(&first);
+    view->RemoveOnGizmosSelect(&first);
+    view->OnDrawGizmosSelected();
+    view->OnDrawGizmos();
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(always, 21) << "each owner's handler until its owner removes it";
+
     auto* anim = go->AddComponent<AnimEventBehaviour>();
     anim->OnAnimEventHandle(1);
     std::vector<int> seen;
