@@ -33,6 +33,7 @@
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
 #include "config/schema/Bubble.h"
+#include "config/schema/BuffRecord.h"
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
 #include "core/events/GameEvent.h"
@@ -600,6 +601,43 @@ TEST_F(EffectsBattleTest, ABossTalksTriggerByTriggerWithItsDelaysFadesAndTurn) {
     EXPECT_FALSE(tips->FadingOut());
     EXPECT_TRUE(tips->Visible());
     boss->BindEntity->SetCurrState(state);
+}
+
+// A monster model's buff scale factor scales its buff effects and their offsets; an unscaled effect takes
+// the factor itself.
+TEST_F(EffectsBattleTest, AMonsterModelsBuffScaleFactorScalesTheEffectAndItsOffset) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* monster = nullptr;
+    for (int i = 0; i < 900 && !monster; ++i) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (!GameActor::IsNull(actor) && actor->BindEntity && dynamic_cast<GameMonsterActor*>(actor) && actor->GetActorModelID() == 201)
+                monster = actor;
+        }
+    }
+    ASSERT_NE(monster, nullptr) << "a monster of model 201, whose buff scale factor is 2";
+    ResDef::BuffVisualConfig cfg;
+    cfg.BuffVisualID = 77;
+    cfg.Effect[0].Effect = "Effect/Monster/aura";
+    cfg.Effect[0].Scale = 0;
+    cfg.Effect[0].OffsetY = 1;
+    BuffVisualItem item;
+    item.InitFromPool();
+    item.CreateBuffVisualEffect(77, monster, &cfg);
+    ASSERT_EQ(item.EffectList().size(), 1u);
+    EffectObject* effect = EffectSys::Instance().GetEffectObject(item.EffectList()[0]);
+    ASSERT_NE(effect, nullptr);
+    for (int i = 0; i < 30 && effect->EffectGo() == nullptr; ++i) Present(0.02f);
+    ASSERT_NE(effect->EffectGo(), nullptr);
+    Present(0.02f);
+    Engine::Transform* t = effect->EffectGo()->transform();
+    EXPECT_NEAR(t->lossyScale().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(t->lossyScale().y, 2.0f, 1e-4f);
+    const Engine::Vector3 offset = t->position() - monster->Position();
+    EXPECT_NEAR(offset.x, 0, 1e-3f);
+    EXPECT_NEAR(offset.y, 2, 1e-3f) << "OffsetY 1 times the scale";
+    EXPECT_NEAR(offset.z, 0, 1e-3f);
+    item.Destroy();
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
