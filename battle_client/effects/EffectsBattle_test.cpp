@@ -74,6 +74,16 @@ protected:
         }
         return nullptr;
     }
+    // The first live monster actor that `ok` accepts, frames played until one is there (or none).
+    GameActor* FirstMonster(const std::function<bool(GameActor*)>& ok) {
+        for (int i = 0; i < 900; ++i) {
+            Frame();
+            for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+                if (!GameActor::IsNull(actor) && actor->BindEntity && dynamic_cast<GameMonsterActor*>(actor) && ok(actor)) return actor;
+            }
+        }
+        return nullptr;
+    }
     // A frame of the presentation only: routines and effects run, the simulation stands still.
     void Present(float dt) {
         Tick(dt);
@@ -481,17 +491,10 @@ TEST_F(EffectsBattleTest, ARepeatingSoundAtTheTargetPlaysThereAndNothingWithoutA
 // its end effect.
 TEST_F(EffectsBattleTest, BuffPicturesPerAddAndOnDeathAndRevival) {
     ASSERT_TRUE(StartLocalBattle(10101));
-    GameActor* hero = nullptr;
-    GameActor* monster = nullptr;
-    for (int i = 0; i < 900 && !(hero && monster); ++i) {
-        Frame();
-        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
-            if (GameActor::IsNull(actor) || !actor->BindEntity || !actor->GetCmpt<BuffVisualCmpt>()) continue;
-            if (!hero && dynamic_cast<GameHeroActor*>(actor)) hero = actor;
-            if (!monster && dynamic_cast<GameMonsterActor*>(actor)) monster = actor;
-        }
-    }
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->BindEntity && actor->GetCmpt<BuffVisualCmpt>(); });
+    GameActor* monster = FirstMonster([](GameActor* actor) { return actor->GetCmpt<BuffVisualCmpt>() != nullptr; });
     ASSERT_TRUE(hero && monster);
+    ASSERT_FALSE(GameActor::IsNull(hero)) << "still there once a monster came";
     BuffVisualCmpt* heroBuffs = hero->GetCmpt<BuffVisualCmpt>();
     BuffVisualCmpt* monsterBuffs = monster->GetCmpt<BuffVisualCmpt>();
     heroBuffs->DestroyAllBuffVisul();
@@ -539,14 +542,7 @@ TEST_F(EffectsBattleTest, BuffPicturesPerAddAndOnDeathAndRevival) {
 // mirrored talk turns its text half a turn.
 TEST_F(EffectsBattleTest, ABossTalksTriggerByTriggerWithItsDelaysFadesAndTurn) {
     ASSERT_TRUE(StartLocalBattle(10101));
-    GameActor* boss = nullptr;
-    for (int i = 0; i < 900 && !boss; ++i) {
-        Frame();
-        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
-            if (!GameActor::IsNull(actor) && actor->BindEntity && actor->BindEntity->IsBoss() && dynamic_cast<GameMonsterActor*>(actor))
-                boss = actor;
-        }
-    }
+    GameActor* boss = FirstMonster([](GameActor* actor) { return actor->BindEntity->IsBoss(); });
     ASSERT_NE(boss, nullptr);
     DialogTips* tips = boss->AddCmpt<DialogTips>();
     ASSERT_NE(tips, nullptr);
@@ -607,14 +603,7 @@ TEST_F(EffectsBattleTest, ABossTalksTriggerByTriggerWithItsDelaysFadesAndTurn) {
 // the factor itself.
 TEST_F(EffectsBattleTest, AMonsterModelsBuffScaleFactorScalesTheEffectAndItsOffset) {
     ASSERT_TRUE(StartLocalBattle(10101));
-    GameActor* monster = nullptr;
-    for (int i = 0; i < 900 && !monster; ++i) {
-        Frame();
-        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
-            if (!GameActor::IsNull(actor) && actor->BindEntity && dynamic_cast<GameMonsterActor*>(actor) && actor->GetActorModelID() == 201)
-                monster = actor;
-        }
-    }
+    GameActor* monster = FirstMonster([](GameActor* actor) { return actor->GetActorModelID() == 201; });
     ASSERT_NE(monster, nullptr) << "a monster of model 201, whose buff scale factor is 2";
     ResDef::BuffVisualConfig cfg;
     cfg.BuffVisualID = 77;
