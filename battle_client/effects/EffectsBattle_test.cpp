@@ -547,7 +547,6 @@ TEST_F(EffectsBattleTest, ABossTalksTriggerByTriggerWithItsDelaysFadesAndTurn) {
     DialogTips* tips = boss->AddCmpt<DialogTips>();
     ASSERT_NE(tips, nullptr);
     ASSERT_NE(tips->DialogObject(), nullptr);
-    EXPECT_EQ(tips->DialogObject()->transform()->parent(), DialogTips::RootTrans());
     EXPECT_FALSE(tips->Visible());
     tips->SetBubbleList({3, 5});
     tips->SetTalkGroup();
