@@ -116,6 +116,13 @@ bool ActorAnimatorAgent::RecordedBool(int id) const {
     return false;
 }
 
+float ActorAnimatorAgent::RecordedFloat(int id) const {
+    for (const auto& [key, v] : m_floatMap) {
+        if (key == id) return v;
+    }
+    return 0;
+}
+
 void ActorAnimator::Awake() {
     GameActor* actor = OwnActor();
     if (actor->NeedBindEntity() && actor->BindEntity) RefreshModelAnimator();

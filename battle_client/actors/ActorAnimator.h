@@ -72,6 +72,8 @@ public:
     void SetAnimCullingMode(Engine::AnimatorCullingMode mode);
     // The recorded value of a bool (false when never written).
     bool RecordedBool(int id) const;
+    // The recorded value of a float (0 when never written).
+    float RecordedFloat(int id) const;
     size_t AnimatorCount() const { return m_listAnimator.size(); }
 
 private:

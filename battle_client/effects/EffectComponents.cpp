@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "battle_client/effects/EffectBenchmark.h"
+#include "core/util/WukPlatform.h"
 #include "engine/Fields.h"
+#include "engine/media/Input.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "startup/resource/XResource.h"
@@ -194,6 +196,11 @@ void ParticleTargetMove::Play() {
 }
 
 void ParticleTargetMove::Update() {
+    // A developer shortcut in the desktop editor: fly the particles to the same target again.
+    if (WukPlatform::IsEditorPlatform() && target && Engine::Input::GetKeyDown(Engine::KeyCode::K)) {
+        SetTarget(target.get(), nullptr);
+        Play();
+    }
     Engine::ParticleSystem* ps = par.get();
     Engine::Transform* t = target.get();
     if (!isActive || t == nullptr || ps == nullptr || !ps->isPlaying()) return;

@@ -1,6 +1,7 @@
 #include "battle_client/effects/EffectComponents.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -8,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "battle_client/effects/LineRenderers.h"
+#include "core/services/DPlatform.h"
+#include "core/util/WukPlatform.h"
 #include "engine/Asset.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/media/Input.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -303,6 +307,51 @@ TEST_F(EffectComponentsTest, ParticlesCloseInOnTheirTargetOnUnscaledTimeAfterAWa
     for (int i = 0; i < 40 && arrived == 0; ++i) Tick(0.1f);
     EXPECT_EQ(arrived, 1) << "called once in the first frame without particles";
     EXPECT_FALSE(mover->IsActive());
+}
+
+// Key K in the desktop editor sends the particles to the same target again, without the callback.
+TEST_F(EffectComponentsTest, KeyKInTheEditorPlaysAgainToTheSameTargetWithoutCallback) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("gold");
+    auto* ps = go->AddComponent<Engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->emissionEnabled = false;
+    ps->startLifetimeMin = ps->startLifetime = 0.5f;
+    ps->duration = 100;
+    auto* mover = go->AddComponent<ParticleTargetMove>();
+    mover->delayTime = 0.2f;
+    Engine::Transform* counter = Engine::SceneObject::Create("counter")->transform();
+    int arrived = 0;
+    mover->Play(counter, [&arrived] { ++arrived; });
+    ps->Emit(1);
+    for (int i = 0; i < 20 && arrived == 0; ++i) Tick(0.1f);
+    ASSERT_EQ(arrived, 1);
+    ASSERT_FALSE(ps->isPlaying());
+
+    const auto pressK = [this] {
+        Engine::InputSimulator::KeyDown(Engine::KeyCode::K);
+        Tick(0.02f);
+        Engine::InputSimulator::KeyUp(Engine::KeyCode::K);
+        Tick(0.02f);
+    };
+    pressK();
+    EXPECT_FALSE(ps->isPlaying()) << "outside the editor the key does nothing";
+
+    struct EditorPlatform final : WukGame::PlatformImp {
+        bool IsEditorPlatform() override { return true; }
+    };
+    WukGame::DPlatform::RegistImp(std::make_unique<EditorPlatform>());
+    WukPlatform::Init();
+    pressK();
+    EXPECT_TRUE(ps->isPlaying()) << "played again";
+    EXPECT_EQ(ps->customSimulationSpace.get(), counter) << "towards the same target";
+    ps->Emit(1);
+    for (int i = 0; i < 20 && mover->IsActive() == false; ++i) Tick(0.1f);
+    for (int i = 0; i < 20 && mover->IsActive(); ++i) Tick(0.1f);
+    EXPECT_FALSE(mover->IsActive()) << "the particles arrived";
+    EXPECT_EQ(arrived, 1) << "the second flight has no callback";
+    WukGame::DPlatform::Unregist();
+    WukPlatform::Init();
+    Engine::InputSimulator::Reset();
 }
 
 TEST_F(EffectComponentsTest, TheOrderRecordPutsTheAuthoredSortingBackWhenItGoes) {

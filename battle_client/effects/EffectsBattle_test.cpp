@@ -17,10 +17,14 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/driver/BattleCoreDriver.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/actors/ActorAnimator.h"
+#include "battle_client/actors/ActorHooks.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/effects/ActorVisuals.h"
 #include "battle_client/effects/BuffVisuals.h"
 #include "battle_client/effects/BulletVisuals.h"
+#include "battle_client/effects/DialogTips.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/effects/HitReactions.h"
@@ -28,6 +32,8 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
+#include "config/schema/Bubble.h"
+#include "config/schema/BuffRecord.h"
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
 #include "core/events/GameEvent.h"
@@ -64,6 +70,16 @@ protected:
             Frame();
             for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
                 if (!GameActor::IsNull(actor) && ok(actor)) return actor;
+            }
+        }
+        return nullptr;
+    }
+    // The first live monster actor that `ok` accepts, frames played until one is there (or none).
+    GameActor* FirstMonster(const std::function<bool(GameActor*)>& ok) {
+        for (int i = 0; i < 900; ++i) {
+            Frame();
+            for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+                if (!GameActor::IsNull(actor) && actor->BindEntity && dynamic_cast<GameMonsterActor*>(actor) && ok(actor)) return actor;
             }
         }
         return nullptr;
@@ -437,6 +453,202 @@ TEST_F(EffectsBattleTest, ACastWithoutVisualsOpensAndClosesItsRecordAndARepeatMa
     EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 0u);
     secondInter.OnCreateEffectHandle(3, 11001, elem);
     EXPECT_EQ(caster->RepeatMgr()->HandleCount(), 1u);
+}
+
+// The caster's skill animation index and speed reach the actor's animator through the entity's events.
+TEST_F(EffectsBattleTest, TheSkillAnimationIndexAndSpeedReachTheAnimator) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) {
+        return actor->BindEntity && actor->BindEntity->VisualRuntime && actor->Animator() && actor->GetCmpt<SkillCasterVisualCmpt>();
+    });
+    ASSERT_NE(hero, nullptr);
+    hero->BindEntity->VisualRuntime->SetSkillAnimIndex(2);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_ANIM_ID_CHANGE, nullptr);
+    EXPECT_EQ(hero->Animator()->GetInteger(AnimatorParamDefine::SkillIndex()), 2);
+    hero->BindEntity->VisualRuntime->SetSkillAnimScale(1.5f);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_SKILL_ANIM_SCALE_CHANGE, nullptr);
+    EXPECT_FLOAT_EQ(hero->Animator()->Agent().RecordedFloat(AnimatorParamDefine::SkillSpeedScale()), 1.5f);
+    EXPECT_EQ(AnimatorParamDefine::SkillSpeedScale(), Engine::Animator::StringToHash("SkillSpeed"));
+}
+
+// A repeating sound placed at the shot's target plays there, and nothing when the target has no actor.
+TEST_F(EffectsBattleTest, ARepeatingSoundAtTheTargetPlaysThereAndNothingWithoutATargetActor) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->BindEntity != nullptr; });
+    ASSERT_NE(hero, nullptr);
+    GameActor* other = FirstHero([hero](GameActor* actor) { return actor->BindEntity && actor != hero; });
+    ASSERT_NE(other, nullptr);
+    ASSERT_GT((other->Position() - hero->Position()).magnitude(), 0.1f) << "two places to tell apart";
+    std::vector<std::pair<int32_t, Engine::Vector3>> played;
+    auto saved = ActorHooks::PlayWorldSound;
+    ActorHooks::PlayWorldSound = [&played](int32_t id, Engine::Vector3 at) {
+        played.emplace_back(id, at);
+        return 1u;
+    };
+    BattleCore::SkillElemSound atTarget, atCaster;
+    atTarget.m_audioConfig.m_soundResId = 501;
+    atTarget.m_audioConfig.m_posType = BattleCore::SkillSoundPosType::SoundTarget;
+    atCaster.m_audioConfig.m_soundResId = 502;
+    SkillRepeatSoundHandleVisual targetSound(1, atTarget), casterSound(2, atCaster);
+    targetSound.Init(11001);
+    casterSound.Init(11001);
+
+    SkillShootTargetDataVisual shot;  // the shot's target has no client actor
+    targetSound.OnShootTarget(hero, shot);
+    EXPECT_TRUE(played.empty()) << "no actor, no sound";
+    shot.m_target = other;
+    targetSound.OnShootTarget(hero, shot);
+    casterSound.OnShootTarget(hero, shot);
+    ActorHooks::PlayWorldSound = saved;
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].first, 501);
+    EXPECT_FLOAT_EQ(played[0].second.x, other->Position().x) << "at the target";
+    EXPECT_FLOAT_EQ(played[0].second.z, other->Position().z);
+    EXPECT_EQ(played[1].first, 502);
+    EXPECT_FLOAT_EQ(played[1].second.x, hero->Position().x) << "at the caster";
+    EXPECT_FLOAT_EQ(played[1].second.z, hero->Position().z);
+}
+
+// Buff pictures by the sample's client buff rows: each add makes its own item and one removal takes every
+// item of the buff; a hero's die-removed buff hides on death and shows on revival, a monster's goes with
+// its end effect.
+TEST_F(EffectsBattleTest, BuffPicturesPerAddAndOnDeathAndRevival) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = FirstHero([](GameActor* actor) { return actor->BindEntity && actor->GetCmpt<BuffVisualCmpt>(); });
+    GameActor* monster = FirstMonster([](GameActor* actor) { return actor->GetCmpt<BuffVisualCmpt>() != nullptr; });
+    ASSERT_TRUE(hero && monster);
+    ASSERT_FALSE(GameActor::IsNull(hero)) << "still there once a monster came";
+    BuffVisualCmpt* heroBuffs = hero->GetCmpt<BuffVisualCmpt>();
+    BuffVisualCmpt* monsterBuffs = monster->GetCmpt<BuffVisualCmpt>();
+    heroBuffs->DestroyAllBuffVisul();
+    monsterBuffs->DestroyAllBuffVisul();
+
+    heroBuffs->AddBuffDispEffect(101);
+    heroBuffs->AddBuffDispEffect(101);
+    heroBuffs->AddBuffDispEffect(102);
+    ASSERT_EQ(heroBuffs->Items().size(), 3u) << "every add its own item";
+    heroBuffs->RmvBuffDispEffect(101);
+    ASSERT_EQ(heroBuffs->Items().size(), 1u) << "one removal takes both items of the buff";
+    EXPECT_EQ(heroBuffs->Items()[0]->BuffID(), 102);
+    heroBuffs->AddBuffDispEffect(999);  // no visual row: nothing shown
+    EXPECT_EQ(heroBuffs->Items().size(), 1u);
+
+    const auto loopOf = [](BuffVisualCmpt* buffs) {
+        return EffectSys::Instance().GetEffectObject(buffs->Items().at(0)->EffectList().at(0));
+    };
+    ASSERT_NE(loopOf(heroBuffs), nullptr);
+    const BattleCore::ActorStateID heroState = hero->BindEntity->CurrState();
+    hero->BindEntity->SetCurrState(BattleCore::ActorStateID::Die);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_STATE_CHANGE, nullptr);
+    ASSERT_EQ(heroBuffs->Items().size(), 1u) << "a hero keeps it";
+    EXPECT_FALSE(loopOf(heroBuffs)->IsShown()) << "hidden on death";
+    EXPECT_FALSE(loopOf(heroBuffs)->IsDelayDestroy()) << "kept, not ended";
+    hero->BindEntity->SetCurrState(BattleCore::ActorStateID::Revival);
+    Deliver(*hero, BattleCore::EntityVisualEvent::ACTOR_STATE_CHANGE, nullptr);
+    EXPECT_TRUE(loopOf(heroBuffs)->IsShown()) << "shown on revival";
+    hero->BindEntity->SetCurrState(heroState);
+
+    monsterBuffs->AddBuffDispEffect(102);
+    ASSERT_EQ(monsterBuffs->Items().size(), 1u);
+    const BattleCore::ActorStateID monsterState = monster->BindEntity->CurrState();
+    const size_t live = EffectSys::Instance().LiveCount();
+    monster->BindEntity->SetCurrState(BattleCore::ActorStateID::Die);
+    Deliver(*monster, BattleCore::EntityVisualEvent::ACTOR_STATE_CHANGE, nullptr);
+    EXPECT_TRUE(monsterBuffs->Items().empty()) << "a monster's goes for good";
+    EXPECT_EQ(EffectSys::Instance().LiveCount(), live + 1) << "its end effect plays";
+    EXPECT_EQ(EffectSys::Instance().AllEffects().back()->EffectPath(), "Effect/Hero/chain");
+    monster->BindEntity->SetCurrState(monsterState);
+}
+
+// A boss talks trigger by trigger: each bubble shows after its trigger's delay, fades in over 1 s, stays
+// for its talk's battle time, fades out over 1 s, and the next trigger's bubble waits its own delay; a
+// mirrored talk turns its text half a turn.
+TEST_F(EffectsBattleTest, ABossTalksTriggerByTriggerWithItsDelaysFadesAndTurn) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* boss = FirstMonster([](GameActor* actor) { return actor->BindEntity->IsBoss(); });
+    ASSERT_NE(boss, nullptr);
+    DialogTips* tips = boss->AddCmpt<DialogTips>();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->DialogObject(), nullptr);
+    EXPECT_FALSE(tips->Visible());
+    tips->SetBubbleList({3, 5});
+    tips->SetTalkGroup();
+
+    struct Seen {
+        float shown = -1, fadeOut = -1, hidden = -1;
+    };
+    Seen seen[2];
+    BattleCoreSys& core = BattleCoreSys::Instance();
+    const float start = core.GetBattleTime();
+    bool wasVisible = false, wasFading = false;
+    for (int i = 0; i < 600 && seen[1].hidden < 0; ++i) {
+        Frame();
+        ASSERT_FALSE(GameActor::IsNull(boss)) << "the boss stays for the whole talk";
+        const int k = tips->CurrentIndex();
+        ASSERT_TRUE(k == 0 || k == 1);
+        const float now = core.GetBattleTime() - start;
+        if (tips->Visible() && !wasVisible) seen[k].shown = now;
+        if (tips->FadingOut() && !wasFading) seen[k].fadeOut = now;
+        if (!tips->Visible() && wasVisible) seen[k == 1 && seen[1].shown < 0 ? 0 : k].hidden = now;
+        wasVisible = tips->Visible();
+        wasFading = tips->FadingOut();
+    }
+    const float frame = 0.1f;
+    EXPECT_NEAR(seen[0].shown, 2, frame) << "trigger 3 waits 2 s";
+    EXPECT_NEAR(seen[0].fadeOut - seen[0].shown, 4, frame) << "talk 301 stays 4 s";
+    EXPECT_NEAR(seen[0].hidden - seen[0].fadeOut, 1, frame) << "a 1 s fade-out";
+    EXPECT_NEAR(seen[1].shown - seen[0].hidden, 1, frame) << "trigger 5 waits 1 s";
+    EXPECT_NEAR(seen[1].fadeOut - seen[1].shown, 2, frame);
+    EXPECT_NEAR(seen[1].hidden - seen[1].fadeOut, 1, frame);
+    ASSERT_NE(tips->TalkCfg(), nullptr);
+    EXPECT_TRUE(tips->TalkCfg()->TalkID == 501 || tips->TalkCfg()->TalkID == 502);
+    ASSERT_NE(tips->TextDialog(), nullptr);
+    EXPECT_NEAR(tips->TextDialog()->transform()->localEulerAngles().y, 180, 0.01f) << "a mirrored talk";
+    EXPECT_EQ(tips->TextDialog()->text(), tips->TalkCfg()->TalkContent);
+    EXPECT_EQ(tips->CurrentIndex(), 1) << "the list is used up";
+
+    // A dead boss's bubble does not fade out.
+    tips->SetTalkGroup();
+    for (int i = 0; i < 60 && !tips->Visible(); ++i) Frame();
+    ASSERT_TRUE(tips->Visible());
+    const BattleCore::ActorStateID state = boss->BindEntity->CurrState();
+    boss->BindEntity->SetCurrState(BattleCore::ActorStateID::Die);
+    const float shownAt = core.GetBattleTime();
+    for (int i = 0; i < 300 && core.GetBattleTime() < shownAt + 4; ++i) Frame();
+    ASSERT_GE(core.GetBattleTime(), shownAt + 4) << "past the talk's 2 s";
+    EXPECT_FALSE(tips->FadingOut());
+    EXPECT_TRUE(tips->Visible());
+    boss->BindEntity->SetCurrState(state);
+}
+
+// A monster model's buff scale factor scales its buff effects and their offsets; an unscaled effect takes
+// the factor itself.
+TEST_F(EffectsBattleTest, AMonsterModelsBuffScaleFactorScalesTheEffectAndItsOffset) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* monster = FirstMonster([](GameActor* actor) { return actor->GetActorModelID() == 201; });
+    ASSERT_NE(monster, nullptr) << "a monster of model 201, whose buff scale factor is 2";
+    ResDef::BuffVisualConfig cfg;
+    cfg.BuffVisualID = 77;
+    cfg.Effect[0].Effect = "Effect/Monster/aura";
+    cfg.Effect[0].Scale = 0;
+    cfg.Effect[0].OffsetY = 1;
+    BuffVisualItem item;
+    item.InitFromPool();
+    item.CreateBuffVisualEffect(77, monster, &cfg);
+    ASSERT_EQ(item.EffectList().size(), 1u);
+    EffectObject* effect = EffectSys::Instance().GetEffectObject(item.EffectList()[0]);
+    ASSERT_NE(effect, nullptr);
+    for (int i = 0; i < 30 && effect->EffectGo() == nullptr; ++i) Present(0.02f);
+    ASSERT_NE(effect->EffectGo(), nullptr);
+    Present(0.02f);
+    Engine::Transform* t = effect->EffectGo()->transform();
+    EXPECT_NEAR(t->lossyScale().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(t->lossyScale().y, 2.0f, 1e-4f);
+    const Engine::Vector3 offset = t->position() - monster->Position();
+    EXPECT_NEAR(offset.x, 0, 1e-3f);
+    EXPECT_NEAR(offset.y, 2, 1e-3f) << "OffsetY 1 times the scale";
+    EXPECT_NEAR(offset.z, 0, 1e-3f);
+    item.Destroy();
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {

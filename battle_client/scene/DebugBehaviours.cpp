@@ -125,6 +125,26 @@ std::string FPSBehaviour::PanelText() const {
     return sFPS + "/" + std::to_string(InstantRate(Engine::Time::deltaTime()));
 }
 
+FPSPanelGui FPSBehaviour::OnGUI(Engine::Vector2 drag) {
+    if (!style) style = FPSGuiStyle{};
+    // The window gives back its place after the drag; the panel keeps it for the next pass.
+    if (allowDrag) {
+        startRect.x += drag.x;
+        startRect.y += drag.y;
+    }
+    FPSPanelGui gui;
+    gui.windowId = 0;
+    gui.window = startRect;
+    gui.color = color;
+    gui.style = *style;
+    gui.labelRect = Engine::Rect(0, 0, startRect.width, startRect.height);
+    gui.label = PanelText();
+    if (allowDrag) {
+        gui.dragArea = Engine::Rect(0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
+    }
+    return gui;
+}
+
 ActorCmptDebugInfo& ActorDebugerBehaviour::AddDebugCmpt(const std::string& cmptName) {
     for (ActorCmptDebugInfo& group : m_cmptInfo) {
         if (group.m_name == cmptName) return group;
@@ -146,6 +166,18 @@ void ActorDebugerBehaviour::SetDebugInfo(const std::string& cmptName, const std:
         }
     }
     group.m_info.push_back({key, val});
+}
+
+void ActorDebugerBehaviour::RemoveGizmo(GizmoList& list, const void* owner) {
+    std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void ActorDebugerBehaviour::InvokeGizmo(const GizmoList& list) {
+    // A snapshot: a handler may remove itself.
+    const GizmoList handlers = list;
+    for (const auto& [owner, handle] : handlers) {
+        if (handle) handle();
+    }
 }
 
 void PhysicsTriggerBehaviour::Remove(List& list, const void* owner) {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Layout.h"
 
 namespace BattleCore {
 class EntityDebuger;
@@ -65,6 +67,26 @@ private:
     int32_t m_handleCount = 0;
 };
 
+// The label style of the panel's GUI, made on its first GUI pass.
+struct FPSGuiStyle {
+    Engine::Color textColor{1, 1, 1, 1};
+    Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter;
+    int32_t fontSize = 12;
+};
+
+// What one GUI pass of the panel draws: a window and, inside it, one label.
+struct FPSPanelGui {
+    int32_t windowId = 0;
+    std::string title;
+    Engine::Rect window;
+    Engine::Color color;
+    FPSGuiStyle style;
+    Engine::Rect labelRect;
+    std::string label;
+    // The whole screen when the window may be dragged; empty otherwise.
+    std::optional<Engine::Rect> dragArea;
+};
+
 // The on-screen frame-rate and memory panel.
 class FPSBehaviour : public Engine::Behaviour {
     ENGINE_OBJECT(FPSBehaviour, Engine::Behaviour)
@@ -78,6 +100,9 @@ public:
     // What the panel's label shows: the sampled text and the instant rate of the last frame.
     std::string PanelText() const;
     static int32_t InstantRate(float frameDelta);
+    // One GUI pass. `drag` is how far the pointer dragged in the drag area since the last pass; the window
+    // follows it only when dragging is allowed, and keeps the place it was drawn at.
+    FPSPanelGui OnGUI(Engine::Vector2 drag = {});
     // The heap the process holds, in bytes; 0 where the platform does not tell.
     static uint64_t HeapBytes();
 
@@ -90,6 +115,7 @@ public:
     int32_t frames = 0;
     Engine::Color color{1, 1, 1, 1};
     std::string sFPS;
+    std::optional<FPSGuiStyle> style;
     std::string m_customText;
 
 protected:
@@ -120,9 +146,23 @@ public:
     void RmvDebugCmpt(const std::string& cmptName);
     void SetDebugInfo(const std::string& cmptName, const std::string& key, const std::string& val);
 
+    // The editor's gizmo passes (selected and always) reach the handlers added by their owners.
+    using GizmoHandle = std::function<void()>;
+    void AddOnGizmosSelect(const void* owner, GizmoHandle h) { m_onGizmosSelect.emplace_back(owner, std::move(h)); }
+    void RemoveOnGizmosSelect(const void* owner) { RemoveGizmo(m_onGizmosSelect, owner); }
+    void AddOnGizmos(const void* owner, GizmoHandle h) { m_onGizmos.emplace_back(owner, std::move(h)); }
+    void RemoveOnGizmos(const void* owner) { RemoveGizmo(m_onGizmos, owner); }
+    void OnDrawGizmosSelected() { InvokeGizmo(m_onGizmosSelect); }
+    void OnDrawGizmos() { InvokeGizmo(m_onGizmos); }
+
     std::vector<ActorCmptDebugInfo> m_cmptInfo;
-    std::function<void()> m_onGizmosSelect;
-    std::function<void()> m_onGizmos;
+
+private:
+    using GizmoList = std::vector<std::pair<const void*, GizmoHandle>>;
+    static void RemoveGizmo(GizmoList& list, const void* owner);
+    static void InvokeGizmo(const GizmoList& list);
+    GizmoList m_onGizmosSelect;
+    GizmoList m_onGizmos;
 };
 
 // Relays the immediate-mode GUI pass to code.

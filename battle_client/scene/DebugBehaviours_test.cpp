@@ -80,6 +80,44 @@ TEST_F(DebugBehaviourTest, ThePanelSamplesTheRateWithItsDecimalsAndColour) {
     EXPECT_EQ(FPSBehaviour::InstantRate(1.0f / 45.0f), 45);
 }
 
+TEST_F(DebugBehaviourTest, ThePanelDrawsOneLabelInADraggableWindow) {
+    Engine::Screen::SetResolution(720, 1280);
+    Engine::SceneObject* go = Engine::SceneObject::Create("DebugGO");
+    auto* panel = go->AddComponent<FPSBehaviour>();
+    panel->frames = 45;
+    panel->accum = 1.0f;
+    panel->Sample();
+    EXPECT_FALSE(panel->style.has_value()) << "made on the first pass";
+    Tick(1.0f / 45.0f);
+    const FPSPanelGui first = panel->OnGUI();
+    ASSERT_TRUE(panel->style.has_value());
+    EXPECT_EQ(first.style.fontSize, 12);
+    EXPECT_EQ(first.style.alignment, Engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(first.style.textColor.r, 1.0f);
+    EXPECT_EQ(first.windowId, 0);
+    EXPECT_TRUE(first.title.empty());
+    EXPECT_EQ(first.window.x, 10.0f);
+    EXPECT_EQ(first.window.width, 100.0f);
+    EXPECT_EQ(first.color.r, 0.5f) << "grey above 20 frames a second";
+    EXPECT_EQ(first.labelRect.x, 0.0f);
+    EXPECT_EQ(first.labelRect.height, 80.0f);
+    EXPECT_EQ(first.label, panel->sFPS + "/" + std::to_string(FPSBehaviour::InstantRate(Engine::Time::deltaTime())));
+    ASSERT_TRUE(first.dragArea.has_value());
+    EXPECT_EQ(first.dragArea->width, 720.0f) << "the whole screen drags the window";
+    EXPECT_EQ(first.dragArea->height, 1280.0f);
+
+    const FPSPanelGui dragged = panel->OnGUI(Engine::Vector2(30, 40));
+    EXPECT_EQ(dragged.window.x, 40.0f);
+    EXPECT_EQ(dragged.window.y, 50.0f);
+    EXPECT_EQ(panel->startRect.x, 40.0f) << "the window keeps where it was dragged to";
+    EXPECT_EQ(panel->OnGUI().window.y, 50.0f);
+
+    panel->allowDrag = false;
+    const FPSPanelGui fixed = panel->OnGUI(Engine::Vector2(30, 40));
+    EXPECT_FALSE(fixed.dragArea.has_value());
+    EXPECT_EQ(fixed.window.x, 40.0f) << "no drag area, no move";
+}
+
 TEST_F(DebugBehaviourTest, ThePanelCountsUnscaledTimeDuringAPause) {
     Engine::SceneObject* go = Engine::SceneObject::Create("DebugGO");
     auto* panel = go->AddComponent<FPSBehaviour>();
@@ -106,6 +144,20 @@ TEST_F(DebugBehaviourTest, DebugViewsKeepOneEntryPerKeyAndHandlersRelay) {
     view->SetDebugInfo("Move", "dir", "left");
     ASSERT_EQ(view->m_cmptInfo.size(), 1u);
     EXPECT_EQ(view->m_cmptInfo[0].m_info.size(), 1u);
+
+    view->OnDrawGizmos();  // no handlers: nothing
+    int selected = 0, always = 0, first = 0, second = 0;
+    view->AddOnGizmosSelect(&first, [&selected] { ++selected; });
+    view->AddOnGizmos(&first, [&always] { ++always; });
+    view->AddOnGizmos(&second, [&always] { always += 10; });
+    view->OnDrawGizmosSelected();
+    view->OnDrawGizmos();
+    view->RemoveOnGizmos(&first);
+    view->RemoveOnGizmosSelect(&first);
+    view->OnDrawGizmosSelected();
+    view->OnDrawGizmos();
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(always, 21) << "each owner's handler until its owner removes it";
 
     auto* anim = go->AddComponent<AnimEventBehaviour>();
     anim->OnAnimEventHandle(1);
