@@ -43,6 +43,7 @@
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
+#include "features/guide/GuideDelayAction.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
@@ -767,6 +768,28 @@ TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
     ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
     panel->OnPointUp();
+}
+
+TEST_F(WiredClientTest, AScrollWithAShowDelayWaitsOnTheGuidesDelayQueueAndThenAppears) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleScreensHooks::SetAutoPickUp(false);
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
+    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    ASSERT_NE(cfg, nullptr);
+    DropItemMgr& drops = DropItemMgr::Instance();
+    const size_t before = drops.GetAllDropItem() ? drops.GetAllDropItem()->size() : 0;
+    const size_t queuedBefore = GuideDelayAction::Instance().PendingCount();
+    player->m_dropItemMgr->InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(2), BattleCore::FP::Zero, BattleCore::FP(1)),
+                                                       BattleCore::FP(1));
+    ASSERT_TRUE(Until([&] { return drops.GetAllDropItem() && drops.GetAllDropItem()->size() > before; }))
+        << "the effects wiring never made the scroll's visual";
+    DropItemVisual* scroll = drops.GetAllDropItem()->back();
+    EXPECT_TRUE(scroll->IsLoading()) << "the scroll waits for its show delay";
+    EXPECT_EQ(GuideDelayAction::Instance().PendingCount(), queuedBefore + 1) << "the wait rides the guide's delay queue";
+    ASSERT_TRUE(Until([scroll] { return !scroll->IsLoading(); })) << "the scroll never appeared";
 }
 
 TEST_F(WiredClientTest, AHerosHpBarSitsOverTheHeroAsTheBattleCameraShowsIt) {
