@@ -789,7 +789,12 @@ TEST_F(WiredClientTest, AScrollWithAShowDelayWaitsOnTheGuidesDelayQueueAndThenAp
     DropItemVisual* scroll = drops.GetAllDropItem()->back();
     EXPECT_TRUE(scroll->IsLoading()) << "the scroll waits for its show delay";
     EXPECT_EQ(GuideDelayAction::Instance().PendingCount(), queuedBefore + 1) << "the wait rides the guide's delay queue";
-    ASSERT_TRUE(Until([scroll] { return !scroll->IsLoading(); })) << "the scroll never appeared";
+    // The headless player answers the first battle's guide, whose pause holds game time and so the wait.
+    ASSERT_TRUE(Until([scroll] {
+        if (!scroll->IsLoading()) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 3000)) << "the scroll never appeared";
 }
 
 TEST_F(WiredClientTest, AHerosHpBarSitsOverTheHeroAsTheBattleCameraShowsIt) {
