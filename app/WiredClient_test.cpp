@@ -188,6 +188,16 @@ protected:
                    << ", holders " << BattlePauseHolders::Instance().Count() << ", requests " << RequestList();
     }
 
+    // With automatic pick-up off: the running battle's player and the level's scroll (3202) it can drop
+    // (none without a battle, player or drop manager).
+    static const BattleCore::BattleDropItemCfg* ScrollOfTheRunningBattle(BattleCore::BattlePlayer*& player) {
+        BattleScreensHooks::SetAutoPickUp(false);
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        player = BattleCoreSys::Instance().GetCurBattlePlayer();
+        if (!battle || !player || !player->m_dropItemMgr) return nullptr;
+        return battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    }
+
     // A live actor of the battle with its entity: a monster when one is on the map, else a hero.
     static GameActor* AnyActor() {
         if (GameActor* monster = ActorManager::Instance().GetFisrtMonsterActor()) return monster;
@@ -721,14 +731,11 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
 TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EnterFirstBattle();
     ASSERT_FALSE(HasFatalFailure());
-    BattleScreensHooks::SetAutoPickUp(false);
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
-    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
-    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
-    // The level's scroll (3202) falls as the battle drops it, far out towards the field's corner: it waits for a tap.
-    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    BattleCore::BattlePlayer* player = nullptr;
+    // The level's scroll falls as the battle drops it, far out towards the field's corner: it waits for a tap.
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
     ASSERT_NE(cfg, nullptr);
+    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
     logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(10), BattleCore::FP::Zero, BattleCore::FP(5)), BattleCore::FP::Zero);
     DropItemMgr& drops = DropItemMgr::Instance();
     ASSERT_TRUE(Until([&drops] {
@@ -773,11 +780,8 @@ TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
 TEST_F(WiredClientTest, AScrollWithAShowDelayWaitsOnTheGuidesDelayQueueAndThenAppears) {
     EnterFirstBattle();
     ASSERT_FALSE(HasFatalFailure());
-    BattleScreensHooks::SetAutoPickUp(false);
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
-    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
-    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    BattleCore::BattlePlayer* player = nullptr;
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
     ASSERT_NE(cfg, nullptr);
     DropItemMgr& drops = DropItemMgr::Instance();
     const size_t before = drops.GetAllDropItem() ? drops.GetAllDropItem()->size() : 0;
@@ -857,11 +861,8 @@ TEST_F(WiredClientTest, ThePlayerLeavesAScrollOffTheScreenAndTapsOneOnIt) {
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
     EnterLevel();
     ASSERT_FALSE(HasFatalFailure());
-    BattleScreensHooks::SetAutoPickUp(false);
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
-    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
-    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    BattleCore::BattlePlayer* player = nullptr;
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
     ASSERT_NE(cfg, nullptr);
     DropItemMgr& drops = DropItemMgr::Instance();
     auto waiting = [&drops] {
