@@ -11,6 +11,7 @@
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/FloatingTipsCtrl.h"
+#include "features/guide/GuideDelayAction.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -66,6 +67,12 @@ void EffectsWiring::Install(LogicSysRegistry& registry) {
     InstallScreenHooks();
     EffectsHooks::CreateDamageTips = [](Engine::Vector3 pos, const BattleCore::DamageInfo* damage, uint32_t caster) {
         FloatingTipsCtrl::CreateDamageTips(&pos, damage, caster);
+    };
+    EffectsHooks::DelayCallback = [](std::string_view, float seconds, std::function<void()> action) -> std::function<void()> {
+        std::weak_ptr<DelayAction> queued = GuideDelayAction::Instance().DelayCallback(std::move(action), seconds, false);
+        return [queued] {
+            if (auto pending = queued.lock()) pending->Abort();
+        };
     };
     InstallUiEffectHooks();
     BattleScreensHooks::SetAutoPickUp = [](bool on) { DropItemMgr::Instance().IsAutoPickUp = on; };

@@ -128,7 +128,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #define GC_SERVICE(facade) add(facade::GetImp() == nullptr, #facade " (service)");
 
     add(!WukGame::UISpriteHelper::HasCollectionLoader(), "UISpriteHelper::SetCollectionLoader");
-    GC_HOOK(EffectsHooks, DropCounterWorldPos) GC_HOOK(EffectsHooks, CreateDamageTips)
+    GC_HOOK(EffectsHooks, DropCounterWorldPos) GC_HOOK(EffectsHooks, CreateDamageTips) GC_HOOK(EffectsHooks, DelayCallback)
     GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
     GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)
     GC_HOOK(CoreHooks, RestartApp) GC_HOOK(CoreHooks, IsMiniGame) GC_HOOK(CoreHooks, ReportException)

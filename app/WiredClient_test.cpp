@@ -43,6 +43,7 @@
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
+#include "features/guide/GuideDelayAction.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
@@ -185,6 +186,16 @@ protected:
             return false;
         }, 3000)) << "running " << BattleSys::Instance().IsRunningBattle() << ", paused " << BattleSys::Instance().IsPause()
                    << ", holders " << BattlePauseHolders::Instance().Count() << ", requests " << RequestList();
+    }
+
+    // With automatic pick-up off: the running battle's player and the level's scroll (3202) it can drop
+    // (none without a battle, player or drop manager).
+    static const BattleCore::BattleDropItemCfg* ScrollOfTheRunningBattle(BattleCore::BattlePlayer*& player) {
+        BattleScreensHooks::SetAutoPickUp(false);
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        player = BattleCoreSys::Instance().GetCurBattlePlayer();
+        if (!battle || !player || !player->m_dropItemMgr) return nullptr;
+        return battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
     }
 
     // A live actor of the battle with its entity: a monster when one is on the map, else a hero.
@@ -720,14 +731,11 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
 TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EnterFirstBattle();
     ASSERT_FALSE(HasFatalFailure());
-    BattleScreensHooks::SetAutoPickUp(false);
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
-    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
-    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
-    // The level's scroll (3202) falls as the battle drops it, far out towards the field's corner: it waits for a tap.
-    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    BattleCore::BattlePlayer* player = nullptr;
+    // The level's scroll falls as the battle drops it, far out towards the field's corner: it waits for a tap.
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
     ASSERT_NE(cfg, nullptr);
+    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
     logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(10), BattleCore::FP::Zero, BattleCore::FP(5)), BattleCore::FP::Zero);
     DropItemMgr& drops = DropItemMgr::Instance();
     ASSERT_TRUE(Until([&drops] {
@@ -767,6 +775,30 @@ TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
     ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
     panel->OnPointUp();
+}
+
+TEST_F(WiredClientTest, AScrollWithAShowDelayWaitsOnTheGuidesDelayQueueAndThenAppears) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleCore::BattlePlayer* player = nullptr;
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
+    ASSERT_NE(cfg, nullptr);
+    DropItemMgr& drops = DropItemMgr::Instance();
+    const size_t before = drops.GetAllDropItem() ? drops.GetAllDropItem()->size() : 0;
+    const size_t queuedBefore = GuideDelayAction::Instance().PendingCount();
+    player->m_dropItemMgr->InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(2), BattleCore::FP::Zero, BattleCore::FP(1)),
+                                                       BattleCore::FP(1));
+    ASSERT_TRUE(Until([&] { return drops.GetAllDropItem() && drops.GetAllDropItem()->size() > before; }))
+        << "the effects wiring never made the scroll's visual";
+    DropItemVisual* scroll = drops.GetAllDropItem()->back();
+    EXPECT_TRUE(scroll->IsLoading()) << "the scroll waits for its show delay";
+    EXPECT_EQ(GuideDelayAction::Instance().PendingCount(), queuedBefore + 1) << "the wait rides the guide's delay queue";
+    // The headless player answers the first battle's guide, whose pause holds game time and so the wait.
+    ASSERT_TRUE(Until([scroll] {
+        if (!scroll->IsLoading()) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 3000)) << "the scroll never appeared";
 }
 
 TEST_F(WiredClientTest, AHerosHpBarSitsOverTheHeroAsTheBattleCameraShowsIt) {
@@ -829,11 +861,8 @@ TEST_F(WiredClientTest, ThePlayerLeavesAScrollOffTheScreenAndTapsOneOnIt) {
     ASSERT_TRUE(LogInReturningRole()) << log().Text();
     EnterLevel();
     ASSERT_FALSE(HasFatalFailure());
-    BattleScreensHooks::SetAutoPickUp(false);
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
-    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
-    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    BattleCore::BattlePlayer* player = nullptr;
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
     ASSERT_NE(cfg, nullptr);
     DropItemMgr& drops = DropItemMgr::Instance();
     auto waiting = [&drops] {

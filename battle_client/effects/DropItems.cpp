@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/level/BattleDropItemMgr.h"
@@ -54,6 +55,12 @@ int RandomInt(int minInclusive, int maxExclusive) {
 }
 
 }  // namespace
+
+std::function<void()> EffectsHooks::Delay(std::string_view source, float seconds, std::function<void()> action) {
+    if (DelayCallback) return DelayCallback(source, seconds, std::move(action));
+    const GameTimerHandle timer = GameTimerMgr::Instance().CreateOnceTimer(source, seconds, std::move(action));
+    return [timer] { GameTimerMgr::Instance().DestroyTimer(timer); };
+}
 
 // ---- gold pieces
 
@@ -140,8 +147,10 @@ void DropBootyItemObj::InitFly(Vector3 targetPos, float waitAnimTime, float flyT
         if (m_fucVal >= kGoldSplitFrom) {
             const int half = m_fucVal / 2;
             CreateDropFlyGold(half);
-            m_secondHalf = GameTimerMgr::Instance().CreateOnceTimer("DropBootyGoldSecondHalf", kSecondHalfDelay,
-                                                                    [this, half] { CreateDropFlyGold(half); });
+            m_secondHalf = EffectsHooks::Delay("DropBootyGoldSecondHalf", kSecondHalfDelay, [this, half] {
+                m_secondHalf = nullptr;
+                CreateDropFlyGold(half);
+            });
         } else {
             CreateDropFlyGold(m_fucVal);
         }
@@ -181,15 +190,16 @@ void DropBootyItemObj::OnUpdate() {
 }
 
 void DropBootyItemObj::Destory() {
-    GameTimerMgr::Instance().DestroyTimer(m_secondHalf);
-    m_secondHalf = {};
+    if (auto abort = std::exchange(m_secondHalf, nullptr)) abort();
     if (m_audioID != 0) AudioSys::GameMgr().StopAudioClip(m_audioID);
     m_audioID = 0;
 }
 
 // ---- drop visuals
 
-DropItemVisual::~DropItemVisual() { GameTimerMgr::Instance().DestroyTimer(m_delayAction); }
+DropItemVisual::~DropItemVisual() {
+    if (auto abort = std::exchange(m_delayAction, nullptr)) abort();
+}
 
 void DropItemVisual::Init(BattleCore::DropItemEntity* entity, const ResDef::BattleDropItemCfg* cfg) {
     m_entity = entity;
@@ -200,8 +210,8 @@ void DropItemVisual::Init(BattleCore::DropItemEntity* entity, const ResDef::Batt
     m_isDestroy = false;
     const float delay = entity ? entity->DelayShowTime().AsFloat() : 0;
     if (delay > 0) {
-        m_delayAction = GameTimerMgr::Instance().CreateOnceTimer("DropItemDelayShow", delay, [this] {
-            m_delayAction = {};
+        m_delayAction = EffectsHooks::Delay("DropItemDelayShow", delay, [this] {
+            m_delayAction = nullptr;
             CreateModel();
             OnCreate();
         });
@@ -289,8 +299,7 @@ void DropItemVisual::Destroy() {
     m_displayItem = nullptr;
     m_model = nullptr;
     m_loadGoOper.Cancel();
-    GameTimerMgr::Instance().DestroyTimer(m_delayAction);
-    m_delayAction = {};
+    if (auto abort = std::exchange(m_delayAction, nullptr)) abort();
 }
 
 Vector3 DropItemVisual::GetPostion() const {

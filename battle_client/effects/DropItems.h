@@ -73,7 +73,8 @@ private:
     int32_t m_itemType = 0;
     int m_fucVal = 0;
     uint32_t m_audioID = 0;
-    GameTimerHandle m_secondHalf;
+    // Aborts the shower's second half (empty when none waits).
+    std::function<void()> m_secondHalf;
 };
 
 class DropItemVisual : public BattleCore::IEntityVisual {
@@ -122,7 +123,8 @@ protected:
     float m_checkRaduis = 0.75f;
     float m_offsetX = 0.06f;
     float m_offsetY = 0.22f;
-    GameTimerHandle m_delayAction;
+    // Aborts the pending delayed appearance (empty when none waits).
+    std::function<void()> m_delayAction;
 };
 
 class DropClickItemVisual : public DropItemVisual {};

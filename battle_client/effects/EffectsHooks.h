@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "engine/Math.h"
 
@@ -20,6 +21,12 @@ struct EffectsHooks {
     // The floating damage numbers of a hit on an actor standing at a position.
     static inline std::function<void(Engine::Vector3 actorPos, const BattleCore::DamageInfo* damage, uint32_t casterActorID)>
         CreateDamageTips;
+    // Runs an action after that many seconds of game time on the guide's delay queue; the answer aborts
+    // it. Empty: a game-time once timer named by `source`.
+    static inline std::function<std::function<void()>(std::string_view source, float seconds, std::function<void()> action)>
+        DelayCallback;
+    // The hook, or the timer when it is empty.
+    static std::function<void()> Delay(std::string_view source, float seconds, std::function<void()> action);
 };
 
 }  // namespace KyvGame

@@ -6,6 +6,7 @@
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/schema/Map.h"
 #include "core/app/GameTime.h"
+#include "core/services/DMoveUtil.h"
 #include "core/util/WukUtil.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -15,8 +16,6 @@ namespace KyvGame {
 
 namespace {
 
-// The battle plane's ground.
-constexpr float kGroundHeight = 0;
 constexpr float kDesignScreenWidth = 1334;
 constexpr float kDesignScreenHeight = 750;
 
@@ -215,7 +214,7 @@ void ScrollSceneLayerData::Init(const ResDef::MapLoopSceneLayerInfo& info) {
     const int32_t m = n / 2;
     Engine::Transform* middle = m_allLayerTrans[static_cast<size_t>(m)].get();
     Engine::Vector3 p = middle->position();
-    p.y = kGroundHeight;
+    p.y = KyvGame::DMoveUtil::GroundHeight;
     middle->SetPosition(p);
     for (int32_t i = m - 1; i >= 0; --i) {
         Engine::Vector3 next = m_allLayerTrans[static_cast<size_t>(i + 1)]->position();
@@ -253,11 +252,11 @@ void ScrollSceneLayerData::CheckNeedDisplaceLayer() {
     const float loFar = GetTransValue(lo) + L / 2 - m_offsetVal;
     if (loFar > -S / 2 && hiNear >= S / 2) {
         Engine::Vector3 p = Shifted(lo->position(), -L);
-        p.y = kGroundHeight;
+        p.y = KyvGame::DMoveUtil::GroundHeight;
         hi->SetPosition(p);
     } else if (loFar <= -S / 2 && hiNear < S / 2) {
         Engine::Vector3 p = Shifted(hi->position(), L);
-        p.y = kGroundHeight;
+        p.y = KyvGame::DMoveUtil::GroundHeight;
         lo->SetPosition(p);
     }
 }

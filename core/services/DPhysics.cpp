@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/services/DMoveUtil.h"
+
 namespace WukGame {
 
 using Engine::Physics;
@@ -28,7 +30,7 @@ bool DPhysics::SphereOrLineCast(Vector3 origin, float radius, Vector3 dir, Hit& 
 bool DPhysics::SphereOrLineCastForActor(Vector3 origin, float radius, Vector3 dir, float& dist, float maxDistance,
                                         int layerMask) {
     dist = 0;
-    Vector3 from(origin.x, MoveCheckHeight, origin.z);
+    Vector3 from(origin.x, KyvGame::DMoveUtil::MoveCheckHeight, origin.z);
     Vector3 flat(dir.x, 0, dir.z);
     Hit hit;
     if (Physics::SphereCast(from, radius, flat, hit, maxDistance, layerMask)) {

@@ -10,8 +10,6 @@ class DPhysics {
 public:
     // The highest point of any scene; ground projection casts from just above it.
     static inline float MAX_SCENE_SIZE = 10000.0f;
-    // The movement check height of actors.
-    static constexpr float MoveCheckHeight = 0.5f;
     using Hit = Engine::RaycastHit;
     using Trigger = Engine::QueryTriggerInteraction;
 

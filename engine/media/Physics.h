@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/SceneObject.h"
 
 namespace Engine {
@@ -113,11 +115,19 @@ struct NavMeshHit {
     bool hit = false;
 };
 
-// No navigation mesh exists: queries report nothing.
+// The walkable ground: triangles in the ground plane (x, z), each of an area (0..31) that queries select
+// by a mask of area bits. Without triangles queries report nothing.
 class NavMesh {
 public:
     static constexpr int AllAreas = -1;
+    // Adds triangles of one area (three corners each); the answer removes them with RemoveData.
+    static int AddTriangles(const std::vector<Vector3>& corners, int area);
+    static void RemoveData(int id);
+    // Walks the straight line from source to target on the mesh. True when it leaves the mesh on the way:
+    // the boundary point, the boundary's normal (flat, pointing back onto the mesh) and the distance
+    // walked; a source off the mesh is hit at once. False with the target when the walk gets there.
     static bool Raycast(Vector3 sourcePosition, Vector3 targetPosition, NavMeshHit& hit, int areaMask);
+    // The nearest mesh point within maxDistance in the ground plane.
     static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
 };
 
