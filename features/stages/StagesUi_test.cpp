@@ -890,6 +890,36 @@ TEST_F(StagesUiTest, TheTowerWindowFollowsTheFloorToFightTheCountsAndThePassRewa
     EXPECT_EQ(passed->m_goMonster->GetComponent<Engine::Button>(), nullptr);
 }
 
+// Five first-pass rewards or more leave the centred node for the scroll view (booty 6004 holds five).
+TEST_F(StagesUiTest, FiveFirstPassRewardsGoToTheScrollView) {
+    const LevelTenBootyReader booty;
+    auto* level = const_cast<ResDef::LevelBaseConfig*>(LevelCfgMgr::Instance().GetLevelBaseCfg(40201));
+    ASSERT_NE(level, nullptr);
+    struct Restore {
+        ResDef::LevelBaseConfig* level;
+        int32_t booty;
+        ~Restore() { level->FristBootyID = booty; }
+    } restore{level, level->FristBootyID};
+    level->FristBootyID = 6004;
+    TowerNotice(40201, 40101, 0, 3);
+    ClimbTowerUI* w = Open<ClimbTowerUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Rewards().size(), 5u);
+    EXPECT_FALSE(w->m_tfRewardCenter->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_scrollRewardLeft->activeSelf());
+    for (RewardItemEx* reward : w->Rewards()) {
+        EXPECT_EQ(reward->gameObject()->name(), "m_itemReward(Clone)");
+        EXPECT_EQ(reward->transform()->parent(), w->m_tfContent.get());
+    }
+    // Back to three: the icons return to the centred node.
+    level->FristBootyID = restore.booty;
+    TowerNotice(40201, 40101, 0, 3);
+    EXPECT_TRUE(w->m_tfRewardCenter->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_scrollRewardLeft->activeSelf());
+    ASSERT_EQ(w->Rewards().size(), 3u);
+    for (RewardItemEx* reward : w->Rewards()) EXPECT_EQ(reward->transform()->parent(), w->m_tfRewardCenter.get());
+}
+
 // Pass rewards on floors 2 and 3: untaken floors first, then by floor; a passed floor can be taken, a
 // taken one shows only its finish mark. The answers redraw the window through the tower's events.
 TEST_F(StagesUiTest, TheTowerPassRewardsListUntakenFloorsFirstAndTheAnswerRedrawsThem) {
