@@ -15,6 +15,7 @@
 #include "battle_client/BattleClientTestUtil.h"
 #include "config/ConfigTextTable.h"
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "engine/Asset.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -174,6 +175,52 @@ TEST_F(StagesUiTest, TheLineUpEditorChangesOnlyItsWorkingPlan) {
     EXPECT_EQ(serverPlan[1]->HeroNO, 2u);
     EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
     EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+}
+
+// The fifth hero fills the plan: the fill button gives way to the empty one and the pick stays on the
+// fifth slot. A further hero replaces the picked slot's, whose roster icon loses its mark; saving a full
+// plan tells so, and the empty button clears every slot.
+TEST_F(StagesUiTest, AFullLineUpReplacesThePickedHeroAndEmptiesAtOnce) {
+    Roster({{1, 1001}, {2, 1002}, {3, 1011}, {4, 1012}, {5, 1021}, {6, 5001}}, {1, 2, 3, 4, 0});
+    EmbattleUI* w = Open<EmbattleUI>([](EmbattleUI* e) { e->InitUIType(EmbattleType::Normal); });
+    ASSERT_NE(w, nullptr);
+    using Plan = std::vector<uint32_t>;
+    EXPECT_EQ(w->PickedSlot(), 4);
+    EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    w->OnChangHeroLick(Hero(5));
+    EXPECT_EQ(w->WorkingPlan(), (Plan{1, 2, 3, 4, 5}));
+    EXPECT_EQ(w->PickedSlot(), 4);
+    EXPECT_FALSE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+    // Hero 5's icon in the roster rows of five.
+    auto iconOf = [w](uint32_t heroNo) -> HeroItem* {
+        for (size_t at = 0; at < w->Roster().size(); ++at) {
+            if (w->Roster()[at]->HeroNO != heroNo) continue;
+            const size_t row = at / 5;
+            return row < w->Rows().size() ? w->Rows()[row]->GetItem(static_cast<int>(at % 5)) : nullptr;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(iconOf(5), nullptr);
+    EXPECT_TRUE(iconOf(5)->m_goPick->activeSelf());
+    tips.clear();
+    w->m_btnSaveHeroGroup->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(EmbattleUI::kTextSaved)}));
+
+    w->OnChangHeroLick(Hero(6));
+    EXPECT_EQ(w->WorkingPlan(), (Plan{1, 2, 3, 4, 6}));
+    EXPECT_EQ(w->PickedSlot(), 4);
+    ASSERT_NE(iconOf(5), nullptr);
+    EXPECT_FALSE(iconOf(5)->m_goPick->activeSelf()) << "the replaced hero loses its mark";
+    ASSERT_NE(iconOf(6), nullptr);
+    EXPECT_TRUE(iconOf(6)->m_goPick->activeSelf());
+
+    w->m_btnOnekeyDown->onClick.Invoke();
+    EXPECT_EQ(w->WorkingPlan(), (Plan{0, 0, 0, 0, 0}));
+    EXPECT_EQ(w->PickedSlot(), 0);
+    EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+    EXPECT_EQ(w->sounds, (std::vector<uint32_t>{311, 311, 312}));
 }
 
 // The profession tabs are the kit's tabs: click sound 5, the all-professions tab selected at first, one
