@@ -44,6 +44,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "ui/common/RedNoteIcon.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "features/stages/EmbattleUI.h"
 #include "features/stages/DailyChallengeUI.h"
@@ -67,6 +68,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/ResLevelUI.h"
 #include "features/stages/StagesModules.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -221,6 +223,35 @@ TEST_F(StagesUiTest, AFullLineUpReplacesThePickedHeroAndEmptiesAtOnce) {
     EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
     EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
     EXPECT_EQ(w->sounds, (std::vector<uint32_t>{311, 311, 312}));
+}
+
+// The one-key sweep's confirmation with nothing left to sweep: the purchase cannot be unticked, and
+// with more diamonds asked than the player has the confirm offers the quick buy and closes.
+TEST_F(StagesUiTest, TheOneKeySweepConfirmationKeepsThePurchaseWhenNothingIsLeftToSweep) {
+    ResLevelTipUI* tip = Open<ResLevelTipUI>();
+    ASSERT_NE(tip, nullptr);
+    constexpr int32_t kDiamond = 3;
+    PlayerData& player = *DataCenterSys::Instance().CurPlayerData();
+    const int64_t cost = static_cast<int64_t>(player.GetMoney(kDiamond)) + 1;
+    tip->SetData(3, 31, 0, 2, kDiamond, static_cast<int32_t>(cost), "钻石");
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    EXPECT_TRUE(tip->IsBuy());
+    const std::string buyOnly = tip->m_textContent->text();
+    EXPECT_FALSE(buyOnly.empty());
+    tips.clear();
+    tip->m_toggleBtn->SetIsOn(false);
+    EXPECT_TRUE(tip->m_toggleBtn->isOn());
+    EXPECT_TRUE(tip->IsBuy());
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelTipUI::kTextCannotUntick)}));
+    EXPECT_EQ(tip->m_textContent->text(), buyOnly);
+
+    int quickBuys = 0;
+    EventOwner listener;
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), EventListener::Callable(&listener, [&quickBuys] { ++quickBuys; }));
+    tip->m_btnConfirm->onClick.Invoke();
+    EXPECT_EQ(quickBuys, 1);
+    PumpUntil([] { return UiTest::CreatedWindow<ResLevelTipUI>() == nullptr; }, 30);
+    EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
 }
 
 // The profession tabs are the kit's tabs: click sound 5, the all-professions tab selected at first, one
