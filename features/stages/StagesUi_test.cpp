@@ -68,6 +68,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/ResLevelDataMgr.h"
 #include "features/stages/ResLevelUI.h"
 #include "features/stages/StagesModules.h"
 #include "net/game/GameClient.h"
@@ -75,6 +76,7 @@
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/RoleProfile.h"
+#include "session/player/PlayerDataHooks.h"
 #include "session/player/PrivilegeDataMgr.h"
 
 namespace KyvGame::BattleTest {
@@ -251,6 +253,56 @@ TEST_F(StagesUiTest, TheOneKeySweepConfirmationKeepsThePurchaseWhenNothingIsLeft
     tip->m_btnConfirm->onClick.Invoke();
     EXPECT_EQ(quickBuys, 1);
     PumpUntil([] { return UiTest::CreatedWindow<ResLevelTipUI>() == nullptr; }, 30);
+    EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
+}
+
+// Challenge 31 with both chapters passed: only the last passed one has the sweep button, the first its
+// passed mark. With the free sweeps used and every buy made, a sweep tells that no buy is left and the
+// one-key sweep that nothing is left at all.
+TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
+    StagesTest::InstallLevelRecordHooks();
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+    struct ResetHooks {
+        ~ResetHooks() { PlayerDataHooks::Reset(); }
+    } resetHooks;
+    for (int32_t level : {30101, 30201}) {
+        ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
+        ASSERT_NE(record, nullptr) << level;
+        record->PassCount = 1;
+    }
+    ChallengeNetMgr::Instance().Init();
+    ResLevelNetMgr::Instance().Init();
+    StagesTest::DeliverChallengeActivities({{.id = 3, .funcType = ResLevelDataMgr::kFuncResLevel}, {.id = 31, .group = 3, .funcType = 120, .free = 2, .buyMax = 3}});
+    // Free 2, bought 3 of 3, swept 5: nothing left.
+    auto pkg = StagesTest::NoticePkg(net::netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA);
+    net::CSNotifyReplicaChallengeData& n = *pkg->Body->NotifyReplicaChallengeData();
+    n.Count = 1;
+    n.List[0].ChallengeID = 31;
+    n.List[0].BuyBattleNum = 3;
+    n.List[0].SaoDangCount = 5;
+    StagesTest::Deliver(*pkg);
+    ResLevelUI* w = Open<ResLevelUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(0);
+    ASSERT_EQ(w->Tabs().size(), 1u);
+    ASSERT_EQ(w->Items().size(), 2u);
+    ResLevelItem* first = w->Items()[0];
+    ResLevelItem* last = w->Items()[1];
+    EXPECT_FALSE(first->m_btnSweep->sceneObject()->activeSelf());
+    EXPECT_TRUE(first->m_goHasPass->activeSelf());
+    EXPECT_TRUE(last->m_btnSweep->sceneObject()->activeSelf());
+    EXPECT_FALSE(last->m_goHasPass->activeSelf());
+    EXPECT_FALSE(last->m_goSweepCost->activeSelf()) << "no buy left to price";
+    EXPECT_TRUE(last->m_textSweep->sceneObject()->activeSelf());
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    tips.clear();
+    last->m_btnSweep->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelItem::kTextNoBuys)}));
+    tips.clear();
+    w->m_btnOneKeySweep->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelUI::kTextNothingLeft)}));
     EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
 }
 
