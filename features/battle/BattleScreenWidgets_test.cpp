@@ -10,6 +10,7 @@
 #include "battle/frame/EntityVisualParams.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/events/GameEvent.h"
+#include "core/services/ScriptBehaviour.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Asset.h"
 #include "engine/Time.h"
@@ -363,6 +364,60 @@ TEST_F(BattleWidgetsTest, PastTheLimitOfAnEffectIdADropArrivesAtOnceAndOtherIdsS
     EXPECT_EQ(DropItemsCtrl::RunningCount(214), 0u);
     DropItemsCtrl::Destroy();
     EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
+}
+
+// A particle mover that lands its drop when the test says so, found on any effect.
+class HeldMoverFinder final : public WukGame::IScriptBehaviour, public WukGame::IParticleTargetMove {
+public:
+    WukGame::ILineRenderController* GetLineRenderCmpt(Engine::SceneObject*, bool) override { return nullptr; }
+    WukGame::ILineRenderController* GetComplexLineRenderCmpt(Engine::SceneObject*, bool) override { return nullptr; }
+    WukGame::ILocalTrailRender* GetLocalTrailRender(Engine::SceneObject*, bool) override { return nullptr; }
+    WukGame::IEffectDestroy* GetEffectDestroyCmpt(Engine::SceneObject*) override { return nullptr; }
+    WukGame::IParticleTargetMove* GetParticleTargetMove(Engine::SceneObject*, bool) override { return this; }
+    void Play(Engine::Transform*, std::function<void()> callback) override { land = std::move(callback); }
+    void Play() override {}
+    void SetTarget(Engine::Transform*, std::function<void()> callback) override { land = std::move(callback); }
+    void Land() {
+        std::function<void()> now = std::move(land);
+        land = nullptr;
+        if (now) now();
+    }
+    std::function<void()> land;
+};
+
+TEST_F(BattleWidgetsTest, ADropObjectTakenAgainKeepsTheEffectOfItsIdAndReplacesAnotherIdsEffect) {
+    auto owned = std::make_unique<HeldMoverFinder>();
+    HeldMoverFinder* mover = owned.get();
+    WukGame::DScriptBehaviour::RegistImp(std::move(owned));
+    struct Unregister {
+        ~Unregister() {
+            DropItemsCtrl::Destroy();
+            WukGame::DScriptBehaviour::Unregist();
+        }
+    } unregister;
+    int arrived = 0;
+    DropItems* drop = DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; });
+    ASSERT_NE(drop, nullptr);
+    ASSERT_NE(drop->m_goEff, nullptr);
+    const std::shared_ptr<WukGame::UIEffectGo> first = drop->m_goEff;
+    mover->Land();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
+
+    // The same id again: the pooled object comes back with its effect.
+    ASSERT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, nullptr), drop);
+    EXPECT_EQ(drop->m_goEff, first);
+    EXPECT_FALSE(first->IsDestroyed());
+    mover->Land();
+
+    // Another id: the old effect goes and the new id's effect is made.
+    ASSERT_EQ(DropItemsCtrl::CreateDropActorDieResEff(213, {}, nullptr, nullptr), drop);
+    EXPECT_EQ(drop->m_curId, 213u);
+    EXPECT_TRUE(first->IsDestroyed());
+    ASSERT_NE(drop->m_goEff, nullptr);
+    EXPECT_NE(drop->m_goEff, first);
+    EXPECT_FALSE(drop->m_goEff->IsDestroyed());
+    EXPECT_EQ(DropItemsCtrl::RunningCount(213), 1u);
 }
 
 TEST_F(BattleWidgetsTest, TheGmPanelIsMadeOnceOnItsFirstShowAndFollowsTheShowEvent) {

@@ -13,6 +13,7 @@
 #include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/schema/ClimbTower.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
@@ -28,6 +29,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 #include "session/player/PlayerData.h"
 
 namespace KyvGame::BattleTest {
@@ -268,6 +270,36 @@ TEST_F(StagesDataTest, TowerNotificationSetsTheTakenListTheFloorNumberAndTheDots
     }
     EXPECT_EQ(tower.CurChallengeLvlNumber, 0);
     EXPECT_EQ(Warnings("climb tower floor 49999 has no tower config"), 1);
+}
+
+// While the tower is closed its dots stay as they are; the report of its opening computes them, and
+// the opening of another function does not.
+TEST_F(StagesDataTest, TowerDotsWaitForTheTowersOpening) {
+    constexpr int32_t kTower = 103;
+    gates.closed = {kTower};
+    auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA);
+    net::CSNotifyClimbTowerData& n = *pkg->Body->NotifyClimbTowerData();
+    n.UnlockMaxLevelID = 40301;
+    n.PassMaxLevelID = 40201;
+    n.BattleCount = 1;
+    n.DailyFreeChallengeNum = 3;
+    Deliver(*pkg);
+    const RedNoteNotify dots[] = {RedNoteNotify::RedClimbTowerDailyRewardBtn, RedNoteNotify::RedClimbTowerPassRewardBtn,
+                                  RedNoteNotify::RedClimbTowerChallengeBtn};
+    for (RedNoteNotify dot : dots) EXPECT_FALSE(Dot(dot)) << static_cast<int>(dot);
+
+    auto opened = [](int32_t func) {
+        auto list = std::make_shared<FuncOpenTypeList>();
+        net::CSFuncOpenEntry entry;
+        entry.FuncOpenID = func;
+        list->Add(entry);
+        if (auto* ev = GameEvent::Get<IFuncOpenLogic>()) ev->OnFuncOpenDataChange(list);
+    };
+    gates.closed.clear();
+    opened(kTower + 1);
+    for (RedNoteNotify dot : dots) EXPECT_FALSE(Dot(dot)) << "another function " << static_cast<int>(dot);
+    opened(kTower);
+    for (RedNoteNotify dot : dots) EXPECT_TRUE(Dot(dot)) << "tower opened " << static_cast<int>(dot);
 }
 
 TEST_F(StagesDataTest, TheDayNumberCountsFromTheServersOpeningAtTheResetHour) {

@@ -15,6 +15,7 @@
 #include "battle_client/BattleClientTestUtil.h"
 #include "config/ConfigTextTable.h"
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "engine/Asset.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -43,6 +44,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "ui/common/RedNoteIcon.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "features/stages/EmbattleUI.h"
 #include "features/stages/DailyChallengeUI.h"
@@ -66,12 +68,15 @@
 #include "core/util/TimeUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/ResLevelDataMgr.h"
+#include "features/stages/ResLevelUI.h"
 #include "features/stages/StagesModules.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/RoleProfile.h"
+#include "session/player/PlayerDataHooks.h"
 #include "session/player/PrivilegeDataMgr.h"
 
 namespace KyvGame::BattleTest {
@@ -174,6 +179,131 @@ TEST_F(StagesUiTest, TheLineUpEditorChangesOnlyItsWorkingPlan) {
     EXPECT_EQ(serverPlan[1]->HeroNO, 2u);
     EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
     EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+}
+
+// The fifth hero fills the plan: the fill button gives way to the empty one and the pick stays on the
+// fifth slot. A further hero replaces the picked slot's, whose roster icon loses its mark; saving a full
+// plan tells so, and the empty button clears every slot.
+TEST_F(StagesUiTest, AFullLineUpReplacesThePickedHeroAndEmptiesAtOnce) {
+    Roster({{1, 1001}, {2, 1002}, {3, 1011}, {4, 1012}, {5, 1021}, {6, 5001}}, {1, 2, 3, 4, 0});
+    EmbattleUI* w = Open<EmbattleUI>([](EmbattleUI* e) { e->InitUIType(EmbattleType::Normal); });
+    ASSERT_NE(w, nullptr);
+    using Plan = std::vector<uint32_t>;
+    EXPECT_EQ(w->PickedSlot(), 4);
+    EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    w->OnChangHeroLick(Hero(5));
+    EXPECT_EQ(w->WorkingPlan(), (Plan{1, 2, 3, 4, 5}));
+    EXPECT_EQ(w->PickedSlot(), 4);
+    EXPECT_FALSE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+    // Hero 5's icon in the roster rows of five.
+    auto iconOf = [w](uint32_t heroNo) -> HeroItem* {
+        for (size_t at = 0; at < w->Roster().size(); ++at) {
+            if (w->Roster()[at]->HeroNO != heroNo) continue;
+            const size_t row = at / 5;
+            return row < w->Rows().size() ? w->Rows()[row]->GetItem(static_cast<int>(at % 5)) : nullptr;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(iconOf(5), nullptr);
+    EXPECT_TRUE(iconOf(5)->m_goPick->activeSelf());
+    tips.clear();
+    w->m_btnSaveHeroGroup->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(EmbattleUI::kTextSaved)}));
+
+    w->OnChangHeroLick(Hero(6));
+    EXPECT_EQ(w->WorkingPlan(), (Plan{1, 2, 3, 4, 6}));
+    EXPECT_EQ(w->PickedSlot(), 4);
+    ASSERT_NE(iconOf(5), nullptr);
+    EXPECT_FALSE(iconOf(5)->m_goPick->activeSelf()) << "the replaced hero loses its mark";
+    ASSERT_NE(iconOf(6), nullptr);
+    EXPECT_TRUE(iconOf(6)->m_goPick->activeSelf());
+
+    w->m_btnOnekeyDown->onClick.Invoke();
+    EXPECT_EQ(w->WorkingPlan(), (Plan{0, 0, 0, 0, 0}));
+    EXPECT_EQ(w->PickedSlot(), 0);
+    EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+    EXPECT_EQ(w->sounds, (std::vector<uint32_t>{311, 311, 312}));
+}
+
+// The one-key sweep's confirmation with nothing left to sweep: the purchase cannot be unticked, and
+// with more diamonds asked than the player has the confirm offers the quick buy and closes.
+TEST_F(StagesUiTest, TheOneKeySweepConfirmationKeepsThePurchaseWhenNothingIsLeftToSweep) {
+    ResLevelTipUI* tip = Open<ResLevelTipUI>();
+    ASSERT_NE(tip, nullptr);
+    constexpr int32_t kDiamond = 3;
+    PlayerData& player = *DataCenterSys::Instance().CurPlayerData();
+    const int64_t cost = static_cast<int64_t>(player.GetMoney(kDiamond)) + 1;
+    tip->SetData(3, 31, 0, 2, kDiamond, static_cast<int32_t>(cost), "钻石");
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    EXPECT_TRUE(tip->IsBuy());
+    const std::string buyOnly = tip->m_textContent->text();
+    EXPECT_FALSE(buyOnly.empty());
+    tips.clear();
+    tip->m_toggleBtn->SetIsOn(false);
+    EXPECT_TRUE(tip->m_toggleBtn->isOn());
+    EXPECT_TRUE(tip->IsBuy());
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelTipUI::kTextCannotUntick)}));
+    EXPECT_EQ(tip->m_textContent->text(), buyOnly);
+
+    int quickBuys = 0;
+    EventOwner listener;
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), EventListener::Callable(&listener, [&quickBuys] { ++quickBuys; }));
+    tip->m_btnConfirm->onClick.Invoke();
+    EXPECT_EQ(quickBuys, 1);
+    PumpUntil([] { return UiTest::CreatedWindow<ResLevelTipUI>() == nullptr; }, 30);
+    EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
+}
+
+// Challenge 31 with both chapters passed: only the last passed one has the sweep button, the first its
+// passed mark. With the free sweeps used and every buy made, a sweep tells that no buy is left and the
+// one-key sweep that nothing is left at all.
+TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
+    StagesTest::InstallLevelRecordHooks();
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+    struct ResetHooks {
+        ~ResetHooks() { PlayerDataHooks::Reset(); }
+    } resetHooks;
+    for (int32_t level : {30101, 30201}) {
+        ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
+        ASSERT_NE(record, nullptr) << level;
+        record->PassCount = 1;
+    }
+    ChallengeNetMgr::Instance().Init();
+    ResLevelNetMgr::Instance().Init();
+    StagesTest::DeliverChallengeActivities({{.id = 3, .funcType = ResLevelDataMgr::kFuncResLevel}, {.id = 31, .group = 3, .funcType = 120, .free = 2, .buyMax = 3}});
+    // Free 2, bought 3 of 3, swept 5: nothing left.
+    auto pkg = StagesTest::NoticePkg(net::netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA);
+    net::CSNotifyReplicaChallengeData& n = *pkg->Body->NotifyReplicaChallengeData();
+    n.Count = 1;
+    n.List[0].ChallengeID = 31;
+    n.List[0].BuyBattleNum = 3;
+    n.List[0].SaoDangCount = 5;
+    StagesTest::Deliver(*pkg);
+    ResLevelUI* w = Open<ResLevelUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(0);
+    ASSERT_EQ(w->Tabs().size(), 1u);
+    ASSERT_EQ(w->Items().size(), 2u);
+    ResLevelItem* first = w->Items()[0];
+    ResLevelItem* last = w->Items()[1];
+    EXPECT_FALSE(first->m_btnSweep->sceneObject()->activeSelf());
+    EXPECT_TRUE(first->m_goHasPass->activeSelf());
+    EXPECT_TRUE(last->m_btnSweep->sceneObject()->activeSelf());
+    EXPECT_FALSE(last->m_goHasPass->activeSelf());
+    EXPECT_FALSE(last->m_goSweepCost->activeSelf()) << "no buy left to price";
+    EXPECT_TRUE(last->m_textSweep->sceneObject()->activeSelf());
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    tips.clear();
+    last->m_btnSweep->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelItem::kTextNoBuys)}));
+    tips.clear();
+    w->m_btnOneKeySweep->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelUI::kTextNothingLeft)}));
+    EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
 }
 
 // The profession tabs are the kit's tabs: click sound 5, the all-professions tab selected at first, one
@@ -888,6 +1018,36 @@ TEST_F(StagesUiTest, TheTowerWindowFollowsTheFloorToFightTheCountsAndThePassRewa
     EXPECT_FALSE(top->IsCurrent());
     // The floor's boss is a picture: it takes no tap.
     EXPECT_EQ(passed->m_goMonster->GetComponent<Engine::Button>(), nullptr);
+}
+
+// Five first-pass rewards or more leave the centred node for the scroll view (booty 6004 holds five).
+TEST_F(StagesUiTest, FiveFirstPassRewardsGoToTheScrollView) {
+    const LevelTenBootyReader booty;
+    auto* level = const_cast<ResDef::LevelBaseConfig*>(LevelCfgMgr::Instance().GetLevelBaseCfg(40201));
+    ASSERT_NE(level, nullptr);
+    struct Restore {
+        ResDef::LevelBaseConfig* level;
+        int32_t booty;
+        ~Restore() { level->FristBootyID = booty; }
+    } restore{level, level->FristBootyID};
+    level->FristBootyID = 6004;
+    TowerNotice(40201, 40101, 0, 3);
+    ClimbTowerUI* w = Open<ClimbTowerUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Rewards().size(), 5u);
+    EXPECT_FALSE(w->m_tfRewardCenter->sceneObject()->activeSelf());
+    EXPECT_TRUE(w->m_scrollRewardLeft->activeSelf());
+    for (RewardItemEx* reward : w->Rewards()) {
+        EXPECT_EQ(reward->gameObject()->name(), "m_itemReward(Clone)");
+        EXPECT_EQ(reward->transform()->parent(), w->m_tfContent.get());
+    }
+    // Back to three: the icons return to the centred node.
+    level->FristBootyID = restore.booty;
+    TowerNotice(40201, 40101, 0, 3);
+    EXPECT_TRUE(w->m_tfRewardCenter->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_scrollRewardLeft->activeSelf());
+    ASSERT_EQ(w->Rewards().size(), 3u);
+    for (RewardItemEx* reward : w->Rewards()) EXPECT_EQ(reward->transform()->parent(), w->m_tfRewardCenter.get());
 }
 
 // Pass rewards on floors 2 and 3: untaken floors first, then by floor; a passed floor can be taken, a
