@@ -25,7 +25,10 @@ void OtherPlayerDataHooks::Reset() {
 OtherPlayerData::OtherPlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_publicHeroData(std::make_unique<net::CSPublicHeroData>()),
+      m_emojiDataMgr(std::make_unique<KyvGame::EmojiDataMgr>()),
       m_playerFashionData(OtherPlayerDataHooks::MakeFashionData ? OtherPlayerDataHooks::MakeFashionData() : nullptr) {}
+
+void OtherPlayerData::UpdateEmojiData(const net::CSNotifyEmojiData& data) { m_emojiDataMgr->UpdateEmojiData(data); }
 
 void OtherPlayerData::UpdateFashionData(const net::CSFashionData& fashionData) {
     if (m_playerFashionData) m_playerFashionData->UpdateFashionData(&fashionData);

@@ -14,12 +14,14 @@
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/RoleProfile.h"
+#include "session/player/EmojiData.h"
 #include "session/player/IFashionData.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerLevelData.h"
 
 namespace net {
 class CSFashionData;
+class CSNotifyEmojiData;
 class CSPkg;
 }
 
@@ -78,8 +80,9 @@ public:
     const std::vector<OtherPlayerHero>& Heroes() const { return m_heroes; }
     // The public attribute records of the same heroes, in the same order.
     const net::CSPublicHeroData& PublicHeroData() const { return *m_publicHeroData; }
-    // The record carries no emojis: empty unless a caller fills it.
-    std::vector<uint32_t> m_hasEmojiList;
+    // The record carries no emoji: the lists stay empty unless a caller hands a notice here.
+    void UpdateEmojiData(const net::CSNotifyEmojiData& data);
+    const KyvGame::EmojiDataMgr& EmojiDataMgr() const { return *m_emojiDataMgr; }
 
     uint32_t roleNo = 0;
     uint64_t roleid = 0;
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<PlayerLevelData> m_levelData;
     std::vector<OtherPlayerHero> m_heroes;
     std::unique_ptr<net::CSPublicHeroData> m_publicHeroData;
+    std::unique_ptr<KyvGame::EmojiDataMgr> m_emojiDataMgr;
     std::unique_ptr<IFashionData> m_playerFashionData;
 };
 
