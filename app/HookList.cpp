@@ -230,7 +230,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create) GC_HOOK(PlayerCardHooks, roster)
     GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
     GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
-    GC_HOOK(OtherPlayerDataHooks, MakeFashionData)
+    GC_HOOK(OtherPlayerDataHooks, MakeHeroDataMgr) GC_HOOK(OtherPlayerDataHooks, MakeFashionData)
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }

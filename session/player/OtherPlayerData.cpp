@@ -19,12 +19,14 @@ void OtherPlayerDataHooks::Reset() {
     UpdateEquipData = nullptr;
     UpdateHuiZhangData = nullptr;
     UpdateFaBaoData = nullptr;
+    MakeHeroDataMgr = nullptr;
     MakeFashionData = nullptr;
 }
 
 OtherPlayerData::OtherPlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_publicHeroData(std::make_unique<net::CSPublicHeroData>()),
+      m_heroDataMgr(OtherPlayerDataHooks::MakeHeroDataMgr ? OtherPlayerDataHooks::MakeHeroDataMgr() : nullptr),
       m_emojiDataMgr(std::make_unique<KyvGame::EmojiDataMgr>()),
       m_playerFashionData(OtherPlayerDataHooks::MakeFashionData ? OtherPlayerDataHooks::MakeFashionData() : nullptr) {}
 

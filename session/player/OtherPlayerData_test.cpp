@@ -89,6 +89,16 @@ TEST_F(OtherPlayerDataTest, EachProfileHandsItsPiecesToTheSharedModules) {
     EXPECT_EQ(treasures, 2);
 }
 
+TEST_F(OtherPlayerDataTest, EachProfileOwnsARosterOfTheHeroFeaturesKind) {
+    EXPECT_EQ(OtherPlayerData().HeroDataMgr(), nullptr) << "no hero feature, no roster";
+    OtherPlayerDataHooks::MakeHeroDataMgr = [] { return std::make_shared<IHeroRoster>(); };
+    OtherPlayerData first;
+    OtherPlayerData second;
+    ASSERT_NE(first.HeroDataMgr(), nullptr);
+    ASSERT_NE(second.HeroDataMgr(), nullptr);
+    EXPECT_NE(first.HeroDataMgr(), second.HeroDataMgr());
+}
+
 TEST_F(OtherPlayerDataTest, EmojiNoticesMergeIntoTheProfilesOwnList) {
     auto notice = [](uint8_t total, std::vector<uint32_t> ids) {
         auto n = std::make_unique<net::CSNotifyEmojiData>();
