@@ -7,7 +7,6 @@
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/profile/emoji/EmojiDataMgr.h"
 #include "features/profile/emoji/HeroEmojiPage.h"
-#include "session/player/PlayerDataHooks.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/HeroItemIcon.h"
 #include "ui/common/PlayerDetailUI.h"
@@ -40,8 +39,6 @@ void EmojiWiring::Install() {
         HeroEmojiPageUseItem* item = owner.CreateWidgetByTemplate<HeroEmojiPageUseItem>(tmpl, parent, true);
         return item ? std::make_unique<EmojiUseItemOf>(item) : nullptr;
     };
-    PlayerDataHooks::UpdateEmojiData = [](const net::CSNotifyEmojiData& data) { EmojiNetMgr::Instance().MainData().UpdateEmojiData(data); };
-    PlayerDataHooks::UpdateUsingEmojiData = [](const net::CSNotifyUsingEmojiData& data) { EmojiNetMgr::Instance().MainData().UpdateUsingData(data); };
     CommonUiHooks::emojiConfig = [](uint32_t id) { return EmojiConfigMgr::Instance().GetEmojiCfg(id); };
     ProfileHooks::emojiConfigCount = [] { return EmojiConfigMgr::Instance().GetEmojiCfgList().size(); };
     HeroScreenHooks::BindEmojiPage = [](SwitchPageMgr& switcher, int tabId) { switcher.BindChildPage<HeroEmojiPage>(tabId, HeroEmojiPage::kTextTab); };

@@ -173,8 +173,8 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
     GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
     GC_HOOK(PlayerDataHooks, UpdateHeroData) GC_HOOK(PlayerDataHooks, UpdateFightPlan)
-    GC_HOOK(PlayerDataHooks, UpdataZhenRongData) GC_HOOK(PlayerDataHooks, UpdateEmojiData)
-    GC_HOOK(PlayerDataHooks, UpdateUsingEmojiData) GC_HOOK(PlayerDataHooks, HeroBagSize)
+    GC_HOOK(PlayerDataHooks, UpdataZhenRongData)
+    GC_HOOK(PlayerDataHooks, HeroBagSize)
     GC_HOOK(PlayerDataHooks, HeroCount) GC_HOOK(PlayerDataHooks, SetAttrData) GC_HOOK(PlayerDataHooks, UpdateAttrData)
     GC_HOOK(PlayerDataHooks, UpdateShowAttrData) GC_HOOK(PlayerDataHooks, UpdateFashionData)
     GC_HOOK(PlayerDataHooks, RefreshBadgeData) GC_HOOK(PlayerDataHooks, IsCanGetLevelPassReward)
@@ -230,7 +230,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create) GC_HOOK(PlayerCardHooks, roster)
     GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
     GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
-    GC_HOOK(OtherPlayerDataHooks, MakeFashionData)
+    GC_HOOK(OtherPlayerDataHooks, MakeHeroDataMgr) GC_HOOK(OtherPlayerDataHooks, MakeFashionData)
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }

@@ -1106,21 +1106,6 @@ TEST_F(WiredClientTest, ATowerFriendsHeadIsAPlayerHeadThatTakesATap) {
     second->Destroy();
 }
 
-TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {
-    EnterFirstBattle();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ClientGm::Instance().HasCmd("ShowHideBattleContent"));
-    BattleMainUI* hud = Window<BattleMainUI>();
-    ASSERT_TRUE(hud && hud->m_rectContainer);
-    ASSERT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
-    ClientGm::Instance().HandleClientGM("ShowHideBattleContent");
-    EXPECT_FALSE(hud->m_rectContainer->sceneObject()->activeSelf());
-    Frames(5);
-    EXPECT_TRUE(BattleSys::Instance().IsRunningBattle()) << "the fight goes on behind the hidden controls";
-    ClientGm::Instance().HandleClientGM("ShowHideBattleContent");
-    EXPECT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
-}
-
 // A fixture's own preparation runs only here and with the stand-ins up; its clean-up before they stop.
 class PreparedLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstddef>
 #include <cstdint>
 
 #include "config/schema/GamePlaySkill.h"
@@ -44,6 +45,7 @@ public:
     void RegGmCmd(const std::string& word, HandleGM handler);
     void HandleClientGM(const std::string& line);
     bool HasCmd(const std::string& word) const { return m_dictCmd.count(word) != 0; }
+    size_t CmdCount() const { return m_dictCmd.size(); }
 
     void AddCommend(const std::string& line);
     bool GetCommendByIndex(int index, std::string& line) const;

@@ -31,12 +31,10 @@
 #include "core/util/WukUtil.h"
 #include "engine/Asset.h"
 #include "engine/Routine.h"
-#include "engine/SceneObject.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/BattleRun.h"
 #include "protocol/schema/LevelVerify.h"
 #include "protocol/schema/catalogue.h"
-#include "features/battle/BattleMainUI.h"
 #include "features/gm/ClientGm.h"
 #include "features/gm/DebugTools.h"
 #include "features/gm/GMPanel.h"
@@ -215,13 +213,6 @@ void GmCmdHandle::Init(ClientGm& gm) {
     RegGmCmd("seebuff", [](const std::vector<std::string>& params) { SeeBuff(params); });
     RegGmCmd("ShowHideBattleGm", [&gm](const std::vector<std::string>&) {
         gm.SetHideBattleGm(!gm.HideBattleGm);
-    });
-    // The open battle HUD without (or again with) its controls, for a clear view of the fight.
-    RegGmCmd("ShowHideBattleContent", [](const std::vector<std::string>&) {
-        UIManager* mgr = UISys::Mgr();
-        BattleMainUI* hud = mgr ? mgr->GetWindow<BattleMainUI>() : nullptr;
-        if (hud == nullptr || hud->m_rectContainer == nullptr || hud->m_rectContainer->sceneObject() == nullptr) return;
-        hud->ShowContentByGM(!hud->m_rectContainer->sceneObject()->activeSelf());
     });
 }
 

@@ -121,9 +121,21 @@ TEST_F(GmCmdTableTest, ClientWordsFlipSwitchesAndSetCounts) {
     EXPECT_TRUE(gm->SaveBattleRecord);
 }
 
+TEST_F(GmCmdTableTest, TheTableHoldsFiftyWords) {
+    std::unique_ptr<ClientGm> gm = Registry(false);
+    const std::vector<std::string> clientWords = {
+        "gc", "snap", "snapcmp", "testlua", "bloom", "bias", "soft", "testcort", "tp", "bt", "ut_timer", "testbattle",
+        "start", "SaveBattleRecord", "visitbattle", "DebugNScreen", "DebugWXScreen", "HideBattleDebugUI", "seeattr",
+        "testnotify", "level", "seegpskill", "seebuff", "ShowHideBattleGm"};
+    for (const std::string& word : clientWords) EXPECT_TRUE(gm->HasCmd(word)) << word;
+    for (const auto& w : GmCmdHandle::BattleWords()) EXPECT_TRUE(gm->HasCmd(w.word)) << w.word;
+    EXPECT_EQ(gm->CmdCount(), 50u) << "no word beyond the two tables";
+    EXPECT_FALSE(gm->HasCmd("ShowHideBattleContent"));
+}
+
 TEST_F(GmCmdTableTest, AnSdkBuildHasNoClientWords) {
     std::unique_ptr<ClientGm> gm = Registry(true);
-    for (const char* word : {"gc", "bt", "addbuff", "ShowHideBattleGm", "ShowHideBattleContent"}) EXPECT_FALSE(gm->HasCmd(word)) << word;
+    for (const char* word : {"gc", "bt", "addbuff", "ShowHideBattleGm"}) EXPECT_FALSE(gm->HasCmd(word)) << word;
     const int before = PerformBenchSys::Instance().m_testCount;
     gm->HandleClientGM("bt 9");
     EXPECT_EQ(PerformBenchSys::Instance().m_testCount, before);

@@ -90,18 +90,21 @@ TEST_F(ProfileLogoutTest, NothingOfTheFirstRolesLookSurvivesALogout) {
          },
          [] { return ServiceDataMgr::Instance().NotifyVipCfg().QQ != 0 || ServiceDataMgr::Instance().IsServerHaveRecorded != 0; }},
         {"owned and in-use emoji",
-         [] {
+         [&centre] {
              auto owned = std::make_unique<net::CSNotifyEmojiData>();
              owned->Total = 1;
              owned->EmojiCnt = 1;
              owned->EmojiList[0] = 3;
-             EmojiNetMgr::Instance().MainData().UpdateEmojiData(*owned);
+             centre.CurPlayerData()->UpdateEmojiData(*owned);
              auto used = std::make_unique<net::CSNotifyUsingEmojiData>();
              used->UsingEmojiCnt = 1;
              used->UsingEmojiList[0] = 3;
-             EmojiNetMgr::Instance().MainData().UpdateUsingData(*used, 3);
+             centre.CurPlayerData()->EmojiDataMgr().UpdateUsingData(*used, 3);
          },
-         [] { return EmojiNetMgr::Instance().MainData().HasEmoji(3) || EmojiNetMgr::Instance().MainData().IsEquipEmoji(3); }},
+         [&centre] {
+             const PlayerData* role = centre.CurPlayerData();
+             return role && (role->EmojiDataMgr().HasEmoji(3) || role->EmojiDataMgr().IsEquipEmoji(3));
+         }},
         {"skins", [&] { skins(100101); }, [] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101) || SkinDataMgr::Instance().IsWearing(1001, 100101); }},
         {"worn fashion and the last activation",
          [] {

@@ -19,13 +19,18 @@ void OtherPlayerDataHooks::Reset() {
     UpdateEquipData = nullptr;
     UpdateHuiZhangData = nullptr;
     UpdateFaBaoData = nullptr;
+    MakeHeroDataMgr = nullptr;
     MakeFashionData = nullptr;
 }
 
 OtherPlayerData::OtherPlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_publicHeroData(std::make_unique<net::CSPublicHeroData>()),
+      m_heroDataMgr(OtherPlayerDataHooks::MakeHeroDataMgr ? OtherPlayerDataHooks::MakeHeroDataMgr() : nullptr),
+      m_emojiDataMgr(std::make_unique<KyvGame::EmojiDataMgr>()),
       m_playerFashionData(OtherPlayerDataHooks::MakeFashionData ? OtherPlayerDataHooks::MakeFashionData() : nullptr) {}
+
+void OtherPlayerData::UpdateEmojiData(const net::CSNotifyEmojiData& data) { m_emojiDataMgr->UpdateEmojiData(data); }
 
 void OtherPlayerData::UpdateFashionData(const net::CSFashionData& fashionData) {
     if (m_playerFashionData) m_playerFashionData->UpdateFashionData(&fashionData);

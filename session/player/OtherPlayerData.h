@@ -14,12 +14,15 @@
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/RoleProfile.h"
+#include "session/player/EmojiData.h"
 #include "session/player/IFashionData.h"
+#include "session/player/IHeroRoster.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerLevelData.h"
 
 namespace net {
 class CSFashionData;
+class CSNotifyEmojiData;
 class CSPkg;
 }
 
@@ -34,6 +37,8 @@ struct OtherPlayerDataHooks {
     static inline std::function<void(const net::CSPublicEquipData&)> UpdateEquipData;
     static inline std::function<void(const net::CSPublicHuiZhangData&)> UpdateHuiZhangData;
     static inline std::function<void(const net::CSPublicFabaoNewData&)> UpdateFaBaoData;
+    // An empty roster of the hero feature's kind, made with every profile.
+    static inline std::function<std::shared_ptr<IHeroRoster>()> MakeHeroDataMgr;
     // An empty fashion state of the profile feature's kind, made with every profile.
     static inline std::function<std::unique_ptr<IFashionData>()> MakeFashionData;
     static void Reset();
@@ -64,6 +69,9 @@ public:
     void UpdateFashionData(const net::CSFashionData& fashionData);
     // Null only when no fashion feature is built into the program.
     IFashionData* FashionData() const { return m_playerFashionData.get(); }
+    // The profile's own roster, which the hero feature fills (a window may keep it); null only when no
+    // hero feature is built into the program.
+    const std::shared_ptr<IHeroRoster>& HeroDataMgr() const { return m_heroDataMgr; }
     // The roster as the hero feature rebuilds it (the public record lists at most its line-up).
     void SetHeroes(std::vector<OtherPlayerHero> heroes) { m_heroes = std::move(heroes); }
 
@@ -78,8 +86,9 @@ public:
     const std::vector<OtherPlayerHero>& Heroes() const { return m_heroes; }
     // The public attribute records of the same heroes, in the same order.
     const net::CSPublicHeroData& PublicHeroData() const { return *m_publicHeroData; }
-    // The record carries no emojis: empty unless a caller fills it.
-    std::vector<uint32_t> m_hasEmojiList;
+    // The record carries no emoji: the lists stay empty unless a caller hands a notice here.
+    void UpdateEmojiData(const net::CSNotifyEmojiData& data);
+    const KyvGame::EmojiDataMgr& EmojiDataMgr() const { return *m_emojiDataMgr; }
 
     uint32_t roleNo = 0;
     uint64_t roleid = 0;
@@ -109,6 +118,8 @@ private:
     std::unique_ptr<PlayerLevelData> m_levelData;
     std::vector<OtherPlayerHero> m_heroes;
     std::unique_ptr<net::CSPublicHeroData> m_publicHeroData;
+    std::shared_ptr<IHeroRoster> m_heroDataMgr;
+    std::unique_ptr<KyvGame::EmojiDataMgr> m_emojiDataMgr;
     std::unique_ptr<IFashionData> m_playerFashionData;
 };
 

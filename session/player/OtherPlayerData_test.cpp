@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/RoleProfile.h"
 #include "session/SessionTestUtil.h"
 #include "session/player/OtherPlayerData.h"
@@ -61,7 +63,8 @@ TEST_F(OtherPlayerDataTest, TheRecordFillsTheProfileAndItsHead) {
         EXPECT_EQ(other.Exp, 0u);
         EXPECT_EQ(other.JingJieLevel, 0u);
         EXPECT_EQ(other.TeamFightVal, 0u);
-        EXPECT_TRUE(other.m_hasEmojiList.empty()) << "no emojis in the record";
+        EXPECT_TRUE(other.EmojiDataMgr().GetHasList().empty()) << "no emoji in the record";
+        EXPECT_TRUE(other.EmojiDataMgr().GetUseList().empty());
         const PlayerHeadInfo& h = other.HeadInfo();
         EXPECT_EQ(h.IsCustom, row.custom) << row.head;
         EXPECT_EQ(h.HeadID, (static_cast<uint64_t>(static_cast<uint32_t>(row.head)) << 32) | row.sex);
@@ -84,6 +87,37 @@ TEST_F(OtherPlayerDataTest, EachProfileHandsItsPiecesToTheSharedModules) {
     EXPECT_EQ(equips, 2);
     EXPECT_EQ(badges, 2);
     EXPECT_EQ(treasures, 2);
+}
+
+TEST_F(OtherPlayerDataTest, EachProfileOwnsARosterOfTheHeroFeaturesKind) {
+    EXPECT_EQ(OtherPlayerData().HeroDataMgr(), nullptr) << "no hero feature, no roster";
+    OtherPlayerDataHooks::MakeHeroDataMgr = [] { return std::make_shared<IHeroRoster>(); };
+    OtherPlayerData first;
+    OtherPlayerData second;
+    ASSERT_NE(first.HeroDataMgr(), nullptr);
+    ASSERT_NE(second.HeroDataMgr(), nullptr);
+    EXPECT_NE(first.HeroDataMgr(), second.HeroDataMgr());
+}
+
+TEST_F(OtherPlayerDataTest, EmojiNoticesMergeIntoTheProfilesOwnList) {
+    auto notice = [](uint8_t total, std::vector<uint32_t> ids) {
+        auto n = std::make_unique<net::CSNotifyEmojiData>();
+        n->Total = total;
+        for (uint32_t id : ids) n->EmojiList[n->EmojiCnt++] = id;
+        return n;
+    };
+    OtherPlayerData other;
+    OtherPlayerData second;
+    other.UpdateEmojiData(*notice(1, {4, 7}));
+    EXPECT_EQ(other.EmojiDataMgr().GetHasList(), (std::vector<uint32_t>{4, 7}));
+    other.UpdateEmojiData(*notice(0, {7, 9}));
+    EXPECT_EQ(other.EmojiDataMgr().GetHasList(), (std::vector<uint32_t>{4, 7, 7, 9})) << "0 appends, repeats kept";
+    EXPECT_TRUE(other.EmojiDataMgr().HasEmoji(9));
+    other.UpdateEmojiData(*notice(1, {2}));
+    EXPECT_EQ(other.EmojiDataMgr().GetHasList(), (std::vector<uint32_t>{2})) << "1 replaces";
+    other.UpdateEmojiData(*notice(1, {}));
+    EXPECT_TRUE(other.EmojiDataMgr().GetHasList().empty());
+    EXPECT_TRUE(second.EmojiDataMgr().GetHasList().empty()) << "each profile keeps its own";
 }
 
 }  // namespace

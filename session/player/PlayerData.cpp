@@ -59,8 +59,6 @@ void PlayerDataHooks::Reset() {
     UpdateHeroData = nullptr;
     UpdateFightPlan = nullptr;
     UpdataZhenRongData = nullptr;
-    UpdateEmojiData = nullptr;
-    UpdateUsingEmojiData = nullptr;
     HeroBagSize = nullptr;
     HeroCount = nullptr;
     RefreshBadgeData = nullptr;
@@ -82,7 +80,7 @@ void PlayerDataHooks::Reset() {
     GetChapterCfg = nullptr;
 }
 
-PlayerData::PlayerData() : m_levelData(std::make_unique<PlayerLevelData>()) {}
+PlayerData::PlayerData() : m_levelData(std::make_unique<PlayerLevelData>()), m_emojiDataMgr(std::make_unique<KyvGame::EmojiDataMgr>()) {}
 
 PlayerData::~PlayerData() = default;
 
@@ -350,12 +348,12 @@ void PlayerData::UpdataZhenRongData(const net::CSNotifyHeroZhenRongBootyRecord& 
 }
 
 void PlayerData::UpdateEmojiData(const net::CSNotifyEmojiData& data) {
-    if (PlayerDataHooks::UpdateEmojiData) PlayerDataHooks::UpdateEmojiData(data);
+    m_emojiDataMgr->UpdateEmojiData(data);
     if (auto* ev = Actor()) ev->OnMainPlayerEmojiDataChange();
 }
 
 void PlayerData::UpdateUsingEmojiData(const net::CSNotifyUsingEmojiData& data) {
-    if (PlayerDataHooks::UpdateUsingEmojiData) PlayerDataHooks::UpdateUsingEmojiData(data);
+    m_emojiDataMgr->UpdateUsingData(data);
     if (auto* ev = Actor()) ev->OnMainPlayerEmojiDataChange();
 }
 

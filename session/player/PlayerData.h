@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "session/player/EmojiData.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/PlayerLevelData.h"
 
@@ -101,6 +102,9 @@ public:
 
     // Chapter progress.
     PlayerLevelData& LevelData() { return *m_levelData; }
+    // The emoji owned and in use.
+    KyvGame::EmojiDataMgr& EmojiDataMgr() { return *m_emojiDataMgr; }
+    const KyvGame::EmojiDataMgr& EmojiDataMgr() const { return *m_emojiDataMgr; }
     int32_t GetCurUnlockLevelID(int32_t difficult, int32_t type) const;
     uint32_t GetMaxClearanceLevelID(int32_t difficult, int32_t type) const;
     int32_t GetMaxPassStage(int32_t difficult, int32_t chapterId) const;
@@ -200,6 +204,7 @@ private:
     PlayerHeadInfo m_playerHeadInfo;
     bool m_inited = false;
     std::unique_ptr<PlayerLevelData> m_levelData;
+    std::unique_ptr<KyvGame::EmojiDataMgr> m_emojiDataMgr;
     std::optional<std::map<int32_t, int32_t>> m_chapterType2MaxNoPassChapterID;
     // The bag in arrival order, indexed twice (by the entry's own GID and item id, so items without a
     // config do not collide): an item is in the GID map exactly when it is in the stack list of its item

@@ -35,12 +35,9 @@ struct PlayerDataHooks {
     // it) and apply the own hero record (null allowed).
     static inline std::function<void()> UpdateHeroDataUpLvState;
     static inline std::function<void(const net::CSHeroData* data)> UpdateHeroData;
-    // The roster's line-ups and their award records, and the emoji owned and in use; the player data
-    // raises the change events after them.
+    // The roster's line-ups and their award records; the player data raises the change events after them.
     static inline std::function<void(const net::CSFightPlanData& data)> UpdateFightPlan;
     static inline std::function<void(const net::CSNotifyHeroZhenRongBootyRecord& data)> UpdataZhenRongData;
-    static inline std::function<void(const net::CSNotifyEmojiData& data)> UpdateEmojiData;
-    static inline std::function<void(const net::CSNotifyUsingEmojiData& data)> UpdateUsingEmojiData;
     // Hero bag room: the bag size (privilege included) and the heroes owned.
     static inline std::function<int32_t()> HeroBagSize;
     static inline std::function<int32_t()> HeroCount;

@@ -6,6 +6,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/CoreHooks.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
 #include "ui/common/ChatBaseData.h"
@@ -259,7 +260,11 @@ TEST_F(ProfilePagesTest, PagesWithNothingToShowHide) {
     emoji->Init(*empty);
     EXPECT_FALSE(emoji->Visible());
     auto owner = Other(77, 0, 1);
-    owner->m_hasEmojiList = {5, 9};
+    auto owned = std::make_unique<net::CSNotifyEmojiData>();
+    owned->Total = 1;
+    owned->EmojiList[owned->EmojiCnt++] = 5;
+    owned->EmojiList[owned->EmojiCnt++] = 9;
+    owner->UpdateEmojiData(*owned);
     emoji->Init(*owner);
     EXPECT_TRUE(emoji->Visible());
     ASSERT_EQ(emoji->Items().size(), 2u);

@@ -294,7 +294,7 @@ void PlayerEmojiInfoPage::ScriptGenerator() {
 }
 
 void PlayerEmojiInfoPage::Init(const OtherPlayerData& data) {
-    const std::vector<uint32_t>& owned = data.m_hasEmojiList;
+    const std::vector<uint32_t>& owned = data.EmojiDataMgr().GetHasList();
     if (owned.empty()) {
         Show(false);
         return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "features/heroes/data/HeroDataEntry.h"
+#include "session/player/IHeroRoster.h"
 
 namespace ResDef {
 class HeroStarUpCostEntryCfg;
@@ -55,7 +56,7 @@ private:
 // One player's hero roster: every owned hero, the fight plan (five slots, empty ones null), the
 // resonance list, fetters, claimed line-ups, the hero bag and, for the logged-in player only, the red
 // dots and one-key plans. The server owns all of it: only its records change the roster.
-class HeroDataMgr {
+class HeroDataMgr : public IHeroRoster {
 public:
     static constexpr uint32_t StarUpStageNum = 4;
     static constexpr size_t kPlanSlots = 5;

@@ -269,7 +269,7 @@ TEST_F(HeroRosterTest, AnotherPlayersProfileBuildsItsOwnRosterAndLineUp) {
     auto other = std::make_shared<OtherPlayerData>();
     other->roleid = 9001;
     other->UpdateHeroData(*pub);
-    std::shared_ptr<HeroDataMgr> roster = HeroRoleData::Instance().OtherRoster(9001);
+    std::shared_ptr<HeroDataMgr> roster = HeroRoleData::OtherRoster(*other);
     ASSERT_NE(roster, nullptr);
     EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
     ASSERT_NE(roster->GetDataEntry(7), nullptr);
@@ -279,15 +279,19 @@ TEST_F(HeroRosterTest, AnotherPlayersProfileBuildsItsOwnRosterAndLineUp) {
     ASSERT_EQ(roster->GetOtherPlayerHeroAttrData().size(), 2u);
     EXPECT_FLOAT_EQ(roster->GetOtherPlayerHeroAttrData()[0]->AttrList[0].Value, 120.5f);
     EXPECT_EQ(Roster().GetHeroAllCnt(), 1u) << "the player's own roster is untouched";
-    EXPECT_EQ(HeroRoleData::Instance().OtherRoster(9002), nullptr);
-    // A window keeps the roster through the next profile and the logout.
-    other->roleid = 9002;
+    // The next profile builds a roster of its own; a window keeps the first through it and the logout.
+    auto second = std::make_shared<OtherPlayerData>();
+    second->roleid = 9002;
     pub->HeroNum = 1;
-    other->UpdateHeroData(*pub);
-    EXPECT_EQ(HeroRoleData::Instance().OtherRoster(9001), nullptr);
-    EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
+    second->UpdateHeroData(*pub);
+    std::shared_ptr<HeroDataMgr> secondRoster = HeroRoleData::OtherRoster(*second);
+    ASSERT_NE(secondRoster, nullptr);
+    EXPECT_NE(secondRoster, roster);
+    EXPECT_EQ(secondRoster->GetHeroAllCnt(), 1u);
+    EXPECT_EQ(roster->GetHeroAllCnt(), 2u) << "the first profile's roster is its own";
+    EXPECT_EQ(HeroRoleData::OtherRoster(*other), roster);
     HeroNetMgr::Instance().OnRoleLogout();
-    EXPECT_EQ(HeroRoleData::Instance().OtherRoster(9002), nullptr);
+    EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
 }
 
 }  // namespace

@@ -121,21 +121,20 @@ ActorAttrImpactMgr& HeroRoleData::AttrImpactMgr() { return CurRole().impactMgr; 
 ActorAttrImpactMgr& HeroRoleData::GlobalAttrMgr() { return CurRole().globalAttrMgr; }
 const net::CSFashionData& HeroRoleData::FashionData() { return CurRole().fashion; }
 
-void HeroRoleData::UpdateOtherPlayerHeroData(const OtherPlayerData& player, const net::CSPublicHeroData& data) {
-    auto roster = std::make_shared<HeroDataMgr>();
+void HeroRoleData::UpdateOtherPlayerHeroData(OtherPlayerData& player, const net::CSPublicHeroData& data) {
+    const std::shared_ptr<HeroDataMgr> roster = OtherRoster(player);
+    if (roster == nullptr) return;
     const size_t count = std::min<size_t>(data.HeroNum, data.HeroList.size());
     roster->UpdateHeroData(std::span<const net::CSPublicHeroEntry>(data.HeroList.data(), count), false);
     roster->UpdateFightPlan(data);
-    m_otherRoster = std::move(roster);
-    m_otherRoleId = player.roleid;
 }
 
-std::shared_ptr<HeroDataMgr> HeroRoleData::OtherRoster(uint64_t roleId) const { return m_otherRoleId == roleId ? m_otherRoster : nullptr; }
+std::shared_ptr<HeroDataMgr> HeroRoleData::OtherRoster(const OtherPlayerData& player) {
+    return std::dynamic_pointer_cast<HeroDataMgr>(player.HeroDataMgr());
+}
 
 void HeroRoleData::Clear() {
     m_role.reset();
-    m_otherRoster.reset();
-    m_otherRoleId = 0;
 }
 
 }  // namespace KyvGame

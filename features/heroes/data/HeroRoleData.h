@@ -52,15 +52,15 @@ public:
     ActorAttrImpactMgr& GlobalAttrMgr();
     const net::CSFashionData& FashionData();
 
-    // The last viewed other player's roster: a fresh one per profile answer, built from its public
-    // hero records and their line-up (slot i is record i). Shared, so a window may keep it.
-    void UpdateOtherPlayerHeroData(const OtherPlayerData& player, const net::CSPublicHeroData& data);
-    // That roster when it was built for the role, else null.
-    std::shared_ptr<HeroDataMgr> OtherRoster(uint64_t roleId) const;
+    // Another player's roster, the profile's own, built from its public hero records and their line-up
+    // (slot i is record i).
+    static void UpdateOtherPlayerHeroData(OtherPlayerData& player, const net::CSPublicHeroData& data);
+    // That roster; null when the profile has none of this feature's kind.
+    static std::shared_ptr<HeroDataMgr> OtherRoster(const OtherPlayerData& player);
 
-    // At role logout: everything of the role goes, and the other player's roster with it.
+    // At role logout: everything of the role goes.
     void Clear();
-    bool HoldsRoleData() const { return m_role != nullptr || m_otherRoster != nullptr; }
+    bool HoldsRoleData() const { return m_role != nullptr; }
 
 private:
     struct Role;
@@ -69,8 +69,6 @@ private:
     Role& CurRole();
 
     std::unique_ptr<Role> m_role;
-    std::shared_ptr<HeroDataMgr> m_otherRoster;
-    uint64_t m_otherRoleId = 0;
 };
 
 }  // namespace KyvGame

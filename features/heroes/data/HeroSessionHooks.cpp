@@ -1,5 +1,7 @@
 #include "features/heroes/data/HeroSessionHooks.h"
 
+#include <memory>
+
 #include "config/mgr/ConfigHooks.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -22,8 +24,9 @@ void InstallHeroSessionHooks() {
     H::UpdateAttrData = [role](const net::CSActorAttrKvData& data) { role().UpdateAttrData(data); };
     H::UpdateShowAttrData = [role](const net::CSActorAttrKvData& data) { role().UpdateShowAttrData(data); };
     H::UpdateFashionData = [role](const net::CSFashionData& data) { role().UpdateFashionData(data); };
-    OtherPlayerDataHooks::UpdateHeroData = [role](OtherPlayerData& player, const net::CSPublicHeroData& data) {
-        role().UpdateOtherPlayerHeroData(player, data);
+    OtherPlayerDataHooks::MakeHeroDataMgr = []() -> std::shared_ptr<IHeroRoster> { return std::make_shared<HeroDataMgr>(); };
+    OtherPlayerDataHooks::UpdateHeroData = [](OtherPlayerData& player, const net::CSPublicHeroData& data) {
+        HeroRoleData::UpdateOtherPlayerHeroData(player, data);
     };
     ConfigHooks::CheckHeroEntryUnlock = [](uint32_t heroId) {
         HeroDataMgr* roster = HeroRoleData::MainRoster();

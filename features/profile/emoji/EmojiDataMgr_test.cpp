@@ -98,10 +98,9 @@ TEST_F(EmojiDataTest, NoticesReachTheRoleOnlyWhileItsDataExists) {
     EXPECT_EQ(Mine().GetUseList(), (std::vector<uint32_t>{3}));
     EXPECT_EQ(changes, 2);
     // Without the role's data the notice is dropped (the role is gone for the rest of the test).
-    Mine().Clear();
     DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    EXPECT_EQ(EmojiNetMgr::MainPlayerData(), nullptr) << "the emoji went with the role's data";
     EmojiNetMgr::Instance().NotifyEmojiData(CSMsgResult::NoError, owned.get());
-    EXPECT_TRUE(Mine().GetHasList().empty());
     EXPECT_EQ(EmojiNetMgr::MainPlayerData(), nullptr);
     EXPECT_EQ(changes, 2);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The emoji tests' fixture: the profile fixture with the player data's emoji hooks pointed at the
-// logged-in role's emoji data, and notices made by hand.
+// The emoji tests' fixture: the profile fixture with the logged-in role's emoji emptied, and notices
+// made by hand.
 
 #include <memory>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "features/profile/emoji/HeroEmojiPage.h"
 #include "features/profile/emoji/EmojiDataMgr.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
-#include "session/player/PlayerDataHooks.h"
+#include "session/player/PlayerData.h"
 
 namespace KyvGame::ProfileTest {
 
@@ -32,7 +32,13 @@ inline HeroEmojiPageItem* EmojiCell(HeroEmojiPage& page, uint32_t id) {
     return nullptr;
 }
 
-inline EmojiDataMgr& MyEmoji() { return EmojiNetMgr::Instance().MainData(); }
+// The logged-in role's emoji; an empty stand-in while no role is logged in.
+inline EmojiDataMgr& MyEmoji() {
+    static EmojiDataMgr none;
+    if (EmojiDataMgr* mine = EmojiNetMgr::MainPlayerData()) return *mine;
+    none.Clear();
+    return none;
+}
 
 // The emoji page as the emoji fixtures reach it: the hero screen opened on its emoji page (null when
 // either is missing), a shown cell, the role's emoji.
@@ -53,14 +59,10 @@ class EmojiFixture : public EmojiPageFixture<ProfileFixture> {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        EmojiNetMgr::Instance().OnRoleLogout();
-        PlayerDataHooks::UpdateEmojiData = [](const net::CSNotifyEmojiData& d) { EmojiNetMgr::Instance().MainData().UpdateEmojiData(d); };
-        PlayerDataHooks::UpdateUsingEmojiData = [](const net::CSNotifyUsingEmojiData& d) { EmojiNetMgr::Instance().MainData().UpdateUsingData(d); };
+        MyEmoji().Clear();
     }
     void TearDown() override {
-        PlayerDataHooks::UpdateEmojiData = nullptr;
-        PlayerDataHooks::UpdateUsingEmojiData = nullptr;
-        EmojiNetMgr::Instance().OnRoleLogout();
+        MyEmoji().Clear();
         ProfileFixture::TearDown();
     }
     static std::unique_ptr<net::CSNotifyEmojiData> Owned(const std::vector<uint32_t>& ids, uint8_t total = 1) {

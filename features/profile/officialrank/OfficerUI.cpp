@@ -568,7 +568,8 @@ bool OfficerUpUI::FillRows() {
         if (const ResDef::BootyConfig* booty = OfficerFirstBooty(last.UpAwardID)) {
             const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(booty->ItemID);
             if (goods == nullptr) {
-                DLogger::Error("道具配置表找不到该配置，id：{0}", booty->ItemID);
+                // A data error: the fatal line ends the window's creation here.
+                DLogger::Fatal("道具配置表找不到该配置，id：{0}", booty->ItemID);
                 return false;
             }
             CommonAttrInfo row;
