@@ -240,8 +240,6 @@ void WukHyperlinkText::OnPointerClick(Engine::PointerEventData& data) {
         return;
     std::string name;
     if (!FindLink(local, name)) return;
-    // The name comes from text other players may write: an overlong one acts on nothing.
-    if (name.size() > kMaxLinkNameLength) return;
     if (m_linkParam) m_linkParam->InitParam(name, {});
     m_OnHrefClick.Invoke(name);
 }

@@ -103,9 +103,6 @@ public:
     WukHyperlinkText() = default;
     WukHyperlinkText(const WukHyperlinkText& other) : WukText(other), m_linkParam(other.m_linkParam) {}
 
-    // Link names longer than this are not handed to the link action.
-    static constexpr size_t kMaxLinkNameLength = 256;
-
     void SetLinkInfo(const std::string& linkText, std::shared_ptr<IWukLinkParam> linkParam);
     Engine::UIEvent<std::string>& onHrefClick() { return m_OnHrefClick; }
     const std::string& OutputText() const { return m_OutputText; }

@@ -152,6 +152,22 @@ TEST_F(HyperlinkTest, WrappedLinkGetsTwoBoxesEachClickable) {
     EXPECT_EQ(link->clicks, 2);
 }
 
+// A web address of a mail may be long: every link name, whatever its length, reaches the link action.
+TEST_F(HyperlinkTest, ALongLinkNameReachesTheLinkAction) {
+    auto link = std::make_shared<CountingLink>();
+    auto* t = Engine::Testing::CreateUi<WukHyperlinkText>("Mail", canvas, {400, 100});
+    t->SetFontSize(20);
+    const std::string url = "https://example.com/notice?" + std::string(400, 'q');
+    t->SetLinkInfo("<a href=" + url + ">open</a>", link);
+    Engine::Canvas::ForceUpdateCanvases();
+    ASSERT_EQ(t->HrefInfos().size(), 1u);
+    ASSERT_FALSE(t->HrefInfos()[0].boxes.empty());
+    const Engine::Rect& box = t->HrefInfos()[0].boxes[0];
+    Click(Screen(t, {box.x + 1, box.y + box.height / 2}));
+    EXPECT_EQ(link->names, (std::vector<std::string>{url}));
+    EXPECT_EQ(link->clicks, 1);
+}
+
 TEST_F(WukTextTest, LinkTextClickRunsItsParameter) {
     auto link = std::make_shared<CountingLink>();
     auto* t = Engine::Testing::CreateUi<WukLinkText>("Link", canvas, {200, 40});
