@@ -125,6 +125,8 @@ constexpr float kChatSettleSeconds = 1.0f;
 constexpr int kCloseLooks = 40;
 // Longest wait for a draw's sword animation (about 2.6 s) to hand over to the drawn heroes' display.
 constexpr float kSwordSeconds = 10;
+// Longest wait for the drawn hero, and the share with it, to show (0.68 s after the display opens).
+constexpr float kShareSeconds = 3;
 // The welfare window's tab of the daily sign-in.
 constexpr int32_t kSignInTab = 2;
 
@@ -176,6 +178,8 @@ struct RunState {
     int closeLooks = 0;
     // When the draw's sword animation was first seen over the main screen (-1: not showing).
     float swordSince = -1;
+    // When the drawn heroes' display was first seen (-1: not showing).
+    float displaySince = -1;
     // Looks at the current step, for a list that fills after an answer, and when they began.
     int looks = 0;
     float waitStart = 0;
@@ -1669,13 +1673,19 @@ bool ActionsRun::Step() {
             }
             // The drawn heroes' display stays over everything until the player skips it. In the mini-game
             // build the player first shares the screen to the game club, once a run.
+            if (dynamic_cast<DrawCardDisplayHeroUI*>(top) == nullptr) s.displaySince = -1;
             if (auto* display = dynamic_cast<DrawCardDisplayHeroUI*>(top); display != nullptr && ++s.closeLooks < kCloseLooks) {
                 std::string why;
                 Engine::Button* share = display->m_btnShareToGameClub.get();
                 // The share shows with the hero, a moment after the display opens.
                 const bool shareOffered = !s.sharedDrawnHero && share != nullptr && share->sceneObject() != nullptr &&
                                           share->sceneObject()->activeSelf();
-                if (shareOffered && !TourPressable(share) && s.closeLooks < kCloseLooks / 2) return true;
+                if (s.displaySince < 0) s.displaySince = Now();
+                // Waiting for the share costs none of the looks the display may take.
+                if (shareOffered && !TourPressable(share) && Now() - s.displaySince <= kShareSeconds) {
+                    --s.closeLooks;
+                    return true;
+                }
                 if (shareOffered && TourPressable(share)) {
                     s.sharedDrawnHero = true;
                     const WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host();
