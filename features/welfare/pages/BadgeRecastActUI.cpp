@@ -77,12 +77,16 @@ void BadgeRecastActTaskItem::ScriptGenerator() {
 }
 
 void BadgeRecastActTaskItem::BindMemberProperty() {
-    if (m_btnGet) m_btnGet->onClick.AddListener([this] {
-            if (m_taskId != 0) BadgeRecastActNetMgr::Instance().BadgeRecastActAwardTaskReq(m_taskId);
-        });
-    if (m_btnGoTo) m_btnGoTo->onClick.AddListener([this] {
-            if (m_jumpId != 0) UIJumpMgr::Instance().JumpUI(m_jumpId);
-        });
+    if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickGetBtn(); });
+    if (m_btnGoTo) m_btnGoTo->onClick.AddListener([this] { OnClickGoToBtn(); });
+}
+
+void BadgeRecastActTaskItem::OnClickGetBtn() {
+    if (m_taskId != 0) BadgeRecastActNetMgr::Instance().BadgeRecastActAwardTaskReq(m_taskId);
+}
+
+void BadgeRecastActTaskItem::OnClickGoToBtn() {
+    if (m_jumpId != 0) UIJumpMgr::Instance().JumpUI(m_jumpId);
 }
 
 void BadgeRecastActTaskItem::Init(const net::CSHuiZhangActTaskConfig* cfg) {
@@ -139,12 +143,17 @@ void BadgeRecastActGiftItem::ScriptGenerator() {
 }
 
 void BadgeRecastActGiftItem::BindMemberProperty() {
-    for (Engine::Button* b : {m_btnFree.get(), m_btnBuy.get()})
-        if (b) b->onClick.AddListener([this] {
-                if (m_gfitCfg) BadgeRecastActNetMgr::Instance().BadgeRecastActBuyGiftReq(m_gfitCfg->GiftID);
-            });
+    if (m_btnFree) m_btnFree->onClick.AddListener([this] { OnClickFreeBtn(); });
+    if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn(); });
     if (m_btnRMBBuy) m_btnRMBBuy->onClick.AddListener([this] { OnClickRMBBuyBtn(); });
 }
+
+// Free and currency gifts are both bought by the server from the gift id alone.
+void BadgeRecastActGiftItem::OnClickFreeBtn() {
+    if (m_gfitCfg) BadgeRecastActNetMgr::Instance().BadgeRecastActBuyGiftReq(m_gfitCfg->GiftID);
+}
+
+void BadgeRecastActGiftItem::OnClickBuyBtn() { OnClickFreeBtn(); }
 
 void BadgeRecastActGiftItem::Init(const net::CSHuiZhangActGiftConfig* cfg) {
     if (cfg == nullptr) return;
@@ -272,11 +281,17 @@ void BadgeRecastActUI::BindMemberProperty() {
     if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
     if (m_topCurrencyBar)
         m_topCurrencyBar->SetShowType(TopDisplayMask(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD) | TopDisplayMask(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND));
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
-    if (m_btnInfo) m_btnInfo->onClick.AddListener([] {
-            if (auto* e = GameEvent::Get<ICommUI>()) e->ShowCommRuleUI(TextConfigMgr::Instance().GetText(BadgeRecastText::kRule));
-        });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
+    if (m_btnInfo) m_btnInfo->onClick.AddListener([this] { OnClickInfoBtn(); });
 }
+
+void BadgeRecastActUI::OnClickCloseBtn() { Close(); }
+
+void BadgeRecastActUI::OnClickInfoBtn() {
+    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowCommRuleUI(TextConfigMgr::Instance().GetText(BadgeRecastText::kRule));
+}
+
+void BadgeRecastActUI::SetTimeText(const std::string& text) { ShopUi::SetText(m_textTime.get(), text); }
 
 void BadgeRecastActUI::OnCreate() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTabContent.get(), m_tfPageContent.get(), this);
@@ -312,9 +327,8 @@ void BadgeRecastActUI::StartTimer() {
     if (entry == nullptr) return;
     const int64_t now = TimeUtil::GetServerSeconds();
     m_recoverTime = static_cast<float>(static_cast<int64_t>(entry->EndTime) - now);
-    if (now >= static_cast<int64_t>(entry->EndTime)) return ShopUi::SetText(m_textTime.get(), TextConfigMgr::Instance().GetText(BadgeRecastText::kEnded));
-    ShopUi::SetText(m_textTime.get(), TextConfigMgr::Instance().GetText(BadgeRecastText::kTimeLeft,
-                                                                        TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ")));
+    if (now >= static_cast<int64_t>(entry->EndTime)) return SetTimeText(TextConfigMgr::Instance().GetText(BadgeRecastText::kEnded));
+    SetTimeText(TextConfigMgr::Instance().GetText(BadgeRecastText::kTimeLeft, TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ")));
     if (GameTimer::IsNull(m_gameTimer)) m_gameTimer = GameTimerMgr::Instance().CreateLoopTimer("BadgeRecastAct", 1.0f, [this] { UpdateTime(); });
 }
 
@@ -322,11 +336,10 @@ void BadgeRecastActUI::UpdateTime() {
     if (!IsCreated()) return;
     m_recoverTime -= 1;
     if (m_recoverTime <= 0) {
-        ShopUi::SetText(m_textTime.get(), TextConfigMgr::Instance().GetText(BadgeRecastText::kEnded));
+        SetTimeText(TextConfigMgr::Instance().GetText(BadgeRecastText::kEnded));
         return StopTimer();
     }
-    ShopUi::SetText(m_textTime.get(), TextConfigMgr::Instance().GetText(BadgeRecastText::kTimeLeft,
-                                                                        TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ")));
+    SetTimeText(TextConfigMgr::Instance().GetText(BadgeRecastText::kTimeLeft, TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ")));
 }
 
 void BadgeRecastActUI::StopTimer() {

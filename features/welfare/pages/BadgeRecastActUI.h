@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/app/GameTimer.h"
@@ -46,6 +47,8 @@ public:
     void BindMemberProperty() override;
     void Init(const net::CSHuiZhangActTaskConfig* cfg);
     void RefreshStatu();
+    void OnClickGetBtn();
+    void OnClickGoToBtn();
 
     Engine::Ref<Engine::Text> m_textName, m_textTaskSchedule;
     Engine::Ref<Engine::Transform> m_tfRewardRoot, m_tfRedPoint;
@@ -66,6 +69,8 @@ public:
     void BindMemberProperty() override;
     void Init(const net::CSHuiZhangActGiftConfig* cfg);
     void RefreshStatu();
+    void OnClickFreeBtn();
+    void OnClickBuyBtn();
     void OnClickRMBBuyBtn();
 
     Engine::Ref<Engine::Text> m_textName, m_textCost, m_textOldPrice, m_textRmb, m_textLimit;
@@ -125,6 +130,9 @@ public:
     void StartTimer();
     void UpdateTime();
     void StopTimer();
+    void SetTimeText(const std::string& text);
+    void OnClickCloseBtn();
+    void OnClickInfoBtn();
     SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
 
     Engine::Ref<Engine::Transform> m_rectContent, m_rectTabContent, m_tfPageContent, m_rectCurrency;

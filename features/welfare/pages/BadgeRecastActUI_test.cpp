@@ -153,5 +153,22 @@ TEST_F(BadgeRecastActUITest, TimeTextCountsDownToTheEnd) {
     EXPECT_EQ(TextOf(w->m_textTime.get()), "活动未开启");
 }
 
+TEST_F(BadgeRecastActUITest, ButtonsRunTheirHandlers) {
+    SetActivities({Open(BadgeRecastActUI::kActHuiZhang)});
+    BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
+    ASSERT_NE(w, nullptr);
+    auto* page = Page<BadgeRecastActTaskPage>(*w, BadgeRecastActPageType::Task);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 3u);
+    // A task without a jump target stays put.
+    page->Rows()[1]->OnClickGoToBtn();  // task 2: ids 1, 2, 3 without data
+    EXPECT_EQ(Window<BadgeRecastActUI>(), w);
+    w->SetTimeText("x");
+    EXPECT_EQ(TextOf(w->m_textTime.get()), "x");
+    Press(w->m_btnClose.get());
+    Frame();
+    EXPECT_EQ(Window<BadgeRecastActUI>(), nullptr);
+}
+
 }  // namespace
 }  // namespace KyvGame
