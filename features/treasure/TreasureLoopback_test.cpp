@@ -149,6 +149,26 @@ TEST_F(TreasureRoadsTest, LevelUpAndActivationFromTheManual) {
     EXPECT_FALSE(detail->m_btnActive->sceneObject()->activeInHierarchy());
 }
 
+// The detail page's bottom: the activate button with enough chips and the draw pool's way text,
+// neither button once the treasure is active.
+TEST_F(TreasureRoadsTest, TheDetailPageOffersActivationOrTheWayToObtain) {
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoMiJiUI* w = Manual(7002, 1);
+    ASSERT_NE(w, nullptr);
+    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    auto shown = [](const auto& ref) { return ref && ref->sceneObject()->activeInHierarchy(); };
+    EXPECT_TRUE(shown(detail->m_btnActive)) << "15 chips of 7002 activate it";
+    EXPECT_FALSE(shown(detail->m_btnGo));
+    const std::string toPool = TextConfigMgr::Instance().GetText(FaBaoMiJiDetailPage::kTextWayPool);
+    EXPECT_EQ(detail->m_textGoWay->text(), toPool);
+
+    w->Init(7001, true, false);
+    w->Pages()->SwichPage(1);
+    EXPECT_FALSE(shown(detail->m_btnActive)) << "an active treasure offers neither button";
+    EXPECT_FALSE(shown(detail->m_btnGo));
+}
+
 TEST_F(TreasureRoadsTest, TheTipPutsATreasureIntoTheFirstFreeSlot) {
     ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
     FaBaoTipsUI* tip = OpenWindow<FaBaoTipsUI>();
