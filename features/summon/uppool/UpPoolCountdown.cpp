@@ -7,6 +7,14 @@
 
 namespace KyvGame {
 
+std::optional<std::string> UpPoolCountdown::DateRange(int32_t activityType) {
+    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(activityType);
+    if (entry == nullptr) return std::nullopt;
+    const DateTime open = TimeUtil::UTCToSvrLocalDateTime(entry->OpenTime);
+    const DateTime end = TimeUtil::UTCToSvrLocalDateTime(entry->EndTime);
+    return TextConfigMgr::Instance().GetText(kTextDates, open.Month(), open.Day(), end.Month(), end.Day());
+}
+
 void UpPoolCountdown::Start(Engine::Text* text, int32_t activityType, const std::string& timerName) {
     m_text = text;
     m_timerName = timerName;

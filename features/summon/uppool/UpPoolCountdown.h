@@ -5,6 +5,7 @@
 // from the server clock at each tick, so the text stays right after the app was in the background.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/app/GameTimer.h"
@@ -16,6 +17,10 @@ class UpPoolCountdown {
 public:
     static constexpr int32_t kTextLeft = 20010110;
     static constexpr int32_t kTextOver = 20310002;
+    static constexpr int32_t kTextDates = 20010112;
+
+    // The activity's open and end dates (month and day, server time zone); none without its open entry.
+    static std::optional<std::string> DateRange(int32_t activityType);
 
     UpPoolCountdown() = default;
     UpPoolCountdown(const UpPoolCountdown&) = delete;

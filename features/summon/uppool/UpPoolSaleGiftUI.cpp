@@ -249,6 +249,11 @@ void UpPoolSaleGiftUI::InitGiftItem() {
     ShopUi::SetSprite(m_dimgTitleLabel.get(), m_resConfig->ActTitleImgPath);
 }
 
+void UpPoolSaleGiftUI::SetActivityTime() {
+    if (std::optional<std::string> dates = UpPoolCountdown::DateRange(static_cast<int32_t>(UpPoolAct::kZhuanShuTeHui)))
+        ShopUi::SetText(m_textActiveTime.get(), *dates);
+}
+
 void UpPoolSaleGiftUI::OnClickRuleBtn() {
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowCommRuleUI(TextConfigMgr::Instance().GetText(kTextRule));
 }

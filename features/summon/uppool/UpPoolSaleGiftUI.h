@@ -68,6 +68,8 @@ public:
     void RefreshAllData();
     void OnClickRuleBtn();
     void OnClickGoSommonBtn();
+    // The sale's date range on the time text; the page shows its countdown there instead.
+    void SetActivityTime();
     const std::vector<UpPoolSaleGiftUIItem*>& Cards() const { return m_superGiftUIItem; }
     // The tiers in card order: sold out last, then by tier (a sorted copy of the welfare list).
     const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Order() const { return m_order; }

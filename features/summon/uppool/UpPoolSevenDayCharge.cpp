@@ -214,6 +214,15 @@ bool UpPoolSevenDayCharge::IsCurEntryCanGet(const net::CSBuQiLianXuChargeActCfgE
     return r != nullptr && r->RMB >= entry.RMBDangWei;
 }
 
+std::string UpPoolSevenDayCharge::GetTimeStr(uint32_t time) {
+    DateFormatParam param;
+    param.mask = DateMask::DATE_MASK_MONTH | DateMask::DATE_MASK_DAY;
+    param.strMonth = TextConfigMgr::Instance().GetText(kTextMonth);
+    param.strDay = TextConfigMgr::Instance().GetText(kTextDay);
+    param.showDouble = true;
+    return TimeUtil::GetDateFormat(time, param, true);
+}
+
 int32_t UpPoolSevenDayCharge::TodayIndex() {
     const net::CSNotifyBuQiLianXuChargeActCfg* cfg = UpPoolDataMgr::Instance().BuQiLianChongCfg();
     if (cfg == nullptr) return 0;

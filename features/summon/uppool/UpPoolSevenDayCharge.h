@@ -4,6 +4,7 @@
 // (locked, charging, claimable, received), the featured hero, the tip line and the countdown.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -77,6 +78,8 @@ public:
     static constexpr int COUNT_IN_GROUP = 1;
     static constexpr int32_t kTextEndTips = 21041391;
     static constexpr int32_t kTextRule = 20720004;
+    static constexpr int32_t kTextMonth = 21041392;
+    static constexpr int32_t kTextDay = 21041393;
 
     void ScriptGenerator() override;
     void RegisterEvent() override;
@@ -93,6 +96,8 @@ public:
     static bool IsCurEntryCanGet(const net::CSBuQiLianXuChargeActCfgEntry& entry);
     // Today's day of the event: whole days since its config's open time, from 1.
     static int32_t TodayIndex();
+    // A day of the event as month and day words, two digits each (server time zone).
+    static std::string GetTimeStr(uint32_t time);
     const std::vector<const net::CSBuQiLianXuChargeActCfgEntry*>& GetAllChargeCfgData() const { return m_allChargeCfgDatas; }
     bool HasBeenShown() const { return m_isHaveBeenShown; }
     int JumpedTo() const { return m_jumpedTo; }

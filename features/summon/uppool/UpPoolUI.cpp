@@ -317,11 +317,8 @@ void UpPoolLoginWelfareUI::RefreshRecommend() {
 }
 
 void UpPoolLoginWelfareUI::SetActivityTime() {
-    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(UpPoolAct::kLoginBooty));
-    if (entry == nullptr) return;
-    const DateTime open = TimeUtil::UTCToSvrLocalDateTime(entry->OpenTime);
-    const DateTime end = TimeUtil::UTCToSvrLocalDateTime(entry->EndTime);
-    ShopUi::SetText(m_textActivityTime.get(), TextConfigMgr::Instance().GetText(kTextDates, open.Month(), open.Day(), end.Month(), end.Day()));
+    if (std::optional<std::string> dates = UpPoolCountdown::DateRange(static_cast<int32_t>(UpPoolAct::kLoginBooty)))
+        ShopUi::SetText(m_textActivityTime.get(), *dates);
 }
 
 void UpPoolLoginWelfareUI::OnClickGoSommonBtn() { UpPoolDataMgr::Instance().JumpToDrawCardSpecUI(); }

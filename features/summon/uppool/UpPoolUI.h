@@ -90,7 +90,7 @@ public:
     static constexpr int32_t kTextNotOpen = 20010109;
     static constexpr int32_t kTextNothing = 20720001;
     static constexpr int32_t kTextRule = 20720002;
-    static constexpr int32_t kTextDates = 20010112;
+    static constexpr int32_t kTextDates = UpPoolCountdown::kTextDates;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;

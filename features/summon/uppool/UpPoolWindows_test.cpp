@@ -2,6 +2,7 @@
 // entry buttons, task rows and countdowns.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,38 @@ TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
         ui->Close();
         Frames(2);
     }
+}
+
+TEST_F(UpPoolWindowsTest, SaleDatesAndDayWordsFollowTheServerTimeZone) {
+    // 1700000000 is 2023-11-14 22:13:20 UTC; twenty days later is 2023-12-04.
+    const uint32_t end = kUpPoolTestNow + 20 * 86400;
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+    net::CSActivityOpenEntry& e = msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)];
+    e.ActivityType = static_cast<int32_t>(UpPoolAct::kZhuanShuTeHui);
+    e.OpenTime = kUpPoolTestNow;
+    e.EndTime = end;
+    ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+    struct Case {
+        int32_t secsWest;
+        const char* range;
+        const char* openDay;
+        const char* endDay;
+    };
+    // With the server two hours ahead of UTC both dates are a day later.
+    const Case cases[] = {{0, "活动时间：11月14日-12月4日", "11月14日", "12月04日"},
+                          {7200, "活动时间：11月15日-12月5日", "11月15日", "12月05日"}};
+    for (const Case& c : cases) {
+        TimeUtil::SetServerTime(kUpPoolTestNow, c.secsWest);
+        EXPECT_EQ(UpPoolCountdown::DateRange(static_cast<int32_t>(UpPoolAct::kZhuanShuTeHui)), std::optional<std::string>(c.range))
+            << c.secsWest;
+        EXPECT_EQ(UpPoolSevenDayCharge::GetTimeStr(kUpPoolTestNow), c.openDay) << c.secsWest;
+        EXPECT_EQ(UpPoolSevenDayCharge::GetTimeStr(end), c.endDay) << c.secsWest;
+    }
+    TimeUtil::SetServerTime(kUpPoolTestNow, 0);
+    // Without its open entry the date range is not written at all.
+    EXPECT_EQ(UpPoolCountdown::DateRange(9999), std::nullopt);
 }
 
 TEST_F(UpPoolWindowsTest, StarUpPageScrollsToTheTierToActOn) {
