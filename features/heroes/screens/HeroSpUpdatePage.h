@@ -46,8 +46,6 @@ public:
     std::vector<uint32_t> GetMaterialPickHeroNoList(int gridIndex) const;
     std::vector<uint32_t> GetCurTypeNeedFilterHeroMts(int gridIndex) const override;
     std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const override;
-    // Sp heroes may serve as material here.
-    bool FilterSpHeroes() const override { return false; }
 
     const HeroDataEntryPtr& Hero() const { return m_dataEntry; }
     const std::vector<HeroStarUpGridPtr>& Grids() const { return m_pickGridInfo; }

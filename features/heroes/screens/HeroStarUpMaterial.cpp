@@ -16,6 +16,9 @@
 #include "features/heroes/screens/HeroPickMaterialUI.h"
 #include "features/heroes/screens/HeroSkillTips.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
+#include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
+#include "features/heroes/screens/HeroStarUpStage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/RewardItem.h"
@@ -129,7 +132,29 @@ void HeroStarLvUpMtItem::OnDestroy() { ClearTheList(); }
 
 void HeroStarLvUpMtItem::ClearTheList() {
     m_curHeroMtList.clear();
+    m_pickedList = nullptr;
     m_gridInfo.reset();
+}
+
+void HeroStarLvUpMtItem::SetItemParentUI(const HeroStarUpPage* page) {
+    m_heroStarUpPage = page;
+    m_heroStarUpStageUI = nullptr;
+    m_heroSpUpdatePage = nullptr;
+    m_owner = page;
+}
+
+void HeroStarLvUpMtItem::SetItemParentUI(const HeroStarUpStageUI* stage) {
+    m_heroStarUpPage = nullptr;
+    m_heroStarUpStageUI = stage;
+    m_heroSpUpdatePage = nullptr;
+    m_owner = stage;
+}
+
+void HeroStarLvUpMtItem::SetItemParentUI(const HeroSpUpdatePage* spPage) {
+    m_heroStarUpPage = nullptr;
+    m_heroStarUpStageUI = nullptr;
+    m_heroSpUpdatePage = spPage;
+    m_owner = spPage;
 }
 
 void HeroStarLvUpMtItem::SetItemScale(float scale) { HeroUi::SetScale(transform(), scale); }
@@ -138,6 +163,7 @@ void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroSta
                                      const ResDef::HeroStarGrowUpConfig* growCfg) {
     if (!grid) return;
     m_gridInfo = grid;
+    m_pickedList = &grid->m_selectHeroNoList;
     RefreshItem(hero, *grid, growCfg);
 }
 
@@ -169,7 +195,8 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
     const std::vector<uint32_t> otherHeroes = m_owner->GetCurTypeNeedFilterHeroMts(grid.m_gridIndex);
     m_selectItemList = m_owner->GetCurTypeNeedFilterItemId(grid.m_gridIndex);
-    const bool filterSp = m_owner->FilterSpHeroes();
+    // Sp heroes may serve as material only for the Sp skill upgrade.
+    const bool filterSp = m_heroSpUpdatePage == nullptr;
     auto excluded = [&](const HeroDataEntryPtr& h, bool dropPlan) {
         if (!h) return true;
         if (std::find(otherHeroes.begin(), otherHeroes.end(), h->HeroNO) != otherHeroes.end()) return true;
@@ -226,8 +253,11 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
 }
 
 void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
-                                     const ResDef::HeroStarGrowUpConfig*) {
+                                     const ResDef::HeroStarGrowUpConfig* growCfg) {
     m_gridIndex = grid.m_gridIndex;
+    m_curCostType = grid.CostType();
+    ResDef::HeroStarUpCostEntryCfg::VisitFieldPairs(m_costEntryCfg, grid.m_costCfg, [](auto, auto& to, const auto& from) { to = from; });
+    m_starLvUpCfg = growCfg;
     if (m_heroItem == nullptr && m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
     if (m_rewardItem == nullptr && m_tfRewardNode) m_rewardItem = CreateWidgetByType<RewardItem>(m_tfRewardNode.get());
     const bool item = grid.CostType() == HeroCostMtType::COST_ITEM;

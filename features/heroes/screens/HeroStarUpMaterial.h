@@ -67,15 +67,17 @@ using HeroStarUpGridPtr = std::shared_ptr<HeroStarUpGridInfo>;
 std::vector<uint32_t> OtherGridsHeroNos(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex);
 std::map<uint32_t, uint32_t> OtherGridsItemUnits(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex);
 
-// The page or window whose grids a material slot shows: the choices of its other grids, and whether
-// Sp heroes are kept out of the candidates.
+// The page or window whose grids a material slot shows: the choices of its other grids.
 class HeroMaterialOwner {
 public:
     virtual ~HeroMaterialOwner() = default;
     virtual std::vector<uint32_t> GetCurTypeNeedFilterHeroMts(int gridIndex) const = 0;
     virtual std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const = 0;
-    virtual bool FilterSpHeroes() const { return true; }
 };
+
+class HeroStarUpPage;
+class HeroStarUpStageUI;
+class HeroSpUpdatePage;
 
 // One material slot: the kind's icon (the grown hero, any hero or the item) and picked / needed. With
 // an owner it lists the candidates and opens the material pick window on a press.
@@ -93,7 +95,10 @@ public:
     void RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
     // The owner's grid: candidates against the owner's other grids; a press opens the pick window.
     void RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridPtr& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
-    void SetItemParentUI(const HeroMaterialOwner* owner) { m_owner = owner; }
+    // Exactly one owner is set; the last call wins.
+    void SetItemParentUI(const HeroStarUpPage* page);
+    void SetItemParentUI(const HeroStarUpStageUI* stage);
+    void SetItemParentUI(const HeroSpUpdatePage* spPage);
     void SetCostTextNumColorIsGreen(bool green) { m_costTextNumColorisGreen = green; }
     void SetItemScale(float scale);
     void SetOnClick(std::function<void(int32_t gridIndex)> onClick) { m_onClick = std::move(onClick); }
@@ -101,6 +106,10 @@ public:
     void ClearTheList();
 
     const std::vector<HeroDataEntryPtr>& Candidates() const { return m_curHeroMtList; }
+    HeroCostMtType CurCostType() const { return m_curCostType; }
+    const ResDef::HeroStarUpCostEntryCfg& CostEntryCfg() const { return m_costEntryCfg; }
+    const std::vector<uint32_t>* PickedList() const { return m_gridInfo.expired() ? nullptr : m_pickedList; }
+    const ResDef::HeroStarGrowUpConfig* StarLvUpCfg() const { return m_starLvUpCfg; }
     bool IsHaveMtToStarUp() const { return m_isHaveMtToStarUp; }
     HeroItem* Icon() const { return m_heroItem; }
 
@@ -126,9 +135,18 @@ private:
     RedNoteIcon* m_itemRedDot = nullptr;
     int32_t m_gridIndex = 0;
     std::function<void(int32_t)> m_onClick;
+    const HeroStarUpPage* m_heroStarUpPage = nullptr;
+    const HeroStarUpStageUI* m_heroStarUpStageUI = nullptr;
+    const HeroSpUpdatePage* m_heroSpUpdatePage = nullptr;
+    // The set owner, for its other grids' choices.
     const HeroMaterialOwner* m_owner = nullptr;
     std::weak_ptr<HeroStarUpGridInfo> m_gridInfo;
     HeroDataEntryPtr m_curStarUpHeroEntry;
+    HeroCostMtType m_curCostType = HeroCostMtType::COST_NONE;
+    ResDef::HeroStarUpCostEntryCfg m_costEntryCfg;
+    // The grid's hero list while the slot shows it; dropped with the candidates.
+    const std::vector<uint32_t>* m_pickedList = nullptr;
+    const ResDef::HeroStarGrowUpConfig* m_starLvUpCfg = nullptr;
     std::vector<HeroDataEntryPtr> m_curHeroMtList;
     std::map<uint32_t, uint32_t> m_selectItemList;
     bool m_isHaveMtToStarUp = false;

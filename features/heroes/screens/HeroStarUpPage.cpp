@@ -157,6 +157,9 @@ void HeroStarUpPage::BindMemberProperty() {
     if (m_goRedNode) m_redStarUpNoteIcon = CreateWidgetByType<RedNoteIcon>(m_goRedNode->transform(), true);
     if (m_tfCurStar) m_starCurItemGroup = CreateWidgetByType<StarItemGroup>(m_tfCurStar.get());
     if (m_tfNextStar) m_starNextItemGroup = CreateWidgetByType<StarItemGroup>(m_tfNextStar.get());
+    m_tfSkillNodes.clear();
+    if (m_tfSkillGroup)
+        for (int i = 0; i < m_tfSkillGroup->childCount(); ++i) m_tfSkillNodes.emplace_back(m_tfSkillGroup->GetChild(i));
 }
 
 void HeroStarUpPage::RegisterEvent() {
@@ -179,10 +182,17 @@ void HeroStarUpPage::RegisterEvent() {
     });
 }
 
-void HeroStarUpPage::OnCreate() {}
+void HeroStarUpPage::OnCreate() {
+    m_baseAttrList.clear();
+    for (const ResDef::AttrDataConfig* cfg : AttrDataConfigMgr::Instance().GetAllShowAttrCfg())
+        if (cfg->AttrPanelShowType == 1) m_baseAttrList.push_back(cfg);
+}
 
 void HeroStarUpPage::OnDestroy() {
     m_pickGridInfo.clear();
+    m_tfSkillNodes.clear();
+    m_baseAttrList.clear();
+    m_tmpUnlockSkillCfg.clear();
     m_starLvUpDescs.clear();
     m_starLvUpMts.clear();
     m_starLvUpSkills.clear();

@@ -18,6 +18,7 @@ namespace net {
 class CSBootyAwardList;
 }
 namespace ResDef {
+class AttrDataConfig;
 class HeroStarGrowUpConfig;
 class SkillLvUpConfig;
 }  // namespace ResDef
@@ -63,6 +64,7 @@ public:
     void BindMemberProperty() override;
     void RefreshData(const HeroDataEntryPtr& entry, const ResDef::HeroStarGrowUpConfig& cfg);
     const ResDef::SkillLvUpConfig* SkillInfo() const { return m_skillinfo; }
+    bool IsCurCfgEmpty() const { return m_isCurCfgEmpty; }
     void OnClickSkill();
 
     Engine::Ref<Engine::Button> m_btnSkill;
@@ -79,6 +81,7 @@ public:
 private:
     HeroDataEntryPtr m_entry;
     const ResDef::SkillLvUpConfig* m_skillinfo = nullptr;
+    bool m_isCurCfgEmpty = true;
 };
 
 // The star-up tab of the detail area: current and next star, what the next star changes, its skill,
@@ -123,6 +126,8 @@ public:
     StarItemGroup* NextStars() const { return m_starNextItemGroup; }
     CostItem* Cost() const { return m_costItem; }
     HeroStarUpStageItem* StageRow() const { return m_heroStarUpStageItem; }
+    const std::vector<Engine::Ref<Engine::Transform>>& SkillNodes() const { return m_tfSkillNodes; }
+    const std::vector<const ResDef::AttrDataConfig*>& BaseAttrList() const { return m_baseAttrList; }
 
     Engine::Ref<Engine::SceneObject> m_goNoMaxStar;
     Engine::Ref<Engine::SceneObject> m_goMaxStar;
@@ -156,6 +161,7 @@ private:
     std::vector<HeroStarAttrDescItem*> m_starLvUpDescs;
     std::vector<HeroStarLvUpMtItem*> m_starLvUpMts;
     std::vector<HeroStarUpSkillItem*> m_starLvUpSkills;
+    std::vector<Engine::Ref<Engine::Transform>> m_tfSkillNodes;
     std::vector<HeroStarUpGridPtr> m_pickGridInfo;
     bool m_isValidBtnClick = false;
     bool m_isShowStage = false;
@@ -164,6 +170,8 @@ private:
     RedNoteIcon* m_redStarUpNoteIcon = nullptr;
     StarItemGroup* m_starCurItemGroup = nullptr;
     StarItemGroup* m_starNextItemGroup = nullptr;
+    std::vector<const ResDef::AttrDataConfig*> m_baseAttrList;
+    std::vector<const ResDef::HeroStarGrowUpConfig*> m_tmpUnlockSkillCfg;
     // Answers outlive pages: a late one finds the page gone.
     std::shared_ptr<bool> m_life = std::make_shared<bool>(true);
     // The answer's awards when they come before the result window exists.

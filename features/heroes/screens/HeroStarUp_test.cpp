@@ -90,6 +90,16 @@ TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
     for (const HeroDataEntryPtr& h : page->Slots()[1]->Candidates()) offered.push_back(h->HeroNO);
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, (std::vector<uint32_t>{copies[0], other}));
+    // Each slot keeps its grid's kind, entry and hero list.
+    EXPECT_EQ(page->Slots()[0]->CurCostType(), HeroCostMtType::COST_SELF);
+    EXPECT_EQ(page->Slots()[0]->CostEntryCfg().CostCnt, 2u);
+    EXPECT_EQ(page->Slots()[0]->PickedList(), &page->Grids()[0]->m_selectHeroNoList);
+    EXPECT_NE(page->Slots()[0]->StarLvUpCfg(), nullptr);
+    EXPECT_EQ(page->Slots()[1]->CurCostType(), HeroCostMtType::COST_NOPROFESSION);
+    page->Slots()[0]->ClearTheList();
+    EXPECT_EQ(page->Slots()[0]->PickedList(), nullptr);
+    EXPECT_TRUE(page->Slots()[0]->Candidates().empty());
+    EXPECT_FALSE(page->BaseAttrList().empty());
     ASSERT_EQ(page->AttrRows().size(), 8u);
     EXPECT_TRUE(page->AttrRows()[1]->Visible());
     EXPECT_EQ(page->AttrRows()[1]->m_textAttrDesc->text(), G::R(HeroStarUpPage::kLevelCapText, 60u));
