@@ -188,7 +188,8 @@ void ConsumeGiftPage::InitConsumeGift() {
 }
 
 std::vector<const net::CSCumuConsumeActEntry*> ConsumeGiftPage::SortedTiers() {
-    std::vector<const net::CSCumuConsumeActEntry*> tiers = Events().ConsumeCfgList();
+    // The welfare data's own list: a later opening fills its rows in this order.
+    std::vector<const net::CSCumuConsumeActEntry*>& tiers = Events().ConsumeCfgList();
     auto claimed = [](const net::CSCumuConsumeActEntry* t) {
         const auto* r = Events().GetConsumeDataByCumuMoneyLv(t->CumuMoneyLevel);
         return r != nullptr && r->AwardTime != 0;

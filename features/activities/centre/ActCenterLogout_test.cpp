@@ -42,15 +42,18 @@ TEST_F(ActCenterLogoutTest, NothingOfTheFirstRolesMainLevelGiftsSurvivesALogout)
     });
     MainLevelGiftDataMgr& gifts = MainLevelGiftDataMgr::Instance();
     ASSERT_EQ(gifts.GetAllShowGiftIds(), (std::vector<uint32_t>{8}));
-    ASSERT_NE(gifts.FindDataByGiftId(9), nullptr);
+    auto giftIds = [&gifts] {
+        std::vector<uint32_t> ids;
+        for (const MainLevelGiftData* g : gifts.GetMainLevelGiftDataList()) ids.push_back(g->GiftId());
+        return ids;
+    };
+    ASSERT_EQ(giftIds(), (std::vector<uint32_t>{8, 9}));
     centre.CleanClientData();
     auto next = std::make_unique<PlayerData>();
     next->roleid = 2002;
     centre.SetCurPlayerData(std::move(next));
     EXPECT_TRUE(gifts.GetAllShowGiftIds().empty());
-    EXPECT_EQ(gifts.FindDataByGiftId(8), nullptr);
-    EXPECT_EQ(gifts.FindDataByGiftId(9), nullptr);
-    EXPECT_TRUE(gifts.GetMainLevelGiftDataList().empty());
+    EXPECT_TRUE(giftIds().empty()) << "neither gift 8 nor 9 survives the logout";
     for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
 }
 

@@ -288,6 +288,11 @@ TEST_F(ActCenterWindowsTest, ConsumptionRowsShowProgressAndSinkOnceClaimed) {
     EXPECT_EQ(page->Rows()[2]->Cfg()->CumuMoneyLevel, 2);
     EXPECT_TRUE(page->Rows()[2]->m_imgGetFlag->activeSelf());
     EXPECT_FALSE(page->Rows()[2]->m_btnGet->sceneObject()->activeSelf());
+    std::vector<int32_t> stored;
+    for (const net::CSCumuConsumeActEntry* e : WelfareDataMgr::Instance().ConsumeCfgList()) stored.push_back(e->CumuMoneyLevel);
+    EXPECT_EQ(stored, (std::vector<int32_t>{1, 3, 2})) << "the welfare data's own list is sorted";
+    page->InitConsumeGift();
+    EXPECT_EQ(page->Rows()[1]->Cfg()->CumuMoneyLevel, 3) << "a refill keeps the last sort";
 }
 
 TEST_F(ActCenterWindowsTest, ActivityRankBandsAndTheOwnBand) {

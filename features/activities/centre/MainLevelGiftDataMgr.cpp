@@ -66,24 +66,18 @@ void MainLevelGiftDataMgr::Init() {
 
 void MainLevelGiftDataMgr::OnRoleLogout() { m_mainLevelGiftDatas.clear(); }
 
-MainLevelGiftData& MainLevelGiftDataMgr::Take(uint32_t giftId) {
+MainLevelGiftData& MainLevelGiftDataMgr::GetDataByGiftId(uint32_t giftId) {
     for (auto& [id, gift] : m_mainLevelGiftDatas)
         if (id == giftId) return *gift;
     m_mainLevelGiftDatas.emplace_back(giftId, std::make_unique<MainLevelGiftData>(giftId));
     return *m_mainLevelGiftDatas.back().second;
 }
 
-const MainLevelGiftData* MainLevelGiftDataMgr::FindDataByGiftId(uint32_t giftId) const {
-    for (const auto& [id, gift] : m_mainLevelGiftDatas)
-        if (id == giftId) return gift.get();
-    return nullptr;
-}
-
 void MainLevelGiftDataMgr::UpdateCfg(const net::CSChapterGiftCfgNotify& cfg) {
     const int32_t n = std::clamp<int32_t>(cfg.ChapterGiftCfgCnt, 0, static_cast<int32_t>(cfg.ChapterGiftCfgList.size()));
     for (int32_t i = 0; i < n; ++i) {
         const net::CSChapterGiftConfigEntry& e = cfg.ChapterGiftCfgList[static_cast<size_t>(i)];
-        Take(e.GiftID).UpdateCfg(e);
+        GetDataByGiftId(e.GiftID).UpdateCfg(e);
     }
     // A state that came first was held back from the shown list until now.
     UpdateRed();
@@ -94,7 +88,7 @@ void MainLevelGiftDataMgr::UpdataData(const net::CSChapterGiftDataNotify& data) 
     const int32_t n = std::clamp<int32_t>(data.ChapterGiftCnt, 0, static_cast<int32_t>(data.ChapterGiftList.size()));
     for (int32_t i = 0; i < n; ++i) {
         const net::CSChapterGiftEntry& e = data.ChapterGiftList[static_cast<size_t>(i)];
-        MainLevelGiftData& gift = Take(static_cast<uint32_t>(e.GiftID));
+        MainLevelGiftData& gift = GetDataByGiftId(static_cast<uint32_t>(e.GiftID));
         gift.UpdateData(e);
         // Kept, but not shown until its configuration arrives.
         if (gift.GetMainLvGiftCfg() == nullptr) DLogger::Warning("main-level gift {0} has a state but no configuration yet", e.GiftID);

@@ -49,8 +49,8 @@ public:
 
     void UpdateCfg(const net::CSChapterGiftCfgNotify& cfg);
     void UpdataData(const net::CSChapterGiftDataNotify& data);
-    // Null for an id the server never named (lookups do not add gifts).
-    const MainLevelGiftData* FindDataByGiftId(uint32_t giftId) const;
+    // Never null: an id the server never named gets an empty gift, kept from then on.
+    MainLevelGiftData& GetDataByGiftId(uint32_t giftId);
     // Gifts with a configuration, reached and not bought, in dictionary order.
     std::vector<uint32_t> GetAllShowGiftIds() const;
     uint32_t GetNextShowGiftIds(uint32_t giftId) const;
@@ -63,7 +63,6 @@ public:
     static std::string JoinSeenList(const std::vector<uint32_t>& ids);
 
 private:
-    MainLevelGiftData& Take(uint32_t giftId);
     std::vector<std::pair<uint32_t, std::unique_ptr<MainLevelGiftData>>> m_mainLevelGiftDatas;
 };
 

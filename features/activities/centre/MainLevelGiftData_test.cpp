@@ -86,8 +86,14 @@ TEST_F(MainLevelGiftDataTest, NextGiftAfterAPurchaseFollowsTheServersOrder) {
     EXPECT_EQ(Gifts().GetNextShowGiftIds(77), 1u) << "an unknown id gives the last shown id";
     Bought({{1, true}});
     EXPECT_EQ(Gifts().GetNextShowGiftIds(1), 0u);
-    EXPECT_EQ(Gifts().FindDataByGiftId(55), nullptr) << "lookups add no gift";
     EXPECT_EQ(Gifts().GetMainLevelGiftDataList().size(), 3u);
+    MainLevelGiftData& unknown = Gifts().GetDataByGiftId(55);
+    EXPECT_EQ(unknown.GiftId(), 55u);
+    EXPECT_EQ(unknown.GetMainLvGiftCfg(), nullptr) << "an unknown id gets an empty gift";
+    EXPECT_EQ(unknown.Data(), nullptr);
+    EXPECT_EQ(&Gifts().GetDataByGiftId(55), &unknown) << "the empty gift is kept";
+    EXPECT_EQ(Gifts().GetMainLevelGiftDataList().size(), 4u);
+    EXPECT_EQ(Gifts().GetAllShowGiftIds(), std::vector<uint32_t>{}) << "an empty gift is never shown";
 }
 
 TEST_F(MainLevelGiftDataTest, AStateBeforeItsConfigurationIsHeldBackUntilTheConfigurationComes) {

@@ -27,8 +27,7 @@ MainLevelGiftDataMgr& Gifts() { return MainLevelGiftDataMgr::Instance(); }
 
 void MainLevelGiftTabItem::Init(uint32_t giftId) {
     m_giftId = giftId;
-    const MainLevelGiftData* gift = Gifts().FindDataByGiftId(giftId);
-    const net::CSChapterGiftConfigEntry* cfg = gift ? gift->GetMainLvGiftCfg() : nullptr;
+    const net::CSChapterGiftConfigEntry* cfg = Gifts().GetDataByGiftId(giftId).GetMainLvGiftCfg();
     UpdateTabName(cfg ? cfg->GiftName : std::string(), true);
 }
 
@@ -68,6 +67,7 @@ void MainLevelGiftPage::OnPageShowed(int, int) {
 void MainLevelGiftPage::ChangeSelectGiftId(uint32_t giftId) {
     m_nowSelectGiftId = giftId;
     Gifts().HideRed(giftId);
+    Gifts().GetDataByGiftId(giftId);
     RefreshTab();
     RefreshUI();
 }
@@ -94,8 +94,7 @@ void MainLevelGiftPage::RefreshTab() {
 }
 
 void MainLevelGiftPage::RefreshUI() {
-    const MainLevelGiftData* gift = Gifts().FindDataByGiftId(m_nowSelectGiftId);
-    const net::CSChapterGiftConfigEntry* cfg = gift ? gift->GetMainLvGiftCfg() : nullptr;
+    const net::CSChapterGiftConfigEntry* cfg = Gifts().GetDataByGiftId(m_nowSelectGiftId).GetMainLvGiftCfg();
     if (cfg == nullptr) return;
     ShopUi::SetText(m_textTitle.get(), cfg->GiftName);
     const int n = std::clamp<int>(cfg->BootyAwardList.AwardItemCnt, 0, static_cast<int>(cfg->BootyAwardList.AwardItem.size()));
@@ -121,8 +120,7 @@ void MainLevelGiftPage::RefreshUI() {
 }
 
 void MainLevelGiftPage::OnClickConfirmBtn() {
-    const MainLevelGiftData* gift = Gifts().FindDataByGiftId(m_nowSelectGiftId);
-    const net::CSChapterGiftConfigEntry* cfg = gift ? gift->GetMainLvGiftCfg() : nullptr;
+    const net::CSChapterGiftConfigEntry* cfg = Gifts().GetDataByGiftId(m_nowSelectGiftId).GetMainLvGiftCfg();
     if (cfg) ShopNetMgr::Instance().ChargeCheckReq(cfg->GoodsID);
 }
 

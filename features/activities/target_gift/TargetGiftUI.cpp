@@ -108,16 +108,24 @@ void TargetGiftUI::RegisterEvent() {
 void TargetGiftUI::OnCreate() {
     WidgetUtil::SetActive(m_itemPoint.get(), false);
     WidgetUtil::SetActive(m_itemAward.get(), false);
-    if (m_goLeftPoint) CreateUIEffect(kEffectRedPoint, m_goLeftPoint->transform(), nullptr);
-    if (m_goRightPoint) CreateUIEffect(kEffectRedPoint, m_goRightPoint->transform(), nullptr);
-    if (m_tfEffectNode1) CreateUIEffect(kEffectBg1, m_tfEffectNode1.get(), nullptr);
-    if (m_tfEffectNode2) CreateUIEffect(kEffectBg2, m_tfEffectNode2.get(), nullptr);
-    if (m_tfEffectbtnBuy) CreateUIEffect(kEffectBtn, m_tfEffectbtnBuy.get(), nullptr);
+    if (m_goLeftPoint) m_effBtnLeftRedPoint = CreateUIEffect(kEffectRedPoint, m_goLeftPoint->transform(), nullptr);
+    if (m_goRightPoint) m_effBtnRightRedPoint = CreateUIEffect(kEffectRedPoint, m_goRightPoint->transform(), nullptr);
+    InitEffect();
+}
+
+void TargetGiftUI::InitEffect() {
+    if (!m_effGo1 && m_tfEffectNode1) m_effGo1 = CreateUIEffect(kEffectBg1, m_tfEffectNode1.get(), nullptr);
+    if (!m_effGo2 && m_tfEffectNode2) m_effGo2 = CreateUIEffect(kEffectBg2, m_tfEffectNode2.get(), nullptr);
+    if (!m_btnEffGo && m_tfEffectbtnBuy) m_btnEffGo = CreateUIEffect(kEffectBtn, m_tfEffectbtnBuy.get(), nullptr);
 }
 
 void TargetGiftUI::OnDestroy() {
     StopTimer();
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnCloseTargetGiftUI();
+    for (UIEffectPtr* eff : {&m_effGo1, &m_effGo2, &m_btnEffGo}) {
+        if (*eff) DestroyUIEffect(*eff);
+        eff->reset();
+    }
 }
 
 const net::CSTargetGiftEntry* TargetGiftUI::CurEntry() const { return m_giftID != 0 ? GiftWelfare().GetTargetGiftEntry(m_giftID) : nullptr; }

@@ -95,6 +95,10 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemAward, m_goLeftPoint, m_goRightPoint, m_itemPoint;
 
 private:
+    void InitEffect();
+
+    UIEffectPtr m_effBtnLeftRedPoint, m_effBtnRightRedPoint;
+    UIEffectPtr m_effGo1, m_effGo2, m_btnEffGo;
     // The gift shown, looked up afresh: a new notification replaces the welfare module's records.
     const net::CSTargetGiftEntry* CurEntry() const;
     void SetCurIndex(uint32_t giftID);

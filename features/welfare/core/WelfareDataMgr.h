@@ -246,10 +246,13 @@ public:
     void UpdateConsumeGiftCfg(const net::CSGetCumuConsumeConfRes& res);
     void UpdateConsumeGiftData(const net::CSGetCumuConsumeDataRes& res);
     const std::vector<std::unique_ptr<net::CSCumuChargeActEntry>>& CumuChargeActEntryList() const { return m_cumuChargeActEntrys; }
+    // The pages sort these lists in place, so every reader sees the shown order.
+    std::vector<std::unique_ptr<net::CSCumuChargeActEntry>>& CumuChargeActEntryList() { return m_cumuChargeActEntrys; }
     bool GetGiftIsRwardByDangwei(int32_t money) const;
     bool CheckIsCanGetChargeEntry() const;
     const net::CSGetCumuConsumeConfRes* ConsumeGiftCfg() const { return m_consumeGiftCfg.get(); }
     const std::vector<const net::CSCumuConsumeActEntry*>& ConsumeCfgList() const { return m_consumeCfgList; }
+    std::vector<const net::CSCumuConsumeActEntry*>& ConsumeCfgList() { return m_consumeCfgList; }
     const net::CSCumuConsumeActAwardRecord* GetConsumeDataByCumuMoneyLv(int32_t level) const;
     const net::CSCumuConsumeMoneyRecord* GetConsumeMoneyDataByType(uint8_t type) const;
     bool CheckConsumeGiftRedNode() const;

@@ -251,17 +251,17 @@ void TotalRechargePage::OnCreate() {
 void TotalRechargePage::OnDestroy() { m_countdown.Stop(); }
 
 void TotalRechargePage::Refresh() {
-    const WelfareDataMgr& data = WelfareDataMgr::Instance();
-    m_tiers.clear();
-    for (const auto& e : data.CumuChargeActEntryList()) m_tiers.push_back(e.get());
+    WelfareDataMgr& data = WelfareDataMgr::Instance();
+    // Sorted in the welfare module's own list, so every reader sees the shown order.
+    auto& tiers = data.CumuChargeActEntryList();
     const int32_t amount = data.CurCumuMoneyNum;
-    std::stable_sort(m_tiers.begin(), m_tiers.end(), [&](const auto* a, const auto* b) {
+    std::stable_sort(tiers.begin(), tiers.end(), [&](const auto& a, const auto& b) {
         return TotalRechargeTierBefore(a->CumuMoneyNum, b->CumuMoneyNum, amount, data.GetGiftIsRwardByDangwei(a->CumuMoneyNum),
                                        data.GetGiftIsRwardByDangwei(b->CumuMoneyNum));
     });
-    AdjustIconNum(&m_limitChargUIItems, static_cast<int>(m_tiers.size()), m_tfContent.get(), m_itemTemp.get());
-    for (size_t i = 0; i < m_tiers.size() && i < m_limitChargUIItems.size(); ++i)
-        if (m_limitChargUIItems[i]) m_limitChargUIItems[i]->SetValue(m_tiers[i]);
+    AdjustIconNum(&m_limitChargUIItems, static_cast<int>(tiers.size()), m_tfContent.get(), m_itemTemp.get());
+    for (size_t i = 0; i < tiers.size() && i < m_limitChargUIItems.size(); ++i)
+        if (m_limitChargUIItems[i]) m_limitChargUIItems[i]->SetValue(tiers[i].get());
 }
 
 }  // namespace KyvGame

@@ -134,7 +134,6 @@ public:
 
 private:
     std::vector<TotalChargGiftUIItem*> m_limitChargUIItems;
-    std::vector<const net::CSCumuChargeActEntry*> m_tiers;
     FestCountdown m_countdown;
 };
 

@@ -131,6 +131,9 @@ TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
     EXPECT_EQ(page.Rows()[0]->Entry()->CumuMoneyNum, 680);
     EXPECT_EQ(page.Rows()[1]->Entry()->CumuMoneyNum, 1000);
     EXPECT_EQ(page.Rows()[2]->Entry()->CumuMoneyNum, 300);
+    std::vector<int32_t> stored;
+    for (const auto& e : WelfareDataMgr::Instance().CumuChargeActEntryList()) stored.push_back(e->CumuMoneyNum);
+    EXPECT_EQ(stored, (std::vector<int32_t>{680, 1000, 300})) << "the welfare module's own list is sorted";
     EXPECT_TRUE(Active(page.Rows()[0]->m_btnGet.get()));
     EXPECT_FALSE(Active(page.Rows()[0]->m_btnGoToCharge.get()));
     EXPECT_FALSE(Active(page.Rows()[1]->m_btnGet.get()));
