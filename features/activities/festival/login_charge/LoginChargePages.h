@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/app/GameTimer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -55,17 +56,28 @@ public:
     static constexpr int32_t m_topAwardCnt = 4;
     static constexpr int32_t m_allDayItemCnt = 7;
     static constexpr int32_t kTextLoginDays = 20750017;
+    static constexpr int32_t kTextTimeLeft = 20350001;
+    static constexpr int32_t kTextEnded = 20660004;
 
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    void OnDestroy() override;
 
     void UpdatePage();
+    void SetLoginDayTip();
     void InitDayItem();
     void UpdateDayItem();
     void UpdateTopShow();
+    void SetTopDayShow(uint32_t day);
     void OnClickTipBtn();
+    // The showcase rows in ascending day.
+    static bool SortResourceCfg(const net::CSActResourceCfgEntry* a, const net::CSActResourceCfgEntry* b);
+    // A countdown to the activity's end; the window shows the login-day count instead and never starts it.
+    void SetTimeText();
+    void StartTimer();
+    void UpdateTime();
     const std::vector<SevenDayLoginPageDayItem*>& Days() const { return m_dayItemList; }
     uint32_t ShowAwardDay() const { return m_showAwardDay; }
 
@@ -79,6 +91,9 @@ private:
     std::vector<SevenDayLoginPageDayItem*> m_dayItemList;
     std::vector<const net::CSActResourceCfgEntry*> m_resourceCfgList;
     uint32_t m_showAwardDay = 0;
+    int64_t m_recoverTime = 0;
+    bool m_inited = false;
+    ScopedGameTimer m_gameTimer;
 };
 
 // Opens the seven-day login window on its welfare event.
