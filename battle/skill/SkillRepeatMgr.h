@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/actor/ActorRef.h"
@@ -37,6 +38,9 @@ public:
     SkillTriggleShootData(ActorEntity* target, int32_t shootId, const TSVector& shootInDir, const DamageInfo* dmgInfo) {
         Set(target, shootId, shootInDir, dmgInfo);
     }
+    // Takes the raiser's list itself; the vectors start at zero and the fly flag false.
+    SkillTriggleShootData(std::vector<SkillShootTargetData> shootList, int32_t shootId)
+        : m_listTarget(std::move(shootList)), m_shootId(shootId) {}
     // One target; the hit position, forward and fly flag keep their values.
     void Set(ActorEntity* target, int32_t shootId, const TSVector& shootInDir, const DamageInfo* dmgInfo);
     // Keeps the forward.
