@@ -95,6 +95,19 @@ public:
     SkillShootPointNumLimit& TryGetOrCreateShareLimit(FP durTime);
     void Destroy();
 
+    // The receivers of the manager's events for this skill; `switchLv` is the caster's skill display
+    // switch level, which each handle's level check reads.
+    void OnShootTarget(ActorEntity* caster, SkillTriggleShootData& shootData, int32_t switchLv);
+    void OnKillTarget(ActorEntity* caster, int32_t shootId, ActorEntity* target, int32_t switchLv);
+    void OnTranslateFinish(ActorEntity* caster, int32_t transId, int32_t switchLv);
+    void OnHitScene(ActorEntity* caster, const HitWallTriggerData& data, int32_t switchLv);
+    void OnEnergyStorageTrigger(ActorEntity* caster, int32_t eventId, int32_t switchLv);
+    void OnSelfTrigger(ActorEntity* caster, int32_t eventId, int32_t switchLv);
+    void OnScreenEdgeTrigger(ActorEntity* caster, const HitScreenEdgeTriggerData& data);
+    void OnStartBattleTrigger(ActorEntity* caster, int32_t switchLv, int32_t& triggerSkillCount);
+    void OnTriggerMustProfoundMeaning(bool isMustProfoundMeaning);
+    void TriggerSkillStartEvent(ActorEntity* ownActor, SkillPlayData& playData);
+
     SkillRepeatMgr* m_repeatMgr;
     uint32_t m_skillId;
     int32_t m_skillDispId;
@@ -206,7 +219,7 @@ public:
 private:
     static void RemoveFirst(HandleList& list, SkillElementRepeatHandle* h);
     void BuildElemHandle(SkillRepeatPlayData& playData, const SkillDispData& dispData);
-    void DispatchHitScene(uint32_t skillId, int32_t shootId);
+    void DispatchHitScene(uint32_t skillId);
     int32_t OwnerSwitchLevel() const;
 
     BattleContext* m_context;
