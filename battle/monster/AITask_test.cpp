@@ -128,6 +128,20 @@ TEST(AITree, BrokenTreesAreCutWithAnError) {
     EXPECT_TRUE(log.Contains("AI:4242"));
 }
 
+TEST(AITree, TheRootWaitsWhileTheMonsterAppears) {
+    AIBattle a;
+    a.Task(1, AITaskType::SequeneceType, {2});
+    a.SetProp(2, 0, 5);
+    ASSERT_TRUE(a.Start(1));
+    ASSERT_TRUE(a.ai->Root()->IsRunningStatus()) << "entered when the component was added";
+    a.monster->Event->SendEvent(EventId(ActorEntityEventType::ActorStateChanged), ActorStateID::Idle, ActorStateID::Appear);
+    a.Update(3);
+    EXPECT_EQ(a.ai->GetProperty(0), FP::Zero) << "no update while appearing";
+    a.monster->Event->SendEvent(EventId(ActorEntityEventType::ActorStateChanged), ActorStateID::Appear, ActorStateID::Idle);
+    a.Update();
+    EXPECT_EQ(a.ai->GetProperty(0), FP(5));
+}
+
 TEST(AICondition, Checks) {
     AIBattle a;
     a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
