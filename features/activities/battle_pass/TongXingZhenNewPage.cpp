@@ -15,6 +15,7 @@
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "protocol/Counted.h"
 #include "protocol/schema/BattlePassGodGift.h"
 #include "protocol/schema/Result.h"
 #include "protocol/schema/Shop.h"
@@ -34,8 +35,8 @@ constexpr int32_t kPassCurrencyMask = 24;
 Engine::SceneObject* PageObject(UIWindowBase& w, const std::string& path) { return ShopUi::ObjectOf(w.FindChild(path)); }
 
 bool HasShowable(const net::CSBootyAwardList& list) {
-    for (int i = 0; i < std::min<int>(list.AwardItemCnt, static_cast<int>(list.AwardItem.size())); ++i)
-        if (BootyHelper::GetBaseShowData(list.AwardItem[static_cast<size_t>(i)]) != nullptr) return true;
+    for (const auto& item : net::Counted(list.AwardItem, list.AwardItemCnt))
+        if (BootyHelper::GetBaseShowData(item) != nullptr) return true;
     return false;
 }
 
