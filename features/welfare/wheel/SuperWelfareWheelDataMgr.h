@@ -70,6 +70,14 @@ public:
     void OnRoleLogout() override { SuperWelfareWheelDataMgr::Instance().OnRoleLogout(); }
     bool HoldsRoleData() const override { return SuperWelfareWheelDataMgr::Instance().HoldsRoleData(); }
 
+    static void NotifyTurnTableParamCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableBoxCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableCellCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableAwardData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableTurnData(CSMsgResult result, const net::CSPkg* pkg);
+    static void GetNotifyChargeTurnTableCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableBuyDiamond(CSMsgResult result, const net::CSPkg* pkg);
+
     void SendTurntableTurnReq(uint32_t type, uint32_t turnCount);
     void SendTableBoxAwardReq(uint32_t type, uint32_t NeedTurnCnt);
     static void HandTurntableTurnRes(CSMsgResult result, const net::CSPkg* pkg);
