@@ -178,7 +178,9 @@ bool SuperWelfareWheelDataMgr::IsGotTurnTableReward(uint32_t type, uint32_t inde
 }
 
 bool SuperWelfareWheelDataMgr::CheckTurnTableDataRedPoint() const {
-    for (uint32_t type : {TurnTableType::TURN_TABLE_TYPE_LUCKY, TurnTableType::TURN_TABLE_TYPE_DAREN, TurnTableType::TURN_TABLE_TYPE_CHARGE}) {
+    using net::TurnTableType;
+    for (uint32_t type : {WheelKind(TurnTableType::TURN_TABLE_TYPE_LUCKY), WheelKind(TurnTableType::TURN_TABLE_TYPE_DAREN),
+                          WheelKind(TurnTableType::TURN_TABLE_TYPE_CHARGE)}) {
         const net::CSTurnTableEntry* data = GetTurnTableData(type);
         const uint32_t turns = data ? data->TotalTurnCnt : 0;
         const BoxList* boxes = GetCurBoxBootyCfgList(type);

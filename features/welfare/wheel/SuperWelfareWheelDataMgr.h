@@ -21,11 +21,8 @@ class CSPkg;
 
 namespace KyvGame {
 
-namespace TurnTableType {
-inline constexpr uint32_t TURN_TABLE_TYPE_LUCKY = 1;
-inline constexpr uint32_t TURN_TABLE_TYPE_DAREN = 2;
-inline constexpr uint32_t TURN_TABLE_TYPE_CHARGE = 3;
-}  // namespace TurnTableType
+// A wheel kind (net::TurnTableType) as the messages carry it.
+constexpr uint32_t WheelKind(net::TurnTableType type) { return static_cast<uint32_t>(type); }
 
 class SuperWelfareWheelDataMgr : public BaseLogicSys<SuperWelfareWheelDataMgr> {
 public:
