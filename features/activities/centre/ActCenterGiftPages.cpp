@@ -58,9 +58,9 @@ const KindRow* KindOf(Kind kind) {
     return nullptr;
 }
 
-constexpr uint32_t kGoodFree = 0;
-constexpr uint32_t kGoodMoney = 1;
-constexpr uint32_t kGoodCurrency = 2;
+constexpr uint32_t kGoodFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
+constexpr uint32_t kGoodMoney = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_RMB);
+constexpr uint32_t kGoodCurrency = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_CURRENCY);
 constexpr int32_t kActNewGift = 43;
 constexpr int32_t kTextActClosed = 20010111;
 constexpr int32_t kGiftSoldOut = 20650003;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/schema/EventActivity.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -29,9 +30,9 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint32_t kGoodFree = 0;
-constexpr uint32_t kGoodRmb = 1;
-constexpr uint32_t kGoodCurrency = 2;
+constexpr uint32_t kGoodFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
+constexpr uint32_t kGoodRmb = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_RMB);
+constexpr uint32_t kGoodCurrency = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_CURRENCY);
 constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kTextMoney = 20220007;
 
