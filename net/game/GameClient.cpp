@@ -107,7 +107,7 @@ bool GameClient::IsStatusCanSendMsg(int32_t cmdId) {
     if (m_status == GameClientStatus::StatusEnter) return true;
     if (m_status == GameClientStatus::StatusLogin && cmdId == netMacros::CS_CMD_ACT_LOGIN_REQ) return true;
     const float now = NowTime();
-    if (!m_lastLogDisconnectErrTime || now - *m_lastLogDisconnectErrTime > kRefusedSendLogInterval) {
+    if (now - m_lastLogDisconnectErrTime > kRefusedSendLogInterval) {
         DLogger::Error("GameClient not connected, send msg failed, CmdId[{0}]", cmdId);
         m_lastLogDisconnectErrTime = now;
     }
@@ -148,7 +148,7 @@ void GameClient::Reconnect() {
 }
 
 void GameClient::ResetParam() {
-    m_lastLogDisconnectErrTime.reset();
+    m_lastLogDisconnectErrTime = 0;
     m_lastNetErrCode = 0;
     m_lastHbTime = 0;
     m_heatBeatTimeoutNum = 0;
