@@ -117,7 +117,8 @@ TEST_F(GameClientTest, ARefusedSendLogsAtMostEveryFiveSecondsButShowsTheTipEachT
 }
 
 TEST_F(GameClientTest, TheLogClockOfRefusedSendsStartsAtZero) {
-    // The first five seconds after start-up, or after a connect, count as just logged.
+    // The clock starts at 0: the first five seconds after start-up count as just logged; a reset
+    // clears it to 0 again, so later a refusal logs at once.
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_GOLD_REQ);
     GameTime::unscaledTime = 3;
     EXPECT_FALSE(m_client->SendCSMsg(*pkg));
