@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,7 +148,8 @@ private:
     ProtoBase::PbWriteBuf m_sendBuff;
     ProtoBase::PbStack m_pbStack;
     MsgDispatcher m_dispatcher;
-    float m_lastLogDisconnectErrTime = 0;
+    // None until the first line about a refused send.
+    std::optional<float> m_lastLogDisconnectErrTime;
     int32_t m_lastNetErrCode = 0;
     float m_lastHbTime = 0;
     float m_loginSince = 0;
