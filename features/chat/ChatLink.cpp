@@ -97,6 +97,10 @@ std::string ChatLinkParam::GetText() {
 
 void ChatLinkParam::LinkOnClick() {
     if (m_linkType != LinkType::Goods) return;
+    LinkItemDetialReq();
+}
+
+void ChatLinkParam::LinkItemDetialReq() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_ITEM_DETAIL_REQ);
     if (!pkg) return;
     net::CSItemDetailReq& req = *pkg->Body->ItemDetailReq();

@@ -40,6 +40,8 @@ public:
     void InitParam(const std::string&) {}
     std::string GetText() override;
     void LinkOnClick() override;
+    // Asks the server for the linked item's details (4031); only a refusal shows (a tip).
+    void LinkItemDetialReq();
     // The item owner's role id of a goods link, from the low halves of param3 and param4.
     uint64_t OwnerRoleId() const;
     static std::string BuildLinkChatInfo(uint8_t type, const std::string& desc, int64_t p1, int64_t p2, int64_t p3, int64_t p4);

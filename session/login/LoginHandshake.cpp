@@ -84,7 +84,7 @@ void DataCenterSys::RegisterLoginHandlers() {
     reg(netMacros::CS_CMD_ACT_LOGOUT_RES, &DataCenterSys::HandleActLoginOutRes);
     reg(netMacros::CS_CMD_NOTIFY_SVR_TIME, &DataCenterSys::HandleSvrTime);
     reg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, &DataCenterSys::HandleActivityOpenConfig);
-    reg(netMacros::CS_CMD_BROADCAST_NOTIFY_RES, &DataCenterSys::HandleBroadcast);
+    reg(netMacros::CS_CMD_BROADCAST_NOTIFY_RES, &DataCenterSys::HandleNotifyWorldTip);
     reg(netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, &DataCenterSys::HandleCurrencyData);
     reg(netMacros::CS_CMD_NOTIFY_CREATE_ROLE, &DataCenterSys::HandleNotifyCreateRole);
 }
@@ -326,19 +326,20 @@ void DataCenterSys::HandleActivityOpenConfig(CSMsgResult result, const net::CSPk
     if (LoginHooks::OnActivityOpenConfig) LoginHooks::OnActivityOpenConfig(result, pkg);
 }
 
-void DataCenterSys::HandleBroadcast(CSMsgResult result, const net::CSPkg* pkg) {
+std::string DataCenterSys::WorldTipText(const net::CSBroadcastNotifyRes& msg) {
+    // Without parameters the text stands as sent, braces and all.
+    if (msg.FormatMsg.ParamCnt == 0) return msg.Msg;
+    std::vector<FormatArg> args;
+    for (size_t i = 0; i < msg.FormatMsg.ParamCnt && i < msg.FormatMsg.Params.size(); ++i)
+        args.emplace_back(msg.FormatMsg.Params[i]);
+    return G::R(std::string_view(msg.Msg), std::span<const FormatArg>(args));
+}
+
+void DataCenterSys::HandleNotifyWorldTip(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSBroadcastNotifyRes")) return;
     const net::CSBroadcastNotifyRes* body = pkg->Body ? pkg->Body->BroadcastNotifyRes() : nullptr;
     if (body == nullptr || body->Msg.empty()) return;
-    std::string text = body->Msg;
-    if (body->FormatMsg.ParamCnt != 0) {
-        std::vector<FormatArg> args;
-        for (size_t i = 0; i < body->FormatMsg.ParamCnt && i < body->FormatMsg.Params.size(); ++i) {
-            args.emplace_back(body->FormatMsg.Params[i]);
-        }
-        text = G::R(std::string_view(body->Msg), std::span<const FormatArg>(args));
-    }
-    if (LoginHooks::AddSystemChat) LoginHooks::AddSystemChat(text);
+    if (LoginHooks::AddSystemChat) LoginHooks::AddSystemChat(WorldTipText(*body));
     if (auto* comm = GameEvent::Get<ICommUI>()) {
         auto copy = std::make_shared<net::CSBroadcastNotifyRes>();
         body->CopyTo(*copy);

@@ -226,6 +226,34 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     EXPECT_EQ(reqs.size(), 2u);
 }
 
+// A broadcast goes to the system chat as its text, filled only when it carries parameters.
+TEST_F(LoginHandshakeTest, BroadcastTextGoesToTheSystemChat) {
+    struct Case {
+        const char* name;
+        std::string msg;
+        std::vector<std::string> params;
+        std::vector<std::string> chat;
+    };
+    const std::vector<Case> cases = {
+        {"no parameters keeps the braces", "{0} got {1}", {}, {"{0} got {1}"}},
+        {"parameters fill the placeholders", "{0} got {1}", {"Ann", "a sword"}, {"Ann got a sword"}},
+        {"an empty text is ignored", "", {"Ann"}, {}},
+    };
+    std::vector<std::string> chat;
+    LoginHooks::AddSystemChat = [&chat](const std::string& text) { chat.push_back(text); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chat.clear();
+        auto pkg = Pkg(netMacros::CS_CMD_BROADCAST_NOTIFY_RES);
+        net::CSBroadcastNotifyRes& res = *pkg->Body->BroadcastNotifyRes();
+        res.Msg = c.msg;
+        res.FormatMsg.ParamCnt = static_cast<uint8_t>(c.params.size());
+        for (size_t i = 0; i < c.params.size(); ++i) res.FormatMsg.Params[i] = c.params[i];
+        Push(*pkg);
+        EXPECT_EQ(chat, c.chat);
+    }
+}
+
 // A connection that records the keys it is given.
 class KeyRecordingClient final : public WukGame::IGameClient {
 public:
