@@ -142,16 +142,20 @@ bool FaBaoMiJiGrowthAttrItem::ShowName(int32_t dataType) {
     return true;
 }
 
-void FaBaoMiJiStarUpAttrItem::UpdateData(uint32_t faBaoId, int32_t dataType) {
+std::pair<std::optional<float>, std::optional<float>> FaBaoMiJiGrowthAttrItem::NowAndNext(uint32_t faBaoId, int32_t dataType,
+                                                                                          bool nextStar) {
     FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
     FaBaoEntryPtr entry = data.GetFaBaoNewData(faBaoId);
     const uint32_t level = entry ? entry->Level : 1;
     const uint32_t star = entry ? entry->Star : 1;
     auto now = data.GetFaBaoImpactMgr(faBaoId, level, star);
-    auto next = data.GetFaBaoImpactMgr(faBaoId, level, star + 1);
+    auto next = nextStar ? data.GetFaBaoImpactMgr(faBaoId, level, star + 1) : data.GetFaBaoImpactMgr(faBaoId, level + 1, star);
+    return {ValueOf(*now, dataType), ValueOf(*next, dataType)};
+}
+
+void FaBaoMiJiStarUpAttrItem::UpdateData(uint32_t faBaoId, int32_t dataType) {
     if (!ShowName(dataType)) return;
-    const std::optional<float> nowV = ValueOf(*now, dataType);
-    const std::optional<float> nextV = ValueOf(*next, dataType);
+    const auto [nowV, nextV] = NowAndNext(faBaoId, dataType, true);
     if (nextV) HeroUi::SetText(m_textArrNewValue.get(), FaBaoUi::WholeValue(*nextV));
     if (nowV) HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*nowV));
     // The step shows only where the value grows.
@@ -162,18 +166,12 @@ void FaBaoMiJiStarUpAttrItem::UpdateData(uint32_t faBaoId, int32_t dataType) {
 }
 
 void FaBaoMiJiLevelUpAttrItem::UpdateData(uint32_t faBaoId, int32_t dataType) {
-    FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
-    FaBaoEntryPtr entry = data.GetFaBaoNewData(faBaoId);
-    const uint32_t level = entry ? entry->Level : 1;
-    const uint32_t star = entry ? entry->Star : 1;
-    auto now = data.GetFaBaoImpactMgr(faBaoId, level, star);
-    auto next = data.GetFaBaoImpactMgr(faBaoId, level + 1, star);
     if (!ShowName(dataType)) return;
-    const std::optional<float> nextV = ValueOf(*next, dataType);
+    const auto [nowV, nextV] = NowAndNext(faBaoId, dataType, false);
     if (nextV) HeroUi::SetText(m_textArrNewValue.get(), FaBaoUi::WholeValue(*nextV));
     HeroUi::SetActive(m_goArrow.get(), nextV.has_value());
     HeroUi::SetActive(m_textArrNewValue.get(), nextV.has_value());
-    if (std::optional<float> nowV = ValueOf(*now, dataType)) HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*nowV));
+    if (nowV) HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*nowV));
     MiJiRebuild(transform());
 }
 

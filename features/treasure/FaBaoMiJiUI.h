@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -67,6 +69,8 @@ public:
 protected:
     // Shows the item when the type is valid, with its name and icon; false when it is not.
     bool ShowName(int32_t dataType);
+    // The type's value now and one star (or one level) on; none where the collection lacks it.
+    static std::pair<std::optional<float>, std::optional<float>> NowAndNext(uint32_t faBaoId, int32_t dataType, bool nextStar);
 };
 
 class FaBaoMiJiStarUpAttrItem : public FaBaoMiJiGrowthAttrItem {
