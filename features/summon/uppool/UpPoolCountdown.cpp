@@ -20,8 +20,8 @@ void UpPoolCountdown::Start(Engine::Text* text, int32_t activityType, const std:
     m_timerName = timerName;
     const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(activityType);
     if (entry == nullptr) return;
-    m_endTime = entry->EndTime;
-    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    // Signed: an ended always-open entry shows the end text, not a wrapped count.
+    m_recoverTime = static_cast<float>(static_cast<int64_t>(entry->EndTime) - static_cast<int64_t>(TimeUtil::GetServerSeconds()));
     StartTimer();
     m_inited = true;
 }
@@ -42,7 +42,8 @@ void UpPoolCountdown::Show() {
 
 void UpPoolCountdown::UpdateTime() {
     if (!m_inited) return StopTimer();
-    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    // Counted down locally from the server time read at start.
+    m_recoverTime -= 1;
     if (m_recoverTime <= 0) {
         m_recoverTime = 0;
         if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(kTextOver));

@@ -325,14 +325,44 @@ TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
         EXPECT_EQ(page->Countdown().Running(), c.runs) << c.name;
         if (c.runs) {
             EXPECT_NE(page->m_textActivityTime->text(), over) << c.name;
-            TimeUtil::SetServerTime(kUpPoolTestNow + 3, 0);
-            Frames(70);
+            // Two ticks of the page's own count reach zero.
+            for (int i = 0; i < 600 && page->Countdown().Running(); ++i) Frames(1);
             EXPECT_FALSE(page->Countdown().Running()) << c.name;
         }
         EXPECT_EQ(page->m_textActivityTime->text(), over) << c.name;
         ui->Close();
         Frames(2);
     }
+}
+
+TEST_F(UpPoolWindowsTest, CountdownCountsItsOwnSecondsAfterTheStart) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+    for (int32_t t : {76, 77}) {
+        net::CSActivityOpenEntry& e = msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)];
+        e.ActivityType = t;
+        e.OpenTime = kUpPoolTestNow - 10;
+        e.EndTime = kUpPoolTestNow + 100;
+    }
+    ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+    TimeUtil::SetServerTime(kUpPoolTestNow, 0);
+    UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::GodBlessGift));
+    Frames(3);
+    auto* page = WindowPagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift);
+    ASSERT_NE(page, nullptr);
+    const float start = page->Countdown().RecoverTime();
+    EXPECT_GT(start, 95.0f);
+    // A later jump of the server clock does not move the running count: each tick takes one second off.
+    TimeUtil::SetServerTime(kUpPoolTestNow + 60, 0);
+    for (int i = 0; i < 600 && page->Countdown().RecoverTime() >= start; ++i) Frames(1);
+    EXPECT_LT(page->Countdown().RecoverTime(), start);
+    EXPECT_GE(page->Countdown().RecoverTime(), start - 2.0f);
+    EXPECT_TRUE(page->Countdown().Running());
+    ui->Close();
+    Frames(2);
 }
 
 TEST_F(UpPoolWindowsTest, SaleDatesAndDayWordsFollowTheServerTimeZone) {
