@@ -20,8 +20,9 @@ void UpPoolCountdown::Start(Engine::Text* text, int32_t activityType, const std:
     m_timerName = timerName;
     const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(activityType);
     if (entry == nullptr) return;
+    m_endTime = entry->EndTime;
     // Signed: an ended always-open entry shows the end text, not a wrapped count.
-    m_recoverTime = static_cast<float>(static_cast<int64_t>(entry->EndTime) - static_cast<int64_t>(TimeUtil::GetServerSeconds()));
+    m_recoverTime = static_cast<float>(m_endTime - static_cast<int64_t>(TimeUtil::GetServerSeconds()));
     StartTimer();
     m_inited = true;
 }
@@ -42,8 +43,8 @@ void UpPoolCountdown::Show() {
 
 void UpPoolCountdown::UpdateTime() {
     if (!m_inited) return StopTimer();
-    // Counted down locally from the server time read at start.
-    m_recoverTime -= 1;
+    // Read again from the server clock: a count of ticks drifts with the time scale and stops while the app sleeps.
+    m_recoverTime = static_cast<float>(m_endTime - static_cast<int64_t>(TimeUtil::GetServerSeconds()));
     if (m_recoverTime <= 0) {
         m_recoverTime = 0;
         if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(kTextOver));

@@ -40,6 +40,7 @@ private:
 
     Engine::Ref<Engine::Text> m_text;
     std::string m_timerName;
+    int64_t m_endTime = 0;
     float m_recoverTime = 0;
     bool m_inited = false;
     GameTimerHandle m_gameTimer;

@@ -331,8 +331,8 @@ TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
         EXPECT_EQ(page->Countdown().Running(), c.runs) << c.name;
         if (c.runs) {
             EXPECT_NE(page->m_textActivityTime->text(), over) << c.name;
-            // Two ticks of the page's own count reach zero.
-            for (int i = 0; i < 600 && page->Countdown().Running(); ++i) Frames(1);
+            TimeUtil::SetServerTime(kUpPoolTestNow + 3, 0);
+            Frames(70);
             EXPECT_FALSE(page->Countdown().Running()) << c.name;
         }
         EXPECT_EQ(page->m_textActivityTime->text(), over) << c.name;
@@ -341,18 +341,18 @@ TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
     }
 }
 
-TEST_F(UpPoolWindowsTest, CountdownCountsItsOwnSecondsAfterTheStart) {
+TEST_F(UpPoolWindowsTest, CountdownFollowsTheServerClock) {
     UpPoolUpToParUI* ui = nullptr;
     UpPoolGodGiftPage* page = OpenGodGiftPage(kUpPoolTestNow - 10, 100, ui);
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(page, nullptr);
     const float start = page->Countdown().RecoverTime();
     EXPECT_GT(start, 95.0f);
-    // A later jump of the server clock does not move the running count: each tick takes one second off.
+    // After the app slept for a minute the next tick shows the time really left, not one second less.
     TimeUtil::SetServerTime(kUpPoolTestNow + 60, 0);
     for (int i = 0; i < 600 && page->Countdown().RecoverTime() >= start; ++i) Frames(1);
-    EXPECT_LT(page->Countdown().RecoverTime(), start);
-    EXPECT_GE(page->Countdown().RecoverTime(), start - 2.0f);
+    EXPECT_LE(page->Countdown().RecoverTime(), start - 59.0f);
+    EXPECT_GT(page->Countdown().RecoverTime(), 0.0f);
     EXPECT_TRUE(page->Countdown().Running());
     ui->Close();
     Frames(2);
