@@ -195,6 +195,7 @@ void UpPoolSaleGiftUI::ScriptGenerator() {
 }
 
 void UpPoolSaleGiftUI::BindMemberProperty() {
+    m_imgBtnGoSommon = FindChildComponent<Engine::Image>("m_rectContainer/left/m_btnGoSommon");
     if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
     if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(kShowDiamondMask);
 }
