@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/CoreClock.h"
 #include "core/events/GameEvent.h"
+#include "core/util/TimeUtil.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/activities/festival/FestivalTestUtil.h"
@@ -143,6 +145,45 @@ TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
     EXPECT_TRUE(Active(page.Rows()[2]->m_goGotAward.get()));
     EXPECT_FALSE(Active(page.Rows()[2]->m_btnGet.get()));
     EXPECT_FALSE(Active(page.Rows()[2]->m_btnGoToCharge.get()));
+}
+
+TEST_F(LoginChargePagesTest, TotalRechargeCountsDownToTheActivityEnd) {
+    // The server clock stands still, so only the page's own ticks move the countdown.
+    CoreClock::SetRealtimeSource([] { return 100.0f; });
+    HolidayActUIController controller;
+    controller.RegUIMessage();
+    if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
+    Frames(4);
+    auto* host = Shown<HolidayActUI>();
+    ASSERT_NE(host, nullptr);
+    const std::string left = [](int64_t s) {
+        return TextConfigMgr::Instance().GetText(TotalRechargePage::kTextTimeLeft,
+                                                 TimeUtil::GetFormatTime(static_cast<double>(s), FormatTimeType::ChineseDayHourMinSecType, " : "));
+    }(2);
+    const std::string ended = TextConfigMgr::Instance().GetText(FestText::kEnded);
+
+    // Not open: no countdown and no timer.
+    auto* closed = host->CreateWidgetByResPath<TotalRechargePage>("UI/TotalRechargePage", host->m_tfActivityPanel.get());
+    ASSERT_NE(closed, nullptr);
+    EXPECT_FALSE(closed->TimerRunning());
+    EXPECT_NE(closed->m_textActiveTime->text(), ended);
+
+    // Two seconds before the end: the time left, then the end once the seconds run out.
+    SetActivities({TotalRechargePage::kActivity});
+    TimeUtil::SetServerTime(PassTest::kPassTestNow + 6 * 86400 - 2, 0);
+    auto* page = host->CreateWidgetByResPath<TotalRechargePage>("UI/TotalRechargePage", host->m_tfActivityPanel.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->RecoverTime(), 2.0f);
+    EXPECT_EQ(page->m_textActiveTime->text(), left);
+    EXPECT_TRUE(page->TimerRunning());
+    page->UpdateTime();
+    EXPECT_EQ(page->RecoverTime(), 1.0f);
+    EXPECT_NE(page->m_textActiveTime->text(), ended);
+    page->UpdateTime();
+    EXPECT_EQ(page->m_textActiveTime->text(), ended);
+    EXPECT_FALSE(page->TimerRunning());
+
+    CoreClock::SetRealtimeSource({});
 }
 
 TEST_F(LoginChargePagesTest, ConsumptionTiersShowProgressAndPutTheClaimedLast) {
