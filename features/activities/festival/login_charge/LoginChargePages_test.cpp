@@ -46,6 +46,13 @@ protected:
     W* Shown() {
         return UiTest::CreatedWindow<W>();
     }
+    // An empty festival window to make activity-centre pages in.
+    HolidayActUI* ShowHost(HolidayActUIController& controller) {
+        controller.RegUIMessage();
+        if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
+        Frames(4);
+        return Shown<HolidayActUI>();
+    }
     static bool Active(Engine::Component* c) { return c && c->sceneObject()->activeSelf(); }
     static bool Active(Engine::SceneObject* o) { return o && o->activeSelf(); }
     static bool Active(Engine::Transform* t) { return t && t->sceneObject()->activeSelf(); }
@@ -119,10 +126,7 @@ TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
 
     // The page is the activity centre's; here it is made inside an empty festival window.
     HolidayActUIController controller;
-    controller.RegUIMessage();
-    if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
-    Frames(4);
-    auto* host = Shown<HolidayActUI>();
+    auto* host = ShowHost(controller);
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->Types().empty()) << "no festival activity is open";
     auto* made = host->CreateWidgetByResPath<TotalRechargePage>("UI/TotalRechargePage", host->m_tfActivityPanel.get());
@@ -151,10 +155,7 @@ TEST_F(LoginChargePagesTest, TotalRechargeCountsDownToTheActivityEnd) {
     // The server clock stands still, so only the page's own ticks move the countdown.
     CoreClock::SetRealtimeSource([] { return 100.0f; });
     HolidayActUIController controller;
-    controller.RegUIMessage();
-    if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
-    Frames(4);
-    auto* host = Shown<HolidayActUI>();
+    auto* host = ShowHost(controller);
     ASSERT_NE(host, nullptr);
     const std::string left = [](int64_t s) {
         return TextConfigMgr::Instance().GetText(TotalRechargePage::kTextTimeLeft,
