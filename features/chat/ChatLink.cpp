@@ -69,11 +69,6 @@ std::optional<ChatLinkToken> ParseChatLinkToken(const std::string& token) {
     return t;
 }
 
-bool IsChatLinkToken(const std::string& text) {
-    std::optional<std::vector<std::string>> groups = RegexUtil::FirstMatchGroups(kTokenPattern, text);
-    return groups && !groups->empty();
-}
-
 // ---- the link
 
 void ChatLinkParam::InitParam(const std::string& formatString, const std::any& exData) {

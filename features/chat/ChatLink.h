@@ -31,8 +31,6 @@ struct ChatLinkToken {
 // The six pieces of a token; none when it splits otherwise, its type passes one byte or a number
 // passes 64 bits.
 std::optional<ChatLinkToken> ParseChatLinkToken(const std::string& token);
-// Whether the text is one whole token by the rich text's pattern.
-bool IsChatLinkToken(const std::string& text);
 
 class ChatLinkParam : public WukGame::IWukLinkParam {
 public:

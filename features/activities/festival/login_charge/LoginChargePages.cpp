@@ -276,22 +276,67 @@ void TotalRechargePage::ScriptGenerator() {
         });
 }
 
-void TotalRechargePage::BindMemberProperty() { WidgetUtil::SetActive(m_itemTemp.get(), false); }
+void TotalRechargePage::BindMemberProperty() {
+    WidgetUtil::SetActive(m_itemTemp.get(), false);
+    if (m_textActiveTime) m_TextTimeRectTf = dynamic_cast<Engine::RectTransform*>(m_textActiveTime->transform());
+}
 
 void TotalRechargePage::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataTotalChargeData(), [this] { Refresh(); }); }
 
 void TotalRechargePage::OnCreate() {
-    WelfareNetMgr::SendGetCumuChargeConfReq();
-    WelfareNetMgr::SendGetCumuChargeDataReq();
-    if (m_textActiveTime) {
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_textActiveTime->transform())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-        if (auto left = FestActivityLeft(kActivity))
-            m_countdown.Start(m_textActiveTime.get(), std::move(left), kTextTimeLeft, FormatTimeType::ChineseDayHourMinSecType, "TotalRechargePage");
-    }
+    HandChargeDataReq();
+    SetTimeText();
     Refresh();
 }
 
-void TotalRechargePage::OnDestroy() { m_countdown.Stop(); }
+void TotalRechargePage::OnDestroy() {
+    m_inited = false;
+    StopTimer();
+}
+
+void TotalRechargePage::HandChargeDataReq() {
+    WelfareNetMgr::SendGetCumuChargeConfReq();
+    WelfareNetMgr::SendGetCumuChargeDataReq();
+}
+
+void TotalRechargePage::SetTimeText() {
+    if (!m_textActiveTime || !m_TextTimeRectTf) return;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_TextTimeRectTf.get());
+    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(kActivity);
+    if (entry == nullptr) return;
+    m_recoverTime = static_cast<float>(static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds());
+    StartTimer();
+    m_inited = true;
+}
+
+void TotalRechargePage::ShowTimeText() {
+    if (m_textActiveTime)
+        m_textActiveTime->SetText(TextConfigMgr::Instance().GetText(
+            kTextTimeLeft, TimeUtil::GetFormatTime(static_cast<double>(m_recoverTime), FormatTimeType::ChineseDayHourMinSecType, " : ")));
+}
+
+void TotalRechargePage::StartTimer() {
+    if (m_recoverTime <= 0) {
+        if (m_textActiveTime) m_textActiveTime->SetText(TextConfigMgr::Instance().GetText(FestText::kEnded));
+        return;
+    }
+    ShowTimeText();
+    if (m_gameTimer.IsNull())
+        m_gameTimer = ScopedGameTimer(GameTimerMgr::Instance(), GameTimerMgr::Instance().CreateLoopTimer("TotalRechargePage", 1.0f, [this] { UpdateTime(); }));
+}
+
+void TotalRechargePage::UpdateTime() {
+    if (!m_inited) return StopTimer();
+    m_recoverTime -= 1;
+    if (m_recoverTime <= 0) {
+        if (m_textActiveTime) m_textActiveTime->SetText(TextConfigMgr::Instance().GetText(FestText::kEnded));
+        StopTimer();
+        return;
+    }
+    ShowTimeText();
+}
+
+void TotalRechargePage::StopTimer() { m_gameTimer.Reset(); }
 
 void TotalRechargePage::Refresh() {
     WelfareDataMgr& data = WelfareDataMgr::Instance();

@@ -10,6 +10,7 @@
 
 #include "core/app/GameTimer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/activities/festival/HolidayFestCommon.h"
@@ -139,8 +140,15 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void HandChargeDataReq();
     void Refresh();
+    void SetTimeText();
+    void StartTimer();
+    void UpdateTime();
+    void StopTimer();
     const std::vector<TotalChargGiftUIItem*>& Rows() const { return m_limitChargUIItems; }
+    float RecoverTime() const { return m_recoverTime; }
+    bool TimerRunning() const { return !m_gameTimer.IsNull(); }
 
     Engine::Ref<Engine::Text> m_textActiveTime;
     Engine::Ref<Engine::Button> m_btnRule;
@@ -148,8 +156,13 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemTemp;
 
 private:
+    void ShowTimeText();
+
     std::vector<TotalChargGiftUIItem*> m_limitChargUIItems;
-    FestCountdown m_countdown;
+    Engine::Ref<Engine::RectTransform> m_TextTimeRectTf;
+    float m_recoverTime = 0.0f;
+    bool m_inited = false;
+    ScopedGameTimer m_gameTimer;
 };
 
 // The tier order of the total recharge page: unclaimed first, then reached, then by amount.
