@@ -619,6 +619,7 @@ void ClientApp::InstallStartupHooks() {
         DCrashReport::Init(channelName, assetVersion);
     };
     StartupHooks::InitServices = [] { BaseLibMgr::InitLib(); };
+    StartupHooks::InitNativeMgr = [] { WukNativeMgr::Init(); };
     StartupHooks::SetMediumLodLevel = [] { EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::MediumLevel); };
     KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }

@@ -159,7 +159,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(WukGame::StartupHooks, OnUpgrade) GC_HOOK(WukGame::StartupHooks, OnUpgradeSuc)
     GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
     GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
-    GC_HOOK(WukGame::StartupHooks, SetMediumLodLevel)
+    GC_HOOK(WukGame::StartupHooks, SetMediumLodLevel) GC_HOOK(WukGame::StartupHooks, InitNativeMgr)
     GC_HOOK(WukGame::StartupHooks, CreateWebGLVfsDriver) GC_HOOK(WukGame::StartupHooks, CreateHybridView)
     GC_HOOK(WukGame::StartupHooks, StartWebGLGame)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
