@@ -1,6 +1,7 @@
 #include "features/shop/GameClubDataMgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <tuple>
 
@@ -39,6 +40,12 @@ constexpr const char* kReviewUploadPath = "/wx_game_circle/report_wx_game_circle
 
 void RaiseAuthorizeState(bool state) {
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateGameClubAuthorizeStaus(state);
+}
+
+uint64_t VersionPart(std::string_view part) {
+    uint64_t v = 0;
+    std::from_chars(part.data(), part.data() + part.size(), v);
+    return v;
 }
 
 }  // namespace
@@ -229,8 +236,16 @@ void GameClubDataMgr::ShareCanvasToGameCenter(int32_t x, int32_t y, int32_t widt
 }
 
 bool GameClubDataMgr::CheckWXSDKVersion(std::string_view version, std::string_view minimum) {
-    // The platform's gate compares the texts character by character, so 2.9.0 passes and 2.100.0 does not.
-    return version >= minimum;
+    while (!version.empty() || !minimum.empty()) {
+        const size_t a = version.find('.');
+        const size_t b = minimum.find('.');
+        const uint64_t va = VersionPart(version.substr(0, a));
+        const uint64_t vb = VersionPart(minimum.substr(0, b));
+        if (va != vb) return va > vb;
+        version = a == std::string_view::npos ? std::string_view() : version.substr(a + 1);
+        minimum = b == std::string_view::npos ? std::string_view() : minimum.substr(b + 1);
+    }
+    return true;
 }
 
 bool GameClubDataMgr::CanShowShareBtn() {

@@ -67,7 +67,7 @@ public:
     static void ShareCanvasToGameCenter(int32_t x, int32_t y, int32_t width, int32_t height, int32_t destWidth, int32_t destHeight,
                                         const std::string& shareErrTip, const std::string& deriveErrTip);
     static bool CanShowShareBtn();
-    // Text order, not numbered parts.
+    // Dot-separated parts compared as numbers, a missing part counting 0.
     static bool CheckWXSDKVersion(std::string_view version, std::string_view minimum);
 
     bool AuthorizeState() const { return m_authorizeState; }

@@ -101,12 +101,12 @@ TEST_F(GameClubDataTest, PageOrderPutsTasksWithoutStateFirstAndDropsClaimedLifet
     EXPECT_TRUE(Club().CheckHaveTaskIsComplete());
 }
 
-TEST_F(GameClubDataTest, SdkVersionsCompareInTextOrder) {
+TEST_F(GameClubDataTest, SdkVersionsCompareByNumberedParts) {
     struct Row {
         const char* version;
         bool passes;
     };
-    for (const Row& r : {Row{"2.25.4", true}, Row{"3.0.0", true}, Row{"2.9.0", true}, Row{"2.100.0", false}, Row{"2.25", false},
+    for (const Row& r : {Row{"2.25.4", true}, Row{"3.0.0", true}, Row{"2.9.0", false}, Row{"2.100.0", true}, Row{"2.25", false},
                          Row{"2.25.4.1", true}, Row{"", false}}) {
         EXPECT_EQ(GameClubDataMgr::CheckWXSDKVersion(r.version, GameClubDataMgr::kMinSdkVersion), r.passes) << r.version;
     }
