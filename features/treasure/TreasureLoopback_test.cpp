@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -273,6 +274,12 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ)->Body->FaBaoNewBattleReq()->Slot, 2);
     // The slotted treasure leaves the list for its slot.
     EXPECT_TRUE(page->ListItems().empty());
+    ASSERT_EQ(page->SlotItems().size(), 1u);
+    // The tab already shown, clicked again with nothing listed, redraws nothing.
+    std::weak_ptr<const void> slottedAlive = page->SlotItems()[0]->LivenessToken();
+    page->OnClickSwitchRaceTab(HeroConfigMgr::Instance().GetHeroProfessionConfigs()[0].get());
+    Until([] { return false; }, 2);
+    EXPECT_FALSE(slottedAlive.expired()) << "the slot icon was made again";
     ASSERT_EQ(page->SlotItems().size(), 1u);
 
     // A slotted treasure: its own slot sends nothing, another open slot moves it there, and the
