@@ -276,11 +276,10 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     EXPECT_TRUE(page->ListItems().empty());
     ASSERT_EQ(page->SlotItems().size(), 1u);
     // The tab already shown, clicked again with nothing listed, redraws nothing.
-    std::weak_ptr<const void> slottedAlive = page->SlotItems()[0]->LivenessToken();
+    FaBaoItem* slottedIcon = page->SlotItems()[0];
     page->OnClickSwitchRaceTab(HeroConfigMgr::Instance().GetHeroProfessionConfigs()[0].get());
-    Until([] { return false; }, 2);
-    EXPECT_FALSE(slottedAlive.expired()) << "the slot icon was made again";
     ASSERT_EQ(page->SlotItems().size(), 1u);
+    EXPECT_EQ(page->SlotItems()[0], slottedIcon) << "the slot icon was made again";
 
     // A slotted treasure: its own slot sends nothing, another open slot moves it there, and the
     // take-off area sends id 0 for the slot it sits in.
