@@ -106,6 +106,7 @@ bool AtFunction(const std::function<R(A...)>& hook, R (*placeholder)(A...)) {
 
 // The hooks whose answer lies outside this client, each with why it stays at its default.
 constexpr std::pair<const char*, const char*> kKeptAtDefault[] = {
+    {"DUIDepend (service)", "only the mini-game build preloads a window's dependencies before showing it"},
     {"WebGLMiniGame::MiniGameLib (service)", "only the mini-game build (--mini-game) runs inside a mini-game host"},
     {"WebGLMiniGame::DWebGLHelper (service)", "only the mini-game build preloads bundles ahead of its synchronous loads"},
     {"WebGLMiniGame::DWebGLLogReport (service)", "only the mini-game build reports its script failures as events"},

@@ -64,15 +64,15 @@ public:
     void InitOnLoginSuccess();
     void HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg);
     void HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifyRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg);
     void HandleActLoginOutRes(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleSvrTime(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifySvrTime(CSMsgResult result, const net::CSPkg* pkg);
     void HandleActivityOpenConfig(CSMsgResult result, const net::CSPkg* pkg);
     void HandleNotifyWorldTip(CSMsgResult result, const net::CSPkg* pkg);
     // A broadcast's text: Msg filled with the parameters of FormatMsg when it has any.
     static std::string WorldTipText(const net::CSBroadcastNotifyRes& msg);
-    void HandleCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleNotifyCreateRole(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleOtherCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleCreateRoleDataToReport(CSMsgResult result, const net::CSPkg* pkg);
 
     uint32_t SvrOpenTime = 0;
     bool IsNeedAutoLogin = true;

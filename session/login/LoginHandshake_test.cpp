@@ -20,6 +20,7 @@
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "net/client/GameClientFactory.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerDataHooks.h"
 
 namespace KyvGame::SessionTest {
 namespace {
@@ -198,6 +199,29 @@ TEST_F(LoginHandshakeTest, LoginDataStepsRunInTheirOrder) {
     DataCenterSys::Instance().SetCurPlayerData(nullptr);
     Push(*Pkg(netMacros::CS_CMD_ROLE_LOGIN_RES));
     EXPECT_EQ(ran, (std::vector<std::string>{"head", "funcopen", "friends", "shop", "book"}));
+}
+
+// A role data push with no part flagged still hands the fashion record on, and the style screens and
+// hero red dots recheck; before any role login the push is ignored.
+TEST_F(LoginHandshakeTest, RoleDataWithoutFlagsStillUpdatesTheFashions) {
+    int fashionUpdates = 0, redNoteChecks = 0;
+    auto keptFashion = PlayerDataHooks::UpdateFashionData;
+    PlayerDataHooks::UpdateFashionData = [&fashionUpdates](const net::CSFashionData&) { ++fashionUpdates; };
+    LoginHooks::RecheckHeroRedNotes = [&redNoteChecks] { ++redNoteChecks; };
+    GameEvent::AddListener(IStyleUI_Event::UpdateFashionData(), EventListener::Callable(&log, [this]() { log.Say("Fashion"); }));
+
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    Push(*Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY));
+    EXPECT_EQ(fashionUpdates, 0) << "no player data yet";
+
+    DataCenterSys::Instance().SetCurPlayerData(std::make_unique<PlayerData>());
+    Push(*Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY));
+    EXPECT_EQ(fashionUpdates, 1);
+    EXPECT_EQ(redNoteChecks, 1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Fashion"}));
+
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    PlayerDataHooks::UpdateFashionData = keptFashion;
 }
 
 TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
