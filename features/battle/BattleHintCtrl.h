@@ -7,7 +7,6 @@
 #include <map>
 #include <vector>
 
-#include "battle/player/BattlePlayerData.h"
 #include "battle_client/actors/GameActor.h"
 #include "core/app/GameTimer.h"
 
@@ -37,6 +36,11 @@ public:
     BattleCore::ActorEntity* BindEntity = nullptr;
 };
 
+// A hero the hint check looks at.
+struct HeroCheckHintData {
+    BattleCore::ActorEntity* Entity = nullptr;
+};
+
 class BattleHintCtrl {
 public:
     static constexpr float kHitTimerInterval = 5;
@@ -62,7 +66,7 @@ private:
     ScopedGameTimer m_hitTimer;
     float m_hitTimerInterval = kHitTimerInterval;
     const BattleCore::MapInfo* m_info = nullptr;
-    std::vector<BattleCore::HeroCheckHintData> m_actors;
+    std::vector<HeroCheckHintData> m_actors;
     BattleHintData m_lastGrid;
     GameActorRef m_curGameActor;
     bool m_checkDrag = false;
