@@ -198,7 +198,7 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     // A viewed player's hero cards: the roster this feature keeps of that player, sorted.
     PlayerCardHooks::roster = [](const OtherPlayerData& player) {
         std::vector<PlayerCardHero> cards;
-        std::shared_ptr<HeroDataMgr> roster = HeroRoleData::OtherRoster(player);
+        HeroDataMgr* roster = HeroRoleData::OtherRoster(player);
         if (roster == nullptr) return cards;
         for (const HeroDataEntryPtr& e : roster->GetAllHeroList(true)) {
             if (e == nullptr) continue;

@@ -80,14 +80,15 @@ void BudgeDecomposeItem::OnCreate() {
         });
 }
 
-void BudgeDecomposeItem::Init(GoodsInfoPtr badge, bool picked, std::function<void(BudgeDecomposeItem*)> click) {
+void BudgeDecomposeItem::Init(GoodsInfoPtr badge, const std::vector<GoodsInfoPtr>* picks, std::function<void(BudgeDecomposeItem*)> click) {
     m_badgeInfo = std::move(badge);
+    m_selectBadgeLst = picks;
     m_clickAction = std::move(click);
     if (m_rewardItem && m_badgeInfo) {
         m_rewardItem->InitItem(m_badgeInfo.get(), kDecomposeGoods, true, true);
         m_rewardItem->SetShowSliderProgress(false, 0, 0);
     }
-    SetPicked(picked);
+    SetPicked(m_selectBadgeLst != nullptr && IsPicked(*m_selectBadgeLst, m_badgeInfo));
 }
 
 void BudgeDecomposeItem::SetPicked(bool picked) { HeroUi::SetActive(m_goSelect.get(), picked); }
@@ -101,12 +102,14 @@ void BadgeDecomposeGroupItem::ScriptGenerator() {
     m_itemBadgeDecompose = HeroUi::ObjectAt(*this, "m_tfBudge/m_itemBadgeDecompose");
 }
 
-void BadgeDecomposeGroupItem::Fill(const std::vector<GoodsInfoPtr>& badges, const std::vector<GoodsInfoPtr>& picked,
+void BadgeDecomposeGroupItem::Fill(const std::vector<GoodsInfoPtr>& badges, const std::vector<GoodsInfoPtr>* picks,
                                    std::function<void(BudgeDecomposeItem*)> click) {
+    m_selectBadgeLst = picks;
+    m_clickAction = std::move(click);
     HeroUi::SetActive(m_itemBadgeDecompose.get(), false);
     AdjustIconNum(&m_itemList, static_cast<int>(badges.size()), m_tfBudge.get(), m_itemBadgeDecompose.get());
     for (size_t i = 0; i < m_itemList.size(); ++i)
-        if (m_itemList[i]) m_itemList[i]->Init(badges[i], IsPicked(picked, badges[i]), click);
+        if (m_itemList[i]) m_itemList[i]->Init(badges[i], m_selectBadgeLst, m_clickAction);
 }
 
 // ---- page
@@ -201,7 +204,7 @@ Engine::LoopListViewItem* BadGeDecomposePage::BuildRow(int row) {
     group->UpdateItem(row);
     const int last = std::min(first + m_badgeGroupCount, static_cast<int>(m_badgeParamLst.size()));
     std::vector<GoodsInfoPtr> cells(m_badgeParamLst.begin() + first, m_badgeParamLst.begin() + last);
-    group->Fill(cells, m_selectBadgeParamLst, [this](BudgeDecomposeItem* cell) { OnClickCell(cell); });
+    group->Fill(cells, &m_selectBadgeParamLst, [this](BudgeDecomposeItem* cell) { OnClickCell(cell); });
     return group->LoopItem();
 }
 

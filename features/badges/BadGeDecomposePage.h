@@ -43,7 +43,8 @@ class BudgeDecomposeItem : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void OnCreate() override;
-    void Init(GoodsInfoPtr badge, bool picked, std::function<void(BudgeDecomposeItem*)> click);
+    // `picks` is the page's pick list; the cell reads its mark from it.
+    void Init(GoodsInfoPtr badge, const std::vector<GoodsInfoPtr>* picks, std::function<void(BudgeDecomposeItem*)> click);
     void SetPicked(bool picked);
     bool Picked() const;
     const GoodsInfoPtr& Info() const { return m_badgeInfo; }
@@ -55,13 +56,14 @@ public:
 private:
     RewardItemEx* m_rewardItem = nullptr;
     GoodsInfoPtr m_badgeInfo;
+    const std::vector<GoodsInfoPtr>* m_selectBadgeLst = nullptr;
     std::function<void(BudgeDecomposeItem*)> m_clickAction;
 };
 
 class BadgeDecomposeGroupItem : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
-    void Fill(const std::vector<GoodsInfoPtr>& badges, const std::vector<GoodsInfoPtr>& picked, std::function<void(BudgeDecomposeItem*)> click);
+    void Fill(const std::vector<GoodsInfoPtr>& badges, const std::vector<GoodsInfoPtr>* picks, std::function<void(BudgeDecomposeItem*)> click);
     const std::vector<BudgeDecomposeItem*>& Cells() const { return m_itemList; }
 
     Engine::Ref<Engine::Transform> m_tfBudge;
@@ -69,6 +71,8 @@ public:
 
 private:
     std::vector<BudgeDecomposeItem*> m_itemList;
+    const std::vector<GoodsInfoPtr>* m_selectBadgeLst = nullptr;
+    std::function<void(BudgeDecomposeItem*)> m_clickAction;
 };
 
 class BadGeDecomposePage : public ChildPageBase {

@@ -72,6 +72,19 @@ void FaBaoDrawCardPage::ScriptGenerator() {
     m_toggleSkipAnimation = FindChildComponent<Engine::Toggle>(root + "m_toggleSkipAnimation");
     m_toggleNoRed = FindChildComponent<Engine::Toggle>(root + "m_toggleNoRed");
     m_tfCurrency = tf("m_tfCurrency");
+    m_rectContainer = FindChild("m_rectContainer");
+    m_imgBg = img("m_imgBg");
+    m_imgCard1 = img("CardImg/m_imgCard1");
+    m_imgCard2 = img("CardImg/m_imgCard2");
+    m_imgCard3 = img("CardImg/m_imgCard3");
+    m_imgCard4 = img("CardImg/m_imgCard4");
+    m_imgSingleDraw = img("btnNode/m_btnSingleDraw/m_imgSingleDraw");
+    m_imgFreeDraw = img("btnNode/m_btnSingleDraw/m_imgFreeDraw");
+    m_tfFreeRedNode = tf("btnNode/m_btnSingleDraw/m_tfFreeRedNode");
+    m_goSingleFreeCD = go("btnNode/m_goSingleFreeCD");
+    m_textCD = txt("btnNode/m_goSingleFreeCD/m_textCD");
+    m_imgText = img("btnNode/m_btnTenDraw/m_imgText");
+    m_rectCurrency = FindChild("m_rectCurrency");
 }
 
 void FaBaoDrawCardPage::BindMemberProperty() {

@@ -49,6 +49,11 @@ public:
     Engine::Ref<Engine::Text> m_textQian, m_textHou, m_textSingleCost, m_textTenCost, m_textVal, m_textAdTimes, m_textAdCd;
     Engine::Ref<Engine::Button> m_btnTips, m_btnSingleDraw, m_btnTenDraw, m_btnCanBuy, m_btnAdDraw;
     Engine::Ref<Engine::Toggle> m_toggleSkipAnimation, m_toggleNoRed;
+    // Bound with the page; the draw page leaves them as the template has them.
+    Engine::Ref<Engine::Transform> m_rectContainer, m_tfFreeRedNode, m_rectCurrency;
+    Engine::Ref<Engine::Image> m_imgBg, m_imgCard1, m_imgCard2, m_imgCard3, m_imgCard4, m_imgSingleDraw, m_imgFreeDraw, m_imgText;
+    Engine::Ref<Engine::SceneObject> m_goSingleFreeCD;
+    Engine::Ref<Engine::Text> m_textCD;
 
 private:
     CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;

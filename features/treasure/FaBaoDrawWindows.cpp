@@ -131,7 +131,8 @@ void FaBaoDrawCardAnimatorUI::Play(const FaBaoDrawCardDisplayParam& param) {
     m_highestQuality = GetHighestQuality(param);
     if (m_tfEffect) {
         CreateUIEffect(GetShowEffectID(m_highestQuality), m_tfEffect.get(), nullptr);
-        if (auto* layer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+        m_effectSortingLayer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+        if (m_effectSortingLayer) m_effectSortingLayer->ResetLayer();
     }
     // The power-up sound of the page under the window stops with the draw.
     if (TreasureHooks::StopUISound) TreasureHooks::StopUISound(kSoundStop);
@@ -272,7 +273,8 @@ void FaBaoDrawCardDisplayUI::ShowNextOne() {
     if (m_gbEffect) DestroyUIEffect(m_gbEffect);
     m_gbEffect.reset();
     m_bgEffectId = 0;
-    if (const ResDef::FaBaoNewBaseConfig* base = BaseOf(entry.FabaoID)) {
+    m_curFaBaoBaseCfg = BaseOf(entry.FabaoID);
+    if (const ResDef::FaBaoNewBaseConfig* base = m_curFaBaoBaseCfg) {
         HeroUi::SetSprite(m_imgTempBg.get(), GetBg(base->FaBaoLevel));
         HeroUi::SetSprite(m_imgBg.get(), GetBg(base->FaBaoLevel));
         HeroUi::SetSprite(m_imgTopLeft.get(), GetTopLeft(base->FaBaoLevel));
@@ -297,7 +299,7 @@ void FaBaoDrawCardDisplayUI::Refresh() {
     HeroUi::SetActive(m_rectFaBao.get(), false);
     HeroUi::SetActive(m_btnJump.get(), false);
     HeroUi::SetActive(m_tfBgEffect1.get(), false);
-    const ResDef::FaBaoNewBaseConfig* base = BaseOf(static_cast<int32_t>(m_curFaBaoID));
+    const ResDef::FaBaoNewBaseConfig* base = m_curFaBaoBaseCfg;
     if (m_faBaoItem && base) {
         m_faBaoItem->Init(base, false, false, true, false);
         m_faBaoItem->ShowEffect(FaBaoItemEffectType::InDisplayUI, base->Quality > 4);

@@ -22,6 +22,10 @@ namespace WukGame {
 class UIEffectSortingLayer;
 }  // namespace WukGame
 
+namespace ResDef {
+class FaBaoNewBaseConfig;
+}  // namespace ResDef
+
 namespace KyvGame {
 
 class FaBaoItem;
@@ -76,6 +80,10 @@ private:
     void HandOver();
 
     uint32_t m_highestQuality = 0;
+    WukGame::UIEffectSortingLayer* m_effectSortingLayer = nullptr;
+    // Kept for the template's skeleton; this window never sets them.
+    Engine::Ref<Engine::SceneObject> m_goDummyPoint, m_effectGo;
+    Engine::Ref<Engine::Transform> m_tfWeapon;
     ScopedGameTimer m_process;
     std::unique_ptr<FaBaoDrawCardDisplayParam> m_param;
     bool m_musicDown = false;
@@ -121,11 +129,13 @@ private:
 
     uint32_t m_poolID = 0;
     int32_t m_drawCnt = 0;
+    uint32_t m_audioGID = 0;  // no display sound is kept to stop
     UIEffectPtr m_gbEffect;
     uint32_t m_bgEffectId = 0;
     ScopedGameTimer m_effectTimer, m_jumpShowTimer;
     std::vector<FaBaoDrawEntry> m_showList;
     std::unique_ptr<FaBaoDrawCardDisplayParam> m_param;
+    const ResDef::FaBaoNewBaseConfig* m_curFaBaoBaseCfg = nullptr;
     uint32_t m_curFaBaoID = 0;
     FaBaoItem* m_faBaoItem = nullptr;
     int m_curIndex = 0;

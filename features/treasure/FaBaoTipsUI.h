@@ -114,6 +114,8 @@ private:
     FaBaoHeadItem* m_skillItem = nullptr;
     std::vector<FaBaoSkillTipsUIItem*> m_skillDescItems;
     BattleSelectSkillUIItem* m_gongfaItem = nullptr;
+    // Kept for the window's callers; the window itself never sets it.
+    const ResDef::FaBaoNewUpStarConfig* upStarCfg = nullptr;
     float m_scrollPos = 1.0f;
 };
 

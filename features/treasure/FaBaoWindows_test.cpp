@@ -122,6 +122,11 @@ TEST_F(FaBaoWindowsTest, DrawPageSplitsTheGuaranteeTextAndRewritesItsSwitches) {
     EXPECT_EQ(page->m_textHou->text(), "史诗法宝");
     EXPECT_TRUE(page->m_toggleSkipAnimation->isOn());
     EXPECT_TRUE(page->m_toggleNoRed->isOn());
+    // The nodes the page leaves alone are bound all the same.
+    for (const auto* img : {page->m_imgBg.get(), page->m_imgCard1.get(), page->m_imgCard4.get(), page->m_imgFreeDraw.get(), page->m_imgText.get()})
+        EXPECT_NE(img, nullptr);
+    EXPECT_NE(page->m_textCD.get(), nullptr);
+    EXPECT_NE(page->m_rectCurrency.get(), nullptr);
     // Without advert data the advert button hides.
     EXPECT_FALSE(page->m_btnAdDraw->sceneObject()->activeInHierarchy());
     page->OnToggleNoRedChange(false);

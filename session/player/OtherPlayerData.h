@@ -38,7 +38,7 @@ struct OtherPlayerDataHooks {
     static inline std::function<void(const net::CSPublicHuiZhangData&)> UpdateHuiZhangData;
     static inline std::function<void(const net::CSPublicFabaoNewData&)> UpdateFaBaoData;
     // An empty roster of the hero feature's kind, made with every profile.
-    static inline std::function<std::shared_ptr<IHeroRoster>()> MakeHeroDataMgr;
+    static inline std::function<std::unique_ptr<IHeroRoster>()> MakeHeroDataMgr;
     // An empty fashion state of the profile feature's kind, made with every profile.
     static inline std::function<std::unique_ptr<IFashionData>()> MakeFashionData;
     static void Reset();
@@ -69,9 +69,9 @@ public:
     void UpdateFashionData(const net::CSFashionData& fashionData);
     // Null only when no fashion feature is built into the program.
     IFashionData* FashionData() const { return m_playerFashionData.get(); }
-    // The profile's own roster, which the hero feature fills (a window may keep it); null only when no
-    // hero feature is built into the program.
-    const std::shared_ptr<IHeroRoster>& HeroDataMgr() const { return m_heroDataMgr; }
+    // The profile's own roster, which the hero feature fills; null only when no hero feature is built
+    // into the program.
+    IHeroRoster* HeroDataMgr() const { return m_heroDataMgr.get(); }
     // The roster as the hero feature rebuilds it (the public record lists at most its line-up).
     void SetHeroes(std::vector<OtherPlayerHero> heroes) { m_heroes = std::move(heroes); }
 
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<PlayerLevelData> m_levelData;
     std::vector<OtherPlayerHero> m_heroes;
     std::unique_ptr<net::CSPublicHeroData> m_publicHeroData;
-    std::shared_ptr<IHeroRoster> m_heroDataMgr;
+    std::unique_ptr<IHeroRoster> m_heroDataMgr;
     std::unique_ptr<KyvGame::EmojiDataMgr> m_emojiDataMgr;
     std::unique_ptr<IFashionData> m_playerFashionData;
 };

@@ -91,7 +91,7 @@ TEST_F(OtherPlayerDataTest, EachProfileHandsItsPiecesToTheSharedModules) {
 
 TEST_F(OtherPlayerDataTest, EachProfileOwnsARosterOfTheHeroFeaturesKind) {
     EXPECT_EQ(OtherPlayerData().HeroDataMgr(), nullptr) << "no hero feature, no roster";
-    OtherPlayerDataHooks::MakeHeroDataMgr = [] { return std::make_shared<IHeroRoster>(); };
+    OtherPlayerDataHooks::MakeHeroDataMgr = [] { return std::make_unique<IHeroRoster>(); };
     OtherPlayerData first;
     OtherPlayerData second;
     ASSERT_NE(first.HeroDataMgr(), nullptr);

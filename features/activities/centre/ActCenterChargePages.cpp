@@ -108,6 +108,7 @@ void ConsumeGiftItem::ScriptGenerator() {
     if (m_btnGet) m_btnGet->onClick.AddListener([this] {
             if (m_cfg) WelfareNetMgr::GetCumuConsumeAward(m_cfg->CumuMoneyLevel);
         });
+    if (m_btnNone) m_btnNone->onClick.AddListener([this] { OnClickNoneBtn(); });
 }
 
 void ConsumeGiftItem::SetCfg(const net::CSCumuConsumeActEntry& cfg) {
@@ -148,6 +149,10 @@ void ConsumeGiftItem::UpdateInfo() {
 }
 
 void ConsumeGiftPage::ScriptGenerator() {
+    m_tfContent = FindChild("m_tfContent");
+    m_imgBottomBg = FindChildComponent<Engine::Image>("m_tfContent/m_imgBottomBg");
+    m_imgTitle = FindChildComponent<Engine::Image>("m_tfContent/Top/m_imgTitle");
+    m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_tfContent/m_scrollRect");
     m_textTimeLeft = FindChildComponent<Engine::Text>("m_tfContent/Top/TitleBG/m_textTimeLeft");
     m_btnHelp = FindChildComponent<Engine::Button>("m_tfContent/Top/TitleBG/m_btnHelp");
     m_tfItemContent = FindChild("m_tfContent/m_scrollRect/Viewport/m_tfItemContent");
@@ -183,7 +188,8 @@ void ConsumeGiftPage::Fill(const std::vector<const net::CSCumuConsumeActEntry*>&
 }
 
 void ConsumeGiftPage::InitConsumeGift() {
-    if (Events().ConsumeGiftCfg() == nullptr) return;
+    m_cfg = Events().ConsumeGiftCfg();
+    if (m_cfg == nullptr) return;
     Fill(Events().ConsumeCfgList());
 }
 

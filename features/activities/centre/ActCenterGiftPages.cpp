@@ -302,6 +302,7 @@ void ActCenterGiftPage::RefreshCurrentChildPage() {
 // ---- the new-gift page
 
 void NewGiftPage::ScriptGenerator() {
+    m_rectContainer = dynamic_cast<Engine::RectTransform*>(FindChild("m_rectContainer"));
     m_textTime = FindChildComponent<Engine::Text>("m_rectContainer/TiemBg/m_textTime");
     m_tfCommodityContent = FindChild("m_rectContainer/Scroll View/Viewport/m_tfCommodityContent");
     m_itemCommodityCard = ShopUi::ObjectOf(FindChild("m_rectContainer/Scroll View/Viewport/m_tfCommodityContent/m_itemCommodityCard"));

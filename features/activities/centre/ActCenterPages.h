@@ -12,6 +12,7 @@
 
 #include "core/app/GameTimer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/activities/centre/DailyActCenterUI.h"
@@ -126,6 +127,7 @@ public:
     void RefreshAll();
     const std::vector<GiftCommodityCardItem*>& Cards() const { return m_newGiftUIItem; }
 
+    Engine::Ref<Engine::RectTransform> m_rectContainer;
     Engine::Ref<Engine::Text> m_textTime;
     Engine::Ref<Engine::Transform> m_tfCommodityContent;
     Engine::Ref<Engine::SceneObject> m_itemCommodityCard;
@@ -142,6 +144,8 @@ public:
     void ScriptGenerator() override;
     void SetCfg(const net::CSCumuConsumeActEntry& cfg);
     void UpdateInfo();
+    // A tier not reached yet: the button only says so.
+    void OnClickNoneBtn() {}
     const net::CSCumuConsumeActEntry* Cfg() const { return m_cfg.get(); }
 
     Engine::Ref<Engine::Transform> m_tfRewardContent;
@@ -171,13 +175,20 @@ public:
     // The tiers in row order: unclaimed first, then reached (with a claim record) first; stable otherwise.
     static std::vector<const net::CSCumuConsumeActEntry*> SortedTiers();
 
+    const net::CSGetCumuConsumeConfRes* Cfg() const { return m_cfg; }
+
+    Engine::Ref<Engine::Transform> m_tfContent;
+    Engine::Ref<Engine::Image> m_imgBottomBg, m_imgTitle;
     Engine::Ref<Engine::Text> m_textTimeLeft;
     Engine::Ref<Engine::Button> m_btnHelp;
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
     Engine::Ref<Engine::Transform> m_tfItemContent;
     Engine::Ref<Engine::SceneObject> m_itemNode;
 
 private:
     void Fill(const std::vector<const net::CSCumuConsumeActEntry*>& tiers);
+    // The welfare data's configuration answer the rows were made from; it owns it.
+    const net::CSGetCumuConsumeConfRes* m_cfg = nullptr;
     std::vector<ConsumeGiftItem*> m_list;
     ActCenterCountdown m_countdown;
 };

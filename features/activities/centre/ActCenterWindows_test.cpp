@@ -299,6 +299,9 @@ TEST_F(ActCenterWindowsTest, ConsumptionRowsShowProgressAndSinkOnceClaimed) {
     EXPECT_EQ(stored, (std::vector<int32_t>{1, 3, 2})) << "the welfare data's own list is sorted";
     page->InitConsumeGift();
     EXPECT_EQ(page->Rows()[1]->Cfg()->CumuMoneyLevel, 3) << "a refill keeps the last sort";
+    EXPECT_EQ(page->Cfg(), WelfareDataMgr::Instance().ConsumeGiftCfg());
+    EXPECT_NE(page->m_scrollRect.get(), nullptr);
+    EXPECT_NE(page->m_imgBottomBg.get(), nullptr);
 }
 
 TEST_F(ActCenterWindowsTest, ActivityRankBandsAndTheOwnBand) {

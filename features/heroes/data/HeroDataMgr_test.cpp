@@ -269,7 +269,7 @@ TEST_F(HeroRosterTest, AnotherPlayersProfileBuildsItsOwnRosterAndLineUp) {
     auto other = std::make_shared<OtherPlayerData>();
     other->roleid = 9001;
     other->UpdateHeroData(*pub);
-    std::shared_ptr<HeroDataMgr> roster = HeroRoleData::OtherRoster(*other);
+    HeroDataMgr* roster = HeroRoleData::OtherRoster(*other);
     ASSERT_NE(roster, nullptr);
     EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
     ASSERT_NE(roster->GetDataEntry(7), nullptr);
@@ -279,12 +279,12 @@ TEST_F(HeroRosterTest, AnotherPlayersProfileBuildsItsOwnRosterAndLineUp) {
     ASSERT_EQ(roster->GetOtherPlayerHeroAttrData().size(), 2u);
     EXPECT_FLOAT_EQ(roster->GetOtherPlayerHeroAttrData()[0]->AttrList[0].Value, 120.5f);
     EXPECT_EQ(Roster().GetHeroAllCnt(), 1u) << "the player's own roster is untouched";
-    // The next profile builds a roster of its own; a window keeps the first through it and the logout.
+    // The next profile builds a roster of its own; the first profile keeps its roster through the logout.
     auto second = std::make_shared<OtherPlayerData>();
     second->roleid = 9002;
     pub->HeroNum = 1;
     second->UpdateHeroData(*pub);
-    std::shared_ptr<HeroDataMgr> secondRoster = HeroRoleData::OtherRoster(*second);
+    HeroDataMgr* secondRoster = HeroRoleData::OtherRoster(*second);
     ASSERT_NE(secondRoster, nullptr);
     EXPECT_NE(secondRoster, roster);
     EXPECT_EQ(secondRoster->GetHeroAllCnt(), 1u);

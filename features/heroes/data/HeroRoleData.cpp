@@ -122,15 +122,15 @@ ActorAttrImpactMgr& HeroRoleData::GlobalAttrMgr() { return CurRole().globalAttrM
 const net::CSFashionData& HeroRoleData::FashionData() { return CurRole().fashion; }
 
 void HeroRoleData::UpdateOtherPlayerHeroData(OtherPlayerData& player, const net::CSPublicHeroData& data) {
-    const std::shared_ptr<HeroDataMgr> roster = OtherRoster(player);
+    HeroDataMgr* roster = OtherRoster(player);
     if (roster == nullptr) return;
     const size_t count = std::min<size_t>(data.HeroNum, data.HeroList.size());
     roster->UpdateHeroData(std::span<const net::CSPublicHeroEntry>(data.HeroList.data(), count), false);
     roster->UpdateFightPlan(data);
 }
 
-std::shared_ptr<HeroDataMgr> HeroRoleData::OtherRoster(const OtherPlayerData& player) {
-    return std::dynamic_pointer_cast<HeroDataMgr>(player.HeroDataMgr());
+HeroDataMgr* HeroRoleData::OtherRoster(const OtherPlayerData& player) {
+    return dynamic_cast<HeroDataMgr*>(player.HeroDataMgr());
 }
 
 void HeroRoleData::Clear() {

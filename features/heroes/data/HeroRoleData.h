@@ -56,7 +56,7 @@ public:
     // (slot i is record i).
     static void UpdateOtherPlayerHeroData(OtherPlayerData& player, const net::CSPublicHeroData& data);
     // That roster; null when the profile has none of this feature's kind.
-    static std::shared_ptr<HeroDataMgr> OtherRoster(const OtherPlayerData& player);
+    static HeroDataMgr* OtherRoster(const OtherPlayerData& player);
 
     // At role logout: everything of the role goes.
     void Clear();

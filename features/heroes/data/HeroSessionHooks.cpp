@@ -24,7 +24,7 @@ void InstallHeroSessionHooks() {
     H::UpdateAttrData = [role](const net::CSActorAttrKvData& data) { role().UpdateAttrData(data); };
     H::UpdateShowAttrData = [role](const net::CSActorAttrKvData& data) { role().UpdateShowAttrData(data); };
     H::UpdateFashionData = [role](const net::CSFashionData& data) { role().UpdateFashionData(data); };
-    OtherPlayerDataHooks::MakeHeroDataMgr = []() -> std::shared_ptr<IHeroRoster> { return std::make_shared<HeroDataMgr>(); };
+    OtherPlayerDataHooks::MakeHeroDataMgr = []() -> std::unique_ptr<IHeroRoster> { return std::make_unique<HeroDataMgr>(); };
     OtherPlayerDataHooks::UpdateHeroData = [](OtherPlayerData& player, const net::CSPublicHeroData& data) {
         HeroRoleData::UpdateOtherPlayerHeroData(player, data);
     };

@@ -73,7 +73,7 @@ void PlayerHeroDetailPage::OnCreate() {
 }
 
 void PlayerHeroDetailPage::Open(const OtherPlayerData& player, size_t heroIndex) {
-    const std::shared_ptr<HeroDataMgr> roster = HeroRoleData::OtherRoster(player);
+    HeroDataMgr* roster = HeroRoleData::OtherRoster(player);
     const net::CSPublicHeroData& pub = player.PublicHeroData();
     const size_t count = std::min<size_t>(pub.HeroNum, pub.HeroList.size());
     UIManager* mgr = UISys::Mgr();

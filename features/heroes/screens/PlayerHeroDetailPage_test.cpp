@@ -68,7 +68,7 @@ TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
     RoleDetailNet::RequestRoleDetail(Player().roleid, [&other](std::shared_ptr<OtherPlayerData> p) { other = std::move(p); });
     ASSERT_TRUE(PumpUntil([&] { return other != nullptr; }));
     ASSERT_EQ(other->Heroes().size(), 2u);
-    std::shared_ptr<HeroDataMgr> roster = HeroRoleData::OtherRoster(*other);
+    HeroDataMgr* roster = HeroRoleData::OtherRoster(*other);
     ASSERT_NE(roster, nullptr);
     EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
     // A slot past the line-up opens nothing.
