@@ -129,12 +129,15 @@ void Give(ActorEntity* recipient, ActorEntity* owner, const std::vector<int32_t>
 
 void BuffFuncHelper::TriggerBuff(BuffTriggerTargetType type, const std::vector<int32_t>& buffIds,
                                  ActorEntity* buffOwner, ActorEntity* target) {
-    if (ActorEntity::IsNullLike(buffOwner) && type != BuffTriggerTargetType::Target) return;
+    // A destroyed owner keeps its side, player and battle and still hands out its buffs; only the
+    // friends-by-config kind asks that it exists. No owner at all has no battle to reach.
+    if (!buffOwner && type != BuffTriggerTargetType::Target) return;
     switch (type) {
     case BuffTriggerTargetType::Self:
         Give(buffOwner, buffOwner, buffIds);
         break;
     case BuffTriggerTargetType::AllFriends: {
+        if (ActorEntity::IsNullLike(buffOwner)) break;
         ActorEntityMgr& reg = *buffOwner->Context().actorMgr;
         // The registry's own list (or its scratch list) is reordered in place, as the battle relies on.
         auto& list = const_cast<ActorEntityMgr::ActorList&>(reg.GetAllActorsBySide(buffOwner->ActorEntitySide_, false));
@@ -145,7 +148,7 @@ void BuffFuncHelper::TriggerBuff(BuffTriggerTargetType type, const std::vector<i
         break;
     }
     case BuffTriggerTargetType::Target:
-        if (!ActorEntity::IsNullLike(buffOwner)) Give(target, buffOwner, buffIds);
+        Give(target, buffOwner, buffIds);
         break;
     case BuffTriggerTargetType::RandomOneTriends: {
         const auto& list = buffOwner->Context().actorMgr->GetAllActorsBySide(buffOwner->ActorEntitySide_, false);

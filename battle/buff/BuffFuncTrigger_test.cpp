@@ -208,6 +208,38 @@ TEST(BuffFuncTrigger, ReliveListenerOutlivesTheBuff) {
     EXPECT_EQ(b.context->random.DrawCount(), before + 1);
 }
 
+TEST(BuffFuncTrigger, DestroyedOwnerStillHandsOutItsBuffs) {
+    BuffTables t;
+    t.buffs = {Stacking(5), Stacking(6), Stacking(7)};
+    BuffBattle b(t);
+    TestActor* h = b.Hero();
+    TestActor* friendHero = b.Hero();
+    TestActor* enemy = b.Monster();
+    b.Registry().DestroyActor(h);
+    ASSERT_TRUE(h->IsDestroyed);
+    TSRandom& r = b.context->random;
+    // The target gets the buffs, with the destroyed owner as caster.
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::Target, {5}, h, enemy);
+    EXPECT_EQ(Stacks(enemy, 5), 1);
+    EXPECT_EQ(enemy->BuffMgr->GetBuffItem(5)->m_caster.get(), h);
+    // A random friend of the owner's side is still drawn.
+    uint64_t before = r.DrawCount();
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::RandomOneTriends, {6}, h, nullptr);
+    EXPECT_EQ(r.DrawCount(), before + 1);
+    EXPECT_EQ(Stacks(friendHero, 6), 1);
+    // Friends by config need an owner that exists; the owner itself gets nothing.
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {7}, h, nullptr);
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::Self, {7}, h, nullptr);
+    EXPECT_EQ(Stacks(friendHero, 7), 0);
+    EXPECT_EQ(Stacks(h, 7), 0);
+    // With no owner at all only the target kind acts.
+    before = r.DrawCount();
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::Target, {7}, nullptr, enemy);
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::RandomOneTriends, {7}, nullptr, nullptr);
+    EXPECT_EQ(Stacks(enemy, 7), 1);
+    EXPECT_EQ(r.DrawCount(), before);
+}
+
 TEST(BuffFuncTrigger, RandomAddAtCreation) {
     BuffTables t;
     t.buffs = {FuncBuff(1, K::RandomAddBuff, {10000, 5, 0, 6}), FuncBuff(2, K::RandomAddBuff, {5000}), Stacking(5), Stacking(6)};

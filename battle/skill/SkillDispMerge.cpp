@@ -120,8 +120,9 @@ void SkillBulletMerge::AddBulletDir(SkillBulletData& bulletData, int32_t fixedDi
     if (!g.m_fixDirParallelBulletNum) g.m_fixDirParallelBulletNum.emplace();
     std::vector<int32_t>& dirs = *g.m_fixedDir;
     std::vector<int32_t>& nums = *g.m_fixDirParallelBulletNum;
-    // A short count list reads as 0 bullets for the directions it lacks.
-    if (nums.size() < dirs.size()) nums.resize(dirs.size(), 0);
+    // A direction the count list lacks fires one bullet; the list is filled out to match, so the
+    // added count lands on its own direction.
+    if (nums.size() < dirs.size()) nums.resize(dirs.size(), 1);
     auto it = std::find(dirs.begin(), dirs.end(), fixedDir);
     if (it != dirs.end()) {
         nums[static_cast<size_t>(it - dirs.begin())] += addCount;

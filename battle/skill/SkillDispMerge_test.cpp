@@ -131,6 +131,23 @@ TEST(SkillDispMerge, AddBulletDirOnAnAutoGroup) {
     }
 }
 
+TEST(SkillDispMerge, AddBulletDirOnAShortCountList) {
+    // Directions 0 and 90 with no counts fire one bullet each; the added count joins its direction.
+    struct Case {
+        int32_t dir;
+        std::vector<int32_t> dirs, nums;
+    };
+    for (const Case& c : {Case{90, {0, 90}, {1, 3}}, Case{180, {0, 90, 180}, {1, 1, 2}}}) {
+        SkillBulletData d;
+        d.m_fireGroup.m_groupType = SkillBulletFireGroupType::DirFixed;
+        d.m_fireGroup.m_fixedDir = std::vector<int32_t>{0, 90};
+        d.m_fireGroup.m_fixDirParallelBulletNum = std::vector<int32_t>{};
+        SkillBulletMerge::AddBulletDir(d, c.dir, 2, FP(1));
+        EXPECT_EQ(*d.m_fireGroup.m_fixedDir, c.dirs);
+        EXPECT_EQ(*d.m_fireGroup.m_fixDirParallelBulletNum, c.nums);
+    }
+}
+
 TEST(SkillDispMerge, SequenceCountMovesTheStop) {
     SkillElemBullet b = Bullet(1, true);
     b.m_triggleStart.m_eventType = SkillTriggleEvent::TimeEvent;
