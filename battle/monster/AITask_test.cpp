@@ -149,6 +149,42 @@ TEST(AITree, TheRootWaitsWhileTheMonsterAppears) {
     EXPECT_EQ(a.ai->GetProperty(0), FP(5));
 }
 
+// A task about to start gives a monster without a target the nearest enemy within 1000; a dead
+// target that still exists is kept.
+TEST(AITree, StartingATaskFindsATarget) {
+    AIBattle a;
+    a.w.b.tables.Hero(1, 1, 999);
+    a.w.b.tables.Compose(1, 1, 0);
+    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(2, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    ASSERT_TRUE(a.Start(1));
+    a.w.b.Heroes().OnSelectHero(1);
+    HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 600 && hero->CurrState() == ActorStateID::Appear; ++i) a.w.b.Step();
+    ASSERT_NE(hero->CurrState(), ActorStateID::Appear) << "an appearing hero is no target";
+    AIBaseTask* task = a.Build(2);
+
+    hero->SetPosition(TSVector(0, 0, 2000));
+    a.monster->SetTarget(nullptr);
+    task->Enter(0);
+    EXPECT_EQ(a.monster->Target(), nullptr) << "beyond 1000";
+    task->Exit();
+
+    hero->SetPosition(TSVector(0, 0, 2));
+    task->Enter(0);
+    EXPECT_EQ(a.monster->Target(), hero);
+    task->Exit();
+
+    ActorEntityEventHelper::SendStateEvent(hero, ActorStateEvent::Actor_Die);
+    ASSERT_EQ(hero->CurrState(), ActorStateID::Die);
+    ASSERT_FALSE(hero->IsDestroyed);
+    task->Enter(0);
+    EXPECT_EQ(a.monster->Target(), hero) << "dead but not destroyed: kept";
+    task->Exit();
+}
+
 TEST(AICondition, Checks) {
     AIBattle a;
     a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
