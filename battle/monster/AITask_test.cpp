@@ -40,6 +40,34 @@ struct AIBattle {
     AIBaseTask* Build(uint32_t id) {
         return AIBaseTask::CreateAIProcesser(w.b.context->Config<MonsterConfigMgr>().GetAITaskConfig(id), monster, ai);
     }
+    // One hero of profession 1 in the line-up, placed by `PlaceHero` once the battle runs.
+    void LineUpOneHero() {
+        w.b.tables.Hero(1, 1, 999);
+        w.b.tables.Compose(1, 1, 0);
+        w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    }
+    HeroEntity* PlaceHero() {
+        w.b.Heroes().OnSelectHero(1);
+        return w.b.Heroes().CaptainHero();
+    }
+    // Active skills of 0.2 s: their rows before `Start`, their trees after it.
+    void CastableSkills(std::initializer_list<uint32_t> ids) {
+        for (uint32_t id : ids) {
+            SkillBaseConfg& s = w.b.tables.Add<SkillBaseConfg>();
+            s.SkillID = id;
+            s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
+            s.SkillDispID = id;
+        }
+    }
+    void SkillTrees(std::initializer_list<uint32_t> ids) {
+        for (uint32_t id : ids) {
+            SkillDispData tree;
+            tree.m_allElemAnimation.emplace();
+            tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
+            w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
+                                                                     std::make_shared<const SkillDispData>(std::move(tree)));
+        }
+    }
     void Update(int n = 1) {
         for (int i = 0; i < n; ++i) ai->FixedUpdate(w.b.context->deltaTime);
     }
@@ -74,14 +102,11 @@ TEST(AIGuard, EditorDrawsTheAreas) {
 
 TEST(AIGuard, ChecksTheAreaAtMostEveryTenthOfASecond) {
     AIBattle a;
-    a.w.b.tables.Hero(1, 1, 999);
-    a.w.b.tables.Compose(1, 1, 0);
-    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    a.LineUpOneHero();
     a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
     a.Task(2, AITaskType::GuardCircleType, {}, {FP::Zero, FP(-1), FP(3)});
     ASSERT_TRUE(a.Start(1));
-    a.w.b.Heroes().OnSelectHero(1);
-    HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+    HeroEntity* hero = a.PlaceHero();
     ASSERT_NE(hero, nullptr);
     hero->SetPosition(TSVector(0, 0, 2));  // 2 from the circle's centre (0, 0, 4)
     AIBaseTask* guard = a.Build(2);
@@ -153,14 +178,11 @@ TEST(AITree, TheRootWaitsWhileTheMonsterAppears) {
 // target that still exists is kept.
 TEST(AITree, StartingATaskFindsATarget) {
     AIBattle a;
-    a.w.b.tables.Hero(1, 1, 999);
-    a.w.b.tables.Compose(1, 1, 0);
-    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    a.LineUpOneHero();
     a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
     a.Task(2, AITaskType::WaitType, {}, {FP(100), FP(100)});
     ASSERT_TRUE(a.Start(1));
-    a.w.b.Heroes().OnSelectHero(1);
-    HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+    HeroEntity* hero = a.PlaceHero();
     ASSERT_NE(hero, nullptr);
     for (int i = 0; i < 600 && hero->CurrState() == ActorStateID::Appear; ++i) a.w.b.Step();
     ASSERT_NE(hero->CurrState(), ActorStateID::Appear) << "an appearing hero is no target";
@@ -324,14 +346,11 @@ TEST(AITasks, ApproachTheNearestHero) {
     // one closer than 2 the monster's own position without a draw.
     for (const Case& c : {Case{FP(-5), 1, FP(2), FP(4)}, Case{FP(2), 1, FP(2), FP(3)}, Case{FP(4), 0, FP(1), FP(1)}}) {
         AIBattle a;
-        a.w.b.tables.Hero(1, 1, 999);
-        a.w.b.tables.Compose(1, 1, 0);
-        a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+        a.LineUpOneHero();
         a.Task(1, AITaskType::WaitType);
         a.Task(10, AITaskType::ToMiniPosMoveType, {}, {FP(2), FP(4)});
         ASSERT_TRUE(a.Start(1));
-        a.w.b.Heroes().OnSelectHero(1);
-        HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+        HeroEntity* hero = a.PlaceHero();
         ASSERT_NE(hero, nullptr);
         hero->SetPosition(TSVector(0, 0, c.heroZ));
         auto* task = dynamic_cast<AIToMiniPosMoveType*>(a.Build(10));
@@ -358,15 +377,9 @@ TEST(AITasks, ApproachTheNearestHero) {
 TEST(AITasks, FollowTheSummonersCasts) {
     // Active skills of 0.2 s: the summoner's second request waits for its first cast to end, and the
     // follower hears of it only when it starts.
-    const uint32_t skillIds[] = {500, 501, 12001, 12002};
     for (const FP delay : {FP::Zero, FP::Half}) {
         AIBattle a;
-        for (uint32_t id : skillIds) {
-            SkillBaseConfg& s = a.w.b.tables.Add<SkillBaseConfg>();
-            s.SkillID = id;
-            s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
-            s.SkillDispID = id;
-        }
+        a.CastableSkills({500, 501, 12001, 12002});
         MonsterCfg& follower = a.w.Monster(2051, 0);
         follower.Skills[0] = 12001;
         follower.Skills[1] = 12002;
@@ -376,13 +389,7 @@ TEST(AITasks, FollowTheSummonersCasts) {
         master.Skills[0] = 500;
         master.Skills[1] = 501;
         ASSERT_TRUE(a.Start(1));
-        for (uint32_t id : skillIds) {
-            SkillDispData tree;
-            tree.m_allElemAnimation.emplace();
-            tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
-            a.w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
-                                                                       std::make_shared<const SkillDispData>(std::move(tree)));
-        }
+        a.SkillTrees({500, 501, 12001, 12002});
         MonsterEntity* summoner = a.w.Spawn(2052);
         MonsterEntity* minion = a.w.Spawn(2051, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
         ASSERT_NE(minion, nullptr);
@@ -415,29 +422,9 @@ TEST(AITasks, FollowTheSummonersCasts) {
 }
 
 
-// Active skills of 0.2 s for the monster's slots.
-void CastableSkills(AIBattle& a, std::initializer_list<uint32_t> ids) {
-    for (uint32_t id : ids) {
-        SkillBaseConfg& s = a.w.b.tables.Add<SkillBaseConfg>();
-        s.SkillID = id;
-        s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
-        s.SkillDispID = id;
-    }
-}
-
-void SkillTrees(AIBattle& a, std::initializer_list<uint32_t> ids) {
-    for (uint32_t id : ids) {
-        SkillDispData tree;
-        tree.m_allElemAnimation.emplace();
-        tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
-        a.w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
-                                                                   std::make_shared<const SkillDispData>(std::move(tree)));
-    }
-}
-
 TEST(AITasks, SkillAttackPlaysItsSlotAndHoldsWhileCasting) {
     AIBattle a;
-    CastableSkills(a, {12001, 12002, 12003});
+    a.CastableSkills({12001, 12002, 12003});
     MonsterCfg& cfg = a.Cfg();
     cfg.Skills[0] = 12001;
     cfg.Skills[1] = 12002;
@@ -450,7 +437,7 @@ TEST(AITasks, SkillAttackPlaysItsSlotAndHoldsWhileCasting) {
     a.Task(34, AITaskType::AttackType, {}, {FP(5)});
     testing::LogWatch log;
     ASSERT_TRUE(a.Start(1));
-    SkillTrees(a, {12001, 12002, 12003});
+    a.SkillTrees({12001, 12002, 12003});
     std::vector<uint32_t> casts;
     auto alive = std::make_shared<bool>(true);
     MonsterEntity* monster = a.monster;
@@ -525,9 +512,7 @@ TEST(AITasks, SequenceSelectKeepsTheFirstChildThatRuns) {
 
 TEST(AITasks, MarchCurvePathAndAxisMoves) {
     AIBattle a;
-    a.w.b.tables.Hero(1, 1, 999);
-    a.w.b.tables.Compose(1, 1, 0);
-    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    a.LineUpOneHero();
     MonsterCfg& cfg = a.Cfg();
     cfg.IsMoreAnimMonster = 1;
     cfg.AnimationChangeType[0].AnimationType = static_cast<uint8_t>(MonsterAnimChangeEnum::LowerHp);
@@ -540,8 +525,7 @@ TEST(AITasks, MarchCurvePathAndAxisMoves) {
     a.Task(54, AITaskType::ToMiniPosHorizontalMoveType, {}, {FP::Zero, FP::Zero});
     testing::LogWatch log;
     ASSERT_TRUE(a.Start(1));
-    a.w.b.Heroes().OnSelectHero(1);
-    HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+    HeroEntity* hero = a.PlaceHero();
     ASSERT_NE(hero, nullptr);
     ActorMoveCmpt& move = *a.monster->MoveCmpt;
 
