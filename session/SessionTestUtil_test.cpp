@@ -120,7 +120,7 @@ void InstallTables(KyvGame::testing::MemoryBinAssetLoader& loader) {
     loader.files[std::string(ProtoBase::ResTypeName<ResDef::StarQualityConfig>())] = stars.Bytes();
 
     Rows<ResDef::FuncParamConfig> params;
-    for (auto [id, value] : {std::pair{107, 2.0f}, std::pair{131, 1.0f}, std::pair{211, 0.5f}}) {
+    for (auto [id, value] : {std::pair{107, 2.0f}, std::pair{131, 1.0f}, std::pair{211, 0.5f}, std::pair{500, 7.0f}}) {
         ResDef::FuncParamConfig& f = params.Add();
         f.FuncID = id;
         f.FuncVal = value;

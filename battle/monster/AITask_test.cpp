@@ -3,6 +3,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/level/WaveTestUtil.h"
 #include "battle/monster/AITasks.h"
+#include "battle/monster/MonsterMoreAnimStateCmpt.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillTestUtil.h"
 
@@ -24,8 +25,13 @@ struct AIBattle {
     AITaskConfig& SetProp(uint32_t id, int32_t index, int32_t value) {
         return Task(id, AITaskType::SettingCustomProperty, {}, {FP(index), FP(value)});
     }
+    // The row of monster 2021, made once; a test may fill it before `Start`.
+    MonsterCfg& Cfg() {
+        if (!m_cfg) m_cfg = &w.Monster(2021, 0);
+        return *m_cfg;
+    }
     bool Start(uint32_t root) {
-        w.Monster(2021, 0).AIID = root;
+        Cfg().AIID = root;
         if (!w.b.Start()) return false;
         monster = w.Spawn(2021);
         ai = monster ? monster->GetCmpt<AICmpt>() : nullptr;
@@ -34,6 +40,34 @@ struct AIBattle {
     AIBaseTask* Build(uint32_t id) {
         return AIBaseTask::CreateAIProcesser(w.b.context->Config<MonsterConfigMgr>().GetAITaskConfig(id), monster, ai);
     }
+    // One hero of profession 1 in the line-up, placed by `PlaceHero` once the battle runs.
+    void LineUpOneHero() {
+        w.b.tables.Hero(1, 1, 999);
+        w.b.tables.Compose(1, 1, 0);
+        w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    }
+    HeroEntity* PlaceHero() {
+        w.b.Heroes().OnSelectHero(1);
+        return w.b.Heroes().CaptainHero();
+    }
+    // Active skills of 0.2 s: their rows before `Start`, their trees after it.
+    void CastableSkills(std::initializer_list<uint32_t> ids) {
+        for (uint32_t id : ids) {
+            SkillBaseConfg& s = w.b.tables.Add<SkillBaseConfg>();
+            s.SkillID = id;
+            s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
+            s.SkillDispID = id;
+        }
+    }
+    void SkillTrees(std::initializer_list<uint32_t> ids) {
+        for (uint32_t id : ids) {
+            SkillDispData tree;
+            tree.m_allElemAnimation.emplace();
+            tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
+            w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
+                                                                     std::make_shared<const SkillDispData>(std::move(tree)));
+        }
+    }
     void Update(int n = 1) {
         for (int i = 0; i < n; ++i) ai->FixedUpdate(w.b.context->deltaTime);
     }
@@ -41,6 +75,7 @@ struct AIBattle {
     WaveBattle w;
     MonsterEntity* monster = nullptr;
     AICmpt* ai = nullptr;
+    MonsterCfg* m_cfg = nullptr;
 };
 
 // The guards show their areas only for skill-editor actors, through the battle driver.
@@ -67,14 +102,11 @@ TEST(AIGuard, EditorDrawsTheAreas) {
 
 TEST(AIGuard, ChecksTheAreaAtMostEveryTenthOfASecond) {
     AIBattle a;
-    a.w.b.tables.Hero(1, 1, 999);
-    a.w.b.tables.Compose(1, 1, 0);
-    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    a.LineUpOneHero();
     a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
     a.Task(2, AITaskType::GuardCircleType, {}, {FP::Zero, FP(-1), FP(3)});
     ASSERT_TRUE(a.Start(1));
-    a.w.b.Heroes().OnSelectHero(1);
-    HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+    HeroEntity* hero = a.PlaceHero();
     ASSERT_NE(hero, nullptr);
     hero->SetPosition(TSVector(0, 0, 2));  // 2 from the circle's centre (0, 0, 4)
     AIBaseTask* guard = a.Build(2);
@@ -140,6 +172,39 @@ TEST(AITree, TheRootWaitsWhileTheMonsterAppears) {
     a.monster->Event->SendEvent(EventId(ActorEntityEventType::ActorStateChanged), ActorStateID::Appear, ActorStateID::Idle);
     a.Update();
     EXPECT_EQ(a.ai->GetProperty(0), FP(5));
+}
+
+// A task about to start gives a monster without a target the nearest enemy within 1000; a dead
+// target that still exists is kept.
+TEST(AITree, StartingATaskFindsATarget) {
+    AIBattle a;
+    a.LineUpOneHero();
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(2, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    ASSERT_TRUE(a.Start(1));
+    HeroEntity* hero = a.PlaceHero();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 600 && hero->CurrState() == ActorStateID::Appear; ++i) a.w.b.Step();
+    ASSERT_NE(hero->CurrState(), ActorStateID::Appear) << "an appearing hero is no target";
+    AIBaseTask* task = a.Build(2);
+
+    hero->SetPosition(TSVector(0, 0, 2000));
+    a.monster->SetTarget(nullptr);
+    task->Enter(0);
+    EXPECT_EQ(a.monster->Target(), nullptr) << "beyond 1000";
+    task->Exit();
+
+    hero->SetPosition(TSVector(0, 0, 2));
+    task->Enter(0);
+    EXPECT_EQ(a.monster->Target(), hero);
+    task->Exit();
+
+    ActorEntityEventHelper::SendStateEvent(hero, ActorStateEvent::Actor_Die);
+    ASSERT_EQ(hero->CurrState(), ActorStateID::Die);
+    ASSERT_FALSE(hero->IsDestroyed);
+    task->Enter(0);
+    EXPECT_EQ(a.monster->Target(), hero) << "dead but not destroyed: kept";
+    task->Exit();
 }
 
 TEST(AICondition, Checks) {
@@ -281,14 +346,11 @@ TEST(AITasks, ApproachTheNearestHero) {
     // one closer than 2 the monster's own position without a draw.
     for (const Case& c : {Case{FP(-5), 1, FP(2), FP(4)}, Case{FP(2), 1, FP(2), FP(3)}, Case{FP(4), 0, FP(1), FP(1)}}) {
         AIBattle a;
-        a.w.b.tables.Hero(1, 1, 999);
-        a.w.b.tables.Compose(1, 1, 0);
-        a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+        a.LineUpOneHero();
         a.Task(1, AITaskType::WaitType);
         a.Task(10, AITaskType::ToMiniPosMoveType, {}, {FP(2), FP(4)});
         ASSERT_TRUE(a.Start(1));
-        a.w.b.Heroes().OnSelectHero(1);
-        HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+        HeroEntity* hero = a.PlaceHero();
         ASSERT_NE(hero, nullptr);
         hero->SetPosition(TSVector(0, 0, c.heroZ));
         auto* task = dynamic_cast<AIToMiniPosMoveType*>(a.Build(10));
@@ -315,15 +377,9 @@ TEST(AITasks, ApproachTheNearestHero) {
 TEST(AITasks, FollowTheSummonersCasts) {
     // Active skills of 0.2 s: the summoner's second request waits for its first cast to end, and the
     // follower hears of it only when it starts.
-    const uint32_t skillIds[] = {500, 501, 12001, 12002};
     for (const FP delay : {FP::Zero, FP::Half}) {
         AIBattle a;
-        for (uint32_t id : skillIds) {
-            SkillBaseConfg& s = a.w.b.tables.Add<SkillBaseConfg>();
-            s.SkillID = id;
-            s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
-            s.SkillDispID = id;
-        }
+        a.CastableSkills({500, 501, 12001, 12002});
         MonsterCfg& follower = a.w.Monster(2051, 0);
         follower.Skills[0] = 12001;
         follower.Skills[1] = 12002;
@@ -333,13 +389,7 @@ TEST(AITasks, FollowTheSummonersCasts) {
         master.Skills[0] = 500;
         master.Skills[1] = 501;
         ASSERT_TRUE(a.Start(1));
-        for (uint32_t id : skillIds) {
-            SkillDispData tree;
-            tree.m_allElemAnimation.emplace();
-            tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
-            a.w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
-                                                                       std::make_shared<const SkillDispData>(std::move(tree)));
-        }
+        a.SkillTrees({500, 501, 12001, 12002});
         MonsterEntity* summoner = a.w.Spawn(2052);
         MonsterEntity* minion = a.w.Spawn(2051, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
         ASSERT_NE(minion, nullptr);
@@ -369,6 +419,167 @@ TEST(AITasks, FollowTheSummonersCasts) {
         *alive = false;
         task->Exit();
     }
+}
+
+
+TEST(AITasks, SkillAttackPlaysItsSlotAndHoldsWhileCasting) {
+    AIBattle a;
+    a.CastableSkills({12001, 12002, 12003});
+    MonsterCfg& cfg = a.Cfg();
+    cfg.Skills[0] = 12001;
+    cfg.Skills[1] = 12002;
+    cfg.Skills[2] = 12003;
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(30, AITaskType::SkillAttackType, {}, {FP::Zero, FP(2), FP(3), FP(1)});
+    a.Task(31, AITaskType::SkillAttackType, {}, {FP::One, FP(2), FP(2), FP(2)});
+    a.Task(32, AITaskType::SkillAttackType, {}, {FP::Zero, FP::Zero});
+    a.Task(33, AITaskType::SkillAttackType, {}, {FP::Zero, FP(9), FP(1)});
+    a.Task(34, AITaskType::AttackType, {}, {FP(5)});
+    testing::LogWatch log;
+    ASSERT_TRUE(a.Start(1));
+    a.SkillTrees({12001, 12002, 12003});
+    std::vector<uint32_t> casts;
+    auto alive = std::make_shared<bool>(true);
+    MonsterEntity* monster = a.monster;
+    monster->Event->AddEventListener(EventId(ActorEntityEventType::PlaySkill),
+                                     EventCallback::Bind<>(monster, 1, [&casts, monster, alive] {
+                                         if (*alive) casts.push_back(monster->GetSkillCaster()->CurrSkillId());
+                                     }),
+                                     nullptr);
+    const uint64_t draws = a.w.b.context->random.DrawCount();
+
+    AIBaseTask* first = a.Build(30);
+    first->Enter(0);
+    EXPECT_EQ(casts, (std::vector<uint32_t>{12003})) << "the first listed slot, counted from 1";
+    EXPECT_EQ(a.w.b.context->random.DrawCount(), draws) << "no draw without the random flag";
+    first->OnUpdate();
+    EXPECT_TRUE(first->IsRunningStatus()) << "held while the skill plays";
+    AIBaseTask* hold = a.Build(34);
+    hold->Enter(0);
+    hold->OnUpdate();
+    EXPECT_TRUE(hold->IsRunningStatus()) << "the hold starts nothing and waits for the skill";
+    a.w.b.Step(30);
+    ASSERT_NE(a.monster->CurrState(), ActorStateID::Skill);
+    first->OnUpdate();
+    hold->OnUpdate();
+    EXPECT_FALSE(first->IsRunningStatus());
+    EXPECT_FALSE(hold->IsRunningStatus());
+
+    AIBaseTask* random = a.Build(31);
+    random->Enter(0);
+    EXPECT_EQ(a.w.b.context->random.DrawCount(), draws + 1) << "one draw over the slot count";
+    EXPECT_EQ(casts, (std::vector<uint32_t>{12003, 12002}));
+    a.w.b.Step(30);
+    ASSERT_NE(a.monster->CurrState(), ActorStateID::Skill);
+
+    AIBaseTask* none = a.Build(32);
+    none->Enter(0);
+    EXPECT_EQ(casts.size(), 2u) << "no slot: nothing plays";
+    none->OnUpdate();
+    EXPECT_FALSE(none->IsRunningStatus()) << "a skill that does not start ends the task at its first update";
+
+    auto* many = dynamic_cast<AISkillAttackTask*>(a.Build(33));
+    ASSERT_NE(many, nullptr);
+    EXPECT_EQ(many->m_skillNum, 8u);
+    EXPECT_TRUE(log.Contains("9 skill slots, 8 read"));
+    *alive = false;
+}
+
+TEST(AITasks, SequenceSelectKeepsTheFirstChildThatRuns) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(40, AITaskType::SequeneceSelectType, {41, 42, 43});
+    a.SetProp(41, 0, 7);
+    a.Task(42, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.SetProp(43, 1, 9);
+    ASSERT_TRUE(a.Start(1));
+    AIBaseTask* select = a.Build(40);
+    select->Enter(0);
+    select->OnUpdate();
+    auto* wait = select->m_taskList[1];
+    EXPECT_TRUE(wait->IsRunningStatus());
+    EXPECT_EQ(a.ai->GetProperty(0), FP(7)) << "a child that ends on entry acts and the walk goes on";
+    EXPECT_EQ(a.ai->GetProperty(1), FP::Zero) << "the walk stops at the first running child";
+    a.ai->SetProperty(0, FP::Zero);
+    select->OnUpdate();
+    EXPECT_EQ(a.ai->GetProperty(0), FP::Zero) << "while a child runs, only it is updated";
+    wait->Exit();
+    select->OnUpdate();
+    EXPECT_EQ(a.ai->GetProperty(0), FP(7)) << "once it ended the walk starts again in the same update";
+    EXPECT_TRUE(wait->IsRunningStatus());
+    EXPECT_TRUE(select->IsRunningStatus()) << "it never ends by itself";
+}
+
+TEST(AITasks, MarchCurvePathAndAxisMoves) {
+    AIBattle a;
+    a.LineUpOneHero();
+    MonsterCfg& cfg = a.Cfg();
+    cfg.IsMoreAnimMonster = 1;
+    cfg.AnimationChangeType[0].AnimationType = static_cast<uint8_t>(MonsterAnimChangeEnum::LowerHp);
+    cfg.AnimationChangeType[0].AnimationTypeParam1 = 1;
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(50, AITaskType::MoveEndPosType, {}, {FP(3)});
+    a.Task(51, AITaskType::CurveType, {}, {FP(2), FP(4), FP(2), FP(-4), FP(2)});
+    a.Task(52, AITaskType::PathType, {}, {FP(5), FP(1), FP(2), FP(3), FP(4), FP(5), FP(6), FP(7), FP(8), FP(9)});
+    a.Task(53, AITaskType::VerticalMoveType, {}, {FP(7), FP(7), FP::One});
+    a.Task(54, AITaskType::ToMiniPosHorizontalMoveType, {}, {FP::Zero, FP::Zero});
+    testing::LogWatch log;
+    ASSERT_TRUE(a.Start(1));
+    HeroEntity* hero = a.PlaceHero();
+    ASSERT_NE(hero, nullptr);
+    ActorMoveCmpt& move = *a.monster->MoveCmpt;
+
+    // The march goes to the creation end point, anew at every entry.
+    auto* march = dynamic_cast<AIMoveEndTask*>(a.Build(50));
+    march->Enter(0);
+    march->Enter(0);
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector::zero}));
+    EXPECT_TRUE(march->m_moveParmam.m_HasEndPos);
+
+    // The curve is sampled towards the march end and given away once; its task ends at its first update.
+    auto* curve = dynamic_cast<AIMoveBezie*>(a.Build(51));
+    curve->Enter(0);
+    EXPECT_EQ(curve->m_moveParmam.moveType, ActorMoveType::MoveBezier);
+    EXPECT_FALSE(curve->m_moveParmam.m_HasEndPos);
+    ASSERT_EQ(move.MovePath().size(), 3u) << "the march point, one sample at t = 0.5, the end point";
+    EXPECT_EQ(move.MovePath().back(), TSVector::zero);
+    curve->OnUpdate();
+    EXPECT_FALSE(curve->IsRunningStatus());
+    curve->Enter(0);
+    EXPECT_EQ(move.MovePath().size(), 3u) << "sent once";
+
+    auto* path = a.Build(52);
+    path->Enter(0);
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector(1, 0, 2), TSVector(3, 0, 4), TSVector(5, 0, 6), TSVector(7, 0, 8)}));
+    EXPECT_TRUE(log.Contains("5 path points, 4 read"));
+
+    // A vertical move keeps x and y; once its walk is over it asks for the next animation stage.
+    a.monster->SetPosition(TSVector(2, 0, 5));
+    AIBaseTask* vertical = a.Build(53);
+    vertical->Enter(0);
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector(2, 0, 7)}));
+    vertical->OnUpdate();
+    EXPECT_TRUE(vertical->IsRunningStatus()) << "points are left";
+    MoveCmptParam stop;
+    stop.moveType = ActorMoveType::MoveDirect;
+    move.OnStartMoveToPos(&stop);
+    vertical->OnUpdate();
+    EXPECT_FALSE(vertical->IsRunningStatus());
+    EXPECT_EQ(a.monster->GetCmpt<MonsterMoreAnimStateCmpt>()->Stage(), AnimStageEnum::Stage2);
+
+    // Along x only: the stop point is (hero x, 0, own z).
+    hero->SetPosition(TSVector(3, 0, -5));
+    AIBaseTask* slide = a.Build(54);
+    slide->Enter(0);
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector(3, 0, 5)}));
+
+    // In a skill-editor battle the march ends six units behind the line, at the owner's own height.
+    a.w.b.context->IsSkillEditor = true;
+    a.monster->SetPosition(TSVector(2, 1, 5));
+    AIBaseTask* editor = a.Build(50);
+    editor->Enter(0);
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector(2, 1, -6)}));
+    a.w.b.context->IsSkillEditor = false;
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "battle/actor/ActorReliveCmpt.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/level/WaveTestUtil.h"
+#include "battle/monster/AIBaseTask.h"
+#include "battle/monster/ActorMoveCmpt.h"
 #include "battle/monster/MonsterEntity.h"
+#include "battle/monster/MonsterMoreAnimStateCmpt.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/GamePlaySkillCtrl.h"
+#include "battle/skill/SkillCaster.h"
 
 namespace BattleCore {
 namespace {
@@ -131,6 +135,46 @@ TEST(MonsterEntity, DiesWithItsSummoner) {
     EXPECT_EQ(minion->GetCmpt<ActorReliveCmpt>(), nullptr) << "it cannot come back";
     EXPECT_TRUE(minion->IsDestroyed) << "reported dead, and gone with nothing to relive it";
     EXPECT_TRUE(w.Monsters().empty());
+}
+
+
+// Movement and skill caster always; AI only with an AI id, and in a skill-editor battle only for a
+// summoned monster; the stage component only for a monster with stages.
+TEST(MonsterEntity, ComponentsOnEnteringTheMap) {
+    WaveBattle w;
+    w.Monster(2031, 0).AIID = 1;
+    MonsterCfg& staged = w.Monster(2032, 2);
+    staged.AIID = 1;
+    staged.IsMoreAnimMonster = 1;
+    w.Monster(2033, 0);
+    AITaskConfig& root = w.b.tables.Add<AITaskConfig>();
+    root.ID = 1;
+    root.Type = static_cast<uint32_t>(AITaskType::WaitType);
+    ASSERT_TRUE(w.b.Start());
+    struct Expect {
+        MonsterEntity* monster;
+        bool ai, stages;
+    };
+    MonsterEntity* plain = w.Spawn(2031);
+    MonsterEntity* withStages = w.Spawn(2032);
+    MonsterEntity* noAi = w.Spawn(2033);
+    w.b.context->IsSkillEditor = true;
+    MonsterEntity* editorOwn = w.Spawn(2031);
+    MonsterEntity* editorSummoned = w.Spawn(2031, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(0, 0, 5), plain);
+    w.b.context->IsSkillEditor = false;
+    const Expect cases[] = {
+        {plain, true, false}, {withStages, true, true}, {noAi, false, false}, {editorOwn, false, false}, {editorSummoned, true, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Expect& c = cases[i];
+        ASSERT_NE(c.monster, nullptr) << i;
+        EXPECT_NE(c.monster->MoveCmpt, nullptr) << i;
+        EXPECT_EQ(c.monster->GetCmpt<ActorMoveCmpt>(), c.monster->MoveCmpt) << i;
+        EXPECT_NE(c.monster->GetSkillCaster(), nullptr) << i;
+        EXPECT_EQ(c.monster->GetCmpt<AICmpt>() != nullptr, c.ai) << i;
+        EXPECT_EQ(c.monster->GetCmpt<MonsterMoreAnimStateCmpt>() != nullptr, c.stages) << i;
+    }
+    EXPECT_TRUE(editorSummoned->IsNpc);
 }
 
 }  // namespace

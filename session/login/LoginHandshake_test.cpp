@@ -2,6 +2,8 @@
 // what the client sent, raised and showed.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,10 @@
 
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/BaseConfigInfo.h"
 #include "net/game/GameClient.h"
+#include "platform/DWukLib.h"
+#include "platform/WukLibNative.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/SessionTestUtil.h"
@@ -248,6 +253,67 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
     DataCenterSys::Instance().OnServerConnected(false);
     EXPECT_EQ(reqs.size(), 2u);
+}
+
+// The phone's answers for the login request: its model and system, and the SDK settings.
+class LoginPhone : public WukGame::WukLibNative {
+public:
+    explicit LoginPhone(std::map<std::string, std::string> sdkCfg) : m_sdkCfg(std::move(sdkCfg)) {}
+    std::string GetSystemVersion() override { return "os 14"; }
+    std::string GetSystemModel() override { return "model x"; }
+    std::string GetSdkCfg(const std::string& cfgName) override {
+        auto it = m_sdkCfg.find(cfgName);
+        return it == m_sdkCfg.end() ? std::string() : it->second;
+    }
+
+private:
+    std::map<std::string, std::string> m_sdkCfg;
+};
+
+// What the build, the phone and the tables put into the login request.
+TEST_F(LoginHandshakeTest, AccountLoginCarriesTheBuildPhoneAndTables) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> sdkCfg;
+        bool miniGame;
+        std::string pkgName;
+        int32_t gameId, platformType;
+    };
+    const Case cases[] = {
+        {"sdk values", {{"PkgName", "com.pkg"}, {"GameID", "4321"}}, false, "com.pkg", 4321, 0},
+        {"no package name: the directory channel", {{"GameID", "12x"}}, true, "dirchan", 0, 1},
+        {"a game id that is no number", {{"PkgName", "p"}, {"GameID", "-"}}, false, "p", 0, 0},
+    };
+    std::unique_ptr<net::CSActLoginReq> req;
+    LoginHooks::SendMsg = [&req](net::CSPkg& pkg, int32_t) {
+        req = std::make_unique<net::CSActLoginReq>();
+        pkg.Body->ActLoginReq()->CopyTo(*req);
+        return true;
+    };
+    const std::string info = R"({"EncKey":"k","Platform":[{"Name":"p","DirChannelName":"dirchan"}]})";
+    PlatformConfigMgr::Instance() = PlatformConfigMgr([info](std::string_view) { return std::optional<std::string>(info); }, "p");
+    ASSERT_TRUE(WorldDirMgr::Instance().ParseDirJson(
+        R"({"world_list":[{"world_id":9,"world_name":"w9","state":"open|run","conn_ip":"127.0.0.1","conn_port":9000}]})"));
+    WorldDirMgr::Instance().SetLoginWorldId(9);
+    const bool keptH5 = WukGame::BaseConfigInfo::IsH5;
+    for (const Case& c : cases) {
+        WukGame::DWukLib::RegistImp(std::make_unique<LoginPhone>(c.sdkCfg));
+        WukGame::BaseConfigInfo::IsH5 = c.miniGame;
+        req.reset();
+        DataCenterSys::Instance().OnServerConnected(false);
+        ASSERT_NE(req, nullptr) << c.name;
+        EXPECT_EQ(req->BirthSvrID, 9) << c.name;
+        EXPECT_EQ(req->BattleVersion, 7) << c.name << ": the battle parameter 500";
+        EXPECT_EQ(req->PhoneModel, "model x") << c.name;
+        EXPECT_EQ(req->PhoneOS, "os 14") << c.name;
+        EXPECT_EQ(req->PkgName, c.pkgName) << c.name;
+        EXPECT_EQ(req->LoginExtraParam.GameID, c.gameId) << c.name;
+        EXPECT_EQ(req->LoginExtraParam.PlatformType, c.platformType) << c.name;
+    }
+    WukGame::BaseConfigInfo::IsH5 = keptH5;
+    WukGame::DWukLib::Unregist();
+    WorldDirMgr::Instance() = WorldDirMgr();
+    PlatformConfigMgr::Instance() = PlatformConfigMgr();
 }
 
 // A broadcast goes to the system chat as its text, filled only when it carries parameters.
