@@ -203,38 +203,32 @@ uint32_t HeroConfigMgr::GetHeroSkillCount(uint32_t heroID) {
     return grading ? grading->MaxSkillCount : 0;
 }
 
-const HeroConfigMgr::GrowUpRows* HeroConfigMgr::GrowUp(uint32_t heroID) {
-    if (!m_sortedGrowUpBuilt) {
-        m_sortedGrowUpBuilt = true;
-        for (const auto& [hero, rows] : m_dicHeroStarGrowUpConfig.Data()) {
-            GrowUpRows sorted = ConfigMgrUtil::Pointers(rows);
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](const HeroStarGrowUpConfig* a, const HeroStarGrowUpConfig* b) {
-                                 return a->StarLevel < b->StarLevel;
-                             });
-            m_sortedGrowUp.Add(hero, std::move(sorted));
-        }
-    }
-    return m_sortedGrowUp.Find(heroID);
+const ResRowList<HeroStarGrowUpConfig>* HeroConfigMgr::GrowUp(uint32_t heroID) {
+    return ConfigMgrUtil::FindList(m_dicHeroStarGrowUpConfig, heroID);
+}
+
+const ResRowList<HeroStarGrowUpConfig>* HeroConfigMgr::GrowUpByStar(uint32_t heroID) {
+    ResRowList<HeroStarGrowUpConfig>* rows = m_dicHeroStarGrowUpConfig.FindListToReorder(heroID);
+    if (!rows) return nullptr;
+    // Stable, so rows of one star keep their order and repeated sorts change nothing.
+    std::stable_sort(rows->begin(), rows->end(), [](const auto& a, const auto& b) { return a->StarLevel < b->StarLevel; });
+    return rows;
 }
 
 const HeroStarGrowUpConfig* HeroConfigMgr::GetHeroStarGrowUpConfig(uint32_t heroID, uint32_t starLevel,
                                                                    uint32_t minStarLvl) {
-    const GrowUpRows* rows = GrowUp(heroID);
-    if (!rows) return nullptr;
-    for (const HeroStarGrowUpConfig* row : *rows) {
-        if (row->StarLevel == starLevel && row->MinStarLevel == minStarLvl) return row;
-    }
-    return nullptr;
+    return FirstOf(GrowUp(heroID), [&](const HeroStarGrowUpConfig& r) {
+        return r.StarLevel == starLevel && r.MinStarLevel == minStarLvl;
+    });
 }
 
 std::optional<std::vector<const HeroStarGrowUpConfig*>> HeroConfigMgr::GetHeroStarGrowUpCfgs(uint32_t heroID,
                                                                                              uint32_t starLevel) {
-    const GrowUpRows* rows = GrowUp(heroID);
+    const ResRowList<HeroStarGrowUpConfig>* rows = GrowUp(heroID);
     if (!rows) return std::nullopt;
     std::vector<const HeroStarGrowUpConfig*> list;
-    for (const HeroStarGrowUpConfig* row : *rows) {
-        if (row->StarLevel == starLevel) list.push_back(row);
+    for (const auto& row : *rows) {
+        if (row->StarLevel == starLevel) list.push_back(row.get());
     }
     return list;
 }
@@ -242,9 +236,9 @@ std::optional<std::vector<const HeroStarGrowUpConfig*>> HeroConfigMgr::GetHeroSt
 std::vector<const HeroStarGrowUpConfig*> HeroConfigMgr::GetHeroStarGrowUpConfigList(uint32_t heroId,
                                                                                     uint32_t skillType) {
     std::vector<const HeroStarGrowUpConfig*> list;
-    if (const GrowUpRows* rows = GrowUp(heroId)) {
-        for (const HeroStarGrowUpConfig* row : *rows) {
-            if (row->StarUpSkillUpType == skillType && row->SkillLevel != 0) list.push_back(row);
+    if (const ResRowList<HeroStarGrowUpConfig>* rows = GrowUp(heroId)) {
+        for (const auto& row : *rows) {
+            if (row->StarUpSkillUpType == skillType && row->SkillLevel != 0) list.push_back(row.get());
         }
     }
     return list;
@@ -259,10 +253,10 @@ bool HasSkillLevels(uint32_t skillType) {
 
 uint32_t HeroConfigMgr::GetSkillMaxLevel(uint32_t heroId, uint32_t skillType) {
     if (!HasSkillLevels(skillType)) return 1;
-    const GrowUpRows* rows = GrowUp(heroId);
+    const ResRowList<HeroStarGrowUpConfig>* rows = GrowUpByStar(heroId);
     if (!rows) return 1;
     uint32_t maxLevel = 1;
-    for (const HeroStarGrowUpConfig* row : *rows) {
+    for (const auto& row : *rows) {
         if (row->StarUpSkillUpType == skillType) maxLevel = std::max(maxLevel, row->SkillLevel);
     }
     return maxLevel;
@@ -270,10 +264,10 @@ uint32_t HeroConfigMgr::GetSkillMaxLevel(uint32_t heroId, uint32_t skillType) {
 
 uint32_t HeroConfigMgr::GetSkillLevel(uint32_t heroId, uint32_t starLevel, uint32_t skillType) {
     if (!HasSkillLevels(skillType)) return 0;
-    const GrowUpRows* rows = GrowUp(heroId);
+    const ResRowList<HeroStarGrowUpConfig>* rows = GrowUpByStar(heroId);
     if (!rows) return 0;
     uint32_t level = 0;
-    for (const HeroStarGrowUpConfig* row : *rows) {
+    for (const auto& row : *rows) {
         if (row->StarUpSkillUpType != skillType) continue;
         if (starLevel < row->StarLevel) break;
         level = row->SkillLevel;
@@ -303,8 +297,9 @@ const SPHeroConfig* HeroConfigMgr::GetHeroSpSkillCfgByStage(uint32_t heroId, uin
                    [stage](const SPHeroConfig& r) { return r.HeroJieJi == stage; });
 }
 
-std::vector<const HeroBaseConfig*> HeroConfigMgr::GetUnlockHeroesByChapterID(uint32_t chapterID) {
-    std::vector<const HeroBaseConfig*> list;
+const std::vector<const HeroBaseConfig*>& HeroConfigMgr::GetUnlockHeroesByChapterID(uint32_t chapterID) {
+    std::vector<const HeroBaseConfig*>& list = m_tempHeroBaseCfgList;
+    list.clear();
     for (const auto& row : m_dictHeroBaseCfg.RawList()) {
         // Signed against unsigned, as 64-bit numbers: a negative chapter matches none.
         if (static_cast<int64_t>(row->UnlockChapterID) == static_cast<int64_t>(chapterID)) list.push_back(row.get());
@@ -312,8 +307,9 @@ std::vector<const HeroBaseConfig*> HeroConfigMgr::GetUnlockHeroesByChapterID(uin
     return list;
 }
 
-std::vector<const HeroBaseConfig*> HeroConfigMgr::GetHeroesByHeroProfession(uint32_t heroProfession) {
-    std::vector<const HeroBaseConfig*> list;
+const std::vector<const HeroBaseConfig*>& HeroConfigMgr::GetHeroesByHeroProfession(uint32_t heroProfession) {
+    std::vector<const HeroBaseConfig*>& list = m_tempHeroBaseCfgList;
+    list.clear();
     for (const auto& row : m_dictHeroBaseCfg.RawList()) {
         if (row->ProfessionID == heroProfession) list.push_back(row.get());
     }

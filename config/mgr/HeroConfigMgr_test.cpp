@@ -199,6 +199,28 @@ TEST_F(HeroConfigMgrTest, SkillLevelsByStarReadTheRowsInStarOrder) {
     EXPECT_EQ(mgr.GetHeroStarGrowUpConfig(1, 2, 1), nullptr);
 }
 
+// The rows stay in file order until a skill-level look-up sorts the hero's own list by star.
+TEST_F(HeroConfigMgrTest, GrowUpRowsTakeStarOrderFromTheFirstSkillLevelLookUp) {
+    GrowUps({{3, 0, 2, 2}, {1, 0, 2, 1}, {5, 0, 2, 3}, {4, 0, 2, 4}});
+    HeroConfigMgr mgr;
+    auto stars = [&] {
+        std::vector<uint32_t> out;
+        for (const HeroStarGrowUpConfig* row : mgr.GetHeroStarGrowUpConfigList(1, 2)) out.push_back(row->StarLevel);
+        return out;
+    };
+    EXPECT_EQ(stars(), (std::vector<uint32_t>{3, 1, 5, 4}));
+    // Kinds without levels and heroes without rows sort nothing.
+    EXPECT_EQ(mgr.GetSkillMaxLevel(1, 1), 1u);
+    EXPECT_EQ(mgr.GetSkillLevel(1, 9, 4), 0u);
+    EXPECT_EQ(mgr.GetSkillLevel(2, 9, 2), 0u);
+    EXPECT_EQ(stars(), (std::vector<uint32_t>{3, 1, 5, 4}));
+    EXPECT_EQ(mgr.GetHeroStarGrowUpCfgs(1, 3)->size(), 1u);
+    EXPECT_EQ(stars(), (std::vector<uint32_t>{3, 1, 5, 4}));
+
+    EXPECT_EQ(mgr.GetSkillLevel(1, 0, 2), 0u);
+    EXPECT_EQ(stars(), (std::vector<uint32_t>{1, 3, 4, 5}));
+}
+
 TEST_F(HeroConfigMgrTest, KeyedLookUpsUseTheirCompositeKeys) {
     Put<HeroDecomposeConfig>({[](auto& r) {
         r.HeroID = 1001;
@@ -254,13 +276,15 @@ TEST_F(HeroConfigMgrTest, ACostEntryAfterAnEmptyOneIsNamedAtLoad) {
     }
 }
 
-TEST_F(HeroConfigMgrTest, ChapterAndProfessionFiltersAreNewLists) {
+TEST_F(HeroConfigMgrTest, ChapterAndProfessionFiltersShareOneResultList) {
     Heroes({{1, 3, 1, 0, 2}, {2, 3, 2, 0, 2}, {3, 4, 1, 0, -1}, {4, 4, 1, 0, 5}});
     HeroConfigMgr mgr;
-    std::vector<const HeroBaseConfig*> byProfession = mgr.GetHeroesByHeroProfession(1);
-    std::vector<const HeroBaseConfig*> byChapter = mgr.GetUnlockHeroesByChapterID(2);
+    const std::vector<const HeroBaseConfig*>& byProfession = mgr.GetHeroesByHeroProfession(1);
     EXPECT_EQ(Ids(byProfession), (std::vector<uint32_t>{1, 3, 4}));
-    EXPECT_EQ(Ids(byChapter), (std::vector<uint32_t>{1, 2}));
+    const std::vector<const HeroBaseConfig*>& byChapter = mgr.GetUnlockHeroesByChapterID(2);
+    EXPECT_EQ(&byChapter, &byProfession);
+    // The profession's result now holds the chapter's heroes.
+    EXPECT_EQ(Ids(byProfession), (std::vector<uint32_t>{1, 2}));
     // A negative chapter matches no unsigned chapter id.
     EXPECT_TRUE(mgr.GetUnlockHeroesByChapterID(4294967295u).empty());
 }

@@ -313,9 +313,10 @@ bool FaBaoNewDataMgr::IsStarMax(uint32_t id) const {
 }
 
 bool FaBaoNewDataMgr::IsFaBaoMaxStar(uint32_t id) const {
-    const auto* stars = FaBaoCfg().GetFaBaoStarUpConfigs(id);
+    ResRowList<ResDef::FaBaoNewUpStarConfig>* stars = FaBaoCfg().GetFaBaoStarUpConfigs(id);
     if (stars == nullptr || stars->empty()) return false;
-    // The list is sorted by Star once by the config manager.
+    // The sort stays in the config manager's own list, so later readers walk it by star too.
+    std::stable_sort(stars->begin(), stars->end(), [](const auto& a, const auto& b) { return a->Star < b->Star; });
     FaBaoEntryPtr e = GetFaBaoNewData(id);
     return e && e->Star >= stars->back()->Star;
 }
