@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/UIDependImp.h"
 
 #include "app/ActorsWiring.h"
 #include "app/EffectsWiring.h"
@@ -420,7 +421,12 @@ void ClientApp::InstallServices() {
     // The web mode of the resources is the build's from the start: every reader of the flag, the UI's
     // preloader among them, sees the same answer for the whole run.
     WukGame::GameCoreConfig::SetRunWebGL(g_build.miniGame);
-    WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
+    // The web build has its own framework sink: its fatal lines are errors of the engine's log.
+    if (g_build.miniGame) {
+        WukGame::BLogger::SetLogHandler(std::make_unique<WebGLMiniGame::EngineWebGLLogHandler>());
+    } else {
+        WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
+    }
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
     LoginWiring::InstallGameClientHooks();
@@ -477,6 +483,7 @@ void ClientApp::UninstallServicesForTests() {
     WebGLMiniGame::MiniGameLib::Unregist();
     WebGLMiniGame::DWebGLHelper::Unregist();
     WebGLMiniGame::DWebGLLogReport::Unregist();
+    DUIDepend::SetImp(nullptr);
     // The sprite helper's loader reads through the facade just unregistered.
     WukGame::UISpriteHelper::Reset();
     if (g_hostPump != 0) Engine::RemoveFrameHook(g_hostPump);
@@ -488,8 +495,8 @@ void ClientApp::UninstallServicesForTests() {
 
 namespace {
 
-// The mini-game build's host, its web preload helper and its log report. The host keeps its storage
-// in the run folder and answers in the frame after each question.
+// The mini-game build's host, its web preload helper, its windows' dependency preloader and its log
+// report. The host keeps its storage in the run folder and answers in the frame after each question.
 void InstallMiniGameHost(const ClientApp::Build& build) {
     auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
     host->platform = build.ios ? "ios" : "android";
@@ -515,6 +522,8 @@ void InstallMiniGameHost(const ClientApp::Build& build) {
     });
     static WebGLMiniGame::BundleLoaderPreload loaderPreload;
     WebGLMiniGame::DWebGLHelper::RegistImp(std::make_unique<WebGLMiniGame::WebGLHelperImp>(&loaderPreload));
+    static UIDependImp uiDepend;
+    DUIDepend::SetImp(&uiDepend);
     WebGLMiniGame::DWebGLLogReport::RegistImp(std::make_unique<WebGLMiniGame::WebGlLogReport>());
     Engine::Debug::Log(StringFormat::Format("mini-game host: the web player on {0}, its storage in {1}", build.ios ? "iOS" : "Android",
                                             Engine::Application::runRoot() + "/minigame-storage.json"));
@@ -619,6 +628,7 @@ void ClientApp::InstallStartupHooks() {
         DCrashReport::Init(channelName, assetVersion);
     };
     StartupHooks::InitServices = [] { BaseLibMgr::InitLib(); };
+    StartupHooks::InitNativeMgr = [] { WukNativeMgr::Init(); };
     StartupHooks::SetMediumLodLevel = [] { EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::MediumLevel); };
     KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/BLogger.h"
 #include "core/app/GameApp.h"
 #include "core/app/GameTimer.h"
 #include "core/app/LogicSysRegistry.h"
@@ -352,33 +353,12 @@ TEST_F(ClientSettingsTest, BuildSettingsComeFromTheStoredSettingsAndTheStoresAre
     TimeUtil::SetRealtimeSource({});
 }
 
-// The UI's preloader answers the web mode at each window, not the mode the resources were installed
-// in: a mode switched on later is the mode every window then sees.
-TEST_F(ClientSettingsTest, TheUIPreloaderFollowsTheWebModeItFindsAtEachWindow) {
+// The phone build has no UI dependency preloader: every window is created in the call that shows it.
+TEST_F(ClientSettingsTest, ThePhoneBuildHasNoUIDependencyPreloader) {
     ClientApp::InstallServices();
-    ASSERT_NE(DUIDepend::GetImp(), nullptr);
+    EXPECT_EQ(DUIDepend::GetImp(), nullptr);
     EXPECT_EQ(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr) << "native windows open at once";
-    class Helper final : public WebGLMiniGame::IWebGLHelper {
-    public:
-        void BeginPreload() override {}
-        void AddPreloadAsset(const std::string&, WebGLMiniGame::AssetBundleLoadFromType, const std::string& path, int32_t,
-                             bool) override {
-            paths.push_back(path);
-        }
-        WebGLMiniGame::PreloadOperPtr EndPreload(int32_t, WebGLMiniGame::PreloadFailCallback) override {
-            return std::make_shared<WebGLMiniGame::WebGLHelperPreloadAsyncOper>();
-        }
-        void ClearPreloadAsset(const std::string&) override {}
-        bool IsCurrInPreload(const std::string&) override { return false; }
-        int32_t GetPreloadResourceCount() override { return 0; }
-        std::vector<std::string> paths;
-    } helper;
-    WebGLMiniGame::DWebGLHelper::RegistImp(&helper);
-    WukGame::GameCoreConfig::SetRunWebGL(true);
-    EXPECT_NE(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr);
-    EXPECT_EQ(helper.paths.front(), "UI/GameMainUI");
-    WukGame::GameCoreConfig::SetRunWebGL(false);
-    WebGLMiniGame::DWebGLHelper::Unregist();
+    EXPECT_FALSE(DUIDepend::IsForceSyncLoad("GameMainUI"));
 }
 
 // The mini-game build on the web player: from the services on, the engine, the platform service,
@@ -414,9 +394,13 @@ TEST_F(ClientMiniGameBuildTest, TheFourSwitchesAgreeFromTheServicesOn) {
     EXPECT_EQ((*config)["isH5"], 1);
     EXPECT_EQ((*config)["verurl"], "http://127.0.0.1:5151/version");
     EXPECT_EQ((*config)["login_url"], "http://127.0.0.1:5151/minigame/login.png");
+    // The framework's lines go to the web build's sink: a fatal line is an error of the engine's log.
+    WukGame::BLogger::Log(WukGame::BLogLevel::FATAL, "framework fatal probe");
+    EXPECT_TRUE(log().Contains(Engine::LogType::Error, "framework fatal probe")) << log().Text();
     // The web services are the build's, and none is left at its default.
     EXPECT_NE(WebGLMiniGame::DWebGLHelper::GetImp(), nullptr);
     EXPECT_NE(WebGLMiniGame::DWebGLLogReport::GetImp(), nullptr);
+    EXPECT_NE(DUIDepend::GetImp(), nullptr);
     // The host answers in the next frame: the engine pumps it.
     bool answered = false;
     WebGLMiniGame::MiniGameLib::GetSubscribeSetting([&answered](bool) { answered = true; });
@@ -426,10 +410,36 @@ TEST_F(ClientMiniGameBuildTest, TheFourSwitchesAgreeFromTheServicesOn) {
     // Its storage is a file of the run folder.
     WebGLMiniGame::MiniGameLib::SetStorageSync("k", "v");
     EXPECT_TRUE(Engine::Files::Exists("minigame-storage.json"));
+
+    // A window's template and its dependencies go to the web helper as one batch before it is shown.
+    class Helper final : public WebGLMiniGame::IWebGLHelper {
+    public:
+        void BeginPreload() override {}
+        void AddPreloadAsset(const std::string&, WebGLMiniGame::AssetBundleLoadFromType, const std::string& path, int32_t,
+                             bool) override {
+            paths.push_back(path);
+        }
+        WebGLMiniGame::PreloadOperPtr EndPreload(int32_t, WebGLMiniGame::PreloadFailCallback) override {
+            return std::make_shared<WebGLMiniGame::WebGLHelperPreloadAsyncOper>();
+        }
+        void ClearPreloadAsset(const std::string&) override {}
+        bool IsCurrInPreload(const std::string&) override { return false; }
+        int32_t GetPreloadResourceCount() override { return 0; }
+        std::vector<std::string> paths;
+    };
+    auto helper = std::make_unique<Helper>();
+    Helper* seen = helper.get();
+    WebGLMiniGame::DWebGLHelper::RegistImp(std::move(helper));
+    EXPECT_NE(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr);
+    ASSERT_FALSE(seen->paths.empty());
+    EXPECT_EQ(seen->paths.front(), "UI/GameMainUI");
 }
 
 TEST_F(ClientMiniGameBuildTest, ThePhoneBuildOnTheWebPlayerIsNotTheMiniGame) {
     ClientApp::InstallServices();
+    // The phone build's framework sink keeps a fatal line a warning of the engine's log.
+    WukGame::BLogger::Log(WukGame::BLogLevel::FATAL, "framework fatal probe");
+    EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "framework fatal probe")) << log().Text();
     const std::string wrong = ClientApp::MiniGameSwitchesDisagree();
     EXPECT_NE(wrong.find("platform service"), std::string::npos) << wrong;
     EXPECT_NE(wrong.find("web mode"), std::string::npos) << wrong;

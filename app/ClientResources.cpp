@@ -1,7 +1,6 @@
 // The resource facade and the bundle layer in the client: every load by resource path goes through
 // ResourcesImp, which takes it from the bundles once the start-up has opened them.
 #include "app/ClientApp.h"
-#include "app/UIDependImp.h"
 
 #include <memory>
 #include <set>
@@ -105,11 +104,6 @@ void ClientApp::InstallResources() {
 
     // The platform info through the facade too (the login services' address may replace its origins).
     PlatformConfigMgr::SetTextLoader([](std::string_view path) { return DResources::LoadTextResource(std::string(path)); });
-
-    // The UI dependency preloader asks the web mode at each window: native windows create in the same
-    // call, whatever the mode was when the resources were installed.
-    static UIDependImp uiDepend;
-    DUIDepend::SetImp(&uiDepend);
 
     // The web build's start-up and its file system over the asset server's list.
     StartupHooks::StartWebGLGame = [](XGameStartup& startup) { return WebGLMiniGame::WebGLStartup::Run(startup); };

@@ -106,6 +106,7 @@ bool AtFunction(const std::function<R(A...)>& hook, R (*placeholder)(A...)) {
 
 // The hooks whose answer lies outside this client, each with why it stays at its default.
 constexpr std::pair<const char*, const char*> kKeptAtDefault[] = {
+    {"DUIDepend (service)", "only the mini-game build preloads a window's dependencies before showing it"},
     {"WebGLMiniGame::MiniGameLib (service)", "only the mini-game build (--mini-game) runs inside a mini-game host"},
     {"WebGLMiniGame::DWebGLHelper (service)", "only the mini-game build preloads bundles ahead of its synchronous loads"},
     {"WebGLMiniGame::DWebGLLogReport (service)", "only the mini-game build reports its script failures as events"},
@@ -159,7 +160,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(WukGame::StartupHooks, OnUpgrade) GC_HOOK(WukGame::StartupHooks, OnUpgradeSuc)
     GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
     GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
-    GC_HOOK(WukGame::StartupHooks, SetMediumLodLevel)
+    GC_HOOK(WukGame::StartupHooks, SetMediumLodLevel) GC_HOOK(WukGame::StartupHooks, InitNativeMgr)
     GC_HOOK(WukGame::StartupHooks, CreateWebGLVfsDriver) GC_HOOK(WukGame::StartupHooks, CreateHybridView)
     GC_HOOK(WukGame::StartupHooks, StartWebGLGame)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)

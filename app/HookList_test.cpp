@@ -15,6 +15,7 @@ namespace {
 // The hooks left at their default: their answer lies outside this client. Any other hook at its
 // default has its answer in the tree and should have been filled in app/.
 const std::vector<std::string> kKeptAtDefault = {
+    "DUIDepend (service)",
     "WebGLMiniGame::MiniGameLib (service)",
     "WebGLMiniGame::DWebGLHelper (service)",
     "WebGLMiniGame::DWebGLLogReport (service)",

@@ -206,6 +206,44 @@ TEST_F(ResTablesTest, FiltersLeaveRowsOutOfTheIndexButNotOutOfTheList) {
     EXPECT_EQ(pairs.RawList().size(), 3u);
 }
 
+TEST_F(ResTablesTest, TablesBuiltFromAnotherHoldItsListObject) {
+    loader.files["GoodsConfig"] = Goods({{1003, 5}, {1001, 1}, {1002, 5}});
+    ResDictionary<uint32_t, GoodsConfig> goods;
+    goods.Init([](const GoodsConfig& r) { return r.ItemID; });
+    const ResRowList<GoodsConfig>* sourceList = &goods.RawList();
+
+    ResDictionary<uint32_t, GoodsConfig> byId;
+    byId.Init(goods, [](const GoodsConfig& r) { return r.ItemID; }, [](const GoodsConfig& r) { return r.ItemType == 5; });
+    ResDictionaryList<uint8_t, GoodsConfig> byType;
+    byType.Init(goods, [](const GoodsConfig& r) { return r.ItemType; });
+    ResDictionary2<uint8_t, uint32_t, GoodsConfig> pairs;
+    pairs.Init(goods, [](const GoodsConfig& r) { return r.ItemType; }, [](const GoodsConfig& r) { return r.ItemID; });
+    ResList<GoodsConfig> plain;
+    plain.Init();
+    plain.InitBase(goods);
+    ResList<GoodsConfig> sorted;
+    sorted.Init([](const GoodsConfig& a, const GoodsConfig& b) { return static_cast<int>(a.ItemID) - static_cast<int>(b.ItemID); });
+    sorted.InitBase(goods);
+
+    EXPECT_EQ(&byId.RawList(), sourceList);
+    EXPECT_EQ(&byType.RawList(), sourceList);
+    EXPECT_EQ(&pairs.RawList(), sourceList);
+    EXPECT_EQ(&plain.RawList(), sourceList);
+    // A sorted table has a list of its own, over the same rows.
+    ASSERT_NE(&sorted.RawList(), sourceList);
+    EXPECT_EQ(sorted.RawList()[0], goods.RawList()[1]);
+    EXPECT_EQ(sorted.RawList()[2], goods.RawList()[0]);
+    EXPECT_EQ(loader.loads["GoodsConfig"], 1);
+
+    // The source reads its file again; the tables built from it keep the list they took.
+    goods.Clear();
+    EXPECT_EQ(goods.RawList().size(), 3u);
+    EXPECT_NE(&goods.RawList(), &byId.RawList());
+    EXPECT_EQ(byId.RawList().size(), 3u);
+    EXPECT_EQ(byId.Data().Count(), 2u);
+    EXPECT_EQ(loader.loads["GoodsConfig"], 2);
+}
+
 TEST_F(ResTablesTest, SortedListsAreStable) {
     auto row = [](uint8_t quality, int32_t level) {
         auto r = std::make_unique<EquipDecomposeFilterConfig>();

@@ -1,6 +1,7 @@
 #include "engine/Archive.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -38,8 +39,9 @@ size_t Find(const Bytes& bytes, std::string_view text) {
 class ArchiveTest : public ::testing::Test {
 protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("archive_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                                ("archive_test_" + std::to_string(::getpid()) + "_" +
+                                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                                 std::to_string(reinterpret_cast<uintptr_t>(this)));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };

@@ -72,13 +72,13 @@ CreateBulletBaseParam BulletMgr::CreateBaseParam(ActorEntity* caster, uint32_t s
     return p;
 }
 
-bool BulletMgr::HasRepeatMgr(const CreateBulletBaseParam& base) const {
+SkillRepeatMgr* BulletMgr::GetRepeatMgr(const CreateBulletBaseParam& base) const {
     // A caster that is not there has no manager either; its bullet could not be made.
     SkillCaster* caster = base.caster ? base.caster->GetSkillCaster() : nullptr;
-    const SkillRepeatMgr* mgr = caster ? caster->RepeatTriggerMgr() : nullptr;
-    if (mgr && !mgr->m_destroy) return true;
+    SkillRepeatMgr* mgr = caster ? caster->RepeatTriggerMgr() : nullptr;
+    if (mgr && !mgr->m_destroy) return mgr;
     WukGame::BLogger::EditorWarning("SkillId[{0}] repeat mgr is destroy", base.skillId);
-    return false;
+    return nullptr;
 }
 
 ShootPointBullet* BulletMgr::CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
@@ -97,7 +97,7 @@ ShootPointBullet* BulletMgr::CreateShootPointBullet(const CreateBulletBaseParam&
 
 ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBaseParam& base, CreateShootPointBulletParam param,
                                                       FP damageRatio) {
-    if (!HasRepeatMgr(base)) return nullptr;
+    if (!GetRepeatMgr(base)) return nullptr;
     const SkillShootPointPosition& pos = param.elemData->m_position;
     ActorEntity* caster = ActorEntity::IsNullLike(base.caster) ? nullptr : base.caster;
     if (pos.m_type == SkillElemPositionType::FireToPos) {

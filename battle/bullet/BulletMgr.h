@@ -126,7 +126,8 @@ public:
 
 private:
     uint64_t m_lastCreateSeq = 0;
-    bool HasRepeatMgr(const CreateBulletBaseParam& base) const;
+    // The caster's repeat manager, or null (after the warning) when it is missing or destroyed.
+    SkillRepeatMgr* GetRepeatMgr(const CreateBulletBaseParam& base) const;
     // An object of kind T from the battle's pool, bound to the battle and numbered.
     template <class T>
     T* TakeFromPool();
@@ -165,7 +166,7 @@ T* BulletMgr::TakeFromPool() {
 
 template <class T, class P>
 T* BulletMgr::CreateBullet(const CreateBulletBaseParam& base, const P& param) {
-    if (!HasRepeatMgr(base)) return nullptr;
+    if (!GetRepeatMgr(base)) return nullptr;
     T* bullet = TakeFromPool<T>();
     if (!bullet->Create(base, param)) {
         bullet->SelfDestroy();

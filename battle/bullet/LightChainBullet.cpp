@@ -62,6 +62,7 @@ bool LightChainBullet::Create(const CreateBulletBaseParam& baseParam, const Crea
 }
 
 bool LightChainBullet::BindPosition(const TSVector& initPos) {
+    m_updateMove = nullptr;
     const SkillLightChainPosition& p = m_bulletData->m_position;
     ActorEntity* anchor = nullptr;
     if (p.m_type == SkillElemPositionType::FromTarget) {
@@ -84,9 +85,14 @@ void LightChainBullet::SetStartPos(ActorEntity& actor) {
     if (p.m_type == SkillElemPositionType::FromTarget) {
         m_startPos = CenterOf(actor);
     } else if (p.m_type == SkillElemPositionType::FromCaster) {
-        m_startPos = actor.DmPoint ? actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(p.m_shootPoint), p.m_posOffset)
-                                   : actor.Position() + p.m_posOffset;
+        SetCasterFirePosition(actor, p);
     }
+}
+
+void LightChainBullet::SetCasterFirePosition(ActorEntity& actor, const SkillLightChainPosition& posData) {
+    m_startPos = actor.DmPoint
+                     ? actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(posData.m_shootPoint), posData.m_posOffset)
+                     : actor.Position() + posData.m_posOffset;
 }
 
 bool LightChainBullet::Update(FP now, FP /*delta*/) {
@@ -123,14 +129,19 @@ void LightChainBullet::StartNewNode(const TSVector& startPos, ActorEntity* targe
     if (std::find(m_reflectedList.begin(), m_reflectedList.end(), target) == m_reflectedList.end()) {
         m_reflectedList.push_back(target);
     }
-    LightChainNode* node = Context().Pools().GetPool<FMemPool<LightChainNode>>().Alloc();
-    node->Init(static_cast<uint32_t>(m_listChain.size()) + 1, now, target);
-    m_listChain.push_back(node);
+    LightChainNode* node = CreateNewNode(target, now);
     node->m_startPos = startPos;
     if (VisualInter.CreateLightNode) {
         CallVisual("[Exception]LightChainVisualInterface.CreateLightNode. m_nodeId:" + std::to_string(node->m_nodeId) + ".",
                    [&] { VisualInter.CreateLightNode(node->m_nodeId, startPos); });
     }
+}
+
+LightChainNode* LightChainBullet::CreateNewNode(ActorEntity* target, FP now) {
+    LightChainNode* node = Context().Pools().GetPool<FMemPool<LightChainNode>>().Alloc();
+    node->Init(static_cast<uint32_t>(m_listChain.size()) + 1, now, target);
+    m_listChain.push_back(node);
+    return node;
 }
 
 void LightChainBullet::UpdateFlying(FP now) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/bullet/Bullet.h"
+#include "battle/bullet/ShootPointBullet.h"
 #include "battle/skill/SkillDamageHelper.h"
 #include "battle/skilldisp/SkillDispData.h"
 #include "battle/actor/ActorRef.h"
@@ -84,6 +85,8 @@ public:
     TSVector m_startPos = TSVector::zero;
     std::vector<LightChainNode*> m_listChain;
     ActorRef m_bindActor;
+    // Cleared at creation: a chain never moves by itself.
+    ShootPointMoveUpdate m_updateMove = nullptr;
     ActorRef m_firstSelectActor;
     ChainBulletStatus m_status = ChainBulletStatus::WaitFly;
     FP m_statusTime = FP::Zero;
@@ -99,10 +102,13 @@ private:
     }
     bool BindPosition(const TSVector& initPos);
     void SetStartPos(ActorEntity& actor);
+    // The caster's fire point: its dummy point with the offset turned by its rotation.
+    void SetCasterFirePosition(ActorEntity& actor, const SkillLightChainPosition& posData);
     void UpdateWaitFly(FP now);
     void UpdateFlying(FP now);
     void UpdateReached(FP now);
     void StartNewNode(const TSVector& startPos, ActorEntity* target, FP now);
+    LightChainNode* CreateNewNode(ActorEntity* target, FP now);
     void ProcessHitActor(FP now, ActorEntity* actor, const TSVector& dir);
     void OnHitTarget(ActorEntity* actor, const TSVector& dir);
     template <class F>

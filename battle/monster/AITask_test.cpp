@@ -65,6 +65,34 @@ TEST(AIGuard, EditorDrawsTheAreas) {
     EXPECT_EQ(drawn[1].size, TSVector(FP(4), FP(2) / FP(10), FP(5)));
 }
 
+TEST(AIGuard, ChecksTheAreaAtMostEveryTenthOfASecond) {
+    AIBattle a;
+    a.w.b.tables.Hero(1, 1, 999);
+    a.w.b.tables.Compose(1, 1, 0);
+    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(2, AITaskType::GuardCircleType, {}, {FP::Zero, FP(-1), FP(3)});
+    ASSERT_TRUE(a.Start(1));
+    a.w.b.Heroes().OnSelectHero(1);
+    HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+    ASSERT_NE(hero, nullptr);
+    hero->SetPosition(TSVector(0, 0, 2));  // 2 from the circle's centre (0, 0, 4)
+    AIBaseTask* guard = a.Build(2);
+    guard->Enter(0);
+    EXPECT_FALSE(guard->IsRunningStatus()) << "entering a guard ends it";
+    a.w.b.Step();  // a check at time 0 would not count as one
+    ASSERT_GT(a.w.b.context->time, FP::Zero);
+    guard->OnUpdate();
+    EXPECT_TRUE(a.monster->IsAICanAttackState());
+    hero->SetPosition(TSVector(0, 0, -20));
+    guard->OnUpdate();
+    EXPECT_TRUE(a.monster->IsAICanAttackState()) << "within 0.1 s of the last check nothing is checked";
+    const FP checked = a.w.b.context->time;
+    while (a.w.b.context->time - checked <= FP::EN1) a.w.b.Step();
+    guard->OnUpdate();
+    EXPECT_FALSE(a.monster->IsAICanAttackState());
+}
+
 TEST(AITree, BrokenTreesAreCutWithAnError) {
     AIBattle a;
     // 1 lists 2, itself, an unknown type, 3, a missing row and then 4 (never read).
@@ -98,6 +126,20 @@ TEST(AITree, BrokenTreesAreCutWithAnError) {
     ASSERT_NE(m, nullptr) << "a missing AI row leaves the monster without AI";
     EXPECT_EQ(m->GetCmpt<AICmpt>()->Root(), nullptr);
     EXPECT_TRUE(log.Contains("AI:4242"));
+}
+
+TEST(AITree, TheRootWaitsWhileTheMonsterAppears) {
+    AIBattle a;
+    a.Task(1, AITaskType::SequeneceType, {2});
+    a.SetProp(2, 0, 5);
+    ASSERT_TRUE(a.Start(1));
+    ASSERT_TRUE(a.ai->Root()->IsRunningStatus()) << "entered when the component was added";
+    a.monster->Event->SendEvent(EventId(ActorEntityEventType::ActorStateChanged), ActorStateID::Idle, ActorStateID::Appear);
+    a.Update(3);
+    EXPECT_EQ(a.ai->GetProperty(0), FP::Zero) << "no update while appearing";
+    a.monster->Event->SendEvent(EventId(ActorEntityEventType::ActorStateChanged), ActorStateID::Appear, ActorStateID::Idle);
+    a.Update();
+    EXPECT_EQ(a.ai->GetProperty(0), FP(5));
 }
 
 TEST(AICondition, Checks) {

@@ -4,6 +4,8 @@
 #include "battle/buff/BuffManger.h"
 #include "battle/level/WaveTestUtil.h"
 #include "battle/monster/MonsterMoreAnimStateCmpt.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/HeroEntity.h"
 
 namespace BattleCore {
 namespace {
@@ -78,6 +80,78 @@ TEST(AnimStages, HitCountsAndTimedReturn) {
     // A move task asks for the next stage whatever the rule.
     s.monster->ChangeToNextAnimState();
     EXPECT_EQ(s.stages->Stage(), AnimStageEnum::Stage2);
+}
+
+TEST(AnimStages, OwnCastsThenRevival) {
+    Staged s(3, 2, 5, 0);
+    s.monster->Event->SendEvent(EventId(ActorEntityEventType::PlaySkill));
+    EXPECT_EQ(s.stages->Stage(), AnimStageEnum::Normal);
+    s.monster->Event->SendEvent(EventId(ActorEntityEventType::PlaySkill));
+    EXPECT_EQ(s.stages->Stage(), AnimStageEnum::Stage2) << "the second own cast";
+    EXPECT_EQ(s.stages->LastChange().TransitionTime, FP::Half);
+    s.Hit(10);
+    s.monster->Event->SendEvent(EventId(ActorEntityEventType::PlaySkill));
+    EXPECT_EQ(s.stages->Stage(), AnimStageEnum::Stage2) << "the second stage waits for a revival";
+    s.monster->Event->SendEvent(EventId(ActorEntityEventType::ActorStateChanged), ActorStateID::Idle, ActorStateID::Revival);
+    EXPECT_EQ(s.stages->Stage(), AnimStageEnum::Stage3);
+    EXPECT_EQ(s.Events(), 2);
+    EXPECT_TRUE(s.monster->BuffMgr->CheckHasBuffID(102)) << "the second rule's buff";
+}
+
+TEST(AnimStages, AnEnemyAtTheRuleDistance) {
+    WaveBattle w;
+    w.b.tables.Hero(1, 1, 999);
+    w.b.tables.Compose(1, 1, 0);
+    w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+    MonsterCfg& m = w.Monster(2031, 2);
+    m.IsMoreAnimMonster = 1;
+    m.AnimationChangeType[0].AnimationType = 6;
+    m.AnimationChangeType[0].AnimationTypeParam1 = 5;
+    ASSERT_TRUE(w.b.Start());
+    w.b.Heroes().OnSelectHero(1);
+    HeroEntity* hero = w.b.Heroes().CaptainHero();
+    ASSERT_NE(hero, nullptr);
+    MonsterEntity* monster = w.Spawn(2031);  // at (0, 0, 5)
+    auto* stages = monster->GetCmpt<MonsterMoreAnimStateCmpt>();
+    ASSERT_NE(stages, nullptr);
+    hero->SetPosition(TSVector(FP::Zero, FP::Zero, -FP::EN1));
+    stages->FixedUpdate(w.b.context->deltaTime);
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Normal) << "5.1 away";
+    hero->SetPosition(TSVector::zero);
+    stages->FixedUpdate(w.b.context->deltaTime);
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Stage2) << "exactly 5 away";
+}
+
+TEST(AnimStages, SummonerCastsCountedPerSlot) {
+    // The summoner plays nothing, so its current slot is its first empty one: slot 2 (1-based).
+    WaveBattle w;
+    MonsterCfg& master = w.Monster(2052, 2);
+    master.Skills[0] = 500;
+    MonsterCfg& m = w.Monster(2031, 0);
+    m.IsMoreAnimMonster = 1;
+    m.AnimationChangeType[0].AnimationType = 7;
+    m.AnimationChangeType[0].AnimationTypeParam1 = 2;
+    m.AnimationChangeType[0].AnimationTypeParam2 = 2;
+    m.AnimationChangeType[1].AnimationType = 8;
+    m.AnimationChangeType[1].AnimationTypeParam1 = 2;
+    m.AnimationChangeType[1].AnimationTypeParam2 = 3;
+    ASSERT_TRUE(w.b.Start());
+    MonsterEntity* summoner = w.Spawn(2052);
+    MonsterEntity* minion = w.Spawn(2031, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
+    ASSERT_NE(minion, nullptr);
+    auto* stages = minion->GetCmpt<MonsterMoreAnimStateCmpt>();
+    ASSERT_NE(stages, nullptr);
+    auto cast = [&] { summoner->Event->SendEvent(EventId(ActorEntityEventType::PlaySkill)); };
+    cast();
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Normal);
+    cast();
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Stage2) << "two casts of slot 2";
+    cast();
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Normal) << "the count goes on in the second stage: three casts return";
+    cast();
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Normal) << "the return reset the counts";
+    cast();
+    EXPECT_EQ(stages->Stage(), AnimStageEnum::Stage2);
 }
 
 }  // namespace

@@ -131,6 +131,99 @@ void SkillRepeatPlayData::Destroy() {
     m_listHandle.clear();
 }
 
+// Event lists are walked up to the count read before the walk; the transfer-buff list and the
+// whole-list walks read it again at every step.
+
+void SkillRepeatPlayData::OnShootTarget(ActorEntity* caster, SkillTriggleShootData& shootData, int32_t switchLv) {
+    const size_t n = m_listShootHandle.size();
+    for (size_t i = 0; i < n && i < m_listShootHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listShootHandle[i];
+        if (h->CheckSkillDispEnough(switchLv) && h->GetRepeatTriggleParam()->m_shootId == shootData.m_shootId) {
+            h->OnShootTarget(caster, shootData);
+        }
+    }
+    for (size_t i = 0; i < m_listTransferBuffHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listTransferBuffHandle[i];
+        if (h->CheckSkillDispEnough(switchLv)) h->OnTransferBuff(shootData);
+    }
+}
+
+void SkillRepeatPlayData::OnKillTarget(ActorEntity* caster, int32_t shootId, ActorEntity* target, int32_t switchLv) {
+    if (ActorEntity::IsNullLike(target)) return;
+    const size_t n = m_listkillHandle.size();
+    for (size_t i = 0; i < n && i < m_listkillHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listkillHandle[i];
+        const int32_t want = h->GetRepeatTriggleParam()->m_shootId;
+        if (h->CheckSkillDispEnough(switchLv) && (want < 0 || want == shootId)) h->OnKillTarget(caster, target);
+    }
+}
+
+void SkillRepeatPlayData::OnTranslateFinish(ActorEntity* caster, int32_t transId, int32_t switchLv) {
+    const size_t n = m_listTranslateHandle.size();
+    for (size_t i = 0; i < n && i < m_listTranslateHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listTranslateHandle[i];
+        if (h->CheckSkillDispEnough(switchLv) && h->GetRepeatTriggleParam()->m_translateId == transId) {
+            h->OnTranslateFinish(caster, transId);
+        }
+    }
+}
+
+void SkillRepeatPlayData::OnHitScene(ActorEntity* caster, const HitWallTriggerData& data, int32_t switchLv) {
+    const size_t n = m_listHitSceneHandle.size();
+    for (size_t i = 0; i < n && i < m_listHitSceneHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listHitSceneHandle[i];
+        if (h->CheckSkillDispEnough(switchLv) && h->GetRepeatTriggleParam()->m_shootId == data.shootId) {
+            h->OnHitScene(caster, data);
+        }
+    }
+}
+
+void SkillRepeatPlayData::OnEnergyStorageTrigger(ActorEntity* caster, int32_t eventId, int32_t switchLv) {
+    const size_t n = m_listEnergyStorageHandle.size();
+    for (size_t i = 0; i < n && i < m_listEnergyStorageHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listEnergyStorageHandle[i];
+        if (h->CheckSkillDispEnough(switchLv) && h->GetRepeatTriggleParam()->m_energyStorageId == eventId) {
+            h->OnEnergyStorageTrigger(caster);
+        }
+    }
+}
+
+void SkillRepeatPlayData::OnSelfTrigger(ActorEntity* caster, int32_t eventId, int32_t switchLv) {
+    const size_t n = m_listSelfTriggerHandle.size();
+    for (size_t i = 0; i < n && i < m_listSelfTriggerHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listSelfTriggerHandle[i];
+        if (h->CheckSkillDispEnough(switchLv) && h->GetRepeatTriggleParam()->m_triggerSelfId == eventId) {
+            h->OnSelfTrigger(caster);
+        }
+    }
+}
+
+void SkillRepeatPlayData::OnScreenEdgeTrigger(ActorEntity* caster, const HitScreenEdgeTriggerData& data) {
+    const size_t n = m_listTriggerScreenEdgeHandle.size();
+    for (size_t i = 0; i < n && i < m_listTriggerScreenEdgeHandle.size(); ++i) {
+        SkillElementRepeatHandle* h = m_listTriggerScreenEdgeHandle[i];
+        if (h->GetRepeatTriggleParam()->m_shootId == data.shootId) h->OnScreenEdgeTrigger(caster, data);
+    }
+}
+
+void SkillRepeatPlayData::OnStartBattleTrigger(ActorEntity* caster, int32_t switchLv, int32_t& triggerSkillCount) {
+    const size_t n = m_listStartBattleHandle.size();
+    for (size_t k = 0; k < n && k < m_listStartBattleHandle.size(); ++k) {
+        SkillElementRepeatHandle* h = m_listStartBattleHandle[k];
+        if (h->CheckSkillDispEnough(switchLv)) h->TriggerStartBattle(caster, m_stackCount, triggerSkillCount);
+    }
+    // The next skill with battle-start elements waits one step longer, whether or not these passed.
+    if (!m_listStartBattleHandle.empty()) ++triggerSkillCount;
+}
+
+void SkillRepeatPlayData::OnTriggerMustProfoundMeaning(bool isMustProfoundMeaning) {
+    for (size_t i = 0; i < m_listHandle.size(); ++i) m_listHandle[i]->OnTriggerMustProfoundMeaning(isMustProfoundMeaning);
+}
+
+void SkillRepeatPlayData::TriggerSkillStartEvent(ActorEntity* ownActor, SkillPlayData& playData) {
+    for (size_t i = 0; i < m_listHandle.size(); ++i) m_listHandle[i]->OnStart(ownActor, playData);
+}
+
 // ---- manager ----------------------------------------------------------------------------------
 
 SkillRepeatMgr::SkillRepeatMgr(ActorEntity& ownActor)
@@ -230,18 +323,7 @@ void SkillRepeatMgr::TriggerShootEvent(uint32_t skillId, SkillTriggleShootData& 
     SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
     if (!p) return;
     AtkAddBuffTime(shootData);
-    const int32_t lv = OwnerSwitchLevel();
-    const size_t n = p->m_listShootHandle.size();
-    for (size_t i = 0; i < n && i < p->m_listShootHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listShootHandle[i];
-        if (h->CheckSkillDispEnough(lv) && h->GetRepeatTriggleParam()->m_shootId == shootData.m_shootId) {
-            h->OnShootTarget(m_ownActor, shootData);
-        }
-    }
-    for (size_t i = 0; i < p->m_listTransferBuffHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listTransferBuffHandle[i];
-        if (h->CheckSkillDispEnough(lv)) h->OnTransferBuff(shootData);
-    }
+    p->OnShootTarget(m_ownActor, shootData, OwnerSwitchLevel());
     if (skillId != m_mainSkillId) return;
     const size_t g = m_listGlobaOnShootHandle.size();
     for (size_t i = 0; i < g && i < m_listGlobaOnShootHandle.size(); ++i) {
@@ -255,14 +337,7 @@ void SkillRepeatMgr::TriggerKillTargetEvent(uint32_t skillId, int32_t shootId, A
     SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
     if (!p) return;
     const int32_t lv = OwnerSwitchLevel();
-    if (!ActorEntity::IsNullLike(target)) {
-        const size_t n = p->m_listkillHandle.size();
-        for (size_t i = 0; i < n && i < p->m_listkillHandle.size(); ++i) {
-            SkillElementRepeatHandle* h = p->m_listkillHandle[i];
-            const int32_t want = h->GetRepeatTriggleParam()->m_shootId;
-            if (h->CheckSkillDispEnough(lv) && (want < 0 || want == shootId)) h->OnKillTarget(m_ownActor, target);
-        }
-    }
+    p->OnKillTarget(m_ownActor, shootId, target, lv);
     const size_t g = m_listGlobaKillTargetHandle.size();
     for (size_t i = 0; i < g && i < m_listGlobaKillTargetHandle.size(); ++i) {
         SkillElementRepeatHandle* h = m_listGlobaKillTargetHandle[i];
@@ -308,16 +383,7 @@ void SkillRepeatMgr::TriggerTranslateStartEvent(uint32_t skillId, int32_t /*tran
 
 void SkillRepeatMgr::TriggerTranslateFinEvent(uint32_t skillId, int32_t transId) {
     if (m_destroy) return;
-    SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
-    if (!p) return;
-    const int32_t lv = OwnerSwitchLevel();
-    const size_t n = p->m_listTranslateHandle.size();
-    for (size_t i = 0; i < n && i < p->m_listTranslateHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listTranslateHandle[i];
-        if (h->CheckSkillDispEnough(lv) && h->GetRepeatTriggleParam()->m_translateId == transId) {
-            h->OnTranslateFinish(m_ownActor, transId);
-        }
-    }
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(skillId)) p->OnTranslateFinish(m_ownActor, transId, OwnerSwitchLevel());
 }
 
 void SkillRepeatMgr::TriggerHitSceneEvent(uint32_t skillId, int32_t shootId, const TSVector& hitInDir,
@@ -328,7 +394,7 @@ void SkillRepeatMgr::TriggerHitSceneEvent(uint32_t skillId, int32_t shootId, con
     m_hitWallTriggerData.hitPos = point;
     m_hitWallTriggerData.hitNormal = normal;
     m_hitWallTriggerData.hitInDir = hitInDir;
-    DispatchHitScene(skillId, shootId);
+    DispatchHitScene(skillId);
 }
 
 void SkillRepeatMgr::TriggerHitSceneEvent(uint32_t skillId, int32_t shootId, const TSVector& hitPos) {
@@ -338,46 +404,21 @@ void SkillRepeatMgr::TriggerHitSceneEvent(uint32_t skillId, int32_t shootId, con
     m_hitWallTriggerData.hitPos = hitPos;
     m_hitWallTriggerData.hitNormal = TSVector::up;
     m_hitWallTriggerData.hitInDir = TSVector::down;
-    DispatchHitScene(skillId, shootId);
+    DispatchHitScene(skillId);
 }
 
-void SkillRepeatMgr::DispatchHitScene(uint32_t skillId, int32_t shootId) {
-    SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
-    if (!p) return;
-    const int32_t lv = OwnerSwitchLevel();
-    const size_t n = p->m_listHitSceneHandle.size();
-    for (size_t i = 0; i < n && i < p->m_listHitSceneHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listHitSceneHandle[i];
-        if (h->CheckSkillDispEnough(lv) && h->GetRepeatTriggleParam()->m_shootId == shootId) {
-            h->OnHitScene(m_ownActor, m_hitWallTriggerData);
-        }
-    }
+void SkillRepeatMgr::DispatchHitScene(uint32_t skillId) {
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(skillId)) p->OnHitScene(m_ownActor, m_hitWallTriggerData, OwnerSwitchLevel());
 }
 
 void SkillRepeatMgr::TriggerEnergyStorageEvent(uint32_t skillId, int32_t eventId) {
     if (m_destroy) return;
-    SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
-    if (!p) return;
-    const int32_t lv = OwnerSwitchLevel();
-    const size_t n = p->m_listEnergyStorageHandle.size();
-    for (size_t i = 0; i < n && i < p->m_listEnergyStorageHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listEnergyStorageHandle[i];
-        if (h->CheckSkillDispEnough(lv) && h->GetRepeatTriggleParam()->m_energyStorageId == eventId) {
-            h->OnEnergyStorageTrigger(m_ownActor);
-        }
-    }
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(skillId)) p->OnEnergyStorageTrigger(m_ownActor, eventId, OwnerSwitchLevel());
 }
 
 void SkillRepeatMgr::TriggerSelfEvent(uint32_t skillId, int32_t eventId) {
     if (m_destroy) return;
-    SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
-    if (!p) return;
-    const int32_t lv = OwnerSwitchLevel();
-    const size_t n = p->m_listSelfTriggerHandle.size();
-    for (size_t i = 0; i < n && i < p->m_listSelfTriggerHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listSelfTriggerHandle[i];
-        if (h->CheckSkillDispEnough(lv) && h->GetRepeatTriggleParam()->m_triggerSelfId == eventId) h->OnSelfTrigger(m_ownActor);
-    }
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(skillId)) p->OnSelfTrigger(m_ownActor, eventId, OwnerSwitchLevel());
 }
 
 void SkillRepeatMgr::TriggerScreenEdgeEvent(uint32_t skillId, int32_t shootId, const TSVector& hitInDir,
@@ -391,41 +432,23 @@ void SkillRepeatMgr::TriggerScreenEdgeEvent(uint32_t skillId, int32_t shootId, c
 
 void SkillRepeatMgr::TriggerScreenEdgeEvent(uint32_t skillId, const HitScreenEdgeTriggerData& data) {
     if (m_destroy) return;
-    SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
-    if (!p) return;
-    const size_t n = p->m_listTriggerScreenEdgeHandle.size();
-    for (size_t i = 0; i < n && i < p->m_listTriggerScreenEdgeHandle.size(); ++i) {
-        SkillElementRepeatHandle* h = p->m_listTriggerScreenEdgeHandle[i];
-        if (h->GetRepeatTriggleParam()->m_shootId == data.shootId) h->OnScreenEdgeTrigger(m_ownActor, data);
-    }
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(skillId)) p->OnScreenEdgeTrigger(m_ownActor, data);
 }
 
 void SkillRepeatMgr::TriggerStartBattle(int32_t& triggerSkillCount) {
     if (m_destroy) return;
     const int32_t lv = OwnerSwitchLevel();
-    for (size_t i = 0; i < m_listRepeat.size(); ++i) {
-        SkillRepeatPlayData* p = m_listRepeat[i].get();
-        const size_t n = p->m_listStartBattleHandle.size();
-        for (size_t k = 0; k < n && k < p->m_listStartBattleHandle.size(); ++k) {
-            SkillElementRepeatHandle* h = p->m_listStartBattleHandle[k];
-            if (h->CheckSkillDispEnough(lv)) h->TriggerStartBattle(m_ownActor, p->m_stackCount, triggerSkillCount);
-        }
-        if (!p->m_listStartBattleHandle.empty()) ++triggerSkillCount;
-    }
+    for (size_t i = 0; i < m_listRepeat.size(); ++i) m_listRepeat[i]->OnStartBattleTrigger(m_ownActor, lv, triggerSkillCount);
 }
 
 void SkillRepeatMgr::TriggerSkillStartEvent(ActorEntity* ownActor, SkillPlayData& playData) {
     if (m_destroy) return;
-    SkillRepeatPlayData* p = FindRepeatPlayData(playData.m_skillId);
-    if (!p) return;
-    for (size_t i = 0; i < p->m_listHandle.size(); ++i) p->m_listHandle[i]->OnStart(ownActor, playData);
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(playData.m_skillId)) p->TriggerSkillStartEvent(ownActor, playData);
 }
 
 void SkillRepeatMgr::OnTriggerMustProfoundMeaning(uint32_t skillId, bool isMustProfoundMeaning) {
     if (m_destroy) return;
-    SkillRepeatPlayData* p = FindRepeatPlayData(skillId);
-    if (!p) return;
-    for (size_t i = 0; i < p->m_listHandle.size(); ++i) p->m_listHandle[i]->OnTriggerMustProfoundMeaning(isMustProfoundMeaning);
+    if (SkillRepeatPlayData* p = FindRepeatPlayData(skillId)) p->OnTriggerMustProfoundMeaning(isMustProfoundMeaning);
 }
 
 void SkillRepeatMgr::AtkAddBuffTime(const SkillTriggleShootData& shootData) {

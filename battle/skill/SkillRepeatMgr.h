@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/actor/ActorRef.h"
@@ -37,6 +38,9 @@ public:
     SkillTriggleShootData(ActorEntity* target, int32_t shootId, const TSVector& shootInDir, const DamageInfo* dmgInfo) {
         Set(target, shootId, shootInDir, dmgInfo);
     }
+    // Takes the raiser's list itself; the vectors start at zero and the fly flag false.
+    SkillTriggleShootData(std::vector<SkillShootTargetData> shootList, int32_t shootId)
+        : m_listTarget(std::move(shootList)), m_shootId(shootId) {}
     // One target; the hit position, forward and fly flag keep their values.
     void Set(ActorEntity* target, int32_t shootId, const TSVector& shootInDir, const DamageInfo* dmgInfo);
     // Keeps the forward.
@@ -90,6 +94,19 @@ public:
     void ApplySubSkillChangeBullet(int32_t switchLv);
     SkillShootPointNumLimit& TryGetOrCreateShareLimit(FP durTime);
     void Destroy();
+
+    // The receivers of the manager's events for this skill; `switchLv` is the caster's skill display
+    // switch level, which each handle's level check reads.
+    void OnShootTarget(ActorEntity* caster, SkillTriggleShootData& shootData, int32_t switchLv);
+    void OnKillTarget(ActorEntity* caster, int32_t shootId, ActorEntity* target, int32_t switchLv);
+    void OnTranslateFinish(ActorEntity* caster, int32_t transId, int32_t switchLv);
+    void OnHitScene(ActorEntity* caster, const HitWallTriggerData& data, int32_t switchLv);
+    void OnEnergyStorageTrigger(ActorEntity* caster, int32_t eventId, int32_t switchLv);
+    void OnSelfTrigger(ActorEntity* caster, int32_t eventId, int32_t switchLv);
+    void OnScreenEdgeTrigger(ActorEntity* caster, const HitScreenEdgeTriggerData& data);
+    void OnStartBattleTrigger(ActorEntity* caster, int32_t switchLv, int32_t& triggerSkillCount);
+    void OnTriggerMustProfoundMeaning(bool isMustProfoundMeaning);
+    void TriggerSkillStartEvent(ActorEntity* ownActor, SkillPlayData& playData);
 
     SkillRepeatMgr* m_repeatMgr;
     uint32_t m_skillId;
@@ -202,7 +219,7 @@ public:
 private:
     static void RemoveFirst(HandleList& list, SkillElementRepeatHandle* h);
     void BuildElemHandle(SkillRepeatPlayData& playData, const SkillDispData& dispData);
-    void DispatchHitScene(uint32_t skillId, int32_t shootId);
+    void DispatchHitScene(uint32_t skillId);
     int32_t OwnerSwitchLevel() const;
 
     BattleContext* m_context;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -363,6 +364,50 @@ TEST(SkillRepeatInstall, CasterAnnouncesItsRecordOnce) {
     b.Hero();
     b.Step();
     EXPECT_EQ(b.Count(1, EntityVisualEvent::ACTOR_SKILL_CREATE_REPEAT_MGR), 1);
+}
+
+TEST(SkillTriggleShootData, EachFormKeepsWhatItsRuleLeavesAlone) {
+    std::vector<SkillShootTargetData> list;
+    list.emplace_back(nullptr, true, false, TSVector::right, FP::Half);
+    list.emplace_back(nullptr, false, true, TSVector::left, FP(2));
+    SkillTriggleShootData data(std::move(list), 7);
+    EXPECT_EQ(data.m_shootId, 7);
+    ASSERT_EQ(data.m_listTarget.size(), 2u);
+    EXPECT_TRUE(data.m_listTarget[0].m_isMiss);
+    EXPECT_EQ(data.m_listTarget[0].m_damageRatio, FP::Half);
+    EXPECT_TRUE(data.m_listTarget[1].m_isDead);
+    EXPECT_EQ(data.m_bulletHitPos, TSVector::zero);
+    EXPECT_EQ(data.m_bulletForward, TSVector::zero);
+    EXPECT_FALSE(data.m_isFromFlyObjHit);
+
+    // Set: one target with the record's flags and ratio 1; the hit position, forward and flag stay.
+    const TSVector hitPos(FP(3), FP::Zero, FP(4));
+    data.m_bulletHitPos = hitPos;
+    data.m_bulletForward = TSVector::back;
+    data.m_isFromFlyObjHit = true;
+    DamageInfo dmg;
+    dmg.isMiss = true;
+    dmg.isDead = true;
+    data.Set(nullptr, 3, TSVector::forward, &dmg);
+    EXPECT_EQ(data.m_shootId, 3);
+    ASSERT_EQ(data.m_listTarget.size(), 1u);
+    EXPECT_TRUE(data.m_listTarget[0].m_isMiss);
+    EXPECT_TRUE(data.m_listTarget[0].m_isDead);
+    EXPECT_EQ(data.m_listTarget[0].m_damageRatio, FP::One);
+    EXPECT_EQ(data.m_listTarget[0].m_inDir, TSVector::forward);
+    EXPECT_EQ(data.m_bulletHitPos, hitPos);
+    EXPECT_TRUE(data.m_isFromFlyObjHit);
+    data.Set(nullptr, 4, TSVector::forward, nullptr);
+    EXPECT_FALSE(data.m_listTarget[0].m_isMiss);
+    EXPECT_FALSE(data.m_listTarget[0].m_isDead);
+
+    // Reset: no targets, hit position zero, not from a flying object; the forward stays.
+    data.Reset(9);
+    EXPECT_EQ(data.m_shootId, 9);
+    EXPECT_TRUE(data.m_listTarget.empty());
+    EXPECT_EQ(data.m_bulletHitPos, TSVector::zero);
+    EXPECT_FALSE(data.m_isFromFlyObjHit);
+    EXPECT_EQ(data.m_bulletForward, TSVector::back);
 }
 
 }  // namespace

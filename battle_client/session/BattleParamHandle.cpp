@@ -12,6 +12,7 @@
 #include "core/codec/PbReadBuf.h"
 #include "core/services/DEngineUtil.h"
 #include "net/game/ProtoUtil.h"
+#include "protocol/Counted.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 
@@ -23,9 +24,8 @@ namespace {
 
 // The first limit with that key among the record's counted entries.
 std::optional<BattleFreqLimitCfg> FindFreqLimit(const net::CSLevelConfig& config, int32_t key) {
-    const size_t count = std::min<size_t>(config.FreqLimitCfgCnt, config.FreqLimitCfgList.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (config.FreqLimitCfgList[i].Key == key) return BattleHelper::GetFreqLimitCfg(config.FreqLimitCfgList[i]);
+    for (const auto& limit : net::Counted(config.FreqLimitCfgList, config.FreqLimitCfgCnt)) {
+        if (limit.Key == key) return BattleHelper::GetFreqLimitCfg(limit);
     }
     return std::nullopt;
 }
@@ -68,11 +68,10 @@ std::unique_ptr<StartLevelParam> SvrBattleParamHandle::GenStartLevelParam() {
     p->m_startStage = n.GamePlayData.StartStage;
     p->m_mapWidth = n.LevelInfo.MapWidth;
     p->m_mapHeight = n.LevelInfo.MapHeight;
-    const size_t players = std::min<size_t>(static_cast<size_t>(std::max(n.PlayerCnt, 0)), n.PlayerData.size());
-    for (size_t i = 0; i < players; ++i)
-        p->AddPlayerCreateParam(BattleHelper::GetPlayerCreateParamFromCSPlayerData(n.PlayerData[i].PlayerBattleData));
-    const size_t limits = std::min<size_t>(n.LevelConfig.FreqLimitCfgCnt, n.LevelConfig.FreqLimitCfgList.size());
-    for (size_t i = 0; i < limits; ++i) p->AddFreqLimitCfg(BattleHelper::GetFreqLimitCfg(n.LevelConfig.FreqLimitCfgList[i]));
+    for (const auto& player : net::Counted(n.PlayerData, n.PlayerCnt))
+        p->AddPlayerCreateParam(BattleHelper::GetPlayerCreateParamFromCSPlayerData(player.PlayerBattleData));
+    for (const auto& limit : net::Counted(n.LevelConfig.FreqLimitCfgList, n.LevelConfig.FreqLimitCfgCnt))
+        p->AddFreqLimitCfg(BattleHelper::GetFreqLimitCfg(limit));
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,16 +16,24 @@ public:
     virtual ~IResRawListInterface() = default;
     // Every row of the table in file order, loading it first when needed.
     virtual const ResRowList<T>& RawList() = 0;
+    // The same list object, for a table built from this one, which holds it as its own row list.
+    virtual std::shared_ptr<const ResRowList<T>> SharedRawList() = 0;
 };
 
 // The base of the battle's and the game's tables: rows come from a table file or from another table.
 // A table loads on its first access and keeps the result; a failed load leaves it empty and is not
-// retried until Clear. Rows are shared: a caller may keep one past a Clear. The table that another is
-// built from must outlive it. Each library's base says where files are read from.
+// retried until Clear. Rows are shared: a caller may keep one past a Clear. A table built from another
+// holds that table's list object itself as its row list (a sorted list excepted), and keeps it past a
+// Clear of the source. The table that another is built from must outlive it. Each library's base says
+// where files are read from.
 template <class T>
 class ResDataBase : public IResRawListInterface<T> {
 public:
     const ResRowList<T>& RawList() override {
+        CheckLoad();
+        return *m_rawList;
+    }
+    std::shared_ptr<const ResRowList<T>> SharedRawList() override {
         CheckLoad();
         return m_rawList;
     }
@@ -38,14 +47,15 @@ public:
 
     // Forgets the rows; the next access loads again, with the same source and keys.
     void ClearBase() {
-        m_rawList.clear();
+        m_rawList = std::make_shared<const ResRowList<T>>();
         m_loaded = false;
     }
 
 protected:
     virtual std::optional<ResRowList<T>> LoadFromFile(const std::string& /*fileName*/) { return std::nullopt; }
-    virtual std::optional<ResRowList<T>> LoadFromSourceList(IResRawListInterface<T>& /*sourceList*/) {
-        return std::nullopt;
+    // The row list of a table built from `sourceList`; null for none.
+    virtual std::shared_ptr<const ResRowList<T>> LoadFromSourceList(IResRawListInterface<T>& /*sourceList*/) {
+        return nullptr;
     }
     // Whether a table without a source table reads its file.
     virtual bool CanLoadFile() const { return true; }
@@ -54,18 +64,20 @@ protected:
         if (m_loaded) return;
         // Set first: a table attempts its load once.
         m_loaded = true;
-        std::optional<ResRowList<T>> rows;
+        std::shared_ptr<const ResRowList<T>> rows;
         if (m_sourceRawList) {
             rows = LoadFromSourceList(*m_sourceRawList);
         } else if (CanLoadFile()) {
-            rows = LoadFromFile(m_fileName);
+            std::optional<ResRowList<T>> read = LoadFromFile(m_fileName);
+            if (read) rows = std::make_shared<const ResRowList<T>>(std::move(*read));
         }
-        m_rawList = rows ? std::move(*rows) : ResRowList<T>();
+        m_rawList = rows ? std::move(rows) : std::make_shared<const ResRowList<T>>();
     }
 
     IResRawListInterface<T>* m_sourceRawList = nullptr;
     std::string m_fileName;
-    ResRowList<T> m_rawList;
+    // Never null; empty until loaded.
+    std::shared_ptr<const ResRowList<T>> m_rawList = std::make_shared<const ResRowList<T>>();
     bool m_loaded = false;
 };
 

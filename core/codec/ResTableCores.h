@@ -106,10 +106,11 @@ protected:
         return m_keys.IndexFile(std::move(*rows), m_data, m_filter, &Base::Report);
     }
 
-    std::optional<ResRowList<V>> LoadFromSourceList(IResRawListInterface<V>& sourceList) override {
+    // The source's own list object becomes this table's row list.
+    std::shared_ptr<const ResRowList<V>> LoadFromSourceList(IResRawListInterface<V>& sourceList) override {
         m_data.Clear();
-        const ResRowList<V>& rows = sourceList.RawList();
-        m_keys.IndexSource(rows, m_data, m_filter, &Base::Report);
+        std::shared_ptr<const ResRowList<V>> rows = sourceList.SharedRawList();
+        m_keys.IndexSource(*rows, m_data, m_filter, &Base::Report);
         return rows;
     }
 
@@ -143,10 +144,13 @@ protected:
         return rows;
     }
 
-    std::optional<ResRowList<T>> LoadFromSourceList(IResRawListInterface<T>& sourceList) override {
-        ResRowList<T> rows = sourceList.RawList();
-        Sort(rows);
-        return rows;
+    // Without a comparison the source's own list object; with one, a sorted list of the source's rows.
+    std::shared_ptr<const ResRowList<T>> LoadFromSourceList(IResRawListInterface<T>& sourceList) override {
+        std::shared_ptr<const ResRowList<T>> rows = sourceList.SharedRawList();
+        if (!m_comparer) return rows;
+        auto sorted = std::make_shared<ResRowList<T>>(*rows);
+        Sort(*sorted);
+        return sorted;
     }
 
     void Sort(ResRowList<T>& rows) const {

@@ -69,11 +69,6 @@ std::optional<ChatLinkToken> ParseChatLinkToken(const std::string& token) {
     return t;
 }
 
-bool IsChatLinkToken(const std::string& text) {
-    std::optional<std::vector<std::string>> groups = RegexUtil::FirstMatchGroups(kTokenPattern, text);
-    return groups && !groups->empty();
-}
-
 // ---- the link
 
 void ChatLinkParam::InitParam(const std::string& formatString, const std::any& exData) {
@@ -97,6 +92,10 @@ std::string ChatLinkParam::GetText() {
 
 void ChatLinkParam::LinkOnClick() {
     if (m_linkType != LinkType::Goods) return;
+    LinkItemDetialReq();
+}
+
+void ChatLinkParam::LinkItemDetialReq() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_ITEM_DETAIL_REQ);
     if (!pkg) return;
     net::CSItemDetailReq& req = *pkg->Body->ItemDetailReq();

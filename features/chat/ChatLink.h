@@ -31,8 +31,6 @@ struct ChatLinkToken {
 // The six pieces of a token; none when it splits otherwise, its type passes one byte or a number
 // passes 64 bits.
 std::optional<ChatLinkToken> ParseChatLinkToken(const std::string& token);
-// Whether the text is one whole token by the rich text's pattern.
-bool IsChatLinkToken(const std::string& text);
 
 class ChatLinkParam : public WukGame::IWukLinkParam {
 public:
@@ -40,6 +38,8 @@ public:
     void InitParam(const std::string&) {}
     std::string GetText() override;
     void LinkOnClick() override;
+    // Asks the server for the linked item's details (4031); only a refusal shows (a tip).
+    void LinkItemDetialReq();
     // The item owner's role id of a goods link, from the low halves of param3 and param4.
     uint64_t OwnerRoleId() const;
     static std::string BuildLinkChatInfo(uint8_t type, const std::string& desc, int64_t p1, int64_t p2, int64_t p3, int64_t p4);

@@ -25,8 +25,6 @@ TEST(ChatLinkTokenTest, OnlySixWellFormedPiecesMakeALink) {
         EXPECT_EQ(link.m_linkType == LinkType::Goods, c.link) << c.token;
         EXPECT_EQ(link.GetText().empty(), !c.link) << c.token;
     }
-    EXPECT_TRUE(IsChatLinkToken("[1|Sword|5|3|0|7]"));
-    EXPECT_FALSE(IsChatLinkToken("say [1|Sword|5|3|0|7]"));
     EXPECT_EQ(ChatLinkParam::BuildLinkChatInfo(1, "Sword", 5, 3, 0, 7), "[1|Sword|5|3|0|7]");
 }
 
@@ -106,6 +104,15 @@ TEST_F(ChatInputTest, TheLimitBoundsWhatIsAddedAndAStoredTokenComesBackAsItsText
     mgr->InitInput(kChatWorld);
     EXPECT_EQ(field->text(), "Sword");
     EXPECT_EQ(mgr->GetInputInfo(), "[1|Sword|5|2|0|7]");
+}
+
+TEST_F(ChatInputTest, OnlyAWholeTokenIsShownAsItsText) {
+    mgr->SetInpute("[1|Sword|5|3|0|7]");
+    EXPECT_EQ(field->text(), "Sword");
+    mgr->ClearData(kChatWorld);
+    mgr->SetInpute("say [1|Sword|5|3|0|7]");
+    EXPECT_EQ(field->text(), "say [1|Sword|5|3|0|7]");
+    EXPECT_TRUE(mgr->ShowInfoToSender().empty());
 }
 
 TEST_F(ChatInputTest, EnglishAllowsTwoHundredForty) {

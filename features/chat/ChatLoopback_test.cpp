@@ -12,6 +12,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/SceneObject.h"
+#include "features/chat/ChatLink.h"
 #include "features/chat/ChatSys.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
@@ -192,6 +193,30 @@ TEST_F(ChatLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     EXPECT_EQ(report->Body->PlayerReportReq()->ChatItemData.Text, "rude");
     EXPECT_EQ(Tips().back(), Text(21042718));
     EXPECT_EQ(Sys().LastReportTime(), TimeUtil::GetServerSeconds());
+}
+
+// A goods link asks the server about the owner's item; the owner's id comes from param3 and param4,
+// and only a refusal shows (a tip).
+TEST_F(ChatLoopbackTest, GoodsLinkAsksTheServerForTheItem) {
+    const size_t tipsBefore = Tips().size();
+    ChatLinkParam link;
+    link.InitParam("[1|Sword|" + std::to_string(0x1000F423FLL) + "|2|" + std::to_string(kRoleB >> 32) + "|" +
+                       std::to_string(kRoleB & 0xFFFFFFFFu) + "]",
+                   {});
+    link.LinkOnClick();
+    ASSERT_TRUE(Until([this] { return Requests(netMacros::CS_CMD_ITEM_DETAIL_REQ) > 0; }));
+    auto req = Request(netMacros::CS_CMD_ITEM_DETAIL_REQ, 0);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->ItemDetailReq()->RoleID, kRoleB);
+    EXPECT_EQ(req->Body->ItemDetailReq()->ItemGID, 999999u);
+    // Bee has no item 999999: the answer is a refusal.
+    ASSERT_TRUE(Until([tipsBefore] { return Tips().size() > tipsBefore; }));
+
+    // Other link kinds ask nothing.
+    ChatLinkParam other;
+    other.InitParam("[2|Hero|7|2|0|5001]", {});
+    other.LinkOnClick();
+    EXPECT_EQ(Requests(netMacros::CS_CMD_ITEM_DETAIL_REQ), 1u);
 }
 
 }  // namespace

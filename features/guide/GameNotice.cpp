@@ -1,7 +1,5 @@
 #include "features/guide/GameNotice.h"
 
-#include <span>
-
 #include "config/mgr/ParamConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/FormatArg.h"
@@ -13,6 +11,7 @@
 #include "platform/DWukLib.h"
 #include "platform/UrlSafety.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/login/WorldDirMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -209,11 +208,7 @@ void GameWorldTip::OnDestroy() {
 }
 
 std::string GameWorldTip::MessageText(const net::CSBroadcastNotifyRes& msg) {
-    if (msg.FormatMsg.ParamCnt == 0) return msg.Msg;
-    std::vector<FormatArg> args;
-    for (size_t i = 0; i < msg.FormatMsg.ParamCnt && i < msg.FormatMsg.Params.size(); ++i)
-        args.emplace_back(msg.FormatMsg.Params[i]);
-    return G::R(std::string_view(msg.Msg), std::span<const FormatArg>(args));
+    return DataCenterSys::WorldTipText(msg);
 }
 
 void GameWorldTip::AddMessage(const std::shared_ptr<net::CSBroadcastNotifyRes>& msg) {

@@ -42,6 +42,10 @@ namespace {
 constexpr int32_t kShowMaskGoldDiamond = 24;
 constexpr int32_t kBootyGoods = 1;
 constexpr const char* kActivityClosed = "活动暂未开启，敬请期待";
+// Tab icons, selected then unselected.
+constexpr const char* kTabIconDetail[2] = {"cjg_yeqian9", "cjg_yeqian10"};
+constexpr const char* kTabIconUpStar[2] = {"cjg_yeqian11", "cjg_yeqian12"};
+constexpr const char* kTabIconUpLevel[2] = {"cjg_yeqian13", "cjg_yeqian14"};
 
 std::string NoSpaces(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
@@ -92,7 +96,38 @@ int FaBaoUi::AttrPairCount(const ResDef::FaBaoNewUpQualityConfig& row) {
 
 // ---- attribute widgets
 
-void FaBaoMiJiAttrItem::ScriptGenerator() {
+namespace {
+
+// Name (spaces removed) and icon of an attribute type.
+void ShowAttrName(int32_t dataType, Engine::Text* name, Engine::Image* icon) {
+    if (auto info = AttrHelper::GetAttrDisplayInfo(dataType, 0, static_cast<int32_t>(ActorAttrAddType::ABSOLUTE_VAL), false)) {
+        HeroUi::SetText(name, NoSpaces(info->attrName));
+        HeroUi::SetSprite(icon, info->iconName);
+    }
+}
+
+}  // namespace
+
+void FaBaoMiJiDetailAttrItem::ScriptGenerator() {
+    m_imgAttrIcon = FindChildComponent<Engine::Image>("m_imgAttrIcon");
+    m_textArrName = FindChildComponent<Engine::Text>("m_textArrName");
+    m_textArrNowValue = FindChildComponent<Engine::Text>("m_textArrNowValue");
+}
+
+void FaBaoMiJiDetailAttrItem::RefreshData(uint32_t faBaoId, int32_t dataType, bool isOtherPlayer) {
+    FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+    // Level and star 0: the entry's own (star 1 without an entry).
+    auto attrs = isOtherPlayer ? data.GetOtherFaBaoImpactMgr(faBaoId, 0, 0) : data.GetFaBaoImpactMgr(faBaoId, 0, 0);
+    HeroUi::SetActive(gameObject(), dataType > 0);
+    if (dataType <= 0) return;
+    const std::optional<float> value = ValueOf(*attrs, dataType);
+    if (!value) return;
+    ShowAttrName(dataType, m_textArrName.get(), m_imgAttrIcon.get());
+    HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*value));
+    MiJiRebuild(transform());
+}
+
+void FaBaoMiJiGrowthAttrItem::ScriptGenerator() {
     m_imgAttrIcon = FindChildComponent<Engine::Image>("m_imgAttrIcon");
     m_textArrName = FindChildComponent<Engine::Text>("m_textArrName");
     m_textArrNowValue = FindChildComponent<Engine::Text>("m_textArrNowValue");
@@ -100,50 +135,78 @@ void FaBaoMiJiAttrItem::ScriptGenerator() {
     m_textArrNewValue = FindChildComponent<Engine::Text>("m_textArrNewValue");
 }
 
-void FaBaoMiJiAttrItem::Show(uint32_t faBaoId, int32_t dataType, bool isOtherPlayer, Step step) {
-    FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+bool FaBaoMiJiGrowthAttrItem::ShowName(int32_t dataType) {
     HeroUi::SetActive(gameObject(), dataType > 0);
-    if (dataType <= 0) return;
-    if (auto info = AttrHelper::GetAttrDisplayInfo(dataType, 0, static_cast<int32_t>(ActorAttrAddType::ABSOLUTE_VAL), false)) {
-        HeroUi::SetText(m_textArrName.get(), NoSpaces(info->attrName));
-        HeroUi::SetSprite(m_imgAttrIcon.get(), info->iconName);
-    }
-    if (step == Step::None) {
-        auto now = isOtherPlayer ? data.GetOtherFaBaoImpactMgr(faBaoId, 0, 0) : data.GetFaBaoImpactMgr(faBaoId, 0, 0);
-        if (std::optional<float> v = ValueOf(*now, dataType)) HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*v));
-        MiJiRebuild(transform());
-        return;
-    }
+    if (dataType <= 0) return false;
+    ShowAttrName(dataType, m_textArrName.get(), m_imgAttrIcon.get());
+    return true;
+}
+
+std::pair<std::optional<float>, std::optional<float>> FaBaoMiJiGrowthAttrItem::NowAndNext(uint32_t faBaoId, int32_t dataType,
+                                                                                          bool nextStar) {
+    FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
     FaBaoEntryPtr entry = data.GetFaBaoNewData(faBaoId);
     const uint32_t level = entry ? entry->Level : 1;
     const uint32_t star = entry ? entry->Star : 1;
     auto now = data.GetFaBaoImpactMgr(faBaoId, level, star);
-    auto next = step == Step::Star ? data.GetFaBaoImpactMgr(faBaoId, level, star + 1) : data.GetFaBaoImpactMgr(faBaoId, level + 1, star);
-    const std::optional<float> nowV = ValueOf(*now, dataType);
-    const std::optional<float> nextV = ValueOf(*next, dataType);
+    auto next = nextStar ? data.GetFaBaoImpactMgr(faBaoId, level, star + 1) : data.GetFaBaoImpactMgr(faBaoId, level + 1, star);
+    return {ValueOf(*now, dataType), ValueOf(*next, dataType)};
+}
+
+void FaBaoMiJiStarUpAttrItem::UpdateData(uint32_t faBaoId, int32_t dataType) {
+    if (!ShowName(dataType)) return;
+    const auto [nowV, nextV] = NowAndNext(faBaoId, dataType, true);
     if (nextV) HeroUi::SetText(m_textArrNewValue.get(), FaBaoUi::WholeValue(*nextV));
     if (nowV) HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*nowV));
-    // The star tab shows the step only where it grows; the level tab whenever the next level has it.
-    const bool grows = step == Step::Star ? nowV && nextV && *nextV > *nowV : nextV.has_value();
+    // The step shows only where the value grows.
+    const bool grows = nowV && nextV && *nextV > *nowV;
     HeroUi::SetActive(m_goArrow.get(), grows);
     HeroUi::SetActive(m_textArrNewValue.get(), grows);
     MiJiRebuild(transform());
 }
 
-void FaBaoMiJiAttrGroup::ScriptGenerator() {
+void FaBaoMiJiLevelUpAttrItem::UpdateData(uint32_t faBaoId, int32_t dataType) {
+    if (!ShowName(dataType)) return;
+    const auto [nowV, nextV] = NowAndNext(faBaoId, dataType, false);
+    if (nextV) HeroUi::SetText(m_textArrNewValue.get(), FaBaoUi::WholeValue(*nextV));
+    HeroUi::SetActive(m_goArrow.get(), nextV.has_value());
+    HeroUi::SetActive(m_textArrNewValue.get(), nextV.has_value());
+    if (nowV) HeroUi::SetText(m_textArrNowValue.get(), FaBaoUi::WholeValue(*nowV));
+    MiJiRebuild(transform());
+}
+
+template <class Item>
+void FaBaoMiJiAttrPair<Item>::ScriptGenerator() {
     m_tfAttr = FindChild("m_tfAttr");
     m_itemAttr = HeroUi::ObjectAt(*this, "m_tfAttr/m_itemAttr");
 }
 
-void FaBaoMiJiAttrGroup::BindMemberProperty() {
+template <class Item>
+void FaBaoMiJiAttrPair<Item>::BindMemberProperty() {
     HeroUi::SetActive(m_itemAttr.get(), false);
     AdjustIconNum(&m_attrList, 2, m_tfAttr.get(), m_itemAttr.get());
 }
 
-void FaBaoMiJiAttrGroup::UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2, bool isOtherPlayer, FaBaoMiJiAttrItem::Step step) {
+template class FaBaoMiJiAttrPair<FaBaoMiJiDetailAttrItem>;
+template class FaBaoMiJiAttrPair<FaBaoMiJiStarUpAttrItem>;
+template class FaBaoMiJiAttrPair<FaBaoMiJiLevelUpAttrItem>;
+
+void FaBaoMiJiDetailAttrGroupItem::UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2, bool isOtherPlayer) {
     if (m_attrList.size() < 2) return;
-    if (m_attrList[0]) m_attrList[0]->Show(faBaoId, dataType1, isOtherPlayer, step);
-    if (m_attrList[1]) m_attrList[1]->Show(faBaoId, dataType2, isOtherPlayer, step);
+    if (m_attrList[0]) m_attrList[0]->RefreshData(faBaoId, dataType1, isOtherPlayer);
+    if (m_attrList[1]) m_attrList[1]->RefreshData(faBaoId, dataType2, isOtherPlayer);
+}
+
+void FaBaoMiJiStarUpItemAttrGroup::UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2) {
+    if (m_attrList.size() < 2) return;
+    if (m_attrList[0]) m_attrList[0]->UpdateData(faBaoId, dataType1);
+    if (m_attrList[1]) m_attrList[1]->UpdateData(faBaoId, dataType2);
+}
+
+void FaBaoMiJiLevelUpItemAttrGroup::UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2) {
+    if (m_attrList.size() < 2) return;
+    if (m_attrList[0]) m_attrList[0]->UpdateData(faBaoId, dataType1);
+    if (m_attrList[1]) m_attrList[1]->UpdateData(faBaoId, dataType2);
 }
 
 // ---- window
@@ -191,6 +254,9 @@ void FaBaoMiJiUI::OnCreate() {
     m_switchPageMgr->BindChildPage<FaBaoMiJiUpLvPage>(static_cast<int>(FaBaoMiJiUISubPageType::UpLevel), 21042934);
     m_switchPageMgr->BindChildPage<FaBaoMiJiStarUpPage>(static_cast<int>(FaBaoMiJiUISubPageType::UpStar), 21042933);
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(FaBaoMiJiUISubPageType::Detail), m_itemSwitchTab.get(), true, false);
+    m_switchPageMgr->SetTabIcon(static_cast<int>(FaBaoMiJiUISubPageType::Detail), kTabIconDetail[0], kTabIconDetail[1]);
+    m_switchPageMgr->SetTabIcon(static_cast<int>(FaBaoMiJiUISubPageType::UpStar), kTabIconUpStar[0], kTabIconUpStar[1]);
+    m_switchPageMgr->SetTabIcon(static_cast<int>(FaBaoMiJiUISubPageType::UpLevel), kTabIconUpLevel[0], kTabIconUpLevel[1]);
     // Every page exists after creation; the window then rests on the detail tab.
     for (int id : {3, 2, 1}) m_switchPageMgr->SwichPage(id);
 }
@@ -307,18 +373,22 @@ void FaBaoMiJiPageBase::RefreshPageByUIParams() {
     if (param == nullptr || !*param) return;
     m_selectFabaoId = (*param)->ShowFaBaoId;
     m_selectFaBaoCfg = FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(m_selectFabaoId);
+    m_selectFaBaoData = SelectEntry();
     RefreshPage();
 }
 
-void FaBaoMiJiPageBase::ShowAttrPairs(const ResDef::FaBaoNewUpQualityConfig& row, bool isOtherPlayer, FaBaoMiJiAttrItem::Step step) {
+FaBaoEntryPtr FaBaoMiJiPageBase::SelectEntry() const { return FaBaoNewDataMgr::Instance().GetFaBaoNewData(m_selectFabaoId); }
+
+template <class Group, class Fill>
+void FaBaoMiJiPageBase::ShowAttrPairs(std::vector<Group*>& groups, const ResDef::FaBaoNewUpQualityConfig& row, const Fill& fill) {
     const int pairs = FaBaoUi::AttrPairCount(row);
-    AdjustIconNum(&m_attrList, pairs, m_tfAttr.get(), m_itemAttrGroup.get());
-    for (size_t k = 0; k < m_attrList.size(); ++k) {
+    AdjustIconNum(&groups, pairs, m_tfAttr.get(), m_itemAttrGroup.get());
+    for (size_t k = 0; k < groups.size(); ++k) {
         // Pairs take the array by position, filled or not.
         const size_t a = 2 * k, b = 2 * k + 1;
         const int32_t t1 = a < row.FaBaoAttr.size() ? row.FaBaoAttr[a].DataType : 0;
         const int32_t t2 = b < row.FaBaoAttr.size() ? row.FaBaoAttr[b].DataType : 0;
-        if (m_attrList[k]) m_attrList[k]->UpdateData(m_selectFabaoId, t1, t2, isOtherPlayer, step);
+        if (groups[k]) fill(*groups[k], t1, t2);
     }
 }
 
@@ -367,11 +437,15 @@ void FaBaoMiJiDetailPage::OnClickActive() {
     if (m_selectFaBaoCfg) FaBaoNewNetMgr::Instance().FaBaoNewActiveReq(m_selectFabaoId);
 }
 
+FaBaoEntryPtr FaBaoMiJiDetailPage::SelectEntry() const {
+    FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+    return FaBaoUi::OtherPlayerView() ? data.GetOtherPlayerFaBaoNewData(m_selectFabaoId) : data.GetFaBaoNewData(m_selectFabaoId);
+}
+
 void FaBaoMiJiDetailPage::RefreshPage() {
     if (m_selectFaBaoCfg == nullptr) return;
-    FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
     const bool other = FaBaoUi::OtherPlayerView();
-    FaBaoEntryPtr entry = other ? data.GetOtherPlayerFaBaoNewData(m_selectFabaoId) : data.GetFaBaoNewData(m_selectFabaoId);
+    const FaBaoEntryPtr& entry = m_selectFaBaoData;
     HeroUi::SetActive(m_btnGo.get(), !other);
     const bool active = entry && entry->IsActive != 0;
     const int32_t chips = ActorHelper::GetItemCountByItemId(m_selectFaBaoCfg->ChipID);
@@ -392,7 +466,9 @@ void FaBaoMiJiDetailPage::RefreshPage() {
     const uint32_t level = entry ? entry->Level : 0;
     const ResDef::FaBaoNewUpQualityConfig* row = other ? cfgs.GetOtherFaBaoUpgradeConfig(m_selectFaBaoCfg->FaBaoLevel, m_selectFabaoId, level)
                                                        : cfgs.GetFaBaoUpgradeConfig(m_selectFaBaoCfg->FaBaoLevel, m_selectFabaoId, level);
-    if (row) ShowAttrPairs(*row, other, FaBaoMiJiAttrItem::Step::None);
+    const uint32_t id = m_selectFabaoId;
+    if (row)
+        ShowAttrPairs(m_baseAttrList, *row, [id, other](FaBaoMiJiDetailAttrGroupItem& g, int32_t t1, int32_t t2) { g.UpdateData(id, t1, t2, other); });
     if (m_activeRed) m_activeRed->Bind(ItemDot(m_selectFabaoId, FaBaoNewDataMgr::kRedActive), RedNoteType::All);
 }
 
@@ -467,13 +543,15 @@ int64_t FaBaoMiJiStarUpPage::OwnedChips() const {
 void FaBaoMiJiStarUpPage::RefreshPage() {
     if (m_selectFaBaoCfg == nullptr) return;
     FaBaoNewConfigMgr& cfgs = FaBaoNewConfigMgr::Instance();
-    FaBaoEntryPtr entry = FaBaoNewDataMgr::Instance().GetFaBaoNewData(m_selectFabaoId);
+    const FaBaoEntryPtr& entry = m_selectFaBaoData;
     const uint32_t star = entry ? entry->Star : 1;
     m_curStarCfg = cfgs.GetFaBaoStarUpConfig(m_selectFabaoId, star);
     m_nextStarCfg = cfgs.GetFaBaoStarUpConfig(m_selectFabaoId, star + 1);
     HeroUi::SetText(m_textDesc.get(), ProfessionTitle(m_selectFabaoId));
     const ResDef::FaBaoNewUpQualityConfig* level = cfgs.GetFaBaoUpgradeConfig(m_selectFaBaoCfg->FaBaoLevel, m_selectFabaoId, entry ? entry->Level : 0);
-    if (level && m_curStarCfg) ShowAttrPairs(*level, false, FaBaoMiJiAttrItem::Step::Star);
+    const uint32_t id = m_selectFabaoId;
+    if (level && m_curStarCfg)
+        ShowAttrPairs(m_attrList, *level, [id](FaBaoMiJiStarUpItemAttrGroup& g, int32_t t1, int32_t t2) { g.UpdateData(id, t1, t2); });
     if (m_selfSkillIcon) {
         m_selfSkillIcon->Init(m_selectFabaoId, false, false);
         m_selfSkillIcon->BindDefauleEvent();
@@ -524,7 +602,7 @@ void FaBaoMiJiStarUpPage::RefreshPage() {
 }
 
 void FaBaoMiJiStarUpPage::OnClickStarUpBtn() {
-    FaBaoEntryPtr entry = FaBaoNewDataMgr::Instance().GetFaBaoNewData(m_selectFabaoId);
+    const FaBaoEntryPtr& entry = m_selectFaBaoData;
     if (!entry || entry->IsActive != 1 || m_curStarCfg == nullptr) return;
     if (OwnedChips() < static_cast<int64_t>(m_curStarCfg->CostChipCnt)) {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(std::string(kTextShort));
@@ -585,7 +663,7 @@ void FaBaoMiJiUpLvPage::RefreshPage() {
     if (m_selectFaBaoCfg == nullptr) return;
     if (m_selfSkillIcon) m_selfSkillIcon->Init(m_selectFabaoId, false, false);
     FaBaoNewConfigMgr& cfgs = FaBaoNewConfigMgr::Instance();
-    FaBaoEntryPtr entry = FaBaoNewDataMgr::Instance().GetFaBaoNewData(m_selectFabaoId);
+    const FaBaoEntryPtr& entry = m_selectFaBaoData;
     m_faBaoLvCfg = cfgs.GetFaBaoUpgradeConfig(m_selectFaBaoCfg->FaBaoLevel, m_selectFabaoId, entry ? entry->Level : 0);
     if (m_faBaoLvCfg == nullptr) return;
     const bool active = entry && entry->IsActive != 0;
@@ -593,7 +671,8 @@ void FaBaoMiJiUpLvPage::RefreshPage() {
     HeroUi::SetActive(m_goNoAcitve.get(), !active);
     if (const ResDef::GamePlayGongFaCfg* skill = cfgs.GetGongFaIdByFaBaoId(m_selectFabaoId)) HeroUi::SetText(m_textSkillDesc.get(), skill->GongFaDesc);
     HeroUi::SetText(m_textDesc.get(), ProfessionTitle(m_selectFabaoId));
-    ShowAttrPairs(*m_faBaoLvCfg, false, FaBaoMiJiAttrItem::Step::Level);
+    const uint32_t id = m_selectFabaoId;
+    ShowAttrPairs(m_attrList, *m_faBaoLvCfg, [id](FaBaoMiJiLevelUpItemAttrGroup& g, int32_t t1, int32_t t2) { g.UpdateData(id, t1, t2); });
     const uint32_t star = entry ? entry->Star : 1;
     const ResDef::FaBaoNewUpQualityConfig* next = cfgs.GetFaBaoUpgradeConfig(m_selectFaBaoCfg->FaBaoLevel, m_selectFabaoId, m_faBaoLvCfg->QualityLevel + 1);
     const bool starShort = next != nullptr && star < next->NeedStar;
@@ -603,15 +682,21 @@ void FaBaoMiJiUpLvPage::RefreshPage() {
     if (end) {
         HeroUi::SetText(m_textMaxLevel.get(), G::R(next == nullptr ? kTextLastLevel : kTextStarShort));
     } else {
-        std::vector<const ResDef::ItemCostEntry*> materials;
-        for (const ResDef::ItemCostEntry& m : m_faBaoLvCfg->UpCostMaterial)
-            if (m.ItemID != 0) materials.push_back(&m);
-        AdjustIconNum(&m_costMaterialItems, static_cast<int>(materials.size()), m_tfCostItem.get(), m_itemCost.get());
-        for (size_t i = 0; i < m_costMaterialItems.size() && i < materials.size(); ++i)
-            if (m_costMaterialItems[i]) m_costMaterialItems[i]->Init(*materials[i]);
+        RefreshCostMaterial();
         RefreshCostCoin();
     }
     if (m_levelUpRed) m_levelUpRed->Bind(ItemDot(m_selectFabaoId, FaBaoNewDataMgr::kRedLvUp), RedNoteType::All);
+}
+
+void FaBaoMiJiUpLvPage::RefreshCostMaterial() {
+    if (m_faBaoLvCfg == nullptr) return;
+    // Widget i shows the i-th material that is set, so an empty entry before a set one hides nothing.
+    std::vector<const ResDef::ItemCostEntry*> materials;
+    for (const ResDef::ItemCostEntry& m : m_faBaoLvCfg->UpCostMaterial)
+        if (m.ItemID != 0) materials.push_back(&m);
+    AdjustIconNum(&m_costMaterialItems, static_cast<int>(materials.size()), m_tfCostItem.get(), m_itemCost.get());
+    for (size_t i = 0; i < m_costMaterialItems.size() && i < materials.size(); ++i)
+        if (m_costMaterialItems[i]) m_costMaterialItems[i]->Init(*materials[i]);
 }
 
 void FaBaoMiJiUpLvPage::RefreshCostCoin() {
@@ -628,7 +713,7 @@ void FaBaoMiJiUpLvPage::RefreshCostCoin() {
 }
 
 void FaBaoMiJiUpLvPage::OnClickUpLevelBtn() {
-    FaBaoEntryPtr entry = FaBaoNewDataMgr::Instance().GetFaBaoNewData(m_selectFabaoId);
+    const FaBaoEntryPtr& entry = m_selectFaBaoData;
     if (!entry || entry->IsActive != 1 || m_faBaoLvCfg == nullptr) return;
     for (const ResDef::ItemCostEntry& m : m_faBaoLvCfg->UpCostMaterial)
         if (m.ItemID != 0 && !ActorHelper::CheckItemEnough(m.ItemID, m.ItemCnt, true)) return;

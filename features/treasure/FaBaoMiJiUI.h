@@ -1,15 +1,18 @@
 #pragma once
 
 // The treasure manual: one treasure at a time with paging, its fight value and fusion button, and the
-// detail, level-up and star-up tabs. The attribute pair widgets of the three tabs share one rule.
+// detail, level-up and star-up tabs. The attribute pairs of the three tabs are laid out by one rule.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/treasure/FaBaoNewDataMgr.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
 
@@ -44,31 +47,70 @@ std::string WholeValue(float value);
 int AttrPairCount(const ResDef::FaBaoNewUpQualityConfig& row);
 }  // namespace FaBaoUi
 
-// One attribute of the manual's tabs: name, icon, the value now and (growth tabs) after the step.
-class FaBaoMiJiAttrItem : public UIWindowWidget {
+// One attribute of the detail tab: name, icon and the value at the entry's own level and star.
+class FaBaoMiJiDetailAttrItem : public UIWindowWidget {
 public:
-    enum class Step { None, Star, Level };
     void ScriptGenerator() override;
-    // Detail tab: the entry's own level and star; growth tabs: now and one star or level more.
-    void Show(uint32_t faBaoId, int32_t dataType, bool isOtherPlayer, Step step);
+    void RefreshData(uint32_t faBaoId, int32_t dataType, bool isOtherPlayer);
+
+    Engine::Ref<Engine::Image> m_imgAttrIcon;
+    Engine::Ref<Engine::Text> m_textArrName, m_textArrNowValue;
+};
+
+// What the growth tabs' attribute items share: the value now and, behind an arrow, after the step.
+class FaBaoMiJiGrowthAttrItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
 
     Engine::Ref<Engine::Image> m_imgAttrIcon;
     Engine::Ref<Engine::Text> m_textArrName, m_textArrNowValue, m_textArrNewValue;
     Engine::Ref<Engine::SceneObject> m_goArrow;
+
+protected:
+    // Shows the item when the type is valid, with its name and icon; false when it is not.
+    bool ShowName(int32_t dataType);
+    // The type's value now and one star (or one level) on; none where the collection lacks it.
+    static std::pair<std::optional<float>, std::optional<float>> NowAndNext(uint32_t faBaoId, int32_t dataType, bool nextStar);
 };
 
-class FaBaoMiJiAttrGroup : public UIWindowWidget {
+class FaBaoMiJiStarUpAttrItem : public FaBaoMiJiGrowthAttrItem {
+public:
+    void UpdateData(uint32_t faBaoId, int32_t dataType);
+};
+
+class FaBaoMiJiLevelUpAttrItem : public FaBaoMiJiGrowthAttrItem {
+public:
+    void UpdateData(uint32_t faBaoId, int32_t dataType);
+};
+
+// A pair of attribute items made from the pair's own item template.
+template <class Item>
+class FaBaoMiJiAttrPair : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
-    void UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2, bool isOtherPlayer, FaBaoMiJiAttrItem::Step step);
-    const std::vector<FaBaoMiJiAttrItem*>& Items() const { return m_attrList; }
+    const std::vector<Item*>& Items() const { return m_attrList; }
 
     Engine::Ref<Engine::Transform> m_tfAttr;
     Engine::Ref<Engine::SceneObject> m_itemAttr;
 
-private:
-    std::vector<FaBaoMiJiAttrItem*> m_attrList;
+protected:
+    std::vector<Item*> m_attrList;
+};
+
+class FaBaoMiJiDetailAttrGroupItem : public FaBaoMiJiAttrPair<FaBaoMiJiDetailAttrItem> {
+public:
+    void UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2, bool isOtherPlayer);
+};
+
+class FaBaoMiJiStarUpItemAttrGroup : public FaBaoMiJiAttrPair<FaBaoMiJiStarUpAttrItem> {
+public:
+    void UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2);
+};
+
+class FaBaoMiJiLevelUpItemAttrGroup : public FaBaoMiJiAttrPair<FaBaoMiJiLevelUpAttrItem> {
+public:
+    void UpdateData(uint32_t faBaoId, int32_t dataType1, int32_t dataType2);
 };
 
 class FaBaoMiJiUI : public UIWindow {
@@ -116,7 +158,6 @@ public:
     void OnPageShowed(int, int) override { RefreshPageByUIParams(); }
     void RefreshCurrentChildPage() override { RefreshPageByUIParams(); }
     virtual void RefreshPage() = 0;
-    const std::vector<FaBaoMiJiAttrGroup*>& AttrGroups() const { return m_attrList; }
 
     Engine::Ref<Engine::Text> m_textDesc;
     Engine::Ref<Engine::Transform> m_tfAttr;
@@ -125,11 +166,15 @@ public:
 protected:
     void BindAttrList();
     void RefreshPageByUIParams();
-    void ShowAttrPairs(const ResDef::FaBaoNewUpQualityConfig& row, bool isOtherPlayer, FaBaoMiJiAttrItem::Step step);
+    // The entry the page shows: the current player's, or on the detail tab another player's.
+    virtual FaBaoEntryPtr SelectEntry() const;
+    // One pair widget per two filled attributes; each pair is handed the types at its two positions.
+    template <class Group, class Fill>
+    void ShowAttrPairs(std::vector<Group*>& groups, const ResDef::FaBaoNewUpQualityConfig& row, const Fill& fill);
 
     uint32_t m_selectFabaoId = 0;
     const ResDef::FaBaoNewBaseConfig* m_selectFaBaoCfg = nullptr;
-    std::vector<FaBaoMiJiAttrGroup*> m_attrList;
+    FaBaoEntryPtr m_selectFaBaoData;
 };
 
 class FaBaoMiJiDetailPage : public FaBaoMiJiPageBase {
@@ -141,6 +186,7 @@ public:
     void RefreshPage() override;
     void OnClickGo();
     void OnClickActive();
+    const std::vector<FaBaoMiJiDetailAttrGroupItem*>& AttrGroups() const { return m_baseAttrList; }
 
     Engine::Ref<Engine::Button> m_btnPreview, m_btnGo, m_btnActive;
     Engine::Ref<Engine::Text> m_textPreview, m_textSkillDesc, m_textGoWay;
@@ -148,11 +194,13 @@ public:
     Engine::Ref<Engine::Transform> m_tfPreStageIcon, m_tfNowStageIcon, m_tfSelfStageIcon, m_tfActiveRed;
 
 private:
+    FaBaoEntryPtr SelectEntry() const override;
     void RefreshSkillStages();
     GongFaItem* m_selfStageSkillIcon = nullptr;
     GongFaItem* m_preStageSkillIcon = nullptr;
     GongFaItem* m_nowStageSkillIcon = nullptr;
     RedNoteIcon* m_activeRed = nullptr;
+    std::vector<FaBaoMiJiDetailAttrGroupItem*> m_baseAttrList;
 };
 
 class FaBaoMiJiStarUpPage : public FaBaoMiJiPageBase {
@@ -165,6 +213,7 @@ public:
     void RefreshPage() override;
     void OnClickStarUpBtn();
     const std::vector<RewardItem*>& CostItems() const { return m_costItemList; }
+    const std::vector<FaBaoMiJiStarUpItemAttrGroup*>& AttrGroups() const { return m_attrList; }
 
     Engine::Ref<Engine::SceneObject> m_goUpStarDesc, m_goNoMaxStarList, m_goMaxStarList, m_goNoMaxStar, m_goNoAcitve, m_goMaxStar;
     Engine::Ref<Engine::Transform> m_tfSkillStarIcon, m_tfStarOld, m_rectArrow, m_tfStarNew, m_tfMaxStarList, m_tfCostItem, m_tfStarUpRed;
@@ -181,6 +230,7 @@ private:
     RedNoteIcon* m_starUpRed = nullptr;
     const ResDef::FaBaoNewUpStarConfig* m_curStarCfg = nullptr;
     const ResDef::FaBaoNewUpStarConfig* m_nextStarCfg = nullptr;
+    std::vector<FaBaoMiJiStarUpItemAttrGroup*> m_attrList;
 };
 
 class FaBaoMiJiLevelUpCostItem : public UIWindowWidget {
@@ -204,10 +254,12 @@ public:
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void RefreshPage() override;
+    void RefreshCostMaterial();
     void RefreshCostCoin();
     void OnClickUpLevelBtn();
     const std::vector<FaBaoMiJiLevelUpCostItem*>& Materials() const { return m_costMaterialItems; }
     const std::vector<CostItem*>& Coins() const { return m_curCostList; }
+    const std::vector<FaBaoMiJiLevelUpItemAttrGroup*>& AttrGroups() const { return m_attrList; }
 
     Engine::Ref<Engine::Transform> m_tfSkillStarIcon, m_tfCostItem, m_tfCostCoin, m_tfUpRed;
     Engine::Ref<Engine::Text> m_textSkillDesc, m_textMaxLevel;
@@ -219,6 +271,7 @@ private:
     RedNoteIcon* m_levelUpRed = nullptr;
     std::vector<FaBaoMiJiLevelUpCostItem*> m_costMaterialItems;
     std::vector<CostItem*> m_curCostList;
+    std::vector<FaBaoMiJiLevelUpItemAttrGroup*> m_attrList;
     const ResDef::FaBaoNewUpQualityConfig* m_faBaoLvCfg = nullptr;
 };
 

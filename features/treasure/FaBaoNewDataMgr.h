@@ -102,6 +102,10 @@ public:
         return m_faBaoOtherPlayerNewBattleList;
     }
 
+    // Kept for the treasure growth screens; nothing fills the list or sets the id.
+    std::vector<FaBaoEntryPtr> FaBaoNewDevelopUiList;
+    uint32_t SelectBattleFaBaoId = 0;
+
     // No resonance description exists on the client.
     static const char* GetActiveGongMingDescribe(uint32_t) { return nullptr; }
     static const char* GetGongMingDescribe(uint32_t, uint32_t) { return nullptr; }

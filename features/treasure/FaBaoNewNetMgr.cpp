@@ -43,13 +43,15 @@ void SendFaBao(net::CSPkg& pkg, int32_t resCmd, void (*handler)(CSMsgResult, con
     GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Function(handler), true);
 }
 
-void OnActiveRes(CSMsgResult r, const net::CSPkg* p) { (void)FaBaoAnswer(r, p, "CSFaBaoNewActiveRes", &net::CSPkgBody::FaBaoNewActiveRes); }
-void OnLvUpRes(CSMsgResult r, const net::CSPkg* p) { (void)FaBaoAnswer(r, p, "CSFaBaoNewUpLevelRes", &net::CSPkgBody::FaBaoNewUpLevelRes); }
-void OnResetRes(CSMsgResult r, const net::CSPkg* p) {
+}  // namespace
+
+void FaBaoNewNetMgr::FaBaoNewActiveRes(CSMsgResult r, const net::CSPkg* p) { (void)FaBaoAnswer(r, p, "CSFaBaoNewActiveRes", &net::CSPkgBody::FaBaoNewActiveRes); }
+void FaBaoNewNetMgr::FaBaoNewLvUpRes(CSMsgResult r, const net::CSPkg* p) { (void)FaBaoAnswer(r, p, "CSFaBaoNewUpLevelRes", &net::CSPkgBody::FaBaoNewUpLevelRes); }
+void FaBaoNewNetMgr::FaBaoNewGongMingResetRes(CSMsgResult r, const net::CSPkg* p) {
     (void)FaBaoAnswer(r, p, "CSFaBaoNewWashResonanceRes", &net::CSPkgBody::FaBaoNewWashResonanceRes);
 }
 
-void OnStarUpRes(CSMsgResult r, const net::CSPkg* p) {
+void FaBaoNewNetMgr::FaBaoNewStarUpRes(CSMsgResult r, const net::CSPkg* p) {
     const auto* res = FaBaoAnswer(r, p, "CSFaBaoNewUpStarRes", &net::CSPkgBody::FaBaoNewUpStarRes);
     if (res == nullptr) return;
     const uint32_t id = res->FaBaoID;
@@ -58,27 +60,25 @@ void OnStarUpRes(CSMsgResult r, const net::CSPkg* p) {
         });
 }
 
-void OnBattleRes(CSMsgResult r, const net::CSPkg* p) {
+void FaBaoNewNetMgr::FaBaoNewBattleRes(CSMsgResult r, const net::CSPkg* p) {
     const auto* res = FaBaoAnswer(r, p, "CSFaBaoNewBattleRes", &net::CSPkgBody::FaBaoNewBattleRes);
     if (res == nullptr || res->Operate != 0) return;
     const ResDef::FaBaoNewUpStarConfig* star = FaBaoNewConfigMgr::Instance().GetCurrentFaBaoNewUpStarConfig(res->FaBaoID);
     const ResDef::GamePlayGongFaCfg* skill = star ? GamePlaySkillCfgMgr::Instance().GetGongFaCfg(star->GongFaID) : nullptr;
     if (skill == nullptr) return;
-    if (!skill->GongFaName.empty()) CoreHooks::ShowTip(G::R(FaBaoNewNetMgr::kTextBattleSkill, skill->GongFaName));
+    if (!skill->GongFaName.empty()) CoreHooks::ShowTip(G::R(kTextBattleSkill, skill->GongFaName));
     UIManager* mgr = UISys::Mgr();
     FaBaoMainUI* main = mgr ? mgr->GetWindow<FaBaoMainUI>() : nullptr;
     if (FaBaoNewDataMgr::Instance().IsFaBaoBattleFull(res->FaBaoID) && main && main->IsCreated()) main->PlayYanWuChangEffect();
 }
 
-void OnDecomposeRes(CSMsgResult r, const net::CSPkg* p) {
+void FaBaoNewNetMgr::FaBaoChipDescomposeRes(CSMsgResult r, const net::CSPkg* p) {
     const auto* res = FaBaoAnswer(r, p, "CSFaBaoChipDescomposeRes", &net::CSPkgBody::FaBaoChipDescomposeRes);
     if (res == nullptr) return;
     auto list = std::make_shared<net::CSBootyAwardList>();
     res->BootyList.CopyTo(*list);
     if (auto* e = GameEvent::Get<ICommUI>()) e->ShowGetRewardUI(list, false, false, true);
 }
-
-}  // namespace
 
 void FaBaoNewNetMgr::Init() {
     FaBaoNewDataMgr::Instance().Init();
@@ -125,7 +125,7 @@ void FaBaoNewNetMgr::FaBaoNewActiveReq(uint32_t faBaoId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FABAONEW_ACTIVE_REQ);
     if (!pkg) return;
     pkg->Body->FaBaoNewActiveReq()->FaBaoID = faBaoId;
-    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_ACTIVE_RES, &OnActiveRes);
+    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_ACTIVE_RES, &FaBaoNewActiveRes);
 }
 
 void FaBaoNewNetMgr::FaBaoNewStarUpReq(uint32_t faBaoId) {
@@ -133,14 +133,14 @@ void FaBaoNewNetMgr::FaBaoNewStarUpReq(uint32_t faBaoId) {
     if (!pkg) return;
     pkg->Body->FaBaoNewUpStarReq()->FaBaoID = faBaoId;
     if (FaBaoEntryPtr e = FaBaoNewDataMgr::Instance().GetFaBaoNewData(faBaoId)) m_starWhenSent[faBaoId] = e->Star;
-    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_UPSTAR_RES, &OnStarUpRes);
+    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_UPSTAR_RES, &FaBaoNewStarUpRes);
 }
 
 void FaBaoNewNetMgr::FaBaoNewLvUpReq(uint32_t faBaoId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FABAONEW_UP_LEVEL_REQ);
     if (!pkg) return;
     pkg->Body->FaBaoNewUpLevelReq()->FaBaoID = faBaoId;
-    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_UP_LEVEL_RES, &OnLvUpRes);
+    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_UP_LEVEL_RES, &FaBaoNewLvUpRes);
 }
 
 void FaBaoNewNetMgr::FaBaoNewBattleReq(uint32_t profession, uint32_t faBaoId, uint32_t slot) {
@@ -150,7 +150,7 @@ void FaBaoNewNetMgr::FaBaoNewBattleReq(uint32_t profession, uint32_t faBaoId, ui
     req.ProfessionID = static_cast<uint8_t>(profession);
     req.FaBaoID = faBaoId;
     req.Slot = static_cast<uint8_t>(slot);
-    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_BATTLE_RES, &OnBattleRes);
+    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_BATTLE_RES, &FaBaoNewBattleRes);
 }
 
 void FaBaoNewNetMgr::FaBaoNewGongMingResetReq(uint32_t faBaoId, uint32_t resonanceId) {
@@ -158,14 +158,14 @@ void FaBaoNewNetMgr::FaBaoNewGongMingResetReq(uint32_t faBaoId, uint32_t resonan
     if (!pkg) return;
     pkg->Body->FaBaoNewWashResonanceReq()->FaBaoID = faBaoId;
     pkg->Body->FaBaoNewWashResonanceReq()->ResonanceID = resonanceId;
-    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_WASH_RESONANCE_RES, &OnResetRes);
+    SendFaBao(*pkg, netMacros::CS_CMD_FABAONEW_WASH_RESONANCE_RES, &FaBaoNewGongMingResetRes);
 }
 
 void FaBaoNewNetMgr::FaBaoChipDescomposeReq() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ);
     if (!pkg) return;
     pkg->Body->FaBaoChipDescomposeReq()->Reverse = 0;
-    SendFaBao(*pkg, netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_RES, &OnDecomposeRes);
+    SendFaBao(*pkg, netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_RES, &FaBaoChipDescomposeRes);
 }
 
 }  // namespace KyvGame

@@ -53,6 +53,14 @@ public:
     void NotifyFaBaoRecord(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyEnsureCount(CSMsgResult result, const net::CSPkg* pkg);
 
+    // Answers of the six requests.
+    static void FaBaoNewActiveRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void FaBaoNewStarUpRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void FaBaoNewLvUpRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void FaBaoNewBattleRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void FaBaoNewGongMingResetRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void FaBaoChipDescomposeRes(CSMsgResult result, const net::CSPkg* pkg);
+
 private:
     bool m_registered = false;
     std::map<uint32_t, uint32_t> m_starWhenSent;

@@ -268,7 +268,13 @@ void FaBaoYanWuChang::OnCreate() {
         }
     }
     const auto& rows = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
-    OnClickSwitchRaceTab(rows.empty() ? nullptr : rows[0].get());
+    const ResDef::HeroProfessionConfig* first = rows.empty() ? nullptr : rows[0].get();
+    OnClickSwitchRaceTab(first);
+    // Without a profession row no tab changes the profession: the page is still drawn once.
+    if (first == nullptr) {
+        RefreshSlotLockState();
+        RefreshProfessionData();
+    }
     if (m_tfFireEffect) m_effect1 = CreateUIEffect(kEffectFire, m_tfFireEffect.get(), nullptr);
     if (m_tfFullEffect1) m_effect2 = CreateUIEffect(kEffectFull1, m_tfFullEffect1.get(), nullptr);
     if (m_tfFullEffect2) m_effect3 = CreateUIEffect(kEffectFull2, m_tfFullEffect2.get(), nullptr);
@@ -283,7 +289,7 @@ void FaBaoYanWuChang::PlayFullEffect() {
 }
 
 void FaBaoYanWuChang::OnClickSwitchRaceTab(const ResDef::HeroProfessionConfig* row) {
-    const bool changed = row != m_curSelectRace || m_fabaoItemList.empty();
+    const bool changed = row != m_curSelectRace;
     m_curSelectRace = row;
     m_curProfessionType = row ? row->ProfessionID : 0;
     m_tabs.Select(row);

@@ -16,7 +16,10 @@
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoStarUpSucceedUI.h"
 #include "protocol/schema/CardDraw.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/treasure/FaBaoMainUI.h"
+#include "features/treasure/FaBaoMiJiUI.h"
 #include "features/treasure/FaBaoNewDataMgr.h"
 #include "features/treasure/FaBaoSuitPages.h"
 #include "features/treasure/FaBaoTipsUI.h"
@@ -26,6 +29,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/StarItemGroup.h"
+#include "ui/framework/TipUI.h"
 
 namespace KyvGame::TreasureTest {
 namespace {
@@ -276,6 +280,115 @@ TEST_F(FaBaoWindowsTest, HeadIconSwapsBetweenTheTreasureAndTheEmptySlotLook) {
     EXPECT_TRUE(head->m_imgFrame->sceneObject()->activeSelf());
     EXPECT_FALSE(head->m_imgNullcon->sceneObject()->activeSelf());
     EXPECT_TRUE(head->m_btnClick->sceneObject()->activeSelf());
+}
+
+
+// The manual's tabs carry their own icons: detail, star-up, then level-up in the sprite order.
+TEST_F(FaBaoWindowsTest, ManualTabsCarryTheirIcons) {
+    UseSprites({"cjg_yeqian9", "cjg_yeqian10", "cjg_yeqian11", "cjg_yeqian12", "cjg_yeqian13", "cjg_yeqian14"});
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    Frame();
+    struct Case {
+        FaBaoMiJiUISubPageType tab;
+        const char* selected;
+        const char* unselected;
+    };
+    for (const Case& c : {Case{FaBaoMiJiUISubPageType::Detail, "cjg_yeqian9", "cjg_yeqian10"},
+                          Case{FaBaoMiJiUISubPageType::UpStar, "cjg_yeqian11", "cjg_yeqian12"},
+                          Case{FaBaoMiJiUISubPageType::UpLevel, "cjg_yeqian13", "cjg_yeqian14"}}) {
+        SwitchTabItem* tab = w->Pages()->GetTabById(static_cast<int>(c.tab));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(HeroUi::SpriteName(tab->m_selectIcon.get()), c.selected);
+        EXPECT_EQ(HeroUi::SpriteName(tab->m_noSelectIcon.get()), c.unselected);
+    }
+}
+
+// Without chips the detail page offers the way to obtain: the draw pool's or the activity's text, and a
+// treasure with no known way keeps the text it had; its press only closes the manual.
+TEST_F(FaBaoWindowsTest, DetailPageOffersTheWayToObtainByTheTreasuresWay) {
+    // 7003 (activity way) and the hidden 7004 (no way) are owned but not active, so both are listed.
+    Deliver(*FaBaoNotify(true, {{7003, 1, 0, false}, {7004, 1, 0, false}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    const std::string templateText = detail->m_textGoWay->text();
+    auto shown = [](const auto& ref) { return HeroUi::IsActive(ref.get()); };
+
+    w->Init(7004, true, false);
+    ASSERT_EQ(w->Selected()->FaBaoID, 7004u);
+    EXPECT_TRUE(shown(detail->m_btnGo));
+    EXPECT_FALSE(shown(detail->m_btnActive));
+    EXPECT_EQ(detail->m_textGoWay->text(), templateText);
+    // The one-stage skill display: the skill grows out of no earlier one.
+    EXPECT_TRUE(shown(detail->m_goOneStage));
+    EXPECT_FALSE(shown(detail->m_goHasPreStage));
+
+    w->Init(7003, true, false);
+    const std::string activity = TextConfigMgr::Instance().GetText(FaBaoMiJiDetailPage::kTextWayActivity);
+    EXPECT_EQ(detail->m_textGoWay->text(), activity);
+    w->Init(7004, true, false);
+    EXPECT_EQ(detail->m_textGoWay->text(), activity) << "a treasure without a way leaves the text as it was";
+
+    // The tip window shows or queues the text.
+    auto tipShown = [](const std::string& text) {
+        TipUI* tip = LiveWindow<TipUI>();
+        if (tip == nullptr) return false;
+        if (tip->m_textTip && tip->m_textTip->text() == text) return true;
+        return std::find(tip->WaitTips().begin(), tip->WaitTips().end(), text) != tip->WaitTips().end();
+    };
+    const std::string closed = "活动暂未开启，敬请期待";
+    detail->OnClickGo();
+    Frame();
+    EXPECT_FALSE(tipShown(closed));
+    EXPECT_EQ(LiveWindow<FaBaoMiJiUI>(), nullptr);
+    EXPECT_EQ(LiveWindow<FaBaoMainUI>(), nullptr);
+
+    w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7003, true, false);
+    detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    detail->OnClickGo();
+    Frame();
+    EXPECT_TRUE(tipShown(closed));
+    EXPECT_EQ(LiveWindow<FaBaoMiJiUI>(), nullptr);
+}
+
+// The level-up page ends with a text instead of the cost: at the last level, and while the next level
+// waits for a star.
+TEST_F(FaBaoWindowsTest, LevelUpPageEndsAtTheLastLevelOrAShortStar) {
+    // Level 1 at star 1: level 2 needs star 2.
+    Deliver(*FaBaoNotify(true, {{7001, 1, 1, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001, true, false);
+    w->Pages()->SwichPage(static_cast<int>(FaBaoMiJiUISubPageType::UpLevel));
+    auto* page = w->Pages()->GetChildPage<FaBaoMiJiUpLvPage>();
+    ASSERT_NE(page, nullptr);
+    auto shown = [](const auto& ref) { return HeroUi::IsActive(ref.get()); };
+    EXPECT_TRUE(shown(page->m_goMaxLevel));
+    EXPECT_FALSE(shown(page->m_goNoMaxLevel));
+    EXPECT_EQ(page->m_textMaxLevel->text(), TextConfigMgr::Instance().GetText(FaBaoMiJiUpLvPage::kTextStarShort));
+
+    // Level 3 is the last row of the grade.
+    Deliver(*FaBaoNotify(true, {{7001, 3, 3, true}}));
+    EXPECT_TRUE(shown(page->m_goMaxLevel));
+    EXPECT_EQ(page->m_textMaxLevel->text(), TextConfigMgr::Instance().GetText(FaBaoMiJiUpLvPage::kTextLastLevel));
+
+    // Level 0: the cost of one material and the gold.
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    EXPECT_FALSE(shown(page->m_goMaxLevel));
+    EXPECT_TRUE(shown(page->m_goNoMaxLevel));
+    EXPECT_EQ(page->Materials().size(), 1u);
+    EXPECT_EQ(page->Coins().size(), 1u);
+    // Each filled attribute gets an item; the level tab shows the next level's value behind the arrow.
+    ASSERT_FALSE(page->AttrGroups().empty());
+    FaBaoMiJiLevelUpAttrItem* first = page->AttrGroups()[0]->Items()[0];
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(shown(first->m_goArrow));
+    EXPECT_NE(first->m_textArrNewValue->text(), first->m_textArrNowValue->text());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -274,6 +275,11 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     // The slotted treasure leaves the list for its slot.
     EXPECT_TRUE(page->ListItems().empty());
     ASSERT_EQ(page->SlotItems().size(), 1u);
+    // The tab already shown, clicked again with nothing listed, redraws nothing.
+    FaBaoItem* slottedIcon = page->SlotItems()[0];
+    page->OnClickSwitchRaceTab(HeroConfigMgr::Instance().GetHeroProfessionConfigs()[0].get());
+    ASSERT_EQ(page->SlotItems().size(), 1u);
+    EXPECT_EQ(page->SlotItems()[0], slottedIcon) << "the slot icon was made again";
 
     // A slotted treasure: its own slot sends nothing, another open slot moves it there, and the
     // take-off area sends id 0 for the slot it sits in.

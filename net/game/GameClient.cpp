@@ -107,7 +107,8 @@ bool GameClient::IsStatusCanSendMsg(int32_t cmdId) {
     if (m_status == GameClientStatus::StatusEnter) return true;
     if (m_status == GameClientStatus::StatusLogin && cmdId == netMacros::CS_CMD_ACT_LOGIN_REQ) return true;
     const float now = NowTime();
-    if (!m_lastLogDisconnectErrTime || now - *m_lastLogDisconnectErrTime > kRefusedSendLogInterval) {
+    // The log clock starts at 0 (none yet counts as 0), so the first seconds after start-up stay quiet.
+    if (now - m_lastLogDisconnectErrTime.value_or(0.0f) > kRefusedSendLogInterval) {
         DLogger::Error("GameClient not connected, send msg failed, CmdId[{0}]", cmdId);
         m_lastLogDisconnectErrTime = now;
     }

@@ -116,6 +116,24 @@ TEST_F(GameClientTest, ARefusedSendLogsAtMostEveryFiveSecondsButShowsTheTipEachT
     EXPECT_TRUE(m_calls.empty());  // a refused request calls no handler
 }
 
+TEST_F(GameClientTest, TheLogClockOfRefusedSendsStartsAtZero) {
+    // The clock starts at 0: the first five seconds after start-up count as just logged; a reset
+    // clears it to 0 again, so later a refusal logs at once.
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_GOLD_REQ);
+    GameTime::unscaledTime = 3;
+    EXPECT_FALSE(m_client->SendCSMsg(*pkg));
+    EXPECT_EQ(LogCount("GameClient not connected, send msg failed"), 0u);
+    GameTime::unscaledTime = 5.5f;
+    EXPECT_FALSE(m_client->SendCSMsg(*pkg));
+    EXPECT_EQ(LogCount("GameClient not connected, send msg failed"), 1u);
+    EXPECT_EQ(m_hooks.CountTips(TextOf(TextDefine::ID_ERR_NETWORKD_DISCONNECT)), 2u);
+
+    GameTime::unscaledTime = 100;
+    m_client->ResetParam();
+    EXPECT_FALSE(m_client->SendCSMsg(*pkg));
+    EXPECT_EQ(LogCount("GameClient not connected, send msg failed"), 2u);
+}
+
 TEST_F(GameClientTest, AnAnswerHandlerIsParkedUnderTheEchoAndOpensTheOverlayOnlyWithAnEcho) {
     Entered();
     m_hooks.waitUi.clear();

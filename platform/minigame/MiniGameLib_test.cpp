@@ -267,6 +267,23 @@ TEST_F(MiniGameTest, ShareQueryFillsOnlyTheKeysItHas) {
     EXPECT_EQ(MiniGameLib::QueryDic()->size(), 1u);
 }
 
+// The host's launch hands the query of the link that opened the game to the share result, once.
+TEST_F(MiniGameTest, TheHostsLaunchDeliversItsQuery) {
+    auto made = std::make_unique<StandinMiniGameHost>();
+    StandinMiniGameHost* host = made.get();
+    host->launchQuery = {{"inviter_roleid", "4242"}, {"inviter_type", "3"}};
+    MiniGameLib::RegistImp(std::move(made));
+    EXPECT_FALSE(MiniGameLib::QueryDic().has_value()) << "not launched before the first pump";
+    host->Pump();
+    ASSERT_TRUE(MiniGameLib::QueryDic().has_value());
+    EXPECT_EQ(MiniGameLib::QueryDic()->size(), 2u);
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_roleid, "4242");
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_type, 3);
+    host->launchQuery = {{"inviter_roleid", "1"}};
+    host->Pump();
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_roleid, "4242") << "a launch happens once";
+}
+
 TEST_F(MiniGameTest, ShowListenersComeAndGo) {
     int shown = 0;
     uint64_t token = MiniGameLib::AddListenerWXOnShow([&] { ++shown; });

@@ -417,6 +417,11 @@ void StandinMiniGameHost::OpenCustomerService() {
 }
 
 void StandinMiniGameHost::Pump() {
+    if (!m_launched) {
+        m_launched = true;
+        Used("launch query", std::to_string(launchQuery.size()) + " keys");
+        MiniGameLib::OnShowShareResult(launchQuery);
+    }
     std::vector<Action> due;
     due.swap(m_pending);
     for (Action& a : due)

@@ -130,8 +130,9 @@ public:
     void NavigateToMiniProgram(const std::string& appId, const std::string& path, const TextMap& extraData) override;
     void OpenCustomerService() override;
 
-    // Runs the answers waiting so far, in order (those they queue wait for the next pump), then, once a
-    // page the host opened has been shown, the game is shown again.
+    // The first pump is the game's launch: the query of the link that opened it goes to the share
+    // result. Then it runs the answers waiting so far, in order (those they queue wait for the next
+    // pump), then, once a page the host opened has been shown, the game is shown again.
     void Pump();
     void Deliver() { Pump(); }
     size_t PendingCount() const { return m_pending.size(); }
@@ -185,6 +186,8 @@ public:
     std::vector<std::vector<std::string>> askedKeys;
     int gameCenterShares = 0;
     int showEvents = 0;
+    // The query of the link the game was opened through; a plain start has none of its keys.
+    TextMap launchQuery;
 
 private:
     void Later(Action a);
@@ -198,6 +201,7 @@ private:
     std::set<std::string> m_used;
     std::string m_storageFile;
     bool m_showDue = false;
+    bool m_launched = false;
 };
 
 }  // namespace WebGLMiniGame

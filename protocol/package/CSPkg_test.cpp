@@ -60,6 +60,36 @@ TEST(PackageHeads, CreateSetsOnlyTheMagic) {
     EXPECT_EQ(mini.Magic, 12868);
 }
 
+// The connection's security head: two heads (a 16- or 32-bit length) and the check body, alone and paired.
+TEST(SecurityHead, CreateSetsTheSecurityMagicAndFieldsKeepTheirOrder) {
+    CSSecPkgPart part;
+    part.create();
+    EXPECT_EQ(part.Head.Magic, 12869);
+    part.Head.PkgLen = 0x0102;
+    part.Body.Crc = 0x03040506;
+    part.Body.Seq = 0x0708;
+    EXPECT_EQ(Pack(part).bytes, (Bytes{0x32, 0x45, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    CSSecPkgPartEx ex;
+    ex.create();
+    EXPECT_EQ(ex.Head.Magic, 12869);
+    ex.Head.PkgLen = 0x01020304;
+    ex.Body.Seq = 9;
+    EXPECT_EQ(Pack(ex).bytes, (Bytes{0x32, 0x45, 1, 2, 3, 4, 0, 0, 0, 0, 0, 9}));
+
+    CSSecHead head;
+    CSSecHeadEx headEx;
+    EXPECT_EQ(head.Magic, 0);
+    head.create();
+    headEx.create();
+    EXPECT_EQ(head.Magic, 12869);
+    EXPECT_EQ(headEx.Magic, 12869);
+
+    CSSecPkgPart copy;
+    part.CopyTo(copy);
+    EXPECT_EQ(Pack(copy).bytes, Pack(part).bytes);
+}
+
 TEST(CSPkg, FirstRequestOfTheProcessPacksToItsBytes) {
     CSPkg pkg;
     ASSERT_EQ(pkg.create(kGodGiftAwardReq), 0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "session/login/AccountAuthMgr.h"
 
 namespace net {
+class CSBroadcastNotifyRes;
 class CSPkg;
 class CSRoleData;
 }  // namespace net
@@ -62,13 +64,15 @@ public:
     void InitOnLoginSuccess();
     void HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg);
     void HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifyRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg);
     void HandleActLoginOutRes(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleSvrTime(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifySvrTime(CSMsgResult result, const net::CSPkg* pkg);
     void HandleActivityOpenConfig(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleBroadcast(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
-    void HandleNotifyCreateRole(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifyWorldTip(CSMsgResult result, const net::CSPkg* pkg);
+    // A broadcast's text: Msg filled with the parameters of FormatMsg when it has any.
+    static std::string WorldTipText(const net::CSBroadcastNotifyRes& msg);
+    void HandleOtherCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleCreateRoleDataToReport(CSMsgResult result, const net::CSPkg* pkg);
 
     uint32_t SvrOpenTime = 0;
     bool IsNeedAutoLogin = true;

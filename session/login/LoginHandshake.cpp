@@ -80,13 +80,13 @@ void DataCenterSys::RegisterLoginHandlers() {
     };
     reg(netMacros::CS_CMD_ACT_LOGIN_RES, &DataCenterSys::HandleActLoginRes);
     reg(netMacros::CS_CMD_ROLE_LOGIN_RES, &DataCenterSys::HandleRoleLoginRes);
-    reg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY, &DataCenterSys::HandleRoleDataDirty);
+    reg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY, &DataCenterSys::HandleNotifyRoleDataDirty);
     reg(netMacros::CS_CMD_ACT_LOGOUT_RES, &DataCenterSys::HandleActLoginOutRes);
-    reg(netMacros::CS_CMD_NOTIFY_SVR_TIME, &DataCenterSys::HandleSvrTime);
+    reg(netMacros::CS_CMD_NOTIFY_SVR_TIME, &DataCenterSys::HandleNotifySvrTime);
     reg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, &DataCenterSys::HandleActivityOpenConfig);
-    reg(netMacros::CS_CMD_BROADCAST_NOTIFY_RES, &DataCenterSys::HandleBroadcast);
-    reg(netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, &DataCenterSys::HandleCurrencyData);
-    reg(netMacros::CS_CMD_NOTIFY_CREATE_ROLE, &DataCenterSys::HandleNotifyCreateRole);
+    reg(netMacros::CS_CMD_BROADCAST_NOTIFY_RES, &DataCenterSys::HandleNotifyWorldTip);
+    reg(netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, &DataCenterSys::HandleOtherCurrencyData);
+    reg(netMacros::CS_CMD_NOTIFY_CREATE_ROLE, &DataCenterSys::HandleCreateRoleDataToReport);
 }
 
 void DataCenterSys::StartLoginGame() {
@@ -273,9 +273,8 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
         player.UpdateBattleRecordData(roleData.BattleRecordData);
         Call(LoginHooks::CheckEliteTotalStarCount);
     }
-    // Fashion data is applied only when sent, so a push without it keeps what the role wears; the
-    // screens and red dots recheck either way.
-    if (roleData.HaveFashionData) player.UpdateFashionData(roleData.FashionData);
+    // Whatever its flag says: an empty record keeps every configured fashion as it was.
+    player.UpdateFashionData(roleData.FashionData);
     if (auto* style = GameEvent::Get<IStyleUI>()) style->UpdateFashionData();
     Call(LoginHooks::RecheckHeroRedNotes);
 }
@@ -287,7 +286,7 @@ void DataCenterSys::InitOnLoginSuccess() {
     GameApp::Instance().RoleLogin();
 }
 
-void DataCenterSys::HandleRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg) {
+void DataCenterSys::HandleNotifyRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSNotifyRoleDataDirty")) return;
     if (const auto* body = pkg->Body ? pkg->Body->NotifyRoleDataDirty() : nullptr) ProcessRoleData(body->RoleData, true);
 }
@@ -315,7 +314,7 @@ void DataCenterSys::HandleActLoginOutRes(CSMsgResult /*result*/, const net::CSPk
     }
 }
 
-void DataCenterSys::HandleSvrTime(CSMsgResult result, const net::CSPkg* pkg) {
+void DataCenterSys::HandleNotifySvrTime(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSNotifySvrTime")) return;
     if (const auto* body = pkg->Body ? pkg->Body->NotifySvrTime() : nullptr) {
         TimeUtil::SetServerTime(body->SvrTime, body->tz_minuteswest);
@@ -326,19 +325,20 @@ void DataCenterSys::HandleActivityOpenConfig(CSMsgResult result, const net::CSPk
     if (LoginHooks::OnActivityOpenConfig) LoginHooks::OnActivityOpenConfig(result, pkg);
 }
 
-void DataCenterSys::HandleBroadcast(CSMsgResult result, const net::CSPkg* pkg) {
+std::string DataCenterSys::WorldTipText(const net::CSBroadcastNotifyRes& msg) {
+    // Without parameters the text stands as sent, braces and all.
+    if (msg.FormatMsg.ParamCnt == 0) return msg.Msg;
+    std::vector<FormatArg> args;
+    for (size_t i = 0; i < msg.FormatMsg.ParamCnt && i < msg.FormatMsg.Params.size(); ++i)
+        args.emplace_back(msg.FormatMsg.Params[i]);
+    return G::R(std::string_view(msg.Msg), std::span<const FormatArg>(args));
+}
+
+void DataCenterSys::HandleNotifyWorldTip(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSBroadcastNotifyRes")) return;
     const net::CSBroadcastNotifyRes* body = pkg->Body ? pkg->Body->BroadcastNotifyRes() : nullptr;
     if (body == nullptr || body->Msg.empty()) return;
-    std::string text = body->Msg;
-    if (body->FormatMsg.ParamCnt != 0) {
-        std::vector<FormatArg> args;
-        for (size_t i = 0; i < body->FormatMsg.ParamCnt && i < body->FormatMsg.Params.size(); ++i) {
-            args.emplace_back(body->FormatMsg.Params[i]);
-        }
-        text = G::R(std::string_view(body->Msg), std::span<const FormatArg>(args));
-    }
-    if (LoginHooks::AddSystemChat) LoginHooks::AddSystemChat(text);
+    if (LoginHooks::AddSystemChat) LoginHooks::AddSystemChat(WorldTipText(*body));
     if (auto* comm = GameEvent::Get<ICommUI>()) {
         auto copy = std::make_shared<net::CSBroadcastNotifyRes>();
         body->CopyTo(*copy);
@@ -346,12 +346,12 @@ void DataCenterSys::HandleBroadcast(CSMsgResult result, const net::CSPkg* pkg) {
     }
 }
 
-void DataCenterSys::HandleCurrencyData(CSMsgResult result, const net::CSPkg* pkg) {
+void DataCenterSys::HandleOtherCurrencyData(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSNotifyCurrencyData")) return;
     if (m_curPlayerData) m_curPlayerData->UpdateRoleOtherCurrencyData(pkg->Body ? pkg->Body->NotifyCurrencyData() : nullptr);
 }
 
-void DataCenterSys::HandleNotifyCreateRole(CSMsgResult result, const net::CSPkg* pkg) {
+void DataCenterSys::HandleCreateRoleDataToReport(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSNotifyCreateRole")) return;
     const net::CSNotifyCreateRole* body = pkg->Body ? pkg->Body->NotifyCreateRole() : nullptr;
     if (body == nullptr) return;

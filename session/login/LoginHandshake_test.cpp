@@ -20,6 +20,7 @@
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "net/client/GameClientFactory.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerDataHooks.h"
 
 namespace KyvGame::SessionTest {
 namespace {
@@ -200,6 +201,29 @@ TEST_F(LoginHandshakeTest, LoginDataStepsRunInTheirOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"head", "funcopen", "friends", "shop", "book"}));
 }
 
+// A role data push with no part flagged still hands the fashion record on, and the style screens and
+// hero red dots recheck; before any role login the push is ignored.
+TEST_F(LoginHandshakeTest, RoleDataWithoutFlagsStillUpdatesTheFashions) {
+    int fashionUpdates = 0, redNoteChecks = 0;
+    auto keptFashion = PlayerDataHooks::UpdateFashionData;
+    PlayerDataHooks::UpdateFashionData = [&fashionUpdates](const net::CSFashionData&) { ++fashionUpdates; };
+    LoginHooks::RecheckHeroRedNotes = [&redNoteChecks] { ++redNoteChecks; };
+    GameEvent::AddListener(IStyleUI_Event::UpdateFashionData(), EventListener::Callable(&log, [this]() { log.Say("Fashion"); }));
+
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    Push(*Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY));
+    EXPECT_EQ(fashionUpdates, 0) << "no player data yet";
+
+    DataCenterSys::Instance().SetCurPlayerData(std::make_unique<PlayerData>());
+    Push(*Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY));
+    EXPECT_EQ(fashionUpdates, 1);
+    EXPECT_EQ(redNoteChecks, 1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Fashion"}));
+
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    PlayerDataHooks::UpdateFashionData = keptFashion;
+}
+
 TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     std::vector<std::unique_ptr<net::CSActLoginReq>> copies;
     LoginHooks::SendMsg = [&](net::CSPkg& pkg, int32_t) {
@@ -224,6 +248,34 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
     DataCenterSys::Instance().OnServerConnected(false);
     EXPECT_EQ(reqs.size(), 2u);
+}
+
+// A broadcast goes to the system chat as its text, filled only when it carries parameters.
+TEST_F(LoginHandshakeTest, BroadcastTextGoesToTheSystemChat) {
+    struct Case {
+        const char* name;
+        std::string msg;
+        std::vector<std::string> params;
+        std::vector<std::string> chat;
+    };
+    const std::vector<Case> cases = {
+        {"no parameters keeps the braces", "{0} got {1}", {}, {"{0} got {1}"}},
+        {"parameters fill the placeholders", "{0} got {1}", {"Ann", "a sword"}, {"Ann got a sword"}},
+        {"an empty text is ignored", "", {"Ann"}, {}},
+    };
+    std::vector<std::string> chat;
+    LoginHooks::AddSystemChat = [&chat](const std::string& text) { chat.push_back(text); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chat.clear();
+        auto pkg = Pkg(netMacros::CS_CMD_BROADCAST_NOTIFY_RES);
+        net::CSBroadcastNotifyRes& res = *pkg->Body->BroadcastNotifyRes();
+        res.Msg = c.msg;
+        res.FormatMsg.ParamCnt = static_cast<uint8_t>(c.params.size());
+        for (size_t i = 0; i < c.params.size(); ++i) res.FormatMsg.Params[i] = c.params[i];
+        Push(*pkg);
+        EXPECT_EQ(chat, c.chat);
+    }
 }
 
 // A connection that records the keys it is given.

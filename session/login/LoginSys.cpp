@@ -85,6 +85,7 @@ void LoginSys::Init() {
     GameEvent::AddListener(ILoginUI_Event::OnAuthLogout(), EventListener::Callable(owner, [this]() { OnAuthLogout(); }));
     GameEvent::AddListener(ILoginUI_Event::OnAccountLoginOK(),
                            EventListener::Callable(owner, [this](bool haveRole, uint64_t roleId) { OnActLoginOK(haveRole, roleId); }));
+    GameEvent::AddListener(ILoginUI_Event::OnLoadDirSuccess(), EventListener::Callable(owner, [this]() { OnLoadDir(); }));
     AddSdkCallbacks();
 }
 

@@ -48,6 +48,7 @@ public:
     void OnAuthFailed();
     void OnAuthLogout();
     void OnActLoginOK(bool haveRole, uint64_t roleId);
+    void OnLoadDir() {}
 
     bool IsFirstOpenUserPrivacy() const;
     void SetFirstOpenUserPrivacy(bool state);

@@ -45,6 +45,7 @@ bool GameMain::InitFixedLib(bool reportMissing) {
 void GameMain::Start() {
     WukGame::DEngineUtil::SetFrameRate(45);
     ProtoBase::UnsafeBitConvert::SetBitMode(ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign);
+    if (WukGame::StartupHooks::InitNativeMgr) WukGame::StartupHooks::InitNativeMgr();
     if (WukGame::StartupHooks::InitServices) WukGame::StartupHooks::InitServices();
     InitFixedLib();
     Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
@@ -65,6 +66,7 @@ void GameMain::Update() {
 }
 
 void GameSkillEditorMain::Start() {
+    if (WukGame::StartupHooks::InitNativeMgr) WukGame::StartupHooks::InitNativeMgr();
     if (WukGame::StartupHooks::InitServices) WukGame::StartupHooks::InitServices();
     GameMain::InitFixedLib(false);
     if (WukGame::StartupHooks::SetMediumLodLevel) WukGame::StartupHooks::SetMediumLodLevel();

@@ -31,11 +31,15 @@ TEST_F(GameMainTest, PreparesTheProcessThenHandsOver) {
     StartupHooks::InitCrashReport = [&](const std::string& channel, const std::string&) { crashChannel = channel; };
     int lodSet = 0;
     StartupHooks::SetMediumLodLevel = [&] { ++lodSet; };
+    std::vector<std::string> registered;
+    StartupHooks::InitNativeMgr = [&] { registered.push_back("native"); };
+    StartupHooks::InitServices = [&] { registered.push_back("services"); };
     InstallPackage({}, "1", "s");
     Engine::SceneObject::Create("main")->AddComponent<KyvGame::GameMain>();
     Tick();
     EXPECT_EQ(handedOver, 1);
     EXPECT_EQ(lodSet, 1);
+    EXPECT_EQ(registered, (std::vector<std::string>{"native", "services"}));
     EXPECT_EQ(Engine::Application::targetFrameRate(), 45);
     EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
     EXPECT_EQ(ProtoBase::UnsafeBitConvert::BitMode(), ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign);
@@ -52,6 +56,9 @@ TEST_F(GameMainTest, SkillEditorSceneSkipsTheReportAndTheFrameSettings) {
     KyvGame::GameSkillEditorMain::InitInSkillEditorMode = [&] { ++editorStarts; };
     int lodSet = 0;
     StartupHooks::SetMediumLodLevel = [&] { ++lodSet; };
+    std::vector<std::string> registered;
+    StartupHooks::InitNativeMgr = [&] { registered.push_back("native"); };
+    StartupHooks::InitServices = [&] { registered.push_back("services"); };
     InstallPackage({}, "1", "s");
     int frameRate = Engine::Application::targetFrameRate();
     Engine::SceneObject::Create("editor")->AddComponent<KyvGame::GameSkillEditorMain>();
@@ -59,8 +66,18 @@ TEST_F(GameMainTest, SkillEditorSceneSkipsTheReportAndTheFrameSettings) {
     KyvGame::GameSkillEditorMain::InitInSkillEditorMode = {};
     EXPECT_EQ(editorStarts, 1);
     EXPECT_EQ(lodSet, 1);
+    EXPECT_EQ(registered, (std::vector<std::string>{"native", "services"}));
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(Engine::Application::targetFrameRate(), frameRate);
+}
+
+TEST_F(GameMainTest, LevelEditorSceneOnlyRegistersTheServices) {
+    std::vector<std::string> registered;
+    StartupHooks::InitNativeMgr = [&] { registered.push_back("native"); };
+    StartupHooks::InitServices = [&] { registered.push_back("services"); };
+    Engine::SceneObject::Create("level")->AddComponent<KyvGame::LevelEditorInit>();
+    Tick();
+    EXPECT_EQ(registered, (std::vector<std::string>{"services"}));
 }
 
 class SevenZipTest : public StartupFixture {

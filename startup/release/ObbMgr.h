@@ -10,6 +10,7 @@
 namespace WukGame {
 
 class StartupUI;
+class ZipVfsDriver;
 
 enum class ObbDownloadState : int32_t {
     STATE_IDLE = 1,
@@ -106,6 +107,8 @@ public:
 private:
     ObbMgr();
     std::unique_ptr<IObbInterface> m_obbImp;
+    // A file-system driver over the expansion file; nothing sets it yet.
+    [[maybe_unused]] ZipVfsDriver* m_vfsDriver = nullptr;
 };
 
 }  // namespace WukGame

@@ -17,6 +17,7 @@ void StartupHooks::ResetAll() {
     ReportEvent = {};
     InitCrashReport = {};
     InitServices = {};
+    InitNativeMgr = {};
     SetMediumLodLevel = {};
     InitAssetBundleLoader = {};
     CreateWebGLVfsDriver = {};

@@ -45,8 +45,10 @@ struct StartupHooks {
     // Crash reporter.
     static inline std::function<void(const std::string& channelName, const std::string& assetVersion)> InitCrashReport;
 
-    // The platform listener, the native manager and the service registration, once per process.
+    // The service registration, once per process.
     static inline std::function<void()> InitServices;
+    // The platform bridge's native manager, once per process; the main scenes make it before the services.
+    static inline std::function<void()> InitNativeMgr;
     // The engine's level of detail, set to medium when the main scene starts.
     static inline std::function<void()> SetMediumLodLevel;
 

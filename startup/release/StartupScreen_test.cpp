@@ -242,6 +242,36 @@ TEST_F(StartupScreenTest, TheScreenShowsItsPicturesCameraProgressAndTitleDots) {
     startup->StopTickTitle();
 }
 
+TEST_F(StartupScreenTest, AKeptStartupRootIsDestroyedAtOnceWithItsImagesForgotten) {
+    struct Clear {
+        ~Clear() {
+            XGameStartup::m_startupGoRoot = {};
+            XGameStartup::m_imgLogo = {};
+            XGameStartup::m_imgBackground = {};
+        }
+    } clear;
+    Engine::SceneObject* root = Engine::SceneObject::Create("StartupRoot");
+    Engine::SceneObject* logoGo = Engine::SceneObject::Create("Logo");
+    logoGo->transform()->SetParent(root->transform());
+    auto* logo = logoGo->AddComponent<Engine::Image>();
+    auto* background = Engine::SceneObject::Create("Background1")->AddComponent<Engine::Image>();
+
+    // Without a kept root there is nothing to end, whatever images are set.
+    XGameStartup::m_imgLogo = logo;
+    XGameStartup::m_imgBackground = background;
+    XGameStartup::DestroyStartupGo();
+    EXPECT_EQ(XGameStartup::m_imgLogo.get(), logo);
+    EXPECT_NE(Engine::SceneObject::Find("StartupRoot"), nullptr);
+
+    XGameStartup::m_startupGoRoot = root;
+    XGameStartup::DestroyStartupGo();
+    EXPECT_EQ(Engine::SceneObject::Find("StartupRoot"), nullptr) << "destroyed in the call, not at the frame's end";
+    EXPECT_FALSE(XGameStartup::m_startupGoRoot);
+    EXPECT_FALSE(XGameStartup::m_imgLogo);
+    EXPECT_FALSE(XGameStartup::m_imgBackground);
+    EXPECT_NE(Engine::SceneObject::Find("Background1"), nullptr) << "only the root and its children go";
+}
+
 TEST_F(StartupTextTest, TextBinderSetsItsLabelWhenCreated) {
     StartupUITextIDBinder::RegisterType();
     struct Case {

@@ -326,20 +326,28 @@ void XGameStartup::StartEnterGameScene() {
 void XGameStartup::Start() { InitStart(); }
 
 void XGameStartup::OnDestroy() {
-    UIReleaseTextureHelper::CancelSetTexture(m_imgLogo.get());
-    UIReleaseTextureHelper::CancelSetTexture(m_imgBackground.get());
+    UIReleaseTextureHelper::CancelSetTexture(m_shownLogo.get());
+    UIReleaseTextureHelper::CancelSetTexture(m_shownBackground.get());
 }
 
-void XGameStartup::DestroyStartupGo() {}
+void XGameStartup::DestroyStartupGo() {
+    if (!m_startupGoRoot) return;
+    UIReleaseTextureHelper::CancelSetTexture(m_imgLogo.get());
+    UIReleaseTextureHelper::CancelSetTexture(m_imgBackground.get());
+    m_imgLogo = {};
+    m_imgBackground = {};
+    Engine::DestroyImmediate(m_startupGoRoot.get());
+    m_startupGoRoot = {};
+}
 
 void XGameStartup::SetReleasePictures() {
     if (!m_view) return;
     if (Engine::Image* logo = m_view->FindImage(kLogoChild)) {
-        m_imgLogo = logo;
+        m_shownLogo = logo;
         UIReleaseTextureHelper::SetReleaseLogo(logo, UIReleaseTextureHelper::LOGO_TEXTURE_NAME, false, true);
     }
     if (Engine::Image* background = m_view->FindImage(kBackgroundChild)) {
-        m_imgBackground = background;
+        m_shownBackground = background;
         UIReleaseTextureHelper::SetReleaseLogo(background, UIReleaseTextureHelper::START_TEXTURE_NAME, false, true);
     }
 }

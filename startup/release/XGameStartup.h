@@ -86,8 +86,8 @@ public:
     // The end of entering the game, once the bundle loader is ready: the persist list, then the main
     // scene; a failure leaves its text or dialog on the screen. Runs on this behaviour.
     Engine::Routine EnterMainScene(BTickWatcher reportWatch);
-    // Cancels the pending release pictures of the kept start-up root and destroys it; nothing keeps one
-    // in this build, so there is nothing to do unless a host set it (RunByHybrid keeps none either).
+    // Cancels the pending release pictures of the kept start-up root and destroys it at once; nothing
+    // keeps one in this build, so there is nothing to do unless a host set it (RunByHybrid keeps none).
     static void DestroyStartupGo();
     // A start-up screen on a host's own object: the behaviour (entering "SceneMain") on `root`, drawing
     // on its children "LoadingPannel/Title", "LoadingPannel/Progress", "Version", "ConfirmUI" and
@@ -151,7 +151,14 @@ private:
     float m_totaldownSize = 0, m_curspeeddownSize = 0, m_curdownSize = 0, m_downBeginTime = 0;
     std::optional<BTimerTick> m_downTick;
     // The release pictures this screen asked for, cancelled when it goes.
-    Engine::Ref<Engine::Image> m_imgLogo, m_imgBackground;
+    Engine::Ref<Engine::Image> m_shownLogo, m_shownBackground;
+
+public:
+    // A start-up root kept past the scene change, with its logo and background images: a host that
+    // keeps one sets them; DestroyStartupGo ends it.
+    static inline Engine::Ref<Engine::Image> m_imgLogo, m_imgBackground;
+    static inline Engine::Ref<Engine::SceneObject> m_startupGoRoot;
+    static inline bool m_isInitShareResult = false;
 };
 
 }  // namespace WukGame

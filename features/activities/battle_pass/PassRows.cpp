@@ -162,6 +162,7 @@ void TongXingZhengLevelItem::ScriptGenerator() {
     m_itemRewardR = PassObject(*this, "m_goRewardContent/m_scrollGoldView/Viewport/m_tfRightItemParent/m_itemRewardR");
     m_imgLv = FindChildComponent<Engine::Image>("m_goRewardContent/m_imgLv");
     m_textLevel = FindChildComponent<Engine::Text>("m_goRewardContent/m_imgLv/m_textLevel");
+    if (m_textLevel && m_textLevel->sceneObject()) m_textLvOutline = m_textLevel->sceneObject()->GetComponent<Engine::Outline>();
     m_goLocked = PassObject(*this, "m_goRewardContent/m_goLocked");
     m_itemExtraBox = PassObject(*this, "m_itemExtraBox");
     if (m_imgProgress) m_maxProgressW = m_imgProgress->sizeDelta().x;
@@ -203,6 +204,7 @@ void TongXingZhengLevelNewItem::ScriptGenerator() {
     m_itemRewardR = PassObject(*this, "m_scrollGoldView/Viewport/m_tfRightItemParent/m_itemRewardR");
     m_imgLv = FindChildComponent<Engine::Image>("m_imgLv");
     m_textLevel = FindChildComponent<Engine::Text>("m_imgLv/m_textLevel");
+    if (m_textLevel && m_textLevel->sceneObject()) m_textLvOutline = m_textLevel->sceneObject()->GetComponent<Engine::Outline>();
     m_goLocked = PassObject(*this, "m_goLocked");
     if (m_imgProgress) m_maxProgressW = m_imgProgress->sizeDelta().x;
     WidgetUtil::SetActive(m_itemRewardR.get(), false);
@@ -263,12 +265,13 @@ void TongXingZhengLevelNewItem::SetData(ZhanLingTimeData* data, const net::CSSpe
 
 // ---- shared helpers
 
-void PassGetAllLook(Engine::Button* button, Engine::SceneObject* canGet, Engine::SceneObject* cantGet, bool can, bool bought) {
+void PassGetAllLook(Engine::Button* button, Engine::Image* image, Engine::SceneObject* canGet, Engine::SceneObject* cantGet, bool can,
+                    bool bought) {
     if (button) {
         button->SetInteractable(can);
         WidgetUtil::SetActive(button->sceneObject(), bought);
-        WukGame::UISpriteHelper::SetGray(button->sceneObject(), !can);
     }
+    WukGame::UISpriteHelper::SetGray(image, !can);
     WidgetUtil::SetActive(canGet, can);
     WidgetUtil::SetActive(cantGet, !can);
 }

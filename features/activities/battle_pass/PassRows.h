@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
@@ -88,6 +89,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfRightItemParent;
     Engine::Ref<Engine::Image> m_imgLv;
     Engine::Ref<Engine::Text> m_textLevel;
+    Engine::Ref<Engine::Outline> m_textLvOutline;
 
 private:
     const net::CSYueKaConfigEntry* m_curConfig = nullptr;
@@ -110,6 +112,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfRightItemParent;
     Engine::Ref<Engine::Image> m_imgLv;
     Engine::Ref<Engine::Text> m_textLevel;
+    Engine::Ref<Engine::Outline> m_textLvOutline;
 
 private:
     TongXingZhengRewardItem* EnsureLeft();
@@ -170,7 +173,9 @@ private:
 
 // The claim-all button: interactive while something can be claimed, shown only once the track is
 // bought, grey otherwise, with its can and cannot labels.
-void PassGetAllLook(Engine::Button* button, Engine::SceneObject* canGet, Engine::SceneObject* cantGet, bool can, bool bought);
+// Only the button's own image greys: the markers under it keep their look.
+void PassGetAllLook(Engine::Button* button, Engine::Image* image, Engine::SceneObject* canGet, Engine::SceneObject* cantGet, bool can,
+                    bool bought);
 
 // The right edge of the view: the last of the first `maxShow` shown rows, by index (0 when none).
 int PassRightEdgeIndex(Engine::LoopListView* view, int count, int maxShow);

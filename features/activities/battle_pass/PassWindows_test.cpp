@@ -13,6 +13,8 @@
 #include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
 #include "features/activities/battle_pass/TongXingZhenNewPage.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
+#include "features/shop/ShopDataMgr.h"
+#include "protocol/schema/Shop.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 
@@ -117,6 +119,32 @@ TEST_F(PassWindowsTest, StageTabsFollowTheReachedLevelsAndTheRebateReadsInHundre
     page->OnClickGetAll();
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), TongXingZhenNewPage::kNothingToClaim);
+}
+
+TEST_F(PassWindowsTest, RecommendedLevelHidesOnceTheLastRowScrollsIntoView) {
+    openFuncs.insert(PassFunc::kZhuXian);
+    SetActivities({PassAct::kLevel});
+    std::vector<LevelRow> levels;
+    for (uint32_t lv = 1; lv <= 12; ++lv) levels.push_back({1, lv, 10, 20, static_cast<uint8_t>(lv == 11 ? 1 : 0)});
+    PassConfig(PassAct::kLevel, levels, {1});
+    PassData(PassAct::kLevel, 1, {}, {}, {});
+    auto goods = std::make_unique<net::CSQueryGoodsInfoRes>();
+    goods->GoodsCount = 1;
+    goods->GoodsList[0].GoodsID = 601;
+    goods->GoodsList[0].Price = 30;
+    ShopDataMgr::Instance().UpdateGoodsInfo(*goods);
+    TongXingZhengMainUI* ui = OpenMain();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<TongXingZhenNewPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->ListView(), nullptr);
+    Engine::SceneObject* node = page->m_imgRecommendNode->sceneObject();
+    page->RefreshRecommend();
+    EXPECT_TRUE(node->activeSelf()) << "level 11 lies beyond the view's right edge";
+    page->ListView()->MovePanelToItemIndex(11);
+    Frames(2);
+    page->RefreshRecommend();
+    EXPECT_FALSE(node->activeSelf()) << "the last row is in view";
 }
 
 TEST_F(PassWindowsTest, MonthCardLastLevelShowsTheBoxScoreUntilTheBoxesAreUsed) {

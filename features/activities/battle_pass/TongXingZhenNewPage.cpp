@@ -15,6 +15,7 @@
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "protocol/Counted.h"
 #include "protocol/schema/BattlePassGodGift.h"
 #include "protocol/schema/Result.h"
 #include "protocol/schema/Shop.h"
@@ -34,8 +35,8 @@ constexpr int32_t kPassCurrencyMask = 24;
 Engine::SceneObject* PageObject(UIWindowBase& w, const std::string& path) { return ShopUi::ObjectOf(w.FindChild(path)); }
 
 bool HasShowable(const net::CSBootyAwardList& list) {
-    for (int i = 0; i < std::min<int>(list.AwardItemCnt, static_cast<int>(list.AwardItem.size())); ++i)
-        if (BootyHelper::GetBaseShowData(list.AwardItem[static_cast<size_t>(i)]) != nullptr) return true;
+    for (const auto& item : net::Counted(list.AwardItem, list.AwardItemCnt))
+        if (BootyHelper::GetBaseShowData(item) != nullptr) return true;
     return false;
 }
 
@@ -46,13 +47,13 @@ int RowsInView(Engine::ScrollRect* scroll) {
 
 // Hides the recommendation once the last row's top-left corner lies left of the view's top-right one.
 template <class Row>
-void HideWhenLastRowShown(Engine::SceneObject* node, const PassRowList<Row>& list, int count, Engine::ScrollRect* scroll) {
+void HideWhenLastRowShown(Engine::SceneObject* node, const PassRowList<Row>& list, int count, const Engine::Vector3 (&view)[4]) {
     Row* last = count > 0 ? list.RowAt(count - 1) : nullptr;
-    if (last == nullptr || last->gameObject() == nullptr || !last->gameObject()->activeSelf() || scroll == nullptr) return;
-    Engine::Vector3 view[4];
+    if (last == nullptr || last->gameObject() == nullptr || !last->gameObject()->activeSelf()) return;
     Engine::Vector3 corners[4];
-    if (auto* rt = dynamic_cast<Engine::RectTransform*>(scroll->transform())) rt->GetWorldCorners(view);
-    if (auto* rt = dynamic_cast<Engine::RectTransform*>(last->transform())) rt->GetWorldCorners(corners);
+    auto* rt = dynamic_cast<Engine::RectTransform*>(last->transform());
+    if (rt == nullptr) return;
+    rt->GetWorldCorners(corners);
     if (corners[1].x < view[2].x) WidgetUtil::SetActive(node, false);
 }
 
@@ -128,6 +129,10 @@ void PassTrackPage::BindTrack(const std::string& list, const std::string& button
 }
 
 void PassTrackPage::BindMemberProperty() {
+    if (m_btnGetAll) m_imgGetAll = m_btnGetAll->GetComponent<Engine::Image>();
+    // The view's corners are taken once: the recommendation hides against where the view was laid out.
+    m_rectTransform = m_scrollReward ? dynamic_cast<Engine::RectTransform*>(m_scrollReward->transform()) : nullptr;
+    if (m_rectTransform) m_rectTransform->GetWorldCorners(m_scrollRectPos);
     m_list.Bind(*this, m_scrollReward.get());
     if (m_scrollReward) m_scrollReward->onValueChanged.AddListener([this](Engine::Vector2) { RefreshRecommend(); });
     if (m_tfRecommendNode) m_RecommendItem = CreateWidgetByType<TongXingZhengLevelNewItem>(m_tfRecommendNode.get(), true);
@@ -248,7 +253,7 @@ Engine::LoopListViewItem* TongXingZhenNewPage::BuildRow(int index) {
 
 void TongXingZhenNewPage::RefreshGetAllBtn() {
     if (m_zhanLingData == nullptr) return;
-    PassGetAllLook(m_btnGetAll.get(), m_goCanGet.get(), m_goCantGet.get(), m_zhanLingData->IsCanGainPrize(m_nowSelectStage),
+    PassGetAllLook(m_btnGetAll.get(), m_imgGetAll, m_goCanGet.get(), m_goCantGet.get(), m_zhanLingData->IsCanGainPrize(m_nowSelectStage),
                    m_zhanLingData->IsBuy(m_nowSelectStage));
 }
 
@@ -267,7 +272,7 @@ void TongXingZhenNewPage::RefreshRecommend() {
         m_zhanLingData->GetRecommendZhanLingCfg(m_nowSelectStage, static_cast<int32_t>(m_cacheCfgs[static_cast<size_t>(index)]->ZhanLingLevel));
     if (cfg == nullptr) return WidgetUtil::SetActive(node, false);
     if (HasShowable(cfg->ExtraBootyList) && m_RecommendItem) m_RecommendItem->SetData(m_zhanLingData, cfg, nullptr, true);
-    HideWhenLastRowShown(node, m_list, count, m_scrollReward.get());
+    HideWhenLastRowShown(node, m_list, count, m_scrollRectPos);
 }
 
 // ---- timed pass page
@@ -380,7 +385,7 @@ Engine::LoopListViewItem* TongXingZhenTimePage::BuildRow(int index) {
 
 void TongXingZhenTimePage::RefreshGetAllBtn() {
     if (m_zhanLingData == nullptr) return;
-    PassGetAllLook(m_btnGetAll.get(), m_goCanGet.get(), m_goCantGet.get(), m_zhanLingData->IsCanGainAnyPrize(), m_zhanLingData->IsBuy());
+    PassGetAllLook(m_btnGetAll.get(), m_imgGetAll, m_goCanGet.get(), m_goCantGet.get(), m_zhanLingData->IsCanGainAnyPrize(), m_zhanLingData->IsBuy());
 }
 
 void TongXingZhenTimePage::OnClickGetAll() {
@@ -397,7 +402,7 @@ void TongXingZhenTimePage::RefreshRecommend() {
     const net::CSSpecConfigEntry* cfg = m_zhanLingData->GetRecommendZhanLingCfg(static_cast<int32_t>(m_cacheCfgs[static_cast<size_t>(index)]->SpecLevel));
     if (cfg == nullptr) return WidgetUtil::SetActive(node, false);
     if (HasShowable(cfg->SuperBootyList.BootyList) && m_RecommendItem) m_RecommendItem->SetData(m_zhanLingData, cfg, nullptr, true);
-    HideWhenLastRowShown(node, m_list, count, m_scrollReward.get());
+    HideWhenLastRowShown(node, m_list, count, m_scrollRectPos);
 }
 
 }  // namespace KyvGame

@@ -60,6 +60,7 @@ public:
 
     void BindMemberProperty() override;
     virtual void RefreshRecommend() = 0;
+    Engine::LoopListView* ListView() const { return m_list.View(); }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgtopBg, m_imgTitle, m_imgLogo, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
     Engine::Ref<Engine::Text> m_textDesc, m_textBuyValue;
@@ -76,6 +77,9 @@ protected:
 
     int32_t m_type = 0;
     int m_maxShowNum = 1;
+    Engine::Image* m_imgGetAll = nullptr;
+    Engine::RectTransform* m_rectTransform = nullptr;
+    Engine::Vector3 m_scrollRectPos[4]{};
     TongXingZhengLevelNewItem* m_RecommendItem = nullptr;
     CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
     PassRowList<TongXingZhengLevelNewItem> m_list;

@@ -194,7 +194,7 @@ ZhanLingTimeTypeDataMgr::ZhanLingTimeTypeDataMgr() = default;
 ZhanLingTimeTypeDataMgr::~ZhanLingTimeTypeDataMgr() = default;
 
 bool ZhanLingTimeTypeDataMgr::IsTimeZhanLingType(TongXingZhengPageType pageType) const {
-    return pageType == TongXingZhengPageType::WorldBossTongXingZhengPage;
+    return std::find(m_timeZhanLing.begin(), m_timeZhanLing.end(), pageType) != m_timeZhanLing.end();
 }
 
 ZhanLingTimeData* ZhanLingTimeTypeDataMgr::GetZhanLingData(int32_t activityType, bool isCreateNew) {

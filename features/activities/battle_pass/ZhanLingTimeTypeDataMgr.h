@@ -92,6 +92,8 @@ public:
     }
 
 private:
+    // The pass window's pages served by timed passes.
+    std::vector<TongXingZhengPageType> m_timeZhanLing{TongXingZhengPageType::WorldBossTongXingZhengPage};
     std::vector<std::unique_ptr<ZhanLingTimeData>> m_zhanLingTimeDatas;
     bool m_loggedBound = false;
 };

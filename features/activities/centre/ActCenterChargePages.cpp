@@ -491,15 +491,16 @@ void DailyTeHuiPage::OnCreate() {
 void DailyTeHuiPage::OnDestroy() { m_countdown.Stop(); }
 
 void DailyTeHuiPage::RefreshAll() {
-    std::vector<const net::CSDailyChargeActCfgEntry*> offers;
-    for (const auto& e : WelfareDataMgr::Instance().DailyTeHuiActCfgList())
-        if (e) offers.push_back(e.get());
-    std::stable_sort(offers.begin(), offers.end(), [](const auto* a, const auto* b) {
+    // Sorted in the welfare data's own list, so every reader sees the shown order.
+    auto& offers = WelfareDataMgr::Instance().DailyTeHuiActCfgList();
+    std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return a != nullptr && b == nullptr;
         if (a->ShopType != b->ShopType) return a->ShopType < b->ShopType;
         return a->ShopID < b->ShopID;
     });
     size_t slot = 0;
-    for (const auto* e : offers) {
+    for (const auto& e : offers) {
+        if (!e) continue;
         if (e->ShopType == 2) {
             RefreshBuyAll(*e);
             continue;

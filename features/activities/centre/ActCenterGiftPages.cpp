@@ -58,9 +58,9 @@ const KindRow* KindOf(Kind kind) {
     return nullptr;
 }
 
-constexpr uint32_t kGoodFree = 0;
-constexpr uint32_t kGoodMoney = 1;
-constexpr uint32_t kGoodCurrency = 2;
+constexpr uint32_t kGoodFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
+constexpr uint32_t kGoodMoney = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_RMB);
+constexpr uint32_t kGoodCurrency = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_CURRENCY);
 constexpr int32_t kActNewGift = 43;
 constexpr int32_t kTextActClosed = 20010111;
 constexpr int32_t kGiftSoldOut = 20650003;
@@ -84,12 +84,15 @@ uint32_t Left(uint32_t max, uint32_t bought) { return bought < max ? max - bough
 
 // Not sold out first, each group by order; a count past the limit is not sold out here.
 template <class Count>
+bool OfferBefore(const net::CSLevelLimitGiftCfgEntry& a, const net::CSLevelLimitGiftCfgEntry& b, Count count) {
+    const bool sa = a.MaxBuyCnt == count(a), sb = b.MaxBuyCnt == count(b);
+    if (sa != sb) return sb;
+    return a.GiftOrder < b.GiftOrder;
+}
+
+template <class Count>
 std::vector<const net::CSLevelLimitGiftCfgEntry*> SortOffers(std::vector<const net::CSLevelLimitGiftCfgEntry*> list, Count count) {
-    std::stable_sort(list.begin(), list.end(), [&](const auto* a, const auto* b) {
-        const bool sa = a->MaxBuyCnt == count(*a), sb = b->MaxBuyCnt == count(*b);
-        if (sa != sb) return sb;
-        return a->GiftOrder < b->GiftOrder;
-    });
+    std::stable_sort(list.begin(), list.end(), [&](const auto* a, const auto* b) { return OfferBefore(*a, *b, count); });
     return list;
 }
 
@@ -307,23 +310,24 @@ void NewGiftPage::ScriptGenerator() {
 
 void NewGiftPage::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdateNewWelfareGift(), this, &NewGiftPage::RefreshAll); }
 
-void NewGiftPage::OnPageShowed(int, int newShowType) {
+void NewGiftPage::OnPageShowed(int oldShowType, int newShowType) {
+    ChildPageBase::OnPageShowed(oldShowType, newShowType);
     m_type = static_cast<DailyActCenterPageType>(newShowType);
     RefreshAll();
 }
 
 void NewGiftPage::RefreshAll() {
-    const auto& cfgs = WelfareDataMgr::Instance().NewGiftCfgs();
-    if (cfgs.empty()) return;
-    std::vector<const net::CSLevelLimitGiftCfgEntry*> offers;
-    for (const auto& e : cfgs)
-        if (e) offers.push_back(e.get());
-    offers = SortOffers(std::move(offers), [](const net::CSLevelLimitGiftCfgEntry& e) {
-        return WelfareDataMgr::Instance().GetNewWelfareGiftBuyCntByDangwei(e.DangWei);
+    // Sorted in the welfare data's own list, so every reader sees the shown order.
+    auto& offers = WelfareDataMgr::Instance().NewGiftCfgs();
+    if (offers.empty()) return;
+    const auto count = [](const net::CSLevelLimitGiftCfgEntry& e) { return WelfareDataMgr::Instance().GetNewWelfareGiftBuyCntByDangwei(e.DangWei); };
+    std::stable_sort(offers.begin(), offers.end(), [&](const auto& a, const auto& b) {
+        if (!a || !b) return a != nullptr && b == nullptr;
+        return OfferBefore(*a, *b, count);
     });
     AdjustIconNum<GiftCommodityCardItem>(&m_newGiftUIItem, static_cast<int>(offers.size()), m_tfCommodityContent.get(), m_itemCommodityCard.get());
     for (size_t i = 0; i < offers.size() && i < m_newGiftUIItem.size(); ++i)
-        if (m_newGiftUIItem[i]) m_newGiftUIItem[i]->SetValue(*offers[i], m_type);
+        if (m_newGiftUIItem[i] && offers[i]) m_newGiftUIItem[i]->SetValue(*offers[i], m_type);
 }
 
 void NewGiftPage::OnUpdate() {

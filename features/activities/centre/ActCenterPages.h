@@ -327,6 +327,7 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
+    void ForceUpdataActorModelLayer();
     void ChangeSelectGiftId(uint32_t giftId);
     void OnClickConfirmBtn();
     uint32_t NowSelectGiftId() const { return m_nowSelectGiftId; }

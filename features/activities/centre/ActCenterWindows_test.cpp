@@ -162,6 +162,9 @@ TEST_F(ActCenterWindowsTest, NewGiftCountdownEndsWithinTheFrameOfTheEndTime) {
     EXPECT_TRUE(page->Cards()[0]->IsCanBuy()) << "the bought-out offer moves behind";
     EXPECT_FALSE(page->Cards()[1]->IsCanBuy());
     EXPECT_EQ(page->Cards()[1]->m_textLimt->text(), TextConfigMgr::Instance().GetText(GiftCommodityCardItem::kTextNewGiftLeft, 0));
+    std::vector<uint32_t> stored;
+    for (const auto& e : WelfareDataMgr::Instance().NewGiftCfgs()) stored.push_back(e->GoodID);
+    EXPECT_EQ(stored, (std::vector<uint32_t>{2, 1})) << "the welfare data's own list is sorted";
     const uint32_t end = PassTest::kPassTestNow + 6 * 86400;
     EXPECT_EQ(page->m_textTime->text(), TextConfigMgr::Instance().GetText(NewGiftPage::kTextTimeLeft,
                                                                          TimeUtil::GetFormatTime(6.0 * 86400, FormatTimeType::ChineseDayHourMinSecType, " : ")));
@@ -246,6 +249,9 @@ TEST_F(ActCenterWindowsTest, SpecialOfferSlotsFollowTypeThenShopId) {
     EXPECT_EQ(page->Slots()[2]->Offer()->ShopID, 203);
     EXPECT_FALSE(page->Slots()[3]->gameObject()->activeSelf()) << "a slot past the last offer hides";
     EXPECT_EQ(page->BuyAllGoodsID(), 300);
+    std::vector<int32_t> stored;
+    for (const auto& e : WelfareDataMgr::Instance().DailyTeHuiActCfgList()) stored.push_back(e->ShopID);
+    EXPECT_EQ(stored, (std::vector<int32_t>{101, 202, 203, 300})) << "the welfare data's own list is sorted";
     EXPECT_TRUE(page->Slots()[0]->m_goRedPoint->activeSelf()) << "the free offer is not taken yet";
     // Buyable, but the shop does not list the bundle's goods.
     page->OnClickBuyAllBtn();

@@ -69,8 +69,11 @@ bool PairOpen(int32_t func, int32_t act) {
 }  // namespace
 
 void DailyActCenterUI::ScriptGenerator() {
-    const std::string tabs = "m_rectContent/TopContent/m_scrollTab/m_rectTabViewpoint/m_rectTabContent";
+    const std::string scroll = "m_rectContent/TopContent/m_scrollTab";
+    const std::string tabs = scroll + "/m_rectTabViewpoint/m_rectTabContent";
     m_rectContent = FindChild("m_rectContent");
+    m_scrollTab = FindChildComponent<Engine::ScrollRect>(scroll);
+    m_rectTabViewpoint = FindChild(scroll + "/m_rectTabViewpoint");
     m_rectTabContent = FindChild(tabs);
     m_itemTab = ShopUi::ObjectOf(FindChild(tabs + "/m_itemTab"));
     m_tfActivityNodeContent = FindChild("m_rectContent/m_tfActivityNodeContent");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/events/EventArgTypes.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
@@ -57,7 +58,8 @@ public:
     const std::vector<DailyActCenterPageType>& CurShowTypes() const { return m_curShowTypes; }
     DailyActCenterPageType TargetPageType() const { return m_targetPageType; }
 
-    Engine::Ref<Engine::Transform> m_rectContent, m_rectTabContent, m_tfActivityNodeContent;
+    Engine::Ref<Engine::Transform> m_rectContent, m_rectTabViewpoint, m_rectTabContent, m_tfActivityNodeContent;
+    Engine::Ref<Engine::ScrollRect> m_scrollTab;
     Engine::Ref<Engine::SceneObject> m_itemTab;
     Engine::Ref<Engine::Button> m_btnClose;
 

@@ -60,7 +60,12 @@ void MainLevelGiftPage::OnCreate() {
     ShopUi::SetText(m_textDesc.get(), TextConfigMgr::Instance().GetText(kTextDesc));
 }
 
-void MainLevelGiftPage::OnPageShowed(int, int) {
+void MainLevelGiftPage::OnPageShowed(int oldShowType, int newShowType) {
+    ChildPageBase::OnPageShowed(oldShowType, newShowType);
+    ForceUpdataActorModelLayer();
+}
+
+void MainLevelGiftPage::ForceUpdataActorModelLayer() {
     if (m_ActorModel) m_ActorModel->SetSortingOrder(5);
 }
 

@@ -7,6 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "protocol/Counted.h"
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/FestivalMissionCumu.h"
 #include "protocol/schema/FestivalPassWordBag.h"
@@ -28,13 +29,7 @@ std::unique_ptr<T> FestClone(const T& src) {
 template <class T, class A>
 void FestCopyList(std::vector<std::unique_ptr<T>>& dest, const A& array, int64_t count) {
     dest.clear();
-    const size_t n = static_cast<size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(array.size())));
-    for (size_t i = 0; i < n; ++i) dest.push_back(FestClone(array[i]));
-}
-
-template <class A>
-size_t FestCount(const A& array, int64_t count) {
-    return static_cast<size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(array.size())));
+    for (const auto& entry : net::Counted(array, count)) dest.push_back(FestClone(entry));
 }
 
 IHolidayActUI* FestUi() { return GameEvent::Get<IHolidayActUI>(); }
@@ -43,7 +38,7 @@ IHolidayActUI* FestUi() { return GameEvent::Get<IHolidayActUI>(); }
 template <class Res, class Records>
 void FestChargeData(std::vector<int32_t>& drawn, int32_t& charged, const Res& res, const Records& records) {
     drawn.clear();
-    for (size_t i = 0; i < FestCount(records, res.RecordNum); ++i) drawn.push_back(records[i].CumuMoney);
+    for (const auto& entry : net::Counted(records, res.RecordNum)) drawn.push_back(entry.CumuMoney);
     charged = res.CumuMoneyNum;
     if (auto* e = FestUi()) e->UpdataTotalChargeData();
 }
@@ -147,7 +142,7 @@ void HolidayActDataMgr::UpdateFestActCfg(const net::CSNotifyFestActCfg* cfg) {
 
 void HolidayActDataMgr::UpdateLimitChargeData(const net::CSGetFestCumuConsumeConfRes& res) {
     m_limitChargeList.clear();
-    const size_t n = FestCount(res.FestCumuConsumeActEntries, res.EntryNum);
+    const size_t n = net::Counted(res.FestCumuConsumeActEntries, res.EntryNum).size();
     for (size_t i = 0; i < n; ++i) {
         auto entry = std::make_unique<HolidayLimitConsumeEntry>();
         entry->Update(&res.FestCumuConsumeActEntries[i], static_cast<int32_t>(i));
@@ -160,10 +155,10 @@ void HolidayActDataMgr::UpdateLimitChargeData(const net::CSGetFestCumuConsumeCon
 void HolidayActDataMgr::UpdateCumuConsumeData(const net::CSGetFestCumuConsumeDataRes& res) {
     m_currencyCostDic.clear();
     m_AwardRecordDic.clear();
-    for (size_t i = 0; i < FestCount(res.FestCumuConsumeMoneyRecord, res.CumuRecordNum); ++i)
-        m_currencyCostDic[res.FestCumuConsumeMoneyRecord[i].CumuMoneyType] = res.FestCumuConsumeMoneyRecord[i].CumuMoney;
-    for (size_t i = 0; i < FestCount(res.FestCumuConsumeActAwardRecord, res.AwardRecordNum); ++i)
-        m_AwardRecordDic[res.FestCumuConsumeActAwardRecord[i].CumuMoneyLevel] = FestClone(res.FestCumuConsumeActAwardRecord[i]);
+    for (const auto& entry : net::Counted(res.FestCumuConsumeMoneyRecord, res.CumuRecordNum))
+        m_currencyCostDic[entry.CumuMoneyType] = entry.CumuMoney;
+    for (const auto& entry : net::Counted(res.FestCumuConsumeActAwardRecord, res.AwardRecordNum))
+        m_AwardRecordDic[entry.CumuMoneyLevel] = FestClone(entry);
     if (auto* e = FestUi()) e->UpdataLimitChargeData();
 }
 
@@ -257,8 +252,8 @@ bool HolidayActDataMgr::HaveBuyFestivalZl() const { return m_festivalZlData && m
 const net::CSFestivalZhanLingAwardEntry* HolidayActDataMgr::GetFestivalZlAwardEntryData(int32_t level) const {
     if (!m_festivalZlData) return nullptr;
     const auto& d = m_festivalZlData->FestivalZhanLingAwardData;
-    for (size_t i = 0; i < FestCount(d.AwardList, d.AwardCnt); ++i)
-        if (d.AwardList[i].Level == level) return &d.AwardList[i];
+    for (const auto& entry : net::Counted(d.AwardList, d.AwardCnt))
+        if (entry.Level == level) return &entry;
     return nullptr;
 }
 
@@ -292,8 +287,7 @@ const net::CSBootyAwardItem* HolidayActDataMgr::GetAwardItem(const net::CSBootyA
 }
 
 void HolidayActDataMgr::AddToBootyAwardList(BootyItems& sourceList, const net::CSBootyAwardList& awardList) {
-    for (size_t i = 0; i < FestCount(awardList.AwardItem, awardList.AwardItemCnt); ++i) {
-        const net::CSBootyAwardItem& item = awardList.AwardItem[i];
+    for (const net::CSBootyAwardItem& item : net::Counted(awardList.AwardItem, awardList.AwardItemCnt)) {
         if (item.AwardItemCnt < 1) break;
         auto same = std::find_if(sourceList.begin(), sourceList.end(), [&item](const auto& s) {
             return s->AwardItemType == item.AwardItemType && s->AwardItemID == item.AwardItemID;
@@ -342,7 +336,7 @@ void HolidayActDataMgr::UpdataFestivalExchangeCfg(const net::CSNotifyFestivalJiz
 
 void HolidayActDataMgr::UpdataFestivalExchangeData(const net::CSNotifyFestivalJiziData& data) {
     m_festivalExchangeDataDic.clear();
-    for (size_t i = 0; i < FestCount(data.GiftList, data.GiftCnt); ++i) m_festivalExchangeDataDic[data.GiftList[i].DangWei] = data.GiftList[i].ExchangeCnt;
+    for (const auto& entry : net::Counted(data.GiftList, data.GiftCnt)) m_festivalExchangeDataDic[entry.DangWei] = entry.ExchangeCnt;
     if (auto* e = FestUi()) e->UpdataCollectWordData();
 }
 
@@ -357,8 +351,7 @@ bool HolidayActDataMgr::CheckCurEntryCanExchange(const net::CSFestivalJiziCfgEnt
     if (GetGiftExchangeCountByDangwei(entry.DangWei) >= entry.ExchangeCnt || entry.ConsumeCnt == 0) return false;
     uint64_t need = 0;
     uint64_t covered = 0;
-    for (size_t i = 0; i < FestCount(entry.ConsumeList, entry.ConsumeCnt); ++i) {
-        const auto& item = entry.ConsumeList[i];
+    for (const auto& item : net::Counted(entry.ConsumeList, entry.ConsumeCnt)) {
         const int32_t held = std::max(0, ActorHelper::GetItemCountByItemId(item.ItemID));
         need += item.ItemCnt;
         covered += std::min<uint64_t>(item.ItemCnt, static_cast<uint64_t>(held));
@@ -378,8 +371,7 @@ void HolidayActDataMgr::UpdateMissionEntryList(const net::CSNotifyFestivalMissio
     if (data->FullList == 1) {
         FestCopyList(m_holidayMissionEntryList, data->FestivalMissionList, data->FestivalMissionCnt);
     } else {
-        for (size_t i = 0; i < FestCount(data->FestivalMissionList, data->FestivalMissionCnt); ++i) {
-            const auto& in = data->FestivalMissionList[i];
+        for (const auto& in : net::Counted(data->FestivalMissionList, data->FestivalMissionCnt)) {
             auto it = std::find_if(m_holidayMissionEntryList.begin(), m_holidayMissionEntryList.end(),
                                    [&in](const auto& e) { return e->MissionID == in.MissionID; });
             if (it != m_holidayMissionEntryList.end()) in.CopyTo(**it);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/ILogicSys.h"
+#include "protocol/schema/FestivalPassWordBag.h"
 
 namespace net {
 class CSBootyAwardItem;
@@ -65,9 +66,9 @@ inline constexpr int32_t kCumuConsume = 69;
 inline constexpr int32_t kRmbCumuCharge = 70;
 }  // namespace FestAct
 
-// The festival pass's reward tracks.
-inline constexpr int32_t FZLLAT_FREE = 1;
-inline constexpr int32_t FZLLAT_EXTRA = 2;
+// The festival pass's reward tracks, as the award request carries them.
+inline constexpr int32_t FZLLAT_FREE = static_cast<int32_t>(net::FestivalZhanLingLevelAwardType::FZLLAT_FREE);
+inline constexpr int32_t FZLLAT_EXTRA = static_cast<int32_t>(net::FestivalZhanLingLevelAwardType::FZLLAT_EXTRA);
 
 class HolidayActDataMgr;
 
@@ -165,7 +166,9 @@ public:
 
     // ---- collect-words exchange
     const std::vector<std::unique_ptr<net::CSFestivalJiziCfgEntry>>& FestivalExchangeCfgList() const { return m_festivalExchangeCfg; }
-    int32_t MaxItemAwardCnt = 0;
+    // The largest consume count an exchange tier has shown; the collect-words page raises it for its layout.
+    int32_t MaxItemAwardCnt() const { return m_maxItemAwardCnt; }
+    void SetMaxItemAwardCnt(int32_t value) { m_maxItemAwardCnt = value; }
     uint32_t GetGiftExchangeCountByDangwei(uint32_t dangwei) const;
     bool CheckCurEntryCanExchange(const net::CSFestivalJiziCfgEntry& entry) const;
     bool CheckCanGetFestivalExchange() const;
@@ -195,6 +198,7 @@ private:
     int32_t m_MaxLevel = 0;
     std::vector<std::unique_ptr<net::CSFestivalJiziCfgEntry>> m_festivalExchangeCfg;
     std::map<uint32_t, uint32_t> m_festivalExchangeDataDic;
+    int32_t m_maxItemAwardCnt = 0;
     std::unique_ptr<net::CSNotifyFestivalMissionDegree> m_holidayMissionDegreeData;
     std::vector<std::unique_ptr<net::CSFestivalMissionEntry>> m_holidayMissionEntryList;
     std::vector<std::unique_ptr<net::CSFestivalMissionActiveEntry>> m_holidayMissionActEntryList;

@@ -68,20 +68,20 @@ void HolidayActNetMgr::Init() {
     auto reg = [&c, this](int32_t cmd, void (HolidayActNetMgr::*handler)(CSMsgResult, const net::CSPkg*)) {
         c.RegCmdHandle(cmd, CSMsgDelegate::Method(this, handler));
     };
-    reg(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_RES, &HolidayActNetMgr::OnCumuChargeConf);
-    reg(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_RES, &HolidayActNetMgr::OnCumuChargeData);
-    reg(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_RES, &HolidayActNetMgr::OnRmbCumuChargeConf);
-    reg(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_DATA_RES, &HolidayActNetMgr::OnRmbCumuChargeData);
-    reg(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, &HolidayActNetMgr::OnCumuConsumeConf);
-    reg(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES, &HolidayActNetMgr::OnCumuConsumeData);
-    reg(netMacros::CS_CMD_NOTIFY_FEST_ACT_CFG, &HolidayActNetMgr::OnFestActCfg);
-    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_CFG, &HolidayActNetMgr::OnJiziCfg);
-    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_DATA, &HolidayActNetMgr::OnJiziData);
-    reg(netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_LEVEL_CFG, &HolidayActNetMgr::OnZlLevelConfig);
-    reg(netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_DATA, &HolidayActNetMgr::OnZlData);
-    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, &HolidayActNetMgr::OnMissionData);
-    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DEGREE, &HolidayActNetMgr::OnMissionDegree);
-    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, &HolidayActNetMgr::OnMissionCfg);
+    reg(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_RES, &HolidayActNetMgr::HandGetCumuChargeConfRes);
+    reg(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_RES, &HolidayActNetMgr::HandGetCumuChargeDataRes);
+    reg(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_RES, &HolidayActNetMgr::HandGetRmbCumuChargeConfRes);
+    reg(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_DATA_RES, &HolidayActNetMgr::HandGetRmbCumuChargeDataRes);
+    reg(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, &HolidayActNetMgr::NotifyCumuConsumeConfRes);
+    reg(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES, &HolidayActNetMgr::NotifyCumuConsumeDataRes);
+    reg(netMacros::CS_CMD_NOTIFY_FEST_ACT_CFG, &HolidayActNetMgr::HandNotifyFestActCfg);
+    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_CFG, &HolidayActNetMgr::NotifyFestivalExchangeCfg);
+    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_DATA, &HolidayActNetMgr::NotifyFestivalExchangeData);
+    reg(netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_LEVEL_CFG, &HolidayActNetMgr::OnNotifyFestivalZlLevelConfig);
+    reg(netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_DATA, &HolidayActNetMgr::OnNotifyFestivalZlData);
+    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, &HolidayActNetMgr::OnNotifyFestivalMissionData);
+    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DEGREE, &HolidayActNetMgr::OnNotifyFestivalMissionDegree);
+    reg(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, &HolidayActNetMgr::OnNotifyFestivalMissionCfg);
 }
 
 // ---- requests
@@ -156,61 +156,61 @@ void HolidayActNetMgr::SendFestivalAllDrawnAwardReq() {
 
 // ---- notifications
 
-void HolidayActNetMgr::OnCumuChargeConf(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::HandGetCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* r = PassBody(result, pkg, "CSGetFestCumuChargeConfRes", &net::CSPkgBody::GetFestCumuChargeConfRes)) FestData().UpdateCumuChargeActEntry(*r);
 }
 
-void HolidayActNetMgr::OnCumuChargeData(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::HandGetCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* r = PassBody(result, pkg, "CSGetFestCumuChargeDataRes", &net::CSPkgBody::GetFestCumuChargeDataRes)) FestData().UpdateCumuChargeActData(*r);
 }
 
-void HolidayActNetMgr::OnRmbCumuChargeConf(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::HandGetRmbCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* r = PassBody(result, pkg, "CSGetFestRmbCumuChargeConfRes", &net::CSPkgBody::GetFestRmbCumuChargeConfRes))
         FestData().UpdateRmbCumuChargeActEntry(*r);
 }
 
-void HolidayActNetMgr::OnRmbCumuChargeData(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::HandGetRmbCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* r = PassBody(result, pkg, "CSGetFestRmbCumuChargeDataRes", &net::CSPkgBody::GetFestRmbCumuChargeDataRes))
         FestData().UpdateRmbCumuChargeActData(*r);
 }
 
-void HolidayActNetMgr::OnCumuConsumeConf(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::NotifyCumuConsumeConfRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSGetFestCumuConsumeConfRes", &net::CSPkgBody::GetFestCumuConsumeConfRes)) FestData().UpdateLimitChargeData(*r);
 }
 
-void HolidayActNetMgr::OnCumuConsumeData(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::NotifyCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSGetFestCumuConsumeDataRes", &net::CSPkgBody::GetFestCumuConsumeDataRes)) FestData().UpdateCumuConsumeData(*r);
 }
 
-void HolidayActNetMgr::OnFestActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::HandNotifyFestActCfg(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* r = PassBody(result, pkg, "CSNotifyFestActCfg", &net::CSPkgBody::NotifyFestActCfg)) FestData().UpdateFestActCfg(r);
 }
 
-void HolidayActNetMgr::OnJiziCfg(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::NotifyFestivalExchangeCfg(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSNotifyFestivalJiziCfg", &net::CSPkgBody::NotifyFestivalJiziCfg)) FestData().UpdataFestivalExchangeCfg(*r);
 }
 
-void HolidayActNetMgr::OnJiziData(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::NotifyFestivalExchangeData(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSNotifyFestivalJiziData", &net::CSPkgBody::NotifyFestivalJiziData)) FestData().UpdataFestivalExchangeData(*r);
 }
 
-void HolidayActNetMgr::OnZlLevelConfig(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::OnNotifyFestivalZlLevelConfig(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSFestivalZLLevelConfig", &net::CSPkgBody::FestivalZLLevelConfig)) FestData().NotifyFestivalZlLevelConfig(*r);
 }
 
-void HolidayActNetMgr::OnZlData(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::OnNotifyFestivalZlData(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSFestivalZhanLingData", &net::CSPkgBody::FestivalZhanLingData)) FestData().NotifyFestivalZlData(*r);
 }
 
-void HolidayActNetMgr::OnMissionData(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::OnNotifyFestivalMissionData(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSNotifyFestivalMissionData", &net::CSPkgBody::NotifyFestivalMissionData)) FestData().UpdateMissionEntryList(r.get());
 }
 
-void HolidayActNetMgr::OnMissionDegree(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::OnNotifyFestivalMissionDegree(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSNotifyFestivalMissionDegree", &net::CSPkgBody::NotifyFestivalMissionDegree)) FestData().UpdateMissionDegreeData(*r);
 }
 
-void HolidayActNetMgr::OnMissionCfg(CSMsgResult result, const net::CSPkg* pkg) {
+void HolidayActNetMgr::OnNotifyFestivalMissionCfg(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto r = FestCopy(result, pkg, "CSNotifyFestivalMissionCfg", &net::CSPkgBody::NotifyFestivalMissionCfg)) FestData().UpdateMissionCfgList(r.get());
 }
 

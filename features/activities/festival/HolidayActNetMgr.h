@@ -35,20 +35,20 @@ public:
     void SendFestivalDrawnDegreeAwardReq(uint32_t activeDegree);
     void SendFestivalAllDrawnAwardReq();
 
-    void OnCumuChargeConf(CSMsgResult result, const net::CSPkg* pkg);
-    void OnCumuChargeData(CSMsgResult result, const net::CSPkg* pkg);
-    void OnRmbCumuChargeConf(CSMsgResult result, const net::CSPkg* pkg);
-    void OnRmbCumuChargeData(CSMsgResult result, const net::CSPkg* pkg);
-    void OnCumuConsumeConf(CSMsgResult result, const net::CSPkg* pkg);
-    void OnCumuConsumeData(CSMsgResult result, const net::CSPkg* pkg);
-    void OnFestActCfg(CSMsgResult result, const net::CSPkg* pkg);
-    void OnJiziCfg(CSMsgResult result, const net::CSPkg* pkg);
-    void OnJiziData(CSMsgResult result, const net::CSPkg* pkg);
-    void OnZlLevelConfig(CSMsgResult result, const net::CSPkg* pkg);
-    void OnZlData(CSMsgResult result, const net::CSPkg* pkg);
-    void OnMissionData(CSMsgResult result, const net::CSPkg* pkg);
-    void OnMissionDegree(CSMsgResult result, const net::CSPkg* pkg);
-    void OnMissionCfg(CSMsgResult result, const net::CSPkg* pkg);
+    void HandGetCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandGetCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandGetRmbCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandGetRmbCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    void NotifyCumuConsumeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    void NotifyCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandNotifyFestActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    void NotifyFestivalExchangeCfg(CSMsgResult result, const net::CSPkg* pkg);
+    void NotifyFestivalExchangeData(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyFestivalZlLevelConfig(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyFestivalZlData(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyFestivalMissionData(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyFestivalMissionDegree(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyFestivalMissionCfg(CSMsgResult result, const net::CSPkg* pkg);
 
     static void CumuConsumeAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void HandGetCumuChargeAwardRes(CSMsgResult result, const net::CSPkg* pkg);

@@ -17,6 +17,7 @@
 #include "protocol/schema/FestivalPassWordBag.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -81,6 +82,7 @@ void HolidayActUI::ScriptGenerator() {
 }
 
 void HolidayActUI::BindMemberProperty() {
+    if (m_tfUIEffect) sortingLayer = m_tfUIEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
     WidgetUtil::SetActive(m_gotextTips.get(), false);
     WidgetUtil::SetActive(m_imgBannelBottom.get(), false);
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfActivityPanel.get(), this);

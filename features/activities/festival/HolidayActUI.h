@@ -17,6 +17,10 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
+namespace WukGame {
+class UIEffectSortingLayer;
+}
+
 namespace KyvGame {
 
 class HolidayActTabItem : public SwitchTabItem {
@@ -53,6 +57,8 @@ public:
     Engine::Ref<Engine::ScrollRect> m_scrollTab;
     Engine::Ref<Engine::SceneObject> m_gotextTips;
     Engine::Ref<Engine::Button> m_btnClose;
+    // The effect layer's sorting, kept for the festival's effects.
+    WukGame::UIEffectSortingLayer* sortingLayer = nullptr;
 
 private:
     void SetTabDot(HolidayActType type, bool shown);

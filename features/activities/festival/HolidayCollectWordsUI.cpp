@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "config/mgr/ItemConfigMgr.h"
 #include "core/events/GameEvent.h"
@@ -75,6 +76,9 @@ void HolidayCollectWordsUIItem::ScriptGenerator() {
 
 void HolidayCollectWordsUIItem::BindMemberProperty() {
     m_hzlgAwardNode = m_tfAwardNode ? m_tfAwardNode->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr;
+    m_rectTfBtnNode = dynamic_cast<Engine::RectTransform*>(m_tfBtnNode.get());
+    m_rectTfEqual = dynamic_cast<Engine::RectTransform*>(m_tfEqual.get());
+    if (m_textGet && m_textGet->sceneObject()) m_otlTextGet = m_textGet->sceneObject()->GetComponent<Engine::Outline>();
     if (m_itemReward) m_itemRewardItem = CreateWidget<RewardItemEx>(m_itemReward->sceneObject(), true);
     WidgetUtil::SetActive(m_itemCollectItem.get(), false);
     if (m_tfRedNode) {
@@ -106,8 +110,7 @@ void HolidayCollectWordsUIItem::SetValue(const net::CSFestivalJiziCfgEntry* entr
     FestGrey(m_btnGet.get(), m_isDone);
     if (m_textGet) {
         m_textGet->SetColor(UICommonCfg::ParseColor(m_isDone ? "fffbeb" : "f1f1f1"));
-        if (auto* outline = m_textGet->sceneObject()->GetComponent<Engine::Outline>())
-            outline->SetEffectColor(UICommonCfg::ParseColor(m_isDone ? "616161" : "cd6811"));
+        if (m_otlTextGet) m_otlTextGet->SetEffectColor(UICommonCfg::ParseColor(m_isDone ? "616161" : "cd6811"));
     }
     // A server count past the limit shows none left.
     const uint32_t left = m_isDone ? 0 : entry->ExchangeCnt - count;
@@ -133,10 +136,10 @@ void HolidayCollectWordsUIItem::DynamicChangeItemGap(int n) {
     } else if (n == 2) {
         m_hzlgAwardNode->spacing = 30;
         pad.left = 15;
-        if (auto* eq = dynamic_cast<Engine::RectTransform*>(m_tfEqual.get())) eq->SetAnchoredPosition({kEqualXForTwo, eq->anchoredPosition().y});
+        if (m_rectTfEqual) m_rectTfEqual->SetAnchoredPosition({kEqualXForTwo, m_rectTfEqual->anchoredPosition().y});
     } else {
         m_hzlgAwardNode->spacing = 2;
-        const int32_t m = FestMgr().MaxItemAwardCnt;
+        const int32_t m = FestMgr().MaxItemAwardCnt();
         pad.left = m == 2 ? 45 : m == 3 ? 20 : 0;
     }
     m_hzlgAwardNode->SetPadding(pad);
@@ -181,6 +184,7 @@ void HolidayCollectWordsUI::ScriptGenerator() {
 }
 
 void HolidayCollectWordsUI::BindMemberProperty() {
+    m_hldActDataMgr = &FestMgr();
     Engine::LoopListViewInitParam params;
     params.extraContentSize = DEFAULT_TOP_EXTRA_SIZE;
     m_list.Bind(*this, m_scrollRect.get(), params);
@@ -209,17 +213,19 @@ void HolidayCollectWordsUI::OnHidden() {
 void HolidayCollectWordsUI::UpdateBannerImg() { FestSprite(m_imgActive.get(), FestMgr().ImgBannerStr); }
 
 void HolidayCollectWordsUI::Refresh() {
-    // Sorted as a copy: the data module's own order stays the server's.
+    // Sorted as a copy, tiers with exchanges left first, then by tier id: the data module's own list keeps
+    // the server's order for its other readers.
+    HolidayActDataMgr& data = m_hldActDataMgr ? *m_hldActDataMgr : FestMgr();
     m_jiziEntryList.clear();
-    for (const auto& e : FestMgr().FestivalExchangeCfgList()) m_jiziEntryList.push_back(e.get());
-    auto usedUp = [](const net::CSFestivalJiziCfgEntry* e) { return FestMgr().GetGiftExchangeCountByDangwei(e->DangWei) >= e->ExchangeCnt; };
+    for (const auto& e : std::as_const(data).FestivalExchangeCfgList()) m_jiziEntryList.push_back(e.get());
+    auto usedUp = [&data](const net::CSFestivalJiziCfgEntry* e) { return data.GetGiftExchangeCountByDangwei(e->DangWei) >= e->ExchangeCnt; };
     std::stable_sort(m_jiziEntryList.begin(), m_jiziEntryList.end(), [&](const auto* a, const auto* b) {
         const bool ua = usedUp(a);
         const bool ub = usedUp(b);
         if (ua != ub) return !ua;
         return a->DangWei < b->DangWei;
     });
-    for (const auto* e : m_jiziEntryList) FestMgr().MaxItemAwardCnt = std::max<int32_t>(FestMgr().MaxItemAwardCnt, static_cast<int32_t>(e->ConsumeCnt));
+    for (const auto* e : m_jiziEntryList) data.SetMaxItemAwardCnt(std::max<int32_t>(data.MaxItemAwardCnt(), static_cast<int32_t>(e->ConsumeCnt)));
     WidgetUtil::SetActive(m_itemCollect.get(), false);
     m_list.Refresh(static_cast<int>(m_jiziEntryList.size()), [this](int index) { return BuildRow(index); }, -1);
 }

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -68,6 +70,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemCollectItem;
     Engine::Ref<Engine::Button> m_btnGet;
     Engine::Ref<Engine::HorizontalLayoutGroup> m_hzlgAwardNode;
+    Engine::Ref<Engine::RectTransform> m_rectTfBtnNode, m_rectTfEqual;
+    Engine::Ref<Engine::Outline> m_otlTextGet;
 
 private:
     void DynamicChangeItemGap(int n);
@@ -110,6 +114,7 @@ private:
     Engine::LoopListViewItem* BuildRow(int index);
 
     HolidayCollectWordsUIBoxTip* m_boxTip = nullptr;
+    HolidayActDataMgr* m_hldActDataMgr = nullptr;
     FestCountdown m_countdown;
     PassRowList<HolidayCollectWordsUIItem> m_list;
     std::vector<const net::CSFestivalJiziCfgEntry*> m_jiziEntryList;

@@ -21,6 +21,7 @@
 #include "session/player/ActorHelper.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -54,6 +55,8 @@ void HolidayFestivalZlUIItem::ScriptGenerator() {
 
 void HolidayFestivalZlUIItem::BindMemberProperty() {
     RewardItemEx::BindMemberProperty();
+    if (m_tfEffectLightRoot) m_lightEffectSortingLayer = m_tfEffectLightRoot->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfEffectBoxRoot) m_boxEffectSortingLayer = m_tfEffectBoxRoot->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
     SetCallBack([this](RewardItemEx*) { OnClickCell(); });
 }
 
@@ -109,6 +112,14 @@ void HolidayFestivalZlUIItem::InitExtra(const net::CSBootyAwardItem* awardItem, 
     WidgetUtil::SetActive(m_tfEffectBoxRoot.get(), m_canGet);
     WidgetUtil::SetActive(m_tfEffectLightRoot.get(), !claimed);
     Show(*awardItem);
+}
+
+void HolidayFestivalZlUIItem::OnDestroy() {
+    if (m_lightEffectGo) DestroyUIEffect(m_lightEffectGo);
+    if (m_boxEffectGo) DestroyUIEffect(m_boxEffectGo);
+    m_lightEffectGo.reset();
+    m_boxEffectGo.reset();
+    RewardItemEx::OnDestroy();
 }
 
 void HolidayFestivalZlUIItem::OnClickCell() {
@@ -191,7 +202,8 @@ void HolidayFestivalZlUI::BindMemberProperty() {
     if (auto* bkg = Rect(m_imgProgressBkg.get())) m_maxProgressW = bkg->sizeDelta().x;
     if (m_btnGetAll) m_imgGetAll = m_btnGetAll->sceneObject()->GetComponent<Engine::Image>();
     if (m_btnLv) m_imgBtnLv = m_btnLv->sceneObject()->GetComponent<Engine::Image>();
-    if (auto* root = Rect(m_tfRewardRoot.get())) m_rectX = root->anchoredPosition().x;
+    m_rewardRect = Rect(m_tfRewardRoot.get());
+    if (m_rewardRect) m_rectX = m_rewardRect->anchoredPosition().x;
     m_list.Bind(*this, m_scrollRect.get());
 }
 
@@ -289,6 +301,15 @@ void HolidayFestivalZlBuyUI::ScriptGenerator() {
     m_btnBuy = FindChildComponent<Engine::Button>("m_rectContent/m_btnBuy");
     m_textCost = FindChildComponent<Engine::Text>("m_rectContent/m_btnBuy/m_textCost");
     m_textHadBuy = FindChildComponent<Engine::Text>("m_rectContent/m_btnBuy/m_textHadBuy");
+    if (m_btnBuy) {
+        m_imgBtn = m_btnBuy->sceneObject()->GetComponent<Engine::Image>();
+        m_rectTfBtn = Rect(m_btnBuy->transform());
+    }
+    if (m_textCost) {
+        m_rectTfTxtCost = Rect(m_textCost->transform());
+        m_goTextCost = m_textCost->sceneObject();
+    }
+    if (m_textHadBuy) m_goTextHadBuy = m_textHadBuy->sceneObject();
     WidgetUtil::SetActive(m_itemRewardFree.get(), false);
     WidgetUtil::SetActive(m_itemRewardExtra.get(), false);
     if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuy(); });
@@ -324,20 +345,18 @@ void HolidayFestivalZlBuyUI::RefreshCost(bool reqUpdateWhenNull) {
     } else if (reqUpdateWhenNull) {
         ShopNetMgr::Instance().QueryGoodsInfoReq();
     }
-    if (m_btnBuy && m_textCost) {
-        ShopUi::RebuildLayout(m_btnBuy->transform());
-        ShopUi::RebuildLayout(m_textCost->transform());
+    if (m_rectTfBtn && m_rectTfTxtCost) {
+        ShopUi::RebuildLayout(m_rectTfBtn.get());
+        ShopUi::RebuildLayout(m_rectTfTxtCost.get());
     }
 }
 
 void HolidayFestivalZlBuyUI::RefreshBtn(bool isClose) {
     const bool bought = FestMgr().HaveBuyFestivalZl();
-    if (m_btnBuy) {
-        m_btnBuy->SetInteractable(!bought);
-        if (auto* image = m_btnBuy->sceneObject()->GetComponent<Engine::Image>()) WukGame::UISpriteHelper::SetGray(image, bought);
-    }
-    WidgetUtil::SetActive(m_textCost.get(), !bought);
-    WidgetUtil::SetActive(m_textHadBuy.get(), bought);
+    if (m_btnBuy) m_btnBuy->SetInteractable(!bought);
+    WukGame::UISpriteHelper::SetGray(m_imgBtn.get(), bought);
+    WidgetUtil::SetActive(m_goTextCost.get(), !bought);
+    WidgetUtil::SetActive(m_goTextHadBuy.get(), bought);
     if (isClose && bought) Close();
 }
 

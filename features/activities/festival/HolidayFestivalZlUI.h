@@ -28,6 +28,10 @@ class CSBootyAwardItem;
 class CSFestivalZLLevelCfgEnrty;
 }  // namespace net
 
+namespace WukGame {
+class UIEffectSortingLayer;
+}
+
 namespace KyvGame {
 
 class RewardItem;
@@ -41,10 +45,15 @@ public:
     void InitFree();
     void InitExtra(const net::CSBootyAwardItem* awardItem, const net::CSFestivalZLLevelCfgEnrty* entry);
     void OnClickCell();
+    void OnDestroy() override;
     bool CanGet() const { return m_canGet; }
 
     Engine::Ref<Engine::SceneObject> m_goSpecial, m_goHadGet, m_goCanGet, m_goMask, m_goLock;
     Engine::Ref<Engine::Transform> m_tfEffectLightRoot, m_tfEffectBoxRoot;
+    WukGame::UIEffectSortingLayer* m_lightEffectSortingLayer = nullptr;
+    WukGame::UIEffectSortingLayer* m_boxEffectSortingLayer = nullptr;
+    // Effects played in the roots, destroyed with the cell.
+    UIEffectPtr m_lightEffectGo, m_boxEffectGo;
 
 private:
     void Show(const net::CSBootyAwardItem& item);
@@ -106,6 +115,7 @@ private:
     Engine::LoopListViewItem* BuildRow(int index);
 
     float m_maxProgressW = 0;
+    Engine::RectTransform* m_rewardRect = nullptr;
     float m_rectX = 0;
     float m_focusOffset = 0;
     ScopedGameTimer m_gameTimer;
@@ -146,6 +156,9 @@ public:
     Engine::Ref<Engine::Text> m_textPriceRate, m_textCost, m_textHadBuy;
     Engine::Ref<Engine::SceneObject> m_itemRewardFree, m_itemRewardExtra;
     Engine::Ref<Engine::Button> m_btnBuy;
+    Engine::Ref<Engine::Image> m_imgBtn;
+    Engine::Ref<Engine::RectTransform> m_rectTfBtn, m_rectTfTxtCost;
+    Engine::Ref<Engine::SceneObject> m_goTextCost, m_goTextHadBuy;
 
 private:
     HolidayActDataMgr::BootyItems m_freeShown, m_extraShown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/schema/EventActivity.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -29,9 +30,9 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint32_t kGoodFree = 0;
-constexpr uint32_t kGoodRmb = 1;
-constexpr uint32_t kGoodCurrency = 2;
+constexpr uint32_t kGoodFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
+constexpr uint32_t kGoodRmb = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_RMB);
+constexpr uint32_t kGoodCurrency = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_CURRENCY);
 constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kTextMoney = 20220007;
 
@@ -71,8 +72,10 @@ void HolidayLevelLimitGiftUIItem::ScriptGenerator() {
 void HolidayLevelLimitGiftUIItem::BindMemberProperty() {
     if (m_tfRedNode) CreateUIEffect(kEffectRedPoint, m_tfRedNode.get(), nullptr);
     WidgetUtil::SetActive(m_itemReward.get(), false);
-    FestRowStyle(m_imgTitleMask.get(), m_imgRopeLeft.get(), m_imgRopeRight.get(), m_imgBg.get());
+    SetItemStyle();
 }
+
+void HolidayLevelLimitGiftUIItem::SetItemStyle() { FestRowStyle(m_imgTitleMask.get(), m_imgRopeLeft.get(), m_imgRopeRight.get(), m_imgBg.get()); }
 
 void HolidayLevelLimitGiftUIItem::SetValue(const net::CSLevelLimitGiftCfgEntry* entry) {
     if (entry == nullptr) return;
@@ -139,6 +142,11 @@ void HolidayLevelLimitGiftUIItem::OnClickGetBtn() {
     if (!ActivityDataMgr::Instance().IsActivtyOpen(FestAct::kLimitGift)) return ShopUi::ShowTipText(FestText::kEnded);
     if (m_curGiftData == nullptr) return;
     if (!m_isCanBuy) return ShopUi::ShowTipText(kTextSoldOutTip);
+    BuyGoods();
+}
+
+void HolidayLevelLimitGiftUIItem::BuyGoods() {
+    if (m_curGiftData == nullptr) return;
     const net::CSLevelLimitGiftCfgEntry& e = *m_curGiftData;
     if (e.GoodType == kGoodRmb) {
         if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(e.GoodID)) ShopNetMgr::Instance().ChargeCheckReq(goods->GoodsID);
@@ -189,15 +197,19 @@ void HolidayLevelLimitGiftUI::OnFirstVisible() {
     if (auto* e = GameEvent::Get<IFuncOpenLogic>()) e->OnFuncOpen(static_cast<ResDef::FuncType>(kFuncHolidayAct));
 }
 
+void HolidayLevelLimitGiftUI::SortList(std::vector<const net::CSLevelLimitGiftCfgEntry*>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
+        if (SoldOut(*a) != SoldOut(*b)) return !SoldOut(*a);
+        return a->DangWei < b->DangWei;
+    });
+}
+
 void HolidayLevelLimitGiftUI::InitPanel() {
     const auto& gifts = WelfareDataMgr::Instance().FestLimitGiftAllCfg();
     if (gifts.empty()) return;
     m_entries.clear();
     for (const auto& g : gifts) m_entries.push_back(g.get());
-    std::stable_sort(m_entries.begin(), m_entries.end(), [](const auto* a, const auto* b) {
-        if (SoldOut(*a) != SoldOut(*b)) return !SoldOut(*a);
-        return a->DangWei < b->DangWei;
-    });
+    SortList(m_entries);
     ShowRows();
     UpdateBannerImg();
 }
@@ -232,8 +244,11 @@ void HolidayTierRow::BindMemberProperty() {
         WidgetUtil::SetActive(m_tfRedNode.get(), false);
     }
     WidgetUtil::SetActive(m_itemReward.get(), false);
-    FestRowStyle(m_imgTitleMask.get(), m_imgRopeLeft.get(), m_imgRopeRight.get(), m_imgBg.get());
+    SetItemStyle();
 }
+
+// The diamond rows have no festival art: their images are absent and stay so.
+void HolidayTierRow::SetItemStyle() { FestRowStyle(m_imgTitleMask.get(), m_imgRopeLeft.get(), m_imgRopeRight.get(), m_imgBg.get()); }
 
 void HolidayTierRow::ShowTier(bool reached, bool claimed, const net::CSBootyAwardList& rewards) {
     FestSprite(m_imgItemBg.get(), FestMgr().ItemBgStr);
@@ -354,6 +369,15 @@ void HolidayTotalChargRMBGiftUI::RegisterEvent() {
 
 void HolidayTotalChargRMBGiftUI::OnCreate() {
     WidgetUtil::SetActive(m_itemGo.get(), false);
+    HandChargeDataReq();
+    if (auto left = FestActivityLeft(IsRmb() ? FestAct::kRmbCumuCharge : FestAct::kCumuCharge))
+        m_countdown.Start(m_textTime.get(), std::move(left), FestText::kTimeLeft, FormatTimeType::ChineseDayHourMinSecType,
+                          IsRmb() ? "RmbTotalChargGiftUI" : "TotalChargGiftUI");
+    Refresh();
+    UpdateBannerImg();
+}
+
+void HolidayTotalChargRMBGiftUI::HandChargeDataReq() {
     HolidayActNetMgr& net = HolidayActNetMgr::Instance();
     if (IsRmb()) {
         net.SendGetRmbCumuChargeConfReq();
@@ -362,24 +386,28 @@ void HolidayTotalChargRMBGiftUI::OnCreate() {
         net.SendGetCumuChargeConfReq();
         net.SendGetCumuChargeDataReq();
     }
-    if (auto left = FestActivityLeft(IsRmb() ? FestAct::kRmbCumuCharge : FestAct::kCumuCharge))
-        m_countdown.Start(m_textTime.get(), std::move(left), FestText::kTimeLeft, FormatTimeType::ChineseDayHourMinSecType,
-                          IsRmb() ? "RmbTotalChargGiftUI" : "TotalChargGiftUI");
-    Refresh();
-    UpdateBannerImg();
 }
 
-void HolidayTotalChargRMBGiftUI::Refresh() {
-    const bool rmb = IsRmb();
-    m_entries.clear();
-    if (rmb)
-        for (const auto& e : FestMgr().CumuChargeRmbActEntryList()) m_entries.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
-    else
-        for (const auto& e : FestMgr().CumuChargeActEntryList()) m_entries.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
+namespace {
+
+// Lists the data module's tiers as the page's rows, sorted as a copy.
+template <class T>
+void SortChargeTiers(const std::vector<std::unique_ptr<T>>& tiers, bool rmb, std::vector<HolidayChargeTier>& rows) {
+    rows.clear();
+    for (const auto& e : tiers) rows.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
     const int32_t amount = ChargeAmount(rmb);
-    std::stable_sort(m_entries.begin(), m_entries.end(), [&](const HolidayChargeTier& a, const HolidayChargeTier& b) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const HolidayChargeTier& a, const HolidayChargeTier& b) {
         return HolidayChargeTierBefore(a.target, b.target, amount, ChargeClaimed(rmb, a.target), ChargeClaimed(rmb, b.target));
     });
+}
+
+}  // namespace
+
+void HolidayTotalChargRMBGiftUI::Refresh() {
+    if (IsRmb())
+        SortChargeTiers(FestMgr().CumuChargeRmbActEntryList(), true, m_entries);
+    else
+        SortChargeTiers(FestMgr().CumuChargeActEntryList(), false, m_entries);
     ShowRows();
 }
 

@@ -4,6 +4,7 @@
 // recharge tiers (money, and the diamond page that no tab binds).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -68,13 +69,10 @@ protected:
         m_list.Bind(*this, m_scrollRect.get(), params);
     }
     void ShowRows() {
-        m_list.Refresh(static_cast<int>(m_entries.size()), [this](int index) { return BuildRow(index); }, -1);
+        m_list.Refresh(static_cast<int>(m_entries.size()), [this](int index) { return ProvideListItem(m_list.View(), index); }, -1);
     }
-
-    std::vector<Entry> m_entries;
-
-private:
-    Engine::LoopListViewItem* BuildRow(int index) {
+    // The list's item provider: the row at an index, filled with its entry.
+    Engine::LoopListViewItem* ProvideListItem(Engine::LoopListView*, int index) {
         if (index < 0 || index >= static_cast<int>(m_entries.size())) return nullptr;
         Row* row = m_list.Make(m_itemGo.get(), index);
         if (row == nullptr) return nullptr;
@@ -82,6 +80,9 @@ private:
         return row->LoopItem();
     }
 
+    std::vector<Entry> m_entries;
+
+private:
     PassRowList<Row> m_list;
 };
 
@@ -97,7 +98,11 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void SetValue(const net::CSLevelLimitGiftCfgEntry* entry);
+    void SetItemStyle();
     void OnClickGetBtn();
+    void BuyGoods();
+    // No ad is watched on this page; nothing registers it.
+    void OnAdWatchNotify(int32_t, int32_t) {}
     bool IsCanBuy() const { return m_isCanBuy; }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight, m_imgCostType, m_imgZheKou;
@@ -128,6 +133,8 @@ public:
     void OnFirstVisible() override;
 
     void InitPanel();
+    // Sold-out tiers last, then by tier id. The page sorts its copy: the welfare module's list keeps the server's order.
+    static void SortList(std::vector<const net::CSLevelLimitGiftCfgEntry*>& list);
     const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Gifts() const { return m_entries; }
 
 protected:
@@ -143,6 +150,7 @@ public:
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
+    void SetItemStyle();
     bool CanGet() const { return m_isCanGet; }
 
     Engine::Ref<Engine::Image> m_imgItemBg, m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight, m_imgCostType;
@@ -215,6 +223,8 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
 
+    // Asks for the tiers and the player's amount; their answers refresh the page.
+    void HandChargeDataReq();
     void Refresh();
     const std::vector<HolidayChargeTier>& Tiers() const { return m_entries; }
 

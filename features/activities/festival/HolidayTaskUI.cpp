@@ -123,8 +123,10 @@ void HolidayTaskItem::ScriptGenerator() {
 void HolidayTaskItem::BindMemberProperty() {
     ShopUi::SetText(m_textFinish.get(), TextConfigMgr::Instance().GetText(kTextFinish));
     WidgetUtil::SetActive(m_itemReward.get(), false);
-    FestRowStyle(m_imgTitleMask.get(), m_imgRopeLeft.get(), m_imgRopeRight.get(), m_imgBg.get());
+    SetItemStyle();
 }
+
+void HolidayTaskItem::SetItemStyle() { FestRowStyle(m_imgTitleMask.get(), m_imgRopeLeft.get(), m_imgRopeRight.get(), m_imgBg.get()); }
 
 void HolidayTaskItem::SetValue(const net::FestivalMissionCfgEntry* cfg) {
     if (cfg == nullptr) return;
@@ -212,23 +214,10 @@ void HolidayTaskUI::RefreshUI() {
     if (const net::CSNotifyFestivalMissionCfg* cfg = FestMgr().MissionCfg()) FestSprite(m_imgActiveIcon.get(), cfg->ActiveDegreeIcon);
     FestSprite(m_imgActive.get(), FestMgr().ImgTaskBannerBg);
     FestSprite(m_imgLine.get(), FestMgr().ImgBannerBeam);
-    // Sorted as a copy: unclaimed first, then finished, then by id.
     m_missionList.clear();
     for (const auto& c : FestMgr().GetHolidayMissionCfgList()) m_missionList.push_back(c.get());
-    auto got = [](const net::FestivalMissionCfgEntry* c) {
-        const net::CSFestivalMissionEntry* e = FestMgr().GetHolidayMissionEntry(c->MissionID);
-        return e != nullptr && e->HaveDrawn != 0;
-    };
-    auto done = [](const net::FestivalMissionCfgEntry* c) {
-        const net::CSFestivalMissionEntry* e = FestMgr().GetHolidayMissionEntry(c->MissionID);
-        return e != nullptr && e->CompleteTime != 0;
-    };
-    std::stable_sort(m_missionList.begin(), m_missionList.end(), [&](const auto* a, const auto* b) {
-        if (got(a) != got(b)) return !got(a);
-        if (done(a) != done(b)) return done(a);
-        return a->MissionID < b->MissionID;
-    });
-    m_list.Refresh(static_cast<int>(m_missionList.size()), [this](int index) { return BuildRow(index); }, -1);
+    SortList(m_missionList);
+    m_list.Refresh(static_cast<int>(m_missionList.size()), [this](int index) { return ProvideListItem(m_list.View(), index); }, -1);
 
     const auto& boxes = FestMgr().GetHolidayMissionActEntryList();
     const net::CSNotifyFestivalMissionDegree* degree = FestMgr().GetHolidayMissionDegreeData();
@@ -257,7 +246,23 @@ void HolidayTaskUI::RefreshUI() {
         m_sliderProgress->SetValueWithoutNotify(degrees.empty() ? 1.0f : UICommonCfg::GetSliderProgressValue(static_cast<float>(degree->ActiveDegree), degrees));
 }
 
-Engine::LoopListViewItem* HolidayTaskUI::BuildRow(int index) {
+void HolidayTaskUI::SortList(std::vector<const net::FestivalMissionCfgEntry*>& list) {
+    auto got = [](const net::FestivalMissionCfgEntry& c) {
+        const net::CSFestivalMissionEntry* e = FestMgr().GetHolidayMissionEntry(c.MissionID);
+        return e != nullptr && e->HaveDrawn != 0;
+    };
+    auto done = [](const net::FestivalMissionCfgEntry& c) {
+        const net::CSFestivalMissionEntry* e = FestMgr().GetHolidayMissionEntry(c.MissionID);
+        return e != nullptr && e->CompleteTime != 0;
+    };
+    std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+        if (got(*a) != got(*b)) return !got(*a);
+        if (done(*a) != done(*b)) return done(*a);
+        return a->MissionID < b->MissionID;
+    });
+}
+
+Engine::LoopListViewItem* HolidayTaskUI::ProvideListItem(Engine::LoopListView*, int index) {
     if (index < 0 || index >= static_cast<int>(m_missionList.size())) return nullptr;
     HolidayTaskItem* row = m_list.Make(m_itemTask.get(), index);
     if (row == nullptr) return nullptr;

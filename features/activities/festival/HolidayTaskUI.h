@@ -4,6 +4,7 @@
 // buttons, the degree bar with its boxes, the box reward pop-up and the countdown to midnight.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -70,6 +71,7 @@ public:
     void SetValue(const net::FestivalMissionCfgEntry* cfg);
     void OnClickGetBtn();
     void OnClickCantGetBtn();
+    void SetItemStyle();
     const net::FestivalMissionCfgEntry* Cfg() const { return m_missionCfg; }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight;
@@ -99,6 +101,8 @@ public:
     void OnDestroy() override;
 
     void RefreshUI();
+    // Unclaimed first, then finished, then by id. The page sorts its copy: the data module's list keeps the server's order.
+    static void SortList(std::vector<const net::FestivalMissionCfgEntry*>& list);
     const std::vector<const net::FestivalMissionCfgEntry*>& Missions() const { return m_missionList; }
     const std::vector<HolidayMissionBoxItem*>& Boxes() const { return m_holidayMissionBoxItems; }
     HolidayTaskItem* RowAt(int index) const { return m_list.RowAt(index); }
@@ -113,7 +117,7 @@ public:
     Engine::Ref<Engine::Button> m_btnRule;
 
 private:
-    Engine::LoopListViewItem* BuildRow(int index);
+    Engine::LoopListViewItem* ProvideListItem(Engine::LoopListView* list, int index);
     void CreateBoxTip();
 
     std::vector<const net::FestivalMissionCfgEntry*> m_missionList;

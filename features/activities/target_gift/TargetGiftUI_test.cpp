@@ -128,6 +128,11 @@ TEST_F(TargetGiftUITest, OneGiftHidesTheArrowsAndShowsItsTexts) {
     EXPECT_FALSE(On(ui->m_textLeftTime->sceneObject()));
     EXPECT_EQ(ui->RecoverTime(), TargetGiftUI::kNoLimit);
     EXPECT_EQ(ui->Awards().size(), 1u);
+    EXPECT_EQ(ui->UIEffectCount(), 5u) << "two arrow red points, two backgrounds and the buy button's";
+    // Showing it again makes no second set of effects.
+    ui = Open(401, false);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->UIEffectCount(), 5u);
 }
 
 TEST_F(TargetGiftUITest, CountdownPicksItsFormatAndShowsTheEnd) {

@@ -5,6 +5,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/NumericCast.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukUtil.h"
@@ -83,9 +84,10 @@ bool WorldBossDataMgr::TryGetActivityTime(int32_t& openTime, int32_t& endTime) c
 int32_t WorldBossDataMgr::GetChallengeNum() const {
     const net::CSChallengeActivityEntry* entry = WorldBossActEntry();
     if (entry == nullptr) return 0;
-    // Wide arithmetic: a hostile count cannot wrap into a positive number.
-    const int64_t left = int64_t{GetBuyBattleNum()} + entry->FreeChallengeNum - GetBattleCount();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    // The client's 32-bit count: a sum past the top wraps below zero and shows none left.
+    const int32_t left = WrapAdd(WrapAdd(GetBuyBattleNum(), static_cast<int32_t>(entry->FreeChallengeNum)),
+                                 static_cast<int32_t>(0u - static_cast<uint32_t>(GetBattleCount())));
+    return std::max(0, left);
 }
 
 bool WorldBossDataMgr::CheckWorldBossRedPoint() const {

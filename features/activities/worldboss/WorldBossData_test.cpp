@@ -2,6 +2,8 @@
 // and the damage bar's value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -60,7 +62,7 @@ protected:
         auto n = std::make_unique<net::CSNotifyPlayerWorldBossData>();
         n->BuyBattleNum = bought;
         n->BattleCount = used;
-        n->LeftBattleCount = 2 + bought - used;
+        n->LeftBattleCount = static_cast<int32_t>(std::clamp<int64_t>(int64_t{2} + bought - used, INT32_MIN, INT32_MAX));
         n->MaxDamage = maxDamage;
         n->TotalDamage = maxDamage * 2;
         n->BossChallengeID = 1;
@@ -97,7 +99,7 @@ TEST_F(WorldBossDataTest, ChallengesLeftNeverGoBelowZero) {
     Activity();
     const struct {
         int32_t bought, used, left;
-    } cases[] = {{0, 0, 2}, {1, 1, 2}, {0, 2, 0}, {0, 5, 0}, {2, 3, 1}};
+    } cases[] = {{0, 0, 2}, {1, 1, 2}, {0, 2, 0}, {0, 5, 0}, {2, 3, 1}, {INT32_MAX, 0, 0}, {INT32_MAX, 2, INT32_MAX}};
     for (const auto& c : cases) {
         Notify(c.bought, c.used);
         EXPECT_EQ(WorldBossDataMgr::Instance().GetChallengeNum(), c.left) << c.bought << " bought, " << c.used << " used";

@@ -107,14 +107,14 @@ void EquipNetMgr::Init() {
     EquipDataMgr::Instance().Init();
     if (m_registered) return;
     m_registered = true;
-    GameClient::Instance().RegCmdHandle(netMacros::CS_EQUIP_DATA_NOTIFY, CSMsgDelegate::Method(this, &EquipNetMgr::OnEquipDataNotify));
+    GameClient::Instance().RegCmdHandle(netMacros::CS_EQUIP_DATA_NOTIFY, CSMsgDelegate::Method(this, &EquipNetMgr::NotifyEquipData));
 }
 
 void EquipNetMgr::OnRoleLogout() { EquipDataMgr::Instance().OnRoleLogout(); }
 
 bool EquipNetMgr::HoldsRoleData() const { return EquipDataMgr::Instance().HoldsRoleData(); }
 
-void EquipNetMgr::OnEquipDataNotify(CSMsgResult result, const net::CSPkg* pkg) {
+void EquipNetMgr::NotifyEquipData(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* n = EquipBody(result, pkg, "CSEquipDataNotify", &net::CSPkgBody::EquipDataNotify))
         EquipDataMgr::Instance().UpdateEquipData(*n);
 }

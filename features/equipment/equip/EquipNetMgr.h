@@ -37,7 +37,7 @@ public:
     void EquipOneKeyWearReq(int32_t profession);
     void EquipOneKeyUpPosLevelReq(int32_t profession);
 
-    void OnEquipDataNotify(CSMsgResult result, const net::CSPkg* pkg);
+    void NotifyEquipData(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;

@@ -7,6 +7,10 @@
 #include <memory>
 #include <utility>
 
+#include "config/ConfigTestUtil.h"
+#include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
+#include "core/app/LogTestSinks.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "protocol/schema/BattlePassGodGift.h"
@@ -131,6 +135,52 @@ TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
     OfficerHooks::PassInfo = nullptr;
     ui->ClickTitleInfo(0);
     EXPECT_FALSE(Shown(pass.m_goAwardInfo.get()));
+}
+
+// The sample tables with a goods table of no rows, for one test.
+class NoGoodsLoader : public IBinAssetLoader {
+public:
+    explicit NoGoodsLoader(IBinAssetLoader* package) : m_package(package) {}
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+        if (fileName == "GoodsConfig") return testing::TableOf<ResDef::GoodsConfig>({});
+        return m_package ? m_package->LoadBinAsset(fileName) : std::nullopt;
+    }
+
+private:
+    IBinAssetLoader* m_package;
+};
+
+TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalDataErrorAndNoRowIsDrawn) {
+    // Booty rows are chosen by the player's level.
+    ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{30, 0}); };
+    const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(7001);
+    ASSERT_TRUE(booty && !booty->empty());
+    const uint32_t itemId = booty->front()->ItemID;
+    NoGoodsLoader loader(ResBinUtil::Loader());
+    DLogger::SetLevel(31);
+    testing::RecordingDLogSink* sink = testing::InstallDLogSink();
+    OfficerUpUI* up = nullptr;
+    {
+        testing::ScopedResBinLoader scoped(loader);
+        ItemConfigMgr::Instance().ResetForTests();
+        // Magistrate's promotion from rank 1, whose up-reward is booty 7001.
+        Rank(1);
+        Rank(2);
+        try {
+            up = Open<OfficerUpUI>();
+        } catch (const FatalLogError&) {
+        }
+        ItemConfigMgr::Instance().ResetForTests();
+    }
+    int fatal = 0;
+    for (const DLogEvent& e : sink->events)
+        fatal += e.Level == DLogLevel::FATAL && e.Message.find(std::to_string(itemId)) != std::string::npos;
+    DLogger::SetLevel(20);
+    ConfigHooks::CurPlayer = nullptr;
+    EXPECT_EQ(fatal, 1);
+    if (up != nullptr) {
+        for (const CommonAttrInfo& row : up->AttrRows()) EXPECT_FALSE(row.IsItemType);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void UpPoolCountdown::Start(Engine::Text* text, int32_t activityType, const std:
     const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(activityType);
     if (entry == nullptr) return;
     m_endTime = entry->EndTime;
-    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    // Signed: an ended always-open entry shows the end text, not a wrapped count.
+    m_recoverTime = static_cast<float>(m_endTime - static_cast<int64_t>(TimeUtil::GetServerSeconds()));
     StartTimer();
     m_inited = true;
 }
@@ -42,7 +43,8 @@ void UpPoolCountdown::Show() {
 
 void UpPoolCountdown::UpdateTime() {
     if (!m_inited) return StopTimer();
-    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    // Read again from the server clock: a count of ticks drifts with the time scale and stops while the app sleeps.
+    m_recoverTime = static_cast<float>(m_endTime - static_cast<int64_t>(TimeUtil::GetServerSeconds()));
     if (m_recoverTime <= 0) {
         m_recoverTime = 0;
         if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(kTextOver));

@@ -6,6 +6,7 @@
 
 #include "config/mgr/ActivityExtraCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/EventActivity.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -41,9 +42,9 @@ constexpr int32_t kTextSaleLeft = 20680002;
 constexpr int32_t kTextSaleClosed = 20010111;
 constexpr int32_t kTextSaleSoldOut = 20650003;
 constexpr int32_t kTextSaleNoGoods = 20030005;
-constexpr uint32_t kSaleFree = 0;
-constexpr uint32_t kSaleRmb = 1;
-constexpr uint32_t kSaleCurrency = 2;
+constexpr uint32_t kSaleFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
+constexpr uint32_t kSaleRmb = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_RMB);
+constexpr uint32_t kSaleCurrency = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_CURRENCY);
 constexpr int32_t kSaleHeroBooty = 5;
 
 Engine::SceneObject* SaleObject(UIWindowBase& w, const std::string& path) { return ShopUi::ObjectOf(w.FindChild(path)); }
@@ -194,6 +195,7 @@ void UpPoolSaleGiftUI::ScriptGenerator() {
 }
 
 void UpPoolSaleGiftUI::BindMemberProperty() {
+    m_imgBtnGoSommon = FindChildComponent<Engine::Image>("m_rectContainer/left/m_btnGoSommon");
     if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
     if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(kShowDiamondMask);
 }

@@ -77,6 +77,7 @@ public:
     Engine::Ref<Engine::Image> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel, m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Transform> m_rectCurrency, m_tfRewardContent;
     Engine::Ref<Engine::Button> m_btnRule, m_btnGoSommon;
+    Engine::Ref<Engine::Image> m_imgBtnGoSommon;
     Engine::Ref<Engine::Text> m_textActiveTime, m_textName;
     Engine::Ref<Engine::SceneObject> m_itemGiftTemp;
 

@@ -179,6 +179,8 @@ void UpPoolSevenDayCharge::ScriptGenerator() {
     if (m_btnCall) m_btnCall->onClick.AddListener([this] { OnClickCallBtn(); });
 }
 
+void UpPoolSevenDayCharge::BindMemberProperty() { m_imgBtnGoSommon = FindChildComponent<Engine::Image>("left/m_btnCall"); }
+
 void UpPoolSevenDayCharge::RegisterEvent() { AddUIEvent(IUpPoolUI_Event::UpdateSevenDayChargeData(), this, &UpPoolSevenDayCharge::RefreshAll); }
 
 void UpPoolSevenDayCharge::OnCreate() {

@@ -82,6 +82,7 @@ public:
     static constexpr int32_t kTextDay = 21041393;
 
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
@@ -105,6 +106,7 @@ public:
 
     Engine::Ref<Engine::Image> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel, m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Button> m_btnRule, m_btnCall;
+    Engine::Ref<Engine::Image> m_imgBtnGoSommon;
     Engine::Ref<Engine::Text> m_textActiveTime, m_textEndTips, m_textTitleDesc, m_textMoney, m_textName;
     Engine::Ref<Engine::ScrollRect> m_scrollAwardNode;
     Engine::Ref<Engine::SceneObject> m_itemGroup;

@@ -58,6 +58,26 @@ protected:
         Frames(3);
         return UiTest::CreatedWindow<T>();
     }
+    // The god-bless gift page of an opened up-to-par window, its tasks (77) ending this far from now; the gift's
+    // own end (76) is far, since the page counts down to the tasks' end.
+    UpPoolGodGiftPage* OpenGodGiftPage(uint32_t openTime, int64_t tasksEndOffset, UpPoolUpToParUI*& ui) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+        for (int32_t t : {76, 77}) {
+            net::CSActivityOpenEntry& e = msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)];
+            e.ActivityType = t;
+            e.OpenTime = openTime;
+            e.EndTime = static_cast<uint32_t>(t == 77 ? kUpPoolTestNow + tasksEndOffset : kUpPoolTestNow + 86400);
+        }
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+        TimeUtil::SetServerTime(kUpPoolTestNow, 0);
+        ui = Open<UpPoolUpToParUI>();
+        if (ui == nullptr) return nullptr;
+        ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::GodBlessGift));
+        Frames(3);
+        return WindowPagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift);
+    }
     static void LoginConfig(uint32_t resId) {
         Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [&](net::CSPkgBody& b) {
             net::CSNotifyLoginActCfg& c = *b.NotifyLoginActCfg();
@@ -304,23 +324,9 @@ TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
     const Case cases[] = {{"two seconds left", kUpPoolTestNow - 10, 2, true}, {"ended", 0, -5, false}};
     const std::string over = TextConfigMgr::Instance().GetText(UpPoolCountdown::kTextOver);
     for (const Case& c : cases) {
-        auto pkg = std::make_unique<net::CSPkg>();
-        pkg->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-        net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
-        for (int32_t t : {76, 77}) {
-            net::CSActivityOpenEntry& e = msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)];
-            e.ActivityType = t;
-            e.OpenTime = c.open;
-            // The gift's own end is far: the page counts down to the tasks' end.
-            e.EndTime = static_cast<uint32_t>(t == 77 ? kUpPoolTestNow + c.endOffset : kUpPoolTestNow + 86400);
-        }
-        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
-        TimeUtil::SetServerTime(kUpPoolTestNow, 0);
-        UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+        UpPoolUpToParUI* ui = nullptr;
+        UpPoolGodGiftPage* page = OpenGodGiftPage(c.open, c.endOffset, ui);
         ASSERT_NE(ui, nullptr) << c.name;
-        ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::GodBlessGift));
-        Frames(3);
-        auto* page = WindowPagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift);
         ASSERT_NE(page, nullptr) << c.name;
         EXPECT_EQ(page->Countdown().Running(), c.runs) << c.name;
         if (c.runs) {
@@ -333,6 +339,23 @@ TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
         ui->Close();
         Frames(2);
     }
+}
+
+TEST_F(UpPoolWindowsTest, CountdownFollowsTheServerClock) {
+    UpPoolUpToParUI* ui = nullptr;
+    UpPoolGodGiftPage* page = OpenGodGiftPage(kUpPoolTestNow - 10, 100, ui);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(page, nullptr);
+    const float start = page->Countdown().RecoverTime();
+    EXPECT_GT(start, 95.0f);
+    // After the app slept for a minute the next tick shows the time really left, not one second less.
+    TimeUtil::SetServerTime(kUpPoolTestNow + 60, 0);
+    for (int i = 0; i < 600 && page->Countdown().RecoverTime() >= start; ++i) Frames(1);
+    EXPECT_LE(page->Countdown().RecoverTime(), start - 59.0f);
+    EXPECT_GT(page->Countdown().RecoverTime(), 0.0f);
+    EXPECT_TRUE(page->Countdown().Running());
+    ui->Close();
+    Frames(2);
 }
 
 TEST_F(UpPoolWindowsTest, SaleDatesAndDayWordsFollowTheServerTimeZone) {

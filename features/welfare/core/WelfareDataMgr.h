@@ -131,6 +131,7 @@ public:
     const net::CSActivityOpenEntry* GetDailyActivityOpenEntry() const;
     bool CheckDailyBuyGiftOpen() const;
     const std::vector<std::unique_ptr<net::CSDailyChargeActCfgEntry>>& DailyTeHuiActCfgList() const { return m_dailyTeHuiActCfgList; }
+    std::vector<std::unique_ptr<net::CSDailyChargeActCfgEntry>>& DailyTeHuiActCfgList() { return m_dailyTeHuiActCfgList; }
     const std::vector<std::unique_ptr<net::CSDailyChargeActDataEntry>>& DailyTeHuiActDataList() const { return m_dailyTeHuiActDataList; }
     const net::CSDailyChargeActDataEntry* GetDailyTeHuiActDataEntry(int32_t shopID) const;
     const net::CSDailyChargeActCfgEntry* GetDailyTeHuiActCfgEntry(int32_t shopID) const;
@@ -156,6 +157,7 @@ public:
     const GiftCfgList& FestLimitGiftAllCfg() const { return m_festLimitGiftAllCfgs; }
     GiftCfgList& SuperWelfareGiftCfgs() { return m_superWelfareGiftCfgs; }
     const GiftCfgList& NewGiftCfgs() const { return m_newGiftCfgs; }
+    GiftCfgList& NewGiftCfgs() { return m_newGiftCfgs; }
     const GiftCfgList& UpPoolSaleGiftCfgs() const { return m_upPoolSaleGiftCfgs; }
     bool CheckLevelLimitGiftRed(uint32_t giftType) const;
     void RefreshGiftRedDot();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/mgr/ConfigHooks.h"
+#include "config/schema/EventActivity.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -15,7 +16,7 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint32_t kGoodTypeFree = 0;
+constexpr uint32_t kGoodTypeFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
 constexpr int32_t kActMax = 93;
 constexpr int32_t kActNewGift = 43;
 

@@ -5,6 +5,7 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/FuncOpenCfgMgr.h"
+#include "config/schema/EventActivity.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -44,9 +45,9 @@ constexpr int32_t kTextActClosed = 20010111;
 constexpr int32_t kTextSoldOut = 20650003;
 constexpr int32_t kTextNoGoods = 20030005;
 constexpr int32_t kActLevelLimitGift = 8;
-constexpr uint32_t kGoodFree = 0;
-constexpr uint32_t kGoodRmb = 1;
-constexpr uint32_t kGoodCurrency = 2;
+constexpr uint32_t kGoodFree = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_FREE);
+constexpr uint32_t kGoodRmb = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_RMB);
+constexpr uint32_t kGoodCurrency = static_cast<uint32_t>(ResDef::LevelLimitGiftGoodType::LEVEL_LIMIT_GIFT_TYPE_CURRENCY);
 constexpr int32_t kFuncGift = 361;
 constexpr int32_t kActSuperGift = 28;
 constexpr int32_t kFuncWheel = 360;

@@ -178,7 +178,9 @@ bool SuperWelfareWheelDataMgr::IsGotTurnTableReward(uint32_t type, uint32_t inde
 }
 
 bool SuperWelfareWheelDataMgr::CheckTurnTableDataRedPoint() const {
-    for (uint32_t type : {TurnTableType::TURN_TABLE_TYPE_LUCKY, TurnTableType::TURN_TABLE_TYPE_DAREN, TurnTableType::TURN_TABLE_TYPE_CHARGE}) {
+    using net::TurnTableType;
+    for (uint32_t type : {WheelKind(TurnTableType::TURN_TABLE_TYPE_LUCKY), WheelKind(TurnTableType::TURN_TABLE_TYPE_DAREN),
+                          WheelKind(TurnTableType::TURN_TABLE_TYPE_CHARGE)}) {
         const net::CSTurnTableEntry* data = GetTurnTableData(type);
         const uint32_t turns = data ? data->TotalTurnCnt : 0;
         const BoxList* boxes = GetCurBoxBootyCfgList(type);
@@ -193,26 +195,44 @@ bool SuperWelfareWheelDataMgr::CheckTurnTableDataRedPoint() const {
 
 void SuperWelfareWheelNetMgr::Init() {
     GameClient& c = GameClient::Instance();
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_PARAM_CFG, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
-        ToData(r, p, "CSNotifyTurnTableParamCfg", &net::CSPkgBody::NotifyTurnTableParamCfg, &SuperWelfareWheelDataMgr::HandTurnTableParamCfg);
-    }));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_CELL_CFG, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
-        ToData(r, p, "CSNotifyTurnTableCellCfg", &net::CSPkgBody::NotifyTurnTableCellCfg, &SuperWelfareWheelDataMgr::HandTurnTableCellList);
-    }));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_BOX_CFG, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
-        ToData(r, p, "CSNotifyTurnTableBoxCfg", &net::CSPkgBody::NotifyTurnTableBoxCfg, &SuperWelfareWheelDataMgr::HandTurnTableBoxList);
-    }));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_TURN_DATA, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
-        ToData(r, p, "CSNotifyTurnTableTurnData", &net::CSPkgBody::NotifyTurnTableTurnData, &SuperWelfareWheelDataMgr::HandTurnTableData);
-    }));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_AWARD_DATA, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
-        ToData(r, p, "CSNotifyTurnTableAwardData", &net::CSPkgBody::NotifyTurnTableAwardData,
-               &SuperWelfareWheelDataMgr::HandTurnTableBoxAwardData);
-    }));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_PARAM_CFG, CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::NotifyTurnTableParamCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_CELL_CFG, CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::NotifyTurnTableCellCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_BOX_CFG, CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::NotifyTurnTableBoxCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_TURN_DATA, CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::NotifyTurnTableTurnData));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_AWARD_DATA, CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::NotifyTurnTableAwardData));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_CHARGE_TURNTABLE_CFG,
-                   CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) { CheckOnly(r, p, "CSGetNotifyChargeTurnTableCfg"); }));
-    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_BUY_DIAMOND,
-                   CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) { CheckOnly(r, p, "CSNotifyTurnTableBuyDiamond"); }));
+                   CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::GetNotifyChargeTurnTableCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TURNTABLE_BUY_DIAMOND, CSMsgDelegate::Function(&SuperWelfareWheelNetMgr::NotifyTurnTableBuyDiamond));
+}
+
+void SuperWelfareWheelNetMgr::NotifyTurnTableParamCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    ToData(result, pkg, "CSNotifyTurnTableParamCfg", &net::CSPkgBody::NotifyTurnTableParamCfg, &SuperWelfareWheelDataMgr::HandTurnTableParamCfg);
+}
+
+void SuperWelfareWheelNetMgr::NotifyTurnTableCellCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    ToData(result, pkg, "CSNotifyTurnTableCellCfg", &net::CSPkgBody::NotifyTurnTableCellCfg, &SuperWelfareWheelDataMgr::HandTurnTableCellList);
+}
+
+void SuperWelfareWheelNetMgr::NotifyTurnTableBoxCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    ToData(result, pkg, "CSNotifyTurnTableBoxCfg", &net::CSPkgBody::NotifyTurnTableBoxCfg, &SuperWelfareWheelDataMgr::HandTurnTableBoxList);
+}
+
+void SuperWelfareWheelNetMgr::NotifyTurnTableTurnData(CSMsgResult result, const net::CSPkg* pkg) {
+    ToData(result, pkg, "CSNotifyTurnTableTurnData", &net::CSPkgBody::NotifyTurnTableTurnData, &SuperWelfareWheelDataMgr::HandTurnTableData);
+}
+
+void SuperWelfareWheelNetMgr::NotifyTurnTableAwardData(CSMsgResult result, const net::CSPkg* pkg) {
+    ToData(result, pkg, "CSNotifyTurnTableAwardData", &net::CSPkgBody::NotifyTurnTableAwardData,
+           &SuperWelfareWheelDataMgr::HandTurnTableBoxAwardData);
+}
+
+// The charge wheel's two pushes are checked and not read.
+void SuperWelfareWheelNetMgr::GetNotifyChargeTurnTableCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    CheckOnly(result, pkg, "CSGetNotifyChargeTurnTableCfg");
+}
+
+void SuperWelfareWheelNetMgr::NotifyTurnTableBuyDiamond(CSMsgResult result, const net::CSPkg* pkg) {
+    CheckOnly(result, pkg, "CSNotifyTurnTableBuyDiamond");
 }
 
 void SuperWelfareWheelNetMgr::SendTurntableTurnReq(uint32_t type, uint32_t turnCount) {

@@ -21,11 +21,8 @@ class CSPkg;
 
 namespace KyvGame {
 
-namespace TurnTableType {
-inline constexpr uint32_t TURN_TABLE_TYPE_LUCKY = 1;
-inline constexpr uint32_t TURN_TABLE_TYPE_DAREN = 2;
-inline constexpr uint32_t TURN_TABLE_TYPE_CHARGE = 3;
-}  // namespace TurnTableType
+// A wheel kind (net::TurnTableType) as the messages carry it.
+constexpr uint32_t WheelKind(net::TurnTableType type) { return static_cast<uint32_t>(type); }
 
 class SuperWelfareWheelDataMgr : public BaseLogicSys<SuperWelfareWheelDataMgr> {
 public:
@@ -69,6 +66,14 @@ public:
     void Init() override;
     void OnRoleLogout() override { SuperWelfareWheelDataMgr::Instance().OnRoleLogout(); }
     bool HoldsRoleData() const override { return SuperWelfareWheelDataMgr::Instance().HoldsRoleData(); }
+
+    static void NotifyTurnTableParamCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableBoxCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableCellCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableAwardData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableTurnData(CSMsgResult result, const net::CSPkg* pkg);
+    static void GetNotifyChargeTurnTableCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyTurnTableBuyDiamond(CSMsgResult result, const net::CSPkg* pkg);
 
     void SendTurntableTurnReq(uint32_t type, uint32_t turnCount);
     void SendTableBoxAwardReq(uint32_t type, uint32_t NeedTurnCnt);

@@ -89,6 +89,66 @@ TEST_F(WheelDataTest, PushesReplaceTheirKindAndTakenListsAreUnions) {
     EXPECT_EQ(Wheel().GetCurTableMaxCellCnt(1), 12u);
 }
 
+// The registered push handlers: an arrived push fills its store, a failed one leaves it and tells the player.
+TEST_F(WheelDataTest, PushHandlersFillTheStoreOnlyFromAnArrivedPackage) {
+    using Net = SuperWelfareWheelNetMgr;
+    auto turns = Pkg(net::netMacros::CS_CMD_NOTIFY_TURNTABLE_TURN_DATA);
+    net::CSNotifyTurnTableTurnData& t = *turns->Body->NotifyTurnTableTurnData();
+    t.TurnTableTypeCnt = 1;
+    t.TurnTableList[0].TurnTableType = 2;
+    t.TurnTableList[0].TotalTurnCnt = 6;
+    Net::NotifyTurnTableTurnData(CSMsgResult::NetworkError, turns.get());
+    EXPECT_EQ(Wheel().GetTurnTableData(2), nullptr);
+    EXPECT_EQ(Tips().size(), 1u);
+    Net::NotifyTurnTableTurnData(CSMsgResult::NoError, turns.get());
+    ASSERT_NE(Wheel().GetTurnTableData(2), nullptr);
+    EXPECT_EQ(Wheel().GetTurnTableData(2)->TotalTurnCnt, 6u);
+
+    auto params = Pkg(net::netMacros::CS_CMD_NOTIFY_TURNTABLE_PARAM_CFG);
+    net::CSNotifyTurnTableParamCfg& p = *params->Body->NotifyTurnTableParamCfg();
+    p.TurnTableTypeCnt = 1;
+    p.TurnTableParamCfgList[0].TurnTableType = 2;
+    p.TurnTableParamCfgList[0].CostMoneyCntOnce = 40;
+    Net::NotifyTurnTableParamCfg(CSMsgResult::NoError, params.get());
+    ASSERT_NE(Wheel().GetCurTurnTableParamCfg(2), nullptr);
+    EXPECT_EQ(Wheel().GetCurTurnTableParamCfg(2)->CostMoneyCntOnce, 40u);
+
+    auto cells = Pkg(net::netMacros::CS_CMD_NOTIFY_TURNTABLE_CELL_CFG);
+    net::CSNotifyTurnTableCellCfg& c = *cells->Body->NotifyTurnTableCellCfg();
+    c.CellCnt = 2;
+    for (uint32_t i = 0; i < 2; ++i) {
+        c.TurnTableCellList[i].TurnTableType = 2;
+        c.TurnTableCellList[i].CellID = i + 1;
+    }
+    Net::NotifyTurnTableCellCfg(CSMsgResult::NoError, cells.get());
+    EXPECT_EQ(Wheel().GetCurTableMaxCellCnt(2), 2u);
+
+    auto boxes = Pkg(net::netMacros::CS_CMD_NOTIFY_TURNTABLE_BOX_CFG);
+    net::CSNotifyTurnTableBoxCfg& b = *boxes->Body->NotifyTurnTableBoxCfg();
+    b.TurnTableBoxBootyCfgCnt = 1;
+    b.TurnTableBoxBootyCfgList[0].TurnTableType = 2;
+    b.TurnTableBoxBootyCfgList[0].NeedTurnCnt = 5;
+    Net::NotifyTurnTableBoxCfg(CSMsgResult::NoError, boxes.get());
+    ASSERT_NE(Wheel().GetCurBoxBootyCfgList(2), nullptr);
+    EXPECT_TRUE(Wheel().CheckTurnTableDataRedPoint());
+
+    auto taken = Pkg(net::netMacros::CS_CMD_NOTIFY_TURNTABLE_AWARD_DATA);
+    net::CSNotifyTurnTableAwardData& a = *taken->Body->NotifyTurnTableAwardData();
+    a.TurnTableTypeCnt = 1;
+    a.TurnTableAwardList[0].TurnTableType = 2;
+    a.TurnTableAwardList[0].AwardBoxCnt = 1;
+    a.TurnTableAwardList[0].AwardBoxList[0] = 5;
+    Net::NotifyTurnTableAwardData(CSMsgResult::NoError, taken.get());
+    EXPECT_TRUE(Wheel().IsGotBoxReward(2, 5));
+    EXPECT_FALSE(Wheel().CheckTurnTableDataRedPoint());
+
+    // The charge wheel's pushes are only checked: a failed one tells the player, neither touches the store.
+    Net::GetNotifyChargeTurnTableCfg(CSMsgResult::NoError, Pkg(net::netMacros::CS_CMD_NOTIFY_CHARGE_TURNTABLE_CFG).get());
+    Net::NotifyTurnTableBuyDiamond(CSMsgResult::NetworkError, Pkg(net::netMacros::CS_CMD_NOTIFY_TURNTABLE_BUY_DIAMOND).get());
+    EXPECT_EQ(Tips().size(), 2u);
+    EXPECT_EQ(Wheel().GetTurnTableData(2)->TotalTurnCnt, 6u);
+}
+
 TEST_F(WheelDataTest, ARefusedTurnTellsOnlyThatTheAnswerCame) {
     int answered = 0, succeeded = 0;
     GameEvent::AddListener(IWelfareUI_Event::OnTurnTableTurnRes(), EventListener::Callable(this, [&] { ++answered; }));

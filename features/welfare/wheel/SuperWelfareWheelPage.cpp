@@ -454,7 +454,7 @@ void SuperWelfareWheelPage::OnClickLotteryBtn() {
     const net::CSTurnTableParamCfgEntry* cfg = Wheel().GetCurTurnTableParamCfg(m_curTurnTableType);
     if (cfg == nullptr) return;
     if (!ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(cfg->CostMoneyType), GetPrice(), true)) return;
-    SuperWelfareWheelNetMgr::Instance().SendTurntableTurnReq(TurnTableType::TURN_TABLE_TYPE_LUCKY, 1);
+    SuperWelfareWheelNetMgr::Instance().SendTurntableTurnReq(WheelKind(net::TurnTableType::TURN_TABLE_TYPE_LUCKY), 1);
     m_isTurnTableResHandleCompleted = false;
 }
 

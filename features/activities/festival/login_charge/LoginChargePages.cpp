@@ -8,6 +8,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
+#include "core/util/TimeUtil.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ActivityDataMgr.h"
@@ -16,6 +17,7 @@
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "protocol/schema/ActResourceStarUpWeek.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
 #include "ui/common/BootyHelper.h"
@@ -116,23 +118,62 @@ void SevenDayLoginPage::OnCreate() {
     UpdatePage();
 }
 
+void SevenDayLoginPage::OnDestroy() {
+    m_inited = false;
+    m_gameTimer.Reset();
+}
+
+bool SevenDayLoginPage::SortResourceCfg(const net::CSActResourceCfgEntry* a, const net::CSActResourceCfgEntry* b) { return a->param < b->param; }
+
 void SevenDayLoginPage::UpdatePage() {
     m_resourceCfgList = WelfareDataMgr::Instance().GetActResourceCfgEntryList(kActivity);
-    std::stable_sort(m_resourceCfgList.begin(), m_resourceCfgList.end(), [](const auto* a, const auto* b) { return a->param < b->param; });
-    ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(kTextLoginDays, WelfareDataMgr::Instance().GetSevenDayLoginDayCnt()));
+    std::stable_sort(m_resourceCfgList.begin(), m_resourceCfgList.end(), &SortResourceCfg);
+    SetLoginDayTip();
     InitDayItem();
     UpdateTopShow();
+}
+
+void SevenDayLoginPage::SetLoginDayTip() {
+    ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(kTextLoginDays, WelfareDataMgr::Instance().GetSevenDayLoginDayCnt()));
+}
+
+void SevenDayLoginPage::SetTimeText() {
+    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(kActivity);
+    if (entry == nullptr) return;
+    m_recoverTime = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
+    StartTimer();
+    m_inited = true;
+}
+
+void SevenDayLoginPage::StartTimer() {
+    if (m_recoverTime <= 0) {
+        ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(kTextEnded));
+        return;
+    }
+    ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(
+                                              kTextTimeLeft, TimeUtil::GetFormatTime(static_cast<double>(m_recoverTime), FormatTimeType::ChineseDayHourMinSecType, " : ")));
+    if (m_gameTimer.IsNull())
+        m_gameTimer = ScopedGameTimer(GameTimerMgr::Instance(), GameTimerMgr::Instance().CreateLoopTimer("SevenDayLoginPage", 1.0f, [this] { UpdateTime(); }));
+}
+
+void SevenDayLoginPage::UpdateTime() {
+    if (!m_inited) {
+        m_gameTimer.Reset();
+        return;
+    }
+    if (--m_recoverTime <= 0) {
+        ShopUi::SetText(m_textTimeLeft.get(), TextConfigMgr::Instance().GetText(kTextEnded));
+        m_gameTimer.Reset();
+        return;
+    }
+    StartTimer();
 }
 
 void SevenDayLoginPage::InitDayItem() {
     const net::CSNotifyLoginActCfg* cfg = WelfareDataMgr::Instance().SevenDayLoginActCfg();
     if (cfg == nullptr) return;
     const size_t n = std::min<size_t>(cfg->LoginActCnt > 0 ? static_cast<size_t>(cfg->LoginActCnt) : 0, cfg->LoginActList.size());
-    for (size_t i = 0; i < m_dayItemList.size(); ++i) {
-        // A configuration of fewer days hides the slots it does not fill.
-        WidgetUtil::SetActive(m_dayItemList[i]->gameObject(), i < n);
-        if (i < n) m_dayItemList[i]->InitItem(&cfg->LoginActList[i]);
-    }
+    for (size_t i = 0; i < m_dayItemList.size() && i < n; ++i) m_dayItemList[i]->InitItem(&cfg->LoginActList[i]);
 }
 
 void SevenDayLoginPage::UpdateDayItem() {
@@ -147,10 +188,12 @@ void SevenDayLoginPage::UpdateTopShow() {
         FestSprite(m_imgAwardName.get(), res->ResourceName[1], true);
         FestSprite(m_imgAwardHero.get(), res->ResourceName[0], true);
         ShopUi::SetText(m_textHeroDetail.get(), res->ResourceName[2]);
-        FestSprite(m_imgAwardDay.get(), StringFormat::Format("qtdl_font_0{0}", res->param), true);
+        SetTopDayShow(res->param);
         return;
     }
 }
+
+void SevenDayLoginPage::SetTopDayShow(uint32_t day) { FestSprite(m_imgAwardDay.get(), StringFormat::Format("qtdl_font_0{0}", day), true); }
 
 void SevenDayLoginPage::OnClickTipBtn() {
     for (SevenDayLoginPageDayItem* day : m_dayItemList) {
@@ -233,22 +276,67 @@ void TotalRechargePage::ScriptGenerator() {
         });
 }
 
-void TotalRechargePage::BindMemberProperty() { WidgetUtil::SetActive(m_itemTemp.get(), false); }
+void TotalRechargePage::BindMemberProperty() {
+    WidgetUtil::SetActive(m_itemTemp.get(), false);
+    if (m_textActiveTime) m_TextTimeRectTf = dynamic_cast<Engine::RectTransform*>(m_textActiveTime->transform());
+}
 
 void TotalRechargePage::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataTotalChargeData(), [this] { Refresh(); }); }
 
 void TotalRechargePage::OnCreate() {
-    WelfareNetMgr::SendGetCumuChargeConfReq();
-    WelfareNetMgr::SendGetCumuChargeDataReq();
-    if (m_textActiveTime) {
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_textActiveTime->transform())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-        if (auto left = FestActivityLeft(kActivity))
-            m_countdown.Start(m_textActiveTime.get(), std::move(left), kTextTimeLeft, FormatTimeType::ChineseDayHourMinSecType, "TotalRechargePage");
-    }
+    HandChargeDataReq();
+    SetTimeText();
     Refresh();
 }
 
-void TotalRechargePage::OnDestroy() { m_countdown.Stop(); }
+void TotalRechargePage::OnDestroy() {
+    m_inited = false;
+    StopTimer();
+}
+
+void TotalRechargePage::HandChargeDataReq() {
+    WelfareNetMgr::SendGetCumuChargeConfReq();
+    WelfareNetMgr::SendGetCumuChargeDataReq();
+}
+
+void TotalRechargePage::SetTimeText() {
+    if (!m_textActiveTime || !m_TextTimeRectTf) return;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_TextTimeRectTf.get());
+    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(kActivity);
+    if (entry == nullptr) return;
+    m_recoverTime = static_cast<float>(static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds());
+    StartTimer();
+    m_inited = true;
+}
+
+void TotalRechargePage::ShowTimeText() {
+    if (m_textActiveTime)
+        m_textActiveTime->SetText(TextConfigMgr::Instance().GetText(
+            kTextTimeLeft, TimeUtil::GetFormatTime(static_cast<double>(m_recoverTime), FormatTimeType::ChineseDayHourMinSecType, " : ")));
+}
+
+void TotalRechargePage::StartTimer() {
+    if (m_recoverTime <= 0) {
+        if (m_textActiveTime) m_textActiveTime->SetText(TextConfigMgr::Instance().GetText(FestText::kEnded));
+        return;
+    }
+    ShowTimeText();
+    if (m_gameTimer.IsNull())
+        m_gameTimer = ScopedGameTimer(GameTimerMgr::Instance(), GameTimerMgr::Instance().CreateLoopTimer("TotalRechargePage", 1.0f, [this] { UpdateTime(); }));
+}
+
+void TotalRechargePage::UpdateTime() {
+    if (!m_inited) return StopTimer();
+    m_recoverTime -= 1;
+    if (m_recoverTime <= 0) {
+        if (m_textActiveTime) m_textActiveTime->SetText(TextConfigMgr::Instance().GetText(FestText::kEnded));
+        StopTimer();
+        return;
+    }
+    ShowTimeText();
+}
+
+void TotalRechargePage::StopTimer() { m_gameTimer.Reset(); }
 
 void TotalRechargePage::Refresh() {
     WelfareDataMgr& data = WelfareDataMgr::Instance();

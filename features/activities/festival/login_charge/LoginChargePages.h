@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/app/GameTimer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/activities/festival/HolidayFestCommon.h"
@@ -55,17 +57,28 @@ public:
     static constexpr int32_t m_topAwardCnt = 4;
     static constexpr int32_t m_allDayItemCnt = 7;
     static constexpr int32_t kTextLoginDays = 20750017;
+    static constexpr int32_t kTextTimeLeft = 20350001;
+    static constexpr int32_t kTextEnded = 20660004;
 
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    void OnDestroy() override;
 
     void UpdatePage();
+    void SetLoginDayTip();
     void InitDayItem();
     void UpdateDayItem();
     void UpdateTopShow();
+    void SetTopDayShow(uint32_t day);
     void OnClickTipBtn();
+    // The showcase rows in ascending day.
+    static bool SortResourceCfg(const net::CSActResourceCfgEntry* a, const net::CSActResourceCfgEntry* b);
+    // A countdown to the activity's end; the window shows the login-day count instead and never starts it.
+    void SetTimeText();
+    void StartTimer();
+    void UpdateTime();
     const std::vector<SevenDayLoginPageDayItem*>& Days() const { return m_dayItemList; }
     uint32_t ShowAwardDay() const { return m_showAwardDay; }
 
@@ -79,6 +92,9 @@ private:
     std::vector<SevenDayLoginPageDayItem*> m_dayItemList;
     std::vector<const net::CSActResourceCfgEntry*> m_resourceCfgList;
     uint32_t m_showAwardDay = 0;
+    int64_t m_recoverTime = 0;
+    bool m_inited = false;
+    ScopedGameTimer m_gameTimer;
 };
 
 // Opens the seven-day login window on its welfare event.
@@ -124,8 +140,15 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void HandChargeDataReq();
     void Refresh();
+    void SetTimeText();
+    void StartTimer();
+    void UpdateTime();
+    void StopTimer();
     const std::vector<TotalChargGiftUIItem*>& Rows() const { return m_limitChargUIItems; }
+    float RecoverTime() const { return m_recoverTime; }
+    bool TimerRunning() const { return !m_gameTimer.IsNull(); }
 
     Engine::Ref<Engine::Text> m_textActiveTime;
     Engine::Ref<Engine::Button> m_btnRule;
@@ -133,8 +156,13 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemTemp;
 
 private:
+    void ShowTimeText();
+
     std::vector<TotalChargGiftUIItem*> m_limitChargUIItems;
-    FestCountdown m_countdown;
+    Engine::Ref<Engine::RectTransform> m_TextTimeRectTf;
+    float m_recoverTime = 0.0f;
+    bool m_inited = false;
+    ScopedGameTimer m_gameTimer;
 };
 
 // The tier order of the total recharge page: unclaimed first, then reached, then by amount.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/CoreClock.h"
 #include "core/events/GameEvent.h"
+#include "core/util/TimeUtil.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/activities/festival/FestivalTestUtil.h"
@@ -43,6 +45,13 @@ protected:
     template <class W>
     W* Shown() {
         return UiTest::CreatedWindow<W>();
+    }
+    // An empty festival window to make activity-centre pages in.
+    HolidayActUI* ShowHost(HolidayActUIController& controller) {
+        controller.RegUIMessage();
+        if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
+        Frames(4);
+        return Shown<HolidayActUI>();
     }
     static bool Active(Engine::Component* c) { return c && c->sceneObject()->activeSelf(); }
     static bool Active(Engine::SceneObject* o) { return o && o->activeSelf(); }
@@ -117,10 +126,7 @@ TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
 
     // The page is the activity centre's; here it is made inside an empty festival window.
     HolidayActUIController controller;
-    controller.RegUIMessage();
-    if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
-    Frames(4);
-    auto* host = Shown<HolidayActUI>();
+    auto* host = ShowHost(controller);
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->Types().empty()) << "no festival activity is open";
     auto* made = host->CreateWidgetByResPath<TotalRechargePage>("UI/TotalRechargePage", host->m_tfActivityPanel.get());
@@ -143,6 +149,42 @@ TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
     EXPECT_TRUE(Active(page.Rows()[2]->m_goGotAward.get()));
     EXPECT_FALSE(Active(page.Rows()[2]->m_btnGet.get()));
     EXPECT_FALSE(Active(page.Rows()[2]->m_btnGoToCharge.get()));
+}
+
+TEST_F(LoginChargePagesTest, TotalRechargeCountsDownToTheActivityEnd) {
+    // The server clock stands still, so only the page's own ticks move the countdown.
+    CoreClock::SetRealtimeSource([] { return 100.0f; });
+    HolidayActUIController controller;
+    auto* host = ShowHost(controller);
+    ASSERT_NE(host, nullptr);
+    const std::string left = [](int64_t s) {
+        return TextConfigMgr::Instance().GetText(TotalRechargePage::kTextTimeLeft,
+                                                 TimeUtil::GetFormatTime(static_cast<double>(s), FormatTimeType::ChineseDayHourMinSecType, " : "));
+    }(2);
+    const std::string ended = TextConfigMgr::Instance().GetText(FestText::kEnded);
+
+    // Not open: no countdown and no timer.
+    auto* closed = host->CreateWidgetByResPath<TotalRechargePage>("UI/TotalRechargePage", host->m_tfActivityPanel.get());
+    ASSERT_NE(closed, nullptr);
+    EXPECT_FALSE(closed->TimerRunning());
+    EXPECT_NE(closed->m_textActiveTime->text(), ended);
+
+    // Two seconds before the end: the time left, then the end once the seconds run out.
+    SetActivities({TotalRechargePage::kActivity});
+    TimeUtil::SetServerTime(PassTest::kPassTestNow + 6 * 86400 - 2, 0);
+    auto* page = host->CreateWidgetByResPath<TotalRechargePage>("UI/TotalRechargePage", host->m_tfActivityPanel.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->RecoverTime(), 2.0f);
+    EXPECT_EQ(page->m_textActiveTime->text(), left);
+    EXPECT_TRUE(page->TimerRunning());
+    page->UpdateTime();
+    EXPECT_EQ(page->RecoverTime(), 1.0f);
+    EXPECT_NE(page->m_textActiveTime->text(), ended);
+    page->UpdateTime();
+    EXPECT_EQ(page->m_textActiveTime->text(), ended);
+    EXPECT_FALSE(page->TimerRunning());
+
+    CoreClock::SetRealtimeSource({});
 }
 
 TEST_F(LoginChargePagesTest, ConsumptionTiersShowProgressAndPutTheClaimedLast) {
