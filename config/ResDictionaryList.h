@@ -24,13 +24,6 @@ public:
         this->InitBase(sourceList);
         this->SetKeys({std::move(convKey)}, std::move(filter));
     }
-
-    // The key's own row list, loaded if needed, for a caller that reorders it in place: every later
-    // reader of the key sees the new order. The rows themselves never change. Null without rows.
-    ResRowList<V>* FindListToReorder(const K& key) {
-        this->Data();
-        return this->m_data.Find(key);
-    }
 };
 
 }  // namespace KyvGame

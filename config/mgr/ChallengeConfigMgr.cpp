@@ -52,8 +52,8 @@ const ChallengeActivityCfg* ChallengeConfigMgr::GetChallengeActCfgsByID(uint8_t 
     return ConfigMgrUtil::Find(m_challengeDictionary, int32_t{type});
 }
 
-ResRowList<BattleRuleConfig>* ChallengeConfigMgr::GetBattleRuleConfigList(int32_t ChallengeID) {
-    return m_dicBattleRuleCfg.FindListToReorder(ChallengeID);
+const ResRowList<BattleRuleConfig>* ChallengeConfigMgr::GetBattleRuleConfigList(int32_t ChallengeID) {
+    return ConfigMgrUtil::FindList(m_dicBattleRuleCfg, ChallengeID);
 }
 
 bool ChallengeConfigMgr::TryGetChallengeID(int32_t type, int32_t sysOpenID, int32_t& ID) {

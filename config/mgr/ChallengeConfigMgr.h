@@ -26,8 +26,8 @@ public:
     // record, first.
     std::vector<const ResDef::ChallengeActivityCfg*> GetChallengeActCfgs();
     const ResDef::ChallengeActivityCfg* GetChallengeActCfgsByID(uint8_t type);
-    // The challenge's rules, the table's own list (file order until a caller reorders it), or null.
-    ResRowList<ResDef::BattleRuleConfig>* GetBattleRuleConfigList(int32_t ChallengeID);
+    // The challenge's rules, the table's own list in file order, or null.
+    const ResRowList<ResDef::BattleRuleConfig>* GetBattleRuleConfigList(int32_t ChallengeID);
     // The ChallengeID of the first activity of the chapter type with the gate `sysOpenID`; false and 0
     // without one.
     bool TryGetChallengeID(int32_t type, int32_t sysOpenID, int32_t& ID);

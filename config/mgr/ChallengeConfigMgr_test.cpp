@@ -92,11 +92,12 @@ TEST_F(ChallengeConfigMgrTest, RulesAreNullWithoutAnyAndTheTablesOwnListOtherwis
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ((*rules)[0]->Content, "b");
     EXPECT_EQ(mgr.GetBattleRuleConfigList(11), rules);
-    // Sorting the handed-out list reorders the table's own list for every later caller.
-    ResRowList<BattleRuleConfig>* own = mgr.GetBattleRuleConfigList(11);
-    std::stable_sort(own->begin(), own->end(), [](const auto& a, const auto& b) { return a->SortID < b->SortID; });
-    EXPECT_EQ((*mgr.GetBattleRuleConfigList(11))[0]->Content, "a");
-    EXPECT_EQ(mgr.GetBattleRuleConfigList(11)->size(), 2u);
+    // The rule window sorts a copy for itself.
+    std::vector<const BattleRuleConfig*> sorted;
+    for (const auto& r : *rules) sorted.push_back(r.get());
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->SortID < b->SortID; });
+    EXPECT_EQ(sorted[0]->Content, "a");
+    EXPECT_EQ((*mgr.GetBattleRuleConfigList(11))[0]->Content, "b");
 }
 
 TEST_F(ChallengeConfigMgrTest, ParametersAndStylesByChapterType) {

@@ -125,8 +125,18 @@ std::vector<const FaBaoNewBaseConfig*> FaBaoNewConfigMgr::SortFaBao(
     return sorted;
 }
 
-ResRowList<FaBaoNewUpStarConfig>* FaBaoNewConfigMgr::GetFaBaoStarUpConfigs(uint32_t id) {
-    return m_faBaoStarUpConfigsDic.FindListToReorder(id);
+const std::vector<const FaBaoNewUpStarConfig*>* FaBaoNewConfigMgr::GetFaBaoStarUpConfigs(uint32_t id) {
+    if (!m_sortedStarsBuilt) {
+        m_sortedStarsBuilt = true;
+        for (const auto& [faBaoId, rows] : m_faBaoStarUpConfigsDic.Data()) {
+            std::vector<const FaBaoNewUpStarConfig*> sorted = ConfigMgrUtil::Pointers(rows);
+            std::stable_sort(
+                sorted.begin(), sorted.end(),
+                [](const FaBaoNewUpStarConfig* a, const FaBaoNewUpStarConfig* b) { return a->Star < b->Star; });
+            m_sortedStars.Add(faBaoId, std::move(sorted));
+        }
+    }
+    return m_sortedStars.Find(id);
 }
 
 const FaBaoNewUpStarConfig* FaBaoNewConfigMgr::GetFaBaoStarUpConfig(uint32_t faBaoId, uint32_t star) {
@@ -136,7 +146,7 @@ const FaBaoNewUpStarConfig* FaBaoNewConfigMgr::GetFaBaoStarUpConfig(uint32_t faB
 const FaBaoNewUpStarConfig* FaBaoNewConfigMgr::GetFaBaoStarUpConfigInit(uint32_t faBaoId) {
     uint32_t lowest = kNoStar;
     if (const auto* stars = GetFaBaoStarUpConfigs(faBaoId)) {
-        for (const auto& row : *stars) lowest = std::min<uint32_t>(lowest, row->Star);
+        for (const FaBaoNewUpStarConfig* row : *stars) lowest = std::min<uint32_t>(lowest, row->Star);
     }
     return ConfigMgrUtil::Get(m_faBaoStarUpConfigs, ResBinUtil::Make64Key(faBaoId, lowest));
 }
@@ -172,9 +182,8 @@ std::vector<const FaBaoNewUpStarConfig*> FaBaoNewConfigMgr::GetHaveDescFaBaoStar
 float FaBaoNewConfigMgr::GetFaBaoStarRatio(uint32_t faBaoId, uint32_t star) {
     const auto* stars = GetFaBaoStarUpConfigs(faBaoId);
     if (!stars) return 1.0f;
-    // The walk assumes ascending stars, as the files hold them.
     float ratio = 0.0f;
-    for (const auto& row : *stars) {
+    for (const FaBaoNewUpStarConfig* row : *stars) {
         if (row->Star > star) break;
         ratio = row->UpStarBaseRatio;
     }

@@ -47,9 +47,8 @@ public:
         const std::vector<const ResDef::FaBaoNewBaseConfig*>& faBaoCfgList);
     static int32_t SortFaBaoCfg(const ResDef::FaBaoNewBaseConfig& l, const ResDef::FaBaoNewBaseConfig& r);
 
-    // Stars. A treasure's star list, the table's own list: file order until a caller sorts it in place
-    // (the treasure data module does, by Star, when it tests for the top star); null without one.
-    ResRowList<ResDef::FaBaoNewUpStarConfig>* GetFaBaoStarUpConfigs(uint32_t id);
+    // Stars. A treasure's star list, in ascending Star (equal stars in file order); null without one.
+    const std::vector<const ResDef::FaBaoNewUpStarConfig*>* GetFaBaoStarUpConfigs(uint32_t id);
     const ResDef::FaBaoNewUpStarConfig* GetFaBaoStarUpConfig(uint32_t faBaoId, uint32_t star);
     // The record of the treasure's lowest star; null after the table's miss line.
     const ResDef::FaBaoNewUpStarConfig* GetFaBaoStarUpConfigInit(uint32_t faBaoId);
@@ -126,6 +125,9 @@ private:
     ResDictionary<uint32_t, ResDef::FaBaoNewProbabilityShowConfig> m_probabilityConfigsDic;
     ResDictionary<uint32_t, ResDef::FaBaoNewFuncConfig> m_fabaoNewFuncConfigsDic;
     ResDictionary<uint64_t, ResDef::FaBaoNewDescomposeConfig> m_faBaoNewDescomposeConfigDic;
+    // Every treasure's star list sorted once by Star, built on first use.
+    ResOrderedMap<uint32_t, std::vector<const ResDef::FaBaoNewUpStarConfig*>> m_sortedStars;
+    bool m_sortedStarsBuilt = false;
 };
 
 }  // namespace KyvGame

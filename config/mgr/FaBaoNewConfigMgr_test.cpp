@@ -1,6 +1,5 @@
 #include "config/mgr/FaBaoNewConfigMgr.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -110,14 +109,11 @@ TEST_F(FaBaoNewConfigMgrTest, InitialStarIsTheLowestStarOfTheList) {
     FaBaoNewConfigMgr mgr(&skills, &heroes);
     ASSERT_NE(mgr.GetFaBaoStarUpConfigInit(2), nullptr);
     EXPECT_EQ(mgr.GetFaBaoStarUpConfigInit(2)->Star, 1);
-    // The star list is the table's own, in file order; a caller's sort stays in it.
-    ResRowList<FaBaoNewUpStarConfig>* stars = mgr.GetFaBaoStarUpConfigs(2);
+    // The star list a caller walks is in ascending star.
+    const auto* stars = mgr.GetFaBaoStarUpConfigs(2);
     ASSERT_NE(stars, nullptr);
-    EXPECT_EQ((*stars)[0]->Star, 2);
-    EXPECT_EQ((*stars)[1]->Star, 1);
-    std::stable_sort(stars->begin(), stars->end(), [](const auto& a, const auto& b) { return a->Star < b->Star; });
-    EXPECT_EQ(mgr.GetFaBaoStarUpConfigs(2), stars);
-    EXPECT_EQ((*mgr.GetFaBaoStarUpConfigs(2))[0]->Star, 1);
+    EXPECT_EQ((*stars)[0]->Star, 1);
+    EXPECT_EQ((*stars)[1]->Star, 2);
     EXPECT_EQ(Errors(), 0);
     // Without star records the look-up is made under star 999.
     EXPECT_EQ(mgr.GetFaBaoStarUpConfigInit(4), nullptr);

@@ -203,32 +203,38 @@ uint32_t HeroConfigMgr::GetHeroSkillCount(uint32_t heroID) {
     return grading ? grading->MaxSkillCount : 0;
 }
 
-const ResRowList<HeroStarGrowUpConfig>* HeroConfigMgr::GrowUp(uint32_t heroID) {
-    return ConfigMgrUtil::FindList(m_dicHeroStarGrowUpConfig, heroID);
-}
-
-const ResRowList<HeroStarGrowUpConfig>* HeroConfigMgr::GrowUpByStar(uint32_t heroID) {
-    ResRowList<HeroStarGrowUpConfig>* rows = m_dicHeroStarGrowUpConfig.FindListToReorder(heroID);
-    if (!rows) return nullptr;
-    // Stable, so rows of one star keep their order and repeated sorts change nothing.
-    std::stable_sort(rows->begin(), rows->end(), [](const auto& a, const auto& b) { return a->StarLevel < b->StarLevel; });
-    return rows;
+const HeroConfigMgr::GrowUpRows* HeroConfigMgr::GrowUp(uint32_t heroID) {
+    if (!m_sortedGrowUpBuilt) {
+        m_sortedGrowUpBuilt = true;
+        for (const auto& [hero, rows] : m_dicHeroStarGrowUpConfig.Data()) {
+            GrowUpRows sorted = ConfigMgrUtil::Pointers(rows);
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](const HeroStarGrowUpConfig* a, const HeroStarGrowUpConfig* b) {
+                                 return a->StarLevel < b->StarLevel;
+                             });
+            m_sortedGrowUp.Add(hero, std::move(sorted));
+        }
+    }
+    return m_sortedGrowUp.Find(heroID);
 }
 
 const HeroStarGrowUpConfig* HeroConfigMgr::GetHeroStarGrowUpConfig(uint32_t heroID, uint32_t starLevel,
                                                                    uint32_t minStarLvl) {
-    return FirstOf(GrowUp(heroID), [&](const HeroStarGrowUpConfig& r) {
-        return r.StarLevel == starLevel && r.MinStarLevel == minStarLvl;
-    });
+    const GrowUpRows* rows = GrowUp(heroID);
+    if (!rows) return nullptr;
+    for (const HeroStarGrowUpConfig* row : *rows) {
+        if (row->StarLevel == starLevel && row->MinStarLevel == minStarLvl) return row;
+    }
+    return nullptr;
 }
 
 std::optional<std::vector<const HeroStarGrowUpConfig*>> HeroConfigMgr::GetHeroStarGrowUpCfgs(uint32_t heroID,
                                                                                              uint32_t starLevel) {
-    const ResRowList<HeroStarGrowUpConfig>* rows = GrowUp(heroID);
+    const GrowUpRows* rows = GrowUp(heroID);
     if (!rows) return std::nullopt;
     std::vector<const HeroStarGrowUpConfig*> list;
-    for (const auto& row : *rows) {
-        if (row->StarLevel == starLevel) list.push_back(row.get());
+    for (const HeroStarGrowUpConfig* row : *rows) {
+        if (row->StarLevel == starLevel) list.push_back(row);
     }
     return list;
 }
@@ -236,9 +242,9 @@ std::optional<std::vector<const HeroStarGrowUpConfig*>> HeroConfigMgr::GetHeroSt
 std::vector<const HeroStarGrowUpConfig*> HeroConfigMgr::GetHeroStarGrowUpConfigList(uint32_t heroId,
                                                                                     uint32_t skillType) {
     std::vector<const HeroStarGrowUpConfig*> list;
-    if (const ResRowList<HeroStarGrowUpConfig>* rows = GrowUp(heroId)) {
-        for (const auto& row : *rows) {
-            if (row->StarUpSkillUpType == skillType && row->SkillLevel != 0) list.push_back(row.get());
+    if (const GrowUpRows* rows = GrowUp(heroId)) {
+        for (const HeroStarGrowUpConfig* row : *rows) {
+            if (row->StarUpSkillUpType == skillType && row->SkillLevel != 0) list.push_back(row);
         }
     }
     return list;
@@ -253,10 +259,10 @@ bool HasSkillLevels(uint32_t skillType) {
 
 uint32_t HeroConfigMgr::GetSkillMaxLevel(uint32_t heroId, uint32_t skillType) {
     if (!HasSkillLevels(skillType)) return 1;
-    const ResRowList<HeroStarGrowUpConfig>* rows = GrowUpByStar(heroId);
+    const GrowUpRows* rows = GrowUp(heroId);
     if (!rows) return 1;
     uint32_t maxLevel = 1;
-    for (const auto& row : *rows) {
+    for (const HeroStarGrowUpConfig* row : *rows) {
         if (row->StarUpSkillUpType == skillType) maxLevel = std::max(maxLevel, row->SkillLevel);
     }
     return maxLevel;
@@ -264,10 +270,10 @@ uint32_t HeroConfigMgr::GetSkillMaxLevel(uint32_t heroId, uint32_t skillType) {
 
 uint32_t HeroConfigMgr::GetSkillLevel(uint32_t heroId, uint32_t starLevel, uint32_t skillType) {
     if (!HasSkillLevels(skillType)) return 0;
-    const ResRowList<HeroStarGrowUpConfig>* rows = GrowUpByStar(heroId);
+    const GrowUpRows* rows = GrowUp(heroId);
     if (!rows) return 0;
     uint32_t level = 0;
-    for (const auto& row : *rows) {
+    for (const HeroStarGrowUpConfig* row : *rows) {
         if (row->StarUpSkillUpType != skillType) continue;
         if (starLevel < row->StarLevel) break;
         level = row->SkillLevel;

@@ -72,8 +72,7 @@ public:
     // The skill count of the hero's grading; 0 without a base or grading row.
     uint32_t GetHeroSkillCount(uint32_t heroID);
 
-    // Star growth. A hero's grow-up rows are read in the table's order: file order until a skill-level
-    // look-up below sorts the hero's rows by ascending StarLevel, star order from then on.
+    // Star growth. A hero's grow-up rows are read in ascending StarLevel (equal stars in file order).
     const ResDef::HeroStarGrowUpConfig* GetHeroStarGrowUpConfig(uint32_t heroID, uint32_t starLevel,
                                                                 uint32_t minStarLvl);
     // Null when the hero has no grow-up rows; else a new list of those of the star (maybe empty).
@@ -81,11 +80,9 @@ public:
                                                                                           uint32_t starLevel);
     // A new list of the rows that set a level of the skill kind.
     std::vector<const ResDef::HeroStarGrowUpConfig*> GetHeroStarGrowUpConfigList(uint32_t heroId, uint32_t skillType);
-    // Only the kinds Genius and Arousal have levels: 1 for any other kind. For those kinds the hero's
-    // grow-up rows in the table are sorted by ascending StarLevel first.
+    // Only the kinds Genius and Arousal have levels: 1 for any other kind.
     uint32_t GetSkillMaxLevel(uint32_t heroId, uint32_t skillType);
     // The SkillLevel of the last row of the kind at or below the star; 0 for other kinds or none.
-    // Sorts the hero's rows as GetSkillMaxLevel does.
     uint32_t GetSkillLevel(uint32_t heroId, uint32_t starLevel, uint32_t skillType);
     const ResDef::HeroStarRollbackConfig* GetHeroRollBackConfig(uint32_t heroID, uint32_t starLevel, uint32_t minStar);
     const ResDef::SkillLvUpConfig* GetUnlockSkillInfoBySkillType(uint32_t heroID, uint32_t SkillType);
@@ -128,10 +125,9 @@ public:
     const std::array<std::string, 2> SkillDamageTypeIconName{"Ysxq_icon_01", "Ysxq_icon_02"};
 
 private:
-    // The hero's grow-up rows in the table's current order, or null.
-    const ResRowList<ResDef::HeroStarGrowUpConfig>* GrowUp(uint32_t heroID);
-    // The hero's grow-up rows sorted in place by ascending StarLevel, or null.
-    const ResRowList<ResDef::HeroStarGrowUpConfig>* GrowUpByStar(uint32_t heroID);
+    using GrowUpRows = std::vector<const ResDef::HeroStarGrowUpConfig*>;
+    // The hero's grow-up rows by ascending StarLevel, or null.
+    const GrowUpRows* GrowUp(uint32_t heroID);
     std::optional<std::vector<const ResDef::HeroBaseConfig*>> ListedHeroes(uint32_t grading,
                                                                            const uint32_t* professionID);
 
@@ -151,6 +147,9 @@ private:
     ResDictionary<uint32_t, ResDef::HeroZhenRongConfig> m_dicHeroZhenRongCfg;
     ResDictionaryList<uint32_t, ResDef::SPHeroConfig> m_dicSpHeroCfgList;
     std::vector<uint32_t> m_hideHeroIDList;
+    // Every hero's grow-up rows sorted once by star, built on the first grow-up look-up.
+    ResOrderedMap<uint32_t, GrowUpRows> m_sortedGrowUp;
+    bool m_sortedGrowUpBuilt = false;
     std::vector<const ResDef::HeroBaseConfig*> m_tempHeroBaseCfgList;
 };
 

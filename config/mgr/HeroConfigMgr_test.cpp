@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "config/mgr/MgrTestUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -199,26 +201,25 @@ TEST_F(HeroConfigMgrTest, SkillLevelsByStarReadTheRowsInStarOrder) {
     EXPECT_EQ(mgr.GetHeroStarGrowUpConfig(1, 2, 1), nullptr);
 }
 
-// The rows stay in file order until a skill-level look-up sorts the hero's own list by star.
-TEST_F(HeroConfigMgrTest, GrowUpRowsTakeStarOrderFromTheFirstSkillLevelLookUp) {
-    GrowUps({{3, 0, 2, 2}, {1, 0, 2, 1}, {5, 0, 2, 3}, {4, 0, 2, 4}});
+// Every reader sees a hero's rows in star order from the first look-up on, whichever look-up comes
+// first; rows of one star keep their file order.
+TEST_F(HeroConfigMgrTest, GrowUpRowsAreInStarOrderBeforeAnySkillLevelLookUp) {
+    GrowUps({{3, 0, 2, 2}, {1, 0, 2, 1}, {5, 0, 2, 3}, {3, 1, 2, 4}});
     HeroConfigMgr mgr;
-    auto stars = [&] {
-        std::vector<uint32_t> out;
-        for (const HeroStarGrowUpConfig* row : mgr.GetHeroStarGrowUpConfigList(1, 2)) out.push_back(row->StarLevel);
+    auto rows = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const HeroStarGrowUpConfig* row : mgr.GetHeroStarGrowUpConfigList(1, 2)) {
+            out.emplace_back(row->StarLevel, row->MinStarLevel);
+        }
         return out;
     };
-    EXPECT_EQ(stars(), (std::vector<uint32_t>{3, 1, 5, 4}));
-    // Kinds without levels and heroes without rows sort nothing.
-    EXPECT_EQ(mgr.GetSkillMaxLevel(1, 1), 1u);
-    EXPECT_EQ(mgr.GetSkillLevel(1, 9, 4), 0u);
-    EXPECT_EQ(mgr.GetSkillLevel(2, 9, 2), 0u);
-    EXPECT_EQ(stars(), (std::vector<uint32_t>{3, 1, 5, 4}));
-    EXPECT_EQ(mgr.GetHeroStarGrowUpCfgs(1, 3)->size(), 1u);
-    EXPECT_EQ(stars(), (std::vector<uint32_t>{3, 1, 5, 4}));
-
-    EXPECT_EQ(mgr.GetSkillLevel(1, 0, 2), 0u);
-    EXPECT_EQ(stars(), (std::vector<uint32_t>{1, 3, 4, 5}));
+    const std::vector<std::pair<uint32_t, uint32_t>> byStar{{1, 0}, {3, 0}, {3, 1}, {5, 0}};
+    EXPECT_EQ(rows(), byStar);
+    EXPECT_EQ(mgr.GetHeroStarGrowUpCfgs(1, 3)->front()->MinStarLevel, 0u);
+    EXPECT_EQ(mgr.GetSkillLevel(1, 4, 2), 4u);
+    EXPECT_EQ(mgr.GetSkillMaxLevel(1, 2), 4u);
+    // The skill-level look-ups leave the order as it was.
+    EXPECT_EQ(rows(), byStar);
 }
 
 TEST_F(HeroConfigMgrTest, KeyedLookUpsUseTheirCompositeKeys) {

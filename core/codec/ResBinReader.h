@@ -118,10 +118,6 @@ public:
         auto it = m_index.find(key);
         return it == m_index.end() ? nullptr : &m_entries[it->second].second;
     }
-    V* Find(const K& key) {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : &m_entries[it->second].second;
-    }
 
     bool ContainsKey(const K& key) const { return m_index.contains(key); }
     size_t Count() const { return m_entries.size(); }

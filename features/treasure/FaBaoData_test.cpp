@@ -2,7 +2,6 @@
 // preview, and the draw windows' tables.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,19 +66,6 @@ TEST_F(FaBaoDataTest, ChangeListsActivateInPlaceAndReplaceTheBattleList) {
     EXPECT_EQ(activeUi, (std::vector<uint32_t>{7001, 7001}));
     EXPECT_TRUE(Data().BattleList().empty());
     EXPECT_EQ(changes, 3);
-}
-
-// The top-star test sorts the config manager's own star list, whatever order it is in.
-TEST_F(FaBaoDataTest, TheTopStarTestSortsTheStarListInPlace) {
-    ResRowList<ResDef::FaBaoNewUpStarConfig>* stars = FaBaoNewConfigMgr::Instance().GetFaBaoStarUpConfigs(7003);
-    ASSERT_NE(stars, nullptr);
-    ASSERT_GE(stars->size(), 2u);
-    std::reverse(stars->begin(), stars->end());
-    const uint16_t lowest = stars->back()->Star;
-    Deliver(*FaBaoNotify(true, {{7003, lowest, 0}}));
-    EXPECT_FALSE(Data().IsFaBaoMaxStar(7003));
-    EXPECT_EQ(stars->front()->Star, lowest);
-    EXPECT_TRUE(std::is_sorted(stars->begin(), stars->end(), [](const auto& a, const auto& b) { return a->Star < b->Star; }));
 }
 
 TEST_F(FaBaoDataTest, RecordsKeepTheNewestThirtyOneByOne) {

@@ -313,10 +313,9 @@ bool FaBaoNewDataMgr::IsStarMax(uint32_t id) const {
 }
 
 bool FaBaoNewDataMgr::IsFaBaoMaxStar(uint32_t id) const {
-    ResRowList<ResDef::FaBaoNewUpStarConfig>* stars = FaBaoCfg().GetFaBaoStarUpConfigs(id);
+    const auto* stars = FaBaoCfg().GetFaBaoStarUpConfigs(id);
     if (stars == nullptr || stars->empty()) return false;
-    // The sort stays in the config manager's own list, so later readers walk it by star too.
-    std::stable_sort(stars->begin(), stars->end(), [](const auto& a, const auto& b) { return a->Star < b->Star; });
+    // The list is sorted by Star once by the config manager.
     FaBaoEntryPtr e = GetFaBaoNewData(id);
     return e && e->Star >= stars->back()->Star;
 }
