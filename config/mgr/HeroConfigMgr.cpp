@@ -303,8 +303,9 @@ const SPHeroConfig* HeroConfigMgr::GetHeroSpSkillCfgByStage(uint32_t heroId, uin
                    [stage](const SPHeroConfig& r) { return r.HeroJieJi == stage; });
 }
 
-std::vector<const HeroBaseConfig*> HeroConfigMgr::GetUnlockHeroesByChapterID(uint32_t chapterID) {
-    std::vector<const HeroBaseConfig*> list;
+const std::vector<const HeroBaseConfig*>& HeroConfigMgr::GetUnlockHeroesByChapterID(uint32_t chapterID) {
+    std::vector<const HeroBaseConfig*>& list = m_tempHeroBaseCfgList;
+    list.clear();
     for (const auto& row : m_dictHeroBaseCfg.RawList()) {
         // Signed against unsigned, as 64-bit numbers: a negative chapter matches none.
         if (static_cast<int64_t>(row->UnlockChapterID) == static_cast<int64_t>(chapterID)) list.push_back(row.get());
@@ -312,8 +313,9 @@ std::vector<const HeroBaseConfig*> HeroConfigMgr::GetUnlockHeroesByChapterID(uin
     return list;
 }
 
-std::vector<const HeroBaseConfig*> HeroConfigMgr::GetHeroesByHeroProfession(uint32_t heroProfession) {
-    std::vector<const HeroBaseConfig*> list;
+const std::vector<const HeroBaseConfig*>& HeroConfigMgr::GetHeroesByHeroProfession(uint32_t heroProfession) {
+    std::vector<const HeroBaseConfig*>& list = m_tempHeroBaseCfgList;
+    list.clear();
     for (const auto& row : m_dictHeroBaseCfg.RawList()) {
         if (row->ProfessionID == heroProfession) list.push_back(row.get());
     }

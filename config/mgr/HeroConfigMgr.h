@@ -90,9 +90,10 @@ public:
     std::optional<HeroUnlockSkillInfo> GetUnlockSkillInfoBylevel(uint32_t heroID, uint32_t herolevel);
     const ResDef::SPHeroConfig* GetHeroSpSkillCfgByStage(uint32_t heroId, uint32_t stage);
 
-    // New lists of the base rows, in file order.
-    std::vector<const ResDef::HeroBaseConfig*> GetUnlockHeroesByChapterID(uint32_t chapterID);
-    std::vector<const ResDef::HeroBaseConfig*> GetHeroesByHeroProfession(uint32_t heroProfession);
+    // The base rows of the chapter or profession, in file order, in one result list that both
+    // refill: a caller uses it (or copies it) before calling either again.
+    const std::vector<const ResDef::HeroBaseConfig*>& GetUnlockHeroesByChapterID(uint32_t chapterID);
+    const std::vector<const ResDef::HeroBaseConfig*>& GetHeroesByHeroProfession(uint32_t heroProfession);
 
     // Picture book.
     bool IsShowInIllustratedBook(const ResDef::HeroBaseConfig* heroCfg) const;
@@ -149,6 +150,7 @@ private:
     // Every hero's grow-up rows sorted once by star, built on the first grow-up look-up.
     ResOrderedMap<uint32_t, GrowUpRows> m_sortedGrowUp;
     bool m_sortedGrowUpBuilt = false;
+    std::vector<const ResDef::HeroBaseConfig*> m_tempHeroBaseCfgList;
 };
 
 }  // namespace KyvGame

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "config/mgr/MgrTestUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -199,6 +201,27 @@ TEST_F(HeroConfigMgrTest, SkillLevelsByStarReadTheRowsInStarOrder) {
     EXPECT_EQ(mgr.GetHeroStarGrowUpConfig(1, 2, 1), nullptr);
 }
 
+// Every reader sees a hero's rows in star order from the first look-up on, whichever look-up comes
+// first; rows of one star keep their file order.
+TEST_F(HeroConfigMgrTest, GrowUpRowsAreInStarOrderBeforeAnySkillLevelLookUp) {
+    GrowUps({{3, 0, 2, 2}, {1, 0, 2, 1}, {5, 0, 2, 3}, {3, 1, 2, 4}});
+    HeroConfigMgr mgr;
+    auto rows = [&] {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const HeroStarGrowUpConfig* row : mgr.GetHeroStarGrowUpConfigList(1, 2)) {
+            out.emplace_back(row->StarLevel, row->MinStarLevel);
+        }
+        return out;
+    };
+    const std::vector<std::pair<uint32_t, uint32_t>> byStar{{1, 0}, {3, 0}, {3, 1}, {5, 0}};
+    EXPECT_EQ(rows(), byStar);
+    EXPECT_EQ(mgr.GetHeroStarGrowUpCfgs(1, 3)->front()->MinStarLevel, 0u);
+    EXPECT_EQ(mgr.GetSkillLevel(1, 4, 2), 4u);
+    EXPECT_EQ(mgr.GetSkillMaxLevel(1, 2), 4u);
+    // The skill-level look-ups leave the order as it was.
+    EXPECT_EQ(rows(), byStar);
+}
+
 TEST_F(HeroConfigMgrTest, KeyedLookUpsUseTheirCompositeKeys) {
     Put<HeroDecomposeConfig>({[](auto& r) {
         r.HeroID = 1001;
@@ -254,13 +277,15 @@ TEST_F(HeroConfigMgrTest, ACostEntryAfterAnEmptyOneIsNamedAtLoad) {
     }
 }
 
-TEST_F(HeroConfigMgrTest, ChapterAndProfessionFiltersAreNewLists) {
+TEST_F(HeroConfigMgrTest, ChapterAndProfessionFiltersShareOneResultList) {
     Heroes({{1, 3, 1, 0, 2}, {2, 3, 2, 0, 2}, {3, 4, 1, 0, -1}, {4, 4, 1, 0, 5}});
     HeroConfigMgr mgr;
-    std::vector<const HeroBaseConfig*> byProfession = mgr.GetHeroesByHeroProfession(1);
-    std::vector<const HeroBaseConfig*> byChapter = mgr.GetUnlockHeroesByChapterID(2);
+    const std::vector<const HeroBaseConfig*>& byProfession = mgr.GetHeroesByHeroProfession(1);
     EXPECT_EQ(Ids(byProfession), (std::vector<uint32_t>{1, 3, 4}));
-    EXPECT_EQ(Ids(byChapter), (std::vector<uint32_t>{1, 2}));
+    const std::vector<const HeroBaseConfig*>& byChapter = mgr.GetUnlockHeroesByChapterID(2);
+    EXPECT_EQ(&byChapter, &byProfession);
+    // The profession's result now holds the chapter's heroes.
+    EXPECT_EQ(Ids(byProfession), (std::vector<uint32_t>{1, 2}));
     // A negative chapter matches no unsigned chapter id.
     EXPECT_TRUE(mgr.GetUnlockHeroesByChapterID(4294967295u).empty());
 }

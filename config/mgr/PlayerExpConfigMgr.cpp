@@ -69,8 +69,9 @@ const RankConfig* RankConfigMgr::GetRankCfgById(uint32_t id) {
     return ConfigMgrUtil::Get(m_rankConfigs, id);
 }
 
-std::vector<const RankConfig*> RankConfigMgr::GetShowRankCfgList(bool showActivityRank, bool isWechat) {
-    std::vector<const RankConfig*> list;
+const std::vector<const RankConfig*>& RankConfigMgr::GetShowRankCfgList(bool showActivityRank, bool isWechat) {
+    std::vector<const RankConfig*>& list = m_tempCfgList;
+    list.clear();
     for (const auto& row : m_rankConfigs.RawList()) {
         bool show;
         if (isWechat) {

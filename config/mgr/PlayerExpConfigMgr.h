@@ -56,8 +56,9 @@ public:
     const ResDef::RankConfig* GetRankCfgById(uint32_t id);
     // The boards to show, in file order. In the WeChat build a board's WeChatIsShow alone decides;
     // otherwise it must be shown, its feature (if any) open, and it must be an activity board whose
-    // activity ranking is open (showActivityRank) or not an activity board.
-    std::vector<const ResDef::RankConfig*> GetShowRankCfgList(bool showActivityRank, bool isWechat);
+    // activity ranking is open (showActivityRank) or not an activity board. The list is the
+    // manager's own and is refilled by the next call, so a caller uses it (or copies it) first.
+    const std::vector<const ResDef::RankConfig*>& GetShowRankCfgList(bool showActivityRank, bool isWechat);
     // Whether the first row of the id is a cross-server board; false when no row has it.
     bool CheckRankIsZhanQu(int32_t rankID);
     // Whether some row of the id may open (see the rules in GetShowRankCfgList, without the activity
@@ -68,6 +69,7 @@ public:
 
 private:
     ResDictionary<uint32_t, ResDef::RankConfig> m_rankConfigs;
+    std::vector<const ResDef::RankConfig*> m_tempCfgList;
 };
 
 }  // namespace KyvGame

@@ -170,6 +170,15 @@ TEST_F(RankConfigMgrTest, BoardsToShow) {
     EXPECT_EQ(Errors("有重复键值"), 1);
 }
 
+// One list is refilled by every call: a result kept across a call shows the later boards.
+TEST_F(RankConfigMgrTest, BoardsToShowReuseOneList) {
+    RankConfigMgr mgr;
+    const std::vector<const RankConfig*>& first = mgr.GetShowRankCfgList(false, false);
+    const std::vector<const RankConfig*>& second = mgr.GetShowRankCfgList(false, true);
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(Ids(first), (std::vector<uint32_t>{2, 3}));
+}
+
 TEST_F(RankConfigMgrTest, OpenCrossServerAndSubBoards) {
     RankConfigMgr mgr;
     EXPECT_TRUE(mgr.CheckRankIsZhanQu(2));

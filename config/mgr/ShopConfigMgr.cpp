@@ -69,8 +69,9 @@ const ResRowList<BuyBoxChanceConfig>* ShopConfigMgr::GetChanceCfgListByChancePoo
     return rows;
 }
 
-std::vector<int32_t> ShopConfigMgr::GetStarCfgListByBoxID(int32_t boxID) {
-    std::vector<int32_t> stars;
+const std::vector<int32_t>& ShopConfigMgr::GetStarCfgListByBoxID(int32_t boxID) {
+    std::vector<int32_t>& stars = m_tempStarCfgList;
+    stars.clear();
     if (const ResRowList<BuyBoxChanceConfig>* rows = GetChanceCfgListByChancePoolID(boxID)) {
         for (const auto& row : *rows) {
             if (std::find(stars.begin(), stars.end(), row->HeroStar) == stars.end()) stars.push_back(row->HeroStar);

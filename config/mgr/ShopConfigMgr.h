@@ -33,8 +33,9 @@ public:
     const ResDef::ShopItemConfig* GetShopItemConfigByItemIDAndCnt(uint32_t itemId, uint32_t cnt);
     // The card pool's rows, the table's own list; null after "get config {0} fail id {1}!".
     const ResRowList<ResDef::BuyBoxChanceConfig>* GetChanceCfgListByChancePoolID(int32_t poolID);
-    // The distinct star grades of the card pool, in order of first appearance.
-    std::vector<int32_t> GetStarCfgListByBoxID(int32_t boxID);
+    // The distinct star grades of the card pool, in order of first appearance. The list is the
+    // manager's own and is refilled by the next call.
+    const std::vector<int32_t>& GetStarCfgListByBoxID(int32_t boxID);
     // The sum, in single precision, of the chances of the pool's rows of the star.
     float GetChanceByStar(int32_t boxID, int32_t star);
     // The rate-up pool's rows, the table's own list, or null; silent.
@@ -52,6 +53,7 @@ private:
     ResDictionary<int32_t, ResDef::TargetGiftShowLogicConfig> m_dictTargetGiftShowLogicConfig;
     ResDictionaryList<int32_t, ResDef::BuyBoxWishConfig> m_dicBuyBoxWishConfig;
     ResDictionaryList<int32_t, ResDef::UpBoxConfig> m_dicUpBoxConfig;
+    std::vector<int32_t> m_tempStarCfgList;
 };
 
 // Ladder prices: the price of the n-th purchase of something bought repeatedly; purchases beyond the

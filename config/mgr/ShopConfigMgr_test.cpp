@@ -135,10 +135,14 @@ TEST_F(ShopConfigMgrTest, CardPoolStarsAndChances) {
     EXPECT_EQ(mgr.GetChanceByStar(1, 6), 0.0f);
     EXPECT_EQ(mgr.GetChanceCfgListByChancePoolID(1)->size(), 4u);
     EXPECT_EQ(Errors(), 0);
-    EXPECT_TRUE(mgr.GetStarCfgListByBoxID(3).empty());
+    // The scratch list is emptied by a pool without rows.
+    const std::vector<int32_t>& stars = mgr.GetStarCfgListByBoxID(1);
+    EXPECT_EQ(&mgr.GetStarCfgListByBoxID(3), &stars);
+    EXPECT_TRUE(stars.empty());
     EXPECT_EQ(mgr.GetChanceByStar(3, 5), 0.0f);
     EXPECT_EQ(mgr.GetChanceCfgListByChancePoolID(3), nullptr);
     EXPECT_EQ(Errors("get config ResDef.BuyBoxChanceConfig fail id 3!"), 3);
+    EXPECT_EQ(mgr.GetStarCfgListByBoxID(2), (std::vector<int32_t>{6}));
 }
 
 TEST_F(ShopConfigMgrTest, RateUpAndWishPoolsAreSilent) {
