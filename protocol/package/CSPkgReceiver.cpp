@@ -93,17 +93,17 @@ CSPkgReceiver::Result CSPkgReceiver::Receive(PbReadBuf& srcBuf, const Handler& h
 }
 
 CSPkg* CSPkgReceiver::UnpackFull(PbReadBuf& srcBuf, Result* result) {
-    Result r;
-    r.mini = false;
-    CSPkg* pkg = static_cast<CSPkg*>(Decode(srcBuf, r));
-    if (result) *result = r;
-    return pkg;
+    return static_cast<CSPkg*>(DecodeKind(srcBuf, false, result));
 }
 
 CSMiniPkg* CSPkgReceiver::UnpackMini(PbReadBuf& srcBuf, Result* result) {
+    return static_cast<CSMiniPkg*>(DecodeKind(srcBuf, true, result));
+}
+
+ProtoBase::ProtoBaseStruct* CSPkgReceiver::DecodeKind(PbReadBuf& srcBuf, bool mini, Result* result) {
     Result r;
-    r.mini = true;
-    CSMiniPkg* pkg = static_cast<CSMiniPkg*>(Decode(srcBuf, r));
+    r.mini = mini;
+    ProtoBase::ProtoBaseStruct* pkg = Decode(srcBuf, r);
     if (result) *result = r;
     return pkg;
 }

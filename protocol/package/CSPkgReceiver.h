@@ -64,6 +64,7 @@ public:
 private:
     // Frames the package at the position as `r.mini` says and decodes it into its kept object.
     ProtoBase::ProtoBaseStruct* Decode(ProtoBase::PbReadBuf& srcBuf, Result& r);
+    ProtoBase::ProtoBaseStruct* DecodeKind(ProtoBase::PbReadBuf& srcBuf, bool mini, Result* result);
 
     std::unordered_map<uint16_t, std::unique_ptr<CSPkg>> m_full;
     std::unordered_map<uint16_t, std::unique_ptr<CSMiniPkg>> m_mini;
