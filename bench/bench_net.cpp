@@ -73,7 +73,7 @@ public:
     void OnClosed(int32_t, const std::string&) override {}
     bool OnRecvData(ProtoBase::PbReadBuf& reader) override {
         if (decode) {
-            KyvGame::ProtoUtil::Receive(reader, [this](net::CSPkg&) { ++packages; });
+            if (KyvGame::ProtoUtil::UnpackCSMsg(reader) != nullptr) ++packages;
         } else {
             ++packages;
         }

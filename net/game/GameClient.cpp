@@ -107,8 +107,7 @@ bool GameClient::IsStatusCanSendMsg(int32_t cmdId) {
     if (m_status == GameClientStatus::StatusEnter) return true;
     if (m_status == GameClientStatus::StatusLogin && cmdId == netMacros::CS_CMD_ACT_LOGIN_REQ) return true;
     const float now = NowTime();
-    // The log clock starts at 0 (none yet counts as 0), so the first seconds after start-up stay quiet.
-    if (now - m_lastLogDisconnectErrTime.value_or(0.0f) > kRefusedSendLogInterval) {
+    if (now - m_lastLogDisconnectErrTime > kRefusedSendLogInterval) {
         DLogger::Error("GameClient not connected, send msg failed, CmdId[{0}]", cmdId);
         m_lastLogDisconnectErrTime = now;
     }
@@ -149,7 +148,7 @@ void GameClient::Reconnect() {
 }
 
 void GameClient::ResetParam() {
-    m_lastLogDisconnectErrTime.reset();
+    m_lastLogDisconnectErrTime = 0;
     m_lastNetErrCode = 0;
     m_lastHbTime = 0;
     m_heatBeatTimeoutNum = 0;
@@ -322,21 +321,25 @@ void GameClient::OnEventClosed(int32_t errCode, const std::string& err) {
 bool GameClient::OnRecvData(ProtoBase::PbReadBuf& data) {
     const int32_t start = data.getUsedSize();
     const int32_t left = data.getLeftSize();
-    if (left < net::CSMiniPkg::kHeadSize) {
+    // The codec reads missing numbers as 0: a head cut short is told by the bytes left.
+    ProtoBase::PbStack stack;
+    if (left < net::CSMiniPkg::kHeadSize || m_csMiniPkgHead.unpack(data, 0, stack) != 0) {
         DLogger::Error("unpack proto head failed, pkg len: {0}", left);
         return false;
     }
     // Any package is a sign of life, also one that is then dropped.
     m_heatBeatTimeoutNum = 0;
     data.setUsedSize(start);
-    const net::CSPkgReceiver::Result result = ProtoUtil::Receive(data, [this](net::CSPkg& pkg) {
-        if (pkg.Head.Magic == netMacros::PROTOCOL_MINI_MAGIC) {
-            m_dispatcher.NotifyMiniMsg(pkg);
-        } else {
-            m_dispatcher.NotifyMsg(pkg);
-        }
-    });
-    return result.outcome != net::CSPkgReceiver::Outcome::Rejected;
+    if (m_csMiniPkgHead.Magic == netMacros::PROTOCOL_MINI_MAGIC) {
+        if (net::CSMiniPkg* pkg = ProtoUtil::UnpackCSMiniMsg(data)) m_dispatcher.NotifyMiniMsg(*pkg);
+        return true;
+    }
+    if (m_csMiniPkgHead.Magic == netMacros::PROTOCOL_MAGIC) {
+        if (net::CSPkg* pkg = ProtoUtil::UnpackCSMsg(data)) m_dispatcher.NotifyMsg(*pkg);
+        return true;
+    }
+    DLogger::Error("unpack proto failed, invalid magic {0}", m_csMiniPkgHead.Magic);
+    return false;
 }
 
 }  // namespace KyvGame

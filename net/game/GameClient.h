@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "net/game/ClientConnectWatcher.h"
 #include "net/game/CSMsgDelegate.h"
 #include "net/game/MsgDispatcher.h"
+#include "protocol/schema/package.h"
 
 namespace net {
 class CSPkg;
@@ -148,8 +148,10 @@ private:
     ProtoBase::PbWriteBuf m_sendBuff;
     ProtoBase::PbStack m_pbStack;
     MsgDispatcher m_dispatcher;
-    // None until the first line about a refused send.
-    std::optional<float> m_lastLogDisconnectErrTime;
+    // The head of each received package is peeked into this one.
+    net::CSMiniPkgHead m_csMiniPkgHead;
+    // The log clock of refused sends starts at 0, so the first seconds after start-up stay quiet.
+    float m_lastLogDisconnectErrTime = 0;
     int32_t m_lastNetErrCode = 0;
     float m_lastHbTime = 0;
     float m_loginSince = 0;

@@ -226,6 +226,25 @@ TEST_F(GameClientTest, AnyPackageClearsTheHeartbeatMissesEvenOneThatIsDropped) {
     EXPECT_EQ(m_client->Status(), GameClientStatus::StatusEnter);
 }
 
+TEST_F(GameClientTest, AReceivedPackageIsChosenByTheMagicOfItsHead) {
+    Entered();
+    m_client->RegCmdHandle(netMacros::CS_CMD_BUY_GOLD_RES, Recorder("push"));
+    std::vector<uint8_t> pkg = NetTest::PackedPkg(netMacros::CS_CMD_BUY_GOLD_RES, 0);
+    ProtoBase::PbReadBuf good(pkg.data(), static_cast<int32_t>(pkg.size()));
+    EXPECT_TRUE(m_client->OnRecvData(good));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"push:0+pkg"}));
+
+    ProtoBase::PbReadBuf cut(pkg.data(), 9);
+    EXPECT_FALSE(m_client->OnRecvData(cut));
+    EXPECT_TRUE(LogHas("unpack proto head failed, pkg len: 9"));
+
+    pkg[1] = 0x47;  // 12871: neither head
+    ProtoBase::PbReadBuf other(pkg.data(), static_cast<int32_t>(pkg.size()));
+    EXPECT_FALSE(m_client->OnRecvData(other));
+    EXPECT_TRUE(LogHas("unpack proto failed, invalid magic 12871"));
+    EXPECT_EQ(m_calls.size(), 1u);
+}
+
 TEST_F(GameClientTest, UnknownCommandsAreSkippedAndTheConnectionGoesOn) {
     Entered();
     m_client->RegCmdHandle(netMacros::CS_CMD_BUY_GOLD_RES, Recorder("push"));

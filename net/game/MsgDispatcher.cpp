@@ -96,8 +96,13 @@ void MsgDispatcher::NotifyMsg(const net::CSPkg& pkg) {
     handler(CSMsgResult::NoError, &pkg);
 }
 
-void MsgDispatcher::NotifyMiniMsg(const net::CSPkg& pkg) {
-    NotifyCmdHandle(pkg.Head.Cmd, CSMsgResult::NoError, &pkg);
+void MsgDispatcher::NotifyMiniMsg(net::CSMiniPkg& pkg) {
+    NotifyMiniCmdHandle(pkg.Head.Cmd, CSMsgResult::NoError, pkg);
+}
+
+bool MsgDispatcher::NotifyMiniCmdHandle(int32_t cmdId, CSMsgResult result, net::CSMiniPkg& miniPkg) {
+    net::CSMiniPkgView view(miniPkg);
+    return NotifyCmdHandle(cmdId, result, &view.Pkg());
 }
 
 void MsgDispatcher::NotifySeqError(uint32_t seq, CSMsgResult result) {

@@ -12,6 +12,7 @@
 
 namespace net {
 class CSPkg;
+class CSMiniPkg;
 }
 
 namespace KyvGame {
@@ -44,9 +45,12 @@ public:
     void RegSeqHandle(uint32_t seq, int32_t resCmd, CSMsgDelegate handler);
     void Update();
     void NotifyMsg(const net::CSPkg& pkg);
-    // A mini package already shown as a full package (Ver, Echo and SvrTime 0): push handlers only.
-    void NotifyMiniMsg(const net::CSPkg& pkg);
+    // A mini package goes to the push handlers of its command only, shown as a full package.
+    void NotifyMiniMsg(net::CSMiniPkg& pkg);
     bool NotifyCmdHandle(int32_t cmdId, CSMsgResult result, const net::CSPkg* pkg);
+    // The push handlers get a full package with the mini head's Magic, Cmd and PkgLen (Ver, Echo and
+    // SvrTime 0) over the mini package's own body.
+    bool NotifyMiniCmdHandle(int32_t cmdId, CSMsgResult result, net::CSMiniPkg& miniPkg);
     bool NotifyCmdError(int32_t cmdId, CSMsgResult result) { return NotifyCmdHandle(cmdId, result, nullptr); }
     void NotifySeqError(uint32_t seq, CSMsgResult result);
     static void NotifyTimeout(const CSMsgDelegate& handler) { handler(CSMsgResult::MsgTimeOut, nullptr); }

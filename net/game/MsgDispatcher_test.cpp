@@ -159,10 +159,26 @@ TEST_F(MsgDispatcherTest, NothingWaitsForAnUnexpectedPackageAndCleaningKeepsTheP
 TEST_F(MsgDispatcherTest, MiniPackagesReachPushHandlersOnlyAndErrorsReachTheirSlot) {
     m_dispatcher.RegCmdHandle(2002, Recorder("push"));
     m_dispatcher.RegSeqHandle(0, 2002, Recorder("answer"));
-    auto mini = Pkg(2002, 0);
-    mini->Head.Magic = 12868;
-    m_dispatcher.NotifyMiniMsg(*mini);
+    // The push handler sees a full package with the mini head and the mini package's own body.
+    net::CSMiniPkg mini;
+    mini.create(2002);
+    mini.Head.PkgLen = 31;
+    const net::CSPkgBody* body = mini.Body.get();
+    std::vector<std::string> heads;
+    m_dispatcher.RegCmdHandle(2002, CSMsgDelegate::Callable(m_owners.emplace_back(std::make_unique<EventOwner>()).get(),
+                                                            [&](CSMsgResult, const net::CSPkg* pkg) {
+                                                                heads.push_back(std::to_string(pkg->Head.Magic) + "/" +
+                                                                                std::to_string(pkg->Head.Cmd) + "/" +
+                                                                                std::to_string(pkg->Head.PkgLen) + "/" +
+                                                                                std::to_string(pkg->Head.Ver) + "/" +
+                                                                                std::to_string(pkg->Head.Echo) + "/" +
+                                                                                std::to_string(pkg->Head.SvrTime));
+                                                                EXPECT_EQ(pkg->Body.get(), body);
+                                                            }));
+    m_dispatcher.NotifyMiniMsg(mini);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"push:0"}));
+    EXPECT_EQ(heads, (std::vector<std::string>{"12868/2002/31/0/0/0"}));
+    EXPECT_EQ(mini.Body.get(), body);  // given back after the call
     EXPECT_TRUE(m_dispatcher.IsSlotFilled(0));
 
     m_dispatcher.NotifySeqError(256, CSMsgResult::NetworkError);  // another echo on the slot: nothing

@@ -56,8 +56,12 @@ net::CSPkgReceiver& ProtoUtil::Receiver() {
     return receiver;
 }
 
-net::CSPkgReceiver::Result ProtoUtil::Receive(ProtoBase::PbReadBuf& reader, const net::CSPkgReceiver::Handler& handler) {
-    return Receiver().Receive(reader, handler);
+net::CSPkg* ProtoUtil::UnpackCSMsg(ProtoBase::PbReadBuf& reader) {
+    return Receiver().UnpackFull(reader);
+}
+
+net::CSMiniPkg* ProtoUtil::UnpackCSMiniMsg(ProtoBase::PbReadBuf& reader) {
+    return Receiver().UnpackMini(reader);
 }
 
 bool ProtoUtil::Check(int32_t errorCode) {

@@ -30,11 +30,14 @@ public:
     // The same for a mini package, which has no echo.
     static std::unique_ptr<net::CSMiniPkg> BuildMiniMsg(int32_t cmdId);
 
-    // Decodes the package at the reader into the package object kept for its command id and hands it
-    // to the handler (a mini package shown as a full one); a package that does not decode is dropped
-    // with an error line, one of an unknown command id skipped by its length with a warning. The
-    // object is reused by the next package of its command: a handler that keeps data copies it.
-    static net::CSPkgReceiver::Result Receive(ProtoBase::PbReadBuf& reader, const net::CSPkgReceiver::Handler& handler);
+    // The full package at the reader, decoded into the package object kept for its command id, or null:
+    // a package that does not decode is dropped with an error line (its object discarded), one of an
+    // unknown command id skipped by its length with a warning. The reader then stands at the package's
+    // start plus its length. The object is reused by the next package of its command: a handler that
+    // keeps data copies it.
+    static net::CSPkg* UnpackCSMsg(ProtoBase::PbReadBuf& reader);
+    // The same for a mini package; one that does not decode is dropped without a line.
+    static net::CSMiniPkg* UnpackCSMiniMsg(ProtoBase::PbReadBuf& reader);
 
     // A deep copy of src into dest (made when null) through one packed form; dest, or null when the
     // record does not pack into 1 MiB or does not unpack again (logged).
@@ -50,7 +53,7 @@ public:
     // False for 0; otherwise the two error lines of a failed copy, and true.
     static bool Check(int32_t errorCode);
 
-    // The receiver behind Receive, for inspection.
+    // The receiver that keeps the package objects, for inspection.
     static net::CSPkgReceiver& Receiver();
 
 private:

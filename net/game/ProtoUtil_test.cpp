@@ -52,15 +52,39 @@ TEST_F(ProtoUtilTest, PackagesOfOneCommandDecodeIntoTheSameObject) {
     std::vector<uint32_t> echoes;
     for (auto* bytes : {&a, &b}) {
         ProtoBase::PbReadBuf reader(bytes->data(), static_cast<int32_t>(bytes->size()));
-        auto r = ProtoUtil::Receive(reader, [&](net::CSPkg& pkg) {
-            seen.push_back(&pkg);
-            echoes.push_back(pkg.Head.Echo);
-        });
-        EXPECT_EQ(r.outcome, net::CSPkgReceiver::Outcome::Dispatched);
+        net::CSPkg* pkg = ProtoUtil::UnpackCSMsg(reader);
+        ASSERT_NE(pkg, nullptr);
+        EXPECT_EQ(reader.getLeftSize(), 0);
+        seen.push_back(pkg);
+        echoes.push_back(pkg->Head.Echo);
     }
-    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(echoes, (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(ProtoUtilTest, APackageThatDoesNotDecodeGivesNoneAndOnlyAFullOneLogsIt) {
+    std::vector<uint8_t> full = NetTest::PackedPkg(netMacros::CS_CMD_BUY_GOLD_RES, 0);
+    full[9] = 2;  // a version the package layer refuses
+    ProtoBase::PbReadBuf fullReader(full.data(), static_cast<int32_t>(full.size()));
+    EXPECT_EQ(ProtoUtil::UnpackCSMsg(fullReader), nullptr);
+    EXPECT_TRUE(LogHas("unpack msg failed, CmdID[4317]"));
+
+    // A mini package: 12868, the command, a length of 10 (its head alone) and a refused version.
+    std::unique_ptr<net::CSMiniPkg> built = ProtoUtil::BuildMiniMsg(netMacros::CS_CMD_ACT_LOGIN_RES);
+    ASSERT_TRUE(built);
+    std::vector<uint8_t> mini = StandIn::GameServerStandIn::Pack(*built);
+    ProtoBase::PbReadBuf miniReader(mini.data(), static_cast<int32_t>(mini.size()));
+    net::CSMiniPkg* decoded = ProtoUtil::UnpackCSMiniMsg(miniReader);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->Head.Cmd, netMacros::CS_CMD_ACT_LOGIN_RES);
+    EXPECT_NE(decoded->Body->ActLoginRes(), nullptr);
+
+    mini[9] = 2;
+    ClearLogs();
+    ProtoBase::PbReadBuf badReader(mini.data(), static_cast<int32_t>(mini.size()));
+    EXPECT_EQ(ProtoUtil::UnpackCSMiniMsg(badReader), nullptr);
+    EXPECT_EQ(badReader.getLeftSize(), 0);
+    EXPECT_FALSE(LogHas("unpack msg failed"));
 }
 
 TEST_F(ProtoUtilTest, CopiesDecodeOverAnExistingTargetOrMakeOneAndFailCleanly) {

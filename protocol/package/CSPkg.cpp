@@ -132,6 +132,18 @@ void CSPkg::CopyTo(std::unique_ptr<CSPkg>& target) const {
 CSMiniPkg::CSMiniPkg() : Body(std::make_unique<CSPkgBody>()) {}
 CSMiniPkg::~CSMiniPkg() = default;
 
+CSMiniPkgView::CSMiniPkgView(CSMiniPkg& mini) : m_mini(mini) {
+    m_pkg.Head.Magic = mini.Head.Magic;
+    m_pkg.Head.Cmd = mini.Head.Cmd;
+    m_pkg.Head.PkgLen = mini.Head.PkgLen;
+    m_pkg.Head.Ver = 0;
+    m_pkg.Head.Echo = 0;
+    m_pkg.Head.SvrTime = 0;
+    m_pkg.Body = std::move(mini.Body);
+}
+
+CSMiniPkgView::~CSMiniPkgView() { m_mini.Body = std::move(m_pkg.Body); }
+
 void CSMiniPkg::create() {
     CreatePkg(Head, Body);
 }

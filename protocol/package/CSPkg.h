@@ -80,6 +80,23 @@ public:
     void CopyTo(std::unique_ptr<CSMiniPkg>& target) const;
 };
 
+// A mini package shown as a full one for the length of a scope: Magic, Cmd and PkgLen of the mini head,
+// Ver, Echo and SvrTime 0, and the mini package's own body, lent to the view and given back when it
+// ends (also when a handler throws). Push handlers take full packages only.
+class CSMiniPkgView {
+public:
+    explicit CSMiniPkgView(CSMiniPkg& mini);
+    ~CSMiniPkgView();
+    CSMiniPkgView(const CSMiniPkgView&) = delete;
+    CSMiniPkgView& operator=(const CSMiniPkgView&) = delete;
+
+    CSPkg& Pkg() { return m_pkg; }
+
+private:
+    CSMiniPkg& m_mini;
+    CSPkg m_pkg;
+};
+
 // Whether `cmd` is a command id that the protocol constants define (with or without a body member).
 bool IsDefinedCmd(int64_t cmd);
 

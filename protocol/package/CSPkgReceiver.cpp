@@ -42,27 +42,9 @@ private:
     bool& m_flag;
 };
 
-// Lends one body to another holder for a scope and takes it back, also when the scope throws.
-class BodyLoan {
-public:
-    BodyLoan(std::unique_ptr<CSPkgBody>& owner, std::unique_ptr<CSPkgBody>& borrower)
-        : m_owner(owner), m_borrower(borrower) {
-        std::swap(m_owner, m_borrower);
-    }
-    ~BodyLoan() { std::swap(m_owner, m_borrower); }
-    BodyLoan(const BodyLoan&) = delete;
-    BodyLoan& operator=(const BodyLoan&) = delete;
-
-private:
-    std::unique_ptr<CSPkgBody>& m_owner;
-    std::unique_ptr<CSPkgBody>& m_borrower;
-};
-
 }  // namespace
 
-CSPkgReceiver::CSPkgReceiver() {
-    m_miniView.Body.reset();
-}
+CSPkgReceiver::CSPkgReceiver() = default;
 
 CSPkgReceiver::~CSPkgReceiver() = default;
 
@@ -87,15 +69,86 @@ CSPkgReceiver::Result CSPkgReceiver::Receive(PbReadBuf& srcBuf, const Handler& h
     }
     uint16_t magic = 0;
     srcBuf.readUInt16(magic, start);
-    srcBuf.readUInt16(r.cmd, start + kPkgHeadCmdOffset);
-    srcBuf.readUInt32(r.pkgLen, start + kPkgHeadLenOffset);
     r.mini = magic == netMacros::PROTOCOL_MINI_MAGIC;
     if (!r.mini && magic != netMacros::PROTOCOL_MAGIC) {
+        srcBuf.readUInt16(r.cmd, start + kPkgHeadCmdOffset);
+        srcBuf.readUInt32(r.pkgLen, start + kPkgHeadLenOffset);
         DLogger::Error("unpack proto failed, invalid magic {0}", magic);
         SkipRest(srcBuf);
         r.code = PKG_ERR_INVALID_MAGIC;
         return r;
     }
+
+    ProtoBase::ProtoBaseStruct* decoded = Decode(srcBuf, r);
+    if (decoded == nullptr || !handler) return r;
+    if (!r.mini) {
+        DispatchScope scope(m_dispatching);
+        handler(static_cast<CSPkg&>(*decoded));
+        return r;
+    }
+    CSMiniPkgView view(static_cast<CSMiniPkg&>(*decoded));
+    DispatchScope scope(m_dispatching);
+    handler(view.Pkg());
+    return r;
+}
+
+CSPkg* CSPkgReceiver::UnpackFull(PbReadBuf& srcBuf, Result* result) {
+    return static_cast<CSPkg*>(DecodeKind(srcBuf, false, result));
+}
+
+CSMiniPkg* CSPkgReceiver::UnpackMini(PbReadBuf& srcBuf, Result* result) {
+    return static_cast<CSMiniPkg*>(DecodeKind(srcBuf, true, result));
+}
+
+ProtoBase::ProtoBaseStruct* CSPkgReceiver::DecodeKind(PbReadBuf& srcBuf, bool mini, Result* result) {
+    Result r;
+    r.mini = mini;
+    ProtoBase::ProtoBaseStruct* pkg = Decode(srcBuf, r);
+    if (result) *result = r;
+    return pkg;
+}
+
+namespace {
+
+// Decodes into the object kept for the id (made on first use); a failure discards it.
+template <class Pkg>
+Pkg* DecodeKept(std::unordered_map<uint16_t, std::unique_ptr<Pkg>>& kept, PbReadBuf& srcBuf, int32_t start,
+                CSPkgReceiver::Result& r) {
+    std::unique_ptr<Pkg>& pkg = kept[r.cmd];
+    if (!pkg) pkg = std::make_unique<Pkg>();
+    ProtoBase::PbStack stack;
+    r.code = pkg->unpack(srcBuf, 0, stack);
+    SkipTo(srcBuf, static_cast<int64_t>(start) + r.pkgLen);
+    if (r.code != 0) {
+        if (!r.mini) LogUnpackFailed(r.cmd, r.code, stack);
+        kept.erase(r.cmd);
+        r.outcome = CSPkgReceiver::Outcome::Dropped;
+        return nullptr;
+    }
+    r.outcome = CSPkgReceiver::Outcome::Dispatched;
+    return pkg.get();
+}
+
+}  // namespace
+
+ProtoBase::ProtoBaseStruct* CSPkgReceiver::Decode(PbReadBuf& srcBuf, Result& r) {
+    r.outcome = Outcome::Rejected;
+    r.code = 0;
+    if (srcBuf.getBeginPtr() == nullptr) {
+        r.code = PbError::PB_ERR_ARG_IS_NULL;
+        return nullptr;
+    }
+    const int32_t start = srcBuf.getUsedSize();
+    const int32_t left = srcBuf.getLeftSize();
+    if (left < kPkgHeadLenOffset) {
+        // Not even the command id is there.
+        if (!r.mini) DLogger::Error("unpack cs msg error, parse cmd failed, left data size: {0}", left);
+        SkipRest(srcBuf);
+        r.code = PKG_ERR_HEAD_TRUNCATED;
+        return nullptr;
+    }
+    srcBuf.readUInt16(r.cmd, start + kPkgHeadCmdOffset);
+    if (left >= kPkgHeadLenOffset + 4) srcBuf.readUInt32(r.pkgLen, start + kPkgHeadLenOffset);
 
     const int32_t headSize = r.mini ? CSMiniPkg::kHeadSize : CSPkg::kHeadSize;
     if (left < headSize) {
@@ -106,9 +159,9 @@ CSPkgReceiver::Result CSPkgReceiver::Receive(PbReadBuf& srcBuf, const Handler& h
         r.code = PKG_ERR_LEN_TOO_BIG;
     }
     if (r.code != 0) {
-        LogUnpackFailed(r.cmd, r.code, ProtoBase::PbStack());
+        if (!r.mini) LogUnpackFailed(r.cmd, r.code, ProtoBase::PbStack());
         SkipRest(srcBuf);
-        return r;
+        return nullptr;
     }
 
     if (!IsDefinedCmd(r.cmd)) {
@@ -117,59 +170,10 @@ CSPkgReceiver::Result CSPkgReceiver::Receive(PbReadBuf& srcBuf, const Handler& h
         SkipTo(srcBuf, static_cast<int64_t>(start) + r.pkgLen);
         r.outcome = Outcome::Skipped;
         r.code = PKG_ERR_CMD_UNDEFINED;
-        return r;
+        return nullptr;
     }
-    return r.mini ? ReceiveMini(srcBuf, r, start, handler) : ReceiveFull(srcBuf, r, start, handler);
-}
-
-CSPkgReceiver::Result CSPkgReceiver::ReceiveFull(PbReadBuf& srcBuf, Result r, int32_t start,
-                                                 const Handler& handler) {
-    std::unique_ptr<CSPkg>& pkg = m_full[r.cmd];
-    if (!pkg) pkg = std::make_unique<CSPkg>();
-    ProtoBase::PbStack stack;
-    r.code = pkg->unpack(srcBuf, 0, stack);
-    SkipTo(srcBuf, static_cast<int64_t>(start) + r.pkgLen);
-    if (r.code != 0) {
-        LogUnpackFailed(r.cmd, r.code, stack);
-        m_full.erase(r.cmd);
-        r.outcome = Outcome::Dropped;
-        return r;
-    }
-    r.outcome = Outcome::Dispatched;
-    if (handler) {
-        DispatchScope scope(m_dispatching);
-        handler(*pkg);
-    }
-    return r;
-}
-
-CSPkgReceiver::Result CSPkgReceiver::ReceiveMini(PbReadBuf& srcBuf, Result r, int32_t start,
-                                                 const Handler& handler) {
-    std::unique_ptr<CSMiniPkg>& pkg = m_mini[r.cmd];
-    if (!pkg) pkg = std::make_unique<CSMiniPkg>();
-    ProtoBase::PbStack stack;
-    r.code = pkg->unpack(srcBuf, 0, stack);
-    SkipTo(srcBuf, static_cast<int64_t>(start) + r.pkgLen);
-    if (r.code != 0) {
-        LogUnpackFailed(r.cmd, r.code, stack);
-        m_mini.erase(r.cmd);
-        r.outcome = Outcome::Dropped;
-        return r;
-    }
-    r.outcome = Outcome::Dispatched;
-    if (handler) {
-        CSPkgHead& view = m_miniView.Head;
-        view.Magic = pkg->Head.Magic;
-        view.Cmd = pkg->Head.Cmd;
-        view.PkgLen = pkg->Head.PkgLen;
-        view.Ver = 0;
-        view.Echo = 0;
-        view.SvrTime = 0;
-        DispatchScope scope(m_dispatching);
-        BodyLoan loan(pkg->Body, m_miniView.Body);
-        handler(m_miniView);
-    }
-    return r;
+    if (r.mini) return DecodeKept(m_mini, srcBuf, start, r);
+    return DecodeKept(m_full, srcBuf, start, r);
 }
 
 }  // namespace net

@@ -19,7 +19,8 @@ namespace net {
 // - a command id that no protocol constant defines is skipped by its length, with a warning, and no
 //   package object is kept for it;
 // - a package whose unpack fails is dropped by its length and its object discarded, so nothing of it
-//   reaches the next package of that id.
+//   reaches the next package of that id. A failed full package is an error line; a failed mini
+//   package is dropped without one.
 //
 // After every package whose length could be framed the position stands at its start plus its length,
 // whatever became of it. A mini package is shown to the handler as a full package (Magic, Cmd and
@@ -50,17 +51,23 @@ public:
 
     Result Receive(ProtoBase::PbReadBuf& srcBuf, const Handler& handler);
 
+    // The full package at the buffer's position, decoded into the object kept for its command id, or
+    // null when it was skipped, dropped or cannot be framed; the position as after Receive. Magic is
+    // not examined: the caller has chosen the kind.
+    CSPkg* UnpackFull(ProtoBase::PbReadBuf& srcBuf, Result* result = nullptr);
+    // The same for a mini package.
+    CSMiniPkg* UnpackMini(ProtoBase::PbReadBuf& srcBuf, Result* result = nullptr);
+
     // Package objects kept, full and mini together.
     size_t KeptPackageCount() const { return m_full.size() + m_mini.size(); }
 
 private:
-    Result ReceiveFull(ProtoBase::PbReadBuf& srcBuf, Result r, int32_t start, const Handler& handler);
-    Result ReceiveMini(ProtoBase::PbReadBuf& srcBuf, Result r, int32_t start, const Handler& handler);
+    // Frames the package at the position as `r.mini` says and decodes it into its kept object.
+    ProtoBase::ProtoBaseStruct* Decode(ProtoBase::PbReadBuf& srcBuf, Result& r);
+    ProtoBase::ProtoBaseStruct* DecodeKind(ProtoBase::PbReadBuf& srcBuf, bool mini, Result* result);
 
     std::unordered_map<uint16_t, std::unique_ptr<CSPkg>> m_full;
     std::unordered_map<uint16_t, std::unique_ptr<CSMiniPkg>> m_mini;
-    // What handlers see of a mini package; its body is the mini package's own, lent for the call.
-    CSPkg m_miniView;
     bool m_dispatching = false;
 };
 

@@ -136,8 +136,9 @@ TEST_F(Receiving, UnframedBytesAreRejectedWithTheRestOfTheBuffer) {
          "error[PKG_ERR_LEN_TOO_SMALL]"},
         {"length past the data", Gold(1, {.cmd = kBuyGoldReq, .pkgLen = 4000}), PKG_ERR_LEN_TOO_BIG,
          "unpack msg failed, CmdID[4316], error[PKG_ERR_LEN_TOO_BIG]"},
+        // A mini package that fails is dropped without a line.
         {"mini length below its head", Gold(1, {.magic = 12868, .cmd = kBuyGoldReq, .pkgLen = 9, .mini = true}),
-         PKG_ERR_LEN_TOO_SMALL, "PKG_ERR_LEN_TOO_SMALL"},
+         PKG_ERR_LEN_TOO_SMALL, nullptr},
     };
     auto check = [&](const Case& c, const Bytes& stream) {
         SCOPED_TRACE(c.what);
@@ -149,7 +150,11 @@ TEST_F(Receiving, UnframedBytesAreRejectedWithTheRestOfTheBuffer) {
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(buf.getLeftSize(), 0);
         EXPECT_TRUE(seen.empty());
-        EXPECT_TRUE(Logged(c.line));
+        if (c.line) {
+            EXPECT_TRUE(Logged(c.line));
+        } else {
+            EXPECT_FALSE(Logged("unpack msg failed"));
+        }
     };
     for (const Case& c : cut) check(c, c.first);
     // A good package behind a bad frame cannot be found; it goes with the rest.

@@ -101,9 +101,12 @@ TEST_F(DResourcesTest, ConfigTablesReadThroughTheFacade) {
     InitLoader();
     ResBinFacadeResources resources;
     KyvGame::ResBinResourceLoader loader(resources);
+    const size_t assetsBefore = Engine::Resources::LoadedAssetCount();
     auto bytes = loader.LoadBinAsset("GoodsConfig");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "table bytes");
+    // The text asset is unloaded as soon as its bytes are copied.
+    EXPECT_EQ(Engine::Resources::LoadedAssetCount(), assetsBefore);
     Tick();
     Tick();
     EXPECT_EQ(AssetBundlePool::Instance()->FindInfo("cfg_resbin"), nullptr);  // released once read

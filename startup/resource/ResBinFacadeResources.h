@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "config/ResBinResourceLoader.h"
 #include "engine/Asset.h"
 #include "startup/resource/DResources.h"
@@ -16,14 +18,29 @@ public:
     // A table is a text asset; a skill display document is a data asset, handed over as its JSON text.
     std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
         Engine::Object* asset = DResources::LoadResourceAsset(path, Engine::TypeOf<Engine::Object>());
-        if (auto* text = dynamic_cast<Engine::TextAsset*>(asset)) return text->bytes();
-        if (auto* data = dynamic_cast<Engine::DataAsset*>(asset)) {
+        std::optional<std::vector<uint8_t>> bytes;
+        if (auto* text = dynamic_cast<Engine::TextAsset*>(asset)) {
+            bytes = text->bytes();
+        } else if (auto* data = dynamic_cast<Engine::DataAsset*>(asset)) {
             const std::string json = data->data().dump();
-            return std::vector<uint8_t>(json.begin(), json.end());
+            bytes = std::vector<uint8_t>(json.begin(), json.end());
         }
-        return std::nullopt;
+        if (bytes) m_loaded[path] = Engine::Ref<Engine::Object>(asset);
+        return bytes;
     }
-    void UnloadBinResource(const std::string& path) override { DResources::UnloadBinResource(path); }
+    // The facade lets go of the path, then the asset itself goes: only the copied bytes stay.
+    void UnloadBinResource(const std::string& path) override {
+        DResources::UnloadBinResource(path);
+        auto it = m_loaded.find(path);
+        if (it == m_loaded.end()) return;
+        Engine::Object* asset = it->second.get();
+        m_loaded.erase(it);
+        if (asset) Engine::Resources::UnloadAsset(asset);
+    }
+
+private:
+    // Assets read and not yet released, by path.
+    std::map<std::string, Engine::Ref<Engine::Object>> m_loaded;
 };
 
 }  // namespace WukGame
