@@ -21,7 +21,7 @@ using WukGame::GameCoreConfig;
 namespace {
 
 // Outside text quoted in an error: its head only, so a list of megabytes does not fill the log.
-constexpr size_t kQuotedMax = 256;
+constexpr size_t kQuotedMax = 128;
 
 std::string Quoted(const std::string& text) {
     if (text.size() <= kQuotedMax) return text;

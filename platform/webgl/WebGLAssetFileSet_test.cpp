@@ -46,7 +46,7 @@ TEST(WebGLAssetListTest, ParsesTheListAndRefusesEverythingElse) {
     // Only the head of what the server sent is quoted, with its whole size.
     EXPECT_EQ(error.rfind("parse md5 root file failed[u] Content[{\"list\":[[[", 0), 0u) << error.substr(0, 200);
     EXPECT_NE(error.find("...(200009 bytes)]"), std::string::npos) << error.substr(0, 400);
-    EXPECT_LT(error.size(), 400u);
+    EXPECT_LT(error.size(), 200u);
     auto list = WebGLAssetFileSet::ParseAssetList(
         "u", R"({"list":[{"path":"a","hash":4294967295,"size":1.5,"other":true},{"path":"b","hash":-1}]})", error);
     ASSERT_TRUE(list.has_value()) << error;
