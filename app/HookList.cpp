@@ -193,6 +193,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     }
     GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
+    GC_HOOK(LoginHooks, BattleVersion)
     GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
     GC_HOOK(AccountAuthMgr, NeedLogout) GC_HOOK(AccountAuthMgr, BreakGuide)
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)

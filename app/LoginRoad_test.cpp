@@ -389,6 +389,9 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_EQ(second->unpack(reader, 0, stack), 0);
         EXPECT_EQ(second->Body->ActLoginReq()->Reconnect, 1);
         EXPECT_EQ(second->Body->ActLoginReq()->Uin, kPlayerUin);
+        // The login names the battle core the client fights with, read from the battle's own tables.
+        EXPECT_NE(second->Body->ActLoginReq()->BattleVersion, 0);
+        EXPECT_EQ(second->Body->ActLoginReq()->BattleVersion, BattleCoreSys::Instance().GetBattleVersion());
         EXPECT_EQ(resumed, 1);
         EXPECT_TRUE(InGame());
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");

@@ -9,6 +9,7 @@
 #include "features/main/GameMainUI.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameLogicMain.h"
@@ -130,6 +131,8 @@ void LoginWiring::RegisterScreens() {
         return true;
     };
     LoginHooks::SetCrashUserId = [](const std::string& userId) { WukGame::DCrashReport::SetUserID(userId); };
+    // The account login names the battle core this client fights with.
+    LoginHooks::BattleVersion = [] { return BattleCoreSys::Instance().GetBattleVersion(); };
     // The login system knows whether a platform logout came while an authentication was out.
     AccountAuthMgr::NeedLogout = [] { return LoginSys::Instance().NeedLogout; };
     // A new role's first guide chapter starts through the battle session; the battle screens are

@@ -1,8 +1,8 @@
 #pragma once
 
 // Hostile text through the readers of outside JSON: the engine's bounded parse, the platform's
-// payloads and the web build's asset and start-up lists. None may throw, crash or quote the text in
-// an error; a document they accept nests no deeper than the bound. A broken rule aborts. Shared by the
+// payloads and the web build's asset and start-up lists. None may throw, crash or quote more than a
+// short head of the text in an error; a document they accept nests no deeper than the bound. A broken rule aborts. Shared by the
 // libFuzzer entry (Json_fuzz.cpp) and the seeded test that runs with the other tests.
 
 #include <algorithm>
@@ -67,7 +67,7 @@ inline void RunText(std::string_view text) {
         std::string listError;
         auto list = WebGLMiniGame::WebGLAssetFileSet::ParseAssetList("u", copy, listError);
         Require(list.has_value() == listError.empty(), "a list gives entries or an error");
-        Require(listError.size() < 300, "a list error quotes no text");
+        Require(listError.size() < 300, "a list error quotes only the head of the text");
         WebGLMiniGame::EngineResourceWebGLHelpSimCaller::ParseStartupPreload(copy);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "raised: %s\n", e.what());

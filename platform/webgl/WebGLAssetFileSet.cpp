@@ -20,6 +20,17 @@ using WukGame::GameCoreConfig;
 
 namespace {
 
+// Outside text quoted in an error: its head only, so a list of megabytes does not fill the log.
+constexpr size_t kQuotedMax = 128;
+
+std::string Quoted(const std::string& text) {
+    if (text.size() <= kQuotedMax) return text;
+    size_t cut = kQuotedMax;
+    // Not inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + StringFormat::Format("...({0} bytes)", text.size());
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -102,18 +113,16 @@ std::optional<std::vector<WebGLAssetFileInfo>> WebGLAssetFileSet::ParseAssetList
                                                                                  const std::string& content,
                                                                                  std::string& error) {
     error.clear();
-    // The content is described, never quoted: a list can be megabytes.
     std::string jsonError;
     std::optional<nlohmann::json> parsed = Engine::ParseJson(content, jsonError);
     if (!parsed) {
-        error = StringFormat::Format("parse md5 root file failed[{0}] Content[{1} bytes, {2}]", url, content.size(), jsonError);
+        error = StringFormat::Format("parse md5 root file failed[{0}] Content[{1}]", url, Quoted(content));
         return std::nullopt;
     }
     const nlohmann::json& root = *parsed;
     auto list = root.is_object() ? root.find("list") : root.end();
     if (!root.is_object() || list == root.end() || !list->is_array()) {
-        error = StringFormat::Format("parse md5 file failed[{0}] Content[{1} bytes, {2}]", url, content.size(),
-                                     root.is_object() ? "no \"list\" array" : "not an object");
+        error = StringFormat::Format("parse md5 file failed[{0}] Content[{1}]", url, Quoted(content));
         return std::nullopt;
     }
     std::vector<WebGLAssetFileInfo> out;
@@ -125,7 +134,8 @@ std::optional<std::vector<WebGLAssetFileInfo>> WebGLAssetFileSet::ParseAssetList
             if (!seen.emplace(info.m_assetPath, true).second) throw std::runtime_error("the path is listed twice");
             out.push_back(std::move(info));
         } catch (const std::exception& e) {
-            error = StringFormat::Format("parse list error, url[{0}] content[list[{1}]] err[{2}]", url, i, e.what());
+            const std::string element = (*list)[i].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            error = StringFormat::Format("parse list error, url[{0}] content[{1}] err[{2}]", url, Quoted(element), e.what());
             return std::nullopt;
         }
     }

@@ -23,13 +23,13 @@ TEST(WebGLAssetListTest, ParsesTheListAndRefusesEverythingElse) {
     } cases[] = {
         {R"({"list":[{"path":"ui/a.ab","hash":7,"size":120},{"path":"b.ab"}]})", true, ""},
         {R"({"list":[]})", true, ""},
-        {"[]", false, "parse md5 file failed[u] Content[2 bytes, not an object]"},
-        {"{}", false, "parse md5 file failed[u]"},
+        {"[]", false, "parse md5 file failed[u] Content[[]]"},
+        {"{}", false, "parse md5 file failed[u] Content[{}]"},
         {R"({"list":{}})", false, "parse md5 file failed[u]"},
-        {"nope", false, "parse md5 root file failed[u] Content[4 bytes, not valid JSON at byte 2]"},
-        {R"({"list":[{"path":"a"},1]})", false, "parse list error, url[u] content[list[1]] err[the entry is not an object]"},
-        {R"({"list":[{"path":"a","hash":4294967296}]})", false, "parse list error, url[u] content[list[0]] err[\"hash\" is out of range]"},
-        {R"({"list":[{"path":"a","size":-2147483649}]})", false, "parse list error, url[u] content[list[0]] err[\"size\" is out of range]"},
+        {"nope", false, "parse md5 root file failed[u] Content[nope]"},
+        {R"({"list":[{"path":"a"},1]})", false, "parse list error, url[u] content[1] err[the entry is not an object]"},
+        {R"({"list":[{"path":"a","hash":4294967296}]})", false, "parse list error, url[u] content[{\"hash\":4294967296,\"path\":\"a\"}] err[\"hash\" is out of range]"},
+        {R"({"list":[{"path":"a","size":-2147483649}]})", false, "parse list error, url[u] content[{\"path\":\"a\",\"size\":-2147483649}] err[\"size\" is out of range]"},
         {R"({"list":[{"hash":1}]})", false, "parse list error, url[u]"},
         {R"({"list":[{"path":"a","hash":"7"}]})", false, "parse list error, url[u]"},
         {R"({"list":[{"path":"a"},{"path":"a"}]})", false, "parse list error, url[u]"},
@@ -43,7 +43,9 @@ TEST(WebGLAssetListTest, ParsesTheListAndRefusesEverythingElse) {
     std::string error;
     const std::string deep = R"({"list":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     EXPECT_FALSE(WebGLAssetFileSet::ParseAssetList("u", deep, error).has_value());
-    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error.substr(0, 200);
+    // Only the head of what the server sent is quoted, with its whole size.
+    EXPECT_EQ(error.rfind("parse md5 root file failed[u] Content[{\"list\":[[[", 0), 0u) << error.substr(0, 200);
+    EXPECT_NE(error.find("...(200009 bytes)]"), std::string::npos) << error.substr(0, 400);
     EXPECT_LT(error.size(), 200u);
     auto list = WebGLAssetFileSet::ParseAssetList(
         "u", R"({"list":[{"path":"a","hash":4294967295,"size":1.5,"other":true},{"path":"b","hash":-1}]})", error);

@@ -12,6 +12,7 @@
 #include "net/game/GameClient.h"
 #include "platform/DWukLib.h"
 #include "platform/SDKLib.h"
+#include "session/login/WorldDirMgr.h"
 #include "session/player/PlayerData.h"
 
 namespace KyvGame {
@@ -72,6 +73,10 @@ void DataCenterSys::InitOther() {
         (*step)();
     }
 }
+
+WorldDirMgr& DataCenterSys::DirMgr() const { return WorldDirMgr::Instance(); }
+
+AccountAuthMgr& DataCenterSys::AuthMgr() const { return AccountAuthMgr::Instance(); }
 
 void DataCenterSys::SetCurPlayerData(std::unique_ptr<PlayerData> data) { m_curPlayerData = std::move(data); }
 

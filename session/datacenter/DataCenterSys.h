@@ -22,6 +22,7 @@ namespace KyvGame {
 
 class PlayerData;
 class EventOwner;
+class WorldDirMgr;
 
 // The logic system that holds the session: the logged-in role's player data and the ordered list of
 // data modules. It ticks the game client every frame and the modules while a role is logged in, and
@@ -47,6 +48,10 @@ public:
     // The role-logout clearing; ends with the main login window.
     void CleanClientData();
 
+    // The server directory and the account authentication of the session: one each for the process,
+    // made on first use and never remade (code that runs before the data centre reaches them too).
+    WorldDirMgr& DirMgr() const;
+    AccountAuthMgr& AuthMgr() const;
     PlayerData* CurPlayerData() const { return m_curPlayerData.get(); }
     // The login answer sets the role's data; the skill-editor start makes one for role 1.
     void SetCurPlayerData(std::unique_ptr<PlayerData> data);

@@ -4,6 +4,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionModules.h"
+#include "session/login/WorldDirMgr.h"
 #include "session/player/BindRewardMgrs.h"
 #include "session/player/ItemShopNet.h"
 #include "session/save/SaveRecords.h"
@@ -122,8 +123,14 @@ TEST_F(DataCenterTest, LogoutClearsInOrderAndShowsTheLogin) {
     DataCenterSys centre(registry);
     centre.OnInit();
     centre.SetCurPlayerData(std::make_unique<PlayerData>());
+    WorldDirMgr* dir = &centre.DirMgr();
+    AccountAuthMgr* auth = &centre.AuthMgr();
     log.clear();
     centre.CleanClientData();
+    // The directory and the authentication outlive the role; they are never remade.
+    EXPECT_EQ(&centre.DirMgr(), dir);
+    EXPECT_EQ(&centre.AuthMgr(), auth);
+    EXPECT_EQ(dir, &WorldDirMgr::Instance());
     EXPECT_EQ(log, (std::vector<std::string>{"leaveBattle", "closeAll", "logout:HeroNetMgr", "logout:ShopDataMgr",
                                              "logout:MailDataMgr", "clear:ActivityDataMgr", "logout:ShopDataMgr",
                                              "logout:MailDataMgr", "clear:HeroDrawAtlasDataMgr",

@@ -90,13 +90,13 @@ void DataCenterSys::RegisterLoginHandlers() {
 }
 
 void DataCenterSys::StartLoginGame() {
-    WorldDirMgr& dir = WorldDirMgr::Instance();
+    WorldDirMgr& dir = DirMgr();
     const WorldInfo* world = dir.GetWorldInfo(dir.SelectWorldId());
     if (world == nullptr) {
         DLogger::Error("invalid server to login");
         return;
     }
-    if (!AccountAuthMgr::Instance().IsAuthSuccess()) {
+    if (!AuthMgr().IsAuthSuccess()) {
         DLogger::Fatal("account has not author");
         return;
     }
@@ -130,7 +130,7 @@ void DataCenterSys::StartLoginGame() {
 }
 
 void DataCenterSys::OnServerConnected(bool isReconnect) {
-    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
+    const auto& account = AuthMgr().CurrAuthAccount();
     if (!account) return;
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
     if (!pkg) return;
@@ -140,8 +140,8 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
     req.AuthTime = static_cast<int32_t>(account->authtime);
     req.ChannelName = account->channelname;
     req.Reconnect = isReconnect ? 1 : 0;
-    req.BirthSvrID = WorldDirMgr::Instance().LoginWorldId();
-    req.BattleVersion = ParamConfigMgr::Instance().GetIntParam(500);
+    req.BirthSvrID = DirMgr().LoginWorldId();
+    req.BattleVersion = LoginHooks::BattleVersion ? LoginHooks::BattleVersion() : 0;
     req.NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType());
     req.PhoneModel = WukGame::DWukLib::GetSystemModel();
     req.PhoneOS = WukGame::DWukLib::GetSystemVersion();
@@ -152,10 +152,10 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
     int32_t parsed = 0;
     auto [end, ec] = std::from_chars(gameId.data(), gameId.data() + gameId.size(), parsed);
     req.LoginExtraParam.GameID = ec == std::errc() && end == gameId.data() + gameId.size() ? parsed : 0;
-    req.LoginExtraParam.ChannelParam = AccountAuthMgr::Instance().ChannelExtraParam;
+    req.LoginExtraParam.ChannelParam = AuthMgr().ChannelExtraParam;
     req.LoginExtraParam.PlatformType = WukGame::BaseConfigInfo::IsH5 ? 1 : 0;
     req.LoginExtraParam.UserID = static_cast<int32_t>(account->accountname);
-    req.LoginExtraParam.ThirdPartyUID = AccountAuthMgr::Instance().ThirdPartyUID;
+    req.LoginExtraParam.ThirdPartyUID = AuthMgr().ThirdPartyUID;
     Send(*pkg, netMacros::CS_CMD_ACT_LOGIN_RES);
 }
 
@@ -166,9 +166,9 @@ void DataCenterSys::HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg)
     GameClient& client = GameClient::Instance();
     client.SetStatus(GameClientStatus::StatusEnter);
     client.SetWatchReconnect(true);
-    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
+    const auto& account = AuthMgr().CurrAuthAccount();
     const uint32_t uin = account ? account->uin : 0;
-    WorldDirMgr& dir = WorldDirMgr::Instance();
+    WorldDirMgr& dir = DirMgr();
     if (const WorldInfo* world = dir.GetWorldInfo(dir.LoginWorldId())) {
         Deal(PLATFORM_DEAL_TYPE::PDTSetAreaID, std::to_string(world->world_id));
         Deal(PLATFORM_DEAL_TYPE::PDTSetAreaName, world->name);
@@ -224,7 +224,7 @@ void DataCenterSys::HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg
     Deal(PLATFORM_DEAL_TYPE::PDTSetRoleID, std::to_string(player.roleid));
     Deal(PLATFORM_DEAL_TYPE::PDTSetPayUrl, PlatformConfigMgr::Instance().PayUrl().value_or(""));
     Deal(PLATFORM_DEAL_TYPE::PDTEnterGame, std::to_string(player.CreateTime));
-    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
+    const auto& account = AuthMgr().CurrAuthAccount();
     WukGame::DEventLogReport::EndEnterGameScene(account ? account->uin : 0);
     if (LoginHooks::SetCrashUserId) LoginHooks::SetCrashUserId(std::to_string(player.roleid));
     const uint32_t lastLogout = res->LastLogoutTime;
@@ -298,7 +298,7 @@ void DataCenterSys::HandleActLoginOutRes(CSMsgResult /*result*/, const net::CSPk
     if (res == nullptr) return;
     const int32_t reason = res->GameReason;
     const std::string reasonStr = res->GameReasonStr;
-    AccountAuthMgr::Instance().OnLogoutSuccess(true);
+    AuthMgr().OnLogoutSuccess(true);
     if (reason == 6) return;
     std::string content;
     if (reason == 12) {

@@ -237,9 +237,11 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
         return true;
     };
     auto& reqs = copies;
+    LoginHooks::BattleVersion = [] { return 1207; };
     DataCenterSys::Instance().OnServerConnected(false);
     DataCenterSys::Instance().OnServerConnected(true);
     ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0]->BattleVersion, 1207);
     EXPECT_EQ(reqs[0]->Uin, 77u);
     EXPECT_EQ(reqs[0]->LoginKey, "k");
     EXPECT_EQ(reqs[0]->AuthTime, 1000);
@@ -250,9 +252,15 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     EXPECT_EQ(reqs[0]->LoginExtraParam.GameID, 0);
     EXPECT_TRUE(reqs[0]->Device.empty());
 
+    // Without a battle core there is no version to name.
+    LoginHooks::BattleVersion = nullptr;
+    DataCenterSys::Instance().OnServerConnected(false);
+    ASSERT_EQ(reqs.size(), 3u);
+    EXPECT_EQ(reqs[2]->BattleVersion, 0);
+
     AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
     DataCenterSys::Instance().OnServerConnected(false);
-    EXPECT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs.size(), 3u);
 }
 
 // The phone's answers for the login request: its model and system, and the SDK settings.

@@ -36,6 +36,8 @@ struct LoginHooks {
     static inline std::function<void()> RefreshDanYaoRedNode;
     static inline std::function<void()> CheckEliteTotalStarCount;
     static inline std::function<void(const std::string& userId)> SetCrashUserId;
+    // The battle core's version, which the account login carries; empty: 0 (no battle core).
+    static inline std::function<int32_t()> BattleVersion;
 
     // The activity list's open configuration 4702.
     static inline std::function<void(CSMsgResult, const net::CSPkg*)> OnActivityOpenConfig;
@@ -59,6 +61,7 @@ struct LoginHooks {
         RefreshDanYaoRedNode = nullptr;
         CheckEliteTotalStarCount = nullptr;
         SetCrashUserId = nullptr;
+        BattleVersion = nullptr;
     }
 };
 

@@ -226,14 +226,14 @@ void XGoPoolMgr::ClearAllDelayDestroy() {
 
 void XGoPoolMgr::CheckPoolCacheFree() {
     if (!PoolCacheFreeEnable) return;
-    std::vector<std::string> toDel;
     for (auto& [path, node] : m_cacheGo)
         if (node.m_cacheFreeTime != 0 && m_frameTime > node.m_poolGoRefreshTime + static_cast<float>(node.m_cacheFreeTime))
-            toDel.push_back(path);
-    for (const auto& path : toDel) {
+            m_listToDel.push_back(path);
+    for (const auto& path : m_listToDel) {
         DropPooled(m_cacheGo[path]);
         m_cacheGo.erase(path);
     }
+    m_listToDel.clear();
 }
 
 }  // namespace WukGame

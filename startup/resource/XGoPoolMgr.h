@@ -82,6 +82,8 @@ private:
     std::map<int, GoProperty> m_goProperty;
     std::vector<DelayDestroyGo> m_delayDestroyList;
     std::vector<DelayDestroyGo> m_freeDelayNode;
+    // Paths of the idle check, kept to reuse its room.
+    std::vector<std::string> m_listToDel;
     Engine::Ref<Engine::Transform> m_poolRootTrans;
     uint32_t m_frameID = 1;
     float m_frameTime = 0;

@@ -110,6 +110,33 @@ TEST_F(XGoPoolMgrTest, ExpiredTemplateWaitsForItsObjects) {
     EXPECT_FALSE(a);
 }
 
+// Unloading a path whose objects are partly in use drops the pooled ones only; the node keeps counting
+// the live one, which still returns to the pool when freed.
+TEST_F(XGoPoolMgrTest, FreeingAPathInUseKeepsItsLiveObjects) {
+    Engine::Ref<Engine::SceneObject> used = Alloc("UI/Win");
+    Engine::Ref<Engine::SceneObject> pooled = Alloc("UI/Win");
+    ASSERT_TRUE(used && pooled);
+    XResource::FreeSceneObject(pooled.get());
+    ASSERT_EQ(pool->TotalPoolObjectCount(), 1);
+    pool->FreeGoByResPath("UI/Win");
+    Tick();
+    EXPECT_FALSE(pooled);
+    ASSERT_TRUE(used);
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 0);
+    EXPECT_TRUE(pool->IsExistInCache("UI/Win"));
+    EXPECT_FALSE(pool->IsNeedAutoFree("UI/Win"));
+    XResource::FreeSceneObject(used.get());
+    Tick();
+    ASSERT_TRUE(used);
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 1);
+    EXPECT_TRUE(pool->IsNeedAutoFree("UI/Win"));
+    // With nothing in use the path's node goes too.
+    pool->FreeGoByResPath("UI/Win");
+    Tick();
+    EXPECT_FALSE(used);
+    EXPECT_FALSE(pool->IsExistInCache("UI/Win"));
+}
+
 TEST_F(XGoPoolMgrTest, AnObjectMadeElsewhereEntersWithItsLayerAndScale) {
     Engine::SceneObject* go = Engine::SceneObject::Create("made");
     go->SetLayer(5);

@@ -71,6 +71,11 @@ bool XResCacheMgr::IsNeedCache(const std::string& resPath, int& cacheTime) const
     return IsNeedCache(resPath, cacheTime, maxPoolCnt, poolGoFreeTime, minPoolCnt);
 }
 
+bool XResCacheMgr::IsNeedCache(const std::string& resPath, int& cacheTime, int& maxPoolCnt) const {
+    int poolGoFreeTime, minPoolCnt;
+    return IsNeedCache(resPath, cacheTime, maxPoolCnt, poolGoFreeTime, minPoolCnt);
+}
+
 bool XResCacheMgr::GetCacheCfg(const std::string& resPath, int& maxPoolCnt, int& cacheFreeTime, int& minPoolCnt) const {
     int cacheTime;
     return IsNeedCache(resPath, cacheTime, maxPoolCnt, cacheFreeTime, minPoolCnt);
@@ -163,11 +168,16 @@ bool XResCacheMgr::LoadCacheConfig(const std::optional<std::string>& cacheList,
         if (root.is_discarded() || !root.is_array()) {
             ok = false;
         } else {
-            for (const auto& entry : root) {
-                // An element without a text prefix would match every path: it ends the list instead.
-                if (!entry.is_object() || !entry.contains("asset") || !entry["asset"].is_string()) {
+            for (size_t i = 0; i < root.size(); ++i) {
+                const auto& entry = root[i];
+                if (!entry.is_object()) {
                     ok = false;
                     break;
+                }
+                // Without a text prefix the rule would match every path: it is left out.
+                if (!entry.contains("asset") || !entry["asset"].is_string()) {
+                    BLogger::Warning("cache rule {0} has no asset path, skipped", i);
+                    continue;
                 }
                 RegCacheResPath(entry["asset"].get<std::string>(),
                                 static_cast<int>(AssetBundleUtil::ReadJsonKey<int64_t>(entry, "time")),

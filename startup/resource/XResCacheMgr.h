@@ -46,6 +46,7 @@ public:
     bool IsNeedCache(const std::string& resPath, int& cacheTime, int& maxPoolCnt, int& poolGoFreeTime,
                      int& minPoolCnt) const;
     bool IsNeedCache(const std::string& resPath, int& cacheTime) const;
+    bool IsNeedCache(const std::string& resPath, int& cacheTime, int& maxPoolCnt) const;
     bool GetCacheCfg(const std::string& resPath, int& maxPoolCnt, int& cacheFreeTime, int& minPoolCnt) const;
     int GetMaxGoPoolCnt(const std::string& resPath) const;
     bool IsNeedPersist(const std::string& resPath) const;
@@ -59,13 +60,16 @@ public:
     void RemoveCache(const std::string& resPath) { m_cachePool.erase(resPath); }
     void RemoveAllCache() { m_cachePool.clear(); }
     int GetCacheCount() const { return static_cast<int>(m_cachePool.size() + m_persistCachePool.size()); }
+    const std::map<std::string, ResCacheData>& CachePoolAllData() const { return m_cachePool; }
+    const std::map<std::string, ResCacheData>& PersistPoolAllData() const { return m_persistCachePool; }
     int CacheCount() const { return static_cast<int>(m_cachePool.size()); }
     int PersistCount() const { return static_cast<int>(m_persistCachePool.size()); }
     std::vector<std::string> GetAllPersistCache() const;
     void SetLogEnable(bool enable) { m_enableLog = enable; }
     bool PauseCache() const { return m_pauseCache; }
     void SetPauseCache(bool pause) { m_pauseCache = pause; }
-    // Registers the rules of the two configuration texts; false when the cache list is damaged.
+    // Registers the rules of the two configuration texts; false when the cache list cannot be read (the
+    // rules before the damage stay). An element without an asset path is skipped with a warning.
     bool LoadCacheConfig(const std::optional<std::string>& cacheList, const std::optional<std::string>& persistList);
     void CheckExpireCache();
 

@@ -52,12 +52,21 @@ TEST_F(XResCacheMgrTest, RulesFirstPrefixWinsAndPersistentFragments) {
 
 TEST_F(XResCacheMgrTest, DamagedListKeepsEarlierRules) {
     auto& cache = XResCacheMgr::Instance();
-    EXPECT_FALSE(cache.LoadCacheConfig(R"([{"asset":"UI/","time":5},{"time":1},{"asset":"FX/"}])", std::nullopt));
+    // A rule without a path would match everything: it is skipped and the next one still counts.
+    EXPECT_TRUE(cache.LoadCacheConfig(R"([{"asset":"UI/","time":5},{"time":1},{"asset":"FX/","poolcnt":3}])", std::nullopt));
     EXPECT_EQ(cache.GetMaxGoPoolCnt("UI/x"), 0);
-    int time = 0;
+    int time = 0, pool = -1;
     EXPECT_TRUE(cache.IsNeedCache("UI/x", time));
     EXPECT_EQ(time, 5);
-    EXPECT_FALSE(cache.IsNeedCache("FX/x", time));
+    EXPECT_TRUE(cache.IsNeedCache("FX/x", time, pool));
+    EXPECT_EQ(time, 0);
+    EXPECT_EQ(pool, 3);
+    EXPECT_FALSE(cache.IsNeedCache("Other/x", time, pool));
+    EXPECT_EQ(pool, 0);
+    // An element that is not an object ends the list; the rules before it stay.
+    EXPECT_FALSE(cache.LoadCacheConfig(R"([{"asset":"A/"},7,{"asset":"B/"}])", std::nullopt));
+    EXPECT_TRUE(cache.IsNeedCache("A/x", time));
+    EXPECT_FALSE(cache.IsNeedCache("B/x", time));
     EXPECT_FALSE(cache.LoadCacheConfig("{nope", std::nullopt));
 }
 
@@ -90,7 +99,12 @@ TEST_F(XResCacheMgrTest, PauseAndPersistence) {
     EXPECT_TRUE(cache.IsResourceCached("Cfg/Early"));
     cache.SetPauseCache(false);
     ASSERT_TRUE(cache.AddCache("Keep/A", asset, LoadFromType::FROM_RESOURCE, 1, false));
+    EXPECT_EQ(cache.CachePoolAllData().size(), 1u);
+    EXPECT_EQ(cache.CachePoolAllData().count("Cfg/Early"), 1u);
+    ASSERT_EQ(cache.PersistPoolAllData().count("Keep/A"), 1u);
+    EXPECT_EQ(cache.PersistPoolAllData().at("Keep/A").cacheExpireTime, 1);
     cache.RemoveAllCache();
+    EXPECT_TRUE(cache.CachePoolAllData().empty());
     EXPECT_EQ(cache.GetCacheCount(), 1);
     EXPECT_EQ(cache.GetAllPersistCache(), (std::vector<std::string>{"Keep/A"}));
     RunSeconds(5);
