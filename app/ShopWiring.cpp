@@ -23,9 +23,11 @@
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
+#include "features/shop/ShopNetMgr.h"
 #include "features/shop/VIPDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/ItemShopNet.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
 #include "ui/common/ADBoxWindows.h"
@@ -76,6 +78,11 @@ void ShopWiring::Install() {
     GameApp::SetAdvertReadyCheck([](bool preload) { AdDataMgr::Instance().PreLoadOrCheckAdIsReady(preload); });
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
+    // The shared item popups sit below the shop: they use items and compose fragments through it.
+    ItemShopNetHooks::itemUseReq = [](uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt, std::span<const int32_t> param) {
+        ShopNetMgr::Instance().ItemUseReq(itemGid, itemNum, itemId, paramCnt, param);
+    };
+    ItemShopNetHooks::oneKeyComposeSuipiamReq = [] { ShopNetMgr::Instance().OneKeyComposeSuipiamReq(); };
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });

@@ -138,11 +138,9 @@ std::optional<std::string> BattleCoreSys::SaveRecordFile(const net::CSLevelFinSt
     clientData.PlayerRunCheckData.CopyTo(record->PlayerRunCheckData);
     record->BattleVersion = clientData.BattleVersion;
     const std::filesystem::path folder = net::BattleRecordFile::Folder(Engine::Application::dataPath());
+    // The writer has logged why nothing was written (pack or write), with the code and the file.
     const std::filesystem::path file = net::BattleRecordFile::Write(folder, *record, LocalTm());
-    if (file.empty()) {
-        DLogger::Warning("pack record file failed: {0}, {1}", start.LevelInfo.LevelID, folder.string());
-        return std::nullopt;
-    }
+    if (file.empty()) return std::nullopt;
     return file.string();
 }
 

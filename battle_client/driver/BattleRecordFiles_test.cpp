@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 #include "battle_client/session/BattleEditorHelper.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "engine/Application.h"
+#include "engine/testing/LogCapture.h"
+#include "protocol/record/BattleRecordFile.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/LevelVerify.h"
 
@@ -103,6 +107,23 @@ TEST_F(BattleRecordFilesTest, TheEditorEntryReplaysARecordAndRefusesTheFileInput
     EXPECT_TRUE(BattleSys::Instance().IsVisitBattle());
     EXPECT_FALSE(BattleEditorHelper::ChangeDefaultChessboard(path));
     EXPECT_FALSE(BattleEditorHelper::AddSeveralGMCommandAtOneTime(path));
+}
+
+TEST_F(BattleRecordFilesTest, AFileThatCannotBeWrittenIsReportedOnceByTheWriter) {
+    namespace fs = std::filesystem;
+    const fs::path folder = net::BattleRecordFile::Folder(Engine::Application::dataPath());
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder.parent_path(), ec);
+    // A plain file where the folder should be: the record packs but cannot be written.
+    { std::ofstream(folder) << "x"; }
+    auto data = std::make_unique<net::CSLevelFinStageClientData>();
+    Engine::Testing::LogCapture log;
+    EXPECT_FALSE(BattleCoreSys::Instance().SaveRecordFile(*data).has_value());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "write record file failed: ")) << log.Text();
+    EXPECT_EQ(Warnings("pack record file failed"), 0) << "the pack succeeded";
+    EXPECT_FALSE(log.Contains("pack record file failed")) << log.Text();
+    fs::remove(folder, ec);
 }
 
 }  // namespace

@@ -21,12 +21,7 @@ class CSPkg;
 namespace KyvGame {
 
 // Watch-log actions of 12707.
-enum class WatchAdActionType : int32_t {
-    WATCH_AD_TYPE_FAIL = 1,
-    WATCH_AD_TYPE_NO_PRIVILEGE_FIN = 2,
-    WATCH_AD_TYPE_PRIVILEGE = 3,
-    WATCH_AD_TYPE_CLOSE = 4,
-};
+using WatchAdActionType = net::WatchAdActionType;
 
 // Rewarded adverts: the server's per-type configuration and watch counts, showing an advert through the
 // platform's advert library (or passing it with a ticket, the pass-advert privilege or on PC builds),

@@ -32,6 +32,7 @@
 #include "protocol/schema/Shop.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/ItemHelper.h"
 #include "session/player/ItemShopNet.h"
 #include "session/player/PlayerData.h"
 #include "session/player/SessionNetUtil.h"
@@ -268,7 +269,46 @@ void ShopNetMgr::OneKeyBuyShopItemReq(int32_t shopType) {
     });
 }
 
-void ShopNetMgr::OneKeyComposeSuipiamReq() { ItemShopNet::Instance().OneKeyComposeSuipiamReq(); }
+void ShopNetMgr::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt, std::span<const int32_t> param) {
+    if (!ItemHelper::CheckOpenBoxDropHeroIsEligible(itemId, itemNum)) {
+        ShowHeroFullTips();
+        return;
+    }
+    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ITEM_USE_REQ);
+    if (!pkg) return;
+    net::CSItemUseReq& req = *pkg->Body->ItemUseReq();
+    req.ItemGID = itemGid;
+    req.ItemNum = itemNum;
+    req.ItemID = itemId;
+    // The count names only parameters that are there and that the record holds.
+    const size_t n = std::min({static_cast<size_t>(paramCnt), param.size(), req.Param.size()});
+    std::copy_n(param.begin(), n, req.Param.begin());
+    req.ParamCnt = static_cast<uint32_t>(n);
+    ShopNet::Send(*pkg, netMacros::CS_CMD_ITEM_USE_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
+        if (WukUtil::CheckHaveError(result, res, "CSItemUseRes")) return;
+        const net::CSItemUseRes* body = res->Body ? res->Body->ItemUseRes() : nullptr;
+        if (body == nullptr) return;
+        if (body->Result.Ret != 0) {
+            if (body->HeroFull != 0) {
+                ShowHeroFullTips();
+            } else {
+                ShowResultTip(body->Result);
+            }
+            return;
+        }
+        if (auto* shop = GameEvent::Get<IShopUI>()) shop->UseItemSuccessRes();
+        ShopUi::ShowReward(body->BootyAwardList);
+    });
+}
+
+void ShopNetMgr::OneKeyComposeSuipiamReq() {
+    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ);
+    if (!pkg) return;
+    ShopNet::Send(*pkg, netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
+        if (const auto* body = Checked(result, res, "CSOneKeyComposeSuipianRes", &net::CSPkgBody::OneKeyComposeSuipianRes))
+            ShopUi::ShowReward(body->BootyAwardList);
+    });
+}
 
 void ShopNetMgr::GetBootyCfgReq(uint32_t bootyId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);

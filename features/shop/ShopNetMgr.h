@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
@@ -41,7 +42,11 @@ public:
     void BuyStmaReq(bool isLost, int32_t times);
     void QuickBuyReq(uint32_t itemId, uint32_t itemNum);
     void OneKeyBuyShopItemReq(int32_t shopType);
-    // Bag items are used through ItemShopNet::ItemUseReq.
+    // 4007 with the waiting overlay, unless opening the items could give more heroes than the roster
+    // holds (the hero-full dialog instead). At most 30 parameters travel. The shared popups reach it
+    // through ItemShopNet.
+    void ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt, std::span<const int32_t> param);
+    // 4050; the answer shows the reward popup.
     void OneKeyComposeSuipiamReq();
     void GetBootyCfgReq(uint32_t bootyId);
 

@@ -18,7 +18,7 @@ namespace KyvGame {
 using net::netMacros;
 
 namespace {
-constexpr uint32_t kGetBootyTypeLvUp = 2;
+constexpr uint32_t kGetBootyTypeLvUp = static_cast<uint32_t>(net::GetBootyType::GET_BOOTY_TYPE_LV_UP);
 }
 
 BoxNetMgr::BoxNetMgr() : m_lvUpBootyList(std::make_unique<net::CSBootyAwardList>()) {}

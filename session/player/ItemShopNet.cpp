@@ -1,7 +1,5 @@
 #include "session/player/ItemShopNet.h"
 
-#include <algorithm>
-
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -13,7 +11,6 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/Shop.h"
 #include "protocol/schema/catalogue.h"
-#include "session/player/ItemHelper.h"
 #include "session/player/SessionNetUtil.h"
 
 namespace KyvGame {
@@ -28,20 +25,20 @@ void ShowRewardPopup(const net::CSBootyAwardList& list) {
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowGetRewardUI(copy, false, true, true);
 }
 
-void ShowHeroFull() {
-    if (ItemShopNetHooks::showHeroFullTips) {
-        ItemShopNetHooks::showHeroFullTips();
-        return;
-    }
-    DLogger::Warning("the hero roster is full");
-}
-
 template <class M>
 void Send(net::CSPkg& pkg, int32_t resCmd, ItemShopNet* self, M method) {
     GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Method(self, method), true);
 }
 
 }  // namespace
+
+void ShowHeroFullTips() {
+    if (ItemShopNetHooks::showHeroFullTips) {
+        ItemShopNetHooks::showHeroFullTips();
+        return;
+    }
+    DLogger::Warning("the hero roster is full");
+}
 
 void ItemShopNet::BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_ITEM_REQ);
@@ -63,50 +60,19 @@ void ItemShopNet::BuyItemRes(CSMsgResult result, const net::CSPkg* pkg) {
 
 void ItemShopNet::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt,
                             std::span<const int32_t> param) {
-    if (!ItemHelper::CheckOpenBoxDropHeroIsEligible(itemId, itemNum)) {
-        ShowHeroFull();
+    if (!ItemShopNetHooks::itemUseReq) {
+        DLogger::Warning("item use of {0}: no shop request module", itemId);
         return;
     }
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ITEM_USE_REQ);
-    if (!pkg) return;
-    net::CSItemUseReq& req = *pkg->Body->ItemUseReq();
-    req.ItemGID = itemGid;
-    req.ItemNum = itemNum;
-    req.ItemID = itemId;
-    // The count names only parameters that are there and that the record holds.
-    const size_t n = std::min({static_cast<size_t>(paramCnt), param.size(), req.Param.size()});
-    std::copy_n(param.begin(), n, req.Param.begin());
-    req.ParamCnt = static_cast<uint32_t>(n);
-    Send(*pkg, netMacros::CS_CMD_ITEM_USE_RES, this, &ItemShopNet::ItemUseRes);
-}
-
-void ItemShopNet::ItemUseRes(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSItemUseRes")) return;
-    const net::CSItemUseRes* res = pkg->Body ? pkg->Body->ItemUseRes() : nullptr;
-    if (res == nullptr) return;
-    if (res->Result.Ret != 0) {
-        if (res->HeroFull != 0) {
-            ShowHeroFull();
-        } else {
-            ShowResultTip(res->Result);
-        }
-        return;
-    }
-    if (auto* shop = GameEvent::Get<IShopUI>()) shop->UseItemSuccessRes();
-    ShowRewardPopup(res->BootyAwardList);
+    ItemShopNetHooks::itemUseReq(itemGid, itemNum, itemId, paramCnt, param);
 }
 
 void ItemShopNet::OneKeyComposeSuipiamReq() {
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ);
-    if (!pkg) return;
-    Send(*pkg, netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_RES, this, &ItemShopNet::OneKeyComposeSuipianRes);
-}
-
-void ItemShopNet::OneKeyComposeSuipianRes(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSOneKeyComposeSuipianRes")) return;
-    const net::CSOneKeyComposeSuipianRes* res = pkg->Body ? pkg->Body->OneKeyComposeSuipianRes() : nullptr;
-    if (res == nullptr || ShowResultTip(res->Result)) return;
-    ShowRewardPopup(res->BootyAwardList);
+    if (!ItemShopNetHooks::oneKeyComposeSuipiamReq) {
+        DLogger::Warning("fragment compose: no shop request module");
+        return;
+    }
+    ItemShopNetHooks::oneKeyComposeSuipiamReq();
 }
 
 void ItemShopNet::GetBootyCfgReq(uint32_t bootyId) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The item requests the shared popups send: buying a shop item, using a bag item, composing every
-// fragment at once and asking the server for a booty table the client lacks, as the shop's request
-// module sends them. Answers become reward popups, tips and events; the server's booty tables are
-// kept here until the role logs out.
+// fragment at once and asking the server for a booty table the client lacks. Using an item and
+// composing fragments are the shop request module's (ShopNetMgr), which sits above these popups and
+// is reached through ItemShopNetHooks; the others are sent from here. Answers become reward popups,
+// tips and events; the server's booty tables are kept here until the role logs out.
 //
 //   ItemShopNet::Instance().BuyItemReq(shopId, count, 1);
 //   ItemShopNet::Instance().ItemUseReq(gid, count, itemId, 0, {});
@@ -24,27 +25,35 @@ class CSPkg;
 
 namespace KyvGame {
 
-// What the item requests need of the summon feature: its dialog that the hero roster is full.
+// What the item requests need of the features above: the summon feature's dialog that the hero
+// roster is full, and the shop request module's item use and fragment compose.
 struct ItemShopNetHooks {
     static inline std::function<void()> showHeroFullTips;
-    static void Reset() { showHeroFullTips = nullptr; }
+    static inline std::function<void(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt,
+                                     std::span<const int32_t> param)>
+        itemUseReq;
+    static inline std::function<void()> oneKeyComposeSuipiamReq;
+    static void Reset() {
+        showHeroFullTips = nullptr;
+        itemUseReq = nullptr;
+        oneKeyComposeSuipiamReq = nullptr;
+    }
 };
+
+// The hero-full dialog of the summon feature, or a warning when none is wired.
+void ShowHeroFullTips();
 
 class ItemShopNet : public Singleton<ItemShopNet> {
 public:
     // 4312 with the waiting overlay; the answer shows the reward popup and closes the quick-buy window.
     void BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy);
-    // 4007 with the waiting overlay, unless opening the items could give more heroes than the roster
-    // holds (the hero-full dialog instead). At most 30 parameters travel.
+    // The shop request module's item use (4007) and fragment compose (4050).
     void ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt, std::span<const int32_t> param);
-    // 4050; the answer shows the reward popup.
     void OneKeyComposeSuipiamReq();
     // 4048; the answer is cached by its first entry's booty id and raised as ICommUI.GetBootyCfgInfo.
     void GetBootyCfgReq(uint32_t bootyId);
 
     void BuyItemRes(CSMsgResult result, const net::CSPkg* pkg);
-    void ItemUseRes(CSMsgResult result, const net::CSPkg* pkg);
-    void OneKeyComposeSuipianRes(CSMsgResult result, const net::CSPkg* pkg);
     void GetBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg);
 
     // The server's booty tables, cleared at logout with the rest of the shop data.

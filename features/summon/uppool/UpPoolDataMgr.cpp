@@ -20,10 +20,11 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint8_t kStatusMakeUp = 1;
-constexpr uint8_t kStatusCanRecv = 2;
-constexpr uint8_t kStatusHadRecv = 3;
-constexpr uint8_t kStatusLocked = 4;
+constexpr uint8_t Status(net::LoginActSignStatus s) { return static_cast<uint8_t>(s); }
+constexpr uint8_t kStatusMakeUp = Status(net::LoginActSignStatus::LOGIN_ACT_SUPP_SIGNIN_STATUS);
+constexpr uint8_t kStatusCanRecv = Status(net::LoginActSignStatus::LOGIN_ACT_CAN_RECV_STATUS);
+constexpr uint8_t kStatusHadRecv = Status(net::LoginActSignStatus::LOGIN_ACT_HAD_RECV_STATUS);
+constexpr uint8_t kStatusLocked = Status(net::LoginActSignStatus::LOGIN_ACT_UN_RECV_STATUS);
 constexpr uint8_t kUpStarByJieJi = 2;
 constexpr int32_t kParamUpPoolJumpPool = 201;
 

@@ -52,9 +52,9 @@ inline constexpr int32_t Claimed = 3;
 
 // States of a sign-in day or stage.
 namespace SignInStateType {
-inline constexpr uint32_t SIGNIN_STATE_DONE = 1;
-inline constexpr uint32_t SIGNIN_STATE_CAN = 2;
-inline constexpr uint32_t SIGNIN_STATE_CANNOT = 3;
+inline constexpr uint32_t SIGNIN_STATE_DONE = static_cast<uint32_t>(net::SignInStateType::SIGNIN_STATE_DONE);
+inline constexpr uint32_t SIGNIN_STATE_CAN = static_cast<uint32_t>(net::SignInStateType::SIGNIN_STATE_CAN);
+inline constexpr uint32_t SIGNIN_STATE_CANNOT = static_cast<uint32_t>(net::SignInStateType::SIGNIN_STATE_CANNOT);
 }  // namespace SignInStateType
 
 class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr>, public EventOwner {
@@ -174,8 +174,8 @@ public:
     static constexpr int32_t kSignFunc = 307;
     static constexpr int32_t kSignActivity = 10;
     static constexpr int32_t kFestivalSignActivity = 5;
-    static constexpr uint8_t kLoginCanRecv = 2;
-    static constexpr uint8_t kLoginHadRecv = 3;
+    static constexpr uint8_t kLoginCanRecv = static_cast<uint8_t>(net::LoginActSignStatus::LOGIN_ACT_CAN_RECV_STATUS);
+    static constexpr uint8_t kLoginHadRecv = static_cast<uint8_t>(net::LoginActSignStatus::LOGIN_ACT_HAD_RECV_STATUS);
 
     // ---- daily and total sign-in
     void UpdateSignInData(const net::CSGetDailySignActDataRes& res);

@@ -31,7 +31,7 @@ using WelfareNet::SendWithAnswer;
 
 namespace {
 
-constexpr int32_t kDailyShopTypeFree = 0;
+constexpr int32_t kDailyShopTypeFree = static_cast<int32_t>(net::DailyChargeShopType::DC_SHOP_TYPE_FREE);
 
 // The three second-week answers share one stateless handler each.
 void SecondWeekTaskRes(CSMsgResult r, const net::CSPkg* p) {

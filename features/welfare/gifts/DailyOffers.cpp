@@ -10,6 +10,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
 
 namespace KyvGame {
 
@@ -18,9 +19,10 @@ namespace {
 constexpr int32_t kFuncLibao = 308;
 constexpr int32_t kActDailyBuy = 4;
 constexpr int32_t kActDailyTeHui = 25;
-constexpr int32_t kShopTypeFree = 0;
-constexpr int32_t kShopTypeNormal = 1;
-constexpr int32_t kShopTypeYiJian = 2;
+constexpr int32_t ShopType(net::DailyChargeShopType t) { return static_cast<int32_t>(t); }
+constexpr int32_t kShopTypeFree = ShopType(net::DailyChargeShopType::DC_SHOP_TYPE_FREE);
+constexpr int32_t kShopTypeNormal = ShopType(net::DailyChargeShopType::DC_SHOP_TYPE_NORMAL);
+constexpr int32_t kShopTypeYiJian = ShopType(net::DailyChargeShopType::DC_SHOP_TYPE_YIJIAN);
 
 }  // namespace
 

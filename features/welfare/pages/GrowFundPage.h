@@ -9,6 +9,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -23,10 +24,10 @@ class RewardItemEx;
 enum class SignInType : int32_t { SignInWelfare = 0, SuperValueFund = 1, GrowFund = 2, DailyTask = 3 };
 
 namespace FundStateType {
-inline constexpr uint8_t FUND_STATE_CANNOT = 0;
-inline constexpr uint8_t FUND_STATE_DONE = 1;
-inline constexpr uint8_t FUND_STATE_CAN = 2;
-inline constexpr uint8_t FUND_STATE_WAIT = 3;
+inline constexpr uint8_t FUND_STATE_CANNOT = static_cast<uint8_t>(net::FundStateType::FUND_STATE_CANNOT);
+inline constexpr uint8_t FUND_STATE_DONE = static_cast<uint8_t>(net::FundStateType::FUND_STATE_DONE);
+inline constexpr uint8_t FUND_STATE_CAN = static_cast<uint8_t>(net::FundStateType::FUND_STATE_CAN);
+inline constexpr uint8_t FUND_STATE_WAIT = static_cast<uint8_t>(net::FundStateType::FUND_STATE_WAIT);
 }  // namespace FundStateType
 
 class FundRewardItem : public UILoopItemWidget {
