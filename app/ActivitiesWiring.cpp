@@ -37,6 +37,7 @@
 #include "features/shop/ShopHooks.h"
 #include "features/stages/StagesHooks.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "protocol/schema/FestivalPassWordBag.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/UIJumpMgr.h"
@@ -124,6 +125,13 @@ void InstallFestivalAnswers() {
     MainScreenHooks::RegisterCheck(MainCheck::FestRmbChargeEntry, [] { return Festival().CheckIsCanGetRmbChargeEntry(); });
     MainScreenHooks::RegisterCheck(MainCheck::FestCumuConsume, [] { return Festival().IsCumuConsumeHaveDoneActive(); });
     MainScreenHooks::RegisterCheck(MainCheck::FestMissionRed, [] { return Festival().CheckIsMissionHasRed(); });
+    // The festival entry wears the festival's own icon and name once its config has arrived.
+    MainScreenHooks::GetFace = [face = MainScreenHooks::GetFace](std::string_view name) -> std::optional<std::string> {
+        if (name != MainFace::FestivalIcon && name != MainFace::FestivalName) return face ? face(name) : std::nullopt;
+        const net::CSNotifyFestActCfg* cfg = Festival().FestActCfg();
+        if (cfg == nullptr) return std::nullopt;
+        return name == MainFace::FestivalIcon ? cfg->EntranceIcon : cfg->EntranceName;
+    };
 }
 
 WorldBossDataMgr& WorldBoss() { return WorldBossDataMgr::Instance(); }

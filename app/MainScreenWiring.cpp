@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle_client/session/SelectChapterDataMgr.h"
+#include "features/guide/FuncOpenMgr.h"
 #include "features/main/AssistFightPage.h"
 #include "features/main/ChapterStartRequests.h"
 #include "features/main/ChallengePage.h"
@@ -10,6 +11,7 @@
 #include "features/main/MainScreenHooks.h"
 #include "features/main/SelectChapterPage.h"
 #include "features/main/ZhuJuePage.h"
+#include "session/login/LoginSys.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -20,6 +22,12 @@ void MainScreenWiring::Register() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (controllers.Contains("GameMainUIController")) return;
     controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainUIController>(); });
+    // The notice entry asks the login for its notices; the preview entry recomputes the preview dots.
+    MainScreenHooks::Run = [previous = MainScreenHooks::Run](std::string_view action) {
+        if (action == MainAction::LoadNotify) return LoginSys::Instance().LoadNotify();
+        if (action == MainAction::RefreshFuncPreviewRedNode) return FuncOpenMgr::Instance().RefreshFuncPreviewRedNode();
+        if (previous) previous(action);
+    };
     // The party's request module is not built: the chapter select's party choice goes out from here,
     // and the level is remembered as the selected one at once, before the answer.
     MainScreenHooks::TeamChangeSelectChapterReq = [](int32_t levelId, int32_t difficult) {

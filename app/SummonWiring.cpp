@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "config/mgr/ConfigHooks.h"
+#include "config/schema/DrawPool.h"
 #include "features/main/MainScreenHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
@@ -72,6 +73,13 @@ void SummonWiring::Install() {
     ItemShopNetHooks::showHeroFullTips = [] { DrawCardNetMgr::ShowHeroFullTips(); };
     MainScreenHooks::RegisterCheck(MainCheck::DrawCardRed, [] { return DrawCardDataMgr::Instance().IsDrawCardRed(); });
     MainScreenHooks::RegisterCheck(MainCheck::UpPoolOpen, [] { return DrawCardDataMgr::Instance().isUpPoolOpen(); });
+    // The summon button wears the entry art of the rate-up pool that opens; without its config it stays.
+    MainScreenHooks::GetFace = [face = MainScreenHooks::GetFace](std::string_view name) -> std::optional<std::string> {
+        if (name != MainFace::UpPoolEnterImage) return face ? face(name) : std::nullopt;
+        const ResDef::BootyPoolConfig* cfg = DrawCardDataMgr::Instance().GetOpeningUpPoolCfg();
+        if (cfg == nullptr) return std::nullopt;
+        return std::string(cfg->EnterImage);
+    };
 }
 
 std::vector<std::string> SummonWiring::DefaultHooks() { return SummonHooks::DefaultHookNames(); }

@@ -39,6 +39,7 @@
 #include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/mgr/DailyChallengeConfigMgr.h"
 #include "config/schema/Booty.h"
+#include "config/schema/DrawPool.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
@@ -75,6 +76,7 @@
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
+#include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -84,7 +86,10 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/main/GameMainUI.h"
+#include "protocol/schema/FestivalPassWordBag.h"
+#include "features/main/MainLevelPageBtns.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/main/MainUiUtil.h"
@@ -1265,6 +1270,30 @@ TEST_F(WiredClientTest, ThePlayerStartsTheFirstLevelOverTheFurthestOneTheChapter
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(Unpack(starts[0])->Body->StartChapterReq()->LevelInfo.LevelID, 10101);
     EXPECT_TRUE(log().Contains("player: choose level 10101 in the chapter select")) << log().Text();
+}
+
+// The festival entry and the summon button wear the art the server's data names.
+TEST_F(WiredClientTest, TheMainPagesFestivalAndRateUpFacesComeFromTheServersData) {
+    if (!LogInVeteran()) return;
+    ASSERT_TRUE(Until([] { return Window<GameMainUI>() != nullptr && Window<GameMainUI>()->LevelPage() != nullptr; })) << log().Text();
+    ASSERT_TRUE(Until([] { return HolidayActDataMgr::Instance().FestActCfg() != nullptr; })) << log().Text();
+    ASSERT_TRUE(MainScreenHooks::GetFace);
+    EXPECT_EQ(MainScreenHooks::GetFace(MainFace::FestivalIcon), std::optional<std::string>("fest_spring_icon"));
+    EXPECT_EQ(MainScreenHooks::GetFace(MainFace::FestivalName), std::optional<std::string>("春节活动"));
+    auto* holiday = dynamic_cast<MainLvPageHolidayActBtn*>(Window<GameMainUI>()->LevelPage()->BtnOf(ResDef::FuncType::FUNC_TYPE_HOLIDAY_ACT));
+    ASSERT_NE(holiday, nullptr);
+    holiday->UpdateImg();
+    // The festival's icon names art this build does not carry; its name shows as it stands.
+    ASSERT_NE(holiday->m_textName, nullptr);
+    EXPECT_EQ(holiday->m_textName->text(), "春节活动");
+    // The rate-up pool that opens gives its entry art; with none open there is none.
+    const ResDef::BootyPoolConfig* pool = DrawCardDataMgr::Instance().GetOpeningUpPoolCfg();
+    const std::optional<std::string> art = MainScreenHooks::GetFace(MainFace::UpPoolEnterImage);
+    if (pool != nullptr) {
+        EXPECT_EQ(art, std::optional<std::string>(pool->EnterImage));
+    } else {
+        EXPECT_EQ(art, std::nullopt);
+    }
 }
 
 }  // namespace

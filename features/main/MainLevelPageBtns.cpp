@@ -136,7 +136,6 @@ std::vector<MainLvEntry> BuildEntries() {
         {.column = C::Left,
          .func = FuncType::FUNC_TYPE_MAIL,
          .shows = {kOwnFunc},
-         .rered = {IMailUI_Event::UpdateMail()},
          .node = RedNoteNotify::RedMail,
          .window = "MailUI",
          .make = MakeAs<MainLvMailBtn>},
@@ -158,7 +157,7 @@ std::vector<MainLvEntry> BuildEntries() {
          .func = FuncType::FUNC_TYPE_SUPERWELFARE_WHEEL,
          .shows = {{.act = MainAct::TURNTABLE}, {.func = FuncType::FUNC_TYPE_SUPERWELFARE_GIFT, .act = MainAct::SUPERWELFARE_GIFT}},
          .red = {MainCheck::TurnTableRed, MainCheck::SuperWelfareDailyGiftRed},
-         .redWhen = MainLvRedWhen::WhileShown,
+         .redWhen = MainLvRedWhen::Always,
          .rered = {W::OnSuperWelfareWheelDataUpdate(), W::UpdateSuperWelfareGift()},
          .click = OpenSuperWelfare,
          .make = MakeAs<MainLvPageSuperWelfareWheelBtn>},
@@ -332,7 +331,6 @@ void MainLvEntryBtn::CheckFuncOpen() {
 }
 void MainLvEntryBtn::RefreshRedPoint() {
     if (m_entry->red.empty() && m_entry->redRule == nullptr) return;
-    if (m_entry->redWhen == MainLvRedWhen::WhileShown && !IsVisible()) return;
     bool red = m_entry->red.empty();
     for (std::string_view check : m_entry->red) {
         if (Check(check)) {
@@ -356,8 +354,21 @@ void MainLvPageFriendBtn::CheckFuncOpen() {
     if (auto* rect = parent ? Engine::RectTransform::Of(parent) : nullptr) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-void MainLvMailBtn::RefreshRedPoint() {
+void MainLvMailBtn::RegisterEvent() {
+    MainLvEntryBtn::RegisterEvent();
+    AddUIEvent(IMailUI_Event::UpdateMail(), this, &MainLvMailBtn::RefreshRed);
+}
+void MainLvMailBtn::RefreshRed() {
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedMail, MainUi::Count(MainCount::UnReadMail) > 0);
+}
+
+void MainLvPageSuperWelfareWheelBtn::CheckFuncOpen() {
+    m_curState = Shows();
+    SetVisible(m_curState);
+    RefreshRedPoint();
+}
+void MainLvPageSuperWelfareWheelBtn::RefreshRedPoint() {
+    if (m_curState) MainLvEntryBtn::RefreshRedPoint();
 }
 
 void MainLvPageHolidayActBtn::RegisterEvent() {
@@ -806,8 +817,9 @@ void MainLvPageTargetGiftBtn::RefreshTargetGiftBtn() {
 }
 int32_t MainLvPageTargetGiftBtn::GetNowTime() const {
     if (m_entry == nullptr) return 0;
-    if (m_entry->DelayTime < 1) return std::numeric_limits<int32_t>::max();
-    const int64_t left = TargetGiftRules::LeftSeconds(*m_entry, TimeUtil::GetServerSeconds());
+    // Only a lifetime of 0 means no limit here; any other lifetime counts down, to nothing or below.
+    if (m_entry->DelayTime == 0) return std::numeric_limits<int32_t>::max();
+    const int64_t left = static_cast<int64_t>(m_entry->DelayTime) + static_cast<int64_t>(m_entry->ReachTime) - TimeUtil::GetServerSeconds();
     return static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 void MainLvPageTargetGiftBtn::RefreshTime() {

@@ -28,9 +28,8 @@ struct MainLvGate {
 
 enum class MainLvColumn { Left, Right, Unplaced };
 
-// When a check of whether the entry shows refreshes its red point: only once shown, every time, or
-// every time but the red point of a hidden entry never moves.
-enum class MainLvRedWhen { OnShow, Always, WhileShown };
+// When a check of whether the entry shows refreshes its red point: only once shown, or every time.
+enum class MainLvRedWhen { OnShow, Always };
 
 class MainLvEntryBtn;
 struct MainLvEntry;
@@ -102,6 +101,13 @@ public:
 class MainLvPageSuperWelfareWheelBtn final : public MainLvEntryBtn {
 public:
     using MainLvEntryBtn::MainLvEntryBtn;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override;
+    bool CurState() const { return m_curState; }
+
+private:
+    // The last check's answer: while neither wheel nor gift is open the point stays as it was.
+    bool m_curState = false;
 };
 
 class MainLvPageOptionalGiftBtn final : public MainLvEntryBtn {
@@ -170,8 +176,9 @@ public:
 class MainLvMailBtn : public MainLvEntryBtn {
 public:
     using MainLvEntryBtn::MainLvEntryBtn;
-    // Its red point is the mail node's value, not its own.
-    void RefreshRedPoint() override;
+    void RegisterEvent() override;
+    // Its badge follows the mail node, whose own value is whether unread mail waits.
+    void RefreshRed();
 };
 
 class MainLvPageHolidayActBtn : public MainLvEntryBtn {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/app/CoreClock.h"
@@ -394,6 +395,47 @@ TEST_F(MainLevelPageTest, TreeBadgesCountTheSubtreeAndMostHideTheCount) {
     }
 }
 
+TEST_F(MainLevelPageTest, TheMailButtonSetsTheMailNodeOnEachMailChange) {
+    ASSERT_NE(Btn<MainLvMailBtn>(FuncType::FUNC_TYPE_MAIL), nullptr);
+    auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedMail);
+    ASSERT_NE(node, nullptr);
+    counts[std::string(MainCount::UnReadMail)] = 2;
+    GameEvent::Get<IMailUI>()->UpdateMail();
+    EXPECT_TRUE(node->SelfNote());
+    counts[std::string(MainCount::UnReadMail)] = 0;
+    GameEvent::Get<IMailUI>()->UpdateMail();
+    EXPECT_FALSE(node->SelfNote());
+}
+
+TEST_F(MainLevelPageTest, TheWheelKeepsItsPointWhileNeitherWheelNorGiftIsOpen) {
+    auto* btn = Btn<MainLvPageSuperWelfareWheelBtn>(FuncType::FUNC_TYPE_SUPERWELFARE_WHEEL);
+    ASSERT_NE(btn, nullptr);
+    allFuncsOpen = true;
+    checks.clear();
+    openActs = {MainAct::TURNTABLE};
+    SetCheck(MainCheck::TurnTableRed, true);
+    btn->CheckFuncOpen();
+    EXPECT_TRUE(btn->CurState());
+    EXPECT_TRUE(btn->IsVisible());
+    EXPECT_TRUE(btn->RedPointShown());
+    // Both closed: hidden, and neither the check nor its refresh events move the point.
+    openActs.clear();
+    SetCheck(MainCheck::TurnTableRed, false);
+    btn->CheckFuncOpen();
+    EXPECT_FALSE(btn->CurState());
+    EXPECT_FALSE(btn->IsVisible());
+    GameEvent::Get<IWelfareUI>()->OnSuperWelfareWheelDataUpdate();
+    EXPECT_TRUE(btn->RedPointShown());
+    // The gift alone shows it again, and the point follows the gift's dot.
+    openActs = {MainAct::SUPERWELFARE_GIFT};
+    btn->CheckFuncOpen();
+    EXPECT_TRUE(btn->IsVisible());
+    EXPECT_FALSE(btn->RedPointShown());
+    SetCheck(MainCheck::SuperWelfareDailyGiftRed, true);
+    GameEvent::Get<IWelfareUI>()->UpdateSuperWelfareGift();
+    EXPECT_TRUE(btn->RedPointShown());
+}
+
 TEST_F(MainLevelPageTest, EachEntryRowKeysAFunctionOfItsOwn) {
     std::set<int32_t> seen;
     size_t made = 0;
@@ -548,6 +590,28 @@ TEST_F(TargetGiftEntryTest, CountdownOfTheGiftThatRunsOutFirst) {
     EXPECT_EQ(TextOf(btn->m_textTime.get()), "00:01:30");
     Frames(61);
     EXPECT_EQ(btn->TimeLeft(), 89);
+}
+
+TEST_F(TargetGiftEntryTest, OnlyALifetimeOfZeroHasNoCountdown) {
+    const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
+    Gift(1, 1, now - 10, 0);
+    Changed();
+    auto* holder = Btn<MainLvPageTargetGiftBtnMgr>(FuncType::FUNC_TYPE_POPUP_GIFT);
+    ASSERT_NE(holder, nullptr);
+    MainLvPageTargetGiftBtn* btn = holder->GiftBtn();
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->GetNowTime(), std::numeric_limits<int32_t>::max());
+    EXPECT_FALSE(btn->TimerRunning());
+    // A negative lifetime still counts as valid, but its time left is reach + lifetime - now.
+    gifts[0]->DelayTime = -5;
+    btn->RefreshTargetGiftBtn();
+    EXPECT_EQ(btn->GetNowTime(), -15);
+    btn->RefreshTime();
+    EXPECT_TRUE(btn->TimerRunning());
+    EXPECT_FALSE(ShownSelf(btn->m_textTime->sceneObject()));
+    gifts.clear();
+    btn->RefreshTargetGiftBtn();
+    EXPECT_EQ(btn->GetNowTime(), 0);
 }
 
 TEST_F(TargetGiftEntryTest, TheLatestGiftOfATypeBreaksReachTiesByTheGreaterGoods) {
