@@ -99,6 +99,9 @@ TEST_F(GameClubDataTest, PageOrderPutsTasksWithoutStateFirstAndDropsClaimedLifet
     // A state whose task is not configured is skipped, not the end of the walk.
     Data({{99, 1}, {5, 5}});
     EXPECT_TRUE(Club().CheckHaveTaskIsComplete());
+    // Also when it is walked before the completed task.
+    Data({{0, 1}});
+    EXPECT_TRUE(Club().CheckHaveTaskIsComplete());
 }
 
 TEST_F(GameClubDataTest, SdkVersionsCompareByNumberedParts) {

@@ -103,6 +103,11 @@ void ShopGoldUIItem::UpdateUI(const ResDef::ShopGoldConfig& data, int index, int
     m_limit = limit;
     m_hasRecord = !(bought == -1 && limit == -1);
     Refresh();
+    // Drawn after the advert state: an offer at its limit shows the greyed button even beside the advert.
+    if (m_hasRecord && m_CanBuyTimes < 1) {
+        WidgetUtil::SetActive(m_btnCloseBuy.get(), true);
+        WidgetUtil::SetActive(m_btnBuy.get(), false);
+    }
 }
 
 void ShopGoldUIItem::Refresh() {
@@ -140,6 +145,7 @@ void ShopGoldUIItem::Refresh() {
     const bool can = AdDataMgr::Instance().IsCanWatchAD(kAdTypeGold, false);
     WidgetUtil::SetActive(m_btnADBuy.get(), can);
     WidgetUtil::SetActive(m_btnBuy.get(), !can && !(limited && m_CanBuyTimes < 1));
+    WidgetUtil::SetActive(m_btnCloseBuy.get(), !can && limited && m_CanBuyTimes < 1);
     if (can) {
         WidgetUtil::SetActive(m_textLimitTimes.get(), false);
         ShopUi::SetText(m_textADBuy.get(), TextConfigMgr::Instance().GetText(kTextAdWatches, AdDataMgr::Instance().GetAdCanWatchNum(kAdTypeGold)));

@@ -98,6 +98,28 @@ TEST_F(GoldQuickBuyUITest, OffersShowTheirDailyLimitsAndAnOfferAtItsLimitIsGreye
     }
 }
 
+TEST_F(GoldQuickBuyUITest, AFirstOfferAtItsLimitKeepsTheGreyedButtonOnlyWhileNoAdvertCanBeWatched) {
+    GoldRecord(3, 3);
+    GoldAdvert(0);
+    GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    ShopGoldUIItem* first = ui->Items().at(0);
+    // Filled from the server's record: the limit reached shows the greyed button beside the advert.
+    EXPECT_TRUE(Shown(first->m_btnADBuy.get()));
+    EXPECT_TRUE(Shown(first->m_btnCloseBuy.get()));
+    EXPECT_FALSE(Shown(first->m_btnBuy.get()));
+    // Redrawn on an advert change while one can be watched: the advert alone.
+    GoldAdvert(1);
+    EXPECT_TRUE(Shown(first->m_btnADBuy.get()));
+    EXPECT_FALSE(Shown(first->m_btnCloseBuy.get()));
+    EXPECT_FALSE(Shown(first->m_btnBuy.get()));
+    // Watches used up: the greyed button again.
+    GoldAdvert(3);
+    EXPECT_FALSE(Shown(first->m_btnADBuy.get()));
+    EXPECT_TRUE(Shown(first->m_btnCloseBuy.get()));
+    EXPECT_FALSE(Shown(first->m_btnBuy.get()));
+}
+
 TEST_F(GoldQuickBuyUITest, AClosedGoldFunctionRefusesTheBuyAndClosingMarksTheVisit) {
     closedFuncs.insert(334);
     GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();

@@ -113,6 +113,14 @@ void ShopGroupCommonUI::SetTopActive(bool active) { WidgetUtil::SetActive(m_tfTo
 void ShopGroupCommonUI::SetBottomActive(bool active) { WidgetUtil::SetActive(m_tfBottomNode.get(), active); }
 void ShopGroupCommonUI::RebuildLayout() { ShopUi::RebuildLayout(transform()); }
 
+void ShopGroupCommonUI::LayoutWithParent() {
+    // Items first, then the group, then what holds the group; the group last once more for its own size.
+    ShopUi::RebuildLayout(m_rectLayout.get());
+    RebuildLayout();
+    if (transform() && transform()->parent()) ShopUi::RebuildLayout(transform()->parent());
+    RebuildLayout();
+}
+
 void ShopGroupCommonUI::SetTimePos(float x, float y) {
     if (auto* r = RectOf(m_goTime.get())) r->SetAnchoredPosition({x, y});
 }
@@ -312,9 +320,7 @@ void ShopGroupDaliyUI::UpdateUI(const std::vector<const net::CSOneShopItemData*>
     if (list == nullptr) return;
     LayoutRows(*this, &m_itemList, list->size(), MAX_CNT_IN_GROUP, m_rectLayout.get(), m_groupTempGo.get());
     FillShopRows(m_itemList, *list, scroll, ShopTypes::kDaily);
-    ShopUi::RebuildLayout(m_rectLayout.get());
-    if (transform() && transform()->parent()) ShopUi::RebuildLayout(transform()->parent());
-    RebuildLayout();
+    LayoutWithParent();
 }
 
 // ---- exchange group
@@ -368,9 +374,7 @@ void ShopGroupExchangeUI::UpdateUI(const std::vector<const net::CSOneShopItemDat
     LayoutRows(*this, &m_itemList, list->size(), MAX_CNT_IN_GROUP, m_rectLayout.get(), m_groupTempGo.get());
     // Every item is priced as a hero-decompose item, whatever the group's type.
     FillShopRows(m_itemList, *list, scroll, ShopTypes::kHeroDecompose);
-    ShopUi::RebuildLayout(m_rectLayout.get());
-    if (transform() && transform()->parent()) ShopUi::RebuildLayout(transform()->parent());
-    RebuildLayout();
+    LayoutWithParent();
     if (auto* r = RectOf(m_rectLayout.get())) r->SetAnchoredPosition({r->anchoredPosition().x, -r->rect().height});
 }
 

@@ -92,6 +92,10 @@ public:
     Engine::Ref<Engine::SceneObject> m_goTime, m_goScrollView;
     Engine::Ref<Engine::Transform> m_rectTimeLayout, m_tfTopNode, m_tfBottomNode, m_rectLayout;
     Engine::Ref<Engine::Text> m_textTimeDesc, m_textTime;
+
+protected:
+    // The immediate rebuild after a refill: the item layout, the group, its parent, then the group again.
+    void LayoutWithParent();
 };
 
 // One goods item: name, icon, price, first-purchase badge, and buy and advert buttons whose meaning
