@@ -15,12 +15,16 @@
 #include "app/BattleScreensWiring.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle/frame/Battle.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle/level/BattleLevelLogic.h"
+#include "battle/player/UnitVisualParams.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTimer.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
@@ -30,6 +34,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/LevelExtras.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/PlayerModel.h"
@@ -298,6 +303,52 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
         EXPECT_EQ(results[0]->LevelInfo.LevelID, 10101) << "the start's own id";
     }
     EXPECT_EQ(Verdicts().size(), 2u);
+}
+
+// A prop the level asks the server for goes out as the battle-item request and opens no add-prop
+// window; one that does not ask opens the window and sends nothing.
+TEST_F(BattleRoadTest, APropThatAsksTheServerIsRequestedInsteadOfShown) {
+    StartChapter();
+    BattleCore::BattleLevelLogic* logic = Session().LogicVisual().Owner();
+    ASSERT_NE(logic, nullptr);
+    int shownProps = 0;
+    GameEvent::AddListener(IBattleLogicEvent_Event::OnShowAddPropUI(),
+                           EventListener::Callable(&events, [&shownProps](const BattleCore::BattleDropItemData*) { ++shownProps; }));
+    auto send = [&](BattleCore::PropDisplayParam& param) {
+        const int32_t id = static_cast<int32_t>(BattleCore::EntityVisualEvent::LEVEL_PLAYER_ADD_PROP_DISPLAY);
+        logic->EventParam().BeginDispatchEvent(id, &param);
+        Session().LogicVisual().OnEntityEvent(id);
+        logic->EventParam().EndDispatchEvent();
+    };
+    BattleCore::PropDisplayParam shown;
+    shown.data.itemType = 1;
+    shown.data.itemId = 41;
+    shown.data.itemCnt = 1;
+    send(shown);
+    EXPECT_EQ(shownProps, 1);
+    EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_BATTLE_ITEM_REQ).empty());
+
+    BattleCore::PropDisplayParam asked;
+    asked.data = shown.data;
+    asked.data.itemId = 42;
+    asked.data.itemCnt = 3;
+    asked.data.isRequest = true;
+    asked.data.specialData1 = 7;
+    asked.data.specialData2 = -2;
+    send(asked);
+    ASSERT_TRUE(PumpUntil([&] { return !game->PacketsOf(netMacros::CS_CMD_BATTLE_ITEM_REQ).empty(); }, 60)) << log().Text();
+    EXPECT_EQ(shownProps, 1) << "a prop that asks the server shows no window";
+    const std::vector<Received> sent = game->PacketsOf(netMacros::CS_CMD_BATTLE_ITEM_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    std::unique_ptr<net::CSPkg> pkg = Decode(sent[0]);
+    ASSERT_NE(pkg, nullptr);
+    const net::CSBattleItemReq& req = *pkg->Body->BattleItemReq();
+    EXPECT_EQ(req.ItemType, 1);
+    EXPECT_EQ(req.ItemID, 42);
+    EXPECT_EQ(req.ItemCnt, 3);
+    EXPECT_EQ(req.SpecData1, 7);
+    EXPECT_EQ(req.SpecData2, -2);
+    if (Session().IsRunningBattle()) Session().LeaveBattle(true, false, nullptr, 0);
 }
 
 TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
