@@ -278,7 +278,7 @@ private:
     std::map<std::string, std::string> m_sdkCfg;
 };
 
-// What the build, the phone and the tables put into the login request.
+// What the build, the phone and the battle core put into the login request.
 TEST_F(LoginHandshakeTest, AccountLoginCarriesTheBuildPhoneAndTables) {
     struct Case {
         const char* name;
@@ -303,6 +303,7 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheBuildPhoneAndTables) {
     ASSERT_TRUE(WorldDirMgr::Instance().ParseDirJson(
         R"({"world_list":[{"world_id":9,"world_name":"w9","state":"open|run","conn_ip":"127.0.0.1","conn_port":9000}]})"));
     WorldDirMgr::Instance().SetLoginWorldId(9);
+    LoginHooks::BattleVersion = [] { return 7; };
     const bool keptH5 = WukGame::BaseConfigInfo::IsH5;
     for (const Case& c : cases) {
         WukGame::DWukLib::RegistImp(std::make_unique<LoginPhone>(c.sdkCfg));
@@ -311,7 +312,7 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheBuildPhoneAndTables) {
         DataCenterSys::Instance().OnServerConnected(false);
         ASSERT_NE(req, nullptr) << c.name;
         EXPECT_EQ(req->BirthSvrID, 9) << c.name;
-        EXPECT_EQ(req->BattleVersion, 7) << c.name << ": the battle parameter 500";
+        EXPECT_EQ(req->BattleVersion, 7) << c.name << ": the battle core's version";
         EXPECT_EQ(req->PhoneModel, "model x") << c.name;
         EXPECT_EQ(req->PhoneOS, "os 14") << c.name;
         EXPECT_EQ(req->PkgName, c.pkgName) << c.name;
