@@ -253,14 +253,16 @@ TEST_F(MiniGameTest, ShareQueryFillsOnlyTheKeysItHas) {
     EXPECT_EQ(MiniGameShareInfo::m_inviter_svrid, "3");
     EXPECT_EQ(MiniGameShareInfo::m_inviter_type, 0);
 
+    MiniGameShareInfo::m_invite_time = "old";
     MiniGameLib::OnShowShareResult(TextMap{{"inviter_type", "2x"},
                                            {"inviter_svrid", "12"},
                                            {"invite_time", "1700000000"},
                                            {"inviter_chapterId", "5"}});
-    EXPECT_EQ(MiniGameShareInfo::m_inviter_type, 0) << "a type that is not a decimal integer is skipped";
-    EXPECT_EQ(MiniGameShareInfo::m_inviter_svrid, "12") << "and the other keys still count";
-    EXPECT_EQ(MiniGameShareInfo::m_invite_time, "1700000000");
-    EXPECT_EQ(MiniGameShareInfo::m_inviter_chapterId, "5");
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_type, 0) << "a type that is not a decimal integer is not taken";
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_svrid, "12") << "the keys before it still count";
+    EXPECT_EQ(MiniGameShareInfo::m_invite_time, "old") << "the keys after it are not read";
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_chapterId, "");
+    EXPECT_EQ(MiniGameLib::QueryDic()->size(), 4u);
     EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "inviter_type is not a decimal integer"));
     MiniGameLib::OnShowShareResult(TextMap{{"inviter_type", "-4"}});
     EXPECT_EQ(MiniGameShareInfo::m_inviter_type, -4);

@@ -113,13 +113,17 @@ bool AssetVersionMgr::Init() {
         m_error = errorInfo;
         return false;
     }
-    auto json = AssetBundleUtil::ParseJson(text);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!ParseLocalConfig(text)) {
         m_error = "load resource config failed";
         return false;
     }
     m_inited = true;
     return true;
+}
+
+bool AssetVersionMgr::ParseLocalConfig(const std::string& text) {
+    auto json = AssetBundleUtil::ParseJson(text);
+    return !json.is_discarded() && json.is_object();
 }
 
 bool AssetVersionMgr::LoadRootBaseInfo(const std::string& content) {
@@ -150,10 +154,8 @@ bool AssetVersionMgr::ReadBaseInfo() {
     if (!CheckListPaths(*list, path)) return false;
     for (AssetMd5FileInfo& entry : *list) {
         m_localIndexList.push_back(entry.m_md5FilePath);
-        if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) {
-            m_error = "repeated path " + entry.m_md5FilePath + " in " + path;
-            return false;
-        }
+        // A list that names a path twice is refused without a text of its own.
+        if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) return false;
     }
     return true;
 }
@@ -172,10 +174,7 @@ bool AssetVersionMgr::LoadLocalAllAssetMd5() {
         if (!list) continue;
         if (!CheckListPaths(*list, path)) return false;
         for (AssetMd5FileInfo& entry : *list)
-            if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) {
-                m_error = "repeated path " + entry.m_md5FilePath + " in " + path;
-                return false;
-            }
+            if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) return false;
     }
     return true;
 }

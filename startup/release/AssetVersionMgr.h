@@ -91,6 +91,8 @@ public:
 private:
     AssetVersionMgr() = default;
     bool CheckListPaths(const std::vector<AssetMd5FileInfo>& list, const std::string& url);
+    // The base config must be a JSON object.
+    static bool ParseLocalConfig(const std::string& text);
     // Moves the downloaded files into the external folder in order, with the install texts.
     Engine::Routine InstallDownloaded(std::vector<std::string> finished, StartupUI* ui, bool programFilesOnIos);
 

@@ -262,6 +262,19 @@ TEST_F(AssetUpdateTest, BaseInfoFailures) {
     EXPECT_TRUE(mgr.ReadBaseInfo());
     EXPECT_EQ(BaseConfigInfo::AbVersion, "5");
     EXPECT_TRUE(mgr.isAssetLua());
+    // A local list naming a path twice fails with no text; so does an index list doing it.
+    const Json index = Entry("i.bytes", "i", 1, 0);
+    const Json asset = Entry("a.ab", "a", 1, 0);
+    ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "root.bytes",
+                                            Json{{"ver", "6"}, {"list", Json::array({index, index})}}.dump()));
+    EXPECT_FALSE(mgr.ReadBaseInfo());
+    EXPECT_EQ(mgr.error(), "");
+    ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "root.bytes",
+                                            Json{{"ver", "6"}, {"list", Json::array({index})}}.dump()));
+    ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "i.bytes", Json{{"list", Json::array({asset, asset})}}.dump()));
+    EXPECT_TRUE(mgr.ReadBaseInfo());
+    EXPECT_FALSE(mgr.LoadLocalAllAssetMd5());
+    EXPECT_EQ(mgr.error(), "");
     EXPECT_TRUE(AssetVersionMgr::CompareAbVersion("1.10", "1.9"));
     EXPECT_FALSE(AssetVersionMgr::CompareAbVersion("1.2.3", "1.1"));
     EXPECT_TRUE(AssetVersionMgr::CompareAbVersion("1.x", "1.1"));
