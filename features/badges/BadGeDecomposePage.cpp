@@ -185,6 +185,10 @@ int BadGeDecomposePage::RowCount() const {
     return (static_cast<int>(m_badgeParamLst.size()) + m_badgeGroupCount - 1) / m_badgeGroupCount;
 }
 
+std::vector<BadgeDecomposeGroupItem*> BadGeDecomposePage::Rows() const {
+    return m_recycleListViewWidget ? m_recycleListViewWidget->GetItemList() : std::vector<BadgeDecomposeGroupItem*>{};
+}
+
 void BadGeDecomposePage::RedrawList() {
     Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
     if (view == nullptr) return;

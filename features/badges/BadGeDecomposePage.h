@@ -100,6 +100,8 @@ public:
     const std::vector<BadgeQualityItem*>& Tabs() const { return m_qualityTabLst; }
     int RowCount() const;
     int Rebuilds() const { return m_rebuilds; }
+    // The rows the list has made so far, in the order they were first made.
+    std::vector<BadgeDecomposeGroupItem*> Rows() const;
 
     Engine::Ref<Engine::Transform> m_scrollViewBadGe, m_tfBadGeItem, m_tfQuality, m_tfRewardGroupItem;
     Engine::Ref<Engine::SceneObject> m_itemBadgeGroup, m_itemQuality, m_itemReward;

@@ -291,6 +291,43 @@ TEST_F(BadgeWindowsTest, TheDecomposePageListsUnlockedBadgesAndSumsTheYield) {
     EXPECT_EQ(page->Yield()[1].Num, 500);
 }
 
+TEST_F(BadgeWindowsTest, DecomposeCellsReadTheirMarksFromThePagesPicks) {
+    BadgeBag({{1, 50101}, {2, 50101}, {3, 50101}, {4, 50101}, {5, 50201}});
+    SelectBadgeUI* host = Open<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    auto* page = host->CreateWidgetByType<BadGeDecomposePage>(host->transform());
+    ASSERT_NE(page, nullptr);
+    auto shownCells = [page] {
+        std::vector<BudgeDecomposeItem*> out;
+        for (BadgeDecomposeGroupItem* row : page->Rows())
+            if (On(row->gameObject()))
+                for (BudgeDecomposeItem* cell : row->Cells())
+                    if (On(cell->gameObject())) out.push_back(cell);
+        return out;
+    };
+    std::vector<BudgeDecomposeItem*> cells = shownCells();
+    ASSERT_EQ(cells.size(), 5u) << "rows of 3 and 2";
+    for (BudgeDecomposeItem* cell : cells) EXPECT_FALSE(cell->Picked());
+    // A click marks the cell and picks its badge; a second click takes both back.
+    Press(cells[1]->m_btnClick.get());
+    EXPECT_TRUE(cells[1]->Picked());
+    ASSERT_EQ(page->Picked().size(), 1u);
+    EXPECT_EQ(page->Picked()[0], cells[1]->Info());
+    EXPECT_FALSE(page->Yield().empty());
+    Press(cells[1]->m_btnClick.get());
+    EXPECT_FALSE(cells[1]->Picked());
+    EXPECT_TRUE(page->Picked().empty());
+    EXPECT_TRUE(page->Yield().empty());
+    // One key picks every listed badge and the redrawn rows mark every cell.
+    Press(page->m_btnOneKeySelect.get());
+    EXPECT_EQ(page->Picked().size(), 5u);
+    for (BudgeDecomposeItem* cell : shownCells()) EXPECT_TRUE(cell->Picked());
+    // A rebuild empties the picks and the marks with them.
+    page->UpdateBadgeList();
+    EXPECT_TRUE(page->Picked().empty());
+    for (BudgeDecomposeItem* cell : shownCells()) EXPECT_FALSE(cell->Picked());
+}
+
 TEST_F(BadgeWindowsTest, TheRecastWindowCountsDownToTheLuckyRecastAndListsItsCost) {
     struct Case {
         int32_t badge;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoStarUpSucceedUI.h"
 #include "protocol/schema/CardDraw.h"
+#include "protocol/schema/EquipmentTreasure.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/treasure/FaBaoMainUI.h"
@@ -106,6 +108,27 @@ TEST_F(FaBaoWindowsTest, SkillTipMarksTheStarsReached) {
     ASSERT_TRUE(Engine::Tweens::IsTweening(tween.id()));
     UISys::Mgr()->CloseWindow<FaBaoSkillTipsUI>();
     EXPECT_FALSE(Engine::Tweens::IsTweening(tween.id()));
+}
+
+TEST_F(FaBaoWindowsTest, SkillTipOverAnotherPlayersHeroPageMarksTheirStars) {
+    Deliver(*FaBaoNotify(true, {{7001, 2, 0}}));
+    auto other = std::make_unique<net::CSPublicFabaoNewData>();
+    other->BattleCnt = 1;
+    other->BattleList[0].FaBaoInfo.FaBaoID = 7001;
+    other->BattleList[0].FaBaoInfo.Star = 3;
+    other->BattleList[0].FaBaoInfo.IsActive = 1;
+    FaBaoNewDataMgr::Instance().UpdateOtherPlayerFaBaoData(*other);
+    TreasureHooks::OtherPlayerHeroPageOpen = [] { return true; };
+    FaBaoSkillTipsUI* w = Show<FaBaoSkillTipsUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001), FaBaoSkillTipeShowType::Detail);
+    // The viewed player is at star 3: both descriptions are in force, the list scrolled to its second line.
+    ASSERT_EQ(w->Lines().size(), 2u);
+    EXPECT_TRUE(w->Lines()[0]->InForce());
+    EXPECT_TRUE(w->Lines()[1]->InForce());
+    EXPECT_FLOAT_EQ(w->ScrollPosition(), 0.0f);
+    UISys::Mgr()->CloseWindow<FaBaoSkillTipsUI>();
+    FaBaoNewDataMgr::Instance().UpdateOtherPlayerFaBaoData(*std::make_unique<net::CSPublicFabaoNewData>());
 }
 
 TEST_F(FaBaoWindowsTest, DrawPageSplitsTheGuaranteeTextAndRewritesItsSwitches) {

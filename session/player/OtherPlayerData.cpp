@@ -40,10 +40,22 @@ void OtherPlayerData::ProcessRoleData(const net::CSPublicRoleData& roleData) {
     UpdateRoleBaseData(roleData.BaseData);
     UpdateHeroData(roleData.HeroData);
     UpdataPlayerHeadInfo(roleData.BaseData);
-    if (OtherPlayerDataHooks::UpdateEquipData) OtherPlayerDataHooks::UpdateEquipData(roleData.EquipData);
+    UpdateEquipData(roleData.EquipData);
     UpdataLevelData(roleData.LevelData);
-    if (OtherPlayerDataHooks::UpdateHuiZhangData) OtherPlayerDataHooks::UpdateHuiZhangData(roleData.HuiZhangData);
-    if (OtherPlayerDataHooks::UpdateFaBaoData) OtherPlayerDataHooks::UpdateFaBaoData(roleData.FabaoNewData);
+    UpdateHuiZhangData(roleData.HuiZhangData);
+    UpdateFaBaoData(roleData.FabaoNewData);
+}
+
+void OtherPlayerData::UpdateEquipData(const net::CSPublicEquipData& equipData) {
+    if (OtherPlayerDataHooks::UpdateEquipData) OtherPlayerDataHooks::UpdateEquipData(equipData);
+}
+
+void OtherPlayerData::UpdateHuiZhangData(const net::CSPublicHuiZhangData& huiZhangData) {
+    if (OtherPlayerDataHooks::UpdateHuiZhangData) OtherPlayerDataHooks::UpdateHuiZhangData(huiZhangData);
+}
+
+void OtherPlayerData::UpdateFaBaoData(const net::CSPublicFabaoNewData& faBaoData) {
+    if (OtherPlayerDataHooks::UpdateFaBaoData) OtherPlayerDataHooks::UpdateFaBaoData(faBaoData);
 }
 
 void OtherPlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& base) {

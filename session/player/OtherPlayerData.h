@@ -64,6 +64,11 @@ public:
     void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
     void UpdateHeroData(const net::CSPublicHeroData& heroData);
     void UpdataLevelData(const net::CSLevelData& levelData);
+    // Equipment, badges and treasures go to the other-player slots of their modules, which keep one
+    // viewed player at a time.
+    void UpdateEquipData(const net::CSPublicEquipData& equipData);
+    void UpdateHuiZhangData(const net::CSPublicHuiZhangData& huiZhangData);
+    void UpdateFaBaoData(const net::CSPublicFabaoNewData& faBaoData);
     // The public record carries no fashions: the state stays empty (the figure wears the default cloth)
     // unless a caller hands some here.
     void UpdateFashionData(const net::CSFashionData& fashionData);
@@ -81,6 +86,7 @@ public:
     int32_t GetMaxPassStage(int32_t difficult, int32_t levelId) const;
 
     uint32_t Level() const { return m_level; }
+    void SetLevel(uint32_t level) { m_level = level; }
     const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
     // Every hero the record lists, in its order; they are also the shown line-up.
     const std::vector<OtherPlayerHero>& Heroes() const { return m_heroes; }

@@ -87,6 +87,16 @@ TEST_F(OtherPlayerDataTest, EachProfileHandsItsPiecesToTheSharedModules) {
     EXPECT_EQ(equips, 2);
     EXPECT_EQ(badges, 2);
     EXPECT_EQ(treasures, 2);
+    // Each piece can also be handed on alone.
+    auto record = Record(1002, 0, "");
+    first.UpdateEquipData(record->EquipData);
+    first.UpdateHuiZhangData(record->HuiZhangData);
+    first.UpdateFaBaoData(record->FabaoNewData);
+    EXPECT_EQ(equips, 3);
+    EXPECT_EQ(badges, 3);
+    EXPECT_EQ(treasures, 3);
+    first.SetLevel(42);
+    EXPECT_EQ(first.Level(), 42u);
 }
 
 TEST_F(OtherPlayerDataTest, EachProfileOwnsARosterOfTheHeroFeaturesKind) {

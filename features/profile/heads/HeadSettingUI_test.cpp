@@ -169,6 +169,53 @@ TEST_F(HeadSettingUITest, TheListSortsTheItemInUseFirstAndKeepsThePickMarked) {
     EXPECT_TRUE(Shown(top->m_goUsing.get()));
 }
 
+TEST_F(HeadSettingUITest, TheUploadButtonShowsOnTheHeadTabWhileFewerThanTenPhotosAreKept) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    auto answer = [](uint32_t photos) {
+        auto r = HeadInfo({}, {}, {}, 1001, 0, 2001, 3001);
+        r->PhotoCnt = photos;
+        return r;
+    };
+    Heads().UpdatePlayerHeadInfo(*answer(9));
+    Engine::Button* upload = ui->Page()->m_btnUpload.get();
+    EXPECT_TRUE(Shown(upload));
+    for (HeadUIType tab : {HeadUIType::head_BorderPage, HeadUIType::Chat_IconPage}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        ShowTab(*ui, tab);
+        Frame();
+        EXPECT_FALSE(Shown(upload));
+    }
+    ShowTab(*ui, HeadUIType::Head_IconPage);
+    Frame();
+    EXPECT_TRUE(Shown(upload));
+    Heads().UpdatePlayerHeadInfo(*answer(10));
+    EXPECT_FALSE(Shown(upload)) << "ten photos are the most a player keeps";
+    Heads().UpdatePlayerHeadInfo(*answer(9));
+    closedFuncs.insert(HeadSettingPage::kFuncCustomHead);
+    Heads().UpdatePlayerHeadInfo(*answer(9));
+    EXPECT_FALSE(Shown(upload)) << "photos need their function open";
+}
+
+TEST_F(HeadSettingUITest, ATabChangeForgetsThePickWhileTheShownTabKeepsIt) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    HeadSettingItem* guard = Cell(*ui, ResBinUtil::Make64Key(1002, 0));
+    ASSERT_NE(guard, nullptr);
+    Press(guard->m_btnClickHead.get());
+    ASSERT_TRUE(Shown(guard->m_imgSelect.get()));
+    ShowTab(*ui, HeadUIType::Head_IconPage);
+    Frame();
+    EXPECT_TRUE(Shown(guard->m_imgSelect.get())) << "the shown tab again changes nothing";
+    ShowTab(*ui, HeadUIType::Chat_IconPage);
+    Frame();
+    ASSERT_FALSE(ui->Page()->Cells().empty());
+    for (HeadSettingItem* c : ui->Page()->Cells()) EXPECT_FALSE(Shown(c->m_imgSelect.get())) << c->Item()->m_id;
+    // The list rebuilt by an answer marks nothing either.
+    Heads().UpdatePlayerHeadInfo(*HeadInfo({}, {}, {}, 1001, 0, 2001, 3001));
+    for (HeadSettingItem* c : ui->Page()->Cells()) EXPECT_FALSE(Shown(c->m_imgSelect.get())) << c->Item()->m_id;
+}
+
 TEST_F(HeadSettingUITest, TheHeadWidgetAnimatesFramesAndFallsBackToTheDefaultFrame) {
     HeadSettingUI* ui = OpenSetting();
     ASSERT_NE(ui, nullptr);
