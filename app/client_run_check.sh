@@ -206,7 +206,9 @@ for out in "$work/out1" "$work/out2"; do
   grep -qF "of offer 1 in the skill-pick window" "$out" || grep -qF "it lies off the screen" "$out" ||
     { echo "no scroll was picked or left in $out"; exit 1; }
 done
-cat "$work/out1" "$work/out2" | grep -qF "of offer 1 in the skill-pick window" ||
+# Read from the files, not through a pipe: grep -q stops at the first match, and under pipefail the writer
+# it leaves behind on a long output would fail the check.
+grep -qF "of offer 1 in the skill-pick window" "$work/out1" "$work/out2" ||
   { echo "no skill was picked in the skill-pick window"; exit 1; }
 # Back from the battle, the tour opened every built window and none failed.
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
@@ -385,7 +387,7 @@ for out in "$work"/out[1-5] "$work/out-second"; do
   if grep -F "no attempt left" "$out"; then echo "a skip in $out gives no true reason"; exit 1; fi
 done
 # The chapter select's start enters the battle and stays in it until the player ends it.
-left=$(grep -nF "Leave Battle to home UI" "$work/out2" | head -1 | cut -d: -f1)
-ended=$(grep -nF "stage battle end: reached" "$work/out2" | head -1 | cut -d: -f1)
+left=$(grep -m1 -nF "Leave Battle to home UI" "$work/out2" | cut -d: -f1)
+ended=$(grep -m1 -nF "stage battle end: reached" "$work/out2" | cut -d: -f1)
 if [[ -n $left && $left -lt $ended ]]; then echo "the battle left before it ended"; exit 1; fi
 echo "ok"

@@ -119,14 +119,15 @@ void DropBootyItemEntity::SetVisualTime() {
 
 void DropBootyItemEntity::OnInit() {
     if (!m_bootyCfg || !TargetPlayer) return;
-    if (TargetPlayer->m_playerBootyData) TargetPlayer->m_playerBootyData->OnBootyDrop(*m_bootyCfg);
+    if (BattlePlayerBootyData* booty = TargetPlayer->PlayerBootyData()) booty->OnBootyDrop(*m_bootyCfg);
     Booty = CollectBootyEntry(m_bootyCfg->BootyID, m_bootyCfg->ItemType, m_bootyCfg->ItemID, m_bootyCfg->ItemCnt);
 }
 
 bool DropBootyItemEntity::UpdateState() { return Context().time - CreateTime <= m_totalAnimTime; }
 
 void DropBootyItemEntity::OnDestroy() {
-    if (m_bootyCfg && TargetPlayer && TargetPlayer->m_playerBootyData) TargetPlayer->m_playerBootyData->OnActorDropEvent(*m_bootyCfg);
+    BattlePlayerBootyData* booty = m_bootyCfg && TargetPlayer ? TargetPlayer->PlayerBootyData() : nullptr;
+    if (booty) booty->OnActorDropEvent(*m_bootyCfg);
 }
 
 void DropClickItemEntity::OnInit() { m_clickType = static_cast<DropClickItemType>(ClickTypeOf(*m_cfg)); }

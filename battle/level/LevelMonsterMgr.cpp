@@ -81,8 +81,8 @@ void LevelMonsterMgr::GetHeroBaseAtk() {
     PlayerManager* players = Context().playerMgr;
     BattlePlayer* player = players && players->GetPlayerCnt() > 0 ? players->GetPlayerByIdx(0) : nullptr;
     if (!player || !player->m_heroMgr) return;
-    const int32_t extraAtk = player->m_playerAttrData ? player->m_playerAttrData->ExtraAtk() : 0;
-    const int32_t extraHp = player->m_playerAttrData ? player->m_playerAttrData->ExtraHp() : 0;
+    const int32_t extraAtk = player->PlayerAttrData() ? player->PlayerAttrData()->ExtraAtk() : 0;
+    const int32_t extraHp = player->PlayerAttrData() ? player->PlayerAttrData()->ExtraHp() : 0;
     FP atk = FP::Zero;
     FP hp = FP::Zero;
     const std::vector<HeroBaseData>& picks = player->m_heroMgr->GetAllPickHeroBaseDatas();

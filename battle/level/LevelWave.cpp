@@ -224,7 +224,7 @@ bool WaveRefresh::Init(const LevelWaveConfig* cfg, int32_t triggerType) {
     m_curPlayer = FirstPlayer(context);
     m_extraFeatherOrder = static_cast<uint32_t>(cfg->ExtraDropFeatherOrder);
     m_dropFeatherNum = static_cast<uint32_t>(cfg->DropFeatherNum);
-    const int64_t extraDrop = m_curPlayer && m_curPlayer->m_playerAttrData ? m_curPlayer->m_playerAttrData->ExtraFeatherDropNum() : 0;
+    const int64_t extraDrop = m_curPlayer && m_curPlayer->PlayerAttrData() ? m_curPlayer->PlayerAttrData()->ExtraFeatherDropNum() : 0;
     if (m_extraFeatherOrder != 0 && extraDrop >= static_cast<int64_t>(m_extraFeatherOrder)) ++m_extraFeatherNum;
     m_triggerType = triggerType;
 

@@ -21,9 +21,12 @@ using WukGame::BLogger;
 
 namespace {
 constexpr uint32_t kCommonRndHeroWeight = 100;
-uint32_t CommonRndHeroWeight(HeroEntity* const&) { return kCommonRndHeroWeight; }
-bool CommonHeroIsPutBack(HeroEntity* const&) { return false; }
 }  // namespace
+
+uint32_t BattleHeroMgr::GetCommonRndHeroWeight(HeroEntity* const& /*hero*/) { return kCommonRndHeroWeight; }
+uint32_t BattleHeroMgr::GetCommonRndHeroActorIDWeight(const DeleteHeroData& /*hero*/) { return kCommonRndHeroWeight; }
+bool BattleHeroMgr::CommonHeroIsPutBack(HeroEntity* const& /*hero*/) { return false; }
+bool BattleHeroMgr::CommonHeroActorIDIsPutBack(const DeleteHeroData& /*hero*/) { return false; }
 
 BattleHeroMgr::BattleHeroMgr(BattlePlayer& ownPlayer) : m_ownPlayer(&ownPlayer) { m_pickHeroBaseDatas.reserve(5); }
 
@@ -113,10 +116,8 @@ void BattleHeroMgr::UpgradeHero() {
         candidates.push_back(hero);
     }
     BattleContext& context = Context();
-    // Never more than there are candidates: a longer draw would end on an empty set, warn on every
-    // step of the offer, and draw no further number anyway.
-    const int32_t count = static_cast<int32_t>(std::min<size_t>(3, candidates.size()));
-    context.randomUtil.RandomItem<HeroEntity*>(context.random, candidates, count, CommonRndHeroWeight, CommonHeroIsPutBack,
+    // With fewer than three candidates the draw runs out of weight and warns; what was drawn is offered.
+    context.randomUtil.RandomItem<HeroEntity*>(context.random, candidates, 3, GetCommonRndHeroWeight, CommonHeroIsPutBack,
                                                m_tmpRndHeroResult, true);
     BattleLevelLogic* logic = context.logic;
     if (!logic) return;
@@ -439,7 +440,7 @@ void BattleHeroMgr::CheckCurRowIsNeedRand(uint32_t RandCnt, std::vector<HeroEnti
     }
     m_tmpDeleteRndHeroResult.clear();
     BattleContext& context = Context();
-    context.randomUtil.RandomItem<HeroEntity*>(context.random, curRowCan, static_cast<int32_t>(left), CommonRndHeroWeight,
+    context.randomUtil.RandomItem<HeroEntity*>(context.random, curRowCan, static_cast<int32_t>(left), GetCommonRndHeroWeight,
                                                CommonHeroIsPutBack, m_tmpDeleteRndHeroResult, false);
     need.insert(need.end(), m_tmpDeleteRndHeroResult.begin(), m_tmpDeleteRndHeroResult.end());
 }
@@ -447,7 +448,7 @@ void BattleHeroMgr::CheckCurRowIsNeedRand(uint32_t RandCnt, std::vector<HeroEnti
 void BattleHeroMgr::RandomFreezeHeros(uint32_t freezeCnt) {
     BattleContext& context = Context();
     context.randomUtil.RandomItem<HeroEntity*>(context.random, m_heroEntities, static_cast<int32_t>(freezeCnt),
-                                               CommonRndHeroWeight, CommonHeroIsPutBack, m_tmpDeleteRndHeroResult, false);
+                                               GetCommonRndHeroWeight, CommonHeroIsPutBack, m_tmpDeleteRndHeroResult, false);
     for (HeroEntity* hero : m_tmpDeleteRndHeroResult) hero->SetIsFrozen(true);
     m_tmpFreezeRndHeroResult.clear();
 }

@@ -102,6 +102,11 @@ public:
     void OnCreateNewHeroOnGridIdx(uint32_t /*heroId*/, uint32_t /*gridIdx*/) {}
     void CheckAddDefaultHeroBaseData(uint32_t /*heroId*/) {}
     void StopCreatePrevHero();
+    // Every hero weighs the same in a draw and none is put back.
+    static uint32_t GetCommonRndHeroWeight(HeroEntity* const& hero);
+    static uint32_t GetCommonRndHeroActorIDWeight(const DeleteHeroData& hero);
+    static bool CommonHeroIsPutBack(HeroEntity* const& hero);
+    static bool CommonHeroActorIDIsPutBack(const DeleteHeroData& hero);
 
     std::vector<uint32_t> GlobalSkillIdList;
     ResOrderedMap<uint32_t, std::vector<uint32_t>> SpecialSkillIdDicList;

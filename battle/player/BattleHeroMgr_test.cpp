@@ -170,12 +170,13 @@ TEST(HeroGrid, UpgradeOfferRepeatsUntilAnUpgrade) {
     EXPECT_EQ(b.Heroes().GetOneSpecificHeroCnt(2, 2), 1);
 }
 
-TEST(HeroGrid, UpgradeOfferOfFewCandidatesDrawsEachOnceWithoutWarning) {
+TEST(HeroGrid, UpgradeOfferOfFewCandidatesDrawsEachOnceThenWarns) {
     struct Case {
         std::vector<uint32_t> levels;  // of heroes 1, 2, ...; 3 is the highest compose level
         size_t offered;
+        bool warns;  // three draws asked of fewer candidates run out of weight
     };
-    for (const Case& c : {Case{{3, 3}, 0}, Case{{1, 3}, 1}, Case{{1, 1}, 2}, Case{{1, 1, 1, 1}, 3}}) {
+    for (const Case& c : {Case{{3, 3}, 0, true}, Case{{1, 3}, 1, true}, Case{{1, 1}, 2, true}, Case{{1, 1, 1, 1}, 3, false}}) {
         UnitBattle b;
         AddHeroes(b);
         for (uint32_t i = 0; i < c.levels.size(); ++i) b.PlayerParam().heroBaseData.push_back(LineUpHero(i + 1, c.levels[i]));
@@ -189,8 +190,17 @@ TEST(HeroGrid, UpgradeOfferOfFewCandidatesDrawsEachOnceWithoutWarning) {
         EXPECT_EQ(b.context->random.DrawCount() - draws, c.offered) << "one number per offered hero";
         b.Step();  // delivers the offer; the next comes only after the interval
         EXPECT_EQ(offered, std::vector<size_t>{c.offered}) << "sent also when empty";
-        EXPECT_FALSE(log.Contains("sumWeight")) << c.levels.size() << " heroes";
+        EXPECT_EQ(log.Contains("RandomItem error. sumWeight is 0"), c.warns) << c.levels.size() << " heroes";
     }
+}
+
+TEST(HeroGrid, CommonDrawAnswersWeighEveryHeroAlikeAndPutNoneBack) {
+    HeroEntity* none = nullptr;
+    const DeleteHeroData deleted{7, 2, 3};
+    EXPECT_EQ(BattleHeroMgr::GetCommonRndHeroWeight(none), 100u);
+    EXPECT_EQ(BattleHeroMgr::GetCommonRndHeroActorIDWeight(deleted), 100u);
+    EXPECT_FALSE(BattleHeroMgr::CommonHeroIsPutBack(none));
+    EXPECT_FALSE(BattleHeroMgr::CommonHeroActorIDIsPutBack(deleted));
 }
 
 TEST(HeroGrid, TouchAimsTheCaptain) {

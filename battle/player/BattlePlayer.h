@@ -48,6 +48,10 @@ public:
     std::vector<HeroEntity*> GetHeroList() const;
     BattleHeroMgr* HeroMgr() const { return m_heroMgr.get(); }
     BattleStarMissionMgr* StarMissionDataMgr() const { return m_starMissionDataMgr.get(); }
+    BattlePlayerAttrData* PlayerAttrData() const { return m_playerAttrData.get(); }
+    BattlePlayerBootyData* PlayerBootyData() const { return m_playerBootyData.get(); }
+    BattleCore::TaskEventData& TaskEventData() { return m_taskEventData; }
+    const BattleCore::TaskEventData& TaskEventData() const { return m_taskEventData; }
     int32_t GetMaxRerandSkillCnt() const;
     void GetAllSelectSkillId(std::vector<BattleSkillData>& result) const;
     bool HasSelectedSkill(uint32_t skillId) const;
@@ -115,7 +119,7 @@ public:
     int32_t RerandSkillCnt = 0;
     int32_t AdRerandSkillCnt = 0;
     int32_t MaxReliveNum = 0;
-    TaskEventData m_taskEventData;
+    BattleCore::TaskEventData m_taskEventData;
     bool NoDeath = false;
     PlayerCreateParam m_createParam;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/actor/ActorDefine.h"
 #include "battle/fixmath/EntityVisualEventParam.h"
 #include "battle/fixmath/FP.h"
 #include "battle/player/PlayerCreateParam.h"
@@ -15,8 +16,19 @@
 
 namespace BattleCore {
 
+class ActorEntity;
 class BattleContext;
 class BattlePlayer;
+
+// A grid entity as the battle screens' move hints look at it; the battle itself never fills one.
+struct HeroCheckHintData {
+    ActorEntityType Type = ActorEntityType::eActorNone;
+    uint32_t CfgId = 0;
+    int32_t Lv = 0;
+    int32_t GridIdx = 0;
+    ActorEntity* BindEntity = nullptr;
+    bool IsMaxCompose = false;
+};
 
 struct HeroMergeLvData {
     int32_t HeroID = 0;

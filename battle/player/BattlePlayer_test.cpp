@@ -33,6 +33,14 @@ TEST(BattlePlayer, InitTakesTheStartData) {
     EXPECT_EQ(player.MaxNormalChapterPassNum, 1);
     EXPECT_TRUE(player.CheckNormalChapterPass(101));
     EXPECT_EQ(player.m_side, ActorEntitySide::SideAtk);
+    // The owned objects, as the screens and the snapshot read them.
+    EXPECT_EQ(player.HeroMgr(), player.m_heroMgr.get());
+    EXPECT_EQ(player.StarMissionDataMgr(), player.m_starMissionDataMgr.get());
+    ASSERT_NE(player.PlayerAttrData(), nullptr);
+    EXPECT_EQ(player.PlayerAttrData(), player.m_playerAttrData.get());
+    ASSERT_NE(player.PlayerBootyData(), nullptr);
+    EXPECT_EQ(player.PlayerBootyData(), player.m_playerBootyData.get());
+    EXPECT_EQ(&player.TaskEventData(), &player.m_taskEventData);
     std::vector<BattleSkillData> skills{{9, 9, 9}};
     player.GetAllSelectSkillId(skills);
     ASSERT_EQ(skills.size(), 2u);

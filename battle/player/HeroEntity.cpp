@@ -57,7 +57,7 @@ HeroRunData* HeroEntity::FindHeroRunData() {
     return OwnPlayer->m_heroMgr->GetHeroRunData(ActorConfigId());
 }
 
-TaskEventData* HeroEntity::GetTaskEventData() const { return OwnPlayer ? &OwnPlayer->m_taskEventData : nullptr; }
+TaskEventData* HeroEntity::GetTaskEventData() const { return OwnPlayer ? &OwnPlayer->TaskEventData() : nullptr; }
 
 bool HeroEntity::OnCreate(ActorEntityCreateData& createData) {
     if (!createData.m_heroParam) return false;
@@ -102,8 +102,8 @@ bool HeroEntity::OnCreate(ActorEntityCreateData& createData) {
         m_spTalentcfgs = heroes.GetSpecialTalentConfigs(talents);
     }
     if ((BornType == ActorBornType::eEliminateType || BornType == ActorBornType::eGPSkillType) && HeroLv > 1 && OwnPlayer) {
-        OwnPlayer->m_taskEventData.AddComposeData(HeroLv);
-        OwnPlayer->m_taskEventData.AddMergeLvData(static_cast<int32_t>(m_heroCfgID), HeroLv);
+        OwnPlayer->TaskEventData().AddComposeData(HeroLv);
+        OwnPlayer->TaskEventData().AddMergeLvData(static_cast<int32_t>(m_heroCfgID), HeroLv);
         if (OwnPlayer->m_starMissionDataMgr) OwnPlayer->m_starMissionDataMgr->UpdateMission(StarMissionType::MergeHero, HeroLv);
     }
     if (heroMgr && heroMgr->HeroCount() == 0) m_isCaptain = true;
@@ -177,18 +177,21 @@ bool HeroEntity::OnEnterMap() {
     return true;
 }
 
-void HeroEntity::AfterCreated() {
-    if (OwnPlayer && OwnPlayer->GPSkillCtrl) {
-        for (const HeroBornLearnData& learn : OwnPlayer->GPSkillCtrl->HeroBornLearn()) {
-            const bool applies = learn.ProfessionType == m_attrID || learn.ProfessionType == 0 ||
-                                 (learn.ProfessionType == 7 && m_isCaptain);
-            if (!applies) continue;
-            for (uint32_t id : learn.IDList) {
-                if (learn.AddType == 1) BuffMgr->AddBuff(static_cast<int32_t>(id), this, 0, 0, 0);
-                if (learn.AddType == 2 && m_skillCaster) m_skillCaster->PlaySkill(id, nullptr, true, false);
-            }
+void HeroEntity::LearnBornSkillOrBuff() {
+    if (!OwnPlayer || !OwnPlayer->GPSkillCtrl) return;
+    for (const HeroBornLearnData& learn : OwnPlayer->GPSkillCtrl->HeroBornLearn()) {
+        const bool applies = learn.ProfessionType == m_attrID || learn.ProfessionType == 0 ||
+                             (learn.ProfessionType == 7 && m_isCaptain);
+        if (!applies) continue;
+        for (uint32_t id : learn.IDList) {
+            if (learn.AddType == 1) BuffMgr->AddBuff(static_cast<int32_t>(id), this, 0, 0, 0);
+            if (learn.AddType == 2 && m_skillCaster) m_skillCaster->PlaySkill(id, nullptr, true, false);
         }
     }
+}
+
+void HeroEntity::AfterCreated() {
+    LearnBornSkillOrBuff();
     ProcessHeroLvBuff();
     if (OwnPlayer && OwnPlayer->m_heroMgr) {
         BattleHeroMgr& heroMgr = *OwnPlayer->m_heroMgr;

@@ -170,6 +170,8 @@ public:
     void SetLibraryMainSkill(uint32_t libSkillId) override;
 
     void Upgrade();
+    // The buffs and skills the gameplay skills give every new hero of a profession (or the captain).
+    void LearnBornSkillOrBuff();
     void ProcessHeroLvBuff();
     // Queues a relive at full HP.
     void Relive();

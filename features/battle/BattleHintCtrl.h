@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/player/BattlePlayerData.h"
 #include "battle_client/actors/GameActor.h"
 #include "core/app/GameTimer.h"
 
@@ -36,11 +37,6 @@ public:
     BattleCore::ActorEntity* BindEntity = nullptr;
 };
 
-// A hero the hint check looks at.
-struct HeroCheckHintData {
-    BattleCore::ActorEntity* Entity = nullptr;
-};
-
 class BattleHintCtrl {
 public:
     static constexpr float kHitTimerInterval = 5;
@@ -66,7 +62,7 @@ private:
     ScopedGameTimer m_hitTimer;
     float m_hitTimerInterval = kHitTimerInterval;
     const BattleCore::MapInfo* m_info = nullptr;
-    std::vector<HeroCheckHintData> m_actors;
+    std::vector<BattleCore::HeroCheckHintData> m_actors;
     BattleHintData m_lastGrid;
     GameActorRef m_curGameActor;
     bool m_checkDrag = false;
