@@ -853,6 +853,9 @@ int ClientApp::Run(const Options& options) {
                                            if (w == nullptr || !w->IsCreated()) return std::nullopt;
                                            // Nor is a window still showing itself piece by piece.
                                            if (StillAppearing(*w)) return std::vector<int>{0};
+                                           // A loading screen shows its bar once its load has begun.
+                                           if (const auto* own = dynamic_cast<const LoadingUI*>(w); own != nullptr && own->LoadPending())
+                                               return std::vector<int>{0};
                                            // Nor is a window whose web page is still coming.
                                            const WukGame::WukWebViewObject* view = WukGame::WukLib::CurrentWebView();
                                            if (view != nullptr && view->pageLoading()) return std::vector<int>{0};
