@@ -313,9 +313,9 @@ expect "$work/out3" "stage login: reached (account 10003 " "stage role creation:
   "stage fights: reached ("
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
-# The veteran's spare hero pays its first hero's next star, picked in the star-up's material window.
+# The veteran's spare hero pays its second hero's next star, picked in the star-up's material window.
 expect "$work/out3" "player: press star-up slot 0" "player: press the pick's confirm of slot 0" "action: hero star raise done ("
-expect "$work/standins.log" "hero 1001 of role 110003 starred up: star 3 -> 4"
+expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
 # The bag's compose material opens its tips, whose compose page takes three of the veteran's badges.
 expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
 expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
