@@ -55,6 +55,7 @@
 #include "platform/WukLib.h"
 #include "platform/WukLibNative.h"
 #include "platform/WukSdkListener.h"
+#include "platform/WukWebViewObject.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
@@ -827,6 +828,10 @@ int ClientApp::Run(const Options& options) {
     g_stages = &stages;
     if (Screenshots::Started()) {
         Screenshots::SetWorldPainter(PaintBattleWorld);
+        // Headless, the web view's page is its text, drawn where the view lies.
+        Screenshots::SetViewPainter([](Engine::RgbaImage& picture) {
+            if (const WukGame::WukWebViewObject* view = WukGame::WukLib::CurrentWebView()) view->DrawPage(picture);
+        });
         Screenshots::SetPoser(PoseSettledWindows);
         // The HUD's masks keep the battle's time, held from its end while its answer is awaited: the
         // frames the server's answers take leave them as they are.
@@ -848,6 +853,12 @@ int ClientApp::Run(const Options& options) {
                                            if (w == nullptr || !w->IsCreated()) return std::nullopt;
                                            // Nor is a window still showing itself piece by piece.
                                            if (StillAppearing(*w)) return std::vector<int>{0};
+                                           // A loading screen shows its bar once its load has begun.
+                                           if (const auto* own = dynamic_cast<const LoadingUI*>(w); own != nullptr && own->LoadPending())
+                                               return std::vector<int>{0};
+                                           // Nor is a window whose web page is still coming.
+                                           const WukGame::WukWebViewObject* view = WukGame::WukLib::CurrentWebView();
+                                           if (view != nullptr && view->pageLoading()) return std::vector<int>{0};
                                            // Nor is a window the loading screen still covers.
                                            const LoadingUI* loading = mgr->GetWindow<LoadingUI>();
                                            if (loading != nullptr && loading != w && loading->IsCreated() && loading->Visible())

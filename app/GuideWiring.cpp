@@ -39,6 +39,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/login/LoginSys.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/CommonUIController.h"
@@ -193,8 +194,8 @@ void FillNoticeHooks() {
 std::vector<WindowTourEntry> GuideTourEntries() {
     return {
         {"beginner tasks", "GuideTaskUI", [] { UIJumpTargets::Open("GuideTaskUI", {}); }},
-        {"notice board", "GameNotifyUI",
-         [] { LoginUIController::showNotifyUI(R"({"list":[{"title":"公告","status":"new","descTxt":"欢迎"}]})"); }},
+        // The login service's notices, as at login: the board shows their pages.
+        {"notice board", "GameNotifyUI", [] { LoginSys::Instance().LoadNotify(); }},
         {"function-unlocked notice", "FuncOpenUI",
          [] {
              if (auto* ui = GameEvent::Get<IFuncOpenUI>()) ui->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_ZHUJUE);

@@ -243,13 +243,14 @@ protected:
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Level(), 12u);
         EXPECT_TRUE(GameClient::Instance().IsEntered());
-        // Authentication first; the notices and the directory are asked at once, so either may arrive first.
+        // Authentication first; the notices and the directory are asked at once, so either may arrive first,
+        // and the notice board's web view then fetches the notice's page.
         std::vector<std::string> paths;
         for (const auto& r : login.Requests()) paths.push_back(r.path);
         ASSERT_FALSE(paths.empty());
         EXPECT_EQ(paths.front(), "/auth");
         std::sort(paths.begin() + 1, paths.end());
-        EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/dir", "/notice"}));
+        EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/dir", "/notice", "/notice/page/0"}));
         // After the role login: the opened functions, the friend lists, the shop's catalogue, the mail
         // list, the goods of the daily and skin shops (their functions are open), then the first guide starts on
         // the main screen.

@@ -80,6 +80,11 @@ Screenshots::WorldPainter& Painter() {
     return painter;
 }
 
+Screenshots::ViewPainter& ViewPainterSlot() {
+    static Screenshots::ViewPainter painter;
+    return painter;
+}
+
 Screenshots::Poser& PoserSlot() {
     static Screenshots::Poser poser;
     return poser;
@@ -104,6 +109,7 @@ Engine::RgbaImage Capture() {
     Engine::RgbaImage picture(Engine::Screen::width(), Engine::Screen::height(), {0, 0, 0, 255});
     const bool world = Painter() && Painter()(picture);
     Engine::DrawCanvases(picture, {.legible = true, .overWorld = world});
+    if (ViewPainterSlot()) ViewPainterSlot()(picture);
     if (putBack) putBack();
     return picture;
 }
@@ -317,6 +323,8 @@ bool Screenshots::Due() { return !S().due.empty(); }
 const std::vector<std::filesystem::path>& Screenshots::Written() { return S().written; }
 
 void Screenshots::SetWorldPainter(WorldPainter painter) { Painter() = std::move(painter); }
+
+void Screenshots::SetViewPainter(ViewPainter painter) { ViewPainterSlot() = std::move(painter); }
 
 void Screenshots::SetPoser(Poser poser) { PoserSlot() = std::move(poser); }
 

@@ -65,6 +65,10 @@ public:
     // the black screen first; false when it drew nothing. Kept across Start and Stop.
     using WorldPainter = std::function<bool(Engine::RgbaImage&)>;
     static void SetWorldPainter(WorldPainter painter);
+    // What lies over the canvases in every picture (the platform's own views, as the web view's page):
+    // drawn after them. Kept across Start and Stop.
+    using ViewPainter = std::function<void(Engine::RgbaImage&)>;
+    static void SetViewPainter(ViewPainter painter);
     // Before every picture: shows what is in motion on a real clock as it will come to rest (windows
     // popping up), so the same run gives the same pictures; returns what puts it back after the picture.
     // Kept across Start and Stop.

@@ -444,6 +444,8 @@ void WukLib::OpenWebView(int32_t x, int32_t y, int32_t width, int32_t height, co
     if (g_webView != nullptr || RefuseAddress(url)) return;
     CreateWebView();
     g_webView->SetMargins(x, y, width, height);
+    // The plug-in's view shows as soon as it is opened.
+    g_webView->SetVisibility(true);
     g_webView->LoadURL(url);
 }
 

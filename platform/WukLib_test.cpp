@@ -8,6 +8,8 @@
 
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/Sketch.h"
 #include "platform/DWukLib.h"
 #include "platform/PlatformTestFixture.h"
 #include "platform/SDKLib.h"
@@ -226,6 +228,7 @@ TEST_F(WukLibTest, OneWebViewAtATime) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->sceneObject()->name(), "WukWebView_0");
     EXPECT_EQ(view->margins(), (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_TRUE(view->visible()) << "an opened view shows";
 
     DWebView::OpenWebView(0, 0, 1, 1, "https://notice.test/b");
     EXPECT_EQ(view->loadedUrls(), (std::vector<std::string>{"https://notice.test/a"})) << "the open view stays as it was";
@@ -245,6 +248,89 @@ TEST_F(WukLibTest, OneWebViewAtATime) {
     ASSERT_NE(WukLib::CurrentWebView(), nullptr);
     EXPECT_EQ(WukLib::CurrentWebView()->sceneObject()->name(), "WukWebView_1");
     EXPECT_EQ(answers, (std::vector<std::string>{""}));
+}
+
+// Headless, the web view keeps the page's text, so that a picture of the screen can show it.
+TEST_F(WukLibTest, WebViewKeepsThePageTextOnceItHasCome) {
+    web()->Script("https://notice.test/page", Testing::Answer(200, "<html><head><title>t</title></head><body><p>Hello &amp; "
+                                                                   "welcome</p><script>alert(1)</script>Bye</body></html>"));
+    DWebView::OpenWebView(0, 0, 0, 0, "https://notice.test/page");
+    WukWebViewObject* view = WukLib::CurrentWebView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->pageLoading());
+    EXPECT_EQ(view->pageText(), "");
+    RunFrames(3);
+    EXPECT_FALSE(view->pageLoading());
+    EXPECT_EQ(view->pageText(), "Hello & welcome\nBye");
+
+    // A page that is not there leaves nothing, and a later page takes the place of the earlier.
+    DWebView::OpenWebView("https://notice.test/missing");
+    EXPECT_EQ(view->pageText(), "");
+    RunFrames(3);
+    EXPECT_FALSE(view->pageLoading());
+    EXPECT_EQ(view->pageText(), "");
+
+    // A page longer than the bound is not taken.
+    web()->Script("https://notice.test/huge", Testing::Answer(200, std::string(WukWebViewObject::kMaxPageBytes + 1, 'x')));
+    DWebView::OpenWebView("https://notice.test/huge");
+    RunFrames(3);
+    EXPECT_FALSE(view->pageLoading());
+    EXPECT_EQ(view->pageText(), "");
+}
+
+// The page is drawn where the view lies, inside its margins, and only while it shows.
+TEST_F(WukLibTest, WebViewDrawsItsPageInsideItsMargins) {
+    web()->Script("https://notice.test/page", Testing::Answer(200, "<p>公告</p><p>Welcome</p>"));
+    DWebView::OpenWebView(10, 20, 30, 40, "https://notice.test/page");
+    WukWebViewObject* view = WukLib::CurrentWebView();
+    ASSERT_NE(view, nullptr);
+    const Engine::Color32 black{0, 0, 0, 255};
+    auto at = [](const Engine::RgbaImage& p, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
+        return std::vector<int>{p.pixels[i], p.pixels[i + 1], p.pixels[i + 2]};
+    };
+    Engine::RgbaImage picture(300, 200, black);
+    EXPECT_FALSE(view->DrawPage(picture)) << "no text before the page has come";
+    RunFrames(3);
+    ASSERT_EQ(view->pageText(), "公告\nWelcome");
+    ASSERT_TRUE(view->DrawPage(picture));
+    EXPECT_GT(at(picture, 12, 22)[0], 200) << "the page's corner inside the margins";
+    EXPECT_GT(at(picture, 268, 158)[0], 200) << "the page's far corner";
+    EXPECT_EQ(at(picture, 9, 22), (std::vector<int>{0, 0, 0})) << "left of the page";
+    EXPECT_EQ(at(picture, 12, 19), (std::vector<int>{0, 0, 0})) << "above the page";
+    EXPECT_EQ(at(picture, 270, 100), (std::vector<int>{0, 0, 0})) << "right of the page";
+    EXPECT_EQ(at(picture, 100, 160), (std::vector<int>{0, 0, 0})) << "below the page";
+    if (Engine::Sketch::LabelWidth("Welcome", WukWebViewObject::kPageTextSize) > 0) {
+        int dark = 0;
+        for (int y = 20; y < 160; ++y)
+            for (int x = 10; x < 270; ++x) dark += at(picture, x, y)[0] < 128 ? 1 : 0;
+        EXPECT_GT(dark, 20) << "the text is drawn on the page";
+    }
+
+    DWebView::HideWebView();
+    Engine::RgbaImage hidden(300, 200, black);
+    EXPECT_FALSE(view->DrawPage(hidden));
+    EXPECT_EQ(at(hidden, 12, 22), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(WukWebViewObjectTest, PlainTextIsWhatAReaderSees) {
+    struct Case {
+        std::string html, text;
+    } cases[] = {
+        {"plain", "plain"},
+        {"<b>a</b>  \n\t b", "a b"},
+        {"<p>one</p><p>two</p><br/>three", "one\ntwo\nthree"},
+        {"<STYLE>p{}</STYLE><Script type=x>var a = '<p>';</SCRIPT>shown", "shown"},
+        {"a<!-- <p>hidden</p> -->b", "ab"},
+        {"&lt;tag&gt; &quot;q&quot; &#39;s&#39; &nbsp;x &unknown;", "<tag> \"q\" 's'  x &unknown;"},
+        {"cut <a href='x", "cut"},
+        {"<script>never ends", ""},
+        {"<>text", "text"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WukWebViewObject::PlainText(c.html), c.text) << c.html;
+    // Bounded, and never cut inside a character.
+    EXPECT_EQ(WukWebViewObject::PlainText("\xe5\x85\xac\xe5\x91\x8a", 4), "\xe5\x85\xac");
+    EXPECT_EQ(WukWebViewObject::PlainText(std::string(10000, 'a')).size(), WukWebViewObject::kMaxTextBytes);
 }
 
 TEST_F(WukLibTest, WebViewRefusesAddressesThatAreNotWebPages) {

@@ -3,6 +3,7 @@
 #include "testing/loginserver/PayServiceStandIn.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -158,6 +159,24 @@ void LoginServerStandIn::SetPayService(PayServiceStandIn* pay) {
     m_pay = pay;
 }
 
+std::string LoginServerStandIn::AnswerNotices(const json& data) const {
+    json list = data.value("notices", json::array());
+    if (!list.is_array()) return json{{"list", list}}.dump();
+    // A notice with a page is shown from this service's own address, as the phone's web view reads it.
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].is_object() && list[i].contains("page")) list[i]["url"] = BaseUrl() + kNoticePagePath + std::to_string(i);
+    return json{{"list", list}}.dump();
+}
+
+LoginServerStandIn::HttpReply LoginServerStandIn::NoticePage(const json& data, const std::string& index) const {
+    const json list = data.value("notices", json::array());
+    if (index.empty() || index.size() > 4 || index.find_first_not_of("0123456789") != std::string::npos || !list.is_array())
+        return {404, ""};
+    const size_t i = std::stoul(index);
+    if (i >= list.size() || !list[i].is_object() || !list[i].contains("page")) return {404, ""};
+    return {200, list[i]["page"].get<std::string>()};
+}
+
 LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& target) {
     const size_t q = target.find('?');
     const std::string path = target.substr(0, q);
@@ -170,7 +189,8 @@ LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& targ
         if (std::string body; m_pay != nullptr && m_pay->Handle(path, params, body)) return {200, std::move(body)};
         if (path == "/dir") return {200, AnswerDir(params)};
         const json data = json::parse(m_dataText, nullptr, false);
-        if (path == "/notice") return {200, json{{"list", data.value("notices", json::array())}}.dump()};
+        if (path == "/notice") return {200, AnswerNotices(data)};
+        if (path.rfind(kNoticePagePath, 0) == 0) return NoticePage(data, path.substr(std::string_view(kNoticePagePath).size()));
         if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
         if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};
         // The mini-game build's reports: the player's subscription choices and the club data.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "testing/LoopbackHttpServer.h"
 
 namespace StandIn {
@@ -15,11 +17,11 @@ class PayServiceStandIn;
 
 // Stand-in login services on loopback (Boost.Beast HTTP, own threads): authentication ("/auth"),
 // server directory ("/dir"), notices ("/notice"), user agreement ("/agreement"), stop reason
-// ("/stopreason"), and the mini-game build's subscription report
+// ("/stopreason"), the notices' pages ("/notice/page/<i>": the notice's "page", an HTML text), and the mini-game build's subscription report
 // ("/subscribeMessage/subscribeMessage.php") and game club upload ("/gameclub"). Accounts and worlds come from a JSON file:
 //   {"accounts":[{"uuid","passwd","uin","accountname"}], "worlds":[{"world_id","world_name","state",
 //    "conn_ip","conn_port","group_id","group_name"}], "role_worlds":{"<uin>":[{"world_id","level"}]},
-//    "notices":[...], "agreement":{"title","content_url"}, "stop_reason":"..."}
+//    "notices":[{"title","status","descTxt","page"}], "agreement":{"title","content_url"}, "stop_reason":"..."}
 // A failure can be scripted per path: a fixed body or an HTTP status in place of the answer.
 // Listens through LoopbackHttpServer (Start, Stop, port, BaseUrl).
 class LoginServerStandIn : public LoopbackHttpServer {
@@ -60,11 +62,16 @@ public:
     std::vector<Request> Requests() const;
 
     static std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& query);
+    // Where the page of notice i is served: this path followed by i.
+    static constexpr const char* kNoticePagePath = "/notice/page/";
 
 private:
     HttpReply Handle(const std::string& target) override;
     std::string AnswerAuth(const std::vector<std::pair<std::string, std::string>>& params) const;
     std::string AnswerDir(const std::vector<std::pair<std::string, std::string>>& params) const;
+    // The notices, each with a "page" given the address of that page here.
+    std::string AnswerNotices(const nlohmann::json& data) const;
+    HttpReply NoticePage(const nlohmann::json& data, const std::string& index) const;
 
     mutable std::mutex m_mutex;
     std::string m_dataText = "{}";

@@ -101,6 +101,24 @@ TEST(LoginServerStandInTest, DataComesOnlyFromARegularFileOfBoundedSize) {
     fs::remove_all(dir);
 }
 
+// A notice with a page gets the address of that page here, which serves it.
+TEST(LoginServerStandInTest, NoticesPointAtTheirPages) {
+    LoginServerStandIn server;
+    ASSERT_TRUE(server.LoadData(R"({"notices": [{"title": "a", "descTxt": "text"}, {"title": "b", "page": "<p>page b</p>"}]})"));
+    ASSERT_TRUE(server.Start());
+    const auto [status, body] = Get(server.port(), "/notice");
+    ASSERT_EQ(status, 200);
+    const nlohmann::json list = nlohmann::json::parse(body)["list"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FALSE(list[0].contains("url")) << "no page, no address";
+    EXPECT_EQ(list[0]["descTxt"], "text");
+    const std::string url = list[1].value("url", "");
+    EXPECT_EQ(url, server.BaseUrl() + "/notice/page/1");
+    EXPECT_EQ(Get(server.port(), "/notice/page/1"), (std::pair<int, std::string>{200, "<p>page b</p>"}));
+    for (const char* path : {"/notice/page/0", "/notice/page/2", "/notice/page/", "/notice/page/x", "/notice/page/-1", "/notice/page/99999"})
+        EXPECT_EQ(Get(server.port(), path).first, 404) << path;
+}
+
 // Data of the wrong type fails the request it answers, not the program.
 TEST(LoginServerStandInTest, AWrongTypeInTheDataFailsTheRequest) {
     LoginServerStandIn server;

@@ -10,6 +10,7 @@
 #include "config/schema/ResCommon.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/services/CoreHooks.h"
+#include "engine/ui/RectTransform.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
@@ -60,7 +61,13 @@ void HeroGongMingItem::UpdateItemInfo(const HeroDataEntryPtr& entry, bool isLow,
 }
 
 void HeroGongMingItem::SetPos(float x, float y) {
-    if (transform()) transform()->SetLocalPosition(Engine::Vector3{x, y, 0});
+    // A fresh copy takes its place from its anchored position at its first layout, which would undo a
+    // local position written before it: the places are anchored at the root's centre, where the two agree.
+    if (auto* rect = Engine::RectTransform::Of(transform())) {
+        rect->SetAnchoredPosition({x, y});
+    } else if (transform()) {
+        transform()->SetLocalPosition(Engine::Vector3{x, y, 0});
+    }
 }
 
 void HeroGongMingItem::SetColorQuality(uint32_t star, bool bBigItem) {

@@ -107,6 +107,13 @@ TEST_F(HeroGongMingLoopTest, TheLowestHeroDecidesAndTheServerRaisesTheLevel) {
     ASSERT_EQ(w->Places().size(), 5u);
     EXPECT_EQ(w->GongMingLevel(), 62u);
     EXPECT_EQ(w->NeedHeroLv(), 65u);
+    // Each hero keeps its own place once the page is laid out, the lowest at the top.
+    Frames(2);
+    const std::vector<std::pair<float, float>> places{{150, 15}, {90, -145}, {-90, -145}, {-150, 15}, {0, 140}};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Engine::Vector3 at = w->Places()[i]->transform()->localPosition();
+        EXPECT_EQ(std::make_pair(at.x, at.y), places[i]) << "place " << i;
+    }
     HeroGongMingItem* lowest = w->Places()[4];
     EXPECT_EQ(lowest->m_textLevel->text(), "62级");
     EXPECT_EQ(lowest->m_textLevel->color(), UICommonCfg::ParseColor("8cee8c"));
