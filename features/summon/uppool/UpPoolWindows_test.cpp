@@ -12,6 +12,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Selectable.h"
 #include "features/main/MainLevelPageBtn.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
@@ -158,6 +159,10 @@ TEST_F(UpPoolWindowsTest, ALoginConfigWithoutItsArtRowGetsNoTab) {
 }
 
 TEST_F(UpPoolWindowsTest, LoginDayColumnsShowTheirProgressAndLock) {
+    ShopTest::InstallNamedSprites({"zl_img_fenge", "zl_img_fengehui"});
+    struct SpritesGone {
+        ~SpritesGone() { ShopTest::RemoveNamedSprites(); }
+    } spritesGone;
     OpenActivities({30, 31});
     LoginConfig(1);  // day 1 reached and claimable, day 2 locked
     UpPoolUI* ui = Open<UpPoolUI>();
@@ -168,14 +173,13 @@ TEST_F(UpPoolWindowsTest, LoginDayColumnsShowTheirProgressAndLock) {
     UpPoolLoginWelfareItem* day2 = page->ColumnOf(1);
     ASSERT_TRUE(day1 && day2);
     ASSERT_GT(day1->MaxProgressW(), 0.0f);
-    auto sprite = [](const Engine::Image* image) { return image && image->sprite() ? image->sprite()->name() : std::string(); };
     // The day reached today fills half its bar; a later day none, and it is locked and grey.
     EXPECT_FLOAT_EQ(day1->m_imgProgress->sizeDelta().x, day1->MaxProgressW() * 0.5f);
     EXPECT_FALSE(day1->m_goLocked->activeSelf());
-    EXPECT_EQ(sprite(day1->m_imgLv.get()), "zl_img_fenge");
+    EXPECT_EQ(ShopTest::SpriteNameOf(day1->m_imgLv.get()), "zl_img_fenge");
     EXPECT_FLOAT_EQ(day2->m_imgProgress->sizeDelta().x, 0.0f);
     EXPECT_TRUE(day2->m_goLocked->activeSelf());
-    EXPECT_EQ(sprite(day2->m_imgLv.get()), "zl_img_fengehui");
+    EXPECT_EQ(ShopTest::SpriteNameOf(day2->m_imgLv.get()), "zl_img_fengehui");
     ASSERT_TRUE(day2->m_textLevel);
     EXPECT_EQ(day2->m_textLevel->text(), TextConfigMgr::Instance().GetText(UpPoolLoginWelfareItem::kTextDay, 2));
     // The free reward of day 1 waits; day 2's cannot be taken yet. Without the pass only the buy button shows.
