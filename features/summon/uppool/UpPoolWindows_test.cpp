@@ -191,6 +191,12 @@ TEST_F(UpPoolWindowsTest, LoginDayColumnsShowTheirProgressAndLock) {
     // The scroll view's corners are taken when the page binds its members.
     const Engine::Vector3* corners = page->ScrollRectPos();
     EXPECT_GT(corners[2].x, corners[0].x);
+    // The last day's preview shows only while that day's column lies beyond the list's right edge.
+    Engine::Vector3 lastDay[4];
+    Engine::RectTransform::Of(day2->transform())->GetWorldCorners(lastDay);
+    page->RefreshRecommend();
+    EXPECT_EQ(page->m_imgRecommendNode->sceneObject()->activeSelf(), lastDay[1].x >= corners[2].x);
+    EXPECT_FALSE(page->m_imgRecommendNode->sceneObject()->activeSelf()) << "two days fit in the list";
 }
 
 TEST_F(UpPoolWindowsTest, RateUpButtonNeedsTheEventAndASideActivity) {
