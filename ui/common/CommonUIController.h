@@ -21,18 +21,18 @@ class CSChouKaHeroData;
 
 namespace KyvGame {
 
+// What follows the last hero of the hero display: the draw summary (its skip button shown) or the reward window.
+enum class DisplayHeroEndType : int32_t { None = 0, ShowDrawCardAll = 1, ShowGetAwardUI = 2 };
+
 // What the hero display of the draw screens is opened with.
 struct DrawCardDisplayHeroParam {
-    static constexpr int32_t kEndTypeNone = 0;
-    static constexpr int32_t kEndTypeShowDrawCardAll = 1;
-    static constexpr int32_t kEndTypeShowGetAwardUI = 2;
     std::shared_ptr<net::CSBootyAwardList> awardList;
     // The draw's hero data (draws only), handed to the draw summary.
     std::shared_ptr<net::CSChouKaHeroData> heroData;
     std::vector<uint32_t> heroList;
     std::vector<uint32_t> qualityList;
     std::vector<uint32_t> newList;
-    int32_t endType = kEndTypeShowGetAwardUI;
+    DisplayHeroEndType endType = DisplayHeroEndType::ShowGetAwardUI;
     bool bShowExp = false;
     float delayTime = 0;
     uint32_t poolID = 0;

@@ -162,7 +162,7 @@ TEST_F(RewardPopupTest, WhatOpensForEachAwardList) {
     EXPECT_EQ(displays[0].qualityList, (std::vector<uint32_t>{101, 102}));
     EXPECT_EQ(displays[0].newList, (std::vector<uint32_t>{102}));
     EXPECT_TRUE(displays[0].bShowHeroGetReward);
-    EXPECT_EQ(displays[0].endType, 2);
+    EXPECT_EQ(displays[0].endType, DisplayHeroEndType::ShowGetAwardUI);
 
     // One hero and one item: the reward popup instead.
     Ui().ShowGetRewardUI(Awards({{5, 101, 1}, {1, 501, 1}}), false, true, false);

@@ -33,7 +33,9 @@ void PingLunActUI::BindMemberProperty() {
 
 void PingLunActUI::RegisterEvent() { AddUIEvent(IPingLunActUI_Event::RefreshPingLunActUI(), this, &PingLunActUI::Refresh); }
 
-void PingLunActUI::OnCreate() {
+void PingLunActUI::OnCreate() { Init(); }
+
+void PingLunActUI::Init() {
     const bool android = WukPlatform::IsAndroidPlatform();
     if (m_goScrollView) m_goScrollView->SetActive(android);
     if (m_btnToPingLun) m_btnToPingLun->transform()->SetLocalPosition({0, android ? -300.0f : -130.0f, 0});

@@ -25,6 +25,8 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
 
+    // Lays the reward list, the button and the text out for this platform, then refreshes.
+    void Init();
     void Refresh();
     void SetAward();
     void OnClickCloseBtn() { Close(); }

@@ -127,6 +127,9 @@ void FeedBackUI::OnClickSendBtn() {
 }
 
 void PersonalServiceUI::ScriptGenerator() {
+    m_imgBG = FindChildComponent<Engine::Image>("m_imgBG");
+    m_imgServiceContent = FindChildComponent<Engine::Image>("m_imgBG/m_imgServiceContent");
+    m_imgGirlLogo = FindChildComponent<Engine::Image>("m_imgBG/m_imgGirlLogo");
     m_btnClose = FindChildComponent<Engine::Button>("m_imgBG/m_btnClose");
     m_btnClipBoard = FindChildComponent<Engine::Button>("m_btnClipBoard");
     m_txtDescTxt = FindChildComponent<Engine::Text>("m_imgBG/m_txtDescTxt");

@@ -8,6 +8,7 @@
 
 #include "core/events/EventOwner.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UISys.h"
@@ -75,6 +76,9 @@ public:
     void OnClickClipBoardBtn();
 
     std::string m_personalQQNumber;
+    Engine::Image* m_imgBG = nullptr;
+    Engine::Image* m_imgServiceContent = nullptr;
+    Engine::Image* m_imgGirlLogo = nullptr;
     Engine::Button* m_btnClose = nullptr;
     Engine::Button* m_btnClipBoard = nullptr;
     Engine::Text* m_txtDescTxt = nullptr;

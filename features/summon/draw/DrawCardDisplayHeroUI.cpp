@@ -211,7 +211,7 @@ void DrawCardDisplayHeroUI::InitUI(const DrawCardDisplayHeroParam& param) {
     m_poolID = param.poolID;
     m_drawCnt = param.drawCnt;
     m_showHeroGetRewardUI = param.bShowHeroGetReward;
-    WidgetUtil::SetActive(m_btnJump.get(), m_endType == DrawCardDisplayHeroParam::kEndTypeShowDrawCardAll);
+    WidgetUtil::SetActive(m_btnJump.get(), m_endType == DisplayHeroEndType::ShowDrawCardAll);
     OnClickNextBtn();
 }
 
@@ -244,7 +244,7 @@ void DrawCardDisplayHeroUI::OnClickNextBtn() {
         Close();
         return;
     }
-    if (m_endType == DrawCardDisplayHeroParam::kEndTypeShowDrawCardAll && m_heroData) OpenBootyShow();
+    if (m_endType == DisplayHeroEndType::ShowDrawCardAll && m_heroData) OpenBootyShow();
     Close();
     if (auto* ev = GameEvent::Get<ITargetGiftUI>()) ev->CheckAutoTargetGiftUIPop();
 }

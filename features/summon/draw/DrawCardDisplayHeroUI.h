@@ -141,7 +141,7 @@ private:
     uint32_t m_curModelId = 0;
     bool m_curIsZi = false;
     bool m_curIsNew = false;
-    int32_t m_endType = 0;
+    DisplayHeroEndType m_endType = DisplayHeroEndType::None;
     ScopedGameTimer m_delaySoundTimer, m_animTimer, m_starTimer;
 };
 

@@ -171,7 +171,7 @@ DrawCardDisplayHeroParam DrawCardNetMgr::BuildHeroParam(const net::CSCmdChouKaRe
     DrawCardDisplayHeroParam param;
     param.heroData = std::make_shared<net::CSChouKaHeroData>();
     res.HeroData.CopyTo(*param.heroData);
-    param.endType = DrawCardDisplayHeroParam::kEndTypeShowDrawCardAll;
+    param.endType = DisplayHeroEndType::ShowDrawCardAll;
     param.poolID = res.BootyPoolID;
     param.drawCnt = res.Cnt;
     const int32_t count = std::clamp<int32_t>(res.HeroData.ChouKaHeroCnt, 0, static_cast<int32_t>(res.HeroData.ChouKaHeroList.size()));

@@ -94,7 +94,7 @@ TEST_F(DrawCardNetTest, HeroListsKeepRepeatsAndMarkOnce) {
     EXPECT_EQ(p.heroList, (std::vector<uint32_t>{1011, 5001, 5001, 2001}));
     EXPECT_EQ(p.qualityList, (std::vector<uint32_t>{1011, 5001}));
     EXPECT_EQ(p.newList, (std::vector<uint32_t>{5001}));
-    EXPECT_EQ(p.endType, DrawCardDisplayHeroParam::kEndTypeShowDrawCardAll);
+    EXPECT_EQ(p.endType, DisplayHeroEndType::ShowDrawCardAll);
     EXPECT_EQ(p.poolID, 102u);
     EXPECT_EQ(p.drawCnt, 6);
     // Every hero decomposed: empty lists, still a parameter for the display.

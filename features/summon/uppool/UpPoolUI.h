@@ -45,6 +45,8 @@ public:
     void BindMemberProperty() override;
     void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, UpPoolLoginWelfareRewardItemType type, int index);
     void OnClickGetRewardBtn();
+    // Hands the scroll view to the item's effect widgets, which clip their effects to its viewport.
+    void SetScrollRect(Engine::ScrollRect* scrollRect);
     bool CouldGet() const { return m_couldGet; }
 
     Engine::Ref<Engine::SceneObject> m_goBackEffect, m_goSpecial, m_goCanGet, m_goHadGet, m_goLocked;
@@ -66,9 +68,10 @@ public:
     static constexpr int32_t kTextDay = 20440002;
 
     void ScriptGenerator() override;
-    void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, bool special);
+    void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, Engine::ScrollRect* scrollRect, bool special);
     UpPoolRewardItem* LeftItem() const { return m_leftItem; }
     const std::vector<UpPoolRewardItem*>& RightItems() const { return m_rightItemList; }
+    float MaxProgressW() const { return m_maxProgressW; }
 
     Engine::Ref<Engine::SceneObject> m_itemRewardL, m_goProcess, m_goLocked, m_itemRewardR;
     Engine::Ref<Engine::RectTransform> m_imgProgress;
@@ -111,6 +114,7 @@ public:
     // The column of a shown day, null when not shown.
     UpPoolLoginWelfareItem* ColumnOf(int index) const;
     UpPoolLoginWelfareItem* Recommend() const { return m_RecommendItem; }
+    const Engine::Vector3* ScrollRectPos() const { return m_scrollRectPos; }
     const UpPoolCountdown& Countdown() const { return m_countdown; }
 
     Engine::Ref<Engine::Image> m_dimgBigBg, m_dimgHero, m_imgQuality, m_imgProfession, m_dimgItembg, m_dimgTitleLabel, m_imgSmallIcon,
@@ -129,6 +133,8 @@ private:
     UIRecycleListViewWidget<UpPoolLoginWelfareItem>* m_recycleListViewWidget = nullptr;
     bool m_listReady = false;
     UpPoolLoginWelfareItem* m_RecommendItem = nullptr;
+    // The list's world corners, taken when the members are bound.
+    Engine::Vector3 m_scrollRectPos[4]{};
     UpPoolCountdown m_countdown;
 };
 

@@ -12,6 +12,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Selectable.h"
 #include "features/main/MainLevelPageBtn.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
@@ -155,6 +156,47 @@ TEST_F(UpPoolWindowsTest, ALoginConfigWithoutItsArtRowGetsNoTab) {
     EXPECT_EQ(*ui->GetTabIconByType(UpPoolPageType::LoginWelfare), "uppool_tab_login");
     EXPECT_EQ(ui->PageMgr()->GetCurShowType(), 1);
     EXPECT_NE(ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>(), nullptr);
+}
+
+TEST_F(UpPoolWindowsTest, LoginDayColumnsShowTheirProgressAndLock) {
+    ShopTest::InstallNamedSprites({"zl_img_fenge", "zl_img_fengehui"});
+    struct SpritesGone {
+        ~SpritesGone() { ShopTest::RemoveNamedSprites(); }
+    } spritesGone;
+    OpenActivities({30, 31});
+    LoginConfig(1);  // day 1 reached and claimable, day 2 locked
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>();
+    ASSERT_NE(page, nullptr);
+    UpPoolLoginWelfareItem* day1 = page->ColumnOf(0);
+    UpPoolLoginWelfareItem* day2 = page->ColumnOf(1);
+    ASSERT_TRUE(day1 && day2);
+    ASSERT_GT(day1->MaxProgressW(), 0.0f);
+    // The day reached today fills half its bar; a later day none, and it is locked and grey.
+    EXPECT_FLOAT_EQ(day1->m_imgProgress->sizeDelta().x, day1->MaxProgressW() * 0.5f);
+    EXPECT_FALSE(day1->m_goLocked->activeSelf());
+    EXPECT_EQ(ShopTest::SpriteNameOf(day1->m_imgLv.get()), "zl_img_fenge");
+    EXPECT_FLOAT_EQ(day2->m_imgProgress->sizeDelta().x, 0.0f);
+    EXPECT_TRUE(day2->m_goLocked->activeSelf());
+    EXPECT_EQ(ShopTest::SpriteNameOf(day2->m_imgLv.get()), "zl_img_fengehui");
+    ASSERT_TRUE(day2->m_textLevel);
+    EXPECT_EQ(day2->m_textLevel->text(), TextConfigMgr::Instance().GetText(UpPoolLoginWelfareItem::kTextDay, 2));
+    // The free reward of day 1 waits; day 2's cannot be taken yet. Without the pass only the buy button shows.
+    EXPECT_TRUE(day1->LeftItem()->m_goCanGet->activeSelf());
+    EXPECT_FALSE(day2->LeftItem()->CouldGet());
+    EXPECT_TRUE(page->m_goBigIconLock->activeSelf());
+    EXPECT_TRUE(page->m_btnPayBootyCost->sceneObject()->activeSelf());
+    EXPECT_FALSE(page->m_btnGetAll->sceneObject()->activeSelf());
+    // The scroll view's corners are taken when the page binds its members.
+    const Engine::Vector3* corners = page->ScrollRectPos();
+    EXPECT_GT(corners[2].x, corners[0].x);
+    // The last day's preview shows only while that day's column lies beyond the list's right edge.
+    Engine::Vector3 lastDay[4];
+    Engine::RectTransform::Of(day2->transform())->GetWorldCorners(lastDay);
+    page->RefreshRecommend();
+    EXPECT_EQ(page->m_imgRecommendNode->sceneObject()->activeSelf(), lastDay[1].x >= corners[2].x);
+    EXPECT_FALSE(page->m_imgRecommendNode->sceneObject()->activeSelf()) << "two days fit in the list";
 }
 
 TEST_F(UpPoolWindowsTest, RateUpButtonNeedsTheEventAndASideActivity) {

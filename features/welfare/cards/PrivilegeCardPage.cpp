@@ -188,6 +188,7 @@ void PrivilegeCardPageItem::OnClickGetBtn() {
 void PrivilegeCardPage::ScriptGenerator() {
     m_tfContent = FindChild("m_tfContent");
     m_cardNode = FindChildComponent<Engine::HorizontalLayoutGroup>("m_tfContent");
+    m_cardContentRect = Engine::RectTransform::Of(m_tfContent.get());
     m_goFirstAllBuyCard = ShopUi::ObjectOf(FindChild("m_goFirstAllBuyCard"));
     m_tfPrize = FindChild("m_goFirstAllBuyCard/m_tfPrize");
     m_btnGain = FindChildComponent<Engine::Button>("m_goFirstAllBuyCard/m_btnGain");
@@ -216,7 +217,7 @@ void PrivilegeCardPage::OnCreate() {
     const bool prize = data.IsCanGainNowRoundPrize();
     WidgetUtil::SetActive(m_goFirstAllBuyCard.get(), prize);
     if (m_cardNode) m_cardNode->spacing = prize ? 0.0f : 60.0f;
-    if (auto* rect = Engine::RectTransform::Of(m_tfContent.get())) rect->SetAnchoredPosition({prize ? 68.0f : 40.0f, rect->anchoredPosition().y});
+    if (m_cardContentRect) m_cardContentRect->SetAnchoredPosition({prize ? 68.0f : 40.0f, m_cardContentRect->anchoredPosition().y});
     WidgetUtil::SetActive(m_btnGain.get(), allActive);
     WidgetUtil::SetActive(m_btnCannotGain.get(), !allActive);
     if (const net::CSMonthCardActivateBootyCfgEntry* round = data.GetCurrentRoundPrizeCfg()) {

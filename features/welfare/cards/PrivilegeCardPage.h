@@ -91,6 +91,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfPrize, m_tfContent;
     Engine::Ref<Engine::Button> m_btnGain, m_btnCannotGain;
     Engine::Ref<Engine::HorizontalLayoutGroup> m_cardNode;
+    Engine::Ref<Engine::RectTransform> m_cardContentRect;
 
 private:
     std::vector<RewardItem*> m_rewardItems;

@@ -119,6 +119,11 @@ TEST_F(PrivilegeCardPageTest, InactiveAndActiveCardsShowTheirSides) {
     // Not every card is active: the cannot-claim button.
     EXPECT_TRUE(Shown(page->m_btnCannotGain.get()));
     EXPECT_FALSE(Shown(page->m_btnGain.get()));
+    // No round taken yet, so its prize can be: the row closes up and moves right for the prize block.
+    ASSERT_TRUE(page->m_cardNode && page->m_cardContentRect);
+    EXPECT_TRUE(page->m_goFirstAllBuyCard->activeSelf());
+    EXPECT_EQ(page->m_cardNode->spacing, 0.0f);
+    EXPECT_EQ(page->m_cardContentRect->anchoredPosition().x, 68.0f);
 
     // The goods arrive: price and the privileges other than the advert skip.
     Goods(1, 501, 30);

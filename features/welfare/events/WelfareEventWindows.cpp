@@ -36,13 +36,14 @@ Engine::Routine ReqStoreCommented() {
 // ---- store review
 
 void StoreReviewsActPage::ScriptGenerator() {
+    m_rectContainer = FindChild("m_rectContainer");
     m_tfRdNode = FindChild("m_rectContainer/m_tfRdNode");
     m_itemReward = ShopUi::ObjectOf(FindChild("m_rectContainer/m_tfRdNode/m_itemReward"));
     m_btnGoToReview = FindChildComponent<Engine::Button>("m_rectContainer/m_btnGoToReview");
     m_textReview = FindChildComponent<Engine::Text>("m_rectContainer/m_btnGoToReview/m_textReview");
     m_btnClose = FindChildComponent<Engine::Button>("m_rectContainer/m_btnClose");
     WidgetUtil::SetActive(m_itemReward.get(), false);
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
     if (m_btnGoToReview) m_btnGoToReview->onClick.AddListener([this] { OnClickGoToReviewBtn(); });
 }
 

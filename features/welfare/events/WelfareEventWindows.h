@@ -33,9 +33,10 @@ public:
     void OnCreate() override { RefreshPage(); }
     void RefreshPage();
     void OnClickGoToReviewBtn();
+    void OnClickCloseBtn() { Close(); }
     bool IsPingLunIng() const { return m_isPingLunIng; }
 
-    Engine::Ref<Engine::Transform> m_tfRdNode;
+    Engine::Ref<Engine::Transform> m_rectContainer, m_tfRdNode;
     Engine::Ref<Engine::SceneObject> m_itemReward;
     Engine::Ref<Engine::Button> m_btnGoToReview, m_btnClose;
     Engine::Ref<Engine::Text> m_textReview;
