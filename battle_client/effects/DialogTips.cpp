@@ -42,7 +42,11 @@ Engine::Transform* DialogTips::RootTrans() {
     go->transform()->SetLocalScale(Engine::Vector3::one());
     Engine::Transform* hp = mgr->HpRootTransform.get();
     Engine::Canvas* hpCanvas = hp ? hp->sceneObject()->GetComponent<Engine::Canvas>() : nullptr;
-    if (auto* own = go->GetComponent<Engine::Canvas>(); own && hpCanvas) own->SetSortingOrder(hpCanvas->sortingOrder() + 1);
+    if (auto* own = go->GetComponent<Engine::Canvas>(); own && hpCanvas) {
+        // A nested canvas keeps its parent's order unless it overrides it.
+        own->SetOverrideSorting(true);
+        own->SetSortingOrder(hpCanvas->sortingOrder() + 1);
+    }
     mgr->DialogRootTransform = go->transform();
     return go->transform();
 }

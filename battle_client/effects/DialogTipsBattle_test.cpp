@@ -7,6 +7,7 @@
 
 #include "battle/actor/ActorEntity.h"
 #include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/ActorStatusBars.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -219,15 +220,21 @@ TEST_F(DialogTipsBattleTest, TwoBossesShareOneBubbleRootDrawnAboveTheHpBars) {
     ASSERT_NE(boss, nullptr);
     UIManager* mgr = UISys::Mgr();
     ASSERT_EQ(mgr->DialogRootTransform.get(), nullptr) << "no bubble yet";
-    Engine::Transform* hpRoot = mgr->HpRootTransform.get();
-    ASSERT_NE(hpRoot, nullptr) << "the actors' HP bars made their root";
+    // The HP bars' root, as the first bar makes it.
+    Engine::Transform* hpRoot = HpBar::HpBarRoot();
+    ASSERT_NE(hpRoot, nullptr);
+    ASSERT_EQ(mgr->HpRootTransform.get(), hpRoot);
     Engine::Canvas* hpCanvas = hpRoot->sceneObject()->GetComponent<Engine::Canvas>();
     if (hpCanvas == nullptr) hpCanvas = hpRoot->sceneObject()->AddComponent<Engine::Canvas>();
+    hpCanvas->SetOverrideSorting(true);
     hpCanvas->SetSortingOrder(7);
 
-    GameMonsterActor* other = nullptr;
+    // A second talker: another monster when one is there, else a hero (the sample wave holds one boss).
+    GameActor* other = nullptr;
     for (GameMonsterActor* monster : LiveMonsters())
         if (monster != boss) other = monster;
+    for (GameActor* hero : ActorManager::Instance().GetAllHeroActors())
+        if (other == nullptr && !GameActor::IsNull(hero)) other = hero;
     ASSERT_NE(other, nullptr);
     DialogTips* first = boss->AddCmpt<DialogTips>();
     DialogTips* second = other->AddCmpt<DialogTips>();
@@ -238,13 +245,15 @@ TEST_F(DialogTipsBattleTest, TwoBossesShareOneBubbleRootDrawnAboveTheHpBars) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(first->DialogObject()->transform()->parent(), root);
     EXPECT_EQ(second->DialogObject()->transform()->parent(), root);
-    EXPECT_EQ(root->parent(), mgr->CanvasTrans());
+    Engine::Transform* layer = mgr->RootCanvas()->transform();
+    EXPECT_EQ(root->parent(), layer) << "on the UI canvas, beside the HP bars";
+    EXPECT_EQ(hpRoot->parent(), layer);
     int roots = 0;
-    for (int i = 0; i < mgr->CanvasTrans()->childCount(); ++i)
-        roots += mgr->CanvasTrans()->GetChild(i)->sceneObject()->name() == "DialogTipRoot" ? 1 : 0;
+    for (int i = 0; i < layer->childCount(); ++i) roots += layer->GetChild(i)->sceneObject()->name() == "DialogTipRoot" ? 1 : 0;
     EXPECT_EQ(roots, 1) << "made once";
     Engine::Canvas* rootCanvas = root->sceneObject()->GetComponent<Engine::Canvas>();
     ASSERT_NE(rootCanvas, nullptr);
+    EXPECT_TRUE(rootCanvas->overrideSorting());
     EXPECT_EQ(rootCanvas->sortingOrder(), 8) << "one above the HP bars";
     EXPECT_NEAR(root->localScale().x, 1, 1e-5f);
 
