@@ -336,6 +336,27 @@ TEST(AITasks, MoveRequests) {
     EXPECT_TRUE(move.MovePath().empty()) << "sent once per monster life";
 }
 
+TEST(AITasks, DirectionMoveKeepsItsRequest) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType);
+    a.Task(14, AITaskType::DirMoveType, {}, {FP(3), FP::Zero, FP(2)});
+    ASSERT_TRUE(a.Start(1));
+    ActorMoveCmpt& move = *a.monster->MoveCmpt;
+    a.monster->SetPosition(TSVector(1, 0, 5));
+    auto* dir = dynamic_cast<AIDirMoveType*>(a.Build(14));
+    ASSERT_NE(dir, nullptr);
+    dir->Enter(0);
+    EXPECT_EQ(dir->m_moveCmpt, &move);
+    EXPECT_EQ(dir->m_moveParam.moveType, ActorMoveType::MoveDirect);
+    EXPECT_TRUE(dir->m_moveParam.m_HasEndPos);
+    a.monster->SetPosition(TSVector(0, 0, 0));
+    dir->Enter(0);
+    // The direction is normalised, so only the distance counts; the earlier point stays.
+    const std::vector<TSVector> expected{TSVector(3, 0, 5), TSVector(2, 0, 0)};
+    EXPECT_EQ(move.MovePath(), expected);
+    EXPECT_TRUE(dir->IsRunningStatus());
+}
+
 TEST(AITasks, ApproachTheNearestHero) {
     struct Case {
         FP heroZ;  // the monster stands at (0, 0, 5)
