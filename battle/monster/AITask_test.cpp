@@ -351,8 +351,11 @@ TEST(AITasks, DirectionMoveKeepsItsRequest) {
     EXPECT_TRUE(dir->m_moveParam.m_HasEndPos);
     a.monster->SetPosition(TSVector(0, 0, 0));
     dir->Enter(0);
-    // The direction is normalised, so only the distance counts; the earlier point stays.
-    const std::vector<TSVector> expected{TSVector(3, 0, 5), TSVector(2, 0, 0)};
+    // Owner position plus the normalised direction times the distance; the earlier point stays.
+    const TSVector step = TSVector(3, 0, 0).normalized() * FP(2);
+    EXPECT_EQ(step.z, FP::Zero);
+    EXPECT_GT(step.x, FP(2) - FP::Half);
+    const std::vector<TSVector> expected{TSVector(1, 0, 5) + step, step};
     EXPECT_EQ(move.MovePath(), expected);
     EXPECT_TRUE(dir->IsRunningStatus());
 }
