@@ -336,6 +336,30 @@ TEST(AITasks, MoveRequests) {
     EXPECT_TRUE(move.MovePath().empty()) << "sent once per monster life";
 }
 
+TEST(AITasks, DirectionMoveKeepsItsRequest) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType);
+    a.Task(14, AITaskType::DirMoveType, {}, {FP(3), FP::Zero, FP(2)});
+    ASSERT_TRUE(a.Start(1));
+    ActorMoveCmpt& move = *a.monster->MoveCmpt;
+    a.monster->SetPosition(TSVector(1, 0, 5));
+    auto* dir = dynamic_cast<AIDirMoveType*>(a.Build(14));
+    ASSERT_NE(dir, nullptr);
+    dir->Enter(0);
+    EXPECT_EQ(dir->m_moveCmpt, &move);
+    EXPECT_EQ(dir->m_moveParam.moveType, ActorMoveType::MoveDirect);
+    EXPECT_TRUE(dir->m_moveParam.m_HasEndPos);
+    a.monster->SetPosition(TSVector(0, 0, 0));
+    dir->Enter(0);
+    // Owner position plus the normalised direction times the distance; the earlier point stays.
+    const TSVector step = TSVector(3, 0, 0).normalized() * FP(2);
+    EXPECT_EQ(step.z, FP::Zero);
+    EXPECT_GT(step.x, FP(2) - FP::Half);
+    const std::vector<TSVector> expected{TSVector(1, 0, 5) + step, step};
+    EXPECT_EQ(move.MovePath(), expected);
+    EXPECT_TRUE(dir->IsRunningStatus());
+}
+
 TEST(AITasks, ApproachTheNearestHero) {
     struct Case {
         FP heroZ;  // the monster stands at (0, 0, 5)

@@ -456,11 +456,11 @@ void AIJustMoveXorYTask::OnInit() {
     if (axis == 0) m_moveParmam.AddPath(TSVector(v, FP::Zero, born.z));
 }
 
-bool AIKeptMoveTask::Post(const TSVector& point) {
-    m_cmptParam.moveType = ActorMoveType::MoveDirect;
-    m_cmptParam.m_HasEndPos = true;
-    m_cmptParam.AddPath(point);
-    ::BattleCore::Post(m_owner, m_cmptParam);
+bool AIKeptMoveTask::Post(MoveCmptParam& param, const TSVector& point) {
+    param.moveType = ActorMoveType::MoveDirect;
+    param.m_HasEndPos = true;
+    param.AddPath(point);
+    ::BattleCore::Post(m_owner, param);
     return true;
 }
 
@@ -480,14 +480,14 @@ void AIHorizontalMoveType::OnEnter() {
     m_stageFlag = Param(2) == FP::One;
     const FP x = Param(0) == Param(1) ? Param(0) : Context().random.Next(Param(0), Param(1));
     const TSVector& pos = m_owner->Position();
-    Post(TSVector(x, pos.y, pos.z));
+    Post(m_cmptParam, TSVector(x, pos.y, pos.z));
 }
 
 void AIVerticalMoveType::OnEnter() {
     m_stageFlag = Param(2) == FP::One;
     const FP z = Param(0) == Param(1) ? Param(0) : Context().random.Next(Param(0), Param(1));
     const TSVector& pos = m_owner->Position();
-    Post(TSVector(pos.x, pos.y, z));
+    Post(m_cmptParam, TSVector(pos.x, pos.y, z));
 }
 
 void AIDirMoveType::OnEnter() {
@@ -498,7 +498,7 @@ void AIDirMoveType::OnEnter() {
         return;
     }
     m_moveCmpt = m_owner->MoveCmpt;
-    Post(m_owner->Position() + dir.normalized() * Param(2));
+    Post(m_moveParam, m_owner->Position() + dir.normalized() * Param(2));
 }
 
 void AIDirMoveType::OnUpdate() {

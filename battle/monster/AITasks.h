@@ -210,21 +210,24 @@ class AIKeptMoveTask : public AIBaseTask {
 public:
     void OnUpdate() override;
 
-    MoveCmptParam m_cmptParam;
-
 protected:
-    bool Post(const TSVector& point);
+    // Appends the point to the task's own request and posts it.
+    bool Post(MoveCmptParam& param, const TSVector& point);
     bool m_stageFlag = false;
 };
 
 class AIHorizontalMoveType : public AIKeptMoveTask {
 public:
     void OnEnter() override;
+
+    MoveCmptParam m_cmptParam;
 };
 
 class AIVerticalMoveType : public AIKeptMoveTask {
 public:
     void OnEnter() override;
+
+    MoveCmptParam m_cmptParam;
 };
 
 class AIDirMoveType : public AIKeptMoveTask {
@@ -232,6 +235,7 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
+    MoveCmptParam m_moveParam;
     ActorMoveCmpt* m_moveCmpt = nullptr;
 };
 

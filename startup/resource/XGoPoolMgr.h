@@ -87,6 +87,8 @@ private:
     Engine::Ref<Engine::Transform> m_poolRootTrans;
     uint32_t m_frameID = 1;
     float m_frameTime = 0;
+    // Engine time of the pool's last periodic log; no periodic log is written yet.
+    float m_tickLogTime = 0;
     bool m_pauseGoPool = false;
     int m_totalPoolObjectCount = 0;
 };
