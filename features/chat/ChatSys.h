@@ -23,9 +23,9 @@ namespace net {
 class CSPkg;
 }
 
-namespace KyvGame {
-
 class OtherPlayerData;
+
+namespace KyvGame {
 
 class ChatSys : public BaseLogicSys<ChatSys>, public EventOwner {
 public:

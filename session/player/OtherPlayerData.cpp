@@ -23,12 +23,16 @@ void OtherPlayerDataHooks::Reset() {
     MakeFashionData = nullptr;
 }
 
+}  // namespace KyvGame
+
 OtherPlayerData::OtherPlayerData()
-    : m_levelData(std::make_unique<PlayerLevelData>()),
+    : m_levelData(std::make_unique<KyvGame::PlayerLevelData>()),
       m_publicHeroData(std::make_unique<net::CSPublicHeroData>()),
-      m_heroDataMgr(OtherPlayerDataHooks::MakeHeroDataMgr ? OtherPlayerDataHooks::MakeHeroDataMgr() : nullptr),
+      m_heroDataMgr(KyvGame::OtherPlayerDataHooks::MakeHeroDataMgr ? KyvGame::OtherPlayerDataHooks::MakeHeroDataMgr()
+                                                                   : nullptr),
       m_emojiDataMgr(std::make_unique<KyvGame::EmojiDataMgr>()),
-      m_playerFashionData(OtherPlayerDataHooks::MakeFashionData ? OtherPlayerDataHooks::MakeFashionData() : nullptr) {}
+      m_playerFashionData(
+          KyvGame::OtherPlayerDataHooks::MakeFashionData ? KyvGame::OtherPlayerDataHooks::MakeFashionData() : nullptr) {}
 
 void OtherPlayerData::UpdateEmojiData(const net::CSNotifyEmojiData& data) { m_emojiDataMgr->UpdateEmojiData(data); }
 
@@ -47,15 +51,16 @@ void OtherPlayerData::ProcessRoleData(const net::CSPublicRoleData& roleData) {
 }
 
 void OtherPlayerData::UpdateEquipData(const net::CSPublicEquipData& equipData) {
-    if (OtherPlayerDataHooks::UpdateEquipData) OtherPlayerDataHooks::UpdateEquipData(equipData);
+    if (KyvGame::OtherPlayerDataHooks::UpdateEquipData) KyvGame::OtherPlayerDataHooks::UpdateEquipData(equipData);
 }
 
 void OtherPlayerData::UpdateHuiZhangData(const net::CSPublicHuiZhangData& huiZhangData) {
-    if (OtherPlayerDataHooks::UpdateHuiZhangData) OtherPlayerDataHooks::UpdateHuiZhangData(huiZhangData);
+    if (KyvGame::OtherPlayerDataHooks::UpdateHuiZhangData)
+        KyvGame::OtherPlayerDataHooks::UpdateHuiZhangData(huiZhangData);
 }
 
 void OtherPlayerData::UpdateFaBaoData(const net::CSPublicFabaoNewData& faBaoData) {
-    if (OtherPlayerDataHooks::UpdateFaBaoData) OtherPlayerDataHooks::UpdateFaBaoData(faBaoData);
+    if (KyvGame::OtherPlayerDataHooks::UpdateFaBaoData) KyvGame::OtherPlayerDataHooks::UpdateFaBaoData(faBaoData);
 }
 
 void OtherPlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& base) {
@@ -82,7 +87,7 @@ void OtherPlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& base) {
 
 void OtherPlayerData::UpdataPlayerHeadInfo(const net::CSRoleBaseData& base) {
     const uint64_t headId = (static_cast<uint64_t>(static_cast<uint32_t>(base.Head)) << 32) | base.HeadSex;
-    PlayerHeadInfo& head = m_playerHeadInfo;
+    KyvGame::PlayerHeadInfo& head = m_playerHeadInfo;
     head.HeadID = headId;
     head.IsCustom = base.Head == 0;
     head.HeadFrameiD = base.HeadFrame;
@@ -96,24 +101,26 @@ void OtherPlayerData::UpdateHeroData(const net::CSPublicHeroData& heroData) {
     const uint32_t count = std::min<uint32_t>(heroData.HeroNum, static_cast<uint32_t>(heroData.HeroList.size()));
     for (uint32_t i = 0; i < count; ++i) {
         const net::CSPublicHeroEntry& e = heroData.HeroList[i];
-        m_heroes.push_back(
-            OtherPlayerHero{e.HeroEntry.HeroID, e.HeroEntry.Level, e.HeroEntry.Star, e.HeroEntry.FightVal, e.CurSkinID});
+        m_heroes.push_back(KyvGame::OtherPlayerHero{e.HeroEntry.HeroID, e.HeroEntry.Level, e.HeroEntry.Star,
+                                                    e.HeroEntry.FightVal, e.CurSkinID});
     }
     // The hero feature's roster of the viewed player, when it is built.
-    if (OtherPlayerDataHooks::UpdateHeroData) OtherPlayerDataHooks::UpdateHeroData(*this, heroData);
+    if (KyvGame::OtherPlayerDataHooks::UpdateHeroData) KyvGame::OtherPlayerDataHooks::UpdateHeroData(*this, heroData);
 }
 
 void OtherPlayerData::UpdataLevelData(const net::CSLevelData& levelData) { m_levelData->InitData(levelData); }
 
 int32_t OtherPlayerData::GetCurUnlockLevelID(int32_t difficult, int32_t type, bool) const {
-    const ChapterGroupInfo* group = m_levelData->GetChapterGroupInfo(difficult, type);
+    const KyvGame::ChapterGroupInfo* group = m_levelData->GetChapterGroupInfo(difficult, type);
     return group ? group->UnlockLevelID : 0;
 }
 
 int32_t OtherPlayerData::GetMaxPassStage(int32_t difficult, int32_t levelId) const {
-    const ChapterInfo* info = m_levelData->GetChapterInfo(difficult, levelId);
+    const KyvGame::ChapterInfo* info = m_levelData->GetChapterInfo(difficult, levelId);
     return info ? info->MaxPassTime : 0;
 }
+
+namespace KyvGame {
 
 // ---- RoleDetailNet
 

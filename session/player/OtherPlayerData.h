@@ -26,9 +26,10 @@ class CSNotifyEmojiData;
 class CSPkg;
 }
 
-namespace KyvGame {
-
+// Kept outside the game's namespace; callers inside it name it unqualified.
 class OtherPlayerData;
+
+namespace KyvGame {
 
 // What the profile needs of the hero, equipment, badge and treasure modules, which keep the last viewed
 // player's pieces; without them nothing is kept.
@@ -53,6 +54,8 @@ struct OtherPlayerHero {
     uint32_t CurSkinID = 0;
 };
 
+}  // namespace KyvGame
+
 class OtherPlayerData {
 public:
     OtherPlayerData();
@@ -73,12 +76,12 @@ public:
     // unless a caller hands some here.
     void UpdateFashionData(const net::CSFashionData& fashionData);
     // Null only when no fashion feature is built into the program.
-    IFashionData* FashionData() const { return m_playerFashionData.get(); }
+    KyvGame::IFashionData* FashionData() const { return m_playerFashionData.get(); }
     // The profile's own roster, which the hero feature fills; null only when no hero feature is built
     // into the program.
-    IHeroRoster* HeroDataMgr() const { return m_heroDataMgr.get(); }
+    KyvGame::IHeroRoster* HeroDataMgr() const { return m_heroDataMgr.get(); }
     // The roster as the hero feature rebuilds it (the public record lists at most its line-up).
-    void SetHeroes(std::vector<OtherPlayerHero> heroes) { m_heroes = std::move(heroes); }
+    void SetHeroes(std::vector<KyvGame::OtherPlayerHero> heroes) { m_heroes = std::move(heroes); }
 
     // The unlocked level of a chapter group, 0 when the group is absent; isNeedDefault changes nothing.
     int32_t GetCurUnlockLevelID(int32_t difficult, int32_t type, bool isNeedDefault) const;
@@ -87,9 +90,9 @@ public:
 
     uint32_t Level() const { return m_level; }
     void SetLevel(uint32_t level) { m_level = level; }
-    const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
+    const KyvGame::PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
     // Every hero the record lists, in its order; they are also the shown line-up.
-    const std::vector<OtherPlayerHero>& Heroes() const { return m_heroes; }
+    const std::vector<KyvGame::OtherPlayerHero>& Heroes() const { return m_heroes; }
     // The public attribute records of the same heroes, in the same order.
     const net::CSPublicHeroData& PublicHeroData() const { return *m_publicHeroData; }
     // The record carries no emoji: the lists stay empty unless a caller hands a notice here.
@@ -120,14 +123,16 @@ public:
 
 private:
     uint32_t m_level = 0;
-    PlayerHeadInfo m_playerHeadInfo;
-    std::unique_ptr<PlayerLevelData> m_levelData;
-    std::vector<OtherPlayerHero> m_heroes;
+    KyvGame::PlayerHeadInfo m_playerHeadInfo;
+    std::unique_ptr<KyvGame::PlayerLevelData> m_levelData;
+    std::vector<KyvGame::OtherPlayerHero> m_heroes;
     std::unique_ptr<net::CSPublicHeroData> m_publicHeroData;
-    std::unique_ptr<IHeroRoster> m_heroDataMgr;
+    std::unique_ptr<KyvGame::IHeroRoster> m_heroDataMgr;
     std::unique_ptr<KyvGame::EmojiDataMgr> m_emojiDataMgr;
-    std::unique_ptr<IFashionData> m_playerFashionData;
+    std::unique_ptr<KyvGame::IFashionData> m_playerFashionData;
 };
+
+namespace KyvGame {
 
 // The role-detail request (2029): a fresh profile per answer, kept as the current other player until the
 // detail window closes.

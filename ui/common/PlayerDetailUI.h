@@ -21,10 +21,11 @@ namespace net {
 class CSRoleBaseShowData;
 }
 
+class OtherPlayerData;
+
 namespace KyvGame {
 
 class ChatBaseData;
-class OtherPlayerData;
 
 // A friend's look as the friend records carry it: head 0 is an uploaded photo.
 struct ContactHead {

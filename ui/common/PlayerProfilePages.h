@@ -27,7 +27,6 @@ class StarQualityConfig;
 namespace KyvGame {
 
 class CommonFightUI;
-class OtherPlayerData;
 class RewardItem;
 class StarItem;
 

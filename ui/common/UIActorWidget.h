@@ -19,9 +19,10 @@ namespace ResDef {
 class HeroBaseConfig;
 }
 
+class OtherPlayerData;
+
 namespace KyvGame {
 
-class OtherPlayerData;
 class PlayerData;
 // The fashion and style data of a player (the profile feature's).
 class PlayerFashionData;

@@ -15,10 +15,11 @@ class CSNotifyHeroZhenRongBootyRecord;
 class CSPublicHeroData;
 }  // namespace net
 
+class OtherPlayerData;
+
 namespace KyvGame {
 
 class HeroDataMgr;
-class OtherPlayerData;
 class PlayerData;
 
 // What the logged-in role keeps beside the session's player data: its hero roster, its own attribute

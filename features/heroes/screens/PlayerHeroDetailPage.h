@@ -16,10 +16,11 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
+class OtherPlayerData;
+
 namespace KyvGame {
 
 class DetailSkillItem;
-class OtherPlayerData;
 class HeroDetailPageItemGroupAttr;
 class StarItemGroup;
 class UIActorWidget;

@@ -22,10 +22,11 @@ namespace net {
 class CSRoleBaseShowData;
 }
 
+class OtherPlayerData;
+
 namespace KyvGame {
 
 class PlayerData;
-class OtherPlayerData;
 class ChatBaseData;
 class ContactsData;
 struct PlayerHeadInfo;
