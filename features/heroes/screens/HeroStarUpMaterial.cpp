@@ -11,6 +11,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroPickMaterialUI.h"
@@ -121,6 +122,7 @@ void HeroStarLvUpMtItem::ScriptGenerator() {
 }
 
 void HeroStarLvUpMtItem::BindMemberProperty() {
+    m_pd = HeroCurPlayer();
     if (m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
     if (m_btnCurItem) m_btnCurItem->onClick.AddListener([this] { OnItemClick(); });
     // The item's dot is always on; the node's visibility decides.
@@ -260,6 +262,8 @@ void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroSta
     m_starLvUpCfg = growCfg;
     if (m_heroItem == nullptr && m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
     if (m_rewardItem == nullptr && m_tfRewardNode) m_rewardItem = CreateWidgetByType<RewardItem>(m_tfRewardNode.get());
+    // Without the player data it was bound with (none, or another role's since), the slot stays as it is.
+    if (m_pd == nullptr || m_pd != HeroCurPlayer()) return;
     const bool item = grid.CostType() == HeroCostMtType::COST_ITEM;
     HeroUi::SetActive(m_tfHeroNode.get(), !item);
     HeroUi::SetActive(m_goRewardNode.get(), item);

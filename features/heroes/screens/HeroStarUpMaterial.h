@@ -22,6 +22,7 @@ namespace KyvGame {
 
 class HeroItem;
 class HeroSpSkillIconItem;
+class PlayerData;
 class RedNoteIcon;
 class RewardItem;
 
@@ -81,12 +82,14 @@ class HeroSpUpdatePage;
 
 // One material slot: the kind's icon (the grown hero, any hero or the item) and picked / needed. With
 // an owner it lists the candidates and opens the material pick window on a press.
-class HeroStarLvUpMtItem : public UIWindowWidget {
+class HeroStarLvUpMtItem : public UIEventItem<HeroStarLvUpMtItem> {
 public:
     static constexpr int32_t kSelfNameText = 21041410;
     static constexpr int32_t kSameProfessionNameText = 21042677;
     static constexpr int32_t kAnyHeroNameText = 21042676;
     static constexpr std::string_view kGreenColor = "129434";
+    // The frame the slot's template carries; nothing redraws it.
+    static constexpr std::string_view DEFAULT_BG_FRAME{};
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -111,6 +114,7 @@ public:
     const std::vector<uint32_t>* PickedList() const { return m_gridInfo.expired() ? nullptr : m_pickedList; }
     const ResDef::HeroStarGrowUpConfig* StarLvUpCfg() const { return m_starLvUpCfg; }
     bool IsHaveMtToStarUp() const { return m_isHaveMtToStarUp; }
+    const PlayerData* BoundPlayer() const { return m_pd; }
     HeroItem* Icon() const { return m_heroItem; }
 
     RewardItem* ItemIcon() const { return m_rewardItem; }
@@ -142,6 +146,8 @@ private:
     const HeroMaterialOwner* m_owner = nullptr;
     std::weak_ptr<HeroStarUpGridInfo> m_gridInfo;
     HeroDataEntryPtr m_curStarUpHeroEntry;
+    // The player data current when the slot was bound; never read through once another role is current.
+    const PlayerData* m_pd = nullptr;
     HeroCostMtType m_curCostType = HeroCostMtType::COST_NONE;
     ResDef::HeroStarUpCostEntryCfg m_costEntryCfg;
     // The grid's hero list while the slot shows it; dropped with the candidates.

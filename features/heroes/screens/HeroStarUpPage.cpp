@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
@@ -183,12 +184,14 @@ void HeroStarUpPage::RegisterEvent() {
 }
 
 void HeroStarUpPage::OnCreate() {
+    m_pd = HeroCurPlayer();
     m_baseAttrList.clear();
     for (const ResDef::AttrDataConfig* cfg : AttrDataConfigMgr::Instance().GetAllShowAttrCfg())
         if (cfg->AttrPanelShowType == 1) m_baseAttrList.push_back(cfg);
 }
 
 void HeroStarUpPage::OnDestroy() {
+    m_pd = nullptr;
     m_pickGridInfo.clear();
     m_tfSkillNodes.clear();
     m_baseAttrList.clear();

@@ -56,7 +56,7 @@ public:
 };
 
 // The skill the next star unlocks or improves.
-class HeroStarUpSkillItem : public UIWindowWidget {
+class HeroStarUpSkillItem : public UIEventItem<HeroStarUpSkillItem> {
 public:
     static constexpr int32_t kSkillLvText = 21041362;
 
@@ -115,6 +115,7 @@ public:
     std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const override;
 
     const HeroDataEntryPtr& Hero() const { return m_curHeroData; }
+    const PlayerData* BoundPlayer() const { return m_pd; }
     const std::vector<HeroStarUpGridPtr>& Grids() const { return m_pickGridInfo; }
     const std::vector<HeroStarLvUpMtItem*>& Slots() const { return m_starLvUpMts; }
     RedNoteIcon* StarUpRedIcon() const { return m_redStarUpNoteIcon; }
@@ -157,6 +158,8 @@ private:
     void RefreshSkillItems();
     void OnStarUpSuccessUIPop(uint32_t sentStar);
 
+    // The player data current when the page was made.
+    const PlayerData* m_pd = nullptr;
     HeroDataEntryPtr m_curHeroData;
     std::vector<HeroStarAttrDescItem*> m_starLvUpDescs;
     std::vector<HeroStarLvUpMtItem*> m_starLvUpMts;

@@ -23,6 +23,7 @@
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroStarUpSucceedUI.h"
 #include "protocol/package/CSPkg.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
@@ -243,6 +244,55 @@ TEST_F(HeroStarUpCheckTest, RefusalsComeInTheirOrder) {
         if (HeroMainUI* main = Mgr().GetWindow<HeroMainUI>()) main->Close();
         Frames(2);
     }
+}
+
+// A slot redraws only against the player data it was bound with: after another role's login, or with
+// none, it keeps what it shows and its candidates.
+TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingWithoutThePlayerDataItWasBoundWith) {
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
+          {.no = 4, .id = 1002, .star = 2}});
+    Plan({1, 0, 0, 0, 0});
+    Bag({{3002, 1}});
+    HeroStarUpPage* page = ShowFor(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Slots().size(), 2u);
+    EXPECT_EQ(page->BoundPlayer(), &Player());
+    HeroStarLvUpMtItem* slot = page->Slots()[1];
+    EXPECT_EQ(slot->BoundPlayer(), &Player());
+    const HeroDataEntryPtr hero = page->Hero();
+    const HeroStarUpGridPtr grid = page->Grids()[1];
+    const ResDef::HeroStarGrowUpConfig* cfg = slot->StarLvUpCfg();
+    // The copies fill slot 0; the other hero is slot 1's one candidate.
+    ASSERT_EQ(slot->Candidates().size(), 1u);
+    EXPECT_EQ(slot->Candidates()[0]->HeroNO, 4u);
+    EXPECT_TRUE(slot->IsHaveMtToStarUp());
+
+    // The bound player's redraw writes the count.
+    slot->m_textCostNumInfo->SetText("-");
+    slot->RefreshItem(hero, grid, cfg);
+    EXPECT_EQ(slot->m_textCostNumInfo->text(), "0/1");
+
+    struct Case {
+        const char* name;
+        bool anotherRole;
+    };
+    // Another role first: its data is made while the bound one still lives, so the two never share an address.
+    for (const Case c : {Case{"another role's player data", true}, Case{"no player data", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.anotherRole)
+            Login();
+        else
+            DataCenterSys::Instance().SetCurPlayerData(nullptr);
+        slot->m_textCostNumInfo->SetText("-");
+        HeroUi::SetActive(slot->m_goAdd.get(), false);
+        slot->RefreshItem(hero, grid, cfg);
+        EXPECT_EQ(slot->m_textCostNumInfo->text(), "-");
+        EXPECT_FALSE(IsActive(slot->m_goAdd.get()));
+        ASSERT_EQ(slot->Candidates().size(), 1u);
+        EXPECT_EQ(slot->Candidates()[0]->HeroNO, 4u);
+        EXPECT_TRUE(slot->IsHaveMtToStarUp());
+    }
+    Login();
 }
 
 // Hero 1011 (grading 4) enters its stages at star 5: the slots give way to the stage hint until all
