@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "core/util/Utf16.h"
 #include "engine/WebRequest.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Sketch.h"
@@ -45,14 +46,6 @@ std::pair<std::string, size_t> Entity(std::string_view text, size_t i) {
     for (const auto& [name, value] : kNamed)
         if (text.substr(i, name.size()) == name) return {std::string(value), name.size()};
     return {"&", 1};
-}
-
-// Cut at maxBytes, never inside a character.
-void CutUtf8(std::string& text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return;
-    size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.resize(end);
 }
 
 // The length of the UTF-8 character that starts with this byte (1 for a stray byte).
@@ -174,7 +167,7 @@ std::string WukWebViewObject::PlainText(std::string_view html, size_t maxBytes) 
         ++i;
     }
     while (!out.empty() && (out.back() == ' ' || out.back() == '\n')) out.pop_back();
-    CutUtf8(out, maxBytes);
+    out.resize(KyvGame::Utf8HeadBytes(out, maxBytes));
     return out;
 }
 

@@ -100,4 +100,11 @@ std::u16string_view Utf16Head(std::u16string_view text, size_t units) {
     return text.substr(0, units);
 }
 
+size_t Utf8HeadBytes(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
+
 }  // namespace KyvGame

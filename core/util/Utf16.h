@@ -14,5 +14,7 @@ std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string_view Utf16Head(std::u16string_view text, size_t units);
 // One code point appended as UTF-8 (four bytes at the most; no check for surrogates).
 void AppendUtf8(std::string& out, uint32_t cp);
+// The length of text's head of at most maxBytes bytes that does not end inside a UTF-8 sequence.
+size_t Utf8HeadBytes(std::string_view text, size_t maxBytes);
 
 }  // namespace KyvGame

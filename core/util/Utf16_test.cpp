@@ -42,5 +42,14 @@ TEST(Utf16Test, AHeadNeverEndsInsideAPair) {
     EXPECT_EQ(Utf16Head(lone, 2).size(), 2u);
 }
 
+TEST(Utf16Test, AUtf8HeadNeverEndsInsideACharacter) {
+    const std::string text = "a\xE4\xB8\xAD\xF0\x9F\x98\x80" "b";  // a, a 3-byte and a 4-byte character, b
+    struct Case {
+        size_t maxBytes, kept;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 4}, Case{7, 4}, Case{8, 8}, Case{9, 9}, Case{20, 9}})
+        EXPECT_EQ(Utf8HeadBytes(text, c.maxBytes), c.kept) << c.maxBytes;
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -11,6 +11,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/text/LocalizationManager.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/Utf16.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "features/chat/ChatHooks.h"
@@ -36,10 +37,7 @@ bool IndoArea() { return WukGame::BaseConfigInfo::LocalAreaType == WukGame::Loca
 
 // The recognised text goes into a 255-byte field: cut at a character boundary.
 std::string CutUtf8(std::string text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.resize(end);
+    text.resize(Utf8HeadBytes(text, maxBytes));
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "core/app/BLogger.h"
 #include "core/app/GameCoreConfig.h"
 #include "core/util/StringFormat.h"
+#include "core/util/Utf16.h"
 #include "engine/JsonParse.h"
 #include "engine/WebRequest.h"
 
@@ -25,10 +26,7 @@ constexpr size_t kQuotedMax = 128;
 
 std::string Quoted(const std::string& text) {
     if (text.size() <= kQuotedMax) return text;
-    size_t cut = kQuotedMax;
-    // Not inside a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + StringFormat::Format("...({0} bytes)", text.size());
+    return text.substr(0, KyvGame::Utf8HeadBytes(text, kQuotedMax)) + StringFormat::Format("...({0} bytes)", text.size());
 }
 
 int HexDigit(char c) {
