@@ -12,6 +12,7 @@
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/frame/EntityVisualParams.h"
+#include "battle/level/BattleDropItemMgr.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle_client/actors/GameHeroActor.h"
@@ -37,6 +38,7 @@
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
 #include "core/events/GameEvent.h"
+#include "core/services/CoreHooks.h"
 #include "core/events/schema/LogicEvents.h"
 
 namespace KyvGame::ActorsTest {
@@ -216,6 +218,57 @@ TEST_F(EffectsBattleTest, AFreedDropLeavesTheSceneAndTheManager) {
     EXPECT_EQ(picture.get(), nullptr) << "the model is destroyed with its visual";
     EXPECT_EQ(drops.GetAllDropItem(), nullptr);
     EXPECT_EQ(drops.LiveVisualCount(), 0u);
+}
+
+// A freed drop's picture goes while the manager still lists it: whatever reacts to the picture going can
+// still find the drop, and only then does the manager forget it.
+TEST_F(EffectsBattleTest, AFreedDropsPictureGoesBeforeTheManagerForgetsIt) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    DropItemMgr& drops = DropItemMgr::Instance();
+    DropItemVisual* freed = nullptr;
+    for (int frames = 0; frames < 6000 && freed == nullptr && !battle->HasBattleProcessFinish(); ++frames) {
+        Frame();
+        if (const std::vector<DropItemVisual*>* all = drops.GetAllDropItem()) {
+            for (DropItemVisual* visual : *all) {
+                if (visual->DisplayItem()) freed = visual;
+            }
+        }
+    }
+    ASSERT_NE(freed, nullptr) << "a drop shows its model";
+    Engine::Object* picture = freed->DisplayItem();
+    BattleCore::DropItemEntity* entity = freed->BindEntity();
+    ASSERT_NE(entity, nullptr);
+    auto listed = [&drops](DropItemVisual* visual) {
+        const std::vector<DropItemVisual*>* all = drops.GetAllDropItem();
+        return all != nullptr && std::find(all->begin(), all->end(), visual) != all->end();
+    };
+    int pictureDestroyed = 0;
+    bool listedWhileDestroyed = false;
+    bool handedOutWhileDestroyed = true;
+    const std::function<void(Engine::Object*, float)> destroy = CoreHooks::DestroyObject;
+    CoreHooks::DestroyObject = [&](Engine::Object* object, float delay) {
+        if (object == picture) {
+            ++pictureDestroyed;
+            listedWhileDestroyed = listed(freed);
+            const std::vector<DropItemVisual*>* ready = drops.GetDropItemByType(freed->ItemType());
+            handedOutWhileDestroyed = ready != nullptr && std::find(ready->begin(), ready->end(), freed) != ready->end();
+        }
+        if (destroy) destroy(object, delay);
+    };
+    const size_t ownedBefore = drops.LiveVisualCount();
+    const size_t listedBefore = drops.GetAllDropItem()->size();
+    entity->DestoryVisual();  // the battle's own road: its visual factory hands the drop to the manager
+    CoreHooks::DestroyObject = destroy;
+    EXPECT_EQ(entity->visual, nullptr);
+    EXPECT_EQ(pictureDestroyed, 1);
+    EXPECT_TRUE(listedWhileDestroyed) << "the manager still lists the drop while its picture goes";
+    EXPECT_FALSE(handedOutWhileDestroyed) << "though no look-up hands out a drop that is going";
+    EXPECT_EQ(drops.LiveVisualCount(), ownedBefore - 1);
+    const std::vector<DropItemVisual*>* left = drops.GetAllDropItem();
+    EXPECT_EQ(left == nullptr ? 0u : left->size(), listedBefore - 1) << "then the manager forgets it";
+    BattleCoreSys::Instance().DestroyBattle();
+    Frame();
 }
 
 // A skill chest whose model is in place (or not) when it is created.
