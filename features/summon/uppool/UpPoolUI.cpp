@@ -38,6 +38,7 @@
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/WukText.h"
 
@@ -119,6 +120,11 @@ void UpPoolRewardItem::OnClickGetRewardBtn() {
         BootyHelper::ClickItemFunc(nullptr, &m_bootyCfgList->AwardItem[static_cast<size_t>(m_index)], 0);
 }
 
+void UpPoolRewardItem::SetScrollRect(Engine::ScrollRect* scrollRect) {
+    for (size_t i = 0; i < ChildCount(); ++i)
+        if (auto* effects = dynamic_cast<WukGame::UIEffectWidget*>(ChildAt(i))) effects->SetScrollRect(scrollRect);
+}
+
 // ---- one day column
 
 void UpPoolLoginWelfareItem::ScriptGenerator() {
@@ -134,7 +140,8 @@ void UpPoolLoginWelfareItem::ScriptGenerator() {
     WidgetUtil::SetActive(m_itemRewardR.get(), false);
 }
 
-void UpPoolLoginWelfareItem::SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, bool special) {
+void UpPoolLoginWelfareItem::SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, Engine::ScrollRect*,
+                                     bool special) {
     if (entry == nullptr) return;
     m_curConfig = entry;
     if (m_leftItem == nullptr && m_itemRewardL) m_leftItem = CreateWidget<UpPoolRewardItem>(m_itemRewardL.get(), true);
@@ -274,7 +281,7 @@ Engine::LoopListViewItem* UpPoolLoginWelfareUI::BuildColumn(int index) {
     UpPoolLoginWelfareItem* column = m_recycleListViewWidget->CreateItem(m_itemLevelTemp.get());
     if (column == nullptr) return nullptr;
     column->UpdateItem(index);
-    column->SetData(m_data, &m_config->LoginActList[static_cast<size_t>(index)], false);
+    column->SetData(m_data, &m_config->LoginActList[static_cast<size_t>(index)], m_scrollReward.get(), false);
     return column->LoopItem();
 }
 
@@ -305,7 +312,7 @@ void UpPoolLoginWelfareUI::RefreshRecommend() {
     const net::CSLoginActCfgEntry* entry = UpPoolDataMgr::Instance().GetLoginActEntryConfigByDay(day);
     if (entry == nullptr) return WidgetUtil::SetActive(node, false);
     if (m_RecommendItem && entry->LoginBootyList.AwardItemCnt > 0 && BootyHelper::GetBaseShowData(entry->LoginBootyList.AwardItem[0]))
-        m_RecommendItem->SetData(m_data, entry, true);
+        m_RecommendItem->SetData(m_data, entry, nullptr, true);
     // Shown only while the last day's column is out of view.
     UpPoolLoginWelfareItem* column = ColumnOf(last);
     if (column && column->gameObject() && column->gameObject()->activeInHierarchy()) {

@@ -45,6 +45,8 @@ public:
     void BindMemberProperty() override;
     void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, UpPoolLoginWelfareRewardItemType type, int index);
     void OnClickGetRewardBtn();
+    // Hands the scroll view to the item's effect widgets, which clip their effects to its viewport.
+    void SetScrollRect(Engine::ScrollRect* scrollRect);
     bool CouldGet() const { return m_couldGet; }
 
     Engine::Ref<Engine::SceneObject> m_goBackEffect, m_goSpecial, m_goCanGet, m_goHadGet, m_goLocked;
@@ -66,7 +68,7 @@ public:
     static constexpr int32_t kTextDay = 20440002;
 
     void ScriptGenerator() override;
-    void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, bool special);
+    void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, Engine::ScrollRect* scrollRect, bool special);
     UpPoolRewardItem* LeftItem() const { return m_leftItem; }
     const std::vector<UpPoolRewardItem*>& RightItems() const { return m_rightItemList; }
     float MaxProgressW() const { return m_maxProgressW; }
