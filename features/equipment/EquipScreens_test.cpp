@@ -155,6 +155,12 @@ TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
     }
     // Opened on shoes: the fourth selector is selected and the bag page lists shoes only.
     EXPECT_TRUE(window->Selectors()[3]->Selected());
+    // Only the selected selector lets a tap through its button to the icon below; the others catch it.
+    for (size_t i = 0; i < window->Selectors().size(); ++i) {
+        Engine::Button* button = window->Selectors()[i]->m_btnClick.get();
+        ASSERT_TRUE(button && button->targetGraphic()) << i;
+        EXPECT_EQ(button->targetGraphic()->raycastTarget(), i != 3) << i;
+    }
     // A press on the selected selector refreshes nothing; previous from the first profession is the fifth.
     const int refreshes = window->PageRefreshes();
     window->SelectPos(window->Selectors()[3]);

@@ -94,7 +94,8 @@ void EquipSelecterItem::OnClickIcon() {
 
 void EquipSelecterItem::SetSelect(bool isSelect) {
     HeroUi::SetActive(m_imgSelected.get(), isSelect);
-    if (m_btnClick) m_btnClick->SetInteractable(!isSelect);
+    // The selected position lets taps through to the equipment icon under its button.
+    if (Engine::Graphic* target = m_btnClick ? m_btnClick->targetGraphic() : nullptr) target->SetRaycastTarget(!isSelect);
 }
 
 bool EquipSelecterItem::Selected() const { return HeroUi::IsActive(m_imgSelected.get()); }

@@ -80,6 +80,30 @@ TEST_F(HeroAttrInfoTest, ThreeBasicAttributesMakeTwoGroupsTheSecondWithoutBackgr
     EXPECT_EQ(w->BasicGroups()[0]->Rows()[0]->m_textAttrName->text(), "攻 击：");
 }
 
+// A fixed value with a percent twin shows both in one row; without a twin the row shows its own value.
+TEST_F(HeroAttrInfoTest, ARowWithAPercentTwinJoinsBothValues) {
+    HeroAttrInfoUI* w = OpenInfo();
+    ASSERT_NE(w, nullptr);
+    w->Init(Roster().GetDataEntry(1));
+    ASSERT_FALSE(w->BasicGroups().empty());
+    ASSERT_FALSE(w->BasicGroups()[0]->Rows().empty());
+    HeroAttrInfoAttrItem* row = w->BasicGroups()[0]->Rows()[0];
+    const ResAttrImpactValue atk{1, 1, 120};
+    const ResAttrImpactValue crit{12, 1, 0.05f};
+    auto twinOf = [&crit](int32_t id) -> std::optional<ResAttrImpactValue> {
+        if (id == 1) return crit;
+        return std::nullopt;
+    };
+    row->InitAttr(atk, twinOf, true, false);
+    EXPECT_EQ(row->m_textAttrVal->text(), "120 | 5%");
+    EXPECT_EQ(row->m_textAttrName->text(), "攻 击：");
+    row->InitAttr(atk, nullptr, true, false);
+    EXPECT_EQ(row->m_textAttrVal->text(), "120");
+    row->InitAttr(ResAttrImpactValue{2, 1, 300}, twinOf, false, false);
+    EXPECT_EQ(row->m_textAttrVal->text(), "300");
+    EXPECT_FALSE(IsActive(row->m_goAttrIcon.get()));
+}
+
 TEST_F(HeroAttrInfoTest, EquipmentTotalsTakeTheSlotRatioAndOnlyAMatchingMaster) {
     HeroHooks::EquipSlot = [](uint32_t, int32_t pos) -> std::optional<HeroEquipSlot> {
         if (pos != 1) return std::nullopt;
