@@ -768,10 +768,10 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
 }
 
 void ClientApp::StartMainScene() {
-    WukGame::DEngineUtil::SetFrameRate(45);
-    Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
-    WukGame::DCrashReport::Init(WukGame::BaseConfigInfo::PlatformName, WukGame::BaseConfigInfo::AbVersion);
-    StartGameLogic();
+    // The main scene's own start, handing over to the game logic; a hand-over the run installed stays.
+    std::function<void()> handOver = std::exchange(GameMain::InitInGameMode, [] { StartGameLogic(); });
+    GameMain::StartInGameMode();
+    GameMain::InitInGameMode = std::move(handOver);
 }
 
 void ClientApp::StartGameLogic() {

@@ -129,8 +129,8 @@ public:
     // The stages of the current run (null outside Run).
     static RunStages* Stages();
 
-    // The main scene's start-up: frame rate, physics step, then the application behaviour and the
-    // game logic. Logs the logic systems that were initialised, in order.
+    // The main scene's start-up without loading the scene: GameMain's steps at once, then the
+    // application behaviour and the game logic. Logs the logic systems that were initialised, in order.
     static void StartMainScene();
     // The application behaviour and the game logic; logs the logic systems initialised, in order.
     static void StartGameLogic();

@@ -2,6 +2,10 @@
 #include "app/HeadlessPlayer.h"
 #include "app/ClientTestFixture.h"
 #include "app/LoginWiring.h"
+#include "battle/fixmath/Fix64LutData.h"
+#include "battle_client/effects/Lod.h"
+#include "core/codec/UnsafeBitConvert.h"
+#include "startup/release/GameMain.h"
 
 #include <nlohmann/json.hpp>
 
@@ -456,6 +460,41 @@ TEST_F(ClientSettingsTest, ALostHeartbeatBreaksTheGuideThroughTheConnectionsHook
     GameClientHooks::Get().BreakGuide();
     AccountAuthMgr::BreakGuide = guideBreak;
     EXPECT_EQ(broken, 1);
+}
+
+// The main scene started without loading it, over the client's built-in resources.
+class ClientMainSceneTest : public Testing::ClientPackageFixture {
+protected:
+    void TearDown() override {
+        ProtoBase::UnsafeBitConvert::SetBitMode(ProtoBase::ProtoUnsafeBitMode::UnsafeModeNoAlign);
+        EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::LowLevel);
+        ClientApp::UnwireClock();
+        Testing::LeaveGameLogic();
+        ClientPackageFixture::TearDown();
+    }
+};
+
+// The main scene's start runs whole before the logic: codec mode, fixed-point tables, level of detail.
+TEST_F(ClientMainSceneTest, ItsStartPreparesTheProcessBeforeTheLogic) {
+    ClientApp::WireClock();
+    ClientApp::InstallServices();
+    ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+    ProtoBase::UnsafeBitConvert::SetBitMode(ProtoBase::ProtoUnsafeBitMode::UnsafeModeNoAlign);
+    EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::LowLevel);
+    int runHandOvers = 0;
+    GameMain::InitInGameMode = [&runHandOvers] { ++runHandOvers; };
+    ClientApp::StartMainScene();
+    EXPECT_EQ(ProtoBase::UnsafeBitConvert::BitMode(), ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign);
+    EXPECT_EQ(EngineLodMgr::Instance().LodLevel(), EngineLodLevel::MediumLevel);
+    EXPECT_TRUE(BattleCore::Fix64LutData::CheckBattleTables());
+    EXPECT_FALSE(log().Contains("[FixedLib] LoadAsset fixedLib fail.")) << log().Text();
+    EXPECT_TRUE(log().Contains("31 logic systems running")) << log().Text();
+    // The hand-over the run installs is neither used nor replaced.
+    EXPECT_EQ(runHandOvers, 0);
+    ASSERT_TRUE(GameMain::InitInGameMode);
+    GameMain::InitInGameMode();
+    EXPECT_EQ(runHandOvers, 1);
+    GameMain::InitInGameMode = {};
 }
 
 TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {

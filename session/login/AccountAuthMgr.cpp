@@ -20,6 +20,7 @@
 #include "core/util/WukPlatform.h"
 #include "core/util/NumericCast.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/JsonParse.h"
 #include "engine/WebAddress.h"
 #include "net/game/GameClient.h"
@@ -257,7 +258,7 @@ std::shared_ptr<AuthAccountObject> AccountAuthMgr::ParseAuthResult(const std::st
         MiniGameShareInfo::m_inviter_chapterId = text("inviter_chapterId");
         MiniGameShareInfo::m_invite_time = text("invite_time");
     }
-    DLogger::Error("uin is {0}", obj->uin);
+    Engine::Debug::LogError("uin is " + std::to_string(obj->uin));
     return obj;
 }
 

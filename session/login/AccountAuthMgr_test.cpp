@@ -11,6 +11,7 @@
 #include "net/http/DHttpRequest.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
+#include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "platform/EventLogReport.h"
 #include "platform/minigame/MiniGameLib.h"
@@ -109,6 +110,7 @@ TEST_F(AccountAuthTest, GoodAnswerIsReadAndItsKeyNeverLogged) {
                                          [](const DLogEvent& e) { return e.Message.find("result:{") != std::string::npos; });
     ASSERT_NE(answerLine, sink->events.end());
     EXPECT_EQ(answerLine->Level, DLogLevel::WARNING);
+    for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("uin is"), std::string::npos) << e.Message;
 
     auto odd = AccountAuthMgr::ParseAuthResult(
         R"({"ret":"0","info":"","uin":1,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1,"accountname":"bob","createtime":"x1"})");
@@ -117,6 +119,20 @@ TEST_F(AccountAuthTest, GoodAnswerIsReadAndItsKeyNeverLogged) {
     EXPECT_EQ(odd->accountname, 0u);
     EXPECT_EQ(odd->thirdpartyuid, "bob");
     EXPECT_EQ(odd->createtime, 0u);
+}
+
+// The account number of a good answer is written to the engine's error log, not the game's.
+TEST_F(AccountAuthTest, TheUinOfAGoodAnswerGoesToTheEngineErrorLog) {
+    std::vector<std::pair<std::string, Engine::LogType>> engineLines;
+    const uint64_t token = Engine::Debug::AddLogListener(
+        [&engineLines](std::string_view text, std::string_view, Engine::LogType type) { engineLines.emplace_back(text, type); });
+    AccountAuthMgr::Instance().HandleAuthRes(CSMsgResult::NoError, kGood);
+    Engine::Debug::RemoveLogListener(token);
+    const auto uinLine = std::find_if(engineLines.begin(), engineLines.end(),
+                                      [](const auto& line) { return line.first == "uin is 1"; });
+    ASSERT_NE(uinLine, engineLines.end());
+    EXPECT_EQ(uinLine->second, Engine::LogType::Error);
+    for (const auto& line : engineLines) EXPECT_EQ(line.first.find("secret-key"), std::string::npos) << line.first;
 }
 
 // The account form's request under each auth path: the password leaves only for https, or plain http

@@ -42,7 +42,9 @@ bool GameMain::InitFixedLib(bool reportMissing) {
     return false;
 }
 
-void GameMain::Start() {
+void GameMain::Start() { StartInGameMode(); }
+
+void GameMain::StartInGameMode() {
     WukGame::DEngineUtil::SetFrameRate(45);
     ProtoBase::UnsafeBitConvert::SetBitMode(ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign);
     if (WukGame::StartupHooks::InitNativeMgr) WukGame::StartupHooks::InitNativeMgr();

@@ -26,6 +26,8 @@ public:
     // Loads the fixed-point tables; a missing or broken table goes to the crash reporter and the
     // battles stay refused (their table check fails). False then.
     static bool InitFixedLib(bool reportMissing = true);
+    // The scene start's steps, at once: for a host that starts the main scene without loading it.
+    static void StartInGameMode();
 
     // A profiling switch the scene document may set; nothing reads it.
     bool m_enableDetailGcProfile = false;
