@@ -30,6 +30,7 @@
 #include "battle_client/audio/AudioPlayData.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/effects/DialogTips.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/scene/CameraMgr.h"
 #include "battle_client/session/BattleNetMgr.h"
@@ -1060,6 +1061,36 @@ TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptB
     ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 2400)) << log().Text();
     EXPECT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), starts + 1);
     EXPECT_EQ(EliteChallengeDataMgr::Instance().LastBattleChapterID, 501);
+}
+
+// The first chapter's boss talks in the wired client: its bubble shows its sample line on the shared
+// bubble root of the UI canvas.
+TEST_F(WiredClientTest, TheFirstChaptersBossShowsItsTalkBubble) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    DialogTips* tips = nullptr;
+    std::string text;
+    ASSERT_TRUE(Until([&tips, &text] {
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (GameActor::IsNull(actor) || actor->GetActorConfigId() != 2004) continue;
+            DialogTips* t = actor->GetCmpt<DialogTips>();
+            if (t && t->Visible() && t->TextDialog()) {
+                tips = t;
+                text = t->TextDialog()->text();
+                return true;
+            }
+        }
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 3000)) << "the boss of 10101 showed no bubble";
+    EXPECT_EQ(text, "此路是我开！");
+    UIManager* mgr = UISys::Mgr();
+    Engine::Transform* root = mgr->DialogRootTransform.get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(tips->DialogObject()->transform()->parent(), root);
+    EXPECT_EQ(root->parent(), mgr->RootCanvas()->transform());
+    EXPECT_TRUE(tips->DialogObject()->activeInHierarchy());
 }
 
 // The floor's boss is a picture, not a button, and the tower's reward-tips event has no listener: no

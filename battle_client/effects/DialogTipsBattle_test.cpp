@@ -160,6 +160,7 @@ TEST_F(DialogTipsBattleTest, ABossPlaysItsConfiguredTriggersInOrderWithTheirFade
 // A mirrored talk turns the bubble image and its text half a turn about the vertical axis and puts the
 // bubble at that talk's offsets from the boss.
 TEST_F(DialogTipsBattleTest, AMirroredTalkTurnsHalfATurnAndUsesItsOwnOffsets) {
+    SetAllMonsterBubbles({});  // the sample boss would talk on its own
     ASSERT_TRUE(StartLocalBattle(10101));
     GameMonsterActor* boss = FirstBoss();
     ASSERT_NE(boss, nullptr);
@@ -192,6 +193,7 @@ TEST_F(DialogTipsBattleTest, AMirroredTalkTurnsHalfATurnAndUsesItsOwnOffsets) {
 
 // A dead boss's bubble does not start fading out: it stays until its actor goes.
 TEST_F(DialogTipsBattleTest, ADeadBossesBubbleDoesNotFadeOut) {
+    SetAllMonsterBubbles({});  // the sample boss would talk on its own
     ASSERT_TRUE(StartLocalBattle(10101));
     GameMonsterActor* boss = FirstBoss();
     ASSERT_NE(boss, nullptr);
@@ -215,6 +217,7 @@ TEST_F(DialogTipsBattleTest, ADeadBossesBubbleDoesNotFadeOut) {
 // Every boss's bubble hangs under one root, made once on the UI canvas and drawn just above the HP bars;
 // a boss that goes takes its bubble and leaves the root.
 TEST_F(DialogTipsBattleTest, TwoBossesShareOneBubbleRootDrawnAboveTheHpBars) {
+    SetAllMonsterBubbles({});  // the sample boss would talk on its own
     ASSERT_TRUE(StartLocalBattle(10101));
     GameMonsterActor* boss = FirstBoss();
     ASSERT_NE(boss, nullptr);
@@ -225,7 +228,7 @@ TEST_F(DialogTipsBattleTest, TwoBossesShareOneBubbleRootDrawnAboveTheHpBars) {
     ASSERT_NE(hpRoot, nullptr);
     ASSERT_EQ(mgr->HpRootTransform.get(), hpRoot);
     Engine::Canvas* hpCanvas = hpRoot->sceneObject()->GetComponent<Engine::Canvas>();
-    if (hpCanvas == nullptr) hpCanvas = hpRoot->sceneObject()->AddComponent<Engine::Canvas>();
+    ASSERT_NE(hpCanvas, nullptr) << "the template carries its canvas";
     hpCanvas->SetOverrideSorting(true);
     hpCanvas->SetSortingOrder(7);
 
@@ -262,6 +265,43 @@ TEST_F(DialogTipsBattleTest, TwoBossesShareOneBubbleRootDrawnAboveTheHpBars) {
     EXPECT_EQ(mgr->DialogRootTransform.get(), root) << "the root stays";
     EXPECT_EQ(first->DialogObject()->transform()->parent(), root);
     EXPECT_EQ(root->childCount(), 1);
+}
+
+// With the sample tables as shipped, the first chapter's boss talks on its own. With an HP root made
+// from its template before the boss comes, the bubble root sorts one above that root's canvas, on the
+// same layer, so the bubble is drawn over the bars.
+TEST_F(DialogTipsBattleTest, TheSampleBossTalksAboveTheHpBars) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    Engine::Transform* hpRoot = HpBar::HpBarRoot();
+    ASSERT_NE(hpRoot, nullptr);
+    UIManager* mgr = UISys::Mgr();
+    ASSERT_EQ(mgr->DialogRootTransform.get(), nullptr) << "the boss has not come yet";
+    Engine::Canvas* hpCanvas = hpRoot->sceneObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(hpCanvas, nullptr) << "the HP root's template carries its canvas";
+    EXPECT_FALSE(hpCanvas->overrideSorting()) << "the bars keep the UI canvas's order";
+    EXPECT_EQ(hpCanvas->sortingOrder(), mgr->RootCanvas()->sortingOrder());
+
+    GameMonsterActor* boss = FirstBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->GetActorConfigId(), 2004u);
+    DialogTips* tips = boss->GetCmpt<DialogTips>();
+    ASSERT_NE(tips, nullptr) << "the sample row lists the boss's triggers";
+    EXPECT_EQ(tips->BubbleList(), (std::vector<int32_t>{3, 5}));
+    for (int i = 0; i < 120 && !tips->Visible(); ++i) Frame();
+    ASSERT_TRUE(tips->Visible());
+    ASSERT_NE(tips->TextDialog(), nullptr);
+    EXPECT_EQ(tips->TextDialog()->text(), "此路是我开！");
+    EXPECT_TRUE(tips->DialogObject()->activeInHierarchy());
+
+    Engine::Transform* root = mgr->DialogRootTransform.get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(tips->DialogObject()->transform()->parent(), root);
+    EXPECT_EQ(root->parent(), hpRoot->parent()) << "both on the UI canvas";
+    Engine::Canvas* rootCanvas = root->sceneObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(rootCanvas, nullptr);
+    EXPECT_TRUE(rootCanvas->overrideSorting());
+    EXPECT_EQ(rootCanvas->sortingLayerID(), hpCanvas->sortingLayerID());
+    EXPECT_EQ(rootCanvas->sortingOrder(), hpCanvas->sortingOrder() + 1);
 }
 
 }  // namespace
