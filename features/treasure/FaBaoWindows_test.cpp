@@ -501,6 +501,7 @@ protected:
         // The shipped records again at their next use.
         m_scoped.reset();
         GamePlaySkillCfgMgr::Instance().ResetSkillRandomForTests();
+        EXPECT_EQ(GamePlaySkillCfgMgr::Instance().GetSkillRandomConfig(1, 7101), nullptr);
         FaBaoWindowsTest::TearDown();
     }
 
