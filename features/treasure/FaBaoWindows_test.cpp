@@ -463,6 +463,36 @@ TEST_F(FaBaoWindowsTest, DetailAttributeItemKeepsItsTextsForATypeTheTreasureLack
     }
 }
 
+// The skill description is set at font size 22, and at 18 when the text is taller than its box.
+TEST_F(FaBaoWindowsTest, DetailSkillDescriptionShrinksWhenTallerThanItsBox) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001, true, false);
+    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    Engine::Text* desc = detail->m_textSkillDesc.get();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->text(), "开场时全队攻击提高");
+    Engine::RectTransform* box = desc->rectTransform();
+    // The box stretches with its parent: its height moves with the size delta.
+    auto setHeight = [box](float height) {
+        const Engine::Vector2 delta = box->sizeDelta();
+        box->SetSizeDelta({delta.x, delta.y - box->rect().height + height});
+    };
+    struct Case {
+        float height;
+        int font;
+    };
+    for (const Case c : {Case{2000, 22}, Case{1, 18}, Case{2000, 22}}) {
+        SCOPED_TRACE(c.height);
+        setHeight(c.height);
+        ASSERT_NEAR(box->rect().height, c.height, 0.01f);
+        detail->RefreshCurrentChildPage();
+        EXPECT_EQ(desc->fontSize(), c.font);
+    }
+}
+
 // The random-skill records with rows of the test's own: the shipped ones stay as they are for every
 // other test (a battle draws from them).
 class SkillRandomRowsLoader : public IBinAssetLoader {
