@@ -54,6 +54,13 @@ protected:
         Frame();
         return LiveWindow<T>();
     }
+    // The manual open on the treasure, at its detail tab.
+    FaBaoMiJiDetailPage* ShowDetailOf(uint32_t id) {
+        FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+        if (w == nullptr) return nullptr;
+        w->Init(id, true, false);
+        return w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    }
 };
 
 TEST_F(FaBaoWindowsTest, CollectionListsOwnedHiddenTreasuresAndCountsTheProfession) {
@@ -428,10 +435,7 @@ TEST_F(FaBaoWindowsTest, LevelUpPageEndsAtTheLastLevelOrAShortStar) {
 TEST_F(FaBaoWindowsTest, DetailAttributeItemKeepsItsTextsForATypeTheTreasureLacks) {
     UseSprites({"attr_atk", "attr_hp", "attr_armor", "attr_crit"});
     Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
-    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
-    ASSERT_NE(w, nullptr);
-    w->Init(7001, true, false);
-    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    FaBaoMiJiDetailPage* detail = ShowDetailOf(7001);
     ASSERT_NE(detail, nullptr);
     // Level 0 at star 1: attack 100 and life 1000 in the first pair.
     ASSERT_FALSE(detail->AttrGroups().empty());
@@ -466,10 +470,7 @@ TEST_F(FaBaoWindowsTest, DetailAttributeItemKeepsItsTextsForATypeTheTreasureLack
 // The skill description is set at font size 22, and at 18 when the text is taller than its box.
 TEST_F(FaBaoWindowsTest, DetailSkillDescriptionShrinksWhenTallerThanItsBox) {
     Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
-    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
-    ASSERT_NE(w, nullptr);
-    w->Init(7001, true, false);
-    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    FaBaoMiJiDetailPage* detail = ShowDetailOf(7001);
     ASSERT_NE(detail, nullptr);
     Engine::Text* desc = detail->m_textSkillDesc.get();
     ASSERT_NE(desc, nullptr);

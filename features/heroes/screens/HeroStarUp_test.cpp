@@ -212,6 +212,14 @@ protected:
         if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
         return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
     }
+    // Hero 1 (1001 at star 2) with two copies, which fill slot 0, and hero 4 (1002), slot 1's one candidate.
+    HeroStarUpPage* ShowWithOneSpareHero() {
+        Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
+              {.no = 4, .id = 1002, .star = 2}});
+        Plan({1, 0, 0, 0, 0});
+        Bag({{3002, 1}});
+        return ShowFor(1);
+    }
 };
 
 TEST_F(HeroStarUpCheckTest, RefusalsComeInTheirOrder) {
@@ -249,11 +257,7 @@ TEST_F(HeroStarUpCheckTest, RefusalsComeInTheirOrder) {
 // A slot redraws only against the player data it was bound with: after another role's login, or with
 // none, it keeps what it shows and its candidates.
 TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingWithoutThePlayerDataItWasBoundWith) {
-    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
-          {.no = 4, .id = 1002, .star = 2}});
-    Plan({1, 0, 0, 0, 0});
-    Bag({{3002, 1}});
-    HeroStarUpPage* page = ShowFor(1);
+    HeroStarUpPage* page = ShowWithOneSpareHero();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Slots().size(), 2u);
     EXPECT_EQ(page->BoundPlayer(), &Player());
@@ -298,11 +302,7 @@ TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingWithoutThePlayerDataItWasBoundWith)
 // A slot draws only the grid it is bound to: a grid handed in without its pick list changes nothing,
 // neither what the slot shows nor the grid a press opens.
 TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingForAGridWithoutItsPickList) {
-    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
-          {.no = 4, .id = 1002, .star = 2}});
-    Plan({1, 0, 0, 0, 0});
-    Bag({{3002, 1}});
-    HeroStarUpPage* page = ShowFor(1);
+    HeroStarUpPage* page = ShowWithOneSpareHero();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Slots().size(), 2u);
     HeroStarLvUpMtItem* slot = page->Slots()[1];
