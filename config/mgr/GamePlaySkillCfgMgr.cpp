@@ -70,4 +70,10 @@ const std::vector<const SkillRandomConfig*>* GamePlaySkillCfgMgr::GetSkillRandom
     return it == m_skillRandomCfgsDicByPreSkill.end() ? nullptr : &it->second;
 }
 
+void GamePlaySkillCfgMgr::ResetSkillRandomForTests() {
+    m_dicSkillRandomConfig.Clear();
+    m_skillRandomCfgsDicByPreSkill.clear();
+    m_preSkillBuilt = false;
+}
+
 }  // namespace KyvGame

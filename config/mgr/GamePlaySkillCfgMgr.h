@@ -34,6 +34,9 @@ public:
     void InitSkillRandomByPreSkillDic();
     // The current list for `preSkill` (nothing is built here), or null.
     const std::vector<const ResDef::SkillRandomConfig*>* GetSkillRandomConfigLst(uint32_t preSkill) const;
+    // For tests, which share the one manager: the random-skill records read their file again at their
+    // next use.
+    void ResetSkillRandomForTests();
 
 private:
     ResDictionary<uint32_t, ResDef::GamePlaySkillCfg> m_dicSkillCfg;

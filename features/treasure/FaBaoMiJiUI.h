@@ -187,6 +187,10 @@ public:
     void OnClickGo();
     void OnClickActive();
     const std::vector<FaBaoMiJiDetailAttrGroupItem*>& AttrGroups() const { return m_baseAttrList; }
+    // The skill icons, null until first shown.
+    GongFaItem* SelfStageIcon() const { return m_selfStageSkillIcon; }
+    GongFaItem* PreStageIcon() const { return m_preStageSkillIcon; }
+    GongFaItem* NowStageIcon() const { return m_nowStageSkillIcon; }
 
     Engine::Ref<Engine::Button> m_btnPreview, m_btnGo, m_btnActive;
     Engine::Ref<Engine::Text> m_textPreview, m_textSkillDesc, m_textGoWay;

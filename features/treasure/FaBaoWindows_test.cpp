@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
 #include "config/mgr/FaBaoNewConfigMgr.h"
+#include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
+#include "features/battle/BattleSkillsBookUI.h"
 #include "features/treasure/FaBaoDrawCardPage.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoStarUpSucceedUI.h"
@@ -48,6 +53,13 @@ protected:
         UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
         Frame();
         return LiveWindow<T>();
+    }
+    // The manual open on the treasure, at its detail tab.
+    FaBaoMiJiDetailPage* ShowDetailOf(uint32_t id) {
+        FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+        if (w == nullptr) return nullptr;
+        w->Init(id, true, false);
+        return w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
     }
 };
 
@@ -417,6 +429,157 @@ TEST_F(FaBaoWindowsTest, LevelUpPageEndsAtTheLastLevelOrAShortStar) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(shown(first->m_goArrow));
     EXPECT_NE(first->m_textArrNewValue->text(), first->m_textArrNowValue->text());
+}
+
+// A detail item keeps its texts when the treasure's attributes lack the type, and hides without a type.
+TEST_F(FaBaoWindowsTest, DetailAttributeItemKeepsItsTextsForATypeTheTreasureLacks) {
+    UseSprites({"attr_atk", "attr_hp", "attr_armor", "attr_crit"});
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMiJiDetailPage* detail = ShowDetailOf(7001);
+    ASSERT_NE(detail, nullptr);
+    // Level 0 at star 1: attack 100 and life 1000 in the first pair.
+    ASSERT_FALSE(detail->AttrGroups().empty());
+    FaBaoMiJiDetailAttrItem* item = detail->AttrGroups()[0]->Items()[0];
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_textArrName->text(), "攻击");
+    EXPECT_EQ(item->m_textArrNowValue->text(), "100");
+    EXPECT_EQ(HeroUi::SpriteName(item->m_imgAttrIcon.get()), "attr_atk");
+
+    struct Case {
+        int32_t type;
+        bool shown;
+        const char* name;
+        const char* value;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {12, true, "攻击", "100", "attr_atk"},  // a named type the treasure does not give
+        {0, false, "攻击", "100", "attr_atk"},  // no type
+        {3, true, "护甲", "20", "attr_armor"},  // a type it gives
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        item->RefreshData(7001, c.type, false);
+        EXPECT_EQ(HeroUi::IsActive(item->gameObject()), c.shown);
+        EXPECT_EQ(item->m_textArrName->text(), c.name);
+        EXPECT_EQ(item->m_textArrNowValue->text(), c.value);
+        EXPECT_EQ(HeroUi::SpriteName(item->m_imgAttrIcon.get()), c.icon);
+    }
+}
+
+// The skill description is set at font size 22, and at 18 when the text is taller than its box.
+TEST_F(FaBaoWindowsTest, DetailSkillDescriptionShrinksWhenTallerThanItsBox) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMiJiDetailPage* detail = ShowDetailOf(7001);
+    ASSERT_NE(detail, nullptr);
+    Engine::Text* desc = detail->m_textSkillDesc.get();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->text(), "开场时全队攻击提高");
+    Engine::RectTransform* box = desc->rectTransform();
+    // The box stretches with its parent: its height moves with the size delta.
+    auto setHeight = [box](float height) {
+        const Engine::Vector2 delta = box->sizeDelta();
+        box->SetSizeDelta({delta.x, delta.y - box->rect().height + height});
+    };
+    struct Case {
+        float height;
+        int font;
+    };
+    for (const Case c : {Case{2000, 22}, Case{1, 18}, Case{2000, 22}}) {
+        SCOPED_TRACE(c.height);
+        setHeight(c.height);
+        ASSERT_NEAR(box->rect().height, c.height, 0.01f);
+        detail->RefreshCurrentChildPage();
+        EXPECT_EQ(desc->fontSize(), c.font);
+    }
+}
+
+// The random-skill records with rows of the test's own: the shipped ones stay as they are for every
+// other test (a battle draws from them).
+class SkillRandomRowsLoader : public IBinAssetLoader {
+public:
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+        if (fileName == ProtoBase::ResTypeName<ResDef::SkillRandomConfig>()) return m_table;
+        return m_under ? m_under->LoadBinAsset(fileName) : std::nullopt;
+    }
+
+    IBinAssetLoader* m_under = nullptr;
+    std::vector<uint8_t> m_table;
+};
+
+class FaBaoSkillStagesTest : public FaBaoWindowsTest {
+protected:
+    void SetUp() override {
+        FaBaoWindowsTest::SetUp();
+        std::optional<ResRowList<ResDef::SkillRandomConfig>> shipped = ResBinUtil::ReadResBin<ResDef::SkillRandomConfig>();
+        ASSERT_TRUE(shipped.has_value());
+        std::vector<const ResDef::SkillRandomConfig*> rows;
+        for (const auto& r : *shipped) rows.push_back(r.get());
+        // 7001's skill grows out of 7102; 7002's out of a skill without a row; 7003's only in library 2.
+        for (auto [lib, skill, pre] : {std::tuple{1u, 7101u, 7102u}, std::tuple{1u, 7201u, 7999u}, std::tuple{2u, 7301u, 7102u}}) {
+            auto& row = m_rows.emplace_back(std::make_unique<ResDef::SkillRandomConfig>());
+            row->RandomLibID = lib;
+            row->RandomID = skill;
+            row->PreSkill = pre;
+            rows.push_back(row.get());
+        }
+        m_loader.m_under = ResBinUtil::Loader();
+        m_loader.m_table = KyvGame::testing::TableOf(rows);
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        GamePlaySkillCfgMgr::Instance().ResetSkillRandomForTests();
+    }
+    void TearDown() override {
+        // The shipped records again at their next use.
+        m_scoped.reset();
+        GamePlaySkillCfgMgr::Instance().ResetSkillRandomForTests();
+        EXPECT_EQ(GamePlaySkillCfgMgr::Instance().GetSkillRandomConfig(1, 7101), nullptr);
+        FaBaoWindowsTest::TearDown();
+    }
+
+    std::vector<std::unique_ptr<ResDef::SkillRandomConfig>> m_rows;
+    SkillRandomRowsLoader m_loader;
+    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
+};
+
+// The detail page shows one skill, or the earlier skill beside the current one when the current grows
+// out of an earlier skill of library 1.
+TEST_F(FaBaoSkillStagesTest, DetailPageShowsTheEarlierSkillBesideTheOneItGrewInto) {
+    ASSERT_NE(GamePlaySkillCfgMgr::Instance().GetSkillRandomConfig(1, 7101), nullptr);
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}, {7002, 1, 0, true}, {7003, 1, 0, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    auto shown = [](const auto& ref) { return HeroUi::IsActive(ref.get()); };
+    auto skillOf = [](const GongFaItem* icon) { return icon && icon->Cfg() ? icon->Cfg()->GongFaID : 0u; };
+
+    // A skill of library 2 is no earlier stage: one stage.
+    w->Init(7003, true, false);
+    EXPECT_TRUE(shown(detail->m_goOneStage));
+    EXPECT_FALSE(shown(detail->m_goHasPreStage));
+    EXPECT_EQ(skillOf(detail->SelfStageIcon()), 7301u);
+
+    w->Init(7001, true, false);
+    EXPECT_FALSE(shown(detail->m_goOneStage));
+    EXPECT_TRUE(shown(detail->m_goHasPreStage));
+    ASSERT_NE(detail->PreStageIcon(), nullptr);
+    ASSERT_NE(detail->NowStageIcon(), nullptr);
+    EXPECT_EQ(detail->PreStageIcon()->transform()->parent(), detail->m_tfPreStageIcon.get());
+    EXPECT_EQ(detail->NowStageIcon()->transform()->parent(), detail->m_tfNowStageIcon.get());
+    EXPECT_EQ(skillOf(detail->PreStageIcon()), 7102u);
+    EXPECT_EQ(skillOf(detail->NowStageIcon()), 7101u);
+    EXPECT_EQ(skillOf(detail->SelfStageIcon()), 7301u) << "the one-stage icon is left alone";
+
+    // An earlier skill without a row leaves the earlier icon as it was; the current one follows.
+    w->Init(7002, true, false);
+    EXPECT_TRUE(shown(detail->m_goHasPreStage));
+    EXPECT_FALSE(shown(detail->m_goOneStage));
+    EXPECT_EQ(skillOf(detail->PreStageIcon()), 7102u);
+    EXPECT_EQ(skillOf(detail->NowStageIcon()), 7201u);
+
+    w->Init(7003, true, false);
+    EXPECT_TRUE(shown(detail->m_goOneStage));
+    EXPECT_FALSE(shown(detail->m_goHasPreStage));
 }
 
 }  // namespace

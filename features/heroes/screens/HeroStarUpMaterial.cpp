@@ -166,7 +166,14 @@ void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroSta
     if (!grid) return;
     m_gridInfo = grid;
     m_pickedList = &grid->m_selectHeroNoList;
-    RefreshItem(hero, *grid, growCfg);
+    Redraw(hero, *grid, growCfg);
+}
+
+void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
+                                     const ResDef::HeroStarGrowUpConfig* growCfg) {
+    // Only the bound grid brings its pick list; any other leaves the slot as it is.
+    if (PickedList() != &grid.m_selectHeroNoList) return;
+    Redraw(hero, grid, growCfg);
 }
 
 void HeroStarLvUpMtItem::OnItemClick() {
@@ -254,16 +261,17 @@ void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const He
     }
 }
 
-void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
-                                     const ResDef::HeroStarGrowUpConfig* growCfg) {
+void HeroStarLvUpMtItem::Redraw(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
+                                const ResDef::HeroStarGrowUpConfig* growCfg) {
     m_gridIndex = grid.m_gridIndex;
     m_curCostType = grid.CostType();
     ResDef::HeroStarUpCostEntryCfg::VisitFieldPairs(m_costEntryCfg, grid.m_costCfg, [](auto, auto& to, const auto& from) { to = from; });
     m_starLvUpCfg = growCfg;
     if (m_heroItem == nullptr && m_tfHeroNode) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroNode.get());
     if (m_rewardItem == nullptr && m_tfRewardNode) m_rewardItem = CreateWidgetByType<RewardItem>(m_tfRewardNode.get());
-    // Without the player data it was bound with (none, or another role's since), the slot stays as it is.
-    if (m_pd == nullptr || m_pd != HeroCurPlayer()) return;
+    // Without the player data it was bound with (none, or another role's since), a pick list or the hero
+    // icon, the slot stays as it is.
+    if (m_pd == nullptr || m_pd != HeroCurPlayer() || PickedList() == nullptr || m_heroItem == nullptr) return;
     const bool item = grid.CostType() == HeroCostMtType::COST_ITEM;
     HeroUi::SetActive(m_tfHeroNode.get(), !item);
     HeroUi::SetActive(m_goRewardNode.get(), item);

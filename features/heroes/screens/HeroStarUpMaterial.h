@@ -95,8 +95,10 @@ public:
     void BindMemberProperty() override;
     void OnDestroy() override;
 
+    // The bound grid redraws; any other grid comes without a pick list and changes nothing.
     void RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
-    // The owner's grid: candidates against the owner's other grids; a press opens the pick window.
+    // The owner's grid: binds its pick list; candidates against the owner's other grids; a press opens
+    // the pick window.
     void RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridPtr& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
     // Exactly one owner is set; the last call wins.
     void SetItemParentUI(const HeroStarUpPage* page);
@@ -132,6 +134,7 @@ public:
     Engine::Ref<Engine::Button> m_btnCurItem;
 
 private:
+    void Redraw(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
     void RefreshBasicInfo(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid);
 
     HeroItem* m_heroItem = nullptr;

@@ -212,6 +212,14 @@ protected:
         if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
         return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
     }
+    // Hero 1 (1001 at star 2) with two copies, which fill slot 0, and hero 4 (1002), slot 1's one candidate.
+    HeroStarUpPage* ShowWithOneSpareHero() {
+        Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
+              {.no = 4, .id = 1002, .star = 2}});
+        Plan({1, 0, 0, 0, 0});
+        Bag({{3002, 1}});
+        return ShowFor(1);
+    }
 };
 
 TEST_F(HeroStarUpCheckTest, RefusalsComeInTheirOrder) {
@@ -249,11 +257,7 @@ TEST_F(HeroStarUpCheckTest, RefusalsComeInTheirOrder) {
 // A slot redraws only against the player data it was bound with: after another role's login, or with
 // none, it keeps what it shows and its candidates.
 TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingWithoutThePlayerDataItWasBoundWith) {
-    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
-          {.no = 4, .id = 1002, .star = 2}});
-    Plan({1, 0, 0, 0, 0});
-    Bag({{3002, 1}});
-    HeroStarUpPage* page = ShowFor(1);
+    HeroStarUpPage* page = ShowWithOneSpareHero();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Slots().size(), 2u);
     EXPECT_EQ(page->BoundPlayer(), &Player());
@@ -293,6 +297,43 @@ TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingWithoutThePlayerDataItWasBoundWith)
         EXPECT_TRUE(slot->IsHaveMtToStarUp());
     }
     Login();
+}
+
+// A slot draws only the grid it is bound to: a grid handed in without its pick list changes nothing,
+// neither what the slot shows nor the grid a press opens.
+TEST_F(HeroStarUpCheckTest, ASlotDrawsNothingForAGridWithoutItsPickList) {
+    HeroStarUpPage* page = ShowWithOneSpareHero();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Slots().size(), 2u);
+    HeroStarLvUpMtItem* slot = page->Slots()[1];
+    const HeroDataEntryPtr hero = page->Hero();
+    const HeroStarUpGridPtr grid = page->Grids()[1];
+    const ResDef::HeroStarGrowUpConfig* cfg = slot->StarLvUpCfg();
+    ASSERT_EQ(slot->CurCostType(), HeroCostMtType::COST_NOPROFESSION);
+    ASSERT_EQ(slot->PickedList(), &grid->m_selectHeroNoList);
+
+    // An item grid of its own, one unit owned of two: drawn, it would swap the hero icon for the item's.
+    ResDef::HeroStarUpCostEntryCfg itemEntry;
+    itemEntry.Type = static_cast<decltype(itemEntry.Type)>(HeroCostMtType::COST_ITEM);
+    itemEntry.CostCnt = 2;
+    itemEntry.ReplaceItemIDList[0] = 3002;
+    HeroStarUpGridInfo loose(1, itemEntry);
+    slot->m_textCostNumInfo->SetText("-");
+    slot->RefreshItem(hero, loose, cfg);
+    EXPECT_EQ(slot->m_textCostNumInfo->text(), "-");
+    EXPECT_TRUE(IsActive(slot->m_tfHeroNode.get()));
+    EXPECT_FALSE(IsActive(slot->m_goRewardNode.get()));
+    EXPECT_EQ(slot->CurCostType(), HeroCostMtType::COST_NOPROFESSION);
+    EXPECT_EQ(slot->PickedList(), &grid->m_selectHeroNoList);
+    ASSERT_EQ(slot->Candidates().size(), 1u);
+    EXPECT_EQ(slot->Candidates()[0]->HeroNO, 4u);
+
+    // The bound grid itself redraws, by either form.
+    slot->RefreshItem(hero, *grid, cfg);
+    EXPECT_EQ(slot->m_textCostNumInfo->text(), "0/1");
+    slot->m_textCostNumInfo->SetText("-");
+    slot->RefreshItem(hero, grid, cfg);
+    EXPECT_EQ(slot->m_textCostNumInfo->text(), "0/1");
 }
 
 // Hero 1011 (grading 4) enters its stages at star 5: the slots give way to the stage hint until all
