@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/BaseConfigInfo.h"
@@ -95,6 +96,23 @@ TEST_F(FBActTest, ThePlatformsReportIsReadStrictly) {
     EXPECT_TRUE(m.IsFBActOpen());
     EXPECT_EQ(m.GetFBActAwardListByType(1).size(), 2u);
     EXPECT_TRUE(m.GetFBActAwardListByType(2).empty());  // an empty list is left out
+}
+
+TEST_F(FBActTest, AReportTellsTheServerOnceOfEachTaskDoneTheInviteOnlyInVN) {
+    ASSERT_TRUE(sends);
+    const char* report = R"({"ShareType":"1","ShareStatus":1,"ThumbUpType":"2","ThumbUpStatus":2,"InvitedType":"3","InvitedStatus":1})";
+    auto ops = [this] {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& pkg : sent.Of(netMacros::CS_CMD_FB_ACT_OP_REQ))
+            out.emplace_back(pkg->Body->FbActOpReq()->OpType, pkg->Body->FbActOpReq()->Op);
+        return out;
+    };
+    BaseConfigInfo::LocalAreaType = LocalAreaType::CN;
+    FBActNetMgr::Instance().OnFBShareAndThumbUpAction(report);
+    EXPECT_EQ(ops(), (std::vector<std::pair<int, int>>{{1, 1}})) << "a collected like and, outside VN, the invite send nothing";
+    BaseConfigInfo::LocalAreaType = LocalAreaType::VN;
+    FBActNetMgr::Instance().OnFBShareAndThumbUpAction(report);
+    EXPECT_EQ(ops(), (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}, {3, 1}}));
 }
 
 TEST_F(FBActTest, TheWindowShowsARowPerTaskWithItsButton) {

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "config/ConfigTestUtil.h"
+#include "config/mgr/DrawCardConfigMgr.h"
 #include "config/mgr/FaBaoNewConfigMgr.h"
 #include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/DrawPool.h"
 #include "config/schema/Hero.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
@@ -242,6 +244,29 @@ TEST_F(FaBaoWindowsTest, ResultCardsPopInOneAfterAnotherThenTheButtons) {
     EXPECT_TRUE(w->m_goBtn->activeInHierarchy());
     // Draw item 4101: the price is the draw count.
     EXPECT_EQ(w->CostText(), "10");
+}
+
+TEST_F(FaBaoWindowsTest, WithoutADrawItemTheDrawAgainCostIsTheDiscountedCurrencyPrice) {
+    // Pool 201 sold for currency only: 100 a draw, ten draws at 0.8.
+    auto* pool = const_cast<ResDef::BootyPoolConfig*>(DrawCardConfigMgr::Instance().GetBootyPoolConfig(201));
+    ASSERT_NE(pool, nullptr);
+    const uint32_t item = pool->CostItemID;
+    const uint32_t price = pool->CostCurrentyCnt;
+    pool->CostItemID = 0;
+    pool->CostCurrentyCnt = 100;
+    struct Case {
+        int32_t drawCnt;
+        const char* cost;
+    };
+    FaBaoDrawCardResultUI* w = Show<FaBaoDrawCardResultUI>();
+    ASSERT_NE(w, nullptr);
+    // A second draw refills the same window.
+    for (const Case& c : {Case{10, "800"}, Case{1, "100"}}) {
+        w->Init(DrawOf({7001}, c.drawCnt - 1, c.drawCnt));
+        EXPECT_EQ(w->CostText(), c.cost) << c.drawCnt << " draws";
+    }
+    pool->CostItemID = item;
+    pool->CostCurrentyCnt = price;
 }
 
 TEST_F(FaBaoWindowsTest, TheDrawAnimationStopsThePowerUpSoundWhenItStarts) {
