@@ -315,8 +315,8 @@ void HeroWiring::Tour(UIWindow* opened) {
     }
     press(window.m_btnDecompose.get(), "hero decomposition");
     // The detail area opens from a selected hero's card, the star-up page from its tab. The star-up
-    // page is looked at on the first listed hero with a next star to grow to, as a player looks where
-    // there is something to see; on the selected hero when no listed hero has one.
+    // page is looked at on the first listed hero whose next star asks for materials, as a player looks
+    // where there is something to see; on the selected hero when no listed hero has one.
     HeroDetailAreaPage* detail = page ? page->DetailPage() : nullptr;
     if (plan == nullptr || detail == nullptr || !plan->SelectedHero()) return;
     HeroPlanPageItem* card = nullptr;
@@ -326,7 +326,8 @@ void HeroWiring::Tour(UIWindow* opened) {
         for (HeroPlanPageItem* item : row->Items()) {
             if (item == nullptr || !item->Hero()) continue;
             if (item->Hero()->HeroNO == plan->SelectedHero()->HeroNO) card = item;
-            if (growing == nullptr && item->Hero()->HeroStarGrowUpNxtConfig() != nullptr) growing = item;
+            const ResDef::HeroStarGrowUpConfig* next = item->Hero()->HeroStarGrowUpNxtConfig();
+            if (growing == nullptr && next != nullptr && !next->HeroStarUpCostList.empty()) growing = item;
         }
     }
     if (growing != nullptr && growing != card) {

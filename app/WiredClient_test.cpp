@@ -1218,7 +1218,8 @@ TEST_F(WiredClientTest, TheHeroToursSubWindowsArePicturedWhileEachIsUp) {
 }
 
 // The veteran's first listed hero stands at a star the tables hold no next row for: the tour looks at
-// the star-up tab on the first listed hero that has one, so the tab is pictured with its material slots.
+// the star-up tab on the first listed hero whose next star asks for materials, so the tab is pictured
+// with its material slots.
 TEST_F(WiredClientTest, TheHeroTourLooksAtTheStarUpTabOfAHeroWithANextStar) {
     if (!LogInVeteran()) return;
     UISys::Mgr()->ShowWindowAsync<HeroMainUI>(nullptr, false, true);
@@ -1233,7 +1234,8 @@ TEST_F(WiredClientTest, TheHeroTourLooksAtTheStarUpTabOfAHeroWithANextStar) {
     ASSERT_TRUE(detail && detail->CurSwitchPageMgr());
     HeroStarUpPage* starUp = detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>();
     ASSERT_TRUE(starUp && starUp->Hero()) << log().Text();
-    EXPECT_NE(starUp->Hero()->HeroStarGrowUpNxtConfig(), nullptr);
+    ASSERT_NE(starUp->Hero()->HeroStarGrowUpNxtConfig(), nullptr);
+    EXPECT_FALSE(starUp->Hero()->HeroStarGrowUpNxtConfig()->HeroStarUpCostList.empty());
     EXPECT_FALSE(starUp->Slots().empty());
     EXPECT_EQ(plan->SelectedHero()->HeroNO, starUp->Hero()->HeroNO);
     EXPECT_TRUE(log().Contains(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1}", starUp->Hero()->HeroId,
