@@ -314,14 +314,29 @@ void HeroWiring::Tour(UIWindow* opened) {
         press(plan->m_btnZhenRong.get(), "hero line-up rewards");
     }
     press(window.m_btnDecompose.get(), "hero decomposition");
-    // The detail area opens from the selected hero's card, the star-up page from its tab.
+    // The detail area opens from a selected hero's card, the star-up page from its tab. The star-up
+    // page is looked at on the first listed hero whose next star asks for materials, as a player looks
+    // where there is something to see; on the selected hero when no listed hero has one.
     HeroDetailAreaPage* detail = page ? page->DetailPage() : nullptr;
     if (plan == nullptr || detail == nullptr || !plan->SelectedHero()) return;
     HeroPlanPageItem* card = nullptr;
+    HeroPlanPageItem* growing = nullptr;
     for (HeroPlanPageItemGroup* row : plan->Rows()) {
         if (row == nullptr) continue;
-        for (HeroPlanPageItem* item : row->Items())
-            if (item && item->Hero() && item->Hero()->HeroNO == plan->SelectedHero()->HeroNO) card = item;
+        for (HeroPlanPageItem* item : row->Items()) {
+            if (item == nullptr || !item->Hero()) continue;
+            if (item->Hero()->HeroNO == plan->SelectedHero()->HeroNO) card = item;
+            const ResDef::HeroStarGrowUpConfig* next = item->Hero()->HeroStarGrowUpNxtConfig();
+            if (growing == nullptr && next != nullptr && !next->HeroStarUpCostList.empty()) growing = item;
+        }
+    }
+    if (growing != nullptr && growing != card) {
+        if (!TourPress(growing->m_btnHeroInfo.get(), StringFormat::Format("the card of hero {0}", growing->Hero()->HeroId))) return;
+        if (!plan->SelectedHero() || plan->SelectedHero()->HeroNO != growing->Hero()->HeroNO) {
+            TourTally::Failed(StringFormat::Format("hero card (hero {0} was not selected)", growing->Hero()->HeroId));
+            return;
+        }
+        card = growing;
     }
     if (card == nullptr) {
         TourTally::Failed("hero detail (the selected hero has no card in the list)");

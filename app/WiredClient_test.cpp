@@ -87,6 +87,8 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/main/GameMainUI.h"
 #include "protocol/schema/FestivalPassWordBag.h"
@@ -1244,6 +1246,32 @@ TEST_F(WiredClientTest, TheHeroToursSubWindowsArePicturedWhileEachIsUp) {
         EXPECT_FALSE(pictures[name].empty()) << name;
     }
     EXPECT_NE(pictures["window-HeroZhenRongUI.png"], pictures["window-HeroDecomposeUI.png"]);
+}
+
+// The veteran's first listed hero stands at a star the tables hold no next row for: the tour looks at
+// the star-up tab on the first listed hero whose next star asks for materials, so the tab is pictured
+// with its material slots.
+TEST_F(WiredClientTest, TheHeroTourLooksAtTheStarUpTabOfAHeroWithANextStar) {
+    if (!LogInVeteran()) return;
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>(nullptr, false, true);
+    ASSERT_TRUE(Until([] { return Window<HeroMainUI>() != nullptr && Window<HeroMainUI>()->Page() != nullptr; })) << log().Text();
+    Frames(2);
+    HeroMainUI* heroes = Window<HeroMainUI>();
+    HeroPlanPage* plan = heroes->Page()->PlanPage();
+    ASSERT_TRUE(plan && plan->SelectedHero());
+    EXPECT_EQ(plan->SelectedHero()->HeroStarGrowUpNxtConfig(), nullptr) << "the first listed hero has a next star row now";
+    HeroWiring::Tour(heroes);
+    HeroDetailAreaPage* detail = heroes->Page()->DetailPage();
+    ASSERT_TRUE(detail && detail->CurSwitchPageMgr());
+    HeroStarUpPage* starUp = detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>();
+    ASSERT_TRUE(starUp && starUp->Hero()) << log().Text();
+    ASSERT_NE(starUp->Hero()->HeroStarGrowUpNxtConfig(), nullptr);
+    EXPECT_FALSE(starUp->Hero()->HeroStarGrowUpNxtConfig()->HeroStarUpCostList.empty());
+    EXPECT_FALSE(starUp->Slots().empty());
+    EXPECT_EQ(plan->SelectedHero()->HeroNO, starUp->Hero()->HeroNO);
+    EXPECT_TRUE(log().Contains(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1}", starUp->Hero()->HeroId,
+                                                    starUp->Hero()->Star)))
+        << log().Text();
 }
 
 // The gated features' ways in for the developed role with the sample function table alone: each
