@@ -48,10 +48,12 @@ public:
     // The role-logout clearing; ends with the main login window.
     void CleanClientData();
 
-    // The server directory and the account authentication of the session: one each for the process,
-    // made on first use and never remade (code that runs before the data centre reaches them too).
-    WorldDirMgr& DirMgr() const;
-    AccountAuthMgr& AuthMgr() const;
+    // The server directory and the account authentication of the session, owned here: made on first
+    // use and never remade, so their state outlives a role logout (their own logouts clear it). The
+    // process centre's pair is the one WorldDirMgr::Instance() and AccountAuthMgr::Instance() give, so
+    // the login screens reach them before the centre is registered.
+    WorldDirMgr& DirMgr();
+    AccountAuthMgr& AuthMgr();
     PlayerData* CurPlayerData() const { return m_curPlayerData.get(); }
     // The login answer sets the role's data; the skill-editor start makes one for role 1.
     void SetCurPlayerData(std::unique_ptr<PlayerData> data);
@@ -79,6 +81,11 @@ public:
     void HandleOtherCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
     void HandleCreateRoleDataToReport(CSMsgResult result, const net::CSPkg* pkg);
 
+private:
+    std::unique_ptr<WorldDirMgr> m_dirMgr;
+    std::unique_ptr<AccountAuthMgr> m_authMgr;
+
+public:
     uint32_t SvrOpenTime = 0;
     bool IsNeedAutoLogin = true;
     bool IsLogout = false;
