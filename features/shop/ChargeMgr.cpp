@@ -87,6 +87,8 @@ void OpenPurchasePage(const OrderAnswer& answer) {
 
 }  // namespace
 
+ChargeMgr& ChargeMgr::Instance() { return DataCenterSys::Instance().ChargeMgr<ChargeMgr>(); }
+
 void ChargeMgr::Init() {
     if (m_inited) return;
     m_inited = true;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/app/Singleton.h"
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
+#include "session/datacenter/DataCenterSys.h"
 
 namespace net {
 class CSPkg;
@@ -18,8 +18,11 @@ namespace KyvGame {
 // purchase call (or, on PC builds only, the simulated payment to the pay service), and the server's
 // charge-success push 4309, which alone completes a purchase. One per process; it keeps nothing
 // between purchases.
-class ChargeMgr : public Singleton<ChargeMgr>, public EventOwner {
+class ChargeMgr : public IChargeMgr, public EventOwner {
 public:
+    // The process data centre's (it owns it).
+    static ChargeMgr& Instance();
+
     // Registers the 4309 handler (once).
     void Init();
 

@@ -16,12 +16,15 @@
 #include "core/text/LocalizationManager.h"
 #include "engine/Application.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopModules.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/ShopUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 
 namespace KyvGame::ShopTest {
@@ -322,6 +325,22 @@ TEST_F(ChargeMgrTest, AChargeAlreadyRecordedOrWithoutAnOrderNumberReportsLessAnd
     EXPECT_EQ(tips, std::vector<std::string>{Tip(20030003)});
     EXPECT_EQ(charged.size(), 2u);
     EXPECT_TRUE(lib->deals.empty());
+}
+
+// The data centre owns the one payment manager; the start-up step initialises that one, and it alone
+// completes a purchase.
+TEST_F(ChargeMgrTest, TheStartUpStepInitialisesTheDataCentresOwnManager) {
+    ChargeMgr& mgr = DataCenterSys::Instance().ChargeMgr<ChargeMgr>();
+    EXPECT_EQ(&ChargeMgr::Instance(), &mgr);
+    DataCenterRegistry registry;
+    ShopModules::Register(registry);
+    const DataCenterRegistry::Step* step = registry.InitStep("ChargeMgr");
+    ASSERT_NE(step, nullptr);
+    (*step)();
+    (*step)();
+    EXPECT_EQ(&DataCenterSys::Instance().ChargeMgr<ChargeMgr>(), &mgr);
+    ChargeSucc(kPack, 91);
+    EXPECT_EQ(charged, (std::vector<uint32_t>{kPack})) << "one handler for the push, however often the step ran";
 }
 
 }  // namespace

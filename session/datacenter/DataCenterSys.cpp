@@ -74,9 +74,15 @@ void DataCenterSys::InitOther() {
     }
 }
 
-WorldDirMgr& DataCenterSys::DirMgr() const { return WorldDirMgr::Instance(); }
+WorldDirMgr& DataCenterSys::DirMgr() {
+    if (!m_dirMgr) m_dirMgr = std::make_unique<WorldDirMgr>();
+    return *m_dirMgr;
+}
 
-AccountAuthMgr& DataCenterSys::AuthMgr() const { return AccountAuthMgr::Instance(); }
+AccountAuthMgr& DataCenterSys::AuthMgr() {
+    if (!m_authMgr) m_authMgr = std::make_unique<AccountAuthMgr>();
+    return *m_authMgr;
+}
 
 void DataCenterSys::SetCurPlayerData(std::unique_ptr<PlayerData> data) { m_curPlayerData = std::move(data); }
 

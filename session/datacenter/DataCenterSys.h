@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/app/ILogicSys.h"
@@ -23,6 +24,12 @@ namespace KyvGame {
 class PlayerData;
 class EventOwner;
 class WorldDirMgr;
+
+// The payment manager's base: it lives above the session, which holds it only through this.
+class IChargeMgr {
+public:
+    virtual ~IChargeMgr() = default;
+};
 
 // The logic system that holds the session: the logged-in role's player data and the ordered list of
 // data modules. It ticks the game client every frame and the modules while a role is logged in, and
@@ -48,10 +55,20 @@ public:
     // The role-logout clearing; ends with the main login window.
     void CleanClientData();
 
-    // The server directory and the account authentication of the session: one each for the process,
-    // made on first use and never remade (code that runs before the data centre reaches them too).
-    WorldDirMgr& DirMgr() const;
-    AccountAuthMgr& AuthMgr() const;
+    // The server directory and the account authentication of the session, owned here: made on first
+    // use and never remade, so their state outlives a role logout (their own logouts clear it). The
+    // process centre's pair is the one WorldDirMgr::Instance() and AccountAuthMgr::Instance() give, so
+    // the login screens reach them before the centre is registered.
+    WorldDirMgr& DirMgr();
+    AccountAuthMgr& AuthMgr();
+    // The payment manager, owned here like the two above: made on first use (the start-up step that
+    // initialises it is normally first), never remade.
+    template <class T>
+    T& ChargeMgr() {
+        static_assert(std::is_base_of_v<IChargeMgr, T>);
+        if (!m_chargeMgr) m_chargeMgr = std::make_unique<T>();
+        return dynamic_cast<T&>(*m_chargeMgr);
+    }
     PlayerData* CurPlayerData() const { return m_curPlayerData.get(); }
     // The login answer sets the role's data; the skill-editor start makes one for role 1.
     void SetCurPlayerData(std::unique_ptr<PlayerData> data);
@@ -79,6 +96,12 @@ public:
     void HandleOtherCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
     void HandleCreateRoleDataToReport(CSMsgResult result, const net::CSPkg* pkg);
 
+private:
+    std::unique_ptr<WorldDirMgr> m_dirMgr;
+    std::unique_ptr<AccountAuthMgr> m_authMgr;
+    std::unique_ptr<IChargeMgr> m_chargeMgr;
+
+public:
     uint32_t SvrOpenTime = 0;
     bool IsNeedAutoLogin = true;
     bool IsLogout = false;

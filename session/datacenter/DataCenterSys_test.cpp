@@ -130,13 +130,61 @@ TEST_F(DataCenterTest, LogoutClearsInOrderAndShowsTheLogin) {
     // The directory and the authentication outlive the role; they are never remade.
     EXPECT_EQ(&centre.DirMgr(), dir);
     EXPECT_EQ(&centre.AuthMgr(), auth);
-    EXPECT_EQ(dir, &WorldDirMgr::Instance());
+    // A centre of its own keeps its own pair; the process pair is the process centre's.
+    EXPECT_NE(dir, &WorldDirMgr::Instance());
+    EXPECT_NE(auth, &AccountAuthMgr::Instance());
     EXPECT_EQ(log, (std::vector<std::string>{"leaveBattle", "closeAll", "logout:HeroNetMgr", "logout:ShopDataMgr",
                                              "logout:MailDataMgr", "clear:ActivityDataMgr", "logout:ShopDataMgr",
                                              "logout:MailDataMgr", "clear:HeroDrawAtlasDataMgr",
                                              "clear:ZhanLingTimeTypeDataMgr", "clear:GuideDataMgr"}));
     EXPECT_EQ(centre.CurPlayerData(), nullptr);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"MainLogin"}));
+}
+
+// The login screens reach the directory and the authentication before the centre is registered:
+// they get the process centre's, made once, whichever side asks first.
+TEST_F(DataCenterTest, TheProcessCentreOwnsTheDirectoryAndTheAuthentication) {
+    WorldDirMgr& dir = WorldDirMgr::Instance();
+    AccountAuthMgr& auth = AccountAuthMgr::Instance();
+    EXPECT_EQ(&DataCenterSys::Instance().DirMgr(), &dir);
+    EXPECT_EQ(&DataCenterSys::Instance().AuthMgr(), &auth);
+    EXPECT_EQ(&WorldDirMgr::Instance(), &dir);
+    EXPECT_EQ(&AccountAuthMgr::Instance(), &auth);
+
+    // State written through one road is read through the other.
+    auto account = std::make_shared<AuthAccountObject>();
+    account->uin = 31;
+    auth.SetCurrAuthAccount(account);
+    EXPECT_EQ(DataCenterSys::Instance().AuthMgr().CurrUin(), 31u);
+    ASSERT_TRUE(DataCenterSys::Instance().DirMgr().ParseDirJson(
+        R"({"world_list":[{"world_id":6,"world_name":"w6","state":"open|run"}]})"));
+    EXPECT_NE(dir.GetWorldInfo(6), nullptr);
+
+    // A second centre does not share them.
+    DataCenterSys centre(registry);
+    EXPECT_NE(&centre.DirMgr(), &dir);
+    EXPECT_NE(&centre.AuthMgr(), &auth);
+    EXPECT_EQ(centre.AuthMgr().CurrUin(), 0u);
+    EXPECT_EQ(centre.DirMgr().GetWorldInfo(6), nullptr);
+
+    auth.SetCurrAuthAccount(nullptr);
+    dir = WorldDirMgr();
+}
+
+// The role logout keeps both and leaves their state to their own logouts.
+TEST_F(DataCenterTest, RoleLogoutKeepsTheDirectoryAndTheAuthentication) {
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    auto account = std::make_shared<AuthAccountObject>();
+    account->uin = 8;
+    centre.AuthMgr().SetCurrAuthAccount(account);
+    ASSERT_TRUE(centre.DirMgr().ParseDirJson(R"({"world_list":[{"world_id":3,"world_name":"w3","state":"open|run"}]})"));
+    centre.DirMgr().SetSelectWorldId(3);
+    centre.SetCurPlayerData(std::make_unique<PlayerData>());
+    centre.CleanClientData();
+    EXPECT_EQ(centre.CurPlayerData(), nullptr);
+    EXPECT_EQ(centre.AuthMgr().CurrUin(), 8u);
+    EXPECT_EQ(centre.DirMgr().SelectWorldId(), 3);
 }
 
 TEST_F(DataCenterTest, LogoutWithoutARoleOnlyLeavesTheBattle) {

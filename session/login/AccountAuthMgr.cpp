@@ -109,6 +109,8 @@ void AccountData::Reset() {
     m_actLogined = false;
 }
 
+AccountAuthMgr& AccountAuthMgr::Instance() { return DataCenterSys::Instance().AuthMgr(); }
+
 void AccountAuthMgr::RequestAuth(const std::string& user, const std::string& pwd) {
     WukGame::HttpRequestUrl url(PlatformConfigMgr::Instance().AuthUrl().value_or(""));
     url.AddParam("uuid", user);

@@ -45,8 +45,11 @@ public:
 
 // Authenticates the account with the platform's account service and runs the logouts that lead back
 // to the login screen. Main thread only.
-class AccountAuthMgr : public Singleton<AccountAuthMgr> {
+class AccountAuthMgr {
 public:
+    // The process data centre's authentication (it owns it).
+    static AccountAuthMgr& Instance();
+
     static constexpr uint32_t kWaitSeq = 1000002;
     static constexpr int32_t kWaitTipText = 21042502;
     static constexpr float kAutoLogoutDelay = 0.5f;

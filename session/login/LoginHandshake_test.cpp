@@ -193,6 +193,32 @@ TEST_F(LoginHandshakeTest, KickReasonsChooseTheDialogText) {
     }
 }
 
+// The kick answer logs out through the process centre's authentication: the same object the login
+// screens filled loses its answer, while the directory keeps its worlds and the chosen login world.
+TEST_F(LoginHandshakeTest, KickLogsOutThroughTheCentresOwnManagers) {
+    AccountAuthMgr& auth = DataCenterSys::Instance().AuthMgr();
+    WorldDirMgr& dir = DataCenterSys::Instance().DirMgr();
+    ASSERT_EQ(&auth, &AccountAuthMgr::Instance());
+    ASSERT_EQ(&dir, &WorldDirMgr::Instance());
+    ASSERT_TRUE(dir.ParseDirJson(
+        R"({"world_list":[{"world_id":9,"world_name":"w9","state":"open|run","conn_ip":"127.0.0.1","conn_port":9000}]})"));
+    dir.SetLoginWorldId(9);
+    ASSERT_TRUE(auth.IsAuthSuccess());
+    Login(900);
+    auto pkg = Pkg(netMacros::CS_CMD_ACT_LOGOUT_RES);
+    Kick(6).fill(*pkg);
+    Push(*pkg);
+    EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), nullptr);
+    EXPECT_TRUE(DataCenterSys::Instance().IsLogout);
+    EXPECT_EQ(&DataCenterSys::Instance().AuthMgr(), &auth);
+    EXPECT_EQ(&DataCenterSys::Instance().DirMgr(), &dir);
+    EXPECT_FALSE(auth.IsAuthSuccess());
+    EXPECT_EQ(dir.LoginWorldId(), 9);
+    EXPECT_NE(dir.GetWorldInfo(9), nullptr);
+    DataCenterSys::Instance().IsLogout = false;
+    dir = WorldDirMgr();
+}
+
 // The login data requests go out in the game's order, whatever order the layers filled them in.
 TEST_F(LoginHandshakeTest, LoginDataStepsRunInTheirOrder) {
     using Step = LoginHooks::LoginDataStep;

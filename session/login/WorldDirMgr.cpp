@@ -25,6 +25,7 @@
 #include "platform/EventLogReport.h"
 #include "platform/SDKLib.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginNotify.h"
@@ -81,6 +82,8 @@ bool WorldInfo::CanEnter(int32_t& tipsText) const {
     tipsText = IsOpen() ? 20020017 : 20020018;
     return false;
 }
+
+WorldDirMgr& WorldDirMgr::Instance() { return DataCenterSys::Instance().DirMgr(); }
 
 int32_t WorldInfo::StateText() const {
     if (!IsOpen()) return 20020005;

@@ -79,8 +79,11 @@ struct GrayVerInfo {
 
 // The server directory: the worlds of the platform's directory service, their areas, the account's
 // role worlds, the preselected world and the world the game client connects to.
-class WorldDirMgr : public Singleton<WorldDirMgr> {
+class WorldDirMgr {
 public:
+    // The process data centre's directory (it owns it).
+    static WorldDirMgr& Instance();
+
     enum WorldState : int32_t { WORLD_STATE_OPEN = 2, WORLD_STATE_RUN = 4, WORLD_STATE_NEW = 8, WORLD_STATE_HOT = 16 };
     enum class DirState : int32_t { INIT = 0, LOADING = 1, LOADED = 2, FAILED = 3 };
     static constexpr uint32_t kWaitSeq = 1000000;
