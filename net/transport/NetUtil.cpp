@@ -51,6 +51,27 @@ std::vector<tcp::endpoint> NetUtil::ResolveConnectList(const std::string& server
     return endpoints;
 }
 
+std::vector<asio::ip::address> NetUtil::RetryAddresses(const std::vector<asio::ip::address>& ips) {
+    std::vector<asio::ip::address> v4;
+    for (const auto& ip : ips) {
+        if (ip.is_v4()) v4.push_back(ip);
+    }
+    if (!v4.empty()) return v4;
+    std::vector<asio::ip::address> v6;
+    IsHaveIpV6Address(ips, v6);
+    return v6;
+}
+
+std::vector<tcp::endpoint> NetUtil::ResolveRetryList(const std::string& server, int32_t port) {
+    tcp::resolver resolver(NetIo::Context());
+    const auto results = resolver.resolve(server, std::to_string(port));
+    std::vector<asio::ip::address> all;
+    for (const auto& entry : results) all.push_back(entry.endpoint().address());
+    std::vector<tcp::endpoint> endpoints;
+    for (const auto& ip : RetryAddresses(all)) endpoints.emplace_back(ip, static_cast<uint16_t>(port));
+    return endpoints;
+}
+
 std::optional<tcp::endpoint> NetUtil::GetEndPoint(const std::string& server, int32_t port) {
     try {
         std::vector<tcp::endpoint> list = ResolveConnectList(server, port);
