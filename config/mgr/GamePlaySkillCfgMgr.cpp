@@ -47,22 +47,22 @@ const SkillRandomConfig* GamePlaySkillCfgMgr::GetSkillRandomConfig(uint32_t rand
 }
 
 void GamePlaySkillCfgMgr::InitSkillRandomByPreSkillDic() {
-    m_preSkillBuilt = true;
     m_skillRandomCfgsDicByPreSkill.clear();
     for (const auto& [key, row] : m_dicSkillRandomConfig.Data()) {
         if (row->RandomLibID != kGrowthLibrary) continue;
         m_skillRandomCfgsDicByPreSkill[row->PreSkill].push_back(row.get());
     }
-    for (auto& [preSkill, list] : m_skillRandomCfgsDicByPreSkill) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const SkillRandomConfig* a, const SkillRandomConfig* b) { return a->BindID < b->BindID; });
-    }
 }
 
 const SkillRandomConfig* GamePlaySkillCfgMgr::GetSkillRandomConfigByPreSkill(uint32_t preSkill) {
-    if (!m_preSkillBuilt) InitSkillRandomByPreSkillDic();
-    const std::vector<const SkillRandomConfig*>* list = GetSkillRandomConfigLst(preSkill);
-    return list && !list->empty() ? list->front() : nullptr;
+    if (m_skillRandomCfgsDicByPreSkill.empty()) InitSkillRandomByPreSkillDic();
+    auto it = m_skillRandomCfgsDicByPreSkill.find(preSkill);
+    if (it == m_skillRandomCfgsDicByPreSkill.end() || it->second.empty()) return nullptr;
+    std::vector<const SkillRandomConfig*>& list = it->second;
+    // Sorted in place: later callers of the list see it by BindID.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const SkillRandomConfig* a, const SkillRandomConfig* b) { return a->BindID < b->BindID; });
+    return list.front();
 }
 
 const std::vector<const SkillRandomConfig*>* GamePlaySkillCfgMgr::GetSkillRandomConfigLst(uint32_t preSkill) const {

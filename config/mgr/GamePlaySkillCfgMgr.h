@@ -27,10 +27,9 @@ public:
     const ResRowList<ResDef::GamePlayGongFaCfg>* GetGamePlayGongFaCfgs(uint32_t professionID, uint32_t lvl);
     const ResDef::SkillRandomConfig* GetSkillRandomConfig(uint32_t randomLibID, uint32_t randomID);
     // The library-1 record with the smallest BindID among those that grow from `preSkill`; null when
-    // none.
+    // none. The map is built while it is empty, and the list asked for is left sorted by BindID.
     const ResDef::SkillRandomConfig* GetSkillRandomConfigByPreSkill(uint32_t preSkill);
-    // Builds the library-1 records by PreSkill again, each list by ascending BindID (equal ones in
-    // file order).
+    // Builds the library-1 records by PreSkill again, each list in file order.
     void InitSkillRandomByPreSkillDic();
     // The current list for `preSkill` (nothing is built here), or null.
     const std::vector<const ResDef::SkillRandomConfig*>* GetSkillRandomConfigLst(uint32_t preSkill) const;
@@ -45,8 +44,6 @@ private:
     ResDictionary<uint32_t, ResDef::SkillAssociationHeroConfig> m_SkillAssociationHeroConfig;
     ResDictionary<uint64_t, ResDef::SkillRandomConfig> m_dicSkillRandomConfig;
     std::unordered_map<uint32_t, std::vector<const ResDef::SkillRandomConfig*>> m_skillRandomCfgsDicByPreSkill;
-    // Built once, also when no record of library 1 exists.
-    bool m_preSkillBuilt = false;
 };
 
 }  // namespace KyvGame

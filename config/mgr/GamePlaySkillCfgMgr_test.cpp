@@ -29,6 +29,14 @@ TEST_F(GamePlaySkillCfgMgrTest, TheNextStageIsTheLibraryOneRecordWithTheSmallest
     Randoms({{1, 100, 50, 7}, {2, 101, 50, 1}, {1, 102, 50, 3}, {1, 103, 60, 9}, {1, 104, 50, 3}, {2, 105, 70, 1}});
     GamePlaySkillCfgMgr mgr;
     EXPECT_EQ(mgr.GetSkillRandomConfigLst(50), nullptr);  // not built before the first search
+    // Building keeps file order; a search sorts only the list it reads.
+    mgr.InitSkillRandomByPreSkillDic();
+    const auto* built = mgr.GetSkillRandomConfigLst(50);
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(built->size(), 3u);
+    EXPECT_EQ((*built)[0]->RandomID, 100u);
+    EXPECT_EQ((*built)[1]->RandomID, 102u);
+    EXPECT_EQ((*built)[2]->RandomID, 104u);
     const SkillRandomConfig* next = mgr.GetSkillRandomConfigByPreSkill(50);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->RandomID, 102u);  // BindID 3, the first of the two in file order

@@ -31,12 +31,27 @@ bool NetUtil::OSSupportsIPv6() {
     return supported;
 }
 
-std::vector<tcp::endpoint> NetUtil::ResolveConnectList(const std::string& server, int32_t port) {
+namespace {
+
+// Every address of the host, in the resolver's order; throws when the name does not resolve.
+std::vector<asio::ip::address> ResolveAll(const std::string& server, int32_t port) {
     tcp::resolver resolver(NetIo::Context());
     const auto results = resolver.resolve(server, std::to_string(port));
     std::vector<asio::ip::address> all;
     for (const auto& entry : results) all.push_back(entry.endpoint().address());
+    return all;
+}
 
+std::vector<tcp::endpoint> EndPoints(const std::vector<asio::ip::address>& ips, int32_t port) {
+    std::vector<tcp::endpoint> endpoints;
+    for (const auto& ip : ips) endpoints.emplace_back(ip, static_cast<uint16_t>(port));
+    return endpoints;
+}
+
+}  // namespace
+
+std::vector<tcp::endpoint> NetUtil::ResolveConnectList(const std::string& server, int32_t port) {
+    const std::vector<asio::ip::address> all = ResolveAll(server, port);
     std::vector<asio::ip::address> chosen;
     if (OSSupportsIPv6() && IsHaveIpV6Address(all, chosen)) {
         BLogger::Info("socket use addr ipV6: {0}, IP count:{1} AddressFamily[{2}]", server,
@@ -46,9 +61,22 @@ std::vector<tcp::endpoint> NetUtil::ResolveConnectList(const std::string& server
             if (ip.is_v4()) chosen.push_back(ip);
         }
     }
-    std::vector<tcp::endpoint> endpoints;
-    for (const auto& ip : chosen) endpoints.emplace_back(ip, static_cast<uint16_t>(port));
-    return endpoints;
+    return EndPoints(chosen, port);
+}
+
+std::vector<asio::ip::address> NetUtil::RetryAddresses(const std::vector<asio::ip::address>& ips) {
+    std::vector<asio::ip::address> v4;
+    for (const auto& ip : ips) {
+        if (ip.is_v4()) v4.push_back(ip);
+    }
+    if (!v4.empty()) return v4;
+    std::vector<asio::ip::address> v6;
+    IsHaveIpV6Address(ips, v6);
+    return v6;
+}
+
+std::vector<tcp::endpoint> NetUtil::ResolveRetryList(const std::string& server, int32_t port) {
+    return EndPoints(RetryAddresses(ResolveAll(server, port)), port);
 }
 
 std::optional<tcp::endpoint> NetUtil::GetEndPoint(const std::string& server, int32_t port) {

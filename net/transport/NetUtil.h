@@ -23,6 +23,11 @@ public:
     // the system supports IPv6 and there are any, with an info line; otherwise the IPv4 ones. Throws
     // boost::system::system_error when the name does not resolve.
     static std::vector<boost::asio::ip::tcp::endpoint> ResolveConnectList(const std::string& server, int32_t port);
+    // The addresses a retry connects to: the IPv4 ones, in order, as the retry's IPv4 socket reaches
+    // only those; the IPv6 ones when there is no IPv4 address (an IPv6-only network).
+    static std::vector<boost::asio::ip::address> RetryAddresses(const std::vector<boost::asio::ip::address>& ips);
+    // Resolves the host again for a retry and keeps RetryAddresses of the result. Throws as above.
+    static std::vector<boost::asio::ip::tcp::endpoint> ResolveRetryList(const std::string& server, int32_t port);
     // The first address of the list and the port; none when there is none.
     static std::optional<boost::asio::ip::tcp::endpoint> GetEndPoint(const std::string& server, int32_t port);
     // The transports' code of a system error (SocketError numbering; -1 for one without a match).

@@ -98,7 +98,8 @@ bool TcpSocket::ConnectSocket(const std::string& server, int32_t port, int32_t t
 
 bool TcpSocket::StartAttempt(bool firstAttempt) {
     try {
-        std::vector<tcp::endpoint> endpoints = NetUtil::ResolveConnectList(mConnServerIP, mConnServerPort);
+        std::vector<tcp::endpoint> endpoints = firstAttempt ? NetUtil::ResolveConnectList(mConnServerIP, mConnServerPort)
+                                                            : NetUtil::ResolveRetryList(mConnServerIP, mConnServerPort);
         if (endpoints.empty()) throw boost::system::system_error(asio::error::host_not_found);
         auto session = std::make_shared<Session>(m_appSendBuff.GetCapacity(), m_appRecvBuff.GetCapacity());
         session->owner = this;
@@ -129,7 +130,7 @@ void TcpSocket::RetryConnect() {
     m_networkTypeID = ReadNetworkType();
     Reset();
     ++m_currConnectNum;
-    // The retry resolves again and keeps the family the first attempt chose by the same rule.
+    // The retry resolves again and goes over IPv4, falling back to IPv6 only on a host without IPv4.
     StartAttempt(false);
     BLogger::Info("RetryConnect: {0}:{1} retrynum:{2}", mConnServerIP, mConnServerPort, m_currConnectNum);
 }

@@ -1,5 +1,7 @@
 #include "net/transport/TcpSocket.h"
 
+#include "net/transport/NetUtil.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -208,6 +210,15 @@ TEST_F(TcpSocketTest, ASendThatDoesNotFitTheRingIsRefusedWhole) {
     EXPECT_TRUE(LogHas("socket send buffer overflow, currsize[10], SendSize[6]"));
     EXPECT_TRUE(m_socket->Send(bytes.data(), 0, 5));
     EXPECT_EQ(m_socket->AppSendDataLen(), 15);
+}
+
+TEST(NetUtilAddresses, ARetryGoesOverIPv4AndFallsBackToIPv6OnlyWithoutIt) {
+    using boost::asio::ip::make_address;
+    const auto v6a = make_address("2001:db8::1"), v6b = make_address("2001:db8::2");
+    const auto v4a = make_address("192.0.2.1"), v4b = make_address("192.0.2.2");
+    EXPECT_EQ(NetUtil::RetryAddresses({v6a, v4a, v6b, v4b}), (std::vector<boost::asio::ip::address>{v4a, v4b}));
+    EXPECT_EQ(NetUtil::RetryAddresses({v6a, v6b}), (std::vector<boost::asio::ip::address>{v6a, v6b}));
+    EXPECT_TRUE(NetUtil::RetryAddresses({}).empty());
 }
 
 }  // namespace

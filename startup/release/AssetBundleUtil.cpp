@@ -272,15 +272,16 @@ std::string Dump(const AssetBundleUtil::Json& j) { return j.dump(-1, ' ', false,
 std::optional<std::vector<AssetMd5FileInfo>> AssetBundleUtil::ParseAssetMd5List(std::string_view url,
                                                                                  const std::optional<std::string>& content,
                                                                                  std::string& error) {
-    auto failed = [&] {
-        error = "parse md5 file failed[" + std::string(url) + "] Content[" + content.value_or("") + "]";
+    auto failed = [&](const char* what) {
+        error = std::string(what) + "[" + std::string(url) + "] Content[" + content.value_or("") + "]";
         return std::nullopt;
     };
-    if (!content) return failed();
+    if (!content) return failed("parse md5 file failed");
     Json root = ParseJson(*content);
-    if (root.is_discarded() || !root.is_object()) return failed();
+    if (root.is_discarded()) return failed("parse md5 root file failed");
+    if (!root.is_object()) return failed("parse md5 file failed");
     auto list = root.find("list");
-    if (list == root.end() || !list->is_array()) return failed();
+    if (list == root.end() || !list->is_array()) return failed("parse md5 file failed");
     std::vector<AssetMd5FileInfo> result;
     result.reserve(list->size());
     for (const Json& e : *list) {
@@ -298,8 +299,10 @@ std::optional<std::vector<AssetBundleUtil::Json>> AssetBundleUtil::ReadJsonList(
                                                                                const std::optional<std::string>& content,
                                                                                std::string& error) {
     Json root = content ? ParseJson(*content) : Json(Json::value_t::discarded);
-    if (root.is_discarded() || !root.is_array()) {
-        error = "parse md5 file failed[" + std::string(url) + "] Content[" + content.value_or("") + "]";
+    if (!root.is_array()) {
+        // Text the parser cannot read is told apart from a readable text of the wrong shape.
+        const char* what = content && root.is_discarded() ? "parse md5 root file failed" : "parse md5 file failed";
+        error = std::string(what) + "[" + std::string(url) + "] Content[" + content.value_or("") + "]";
         return std::nullopt;
     }
     return std::vector<Json>(root.begin(), root.end());

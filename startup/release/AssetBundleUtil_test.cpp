@@ -101,7 +101,7 @@ TEST(AssetBundleUtilJson, Md5Lists) {
     } cases[] = {
         {R"({"list":[]})", true, ""},
         {R"([1,2])", false, "parse md5 file failed["},
-        {R"(not json)", false, "parse md5 file failed["},
+        {R"(not json)", false, "parse md5 root file failed[u] Content[not json]"},
         {R"({"other":1})", false, "parse md5 file failed["},
         {R"({"list":[{"path":"a","size":10.5}]})", false, "parse list error, url[u]"},
         {R"({"list":[{"path":"a"}]})", false, "parse list error, url[u]"},
@@ -153,6 +153,10 @@ TEST(AssetBundleUtilJson, RootMetaAndJsonLists) {
     EXPECT_EQ(AssetBundleUtil::ReadJsonList("u", std::string("[1,\"a\"]"), error)->size(), 2u);
     EXPECT_FALSE(AssetBundleUtil::ReadJsonList("u", std::string("{}"), error));
     EXPECT_EQ(error.rfind("parse md5 file failed[u]", 0), 0u);
+    EXPECT_FALSE(AssetBundleUtil::ReadJsonList("u", std::string("[1,"), error));
+    EXPECT_EQ(error, "parse md5 root file failed[u] Content[[1,]");
+    EXPECT_FALSE(AssetBundleUtil::ReadJsonList("u", std::nullopt, error));
+    EXPECT_EQ(error, "parse md5 file failed[u] Content[]");
 }
 
 TEST_F(AssetBundleUtilTest, FileSetLoadsBothLevels) {

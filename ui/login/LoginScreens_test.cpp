@@ -34,6 +34,8 @@
 #include "ui/login/LoginScreenHooks.h"
 #include "ui/login/LoginUIController.h"
 #include "ui/login/MainLoginUI.h"
+#include "core/services/DPlatform.h"
+#include "core/util/WukPlatform.h"
 #include "ui/login/ServerSelectorUI.h"
 #include "ui/login/UserPrivacyUI.h"
 #include "session/login/LoginSys.h"
@@ -252,6 +254,50 @@ TEST_F(LoginScreensTest, SelectorListsRoleWorldsFirstAndAreasInWorldIdOrder) {
     Frames(2);
     EXPECT_EQ(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, -1);
+}
+
+// On an iOS phone without the SDK a pick with an action goes on only from the recommended list.
+TEST_F(LoginScreensTest, OnIosWithoutSdkOnlyARecommendedPickStoresTheWorldAndRunsTheAction) {
+    struct IosPhone final : WukGame::PlatformImp {
+        bool IsPcPlatform() override { return false; }
+        bool IsPcOrEditorPlatform() override { return false; }
+        bool IsAndroidPlatform() override { return false; }
+        bool IsIosPlatform() override { return true; }
+    } ios;
+    ASSERT_EQ(WukGame::DPlatform::GetImp(), nullptr);
+    WukGame::DPlatform::RegistImp(&ios);
+    WukPlatform::Init();
+    Authenticate(55);
+    Directory(kWorlds);
+    int ran = 0;
+    auto open = [&] {
+        Mgr().ShowWindowAsync<ServerSelectorUI>([&](ServerSelectorUI* ui) { ui->Init([&] { ++ran; }); }, false, false);
+        Frames(2);
+        return Mgr().GetWindow<ServerSelectorUI>();
+    };
+    ServerSelectorUI* selector = open();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->Items().size(), 1u);
+    selector->Items()[0]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 1);
+
+    selector = open();
+    ASSERT_NE(selector, nullptr);
+    selector->OnClickAreaBtn(selector->Tabs()[1]);
+    ASSERT_EQ(selector->Items().size(), 3u);
+    ASSERT_EQ(selector->Items()[1]->WorldId, 3);
+    selector->Items()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
+    EXPECT_EQ(WorldDirMgr::Instance().SelectWorldId(), 3) << "the pick still selects the world";
+    EXPECT_EQ(ran, 1) << "an area pick only closes";
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 1);
+
+    WukGame::DPlatform::Unregist();
+    WukPlatform::Init();
 }
 
 // A name that passes is created and logged in by the loopback road test of the app.
