@@ -73,7 +73,6 @@ const std::vector<const SkillRandomConfig*>* GamePlaySkillCfgMgr::GetSkillRandom
 void GamePlaySkillCfgMgr::ResetSkillRandomForTests() {
     m_dicSkillRandomConfig.Clear();
     m_skillRandomCfgsDicByPreSkill.clear();
-    m_preSkillBuilt = false;
 }
 
 }  // namespace KyvGame
