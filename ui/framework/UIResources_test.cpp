@@ -16,7 +16,7 @@ namespace {
 using WebGLMiniGame::AssetBundleLoadFromType;
 using WebGLMiniGame::DWebGLHelper;
 
-class RecordingHelper final : public WebGLMiniGame::IWebGLHelper {
+class FacadeHelper final : public WebGLMiniGame::IWebGLHelper {
 public:
     struct Entry {
         std::string group, path;
@@ -47,7 +47,7 @@ public:
     int32_t lastMaxCount = 0;
 };
 
-class Table final : public IUIDepend {
+class FacadeTable final : public IUIDepend {
 public:
     std::vector<std::string> GetUIDepend(const std::string& clsName) override {
         asked.push_back(clsName);
@@ -60,10 +60,10 @@ public:
     std::vector<std::string> asked;
 };
 
-class UIDependFacadeTest : public testing::Test {
+class UIDependFacadeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto owned = std::make_unique<RecordingHelper>();
+        auto owned = std::make_unique<FacadeHelper>();
         helper = owned.get();
         DWebGLHelper::RegistImp(std::move(owned));
     }
@@ -71,11 +71,11 @@ protected:
         DUIDepend::Unregist();
         DWebGLHelper::Unregist();
     }
-    RecordingHelper* helper = nullptr;
-    Table table;
+    FacadeHelper* helper = nullptr;
+    FacadeTable table;
 };
 
-using Entry = RecordingHelper::Entry;
+using FacadeEntry = FacadeHelper::Entry;
 
 TEST_F(UIDependFacadeTest, WithoutATableNothingIsPreloadedAndNoWindowIsForced) {
     const std::vector<std::string> extra{"Effect/a"};
@@ -101,7 +101,7 @@ TEST_F(UIDependFacadeTest, TheBatchHoldsTheTemplateTheCustomPathsAndTheDependenc
         auto oper = DUIDepend::PreloadUIDepend(c.window, c.resPath, c.custom, 7,
                                                [&](std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper>) { failHandlerPassed = true; });
         EXPECT_NE(oper, nullptr);
-        std::vector<Entry> expected;
+        std::vector<FacadeEntry> expected;
         for (const std::string& p : c.paths) expected.push_back({c.window, p, -1, false});
         EXPECT_EQ(helper->entries, expected);
         EXPECT_EQ(helper->lastMaxCount, 7);
