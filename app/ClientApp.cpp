@@ -484,7 +484,7 @@ void ClientApp::UninstallServicesForTests() {
     WebGLMiniGame::MiniGameLib::Unregist();
     WebGLMiniGame::DWebGLHelper::Unregist();
     WebGLMiniGame::DWebGLLogReport::Unregist();
-    DUIDepend::SetImp(nullptr);
+    DUIDepend::Unregist();
     // The sprite helper's loader reads through the facade just unregistered.
     WukGame::UISpriteHelper::Reset();
     if (g_hostPump != 0) Engine::RemoveFrameHook(g_hostPump);
@@ -523,8 +523,7 @@ void InstallMiniGameHost(const ClientApp::Build& build) {
     });
     static WebGLMiniGame::BundleLoaderPreload loaderPreload;
     WebGLMiniGame::DWebGLHelper::RegistImp(std::make_unique<WebGLMiniGame::WebGLHelperImp>(&loaderPreload));
-    static UIDependImp uiDepend;
-    DUIDepend::SetImp(&uiDepend);
+    DUIDepend::RegistImp(std::make_unique<UIDependImp>());
     WebGLMiniGame::DWebGLLogReport::RegistImp(std::make_unique<WebGLMiniGame::WebGlLogReport>());
     Engine::Debug::Log(StringFormat::Format("mini-game host: the web player on {0}, its storage in {1}", build.ios ? "iOS" : "Android",
                                             Engine::Application::runRoot() + "/minigame-storage.json"));

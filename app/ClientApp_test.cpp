@@ -361,7 +361,7 @@ TEST_F(ClientSettingsTest, BuildSettingsComeFromTheStoredSettingsAndTheStoresAre
 TEST_F(ClientSettingsTest, ThePhoneBuildHasNoUIDependencyPreloader) {
     ClientApp::InstallServices();
     EXPECT_EQ(DUIDepend::GetImp(), nullptr);
-    EXPECT_EQ(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr) << "native windows open at once";
+    EXPECT_EQ(DUIDepend::PreloadUIDepend("GameMainUI", "UI/GameMainUI", nullptr, 10, {}), nullptr) << "native windows open at once";
     EXPECT_FALSE(DUIDepend::IsForceSyncLoad("GameMainUI"));
 }
 
@@ -434,7 +434,7 @@ TEST_F(ClientMiniGameBuildTest, TheFourSwitchesAgreeFromTheServicesOn) {
     auto helper = std::make_unique<Helper>();
     Helper* seen = helper.get();
     WebGLMiniGame::DWebGLHelper::RegistImp(std::move(helper));
-    EXPECT_NE(DUIDepend::PreloadUIDepend("GameMainUI", {"UI/GameMainUI"}, 10, {}), nullptr);
+    EXPECT_NE(DUIDepend::PreloadUIDepend("GameMainUI", "UI/GameMainUI", nullptr, 10, {}), nullptr);
     ASSERT_FALSE(seen->paths.empty());
     EXPECT_EQ(seen->paths.front(), "UI/GameMainUI");
 }

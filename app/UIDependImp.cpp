@@ -1,7 +1,5 @@
 #include "app/UIDependImp.h"
 
-#include <utility>
-
 #include "core/app/GameCoreConfig.h"
 #include "startup/resource/UIWidgetDependMgr.h"
 
@@ -19,32 +17,15 @@ WukGame::UIWidgetDependMgr& Table() {
     return mgr;
 }
 
-class HelperBatch final : public UIPreloadBatch {
-public:
-    explicit HelperBatch(PreloadOperPtr oper) : m_oper(std::move(oper)) {}
-    bool IsDone() const override { return !m_oper || m_oper->fin; }
-
-private:
-    PreloadOperPtr m_oper;
-};
-
 }  // namespace
 
-bool UIDependImp::IsForceSyncLoad(std::string_view typeName) {
-    return WukGame::GameCoreConfig::RunWebGLMode() && Table().IsUIWindowNeedForceSyncLoad(std::string(typeName));
+std::vector<std::string> UIDependImp::GetUIDepend(const std::string& clsName) {
+    if (!WukGame::GameCoreConfig::RunWebGLMode()) return {};
+    return Table().GetUIDepend(clsName);
 }
 
-std::shared_ptr<UIPreloadBatch> UIDependImp::PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                             int maxLoading, FailCallback onFailed) {
-    if (!WukGame::GameCoreConfig::RunWebGLMode()) return nullptr;
-    DWebGLHelper::BeginPreload();
-    for (const std::string& path : Table().PreloadPaths(key, {}, &paths)) DWebGLHelper::AddPreloadAsset(key, path, -1, false);
-    PreloadOperPtr oper = DWebGLHelper::EndPreload(maxLoading, std::move(onFailed));
-    return oper ? std::make_shared<HelperBatch>(std::move(oper)) : nullptr;
-}
-
-void UIDependImp::ClearPreloadAsset(const std::string& key) {
-    if (WukGame::GameCoreConfig::RunWebGLMode()) DWebGLHelper::ClearPreloadAsset(key);
+bool UIDependImp::IsForceSyncLoad(const std::string& winName) {
+    return WukGame::GameCoreConfig::RunWebGLMode() && Table().IsUIWindowNeedForceSyncLoad(winName);
 }
 
 PreloadOperPtr UIDependImp::PreloadSyncLoadUI() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/webgl/WebGLHelper.h"
@@ -10,18 +8,15 @@
 
 namespace KyvGame {
 
-// The web build's UI dependency preloader: a window's batch holds its template, the paths it names and
-// the templates "UI/{0}" of every widget class it depends on (the framework's dependency table), all
-// under the window's name; windows of the force-sync list show at once. Outside the web mode, asked at
-// each call, it preloads nothing and every window creates at once.
+// The web build's UI dependency table, read from the framework's dependency data: the widget classes
+// each window needs and the windows of the force-sync list. Outside the web mode, asked at each call,
+// it names no dependency and no force-sync window, and reads nothing.
 class UIDependImp final : public IUIDepend {
 public:
     static constexpr const char* kSyncLoadGroupKey = "WUK_UI_SYNC_LOAD";
 
-    bool IsForceSyncLoad(std::string_view typeName) override;
-    std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                    int maxLoading, FailCallback onFailed) override;
-    void ClearPreloadAsset(const std::string& key) override;
+    std::vector<std::string> GetUIDepend(const std::string& clsName) override;
+    bool IsForceSyncLoad(const std::string& winName) override;
 
     // One batch of every force-sync window with its dependencies, each path once; null when empty.
     static WebGLMiniGame::PreloadOperPtr PreloadSyncLoadUI();

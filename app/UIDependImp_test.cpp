@@ -63,6 +63,7 @@ protected:
         WukGame::GameCoreConfig::SetRunWebGL(true);
     }
     void TearDown() override {
+        DUIDepend::Unregist();
         WukGame::GameCoreConfig::SetRunWebGL(false);
         WebGLMiniGame::DWebGLHelper::Unregist();
         WukGame::DResources::Unregist();
@@ -76,32 +77,33 @@ using Entry = RecordingWebGLHelper::Entry;
 
 TEST_F(UIDependImpTest, AWindowsBatchHoldsItsPathsAndItsWidgetTemplates) {
     UIDependImp depend;
-    auto batch = depend.PreloadUIDepend("A", {"UI/A", "Extra/x"}, 10, {});
+    DUIDepend::RegistImp(&depend);
+    EXPECT_EQ(depend.GetUIDepend("A"), (std::vector<std::string>{"B", "C"}));
+    const std::vector<std::string> extra{"Extra/x"};
+    auto batch = DUIDepend::PreloadUIDepend("A", "UI/A", &extra, 10, {});
     ASSERT_NE(batch, nullptr);
     EXPECT_EQ(helper->entries, (std::vector<Entry>{{"A", "UI/A", -1}, {"A", "Extra/x", -1}, {"A", "UI/B", -1}, {"A", "UI/C", -1}}));
     EXPECT_EQ(helper->lastMaxCount, 10);
-    EXPECT_FALSE(batch->IsDone());
+    EXPECT_FALSE(batch->fin);
     helper->oper->fin = true;
-    EXPECT_TRUE(batch->IsDone());
-    depend.ClearPreloadAsset("A");
-    EXPECT_EQ(helper->cleared, std::vector<std::string>{"A"});
-    EXPECT_TRUE(depend.IsForceSyncLoad("W2"));
-    EXPECT_FALSE(depend.IsForceSyncLoad("A"));
+    EXPECT_TRUE(batch->fin);
+    EXPECT_TRUE(DUIDepend::IsForceSyncLoad("W2"));
+    EXPECT_FALSE(DUIDepend::IsForceSyncLoad("A"));
 }
 
-// The mode is asked at each window: outside it nothing is preloaded, every window shows at once, and
-// the same preloader serves a run whose mode is switched on later.
+// The mode is asked at each call: outside it the table is not read, no window depends on anything and
+// every window shows at once; the same table serves a run whose mode is switched on later.
 TEST_F(UIDependImpTest, OutsideTheWebModeNothingIsPreloaded) {
     UIDependImp depend;
+    DUIDepend::RegistImp(&depend);
     WukGame::GameCoreConfig::SetRunWebGL(false);
-    EXPECT_EQ(depend.PreloadUIDepend("A", {"UI/A"}, 10, {}), nullptr);
-    EXPECT_FALSE(depend.IsForceSyncLoad("W2"));
-    depend.ClearPreloadAsset("A");
-    EXPECT_TRUE(helper->entries.empty());
-    EXPECT_TRUE(helper->cleared.empty());
+    EXPECT_TRUE(depend.GetUIDepend("A").empty());
+    EXPECT_FALSE(DUIDepend::IsForceSyncLoad("W2"));
+    EXPECT_FALSE(WukGame::UIWidgetDependMgr::Instance().IsInited());
     WukGame::GameCoreConfig::SetRunWebGL(true);
-    EXPECT_NE(depend.PreloadUIDepend("A", {"UI/A"}, 10, {}), nullptr);
-    EXPECT_TRUE(depend.IsForceSyncLoad("W2"));
+    EXPECT_NE(DUIDepend::PreloadUIDepend("A", "UI/A", nullptr, 10, {}), nullptr);
+    EXPECT_EQ(helper->entries, (std::vector<Entry>{{"A", "UI/A", -1}, {"A", "UI/B", -1}, {"A", "UI/C", -1}}));
+    EXPECT_TRUE(DUIDepend::IsForceSyncLoad("W2"));
 }
 
 TEST_F(UIDependImpTest, TheSyncLoadBatchHoldsEveryForcedWindowAndEachWidgetOnce) {

@@ -113,15 +113,6 @@ bool UIWidgetDependMgr::IsUIWindowNeedForceSyncLoad(const std::string& wndName) 
     return Contains(m_forceSyncLoadUIList, wndName);
 }
 
-std::vector<std::string> UIWidgetDependMgr::PreloadPaths(const std::string& uiWindowName, const std::string& uiResPath,
-                                                         const std::vector<std::string>* customPreloadList) {
-    std::vector<std::string> paths;
-    if (!uiResPath.empty()) paths.push_back(uiResPath);
-    if (customPreloadList) paths.insert(paths.end(), customPreloadList->begin(), customPreloadList->end());
-    for (const auto& cls : GetUIDepend(uiWindowName)) paths.push_back("UI/" + cls);
-    return paths;
-}
-
 std::vector<std::string> UIWidgetDependMgr::SyncLoadUIPaths() {
     std::vector<std::string> paths;
     auto add = [&paths](const std::string& path) {

@@ -47,10 +47,6 @@ public:
     const std::vector<std::string>& GetUIDepend(const std::string& clsName);
     bool IsUIWindowNeedForceSyncLoad(const std::string& wndName) const;
     const std::vector<std::string>& ForceSyncLoadUIList() const { return m_forceSyncLoadUIList; }
-    // The resource paths of a window's preload batch: its template, the extra paths, then the templates
-    // of the classes it depends on.
-    std::vector<std::string> PreloadPaths(const std::string& uiWindowName, const std::string& uiResPath,
-                                          const std::vector<std::string>* customPreloadList);
     // The paths of the batch that preloads every force-sync window with its dependencies, each once.
     std::vector<std::string> SyncLoadUIPaths();
 

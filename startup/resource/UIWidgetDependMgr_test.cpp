@@ -47,9 +47,6 @@ TEST_F(UIWidgetDependMgrTest, DependenciesAreCollectedOnceInFirstSeenOrder) {
                           Case{"T", {"S"}},
                           Case{"Nobody", {}}})
         EXPECT_EQ(mgr.GetUIDepend(c.cls), c.depend) << c.cls;
-    EXPECT_EQ(mgr.PreloadPaths("A", "UI/A", nullptr), (std::vector<std::string>{"UI/A", "UI/B", "UI/C"}));
-    std::vector<std::string> extra{"UI/Extra"};
-    EXPECT_EQ(mgr.PreloadPaths("W", "", &extra), (std::vector<std::string>{"UI/Extra", "UI/D", "UI/E"}));
 }
 
 TEST_F(UIWidgetDependMgrTest, LoadsBothFilesThroughTheFacade) {

@@ -41,6 +41,14 @@ public:
     bool IsFullScreen() const override { return true; }
 };
 class WinC : public RecWindow {};
+// Names an extra resource and a child template to come with its own.
+class WinPre : public UIWindow {
+public:
+    void CustomAddPreloadResource() override {
+        AddPreloadResource("Effect/fx_open");
+        AddPreloadChild("ChildPanel");
+    }
+};
 class WinKeep : public UIWindow {
 public:
     bool IsCanClear() const override { return false; }
@@ -55,7 +63,7 @@ class UIManagerTest : public UiFrameworkFixture {
 protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
-        for (const char* n : {"WinA", "WinB", "WinC", "WinKeep", "TopTip"}) AddWindowTemplate(n);
+        for (const char* n : {"WinA", "WinB", "WinC", "WinKeep", "TopTip", "WinPre"}) AddWindowTemplate(n);
         AddWindowTemplate("NoCanvasWin", {}, false);
         StartUISys();
         g_calls = &calls;
@@ -158,6 +166,27 @@ TEST_F(UIManagerTest, OpeningTwiceWhileLoadingMakesOneWindowAndRunsBothCallbacks
     EXPECT_TRUE(a->IsCreated());
     EXPECT_TRUE(a->Visible());
     EXPECT_EQ(Mgr().GetAllWindowList().size(), 1u);
+}
+
+// One batch under the window's name: its template, the paths it names, then its widgets' templates.
+TEST_F(UIManagerTest, AWindowWaitsForOneBatchOfItsTemplateItsPathsAndItsWidgets) {
+    ManualPreloader& preloader = UsePreloader();
+    preloader.depends["WinPre"] = {"WidgetX", "WidgetY"};
+    bool opened = false;
+    Mgr().ShowWindowAsync<WinPre>([&](WinPre*) { opened = true; });
+    EXPECT_EQ(preloader.keys, (std::vector<std::string>{"WinPre"}));
+    EXPECT_EQ(preloader.lastPaths,
+              (std::vector<std::string>{"UI/WinPre", "Effect/fx_open", "UI/ChildPanel", "UI/WidgetX", "UI/WidgetY"}));
+    EXPECT_EQ(preloader.useCounts, std::vector<int32_t>(5, -1));
+    EXPECT_TRUE(preloader.loadedObjects.empty());
+    EXPECT_EQ(preloader.lastMaxCount, 10);
+    EXPECT_TRUE(preloader.lastFail) << "a failed load asks the player";
+    Frames(2);
+    EXPECT_FALSE(opened);
+    preloader.FinishAll();
+    Frames(2);
+    EXPECT_TRUE(opened);
+    EXPECT_NE(CreatedWindow<WinPre>(), nullptr);
 }
 
 TEST_F(UIManagerTest, ClosingAWindowWhileItLoadsCancelsTheLoad) {

@@ -4,6 +4,7 @@
 #include "engine/Asset.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "platform/webgl/WebGLHelper.h"
 
 namespace KyvGame {
 
@@ -11,10 +12,6 @@ namespace {
 UIResources::TemplateLoader& Loader() {
     static UIResources::TemplateLoader loader;
     return loader;
-}
-IUIDepend*& DependImp() {
-    static IUIDepend* imp = nullptr;
-    return imp;
 }
 }  // namespace
 
@@ -54,21 +51,22 @@ void UIResources::MarkResourceHotUnload(const std::string& path) {
     if (HotMarkerSlot()) HotMarkerSlot()(path);
 }
 
-void DUIDepend::SetImp(IUIDepend* imp) { DependImp() = imp; }
-IUIDepend* DUIDepend::GetImp() { return DependImp(); }
-
-bool DUIDepend::IsForceSyncLoad(std::string_view typeName) {
-    return DependImp() != nullptr && DependImp()->IsForceSyncLoad(typeName);
+bool DUIDepend::IsForceSyncLoad(std::string_view winName) {
+    return m_imp != nullptr && m_imp->IsForceSyncLoad(std::string(winName));
 }
 
-std::shared_ptr<UIPreloadBatch> DUIDepend::PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                           int maxLoading, IUIDepend::FailCallback onFailed) {
-    if (DependImp() == nullptr) return nullptr;
-    return DependImp()->PreloadUIDepend(key, paths, maxLoading, std::move(onFailed));
-}
-
-void DUIDepend::ClearPreloadAsset(const std::string& key) {
-    if (DependImp() != nullptr) DependImp()->ClearPreloadAsset(key);
+DUIDepend::PreloadOperPtr DUIDepend::PreloadUIDepend(const std::string& uiWindowName, const std::string& uiResPath,
+                                                     const std::vector<std::string>* customPreloadList,
+                                                     int32_t maxCountOnce, PreloadFailCallback onLoadFailed) {
+    if (m_imp == nullptr) return nullptr;
+    using WebGLMiniGame::DWebGLHelper;
+    DWebGLHelper::BeginPreload();
+    if (!uiResPath.empty()) DWebGLHelper::AddPreloadAsset(uiWindowName, uiResPath, -1, false);
+    if (customPreloadList != nullptr)
+        for (const std::string& path : *customPreloadList) DWebGLHelper::AddPreloadAsset(uiWindowName, path, -1, false);
+    for (const std::string& cls : m_imp->GetUIDepend(uiWindowName))
+        DWebGLHelper::AddPreloadAsset(uiWindowName, "UI/" + cls, -1, false);
+    return DWebGLHelper::EndPreload(maxCountOnce, std::move(onLoadFailed));
 }
 
 }  // namespace KyvGame

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/services/BaseClsTemplate.h"
 
 namespace Engine {
 class SceneObject;
@@ -13,8 +16,9 @@ class Transform;
 }  // namespace Engine
 
 namespace WebGLMiniGame {
+struct WebGLHelperPreloadAsyncOper;
 class WebGLPreloadFailOper;
-}
+}  // namespace WebGLMiniGame
 
 namespace KyvGame {
 
@@ -37,35 +41,29 @@ public:
     static void MarkResourceHotUnload(const std::string& path);
 };
 
-// A batch of dependencies being preloaded for one window.
-class UIPreloadBatch {
-public:
-    virtual ~UIPreloadBatch() = default;
-    virtual bool IsDone() const = 0;
-};
-
-// The UI dependency preloader. Native builds install none, so windows create in the same call.
+// The UI dependency table: the widget classes a window needs, and the windows always shown at once.
+// Native builds register none, so windows create in the same call.
 class IUIDepend {
 public:
-    // Told of a load that failed, to ask the player whether to retry it.
-    using FailCallback = std::function<void(std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper>)>;
     virtual ~IUIDepend() = default;
-    virtual bool IsForceSyncLoad(std::string_view typeName) = 0;
-    // Null when there is nothing to wait for.
-    virtual std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                             int maxLoading, FailCallback onFailed) = 0;
-    virtual void ClearPreloadAsset(const std::string& key) = 0;
+    // The classes whose templates "UI/{0}" clsName needs, in first-seen order.
+    virtual std::vector<std::string> GetUIDepend(const std::string& clsName) = 0;
+    virtual bool IsForceSyncLoad(const std::string& winName) = 0;
 };
 
-class DUIDepend {
+class DUIDepend : public WukGame::BaseClsTemplate<IUIDepend> {
 public:
-    // Not owned; null removes it.
-    static void SetImp(IUIDepend* imp);
-    static IUIDepend* GetImp();
-    static bool IsForceSyncLoad(std::string_view typeName);
-    static std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                            int maxLoading, IUIDepend::FailCallback onFailed);
-    static void ClearPreloadAsset(const std::string& key);
+    using PreloadOperPtr = std::shared_ptr<WebGLMiniGame::WebGLHelperPreloadAsyncOper>;
+    using PreloadFailCallback = std::function<void(std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper>)>;
+
+    // False when no table is registered.
+    static bool IsForceSyncLoad(std::string_view winName);
+    // One web preload batch under the group uiWindowName: uiResPath (when not empty), the custom paths
+    // (when given), then the templates of every class the window depends on. Null when no table is
+    // registered or there is nothing to wait for.
+    static PreloadOperPtr PreloadUIDepend(const std::string& uiWindowName, const std::string& uiResPath,
+                                          const std::vector<std::string>* customPreloadList, int32_t maxCountOnce,
+                                          PreloadFailCallback onLoadFailed);
 };
 
 }  // namespace KyvGame

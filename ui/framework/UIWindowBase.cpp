@@ -12,6 +12,7 @@
 #include "engine/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
+#include "platform/webgl/WebGLHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindow.h"
@@ -26,9 +27,9 @@ std::vector<std::unique_ptr<UIWindowBase>>& Graves() {
     return graves;
 }
 
-Engine::Routine WaitPreload(std::weak_ptr<const void> alive, UIWindowBase* self, std::shared_ptr<UIPreloadBatch> batch,
+Engine::Routine WaitPreload(std::weak_ptr<const void> alive, UIWindowBase* self, DUIDepend::PreloadOperPtr batch,
                             std::function<void()> continuation) {
-    while (!alive.expired() && !self->IsFreed() && !batch->IsDone()) co_await Engine::NextFrame{};
+    while (!alive.expired() && !self->IsFreed() && !batch->fin) co_await Engine::NextFrame{};
     if (alive.expired() || self->IsFreed()) co_return;
     continuation();
 }
@@ -239,18 +240,19 @@ void UIWindowBase::CreateUIAsync(const std::string& resPath, Engine::Transform* 
     m_loadUIOper.Begin();
     m_isInLoading = true;
     CustomAddPreloadResource();
-    std::vector<std::string> paths{resPath};
-    paths.insert(paths.end(), m_preloadList.begin(), m_preloadList.end());
-    paths.insert(paths.end(), m_preloadResList.begin(), m_preloadResList.end());
-    auto batch = DUIDepend::PreloadUIDepend(GetPreloadKey(), paths, 10, [](std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper> oper) {
-        UIPreloadFailConfirmMgr::Instance().OnLoadFailed(std::move(oper));
-    });
+    // The child templates the window asked for come with its own extra paths.
+    std::vector<std::string> custom = m_preloadList;
+    custom.insert(custom.end(), m_preloadResList.begin(), m_preloadResList.end());
+    auto batch = DUIDepend::PreloadUIDepend(GetPreloadKey(), resPath, &custom, 10,
+                                            [](std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper> oper) {
+                                                UIPreloadFailConfirmMgr::Instance().OnLoadFailed(std::move(oper));
+                                            });
     uint32_t operId = m_loadUIOper.CurrOperId();
     Engine::Ref<Engine::Transform> parentRef(parent);
     auto continuation = [this, operId, resPath, parentRef, onCreated = std::move(onCreated)] {
         RunPreloaded(operId, resPath, parentRef.get(), onCreated);
     };
-    if (batch == nullptr || batch->IsDone()) {
+    if (batch == nullptr || batch->fin) {
         continuation();
         return;
     }
@@ -295,7 +297,7 @@ void UIWindowBase::AddPreloadChild(std::string_view childClassName) {
 
 void UIWindowBase::AddPreloadResource(std::string path) { m_preloadList.push_back(std::move(path)); }
 
-void UIWindowBase::ClearPreloadResource() { DUIDepend::ClearPreloadAsset(GetPreloadKey()); }
+void UIWindowBase::ClearPreloadResource() { WebGLMiniGame::DWebGLHelper::ClearPreloadAsset(GetPreloadKey()); }
 
 void UIWindowBase::AddRegistResourcePath(const std::string& path) {
     if (std::find(m_listEffectPath.begin(), m_listEffectPath.end(), path) == m_listEffectPath.end())

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,39 +15,69 @@
 #include "core/app/DLogger.h"
 #include "core/app/LogTestSinks.h"
 #include "engine/testing/UiFixture.h"
+#include "platform/webgl/WebGLHelper.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame::UiTest {
 
-// A preloader whose batches finish when the test says so.
-class ManualPreloader : public IUIDepend {
+// The web preload helper and the dependency table in one: batches finish when the test says so, and
+// a window depends on the classes listed for it in `depends` (none by default).
+class ManualPreloader : public IUIDepend, public WebGLMiniGame::IWebGLHelper {
 public:
-    struct Batch : UIPreloadBatch {
-        bool done = false;
-        bool IsDone() const override { return done; }
-    };
-    bool IsForceSyncLoad(std::string_view) override { return false; }
-    std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                    int, FailCallback onFailed) override {
-        lastFail = std::move(onFailed);
-        if (std::find(instant.begin(), instant.end(), key) != instant.end()) return nullptr;
-        keys.push_back(key);
-        lastPaths = paths;
-        auto b = std::make_shared<Batch>();
-        batches.push_back(b);
-        return b;
+    using Oper = WebGLMiniGame::WebGLHelperPreloadAsyncOper;
+
+    std::vector<std::string> GetUIDepend(const std::string& clsName) override {
+        auto it = depends.find(clsName);
+        return it == depends.end() ? std::vector<std::string>{} : it->second;
     }
-    void ClearPreloadAsset(const std::string& key) override { cleared.push_back(key); }
+    bool IsForceSyncLoad(const std::string&) override { return false; }
+
+    void BeginPreload() override {
+        m_pendingKey.clear();
+        m_pendingPaths.clear();
+    }
+    void AddPreloadAsset(const std::string& groupKey, WebGLMiniGame::AssetBundleLoadFromType, const std::string& fromSource,
+                         int32_t useCount, bool needLoadObject) override {
+        m_pendingKey = groupKey;
+        m_pendingPaths.push_back(fromSource);
+        useCounts.push_back(useCount);
+        if (needLoadObject) loadedObjects.push_back(fromSource);
+    }
+    WebGLMiniGame::PreloadOperPtr EndPreload(int32_t maxCountOnce, WebGLMiniGame::PreloadFailCallback onLoadFailed) override {
+        lastFail = std::move(onLoadFailed);
+        lastMaxCount = maxCountOnce;
+        if (m_pendingPaths.empty()) return nullptr;
+        auto oper = std::make_shared<Oper>();
+        if (std::find(instant.begin(), instant.end(), m_pendingKey) != instant.end()) {
+            oper->fin = true;
+            return oper;
+        }
+        keys.push_back(m_pendingKey);
+        lastPaths = m_pendingPaths;
+        batches.push_back(oper);
+        return oper;
+    }
+    void ClearPreloadAsset(const std::string& groupKey) override { cleared.push_back(groupKey); }
+    bool IsCurrInPreload(const std::string&) override { return false; }
+    int32_t GetPreloadResourceCount() override { return 0; }
+
     void FinishAll() {
-        for (auto& b : batches) b->done = true;
+        for (auto& b : batches) b->fin = true;
     }
     // Windows that load at once.
     std::vector<std::string> instant;
-    std::vector<std::string> keys, cleared, lastPaths;
-    std::vector<std::shared_ptr<Batch>> batches;
-    FailCallback lastFail;
+    std::map<std::string, std::vector<std::string>> depends;
+    std::vector<std::string> keys, cleared, lastPaths, loadedObjects;
+    std::vector<int32_t> useCounts;
+    int32_t lastMaxCount = 0;
+    std::vector<std::shared_ptr<Oper>> batches;
+    WebGLMiniGame::PreloadFailCallback lastFail;
+
+private:
+    std::string m_pendingKey;
+    std::vector<std::string> m_pendingPaths;
 };
 
 // The created window of a type, or null while it is missing or still loading.
@@ -82,9 +114,11 @@ protected:
     static void AddWindowTemplate(const std::string& name, const std::vector<std::string>& buttons = {},
                                   bool canvas = true);
 
-    // Installs the fixture's own preloader, which outlives every window of the test.
+    // Installs the fixture's own preloader as the dependency table and the web preload helper; it
+    // outlives every window of the test.
     ManualPreloader& UsePreloader() {
-        DUIDepend::SetImp(&m_preloader);
+        DUIDepend::RegistImp(static_cast<IUIDepend*>(&m_preloader));
+        WebGLMiniGame::DWebGLHelper::RegistImp(static_cast<WebGLMiniGame::IWebGLHelper*>(&m_preloader));
         return m_preloader;
     }
 

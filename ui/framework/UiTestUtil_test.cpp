@@ -51,7 +51,10 @@ void UiFrameworkFixture::TearDown() {
     UISys::Instance().ResetForTests();
     UIManager::ClearTypeTableForTests();
     UIGraveyard::Flush();
-    DUIDepend::SetImp(nullptr);
+    DUIDepend::Unregist();
+    // The helper is unregistered only when it is the fixture's own.
+    if (WebGLMiniGame::DWebGLHelper::GetImp() == static_cast<WebGLMiniGame::IWebGLHelper*>(&m_preloader))
+        WebGLMiniGame::DWebGLHelper::Unregist();
     UIResources::SetTemplateLoader(nullptr);
     DLogger::SetLevel(20);
     WukGame::ResetKitGlobals();

@@ -379,11 +379,8 @@ TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
 // Every window opens in the same call, as the force-loaded windows of the client do.
 class SyncLoads : public IUIDepend {
 public:
-    bool IsForceSyncLoad(std::string_view) override { return true; }
-    std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string&, const std::vector<std::string>&, int, FailCallback) override {
-        return nullptr;
-    }
-    void ClearPreloadAsset(const std::string&) override {}
+    std::vector<std::string> GetUIDepend(const std::string&) override { return {}; }
+    bool IsForceSyncLoad(const std::string&) override { return true; }
 };
 
 // A window whose template cannot be made: its opener hears of it without a window and shows nothing.
@@ -393,7 +390,7 @@ protected:
         HeroFixture::SetUp();
         StartUISys();
         Login();
-        DUIDepend::SetImp(&m_sync);
+        DUIDepend::RegistImp(&m_sync);
         controller.RegUIMessage();
     }
     void TearDown() override {
