@@ -12,7 +12,7 @@
 #include "battle_client/actors/FrameAnimator.h"
 #include "battle_client/actors/ActorBindTransformPool.h"
 #include "battle_client/actors/PresentationStatics.h"
-#include "battle_client/actors/ReceiveAndResendCtrl.h"
+#include "battle_client/session/BattleSys.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/actors/GameMonsterActor.h"
@@ -219,14 +219,12 @@ void ActorManager::InstallBattleClientHooks() {
         FrameSpriteManager::Instance().ClearAllCache();
         PresentationStatics::Reset();
     };
-    ReceiveAndResendCtrl::Instance().Init();
     BattleClientHooks::OnLevelSelectRandomSkill = [](const BattleCore::RandomSkillData& offer, bool isReRand) {
-        ReceiveAndResendCtrl::Instance().OnLevelSelectRandomSkill(offer, isReRand);
+        BattleSys::Instance().GetReceiveAndResendCtrl().OnLevelSelectRandomSkill(offer, isReRand);
     };
     BattleClientHooks::OnSendSelectSkillCmd = [](uint32_t gid, uint32_t index, uint8_t type) {
-        ReceiveAndResendCtrl::Instance().OnSendSelectSkillCmd(gid, index, type);
+        BattleSys::Instance().GetReceiveAndResendCtrl().OnSendSelectSkillCmd(gid, index, type);
     };
-    BattleClientHooks::ResendCtrlLeaveBattle = [] { ReceiveAndResendCtrl::Instance().OnLeaveBattle(); };
     BattleClientHooks::GetSkillBaseConfig = [](uint32_t skillId) { return SkillConfigMgr::Instance().GetSkillBaseConfig(skillId); };
 }
 

@@ -21,7 +21,7 @@
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/FrameAnimator.h"
 #include "battle_client/actors/PresentationStatics.h"
-#include "battle_client/actors/ReceiveAndResendCtrl.h"
+#include "battle_client/session/BattleSys.h"
 #include "core/app/BehaviourSingleton.h"
 #include "core/app/GameTime.h"
 #include "core/services/CoreHooks.h"
@@ -79,7 +79,7 @@ protected:
         ActorManager::Instance().ResetForTests();
         ActorCmptPool::Instance().ResetForTests();
         FrameSpriteManager::Instance().ClearAllCache();
-        ReceiveAndResendCtrl::Instance().OnLeaveBattle();
+        if (BattleSys::HasInstance()) BattleSys::Instance().GetReceiveAndResendCtrl().OnLeaveBattle();
         PresentationStatics::Reset();
         ActorHooks::ResetAll();
         WukGame::DSkeleton::Unregist();

@@ -15,7 +15,7 @@ void EachHook(F&& f) {
     GC_BATTLE_HOOK(DestroyEffect) GC_BATTLE_HOOK(SetEffectVisible) GC_BATTLE_HOOK(SetEffectForceDestroy)
     GC_BATTLE_HOOK(ClearDurEffect) GC_BATTLE_HOOK(ClearFrameSpriteCache)
     GC_BATTLE_HOOK(OnLevelSelectRandomSkill)
-    GC_BATTLE_HOOK(OnSendSelectSkillCmd) GC_BATTLE_HOOK(ResendCtrlLeaveBattle) GC_BATTLE_HOOK(StopOrStartAllBgm)
+    GC_BATTLE_HOOK(OnSendSelectSkillCmd) GC_BATTLE_HOOK(StopOrStartAllBgm)
     GC_BATTLE_HOOK(SetSoundEffectOpen) GC_BATTLE_HOOK(ReleaseBattlePauses) GC_BATTLE_HOOK(ClearGuideBattleDropFlag)
     GC_BATTLE_HOOK(IsGuideRunning)
     GC_BATTLE_HOOK(BreakGuide) GC_BATTLE_HOOK(SaveBattleRecord) GC_BATTLE_HOOK(ShowGmText)

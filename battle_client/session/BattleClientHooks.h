@@ -82,10 +82,9 @@ struct BattleClientHooks {
     static inline std::function<void(bool force)> ClearDurEffect;
     static inline std::function<void()> ClearFrameSpriteCache;
 
-    // The random-skill choice queue: an offer to show or queue, a sent choice, and leaving a battle.
+    // The random-skill choice queue: an offer to show or queue, and a sent choice.
     static inline std::function<void(const BattleCore::RandomSkillData& offer, bool isReRand)> OnLevelSelectRandomSkill;
     static inline std::function<void(uint32_t gid, uint32_t index, uint8_t type)> OnSendSelectSkillCmd;
-    static inline std::function<void()> ResendCtrlLeaveBattle;
 
     // Audio: mutes (true) or unmutes the music; opens or closes the sound effects and stops or
     // restarts the UI effects.

@@ -64,6 +64,7 @@ bool BattleSys::OnInit() {
     m_mapEffMgr.Init(this);
     m_levelBuilder.Init(this);
     m_levelMgr.Init();
+    m_receiveAndResendCtrl.Init();
     return true;
 }
 

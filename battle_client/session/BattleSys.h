@@ -20,6 +20,7 @@
 #include "battle_client/session/BattleMapEffMgr.h"
 #include "battle_client/session/LevelBuilder.h"
 #include "battle_client/session/LevelLogicVisual.h"
+#include "battle_client/session/ReceiveAndResendCtrl.h"
 #include "core/app/ILogicSys.h"
 #include "core/app/RoutineMgr.h"
 #include "engine/Object.h"
@@ -125,6 +126,7 @@ public:
     LevelLogicVisual& LogicVisual() { return m_logicVisual; }
     LevelBuilder& LevelBuilderObj() { return m_levelBuilder; }
     LevelMgr& LevelMgrObj() { return m_levelMgr; }
+    ReceiveAndResendCtrl& GetReceiveAndResendCtrl() { return m_receiveAndResendCtrl; }
     BattleMapEffMgr& MapEffMgr() { return m_mapEffMgr; }
     // The battle camera; made over the scene's camera root when there is none yet.
     CameraMgr& GetCameraMgr();
@@ -191,6 +193,7 @@ private:
     LevelBuilder m_levelBuilder;
     std::optional<GameRoutine> m_loadCorout;
     LevelMgr m_levelMgr;
+    ReceiveAndResendCtrl m_receiveAndResendCtrl;
     bool m_clientOnly = false;
     bool m_runningBattle = false;
     bool m_isQuitBattle = false;

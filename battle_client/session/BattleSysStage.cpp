@@ -187,7 +187,7 @@ void BattleSys::LeaveBattle(bool jumpMain, bool isCutLevel, const std::function<
     DefaultGameTimeScale();
     m_levelBuilder.DestroyScrollSceneSys();
     m_levelBuilder.OnDestroy(m_nextMapId);
-    if (BattleClientHooks::ResendCtrlLeaveBattle) BattleClientHooks::ResendCtrlLeaveBattle();
+    m_receiveAndResendCtrl.OnLeaveBattle();
     if (!isCutLevel) {
         if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseAllBattleUI(true);
     }

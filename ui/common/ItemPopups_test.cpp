@@ -263,6 +263,15 @@ TEST_F(ItemPopupTest, QuickUseStartsByTheItemsFunction) {
     w->Init(Stack(32), *Data(kBox, 6));
     EXPECT_EQ(w->QuickUsePage()->ItemGID(), 32u);
     EXPECT_EQ(w->QuickUsePage()->CurUseCnt(), 6u);
+    // Refilled for the same stack, the page keeps the count the player chose.
+    w->QuickUsePage()->RefreshInputCnt(4);
+    w->Init(Stack(32), *Data(kBox, 6));
+    EXPECT_EQ(w->QuickUsePage()->ItemGID(), 32u);
+    EXPECT_EQ(w->QuickUsePage()->CurUseCnt(), 4u);
+    // A reward in between does not re-arm it for that stack.
+    w->Init(*Data(kReward, 0));
+    w->Init(Stack(32), *Data(kBox, 6));
+    EXPECT_EQ(w->QuickUsePage()->CurUseCnt(), 4u);
 }
 
 TEST_F(ItemPopupTest, ServerContentsApplyOnlyToTheBoxAsked) {

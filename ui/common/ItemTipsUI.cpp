@@ -238,10 +238,15 @@ void ItemTipsUI::FillQuickUse(const GoodsInfo& goodsInfo, const ResDef::GoodsCon
                         f == F(Func::GOODS_FUNCTYPE_ITEM_GUAJI);
     WidgetUtil::SetActive(m_goBtnGroup, usable);
     if (!usable) return;
+    // Filled once per window, so a refill keeps the player's count; another stack is filled anew, or a
+    // use would take the stack shown before.
+    if (m_isClick && m_quickUseGID == goodsInfo.ItemGID()) return;
     if (m_itemQuickUsePage == nullptr && m_tfQuickUsePageNode)
         m_itemQuickUsePage = CreateWidgetByType<ItemQuickUsePage>(m_tfQuickUsePageNode, true);
-    // Every fill refills the page for the stack it shows.
-    if (m_itemQuickUsePage) m_itemQuickUsePage->Init(&goodsInfo, false, f != F(Func::GOODS_FUNCTYPE_ITEM_GUAJI));
+    if (m_itemQuickUsePage == nullptr) return;
+    m_itemQuickUsePage->Init(&goodsInfo, false, f != F(Func::GOODS_FUNCTYPE_ITEM_GUAJI));
+    m_isClick = true;
+    m_quickUseGID = goodsInfo.ItemGID();
 }
 
 void ItemTipsUI::SetPosY(float y) {

@@ -129,6 +129,8 @@ private:
     std::vector<RewardItem*> m_showList;
     float m_posY = 0;
     ItemQuickUsePage* m_itemQuickUsePage = nullptr;
+    bool m_isClick = false;         // the quick-use page has been filled
+    uint32_t m_quickUseGID = 0;     // the stack it was filled for
     uint32_t m_askedBootyId = 0;
 };
 

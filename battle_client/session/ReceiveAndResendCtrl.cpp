@@ -1,15 +1,10 @@
-#include "battle_client/actors/ReceiveAndResendCtrl.h"
+#include "battle_client/session/ReceiveAndResendCtrl.h"
 
 #include "battle_client/driver/BattleCoreSys.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 
 namespace KyvGame {
-
-ReceiveAndResendCtrl& ReceiveAndResendCtrl::Instance() {
-    static ReceiveAndResendCtrl ctrl;
-    return ctrl;
-}
 
 void ReceiveAndResendCtrl::Init() {
     if (m_inited) return;

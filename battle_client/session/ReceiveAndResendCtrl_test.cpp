@@ -1,10 +1,11 @@
-#include "battle_client/actors/ReceiveAndResendCtrl.h"
+#include "battle_client/session/ReceiveAndResendCtrl.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/session/BattleSys.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 
@@ -32,7 +33,7 @@ protected:
     void Close() {
         if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnRandomSkillUIClose();
     }
-    ReceiveAndResendCtrl& ctrl = ReceiveAndResendCtrl::Instance();
+    ReceiveAndResendCtrl& ctrl = BattleSys::Instance().GetReceiveAndResendCtrl();
     std::vector<uint32_t> shown;
 };
 

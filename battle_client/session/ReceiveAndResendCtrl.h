@@ -2,7 +2,7 @@
 
 // Between the level's random-skill offers and the player's picks: one choice window at a time, offers
 // that arrive meanwhile wait in order, and an offer that comes again after its choice was sent gets
-// the same choice again at once instead of a second window.
+// the same choice again at once instead of a second window. The battle logic system owns the one instance.
 
 #include <cstdint>
 #include <deque>
@@ -21,8 +21,6 @@ struct SelectLvSkillCMDCache {
 
 class ReceiveAndResendCtrl : public EventOwner {
 public:
-    static ReceiveAndResendCtrl& Instance();
-
     void Init();
     void OnLevelSelectRandomSkill(const BattleCore::RandomSkillData& offer, bool isReRand);
     void OnSendSelectSkillCmd(uint32_t gid, uint32_t skillIdx, uint8_t type);
