@@ -103,9 +103,9 @@ private:
 
 public:
     uint32_t SvrOpenTime = 0;
+    AccountData CurrAccount;
     bool IsNeedAutoLogin = true;
     bool IsLogout = false;
-    AccountData CurrAccount;
 
 private:
     void RegisterModules();
