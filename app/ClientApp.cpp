@@ -431,6 +431,8 @@ void ClientApp::InstallServices() {
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
     LoginWiring::InstallGameClientHooks();
+    // The dependency table's batches go through the web helper, which preloads nothing outside the web build.
+    UIDependImp::InstallPreloadBatch();
     // The services this build has, in the locator's registration order. The platform's plug-ins are
     // the in-process stand-ins: the phone's Java side is not on this machine.
     InstallResources();

@@ -65,6 +65,7 @@
 #include "startup/release/GameMain.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
+#include "startup/resource/UIWidgetDependMgr.h"
 #include "startup/resource/DResources.h"
 #include "session/player/GmCommand.h"
 #include "session/player/ItemShopNet.h"
@@ -153,6 +154,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ConfigHooks, CanActiveFaBao) GC_HOOK(ConfigHooks, CanLvUpFaBao) GC_HOOK(ConfigHooks, CanStarUpFaBao)
     GC_HOOK(ConfigHooks, IsBootyPoolOpen) GC_HOOK(ConfigHooks, GetSkinModelID) GC_HOOK(ConfigHooks, LoadAudioEntity)
 
+    GC_HOOK(WukGame::UIWidgetDependMgr, PreloadBatch)
     GC_HOOK(WukGame::StartupHooks, GetDataDir) GC_HOOK(WukGame::StartupHooks, GetPlatformName)
     GC_HOOK(WukGame::StartupHooks, LoadStreamAssetFile) GC_HOOK(WukGame::StartupHooks, GetArchName)
     GC_HOOK(WukGame::StartupHooks, GetStorageFreeSpaceSize) GC_HOOK(WukGame::StartupHooks, StartDownloadProg)

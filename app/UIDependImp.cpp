@@ -28,10 +28,13 @@ bool UIDependImp::IsForceSyncLoad(const std::string& winName) {
     return WukGame::GameCoreConfig::RunWebGLMode() && Table().IsUIWindowNeedForceSyncLoad(winName);
 }
 
-PreloadOperPtr UIDependImp::PreloadSyncLoadUI() {
-    DWebGLHelper::BeginPreload();
-    for (const std::string& path : Table().SyncLoadUIPaths()) DWebGLHelper::AddPreloadAsset(kSyncLoadGroupKey, path, 0, false);
-    return DWebGLHelper::EndPreload(10, {});
+void UIDependImp::InstallPreloadBatch() {
+    WukGame::UIWidgetDependMgr::PreloadBatch = [](const std::string& group, const std::vector<std::string>& paths, int32_t useCount,
+                                                  int32_t maxCountOnce) -> PreloadOperPtr {
+        DWebGLHelper::BeginPreload();
+        for (const std::string& path : paths) DWebGLHelper::AddPreloadAsset(group, path, useCount, false);
+        return DWebGLHelper::EndPreload(maxCountOnce, {});
+    };
 }
 
 }  // namespace KyvGame

@@ -13,13 +13,11 @@ namespace KyvGame {
 // it names no dependency and no force-sync window, and reads nothing.
 class UIDependImp final : public IUIDepend {
 public:
-    static constexpr const char* kSyncLoadGroupKey = "WUK_UI_SYNC_LOAD";
-
     std::vector<std::string> GetUIDepend(const std::string& clsName) override;
     bool IsForceSyncLoad(const std::string& winName) override;
 
-    // One batch of every force-sync window with its dependencies, each path once; null when empty.
-    static WebGLMiniGame::PreloadOperPtr PreloadSyncLoadUI();
+    // Fills the dependency table's batch hook with the web helper's preload calls.
+    static void InstallPreloadBatch();
 };
 
 }  // namespace KyvGame

@@ -107,8 +107,15 @@ TEST_F(UIDependImpTest, OutsideTheWebModeNothingIsPreloaded) {
 }
 
 TEST_F(UIDependImpTest, TheSyncLoadBatchHoldsEveryForcedWindowAndEachWidgetOnce) {
-    ASSERT_NE(UIDependImp::PreloadSyncLoadUI(), nullptr);
-    const std::string group = UIDependImp::kSyncLoadGroupKey;
+    WukGame::UIWidgetDependMgr& table = WukGame::UIWidgetDependMgr::Instance();
+    ASSERT_TRUE(table.Load());
+    WukGame::UIWidgetDependMgr::PreloadBatch = nullptr;
+    EXPECT_EQ(table.PreloadSyncLoadUI(), nullptr) << "no batch without the web helper's hook";
+    EXPECT_TRUE(helper->entries.empty());
+    UIDependImp::InstallPreloadBatch();
+    ASSERT_NE(table.PreloadSyncLoadUI(), nullptr);
+    WukGame::UIWidgetDependMgr::PreloadBatch = nullptr;
+    const std::string group = WukGame::UIWidgetDependMgr::SyncLoadGroupKey;
     EXPECT_EQ(helper->entries, (std::vector<Entry>{{group, "UI/W1", 0}, {group, "UI/X", 0}, {group, "UI/W2", 0}}));
     EXPECT_EQ(helper->lastMaxCount, 10);
 }

@@ -125,4 +125,11 @@ std::vector<std::string> UIWidgetDependMgr::SyncLoadUIPaths() {
     return paths;
 }
 
+UIWidgetDependMgr::PreloadBatchHook UIWidgetDependMgr::PreloadBatch;
+
+std::shared_ptr<WebGLMiniGame::WebGLHelperPreloadAsyncOper> UIWidgetDependMgr::PreloadSyncLoadUI() {
+    if (!PreloadBatch) return nullptr;
+    return PreloadBatch(SyncLoadGroupKey, SyncLoadUIPaths(), 0, 10);
+}
+
 }  // namespace WukGame

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +10,10 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace WebGLMiniGame {
+struct WebGLHelperPreloadAsyncOper;
+}
 
 namespace WukGame {
 
@@ -49,6 +55,15 @@ public:
     const std::vector<std::string>& ForceSyncLoadUIList() const { return m_forceSyncLoadUIList; }
     // The paths of the batch that preloads every force-sync window with its dependencies, each once.
     std::vector<std::string> SyncLoadUIPaths();
+    // One batch under SyncLoadGroupKey of SyncLoadUIPaths (use count 0, no object load, 10 at once, no
+    // failure handler); null without the web helper's batch hook.
+    std::shared_ptr<WebGLMiniGame::WebGLHelperPreloadAsyncOper> PreloadSyncLoadUI();
+
+    // The web helper sits above this layer: its wiring makes a batch of paths under a group, each with
+    // a use count and without loading the object, ending with at most maxCountOnce loads at once.
+    using PreloadBatchHook = std::function<std::shared_ptr<WebGLMiniGame::WebGLHelperPreloadAsyncOper>(
+        const std::string& group, const std::vector<std::string>& paths, int32_t useCount, int32_t maxCountOnce)>;
+    static PreloadBatchHook PreloadBatch;
 
 private:
     void Visit(const std::string& clsName, std::set<std::string>& merged, std::set<std::string>& onlyUsed,
