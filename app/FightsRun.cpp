@@ -274,10 +274,9 @@ struct RunState {
     bool answered = false;
     bool won = false;
     bool gaveUp = false;
+    std::string gaveUpFor;
     std::string resultPage;
-    int played = 0;
-    int checked = 0;
-    int refused = 0;
+    FightsRun::Tally tally;
     int failed = 0;
     int swept = 0;
     // Revives the player spent in the current fight.
@@ -319,12 +318,12 @@ void Skip(const FightDef& fight, const std::string& why) {
 void Finish() {
     RunState& s = R();
     s.phase = Phase::Finished;
-    const std::string summary = FightsRun::Summary(s.played, s.checked, s.refused);
+    const std::string summary = FightsRun::Summary(s.tally);
     Engine::Debug::Log("fights: " + summary);
     RunStages* stages = ClientApp::Stages();
     if (stages == nullptr) return;
     stages->Reach(RunStages::Fights, summary);
-    if (s.refused > 0) stages->Fail(StringFormat::Format("{0} fights were refused by the server's replay", s.refused));
+    if (s.tally.refused > 0) stages->Fail(StringFormat::Format("{0} fights were refused by the server's replay", s.tally.refused));
 }
 
 }  // namespace
@@ -349,8 +348,9 @@ std::string FightsRun::HiddenStart(std::string_view window, const std::string& r
 
 const char* FightsRun::Outcome(bool won, bool gaveUp) { return won ? "won" : gaveUp ? "given up" : "lost"; }
 
-std::string FightsRun::Summary(int played, int checked, int refused) {
-    return StringFormat::Format("{0} won or lost as played, {1} checked by replay, {2} refused", played, checked, refused);
+std::string FightsRun::Summary(const Tally& t) {
+    return StringFormat::Format("{0} won, {1} lost, {2} given up, {3} checked by replay, {4} refused", t.won, t.lost, t.givenUp, t.checked,
+                                t.refused);
 }
 
 void FightsRun::Reset() { R() = RunState{}; }
@@ -394,6 +394,7 @@ bool FightsRun::Step() {
             s.sawResult = true;
             s.won = result->IsWin();
             s.gaveUp = BattleScreensWiring::GaveUp();
+            s.gaveUpFor = BattleScreensWiring::GaveUpFor();
             s.resultPage = result->Page() ? result->Page()->TypeName() : std::string("no page");
             if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
         }
@@ -402,15 +403,17 @@ bool FightsRun::Step() {
             if (Now() - s.since > kFightSeconds) Fail(fight, "the fight did not end");
             return false;
         }
-        ++s.played;
         if (s.revives > 0) Engine::Debug::Log(StringFormat::Format("fight: {0} hero revived ({1} revives used)", fight.what, s.revives));
         s.revives = 0;
         if (s.sawResult) {
-            ++s.checked;
-            Engine::Debug::Log(StringFormat::Format("fight: {0} {1} (result window {2}, checked by the server's replay)", fight.what,
-                                                    Outcome(s.won, s.gaveUp), s.resultPage));
+            ++s.tally.checked;
+            const bool gaveUp = s.gaveUp && !s.won;
+            ++(s.won ? s.tally.won : gaveUp ? s.tally.givenUp : s.tally.lost);
+            Engine::Debug::Log(StringFormat::Format("fight: {0} {1} ({2}result window {3}, checked by the server's replay)", fight.what,
+                                                    Outcome(s.won, s.gaveUp), gaveUp && !s.gaveUpFor.empty() ? s.gaveUpFor + "; " : "",
+                                                    s.resultPage));
         } else {
-            ++s.refused;
+            ++s.tally.refused;
             Engine::Debug::Log(StringFormat::Format("fight: {0} refused: the battle was left without a result window", fight.what));
         }
         Next();
