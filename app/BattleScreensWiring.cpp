@@ -77,7 +77,6 @@ constexpr double kResultLook = 1.5;
 constexpr uint32_t kWatchFramesBeforePause = 60;
 constexpr int kPauseHoldFrames = 30;
 
-
 struct PlayerState {
     // 0: not paused yet; 1: paused once and went on.
     int pauses = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ActionsRun.h"
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
 #include "app/RunClock.h"
@@ -281,6 +282,8 @@ struct RunState {
     int swept = 0;
     // Revives the player spent in the current fight.
     int32_t revives = 0;
+    // The role's data when the fight or sweep started.
+    ActionsRun::Snapshot before;
     std::string lastTip;
 };
 
@@ -308,6 +311,20 @@ void Fail(const FightDef& fight, const std::string& why) {
     Engine::Debug::Log("fight: " + std::string(fight.what) + " failed: " + why);
     if (RunStages* stages = ClientApp::Stages()) stages->Fail("the fight " + std::string(fight.what) + " failed: " + why);
     Next();
+}
+
+// What the fight's answer changed of the role's own data ("; gold 100 -> 300"), empty when nothing: what
+// other roles do meanwhile (a friend, a chat line) is left out.
+std::string FightChanges() {
+    const RunState& s = R();
+    ActionsRun::Snapshot now = ActionsRun::Look();
+    now.friends = s.before.friends;
+    now.worldChat = s.before.worldChat;
+    now.subscriptions = s.before.subscriptions;
+    now.clubUploads = s.before.clubUploads;
+    now.shares = s.before.shares;
+    const std::string changes = ActionsRun::Changes(s.before, now);
+    return changes.empty() ? std::string() : "; " + changes;
 }
 
 void Skip(const FightDef& fight, const std::string& why) {
@@ -409,9 +426,9 @@ bool FightsRun::Step() {
             ++s.tally.checked;
             const bool gaveUp = s.gaveUp && !s.won;
             ++(s.won ? s.tally.won : gaveUp ? s.tally.givenUp : s.tally.lost);
-            Engine::Debug::Log(StringFormat::Format("fight: {0} {1} ({2}result window {3}, checked by the server's replay)", fight.what,
+            Engine::Debug::Log(StringFormat::Format("fight: {0} {1} ({2}result window {3}, checked by the server's replay{4})", fight.what,
                                                     Outcome(s.won, s.gaveUp), gaveUp && !s.gaveUpFor.empty() ? s.gaveUpFor + "; " : "",
-                                                    s.resultPage));
+                                                    s.resultPage, FightChanges()));
         } else {
             ++s.tally.refused;
             Engine::Debug::Log(StringFormat::Format("fight: {0} refused: the battle was left without a result window", fight.what));
@@ -518,6 +535,7 @@ bool FightsRun::Step() {
                 return true;
             }
             if (!fight.sweep) BattleScreensWiring::NextFight();
+            s.before = ActionsRun::Look();
             PlayerPress(start, "the start of the " + std::string(fight.what));
             s.phase = fight.sweep ? Phase::Sweeping : Phase::Starting;
             s.sawResult = false;
@@ -529,7 +547,7 @@ bool FightsRun::Step() {
             auto* rewards = mgr->GetWindow<GetRewardUI>();
             if (Shown(rewards)) {
                 ++s.swept;
-                Engine::Debug::Log(StringFormat::Format("fight: {0} done (reward window GetRewardUI)", fight.what));
+                Engine::Debug::Log(StringFormat::Format("fight: {0} done (reward window GetRewardUI{1})", fight.what, FightChanges()));
                 if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
                 Next();
                 return true;

@@ -279,12 +279,13 @@ fights() {
 expect "$work/out2" "stage fights: reached ("
 grep -qE "^\[Log\] fight: climb tower floor (won|lost|given up) \(" "$work/out2" || { echo "no climb tower floor fight ended in $work/out2"; exit 1; }
 fights "$work/out2" 2
-# The client's gold and diamonds after its last change are the stand-in's, as its roles file keeps them.
+# The client's gold and diamonds after its last change, an action's or a fight's, are the stand-in's, as
+# its roles file keeps them.
 python3 - "$work/out2" "$work/roles.json" <<'PY' || { echo "the client and the stand-in disagree"; exit 1; }
 import json, re, sys
 last = {}
 for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
-    if line.startswith("[Log] action: ") and " done (" in line:
+    if (line.startswith("[Log] action: ") and " done (" in line) or line.startswith("[Log] fight: "):
         for name, value in re.findall(r"(gold|diamonds) \d+ -> (\d+)", line):
             last[name] = int(value)
 role = next(r for r in json.load(open(sys.argv[2])).values() if r.get("role_id") == 110002)
@@ -320,7 +321,7 @@ expect "$work/out3" "stage login: reached (account 10003 " "stage role creation:
   "stage result: reached (NormalWinResultPage" \
   "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor " \
   "fight: elite stage " \
-  "fight: resource stage sweep done (reward window GetRewardUI)" "fight: resource stage " "fight: world boss " \
+  "fight: resource stage sweep done (reward window GetRewardUI" "fight: resource stage " "fight: world boss " \
   "stage fights: reached ("
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
@@ -331,7 +332,7 @@ expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
 expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
 expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
 # The veteran's daily challenge scores, then its sweep privilege sweeps the level once.
-expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI)"
+expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI"
 expect "$work/standins.log" "daily challenge 60101 of role 110003 swept, 1 sweeps left"
 if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3"; then
   echo "the veteran's run failed"; exit 1
