@@ -93,8 +93,9 @@ struct PlayerState {
     // The hero whose revive the player asked for (0: none yet).
     uint32_t revivedHero = 0;
     bool reviveLogged = false;
-    // A finger is held on the battlefield.
+    // A finger is held on the battlefield; how often it was pressed again after the panel let it go.
     bool aiming = false;
+    int presses = 0;
     // A finger is down on a scroll; it is lifted at the next step.
     bool tapping = false;
     int scrollTaps = 0;
@@ -262,6 +263,14 @@ void AimAtNearestMonster(BattleMainUI& hud) {
         s.aiming = true;
         Engine::Debug::Log(StringFormat::Format("player: holds the battlefield towards monster {0} at frame {1}", nearest->ActorConfigId(),
                                                 driver.GetFrameID()));
+        panel->OnPointDown(screen);
+    } else if (panel->TouchData().Canceled) {
+        // The panel no longer follows the finger (its press picked up a drop lying under it): the
+        // captain holds its fire until the finger is lifted and pressed again.
+        if (s.presses++ < 4)
+            Engine::Debug::Log(StringFormat::Format("player: presses the battlefield again towards monster {0} at frame {1}",
+                                                    nearest->ActorConfigId(), driver.GetFrameID()));
+        panel->OnPointUp();
         panel->OnPointDown(screen);
     } else {
         panel->OnDrag(screen);
