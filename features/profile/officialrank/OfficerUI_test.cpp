@@ -150,7 +150,7 @@ private:
     IBinAssetLoader* m_package;
 };
 
-TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalDataErrorAndNoRowIsDrawn) {
+TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAnErrorLineAndNoRowIsDrawn) {
     // Booty rows are chosen by the player's level.
     ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{30, 0}); };
     const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(7001);
@@ -172,15 +172,18 @@ TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalDataErrorAndNoRowIsD
         }
         ItemConfigMgr::Instance().ResetForTests();
     }
-    int fatal = 0;
-    for (const DLogEvent& e : sink->events)
-        fatal += e.Level == DLogLevel::FATAL && e.Message.find(std::to_string(itemId)) != std::string::npos;
+    int errors = 0, fatal = 0;
+    for (const DLogEvent& e : sink->events) {
+        const bool named = e.Message.find("道具配置表找不到该配置，id：" + std::to_string(itemId)) != std::string::npos;
+        errors += e.Level == DLogLevel::ERROR && named;
+        fatal += e.Level == DLogLevel::FATAL;
+    }
     DLogger::SetLevel(20);
     ConfigHooks::CurPlayer = nullptr;
-    EXPECT_EQ(fatal, 1);
-    if (up != nullptr) {
-        for (const CommonAttrInfo& row : up->AttrRows()) EXPECT_FALSE(row.IsItemType);
-    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(fatal, 0);
+    ASSERT_NE(up, nullptr);
+    for (const CommonAttrInfo& row : up->AttrRows()) EXPECT_FALSE(row.IsItemType);
 }
 
 }  // namespace
