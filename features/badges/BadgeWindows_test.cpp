@@ -134,13 +134,19 @@ TEST_F(BadgeWindowsTest, ABadgeRewardsIconOpensItsTipsWithoutTheRewardsClick) {
     tip->Close();
     Frame();
 
+    // An unknown kind, and an owned badge that has since left the bag (its kind is known).
     BootyBaseShowData unknown;
     unknown.type = kBadgeBooty;
     unknown.ItemId = 99999;
-    reward->InitItem(&unknown, false);
-    face->Badge()->m_btnClick->onClick.Invoke();
-    Frame();
-    EXPECT_EQ(Window<BadgeTipsUI>(), nullptr);
+    BootyBaseShowData gone = owned;
+    gone.GID = 8;
+    for (const BootyBaseShowData* missing : {&unknown, &gone}) {
+        reward->InitItem(missing, false);
+        EXPECT_EQ(face->Badge()->Badge(), nullptr) << missing->GID;
+        face->Badge()->m_btnClick->onClick.Invoke();
+        Frame();
+        EXPECT_EQ(Window<BadgeTipsUI>(), nullptr) << missing->GID;
+    }
     RewardItemFaces::ResetAll();
 }
 
