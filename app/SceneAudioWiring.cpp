@@ -58,7 +58,10 @@ void InstallAudio() {
     ActorHooks::PlayUISound = [](int32_t soundId) { return Audio().PlayUISoundEffect(soundId); };
     ActorHooks::Play2DSound = [](int32_t soundId) { return Audio().Play2DSoundEffect(soundId); };
     ActorHooks::StopAudio = [](uint32_t audioId) { Audio().StopAudioClip(audioId); };
-    ActorHooks::ModelSoundId = [](uint32_t heroId, uint32_t skinId, int32_t eventType) {
+    ActorHooks::ModelSoundId = [](uint32_t modelId, int32_t eventType) {
+        return static_cast<uint32_t>(std::max(AudioConfigMgr::Instance().GetModelSoundId(modelId, eventType), 0));
+    };
+    ActorHooks::HeroSoundId = [](uint32_t heroId, uint32_t skinId, int32_t eventType) {
         return static_cast<uint32_t>(std::max(AudioConfigMgr::Instance().GetModelSoundId(heroId, skinId, eventType), 0));
     };
     BattleScreensHooks::PlayUISound = [](int32_t soundId) { Audio().PlayUISoundEffect(soundId); };
