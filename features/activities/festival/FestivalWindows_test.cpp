@@ -86,6 +86,15 @@ protected:
         });
     }
 
+    // The festival window opened on the pass page, over a pass of `levels` levels.
+    HolidayFestivalZlUI* OpenPassPage(int32_t levels, int32_t level, bool bought) {
+        SetActivities({FestAct::kZhanLing});
+        ZlConfig(levels);
+        ZlData(level, bought, {});
+        HolidayActUI* ui = Open(T::HolidayAct_FESTIVAL_ZL);
+        return ui ? ui->PageMgr()->GetChildPage<HolidayFestivalZlUI>() : nullptr;
+    }
+
     HolidayActUIController controller;
 };
 
@@ -244,12 +253,7 @@ TEST_F(FestivalWindowsTest, PassPageFocusesTheFirstClaimableLevelAndLocksTheExtr
 }
 
 TEST_F(FestivalWindowsTest, PassPageKeepsItsScrollOnUpdatesAndPlacesTheFocusAsComputed) {
-    SetActivities({FestAct::kZhanLing});
-    ZlConfig(10);
-    ZlData(6, false, {});
-    HolidayActUI* ui = Open(T::HolidayAct_FESTIVAL_ZL);
-    ASSERT_NE(ui, nullptr);
-    auto* page = ui->PageMgr()->GetChildPage<HolidayFestivalZlUI>();
+    HolidayFestivalZlUI* page = OpenPassPage(10, 6, false);
     ASSERT_NE(page, nullptr);
     auto* content = Engine::RectTransform::Of(page->m_tfRewardRoot.get());
     auto* view = page->m_scrollRect->sceneObject()->GetComponent<Engine::LoopListView>();
@@ -278,12 +282,7 @@ TEST_F(FestivalWindowsTest, PassPageKeepsItsScrollOnUpdatesAndPlacesTheFocusAsCo
 }
 
 TEST_F(FestivalWindowsTest, PassRowShowsItsFirstExtraRewardAndLetsGoOfItsCellsWhenDestroyed) {
-    SetActivities({FestAct::kZhanLing});
-    ZlConfig(3);
-    ZlData(1, true, {});
-    HolidayActUI* ui = Open(T::HolidayAct_FESTIVAL_ZL);
-    ASSERT_NE(ui, nullptr);
-    auto* page = ui->PageMgr()->GetChildPage<HolidayFestivalZlUI>();
+    HolidayFestivalZlUI* page = OpenPassPage(3, 1, true);
     ASSERT_NE(page, nullptr);
     Frames(2);
     HolidayFestivalZlUIItemGroup* row = page->RowAt(0);
