@@ -8,7 +8,11 @@
 
 #include "config/schema/Badge.h"
 #include "config/schema/Item.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "features/badges/BadGeDecomposePage.h"
 #include "features/badges/BadGeRecastUI.h"
 #include "features/badges/BadgeComposeUI.h"
@@ -295,6 +299,35 @@ TEST_F(BadgeWindowsTest, TheDecomposePageListsUnlockedBadgesAndSumsTheYield) {
     EXPECT_EQ(page->Yield()[0].Num, 25);
     EXPECT_EQ(page->Yield()[1].ItemType, 2);
     EXPECT_EQ(page->Yield()[1].Num, 500);
+}
+
+// A badge notification rebuilds the decompose list, which starts again from the top; a one-key pick
+// only marks the rows and leaves the view where it is.
+TEST_F(BadgeWindowsTest, TheDecomposeListStartsAgainFromTheTopOnABadgeNotification) {
+    BadgeBag({{1, 50101}, {2, 50101}, {3, 50101}, {4, 50101}, {5, 50201}, {6, 50201}, {7, 50301}});
+    SelectBadgeUI* host = Open<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    auto* page = host->CreateWidgetByType<BadGeDecomposePage>(host->transform());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_scrollViewBadGe);
+    Engine::LoopListView* view = page->m_scrollViewBadGe->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemTotalCount(), 3);
+    // A viewport shorter than one row, and the list resting on its last row.
+    view->scrollRect()->viewRect()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, 10);
+    view->MovePanelToItemIndex(2);
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    ASSERT_EQ(view->ShownItemIndexes().front(), 2);
+    page->OneKeySelect();
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 2);
+    if (auto* e = GameEvent::Get<IBadgeUI>()) e->OnNotifyBadgeData();
+    EXPECT_TRUE(page->Picked().empty());
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
 }
 
 TEST_F(BadgeWindowsTest, DecomposeCellsReadTheirMarksFromThePagesPicks) {
