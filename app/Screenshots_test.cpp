@@ -291,6 +291,7 @@ TEST_F(ScreenshotsTest, PicturesAreWrittenWhateverStandsAtTheirOldTemporaryNames
         std::filesystem::path shot;
         EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] { shot = Screenshots::Take("shot"); })) << what;
         ASSERT_FALSE(shot.empty()) << what;
+        ASSERT_TRUE(std::filesystem::is_regular_file(shot)) << what;
         EXPECT_EQ(ReadPicture(shot).width, Engine::Screen::width()) << what;
         EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
         EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;

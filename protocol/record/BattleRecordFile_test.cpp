@@ -192,6 +192,7 @@ TEST_F(BattleRecordFileTest, ARecordIsWrittenWhateverStandsAtItsOldTemporaryName
         EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] { path = BattleRecordFile::Write(m_dir, *record, LocalTime(2024, 3, 5, 7, 8, 9)); }))
             << what;
         ASSERT_FALSE(path.empty()) << what;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << what;
         EXPECT_EQ(FileBytes(path), Packed(*record)) << what;
         EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
         EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;

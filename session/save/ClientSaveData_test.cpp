@@ -299,7 +299,8 @@ TEST_F(ClientSaveDataTest, TheSealKeyIsWrittenWhateverStandsAtItsOldTemporaryNam
         })) << what;
         EXPECT_NE(Stored(Reload<QuickAuthSaveData>().ConfigName()).find("gcm1:"), std::string::npos) << what;
         EXPECT_EQ(Reload<QuickAuthSaveData>().m_pwd, what);
-        EXPECT_EQ(fs::file_size(persistent / "save_seal.key"), 32u) << what;
+        std::error_code ec;
+        EXPECT_EQ(fs::file_size(persistent / "save_seal.key", ec), 32u) << what;
         EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
         fs::remove_all(temp);
         fs::remove(victim);
