@@ -264,7 +264,7 @@ bool ReplaceFile(const fs::path& p, bool sync, const std::function<bool(int fd, 
         return failed(temp, "Flush of " + p.string() + " failed: " + reason);
     }
     if (::close(fd) != 0) return failed(temp, "Close of " + p.string() + " failed: " + Reason());
-    if (F().crashBeforeRename) {
+    if (sync && F().crashBeforeRename) {
         F().crashBeforeRename = false;
         ::close(dir);
         return false;
