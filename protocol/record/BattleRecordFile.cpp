@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "protocol/schema/LevelVerify.h"
 
 namespace net {
@@ -60,31 +61,6 @@ bool ReadWholeFile(const std::filesystem::path& file, std::vector<uint8_t>& byte
     return in.gcount() == static_cast<std::streamsize>(bytes.size());
 }
 
-bool WriteWholeFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
-    // Written beside the target and renamed over it, so a failed write never leaves a torn record.
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string BattleRecordFile::FileName(int32_t levelId, uint64_t roleId, const std::tm& localTime) {
@@ -123,9 +99,10 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
 
     // The file holds the packed record alone.
     const auto size = static_cast<size_t>(writeBuf.getUsedSize());
+    // Written beside the target and renamed over it, so a failed write never leaves a torn record.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !WriteWholeFile(file, writeBuf.getBeginPtr(), size)) {
+    if (ec || !Engine::Files::WriteAtomicAt(file, writeBuf.getBeginPtr(), size)) {
         Engine::Debug::LogError("write record file failed: " + file.string());
         return {};
     }
