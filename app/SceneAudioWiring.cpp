@@ -26,6 +26,7 @@
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/ItemWidgetHooks.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/framework/UISys.h"
 #include "session/save/ClientSaveData.h"
@@ -89,6 +90,7 @@ void InstallAudio() {
     MainScreenHooks::MuteAllBgm = [](bool mute) { Audio().StopOrStartAllBgm(mute); };
     MainScreenHooks::InitVolume = [] { Audio().InitVolume(); };
     GetRewardUI::playUISound = PlayUi;
+    Tip_NetDisconn::playSpecialMusic = &AudioSys::PlaySpecialMusic;
     CommonWidgetHooks::playUISound = PlayUi;
     ItemWidgetHooks::isUISoundPlaying = [](uint32_t soundId) {
         return Audio().IsPlayAudioClip(static_cast<int32_t>(soundId), AudioEffectGroupType::UIEffect);

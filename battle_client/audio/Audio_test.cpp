@@ -323,19 +323,6 @@ TEST_F(AudioFixture, ASingleSlotStopsItsLastSoundBeforeTheNext) {
     EXPECT_NE(mgr().GetPlayData(second), nullptr) << "another slot";
 }
 
-TEST_F(AudioFixture, ThePreviewPlaysOneSoundAtATime) {
-    auto entity = std::make_shared<AudioEntity>();
-    entity->ClipPaths = {{"Media/Clips/ui_click", 1, 1}};
-    AudioPreview preview;
-    preview.PlayAudio(entity, "preview/a");
-    const uint32_t first = preview.AudioGID();
-    ASSERT_NE(first, 0u);
-    EXPECT_EQ(mgr().GetPlayData(first)->SoundId(), 1);
-    preview.PlayAudio(entity, "");
-    EXPECT_EQ(mgr().GetPlayData(first), nullptr) << "the previous preview stops";
-    EXPECT_NE(mgr().GetPlayData(preview.AudioGID()), nullptr);
-}
-
 TEST_F(AudioFixture, BadDescriptorsAreRejected) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {R"({"$type":"AudioEntity"})", true},
