@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/app/DLogger.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
@@ -44,8 +45,8 @@ uint32_t ReadU32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
+// The reader only says why; the replay that asked reports it, once.
 BattleRecordReadResult Refuse(BattleRecordStatus status, int32_t code, std::string message) {
-    Engine::Debug::LogError(message);
     return {status, code, std::move(message)};
 }
 
@@ -83,7 +84,7 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
     ProtoBase::PbStack stack;
     const int32_t packed = record.pack(writeBuf, kCutVersion, stack);
     if (packed != 0) {
-        Engine::Debug::LogError("pack record file failed: " + std::to_string(packed) + ", " + file.string());
+        KyvGame::DLogger::EditorFatal("pack record file failed: {0}, {1}", packed, file.string());
         return {};
     }
 
@@ -93,8 +94,7 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
     ProtoBase::PbStack checkStack;
     const int32_t unpacked = check->unpack(readBuf, kCutVersion, checkStack);
     if (unpacked != 0) {
-        Engine::Debug::LogError("unpack log file faild: " + std::to_string(unpacked) +
-                                ", stack:" + checkStack.TrackStack());
+        KyvGame::DLogger::Error("unpack log file faild: {0}, stack:{1}", unpacked, checkStack.TrackStack());
     }
 
     // The file holds the packed record alone.
