@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -51,15 +50,15 @@ json ReadJson(const std::string& relative) {
 // Where the rows of a kind of id are: a table's file and its key column. Without a key column the
 // keys are the names of the document's members (the sprite table maps each name to its collection).
 struct RowSource {
-    const char* file;
-    const char* key;
+    std::string file;
+    std::string key;
 };
 
 const RowSource kEffects{"data/config/CommonEffectConfig.json", "ID"};
 const RowSource kSounds{"data/config/SoundBaseConfig.json", "SoundID"};
 const RowSource kModels{"data/config/ModelConfig.json", "ModelID"};
 const RowSource kTexts{"data/config/TextConfig.json", "ID"};
-const RowSource kSprites{"data/ui/Config/SpriteConfig/SpriteCfg.json", nullptr};
+const RowSource kSprites{"data/ui/Config/SpriteConfig/SpriteCfg.json", ""};
 
 // The rows of a table: its array, or the "rows" of a table written with a head of its own.
 const json& RowsOf(const json& doc) {
@@ -111,12 +110,12 @@ public:
     }
 
     const std::set<std::string>& Keys(const RowSource& source) {
-        const std::string id = std::string(source.file) + "#" + (source.key ? source.key : "");
+        const std::string id = source.file + "#" + source.key;
         auto it = m_keys.find(id);
         if (it != m_keys.end()) return it->second;
         std::set<std::string>& keys = m_keys[id];
         const json& doc = Doc(source.file);
-        if (source.key == nullptr) {
+        if (source.key.empty()) {
             if (doc.is_object())
                 for (auto member = doc.begin(); member != doc.end(); ++member) keys.insert(member.key());
         } else {
@@ -303,11 +302,9 @@ void LiteralsOf(const std::string& text, const std::string& code, size_t begin, 
     std::string_view item(text.data() + begin, end - begin);
     item = Trim(item);
     // A parenthesised branch.
-    if (item.size() > 2 && item.front() == '(' && Closing(text, static_cast<size_t>(item.data() - text.data())) ==
-                                                       static_cast<size_t>(item.data() - text.data()) + item.size() - 1) {
-        const size_t inner = static_cast<size_t>(item.data() - text.data());
-        return LiteralsOf(text, code, inner + 1, inner + item.size() - 1, strings, out);
-    }
+    const size_t at = static_cast<size_t>(item.data() - text.data());
+    if (item.size() > 2 && item.front() == '(' && Closing(code, at) == at + item.size() - 1)
+        return LiteralsOf(text, code, at + 1, at + item.size() - 1, strings, out);
     if (strings) {
         if (auto s = StringLiteral(item)) out.push_back(*s);
     } else if (auto n = IntegerLiteral(item)) {
@@ -658,17 +655,13 @@ TEST(SampleDataIdsTest, EveryIdTheCodeNamesHasItsRow) {
 
 // ---- ids one sample table names in another
 
-// What a column names: the rows of a table, or a file of data/ui ("{}" stands for the value).
+// What a column names: the rows of a table, or a file ("{}" stands for the value).
 struct Target {
     RowSource rows;
-    const char* file = nullptr;
+    std::string file;
 };
 
-Target Rows(const char* table, const char* key) {
-    static std::vector<std::unique_ptr<std::string>> files;
-    files.push_back(std::make_unique<std::string>(std::string("data/config/") + table + ".json"));
-    return Target{{files.back()->c_str(), key}};
-}
+Target Rows(const std::string& table, const std::string& key) { return Target{{"data/config/" + table + ".json", key}, {}}; }
 
 // A column of a sample table that names a row of another, or a file.
 struct Reference {
@@ -693,14 +686,14 @@ const Target kSkillGroups = Rows("GamePlaySkillGroupCfg", "ID");
 const Target kLibrarySkills = Rows("RandomSkillLibraryConfig", "ID");
 const Target kTreasures = Rows("FaBaoNewBaseConfig", "FaBaoID");
 // The battle's tables, which the game shares.
-const Target kBuffs{{"data/battle/BuffConfig.json", "BuffID"}};
-const Target kPlaySkills{{"data/battle/GamePlaySkillCfg.json", "SkillId"}};
-const Target kBattleSkills{{"data/battle/SkillBaseConfg.json", "SkillID"}};
-const Target kEffectRows{kEffects};
-const Target kSoundRows{kSounds};
-const Target kModelRows{kModels};
-const Target kTextRows{kTexts};
-const Target kSpriteNames{kSprites};
+const Target kBuffs{{"data/battle/BuffConfig.json", "BuffID"}, {}};
+const Target kPlaySkills{{"data/battle/GamePlaySkillCfg.json", "SkillId"}, {}};
+const Target kBattleSkills{{"data/battle/SkillBaseConfg.json", "SkillID"}, {}};
+const Target kEffectRows{kEffects, {}};
+const Target kSoundRows{kSounds, {}};
+const Target kModelRows{kModels, {}};
+const Target kTextRows{kTexts, {}};
+const Target kSpriteNames{kSprites, {}};
 const Target kEffectFile{{}, "data/ui/{}.template.json"};
 const Target kSoundFile{{}, "data/ui/{}.asset.json"};
 
@@ -1018,13 +1011,12 @@ TEST(SampleDataIdsTest, EveryIdOneSampleTableNamesInAnotherHasItsRow) {
                 const std::string key = KeyOf(value);
                 if (key.empty() || !reported.insert(key).second || IsDeliberate(ref, key)) continue;
                 const std::string wanted = Formatted(ref.format, key);
-                const bool found = ref.target.file ? fs::exists(kSource / Formatted(ref.target.file, wanted))
-                                                   : data.Keys(ref.target.rows).contains(wanted);
-                if (found) continue;
+                const bool isFile = !ref.target.file.empty();
+                const std::string path = isFile ? Formatted(ref.target.file.c_str(), wanted) : std::string();
+                if (isFile ? fs::exists(kSource / path) : data.Keys(ref.target.rows).contains(wanted)) continue;
                 ++misses[ref.table];
                 ADD_FAILURE() << ref.table << "." << ref.column << " names \"" << wanted << "\", which "
-                              << (ref.target.file ? std::string("is no file ") + Formatted(ref.target.file, wanted)
-                                                  : std::string("has no row in ") + ref.target.rows.file);
+                              << (isFile ? "is no file " + path : "has no row in " + ref.target.rows.file);
             }
         }
     }
