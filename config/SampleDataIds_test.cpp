@@ -360,6 +360,7 @@ const NotAnId kNotIds[] = {
     {"kHeroLobbyShowRandomSound", "the model sound event of a figure shown in the lobby"},
     {"kSoundTarget", "where a skill's sound plays: at its target"},
     {"kSoundHitPos", "where a skill's sound plays: where it hits"},
+    {"kSoundTypeLogin", "a special background music type, which the audio system plays as it chooses"},
 };
 
 bool IsNotAnId(const std::string& name) {
