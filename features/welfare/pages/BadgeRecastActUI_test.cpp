@@ -143,6 +143,35 @@ TEST_F(BadgeRecastActUITest, GiftRowsSortSoldOutLastAndOfferTheirButton) {
     EXPECT_FALSE(Shown(sold->m_textLimit.get()));
 }
 
+// A configuration notification alone changes no row: until the next data notification the rows show
+// and buy the gifts they were drawn with.
+TEST_F(BadgeRecastActUITest, GiftRowsKeepTheirGiftUntilTheNextDataNotification) {
+    SetActivities({Open(BadgeRecastActUI::kActHuiZhang)});
+    PushData({}, {});
+    BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
+    ASSERT_NE(w, nullptr);
+    w->PageMgr()->SwichPage(static_cast<int>(BadgeRecastActPageType::Gift));
+    Frame();
+    auto* page = Page<BadgeRecastActGiftPage>(*w, BadgeRecastActPageType::Gift);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 3u);
+    BadgeRecastActGiftItem* rmb = page->Rows()[2];
+    ASSERT_TRUE(Shown(rmb->m_btnRMBBuy.get()));
+
+    auto cfg = std::make_unique<net::CSHuiZhangActCfgNotify>();
+    net::CSHuiZhangActGiftConfig& e = cfg->GiftCfgList[static_cast<size_t>(cfg->GiftCfgCnt++)];
+    e.GiftID = 21;
+    e.GoodType = 1;
+    e.GoodID = 777;
+    e.LimitCnt = 1;
+    Recast().UpdateBadgeRecastActCfg(cfg.get());
+    ASSERT_EQ(page->Rows().size(), 3u);
+    rmb->OnClickRMBBuyBtn();
+    EXPECT_EQ(Tips().back(), "获取商品信息失败：999");
+    PushData({}, {});
+    EXPECT_EQ(page->Rows().size(), 1u);
+}
+
 TEST_F(BadgeRecastActUITest, TimeTextCountsDownToTheEnd) {
     SetActivities({{BadgeRecastActUI::kActHuiZhang, static_cast<uint32_t>(kNow - 10), static_cast<uint32_t>(kNow + 2)}});
     BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
