@@ -80,6 +80,15 @@ protected:
     P* Page(BadgeRecastActUI& w, BadgeRecastActPageType) {
         return w.PageMgr() ? w.PageMgr()->GetChildPage<P>() : nullptr;
     }
+    // The window switched to its gift page.
+    BadgeRecastActGiftPage* OpenGiftPage() {
+        BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
+        EXPECT_NE(w, nullptr);
+        if (w == nullptr) return nullptr;
+        w->PageMgr()->SwichPage(static_cast<int>(BadgeRecastActPageType::Gift));
+        Frame();
+        return Page<BadgeRecastActGiftPage>(*w, BadgeRecastActPageType::Gift);
+    }
 };
 
 TEST_F(BadgeRecastActUITest, ClosedEventShowsNoTab) {
@@ -117,11 +126,7 @@ TEST_F(BadgeRecastActUITest, TaskRowsSortTakenLastAndShowTheirState) {
 TEST_F(BadgeRecastActUITest, GiftRowsSortSoldOutLastAndOfferTheirButton) {
     SetActivities({Open(BadgeRecastActUI::kActHuiZhang)});
     PushData({}, {{12, 2}, {11, 1}});
-    BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
-    ASSERT_NE(w, nullptr);
-    w->PageMgr()->SwichPage(static_cast<int>(BadgeRecastActPageType::Gift));
-    Frame();
-    auto* page = Page<BadgeRecastActGiftPage>(*w, BadgeRecastActPageType::Gift);
+    auto* page = OpenGiftPage();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Rows().size(), 3u);
     const auto& list = Recast().GetBadgeRecastActGiftCfgs();
@@ -148,11 +153,7 @@ TEST_F(BadgeRecastActUITest, GiftRowsSortSoldOutLastAndOfferTheirButton) {
 TEST_F(BadgeRecastActUITest, GiftRowsKeepTheirGiftUntilTheNextDataNotification) {
     SetActivities({Open(BadgeRecastActUI::kActHuiZhang)});
     PushData({}, {});
-    BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
-    ASSERT_NE(w, nullptr);
-    w->PageMgr()->SwichPage(static_cast<int>(BadgeRecastActPageType::Gift));
-    Frame();
-    auto* page = Page<BadgeRecastActGiftPage>(*w, BadgeRecastActPageType::Gift);
+    auto* page = OpenGiftPage();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Rows().size(), 3u);
     BadgeRecastActGiftItem* rmb = page->Rows()[2];

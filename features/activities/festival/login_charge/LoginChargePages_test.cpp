@@ -53,6 +53,16 @@ protected:
         Frames(4);
         return Shown<HolidayActUI>();
     }
+    // The seven-day login window opened by its event, with its seven slots.
+    SevenDayLoginPage* ShowSevenDayLogin() {
+        SevenDayLoginUIController controller;
+        controller.RegUIMessage();
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSevenDayLoginPage();
+        Frames(4);
+        auto* page = Shown<SevenDayLoginPage>();
+        EXPECT_TRUE(page != nullptr && page->Days().size() == 7u);
+        return page != nullptr && page->Days().size() == 7u ? page : nullptr;
+    }
     static bool Active(Engine::Component* c) { return c && c->sceneObject()->activeSelf(); }
     static bool Active(Engine::SceneObject* o) { return o && o->activeSelf(); }
     static bool Active(Engine::Transform* t) { return t && t->sceneObject()->activeSelf(); }
@@ -84,13 +94,8 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
     }
     WelfareDataMgr::Instance().NotifyActResourceCfg(*res);
 
-    SevenDayLoginUIController controller;
-    controller.RegUIMessage();
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSevenDayLoginPage();
-    Frames(4);
-    auto* page = Shown<SevenDayLoginPage>();
+    auto* page = ShowSevenDayLogin();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Days().size(), 7u);
     EXPECT_EQ(page->m_textTimeLeft->text(), TextConfigMgr::Instance().GetText(SevenDayLoginPage::kTextLoginDays, 4)) << "days taken or claimable";
     EXPECT_EQ(page->ShowAwardDay(), 4u);
     EXPECT_EQ(page->m_textHeroDetail->text(), "hero of day 4");
@@ -125,13 +130,8 @@ TEST_F(LoginChargePagesTest, SevenDayLoginSlotsBeyondAShorterConfigurationKeepTh
         return cfg;
     };
     WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(7));
-    SevenDayLoginUIController controller;
-    controller.RegUIMessage();
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSevenDayLoginPage();
-    Frames(4);
-    auto* page = Shown<SevenDayLoginPage>();
+    auto* page = ShowSevenDayLogin();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Days().size(), 7u);
 
     WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(5));
     auto data = std::make_unique<net::CSNotifyLoginActData>();
