@@ -479,6 +479,91 @@ TEST_F(FestivalWindowsTest, LimitedGiftsListTheSoldOutLastAndShowEachPriceKind) 
     WelfareDataMgr::Instance().ResetForTests();
 }
 
+// A mission configuration raises nothing by itself: the page keeps the missions it lists until the
+// next mission or degree notification refreshes it.
+TEST_F(FestivalWindowsTest, MissionRowsKeepTheirMissionsUntilTheNextMissionNotification) {
+    SetActivities({FestAct::kMission});
+    const auto config = [](uint32_t id) {
+        return [id](net::CSPkgBody& b) {
+            net::CSNotifyFestivalMissionCfg& c = *b.NotifyFestivalMissionCfg();
+            auto& m = c.MissionCfgList[c.MissionCfgCnt++];
+            m.MissionID = id;
+            m.MissionDesc = "Mission " + std::to_string(id);
+            AddItem(m.BootyList, 2, 2, 10);
+        };
+    };
+    const auto data = [](net::CSPkgBody& b) {
+        net::CSNotifyFestivalMissionData& d = *b.NotifyFestivalMissionData();
+        d.FullList = 1;
+        for (uint32_t id : {1u, 9u}) d.FestivalMissionList[static_cast<size_t>(d.FestivalMissionCnt++)].MissionID = id;
+    };
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, config(1));
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, data);
+    HolidayActUI* ui = Open(T::HolidayAct_MISSION_ACT);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<HolidayTaskUI>();
+    ASSERT_NE(page, nullptr);
+    Frames(2);
+    HolidayTaskItem* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, config(9));
+    ASSERT_EQ(page->Missions().size(), 1u);
+    EXPECT_EQ(page->Missions()[0]->MissionID, 1u);
+    ASSERT_NE(row->Cfg(), nullptr);
+    EXPECT_EQ(row->Cfg()->MissionID, 1u);
+    EXPECT_EQ(row->m_textDesc->text(), "Mission 1");
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, data);
+    ASSERT_EQ(page->Missions().size(), 1u);
+    EXPECT_EQ(page->Missions()[0]->MissionID, 9u);
+}
+
+// A new limited-gift configuration raises nothing by itself: the page keeps listing and selling the
+// tiers it shows until the next count notification refreshes it.
+TEST_F(FestivalWindowsTest, LimitedGiftRowsKeepTheirTiersUntilTheNextCountNotification) {
+    SetActivities({FestAct::kLimitGift});
+    const auto config = [](const std::vector<uint32_t>& tiers) {
+        auto cfg = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+        cfg->ActivityType = static_cast<uint32_t>(FestAct::kLimitGift);
+        for (uint32_t t : tiers) {
+            auto& e = cfg->GiftDataList[static_cast<size_t>(cfg->GiftCnt++)];
+            e.DangWei = t;
+            e.GiftType = 9;
+            e.MaxBuyCnt = 1;
+            e.Title = "Gift " + std::to_string(t);
+            AddItem(e.BootyAwardList, 2, 2, 10);
+        }
+        return cfg;
+    };
+    auto data = std::make_unique<net::CSNotifyLevelLimitGiftData>();
+    data->ActivityType = static_cast<uint32_t>(FestAct::kLimitGift);
+    auto& sold = data->LevelLimitGiftList[static_cast<size_t>(data->GiftCnt++)];
+    sold.DangWei = 2;
+    sold.GiftType = 9;
+    sold.BuyCnt = 1;
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(config({1, 2}).get());
+    WelfareDataMgr::Instance().HandLevelLimitGiftData(data.get());
+    HolidayActUI* ui = Open(T::HolidayAct_LEVEL_LIMIT_GIFT);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<HolidayLevelLimitGiftUI>();
+    ASSERT_NE(page, nullptr);
+    Frames(2);
+    HolidayLevelLimitGiftUIItem* soldOut = page->RowAt(1);
+    ASSERT_NE(soldOut, nullptr);
+    ASSERT_FALSE(soldOut->IsCanBuy());
+
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(config({7}).get());
+    ASSERT_EQ(page->Gifts().size(), 2u);
+    EXPECT_EQ(page->Gifts()[1]->DangWei, 2u);
+    soldOut->OnClickGetBtn();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), Text(HolidayLevelLimitGiftUIItem::kTextSoldOutTip));
+    WelfareDataMgr::Instance().HandLevelLimitGiftData(data.get());
+    ASSERT_EQ(page->Gifts().size(), 1u);
+    EXPECT_EQ(page->Gifts()[0]->DangWei, 7u);
+    WelfareDataMgr::Instance().ResetForTests();
+}
+
 TEST_F(FestivalWindowsTest, RechargeTiersPutClaimedLastThenReached) {
     // Amount 300 with tiers 100 (claimed), 300, 500.
     std::vector<int32_t> tiers = {100, 300, 500};
