@@ -341,8 +341,9 @@ const CodeKind kKinds[] = {
 };
 
 // Words of constant names that say the constant is not an id of its kind, though another word says it
-// is: a count, a time, a layer, a path or the first of a range (kEffectLimit, kBgmFade, kTextColourBase).
-const std::regex kNotAnIdWord(R"(Limit|Time|Delay|Spacing|Cd|Order|Layer|Count|Num|Max|Min|Scale|Size|Sec|Offset|Fade|Base|Path|Root|Prefix|Name)");
+// is: a count, a time, a layer or a path (kBronEffectLimit, kModelSortingOrder). Words that also begin or
+// join the names of ids (kBaseFrame, kEffectFadeAnim1) are not among them.
+const std::regex kNotAnIdWord(R"(Limit|Time|Delay|Spacing|Cd|Order|Layer|Count|Num|Max|Min|Scale|Size|Sec|Offset|Path|Root|Prefix|Name)");
 
 // Constants named like ids of a kind that hold something else.
 struct NotAnId {
@@ -631,11 +632,13 @@ TEST(SampleDataIdsTest, EveryIdTheCodeNamesHasItsRow) {
     EXPECT_TRUE(ids.Of("effect").contains("304"));
     EXPECT_TRUE(ids.Of("effect").contains("324"));
     EXPECT_TRUE(ids.Of("effect").contains("3"));
+    EXPECT_TRUE(ids.Of("effect").contains("83"));
     EXPECT_TRUE(ids.Of("sound").contains("314"));
     EXPECT_TRUE(ids.Of("sound").contains("253"));
     EXPECT_FALSE(ids.Of("sound").contains("5") && ids.Of("sound").at("5").find("kClickSound") != std::string::npos);
     EXPECT_TRUE(ids.Of("sprite").contains("com_tips_tianfukuang5"));
     EXPECT_TRUE(ids.Of("sprite").contains("hd_dlzj_jlbk_6"));
+    EXPECT_TRUE(ids.Of("sprite").contains("grsz_txk_mr"));
     EXPECT_FALSE(ids.Of("sprite").contains("m_icon"));
     EXPECT_TRUE(ids.Of("text").contains("20010070"));
     EXPECT_TRUE(ids.Of("text").contains("20010001"));
@@ -782,6 +785,7 @@ const Reference kReferences[] = {
     {"HeroCompositeInfoCfg", "HeroModel", kModelRows},
     {"HeroCompositeInfoCfg", "MainSkill", kLibrarySkills},
     {"HeroCompositeInfoCfg", "BuffIDList[]", kBuffs},
+    {"HeroCompositeInfoCfg", "WakeIcon", kSpriteNames},
     {"HeroDecomposeConfig", "HeroID", kHeroes},
     {"HeroStarGrowUpConfig", "HeroID", kHeroes},
     {"HeroStarRollbackConfig", "HeroID", kHeroes},
