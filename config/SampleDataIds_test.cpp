@@ -1028,6 +1028,41 @@ TEST(SampleDataIdsTest, EveryIdOneSampleTableNamesInAnotherHasItsRow) {
     for (const auto& [table, count] : misses) ADD_FAILURE() << count << " ids of " << table << " without their rows";
 }
 
+// The stand-in's refusals of friend requests, gift codes and mails are texts of their own: a result
+// code that is also the id of a text the client names shows that text's row for both, and the row can
+// only read as one of them.
+TEST(SampleDataIdsTest, TheStandInsRefusalsAreTextsOfTheirOwn) {
+    const std::map<std::string, int64_t> named = EnumValues("TextDefine", "core/text/schema/TextDefine.schema");
+    std::set<int64_t> clientTexts;
+    for (const auto& [name, id] : named) clientTexts.insert(id);
+    SampleData data;
+    std::map<std::string, std::string> contents;
+    for (const json& row : RowsOf(data.Doc(kTexts.file)))
+        if (row.is_object() && row.contains("ID") && row.contains("Content") && row["Content"].is_string())
+            contents.emplace(KeyOf(row["ID"]), row["Content"].get<std::string>());
+    struct Refusal {
+        const char* file;
+        const char* constant;
+        const char* text;
+    };
+    const Refusal refusals[] = {
+        {"testing/gameserver/SocialHandlers.cpp", "kSocialRefused", "无法执行该操作"},
+        {"testing/gameserver/SocialHandlers.cpp", "kMailMissing", "邮件不存在"},
+        {"testing/gameserver/SocialHandlers.cpp", "kMailTaken", "附件已领取"},
+        {"testing/gameserver/SettingsHandlers.cpp", "kGiftCodeUnknown", "兑换码不存在"},
+        {"testing/gameserver/SettingsHandlers.cpp", "kGiftCodeUsed", "兑换码已被使用"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::string source = ReadText(kSource / refusal.file);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(source, m, std::regex(std::string(refusal.constant) + R"(\s*=\s*(\d+))")))
+            << refusal.constant << " in " << refusal.file;
+        const int64_t code = std::stoll(m[1]);
+        EXPECT_FALSE(clientTexts.contains(code)) << refusal.constant << " " << code << " is a text the client names";
+        EXPECT_EQ(contents[std::to_string(code)], refusal.text) << refusal.constant << " " << code;
+    }
+}
+
 // Every sprite of the sprite table is in the collection the table names, and its picture exists: the
 // sprite helper loads the collection and finds the sprite there by name.
 TEST(SampleDataIdsTest, EverySpriteIsInItsCollection) {
