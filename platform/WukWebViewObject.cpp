@@ -22,6 +22,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 std::string Lower(std::string_view text) {
+    Engine::WorkMeter::Add(text.size());
     std::string out(text);
     for (char& c : out) c = LowerChar(c);
     return out;

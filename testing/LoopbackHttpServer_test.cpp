@@ -1,6 +1,5 @@
 #include "testing/LoopbackHttpServer.h"
 
-#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -17,48 +16,22 @@
 #include <boost/asio.hpp>
 #include <gtest/gtest.h>
 
+#include "testing/ProcessUsage.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GC_HEAP_FROM_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GC_HEAP_FROM_SANITIZER 1
-#endif
-#endif
-#ifdef GC_HEAP_FROM_SANITIZER
-// The sanitizer runtime's count of bytes allocated and not freed (its allocator interface).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace StandIn {
 namespace {
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
+using Testing::HeapInUse;
+using Testing::StatusKb;
 
 size_t ThreadCount() {
     size_t n = 0;
     for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
     return n;
-}
-
-// The bytes allocated and not yet freed (the sanitizer's count where it keeps freed memory aside).
-uint64_t HeapInUse() {
-#ifdef GC_HEAP_FROM_SANITIZER
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
-
-// The process's address space in kB, from /proc/self/status.
-uint64_t StatusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10);
-    return 0;
 }
 
 // One request on a connection of its own, read to the server's close: the answer's status line.

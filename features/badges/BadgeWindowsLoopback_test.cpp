@@ -28,6 +28,7 @@
 #include "ui/common/BagSystemUI.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/RedNoteIcon.h"
+#include "ui/common/UIJumpMgr.h"
 
 namespace KyvGame::BadgeTest {
 namespace {
@@ -224,6 +225,24 @@ TEST_F(BadgeWindowRoadsTest, EachDecomposeButtonOpensTheDecomposeWindowOnItsOwnT
         ASSERT_NE(w, nullptr) << c.button;
         EXPECT_EQ(w->CurTab(), c.tab) << c.button;
         closeIt(w);
+    }
+}
+
+// The go-to jump of type 9 opens the decompose window on its equipment tab, whatever parameters its
+// way gives after the jump type.
+TEST_F(BadgeWindowRoadsTest, TheDecomposeJumpOpensTheEquipmentTabWhateverItsWaySays) {
+    for (uint32_t p1 : {0u, 1u}) {
+        const uint32_t params[] = {9, p1};
+        UIJumpMgr::Instance().RunAction(params);
+        EquipDecomposeUI* w = nullptr;
+        Until([&] {
+            w = Live<EquipDecomposeUI>();
+            return w != nullptr && w->Switcher() != nullptr;
+        });
+        ASSERT_NE(w, nullptr) << "way parameter " << p1;
+        EXPECT_EQ(w->CurTab(), DecomposeTabType::Equip) << "way parameter " << p1;
+        w->Close();
+        Until([&] { return Live<EquipDecomposeUI>() == nullptr; });
     }
 }
 

@@ -230,6 +230,24 @@ TEST_F(BadgeWindowsTest, TheSelectListPutsHigherQualityAndFightFirst) {
     EXPECT_TRUE(On(w->Rows()[0]->m_btnSwap.get()));
 }
 
+TEST_F(BadgeWindowsTest, ATopSlotBadgeWithoutItsRowLeavesTheSlotsButtonsAsTheyWere) {
+    SelectBadgeUI* w = Open<SelectBadgeUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(1);
+    SelectBadgeItem* slot = w->WearSlot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(On(slot->m_btnUnware.get()));
+    EXPECT_FALSE(On(slot->m_btnWare.get()));
+    EXPECT_FALSE(On(slot->m_btnSwap.get()));
+    Deliver(*BadgeNotify(true, {{1, {5, 99999, {11}, {101}}}}));
+    ASSERT_EQ(slot->Badge(), BadgeDataMgr::Instance().GetBadgeByHeroType(1));
+    ASSERT_TRUE(slot->Badge());
+    EXPECT_FALSE(On(slot->m_goNoWear.get()));
+    EXPECT_FALSE(On(slot->m_btnUnware.get()));
+    EXPECT_FALSE(On(slot->m_btnWare.get()));
+    EXPECT_FALSE(On(slot->m_btnSwap.get()));
+}
+
 TEST_F(BadgeWindowsTest, ComposePicksOneMaterialThreeTimes) {
     // Two of material A (50101), four of B (50102), each its own item.
     BadgeBag({{1, 50101}, {2, 50101}, {3, 50102}, {4, 50102}, {5, 50102}, {6, 50102}});
