@@ -136,6 +136,21 @@ protected:
         return UiTest::CreatedWindow<W>();
     }
     HeroDataEntryPtr Hero(uint32_t no) { return HeroRoleData::RosterOrEmpty().GetDataEntry(no); }
+    // A role with both chapters of resource challenge 31 passed and the challenge modules listening;
+    // the caller resets the player data hooks.
+    void PassBothResourceChapters() {
+        StagesTest::InstallLevelRecordHooks();
+        auto role = std::make_unique<PlayerData>();
+        role->roleid = kRoleId;
+        DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+        for (int32_t level : {30101, 30201}) {
+            ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
+            ASSERT_NE(record, nullptr) << level;
+            record->PassCount = 1;
+        }
+        ChallengeNetMgr::Instance().Init();
+        ResLevelNetMgr::Instance().Init();
+    }
 };
 
 TEST_F(StagesUiTest, TheLineUpEditorChangesOnlyItsWorkingPlan) {
@@ -261,20 +276,11 @@ TEST_F(StagesUiTest, TheOneKeySweepConfirmationKeepsThePurchaseWhenNothingIsLeft
 // passed mark. With the free sweeps used and every buy made, a sweep tells that no buy is left and the
 // one-key sweep that nothing is left at all.
 TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
-    StagesTest::InstallLevelRecordHooks();
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = kRoleId;
-    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
     struct ResetHooks {
         ~ResetHooks() { PlayerDataHooks::Reset(); }
     } resetHooks;
-    for (int32_t level : {30101, 30201}) {
-        ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
-        ASSERT_NE(record, nullptr) << level;
-        record->PassCount = 1;
-    }
-    ChallengeNetMgr::Instance().Init();
-    ResLevelNetMgr::Instance().Init();
+    PassBothResourceChapters();
+    ASSERT_FALSE(HasFatalFailure());
     StagesTest::DeliverChallengeActivities({{.id = 3, .funcType = ResLevelDataMgr::kFuncResLevel}, {.id = 31, .group = 3, .funcType = 120, .free = 2, .buyMax = 3}});
     // Free 2, bought 3 of 3, swept 5: nothing left.
     auto pkg = StagesTest::NoticePkg(net::netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA);
@@ -312,20 +318,11 @@ TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
 // also after the challenge's data changes, and the rule window asked for just before fills from the
 // group it was asked for.
 TEST_F(StagesUiTest, TheResourceLevelWindowsGoOnWhenTheirChallengeGroupCloses) {
-    StagesTest::InstallLevelRecordHooks();
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = kRoleId;
-    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
     struct ResetHooks {
         ~ResetHooks() { PlayerDataHooks::Reset(); }
     } resetHooks;
-    for (int32_t level : {30101, 30201}) {
-        ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
-        ASSERT_NE(record, nullptr) << level;
-        record->PassCount = 1;
-    }
-    ChallengeNetMgr::Instance().Init();
-    ResLevelNetMgr::Instance().Init();
+    PassBothResourceChapters();
+    ASSERT_FALSE(HasFatalFailure());
     const auto data = [](int32_t bought, int32_t swept) {
         auto pkg = StagesTest::NoticePkg(net::netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA);
         net::CSNotifyReplicaChallengeData& n = *pkg->Body->NotifyReplicaChallengeData();
