@@ -544,7 +544,7 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     {
         auto root = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedResLevel);
         ASSERT_NE(root, nullptr);
-        const auto* page = window->Tabs()[1]->m_cfg;
+        const auto* page = window->Tabs()[1]->m_cfg.get();
         ASSERT_NE(page, nullptr);
         auto challenge = root->GetDynamicChild(static_cast<uint64_t>(page->ChallengeID), "RedNoteDynamicItem");
         EXPECT_EQ(window->RedPrizeIcon()->BoundItem(), challenge->GetDynamicChild(ResLevelDataMgr::kNodePrize, "RedNoteDynamicItem").get());
