@@ -42,10 +42,10 @@ inline auto NetOrder(T src) {
 // that a later one overwrites, so a run costs its stores.
 class PbStorer {
 public:
-    PbStorer() : m_builtIn(UnsafeBitConvert::Kind() != BitOperKind::Other) {}
+    PbStorer() : m_kind(UnsafeBitConvert::Kind()) {}
 
     // False when the installed writer is not one of the built-in ones.
-    bool builtIn() const { return m_builtIn; }
+    bool builtIn() const { return m_kind != BitOperKind::Other; }
 
     // Stores `src` big-endian at `at`, as the matching write would.
     template <detail::Scalar T>
@@ -74,12 +74,12 @@ private:
         if constexpr (sizeof(T) == 1) {
             *at = static_cast<uint8_t>(src);
         } else {
-            assert(m_builtIn);
+            assert(builtIn());
             SafeBitOper::StoreAt(at, detail::NetOrder(src));
         }
     }
 
-    bool m_builtIn;
+    BitOperKind m_kind;
 };
 
 // The write cursor: appends big-endian values to a byte array its owner

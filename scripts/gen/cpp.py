@@ -173,7 +173,7 @@ def pack_body(d, mode):
         return lines
     if fixed_size(d):
         # The whole record is one run: its own helper writes it, and packFields the fields one by one.
-        return [f"    if (uint8_t* q = destBuf.claim(kPackedSize, {STORER})) {{", f"        storeRun(q, {STORER});",
+        return [f"    if (uint8_t* q = destBuf.claim(kPackedSize, {STORER})) [[likely]] {{", f"        storeRun(q, {STORER});",
                 "        return 0;", "    }", "    return packFields(destBuf, stack);"]
     lines = []
     for seg in pack_segments(d):
@@ -422,7 +422,7 @@ def pack_text_run(fields):
     fits = " && ".join(f"{name[id(f)]} <= {f.type.str_max.value}" for f in texts)
     total = " + ".join([str(static)] + [name[id(f)] for f in texts])
     out.append(f"{ind}    uint8_t* q = {fits} ? destBuf.claim(static_cast<int32_t>({total}), {STORER}) : nullptr;")
-    out.append(f"{ind}    if (q != nullptr) {{")
+    out.append(f"{ind}    if (q != nullptr) [[likely]] {{")
     off = 0
     body = ind + "        "
     for f in fields:
@@ -502,7 +502,7 @@ def run_stmts(fields, p, op, indent):
 
 def pack_run(run):
     ind = "    "
-    out = [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)}, {STORER})) {{"]
+    out = [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)}, {STORER})) [[likely]] {{"]
     out += run_stmts(run, "this->", store_stmt, ind + "    ")
     out.append(f"{ind}}} else {{")
     for f in run:
