@@ -152,5 +152,80 @@ TEST(LoopbackHttpServerTest, TheUpdateServerKeepsABoundedListOfRequests) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+// Connections that send nothing hold every place there is; each ends once it has been idle for the
+// time-out, and a new connection is answered again. A request that keeps coming, byte by byte, is not
+// cut however long it takes.
+TEST(LoopbackHttpServerTest, IdleConnectionsEndAfterTheTimeOutAndLetNewOnesIn) {
+    UpdateServerStandIn server;
+    constexpr std::chrono::milliseconds kIdle{300};
+    server.SetIdleTimeout(kIdle);
+    ASSERT_TRUE(server.Start());
+    asio::io_context io;
+    std::vector<std::unique_ptr<tcp::socket>> held;
+    for (size_t i = 0; i < LoopbackHttpServer::kMaxOpenConnections; ++i) {
+        held.push_back(std::make_unique<tcp::socket>(io));
+        held.back()->connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    }
+    // One has sent half a request, then nothing.
+    asio::write(*held.back(), asio::buffer(std::string("GET /version?ver=x HTTP/1.1\r\n")));
+    for (size_t i = 0; i < held.size(); ++i) ASSERT_TRUE(ClosedWithin(*held[i], std::chrono::seconds(5))) << "connection " << i;
+    std::string answer;
+    for (int attempt = 0; attempt < 200 && answer != "HTTP/1.1 200 OK"; ++attempt) {
+        answer = OneRequest(io, server.port(), "/version?ver=x");
+        if (answer != "HTTP/1.1 200 OK") std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_EQ(answer, "HTTP/1.1 200 OK");
+
+    tcp::socket slow(io);
+    slow.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    const std::string request = "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    for (char byte : request) {
+        asio::write(slow, asio::buffer(&byte, 1));
+        std::this_thread::sleep_for(kIdle / 10);
+    }
+    ASSERT_GT(std::chrono::steady_clock::now() - start, 2 * kIdle);
+    std::string reply;
+    boost::system::error_code ec;
+    asio::read(slow, asio::dynamic_buffer(reply), ec);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply;
+}
+
+// Answers every request with a body larger than the sockets on both sides hold.
+class LargeAnswerServer final : public LoopbackHttpServer {
+public:
+    static constexpr size_t kBody = size_t{32} << 20;
+    LargeAnswerServer() : LoopbackHttpServer("", "application/octet-stream") {}
+    ~LargeAnswerServer() override { Stop(); }
+
+protected:
+    HttpReply Handle(const std::string&) override {
+        HttpReply reply;
+        reply.body.assign(kBody, 'b');
+        return reply;
+    }
+};
+
+// A client that asks and then reads nothing has its connection ended once the answer has waited for
+// the idle time-out: it gets what the sockets held, not the whole answer.
+TEST(LoopbackHttpServerTest, AConnectionThatReadsNothingEndsAfterTheTimeOut) {
+    LargeAnswerServer server;
+    constexpr std::chrono::milliseconds kIdle{300};
+    server.SetIdleTimeout(kIdle);
+    ASSERT_TRUE(server.Start());
+    asio::io_context io;
+    tcp::socket socket(io);
+    socket.open(tcp::v4());
+    socket.set_option(asio::socket_base::receive_buffer_size(4096));
+    socket.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    asio::write(socket, asio::buffer(std::string("GET /big HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")));
+    std::this_thread::sleep_for(5 * kIdle);
+    std::string reply;
+    boost::system::error_code ec;
+    asio::read(socket, asio::dynamic_buffer(reply), ec);
+    ASSERT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply.substr(0, 200);
+    EXPECT_LT(reply.size(), LargeAnswerServer::kBody);
+}
+
 }  // namespace
 }  // namespace StandIn

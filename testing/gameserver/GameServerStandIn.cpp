@@ -14,6 +14,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -44,6 +45,8 @@ using SteadyClock = std::chrono::steady_clock;
 namespace {
 
 constexpr size_t kMaxPacket = 512000;
+// How long a failed accept waits before the next.
+constexpr std::chrono::milliseconds kAcceptRetry{10};
 
 std::string CommandText(uint16_t cmd) {
     const char* name = net::netMacrosInfo::CommandName(cmd);
@@ -61,6 +64,36 @@ std::vector<uint8_t> PackAny(Pkg& pkg) {
     return bytes;
 }
 
+size_t BytesOf(const std::string& line) { return line.size(); }
+size_t BytesOf(const GameServerStandIn::Received& r) { return r.package.size(); }
+
+// The most recent entries within a count and a byte bound; the newest is always kept.
+template <class T>
+class Recent {
+public:
+    Recent(size_t maxCount, size_t maxBytes) : m_maxCount(maxCount), m_maxBytes(maxBytes) {}
+
+    // The entry as kept; it stays until a later one pushes it out.
+    const T& Add(T entry) {
+        m_bytes += BytesOf(entry);
+        m_entries.push_back(std::move(entry));
+        ++m_added;
+        while (m_entries.size() > 1 && (m_entries.size() > m_maxCount || m_bytes > m_maxBytes)) {
+            m_bytes -= BytesOf(m_entries.front());
+            m_entries.pop_front();
+        }
+        return m_entries.back();
+    }
+    const std::deque<T>& Entries() const { return m_entries; }
+    size_t Added() const { return m_added; }
+
+private:
+    size_t m_maxCount, m_maxBytes;
+    std::deque<T> m_entries;
+    size_t m_bytes = 0;
+    size_t m_added = 0;
+};
+
 }  // namespace
 
 struct GameServerStandIn::Impl {
@@ -74,6 +107,9 @@ struct GameServerStandIn::Impl {
         bool writing = false;
         bool open = true;
         bool closeWhenSent = false;
+        // Until the first whole packet: then the connection is a client's.
+        asio::steady_timer firstPacketDue;
+        bool sentPacket = false;
         uint16_t seq = 0;
         // The account of the 2001 and the role logged in on this connection.
         uint32_t uin = 0;
@@ -83,21 +119,36 @@ struct GameServerStandIn::Impl {
         // The heroes as it last got them, for the partial hero records.
         std::map<uint32_t, HeroEntry> sentHeroes;
 
-        explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
+        Connection(tcp::socket socket, asio::io_context& io) : stream(std::move(socket)), firstPacketDue(io) {}
 
         bool IsWebSocket() const { return std::holds_alternative<websocket::stream<beast::tcp_stream>>(stream); }
 
         void Start() {
+            WaitForFirstPacket();
             auto self = shared_from_this();
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
                 ws->binary(true);
                 ws->async_accept([self](const beast::error_code& ec) {
-                    if (ec) return self->Close();
+                    // No WebSocket to close: the socket goes at once.
+                    if (ec) return self->Cut();
                     self->Read();
                 });
                 return;
             }
             Read();
+        }
+
+        void WaitForFirstPacket() {
+            const std::chrono::milliseconds timeout = server->options.firstPacketTimeout;
+            if (timeout.count() <= 0) return;
+            firstPacketDue.expires_after(timeout);
+            // Held weakly: an ended connection goes once its socket's operations are done.
+            firstPacketDue.async_wait([weak = weak_from_this(), timeout](const boost::system::error_code& ec) {
+                auto c = weak.lock();
+                if (ec || !c || !c->open || c->sentPacket) return;
+                c->server->Log("a connection sent no packet in its first " + std::to_string(timeout.count()) + " ms; closed");
+                c->Cut();
+            });
         }
 
         void Read() {
@@ -148,11 +199,19 @@ struct GameServerStandIn::Impl {
             }
         }
 
+        // Closes the socket at once, whatever is under way on it (a WebSocket handshake included).
+        void Cut() {
+            if (!Leave()) return;
+            boost::system::error_code ignored;
+            if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
+                beast::get_lowest_layer(*ws).socket().close(ignored);
+            } else {
+                std::get<tcp::socket>(stream).close(ignored);
+            }
+        }
+
         void Close() {
-            if (!open) return;
-            open = false;
-            server->OnDrop(*this);
-            server->OnLeave(*this);
+            if (!Leave()) return;
             boost::system::error_code ignored;
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
                 auto self = shared_from_this();
@@ -162,6 +221,16 @@ struct GameServerStandIn::Impl {
                 s.shutdown(tcp::socket::shutdown_both, ignored);
                 s.close(ignored);
             }
+        }
+
+        // The connection's end for the server; false when it had ended already.
+        bool Leave() {
+            if (!open) return false;
+            open = false;
+            firstPacketDue.cancel();
+            server->OnDrop(*this);
+            server->OnLeave(*this);
+            return true;
         }
     };
 
@@ -177,12 +246,15 @@ struct GameServerStandIn::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptRetry{io};
+    // Set while accepts fail, so a run of failures is logged once.
+    bool acceptFailing = false;
     // Every open connection; an ended one goes at the next accept, once no operation holds it.
     std::vector<std::shared_ptr<Connection>> connections;
     size_t accepted = 0;
-    std::vector<Received> packets;
-    std::vector<std::string> errors;
-    std::vector<std::string> logLines;
+    Recent<Received> packets{kPacketsKept, kPacketBytesKept};
+    Recent<std::string> errors{kLinesKept, kLineBytesKept};
+    Recent<std::string> logLines{kLinesKept, kLineBytesKept};
     std::function<void(const Received&)> onPacket;
     std::vector<uint32_t> key;
     // The 4-byte key: zero until a login answer hands one out, then kept for later connections, as
@@ -205,12 +277,12 @@ struct GameServerStandIn::Impl {
     }
 
     void Log(const std::string& line) {
-        logLines.push_back(line);
+        logLines.Add(line);
         if (options.logSink) options.logSink(line);
     }
 
     void Error(const std::string& line) {
-        errors.push_back(line);
+        errors.Add(line);
         Log(line);
     }
 
@@ -316,16 +388,27 @@ struct GameServerStandIn::Impl {
 
     void Accept() {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
-            if (ec) return;
+            if (ec) {
+                if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+                // Out of descriptors, or a connection reset before it was taken: the listener stays.
+                if (!acceptFailing) Log("accept failed: " + ec.message() + "; accepting again");
+                acceptFailing = true;
+                acceptRetry.expires_after(kAcceptRetry);
+                acceptRetry.async_wait([this](const boost::system::error_code& waited) {
+                    if (!waited) Accept();
+                });
+                return;
+            }
+            acceptFailing = false;
             // Small packets go out at once; tests pump a bounded number of frames.
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             std::shared_ptr<Connection> c;
             if (options.transport == Transport::WebSocket) {
-                c = std::make_shared<Connection>(tcp::socket(io));
+                c = std::make_shared<Connection>(tcp::socket(io), io);
                 c->stream.emplace<websocket::stream<beast::tcp_stream>>(std::move(socket));
             } else {
-                c = std::make_shared<Connection>(std::move(socket));
+                c = std::make_shared<Connection>(std::move(socket), io);
             }
             c->server = this;
             // Ended connections are not kept: each holds a read buffer of its own.
@@ -354,7 +437,7 @@ struct GameServerStandIn::Impl {
     }
 
     void Fail(Connection& c, std::string error) {
-        errors.push_back(std::move(error));
+        errors.Add(std::move(error));
         c.Close();
     }
 
@@ -388,9 +471,13 @@ struct GameServerStandIn::Impl {
                 return Fail(c, "crc mismatch");
             }
             if (!mini && inner >= net::CSPkg::kHeadSize) r.echo = LoadBig<uint32_t>(r.package.data() + 10);
-            packets.push_back(r);
-            Dispatch(c, packets.back());
-            if (onPacket) onPacket(packets.back());
+            if (!c.sentPacket) {
+                c.sentPacket = true;
+                c.firstPacketDue.cancel();
+            }
+            const Received& kept = packets.Add(std::move(r));
+            Dispatch(c, kept);
+            if (onPacket) onPacket(kept);
         }
     }
 
@@ -732,8 +819,10 @@ GameServerStandIn::GameServerStandIn(Options options) : m_impl(std::make_unique<
 GameServerStandIn::~GameServerStandIn() {
     boost::system::error_code ignored;
     m_impl->acceptor.close(ignored);
+    m_impl->acceptRetry.cancel();
     for (auto& c : m_impl->connections) {
         c->open = false;
+        c->firstPacketDue.cancel();
         if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&c->stream)) {
             beast::get_lowest_layer(*ws).socket().close(ignored);
         } else {
@@ -759,19 +848,21 @@ size_t GameServerStandIn::OpenConnectionCount() const {
     return n;
 }
 
-const std::vector<GameServerStandIn::Received>& GameServerStandIn::Packets() const { return m_impl->packets; }
+const std::deque<GameServerStandIn::Received>& GameServerStandIn::Packets() const { return m_impl->packets.Entries(); }
+
+size_t GameServerStandIn::ReceivedCount() const { return m_impl->packets.Added(); }
 
 std::vector<GameServerStandIn::Received> GameServerStandIn::PacketsOf(uint16_t cmd) const {
     std::vector<Received> out;
-    for (const auto& p : m_impl->packets) {
+    for (const auto& p : m_impl->packets.Entries()) {
         if (p.cmd == cmd) out.push_back(p);
     }
     return out;
 }
 
-const std::vector<std::string>& GameServerStandIn::Errors() const { return m_impl->errors; }
+const std::deque<std::string>& GameServerStandIn::Errors() const { return m_impl->errors.Entries(); }
 
-const std::vector<std::string>& GameServerStandIn::LogLines() const { return m_impl->logLines; }
+const std::deque<std::string>& GameServerStandIn::LogLines() const { return m_impl->logLines.Entries(); }
 
 uint32_t GameServerStandIn::CurrentSimpleKey() const { return m_impl->simpleKey; }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,9 +17,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/codec/PbBytes.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/BattleStart.h"
 #include "protocol/schema/ChapterFlow.h"
@@ -46,6 +51,39 @@ bool LogHas(const GameServerStandIn& server, const std::string& text) {
     return false;
 }
 
+// A bare connection to the server, blocking; -1 when it does not connect.
+int ConnectTo(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Whether the server has ended the connection: its end (or a reset) is there to read.
+bool ClosedByServer(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+size_t BytesOf(const std::deque<GameServerStandIn::Received>& packets) {
+    size_t bytes = 0;
+    for (const auto& p : packets) bytes += p.package.size();
+    return bytes;
+}
+
+size_t BytesOf(const std::deque<std::string>& lines) {
+    size_t bytes = 0;
+    for (const std::string& line : lines) bytes += line.size();
+    return bytes;
+}
+
 class GameServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,8 +106,10 @@ protected:
         o.answerRoles = true;
         o.rolesFile = (dir / "roles.json").string();
         o.worldId = worldId;
+        o.transport = transport;
+        o.firstPacketTimeout = firstPacketTimeout;
         server = std::make_unique<GameServerStandIn>(o);
-        client = std::make_unique<WireClient>(*server, kStandInKey);
+        client = std::make_unique<WireClient>(*server, kStandInKey, transport);
     }
     // The client goes first, as a player who closes the game, then the server's program.
     void Restart() {
@@ -99,6 +139,8 @@ protected:
 
     std::filesystem::path dir;
     uint16_t worldId = 0;
+    GameServerStandIn::Transport transport = GameServerStandIn::Transport::Tcp;
+    std::chrono::milliseconds firstPacketTimeout{30000};
     std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<WireClient> client;
 };
@@ -964,6 +1006,187 @@ TEST_F(GameServerTest, ManyConnectionsOneAfterAnotherLeaveTheServersMemoryFlat) 
     EXPECT_EQ(server->AcceptedCount(), accepted + kConnections);
     client = std::make_unique<WireClient>(*server, kStandInKey);
     LogInAnn();
+}
+
+// Large packets one after another: the server keeps the most recent within its bounds, so its memory
+// stays flat however many come.
+TEST_F(GameServerTest, ManyLargePacketsLeaveTheServersMemoryFlat) {
+    const int fd = ConnectTo(server->Port());
+    ASSERT_GE(fd, 0);
+    // Mini packages of 500,000 bytes, numbered: the server records them and answers none.
+    constexpr size_t kPackage = 500000;
+    uint16_t seq = 0;
+    const auto sendNumbered = [&](uint32_t number) {
+        std::vector<uint8_t> package(kPackage, 0x5A);
+        ProtoBase::detail::StoreBig<uint16_t>(package.data() + 2, 2009);
+        ProtoBase::detail::StoreBig<uint32_t>(package.data() + 4, static_cast<uint32_t>(kPackage));
+        ProtoBase::detail::StoreBig<uint32_t>(package.data() + 8, number);
+        const std::vector<uint8_t> bytes = server->FrameMini(package, seq++);
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0) {
+                at += static_cast<size_t>(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                server->Poll();
+            } else {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto received = [&](size_t count) {
+        for (int i = 0; i < 5000 && server->ReceivedCount() < count; ++i) {
+            server->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return server->ReceivedCount();
+    };
+    const size_t before = server->ReceivedCount();
+    uint32_t sent = 0;
+    // Past the bound first, so what is measured after is the steady state.
+    for (; sent < 2 * GameServerStandIn::kPacketBytesKept / kPackage; ++sent) ASSERT_TRUE(sendNumbered(sent));
+    ASSERT_EQ(received(before + sent), before + sent);
+    const uint64_t heap = Testing::HeapInUse();
+    constexpr uint32_t kMore = 400;
+    for (uint32_t i = 0; i < kMore; ++i, ++sent) {
+        ASSERT_TRUE(sendNumbered(sent));
+        if (i % 100 != 99) continue;
+        ASSERT_EQ(received(before + sent + 1), before + sent + 1);
+        // Every packet kept would be 50 MB more at each check.
+        ASSERT_LT(Testing::HeapInUse(), heap + (16u << 20)) << "after " << i + 1 << " more packets";
+    }
+    const auto& packets = server->Packets();
+    EXPECT_LE(BytesOf(packets), GameServerStandIn::kPacketBytesKept);
+    EXPECT_GE(BytesOf(packets) + kPackage, GameServerStandIn::kPacketBytesKept);
+    ASSERT_FALSE(packets.empty());
+    EXPECT_EQ(ProtoBase::detail::LoadBig<uint32_t>(packets.back().package.data() + 8), sent - 1);
+    EXPECT_EQ(ProtoBase::detail::LoadBig<uint32_t>(packets.front().package.data() + 8), sent - packets.size());
+    EXPECT_EQ(server->ReceivedCount(), before + sent);
+    ::close(fd);
+    EXPECT_TRUE(server->Errors().empty());
+}
+
+// Log lines and errors keep the most recent within a count and a byte bound.
+TEST_F(GameServerTest, TheLogAndTheErrorsKeepTheMostRecentLines) {
+    LogInAnn();
+    struct Case {
+        const char* name;
+        size_t lines;
+        size_t padding;
+    };
+    const Case cases[] = {
+        {"short lines, past the count", GameServerStandIn::kLinesKept + 100, 0},
+        {"long lines, past the bytes", GameServerStandIn::kLineBytesKept / 1000, 2000},
+    };
+    const Case* now = nullptr;
+    const auto line = [&now](const char* kind, size_t i) { return kind + std::to_string(i) + std::string(now->padding, '.'); };
+    server->Handlers().Add(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ, [&](Request& req) {
+        for (size_t i = 0; i < now->lines; ++i) {
+            req.Log(line("log ", i));
+            req.Error(line("error ", i));
+        }
+        req.Reply({});
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = &c;
+        client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+        ASSERT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES, 20s));
+        // An error is logged too, after its log line.
+        for (const std::deque<std::string>* lines : {&server->LogLines(), &server->Errors()}) {
+            ASSERT_FALSE(lines->empty());
+            EXPECT_LE(lines->size(), GameServerStandIn::kLinesKept);
+            EXPECT_LE(BytesOf(*lines), GameServerStandIn::kLineBytesKept);
+            EXPECT_EQ(lines->back(), line("error ", c.lines - 1));
+        }
+        const std::deque<std::string>& errors = server->Errors();
+        EXPECT_EQ(errors.front(), line("error ", c.lines - errors.size()));
+        // Full to the bound that holds: the count for the short lines, the bytes for the long ones.
+        if (c.padding == 0) {
+            EXPECT_EQ(errors.size(), GameServerStandIn::kLinesKept);
+        } else {
+            EXPECT_GT(BytesOf(errors) + c.padding + 16, GameServerStandIn::kLineBytesKept);
+        }
+    }
+}
+
+// An accept that fails (here: no descriptor left for the connection) is logged and tried again: the
+// connection is taken once a descriptor is free, and the server goes on.
+TEST_F(GameServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
+    server->Poll();
+    const size_t accepted = server->AcceptedCount();
+    // Every descriptor the process may have in use, until the guard gives them back.
+    struct Exhausted {
+        rlimit limit{};
+        std::vector<int> taken;
+        ~Exhausted() {
+            for (int fd : taken) ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+    } exhausted;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &exhausted.limit), 0);
+    rlimit low = exhausted.limit;
+    low.rlim_cur = std::min<rlim_t>(low.rlim_cur, 1024);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;) exhausted.taken.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
+    ASSERT_FALSE(exhausted.taken.empty());
+    // The last free descriptor goes to the client's end; the server has none for its own.
+    ::close(exhausted.taken.back());
+    exhausted.taken.pop_back();
+    const int fd = ConnectTo(server->Port());
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < 50; ++i) {
+        server->Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server->AcceptedCount(), accepted);
+    EXPECT_TRUE(LogHas(*server, "accept failed"));
+    for (int taken : exhausted.taken) ::close(taken);
+    exhausted.taken.clear();
+    for (int i = 0; i < 2000 && server->AcceptedCount() == accepted; ++i) {
+        server->Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server->AcceptedCount(), accepted + 1);
+    ::close(fd);
+    client = std::make_unique<WireClient>(*server, kStandInKey);
+    LogInAnn();
+    EXPECT_EQ(server->AcceptedCount(), accepted + 2);
+}
+
+// A connection that sends no whole packet within the time-out is closed, over either transport; a
+// client that has logged in and then stays quiet is not.
+TEST_F(GameServerTest, AConnectionThatSendsNoPacketIsClosedAndAQuietClientStays) {
+    for (const auto kind : {GameServerStandIn::Transport::Tcp, GameServerStandIn::Transport::WebSocket}) {
+        SCOPED_TRACE(kind == GameServerStandIn::Transport::Tcp ? "tcp" : "websocket");
+        transport = kind;
+        firstPacketTimeout = 300ms;
+        Restart();
+        LogInAnn();
+        std::vector<int> silent;
+        for (int i = 0; i < 3; ++i) silent.push_back(ConnectTo(server->Port()));
+        // One sends the first bytes of a packet head and no more.
+        silent.push_back(ConnectTo(server->Port()));
+        for (int fd : silent) ASSERT_GE(fd, 0);
+        ASSERT_EQ(::send(silent.back(), "\x32\x45\x00", 3, MSG_NOSIGNAL), 3);
+        const auto start = std::chrono::steady_clock::now();
+        const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
+        while (waited() < 3 * firstPacketTimeout || (server->OpenConnectionCount() > 1 && waited() < 5s)) {
+            server->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(server->OpenConnectionCount(), 1u);
+        for (int fd : silent) {
+            EXPECT_TRUE(ClosedByServer(fd));
+            ::close(fd);
+        }
+        EXPECT_TRUE(LogHas(*server, "a connection sent no packet in its first 300 ms; closed"));
+        // The client, quiet for longer than the time-out, is still served.
+        EXPECT_FALSE(client->Closed());
+        client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+        EXPECT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES));
+    }
 }
 }  // namespace
 }  // namespace StandIn
