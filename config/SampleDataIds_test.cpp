@@ -341,8 +341,9 @@ const CodeKind kKinds[] = {
 };
 
 // Words of constant names that say the constant is not an id of its kind, though another word says it
-// is: a count, a time, a layer, a path or the first of a range (kEffectLimit, kBgmFade, kTextColourBase).
-const std::regex kNotAnIdWord(R"(Limit|Time|Delay|Spacing|Cd|Order|Layer|Count|Num|Max|Min|Scale|Size|Sec|Offset|Fade|Base|Path|Root|Prefix|Name)");
+// is: a count, a time, a layer or a path (kBronEffectLimit, kModelSortingOrder). Words that also begin or
+// join the names of ids (kBaseFrame, kEffectFadeAnim1) are not among them.
+const std::regex kNotAnIdWord(R"(Limit|Time|Delay|Spacing|Cd|Order|Layer|Count|Num|Max|Min|Scale|Size|Sec|Offset|Path|Root|Prefix|Name)");
 
 // Constants named like ids of a kind that hold something else.
 struct NotAnId {
@@ -631,11 +632,13 @@ TEST(SampleDataIdsTest, EveryIdTheCodeNamesHasItsRow) {
     EXPECT_TRUE(ids.Of("effect").contains("304"));
     EXPECT_TRUE(ids.Of("effect").contains("324"));
     EXPECT_TRUE(ids.Of("effect").contains("3"));
+    EXPECT_TRUE(ids.Of("effect").contains("83"));
     EXPECT_TRUE(ids.Of("sound").contains("314"));
     EXPECT_TRUE(ids.Of("sound").contains("253"));
     EXPECT_FALSE(ids.Of("sound").contains("5") && ids.Of("sound").at("5").find("kClickSound") != std::string::npos);
     EXPECT_TRUE(ids.Of("sprite").contains("com_tips_tianfukuang5"));
     EXPECT_TRUE(ids.Of("sprite").contains("hd_dlzj_jlbk_6"));
+    EXPECT_TRUE(ids.Of("sprite").contains("grsz_txk_mr"));
     EXPECT_FALSE(ids.Of("sprite").contains("m_icon"));
     EXPECT_TRUE(ids.Of("text").contains("20010070"));
     EXPECT_TRUE(ids.Of("text").contains("20010001"));
@@ -782,6 +785,7 @@ const Reference kReferences[] = {
     {"HeroCompositeInfoCfg", "HeroModel", kModelRows},
     {"HeroCompositeInfoCfg", "MainSkill", kLibrarySkills},
     {"HeroCompositeInfoCfg", "BuffIDList[]", kBuffs},
+    {"HeroCompositeInfoCfg", "WakeIcon", kSpriteNames},
     {"HeroDecomposeConfig", "HeroID", kHeroes},
     {"HeroStarGrowUpConfig", "HeroID", kHeroes},
     {"HeroStarRollbackConfig", "HeroID", kHeroes},
@@ -1022,6 +1026,41 @@ TEST(SampleDataIdsTest, EveryIdOneSampleTableNamesInAnotherHasItsRow) {
         }
     }
     for (const auto& [table, count] : misses) ADD_FAILURE() << count << " ids of " << table << " without their rows";
+}
+
+// The stand-in's refusals of friend requests, gift codes and mails are texts of their own: a result
+// code that is also the id of a text the client names shows that text's row for both, and the row can
+// only read as one of them.
+TEST(SampleDataIdsTest, TheStandInsRefusalsAreTextsOfTheirOwn) {
+    const std::map<std::string, int64_t> named = EnumValues("TextDefine", "core/text/schema/TextDefine.schema");
+    std::set<int64_t> clientTexts;
+    for (const auto& [name, id] : named) clientTexts.insert(id);
+    SampleData data;
+    std::map<std::string, std::string> contents;
+    for (const json& row : RowsOf(data.Doc(kTexts.file)))
+        if (row.is_object() && row.contains("ID") && row.contains("Content") && row["Content"].is_string())
+            contents.emplace(KeyOf(row["ID"]), row["Content"].get<std::string>());
+    struct Refusal {
+        const char* file;
+        const char* constant;
+        const char* text;
+    };
+    const Refusal refusals[] = {
+        {"testing/gameserver/SocialHandlers.cpp", "kSocialRefused", "无法执行该操作"},
+        {"testing/gameserver/SocialHandlers.cpp", "kMailMissing", "邮件不存在"},
+        {"testing/gameserver/SocialHandlers.cpp", "kMailTaken", "附件已领取"},
+        {"testing/gameserver/SettingsHandlers.cpp", "kGiftCodeUnknown", "兑换码不存在"},
+        {"testing/gameserver/SettingsHandlers.cpp", "kGiftCodeUsed", "兑换码已被使用"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::string source = ReadText(kSource / refusal.file);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(source, m, std::regex(std::string(refusal.constant) + R"(\s*=\s*(\d+))")))
+            << refusal.constant << " in " << refusal.file;
+        const int64_t code = std::stoll(m[1]);
+        EXPECT_FALSE(clientTexts.contains(code)) << refusal.constant << " " << code << " is a text the client names";
+        EXPECT_EQ(contents[std::to_string(code)], refusal.text) << refusal.constant << " " << code;
+    }
 }
 
 // Every sprite of the sprite table is in the collection the table names, and its picture exists: the
