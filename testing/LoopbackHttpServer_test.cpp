@@ -1,7 +1,10 @@
 #include "testing/LoopbackHttpServer.h"
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -53,6 +56,16 @@ bool ClosedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
     if (::poll(&p, 1, static_cast<int>(time.count())) <= 0) return false;
     char byte;
     return ::recv(socket.native_handle(), &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+// Whether a thread of the process waits in accept: the kernel has set its descriptor aside already.
+bool AThreadWaitsInAccept() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "syscall");
+        long number = -1;
+        if (in >> number && (number == SYS_accept || number == SYS_accept4)) return true;
+    }
+    return false;
 }
 
 std::string DataFile() {
@@ -150,6 +163,55 @@ TEST(LoopbackHttpServerTest, TheUpdateServerKeepsABoundedListOfRequests) {
     EXPECT_EQ(requests.front(), (path + std::to_string(sent - UpdateServerStandIn::kRequestsKept)).substr(0, UpdateServerStandIn::kRequestPathBytes));
     server.ClearRequests();
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// An accept that fails, here for want of a descriptor, is tried again after a short pause: the
+// connection that waited is answered once a descriptor is free, and the server goes on.
+TEST(LoopbackHttpServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
+    UpdateServerStandIn server;
+    ASSERT_TRUE(server.Start());
+    // Bare sockets, made before the descriptors are taken: they need no other.
+    const int first = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(waiting, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(server.port());
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto ask = [&](int fd, const char* connection) {
+        const std::string request = "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: " +
+                                    std::string(connection) + "\r\n\r\n";
+        return ::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
+               ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    };
+    const auto answered = [](int fd, int milliseconds) {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, milliseconds) == 1;
+    };
+    for (int i = 0; i < 500 && !AThreadWaitsInAccept(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(AThreadWaitsInAccept());
+    Testing::DescriptorsTaken taken;
+    ASSERT_TRUE(taken.Exhausted());
+    // The accept under way when the descriptors went holds one already: the first connection gets it
+    // and stays open, so the accepts after it fail.
+    ASSERT_TRUE(ask(first, "keep-alive"));
+    ASSERT_TRUE(answered(first, 5000));
+    ASSERT_TRUE(ask(waiting, "close"));
+    // Several accepts fail meanwhile, and nothing is answered.
+    EXPECT_FALSE(answered(waiting, 100));
+    taken.GiveBack();
+    std::string reply;
+    for (char chunk[4096]; answered(waiting, 5000);) {
+        const ssize_t n = ::recv(waiting, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        reply.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(waiting);
+    ::close(first);
+    ASSERT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply;
+    asio::io_context io;
+    EXPECT_EQ(OneRequest(io, server.port(), "/version?ver=x"), "HTTP/1.1 200 OK");
 }
 
 // Connections that send nothing hold every place there is; each ends once it has been idle for the

@@ -44,9 +44,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr size_t kMaxPacket = 512000;
+constexpr size_t kMaxPacket = GameServerStandIn::kMaxPacketBytes;
 // How long a failed accept waits before the next.
 constexpr std::chrono::milliseconds kAcceptRetry{10};
+// How long a WebSocket's close waits for the peer's close frame.
+constexpr std::chrono::milliseconds kCloseWait{1000};
 
 std::string CommandText(uint16_t cmd) {
     const char* name = net::netMacrosInfo::CommandName(cmd);
@@ -102,14 +104,20 @@ struct GameServerStandIn::Impl {
         std::variant<tcp::socket, websocket::stream<beast::tcp_stream>> stream;
         std::vector<uint8_t> inbox;
         std::array<uint8_t, 65536> readChunk{};
-        beast::flat_buffer wsBuffer;
         std::deque<std::vector<uint8_t>> outbox;
+        // The bytes in the outbox; past kUnsentBytesKept the peer is taken to read nothing.
+        size_t unsent = 0;
+        bool overflowed = false;
         bool writing = false;
         bool open = true;
         bool closeWhenSent = false;
-        // Until the first whole packet: then the connection is a client's.
-        asio::steady_timer firstPacketDue;
-        bool sentPacket = false;
+        // Runs while the connection owes a packet: from its accept to its first whole packet, and
+        // while a packet it began is unfinished. Each arming has its number, so a wait that ended
+        // just before the packet came cuts nothing.
+        asio::steady_timer packetDue;
+        bool packetOwed = false;
+        uint64_t packetDueArming = 0;
+        size_t wholePackets = 0;
         uint16_t seq = 0;
         // The account of the 2001 and the role logged in on this connection.
         uint32_t uin = 0;
@@ -119,18 +127,24 @@ struct GameServerStandIn::Impl {
         // The heroes as it last got them, for the partial hero records.
         std::map<uint32_t, HeroEntry> sentHeroes;
 
-        Connection(tcp::socket socket, asio::io_context& io) : stream(std::move(socket)), firstPacketDue(io) {}
+        Connection(tcp::socket socket, asio::io_context& io) : stream(std::move(socket)), packetDue(io) {}
 
         bool IsWebSocket() const { return std::holds_alternative<websocket::stream<beast::tcp_stream>>(stream); }
 
         void Start() {
-            WaitForFirstPacket();
+            OwePacket();
             auto self = shared_from_this();
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
                 ws->binary(true);
                 ws->async_accept([self](const beast::error_code& ec) {
                     // No WebSocket to close: the socket goes at once.
                     if (ec) return self->Cut();
+                    // A closing handshake the peer leaves unanswered ends with the socket.
+                    websocket::stream_base::timeout limits{};
+                    limits.handshake_timeout = kCloseWait;
+                    limits.idle_timeout = websocket::stream_base::none();
+                    limits.keep_alive_pings = false;
+                    std::get<websocket::stream<beast::tcp_stream>>(self->stream).set_option(limits);
                     self->Read();
                 });
                 return;
@@ -138,45 +152,73 @@ struct GameServerStandIn::Impl {
             Read();
         }
 
-        void WaitForFirstPacket() {
-            const std::chrono::milliseconds timeout = server->options.firstPacketTimeout;
-            if (timeout.count() <= 0) return;
-            firstPacketDue.expires_after(timeout);
+        // Starts the packet time-out, unless it runs already for the packet owed now.
+        void OwePacket() {
+            const std::chrono::milliseconds timeout = server->options.packetTimeout;
+            if (timeout.count() <= 0 || packetOwed) return;
+            packetOwed = true;
+            const uint64_t arming = ++packetDueArming;
+            packetDue.expires_after(timeout);
             // Held weakly: an ended connection goes once its socket's operations are done.
-            firstPacketDue.async_wait([weak = weak_from_this(), timeout](const boost::system::error_code& ec) {
+            packetDue.async_wait([weak = weak_from_this(), timeout, arming](const boost::system::error_code& ec) {
                 auto c = weak.lock();
-                if (ec || !c || !c->open || c->sentPacket) return;
-                c->server->Log("a connection sent no packet in its first " + std::to_string(timeout.count()) + " ms; closed");
+                if (ec || !c || !c->open || !c->packetOwed || c->packetDueArming != arming) return;
+                const std::string ms = std::to_string(timeout.count()) + " ms";
+                c->server->Log(c->wholePackets == 0 ? "a connection sent no packet in its first " + ms + "; closed"
+                                                    : "a connection left a packet unfinished for " + ms + "; closed");
                 c->Cut();
             });
+        }
+
+        void PacketsSettled() {
+            if (!packetOwed) return;
+            packetOwed = false;
+            ++packetDueArming;
+            packetDue.cancel();
+        }
+
+        // After the packets read so far were taken: the time-out runs while a packet is owed.
+        void Took(size_t n) {
+            inbox.insert(inbox.end(), readChunk.begin(), readChunk.begin() + static_cast<std::ptrdiff_t>(n));
+            const size_t before = wholePackets;
+            server->Consume(*this);
+            if (!open) return;
+            // A packet finished and the next begun: its time starts now.
+            if (wholePackets != before && !inbox.empty()) PacketsSettled();
+            if (wholePackets == 0 || !inbox.empty()) {
+                OwePacket();
+            } else {
+                PacketsSettled();
+            }
+            Read();
         }
 
         void Read() {
             if (!open) return;
             auto self = shared_from_this();
+            // A message is read as it comes, like the TCP stream: a packet's head is checked before
+            // the rest of its message is read.
+            auto took = [self](const boost::system::error_code& ec, size_t n) {
+                if (ec) return self->Close();
+                self->Took(n);
+            };
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
-                ws->async_read(wsBuffer, [self](const beast::error_code& ec, size_t) {
-                    if (ec) return self->Close();
-                    const auto data = self->wsBuffer.cdata();
-                    const auto* begin = static_cast<const uint8_t*>(data.data());
-                    self->inbox.insert(self->inbox.end(), begin, begin + data.size());
-                    self->wsBuffer.consume(self->wsBuffer.size());
-                    self->server->Consume(*self);
-                    self->Read();
-                });
-                return;
+                ws->async_read_some(asio::buffer(readChunk), took);
+            } else {
+                std::get<tcp::socket>(stream).async_read_some(asio::buffer(readChunk), took);
             }
-            std::get<tcp::socket>(stream).async_read_some(
-                asio::buffer(readChunk), [self](const boost::system::error_code& ec, size_t n) {
-                    if (ec) return self->Close();
-                    self->inbox.insert(self->inbox.end(), self->readChunk.begin(), self->readChunk.begin() + n);
-                    self->server->Consume(*self);
-                    self->Read();
-                });
         }
 
         void Send(std::vector<uint8_t> bytes) {
-            if (!open) return;
+            if (!open || overflowed) return;
+            if (unsent + bytes.size() > kUnsentBytesKept) {
+                overflowed = true;
+                server->Error("a connection left " + std::to_string(unsent) + " bytes unread; closed");
+                // Cut after the work under way (a handler's answer, say), not within it.
+                asio::post(server->io, [self = shared_from_this()] { self->Cut(); });
+                return;
+            }
+            unsent += bytes.size();
             outbox.push_back(std::move(bytes));
             Write();
         }
@@ -187,7 +229,11 @@ struct GameServerStandIn::Impl {
             auto self = shared_from_this();
             auto done = [self](const boost::system::error_code& ec, size_t) {
                 self->writing = false;
-                if (ec) return self->Close();
+                if (ec) {
+                    self->outbox.clear();
+                    return self->Close();
+                }
+                self->unsent -= self->outbox.front().size();
                 self->outbox.pop_front();
                 if (self->outbox.empty() && self->closeWhenSent) return self->Close();
                 self->Write();
@@ -227,7 +273,10 @@ struct GameServerStandIn::Impl {
         bool Leave() {
             if (!open) return false;
             open = false;
-            firstPacketDue.cancel();
+            PacketsSettled();
+            // What waited to be sent goes now; a write under way keeps its buffer to its end.
+            outbox.erase(outbox.begin() + (writing && !outbox.empty() ? 1 : 0), outbox.end());
+            unsent = outbox.empty() ? 0 : outbox.front().size();
             server->OnDrop(*this);
             server->OnLeave(*this);
             return true;
@@ -471,10 +520,7 @@ struct GameServerStandIn::Impl {
                 return Fail(c, "crc mismatch");
             }
             if (!mini && inner >= net::CSPkg::kHeadSize) r.echo = LoadBig<uint32_t>(r.package.data() + 10);
-            if (!c.sentPacket) {
-                c.sentPacket = true;
-                c.firstPacketDue.cancel();
-            }
+            ++c.wholePackets;
             const Received& kept = packets.Add(std::move(r));
             Dispatch(c, kept);
             if (onPacket) onPacket(kept);
@@ -822,7 +868,7 @@ GameServerStandIn::~GameServerStandIn() {
     m_impl->acceptRetry.cancel();
     for (auto& c : m_impl->connections) {
         c->open = false;
-        c->firstPacketDue.cancel();
+        c->PacketsSettled();
         if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&c->stream)) {
             beast::get_lowest_layer(*ws).socket().close(ignored);
         } else {

@@ -33,9 +33,11 @@ class StandInTables;
 // and it echoes every heartbeat 2009 with a 2010 under the request's echo. Every packet it receives is
 // recorded; one that breaks the framing is recorded as an error and closes that connection. Of the
 // packets, log lines and errors only the most recent are kept (kPacketsKept, kLinesKept), so a long
-// run stays flat. A connection that has sent no whole packet within Options::firstPacketTimeout of
-// being accepted is closed (a client sends its login at once); a failed accept is logged and tried
-// again shortly, the listener staying.
+// run stays flat. A packet whose head gives a length from kMaxPacketBytes up closes its connection
+// before the rest is read; a connection whose peer leaves more than kUnsentBytesKept unread is closed.
+// A connection that has sent no whole packet within Options::packetTimeout of being accepted, or has
+// left a packet unfinished that long, is closed (a client sends its login at once); a failed accept
+// is logged and tried again shortly, the listener staying.
 //
 // With `answerRoles` it plays the game server: the login road (the 2002 of a fresh login framed
 // under the zero key, whether the account has a role, the random name 2014, the role creation 2003,
@@ -108,6 +110,9 @@ public:
     // Runs the server's ready work (accepts, reads, writes, delayed answers now due) without blocking.
     void Poll();
 
+    // The length a packet's head may give, and what may wait unsent on one connection.
+    static constexpr size_t kMaxPacketBytes = 512000;
+    static constexpr size_t kUnsentBytesKept = size_t{64} << 20;
     // What Packets(), LogLines() and Errors() keep: the most recent, within a count and a byte bound
     // (the newest always).
     static constexpr size_t kPacketsKept = 10000;
