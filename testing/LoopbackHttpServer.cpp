@@ -1,6 +1,11 @@
 #include "testing/LoopbackHttpServer.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +26,80 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+
+namespace {
+
+// A connection's socket, made non-blocking, as Beast's synchronous stream: each read or write waits
+// for the socket at most the idle time-out, then fails with timed_out.
+class IdleLimitedStream {
+public:
+    IdleLimitedStream(tcp::socket& socket, std::chrono::milliseconds idle) : m_socket(socket), m_idle(idle) {
+        m_socket.non_blocking(true, m_error);
+    }
+    // Set when the socket could not be made non-blocking: every read and write then fails.
+    const boost::system::error_code& Error() const { return m_error; }
+
+    template <class Buffers>
+    size_t read_some(const Buffers& buffers, boost::system::error_code& ec) {
+        return Transfer(POLLIN, ec, [&] { return m_socket.read_some(buffers, ec); });
+    }
+    template <class Buffers>
+    size_t read_some(const Buffers& buffers) {
+        boost::system::error_code ec;
+        const size_t n = read_some(buffers, ec);
+        if (ec) throw boost::system::system_error(ec);
+        return n;
+    }
+    template <class Buffers>
+    size_t write_some(const Buffers& buffers, boost::system::error_code& ec) {
+        return Transfer(POLLOUT, ec, [&] { return m_socket.write_some(buffers, ec); });
+    }
+    template <class Buffers>
+    size_t write_some(const Buffers& buffers) {
+        boost::system::error_code ec;
+        const size_t n = write_some(buffers, ec);
+        if (ec) throw boost::system::system_error(ec);
+        return n;
+    }
+
+private:
+    template <class Attempt>
+    size_t Transfer(short events, boost::system::error_code& ec, Attempt attempt) {
+        if (m_error) {
+            ec = m_error;
+            return 0;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + m_idle;
+        for (;;) {
+            const size_t n = attempt();
+            if (ec != asio::error::would_block && ec != asio::error::try_again) return n;
+            if (!Wait(events, deadline, ec)) return 0;
+        }
+    }
+
+    bool Wait(short events, std::chrono::steady_clock::time_point deadline, boost::system::error_code& ec) {
+        pollfd p{m_socket.native_handle(), events, 0};
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const int ready = ::poll(&p, 1, static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX)));
+            if (ready > 0) return true;
+            if (ready == 0) {
+                ec = asio::error::timed_out;
+                return false;
+            }
+            if (errno != EINTR) {
+                ec.assign(errno, boost::system::system_category());
+                return false;
+            }
+        }
+    }
+
+    tcp::socket& m_socket;
+    std::chrono::milliseconds m_idle;
+    boost::system::error_code m_error;
+};
+
+}  // namespace
 
 struct LoopbackHttpServer::Io {
     asio::io_context context;
@@ -120,14 +199,14 @@ void LoopbackHttpServer::AcceptLoop() {
     }
 }
 
-void LoopbackHttpServer::Drip(void* raw, const HttpReply& reply) {
-    tcp::socket& socket = *static_cast<tcp::socket*>(raw);
+template <class Stream>
+void LoopbackHttpServer::Drip(Stream& stream, const HttpReply& reply) {
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Drip\r\nContent-Type: " + m_contentType +
                        "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
     boost::system::error_code ec;
-    asio::write(socket, asio::buffer(head), ec);
+    asio::write(stream, asio::buffer(head), ec);
     for (size_t i = 0; i < reply.body.size() && !ec && !m_stopping; ++i) {
-        asio::write(socket, asio::buffer(&reply.body[i], 1), ec);
+        asio::write(stream, asio::buffer(&reply.body[i], 1), ec);
         std::this_thread::sleep_for(std::chrono::milliseconds(reply.dripMilliseconds));
     }
 }
@@ -138,16 +217,17 @@ void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
         std::lock_guard lock(m_io->socketsMutex);
         m_io->sockets.insert(socket.get());
     }
+    IdleLimitedStream stream(*socket, std::chrono::milliseconds(m_idleMilliseconds.load()));
     beast::flat_buffer buffer;
-    while (!m_stopping) {
+    while (!m_stopping && !stream.Error()) {
         http::request<http::string_body> request;
         boost::system::error_code ec;
-        http::read(*socket, buffer, request, ec);
+        http::read(stream, buffer, request, ec);
         if (ec) break;
         HttpReply reply = HandleWithBody(std::string(request.target()), request.body());
         if (reply.dropConnection) break;
         if (reply.dripMilliseconds > 0) {
-            Drip(socket.get(), reply);
+            Drip(stream, reply);
             break;
         }
         http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
@@ -156,7 +236,7 @@ void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
         response.keep_alive(request.keep_alive());
         response.body() = std::move(reply.body);
         response.prepare_payload();
-        http::write(*socket, response, ec);
+        http::write(stream, response, ec);
         if (ec || !response.keep_alive()) break;
     }
     boost::system::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,14 @@ namespace StandIn {
 // thread, one thread per connection reading requests (Boost.Beast) and writing the derived server's
 // answers, keep-alive honoured. The thread of a connection that ended is joined at the next accept;
 // past kMaxOpenConnections at once, or when no thread can be made, a new connection is closed
-// unanswered. Stop shuts every connection and joins every thread. A derived server must call Stop in
-// its own destructor, since the connection threads call into it.
+// unanswered. A connection on which no byte comes or goes for the idle time-out (kIdleTimeout unless
+// set) is ended, so connections that say nothing, or read nothing, cannot hold the server. Stop shuts
+// every connection and joins every thread. A derived server must call Stop in its own destructor,
+// since the connection threads call into it.
 class LoopbackHttpServer {
 public:
     static constexpr size_t kMaxOpenConnections = 256;
+    static constexpr std::chrono::milliseconds kIdleTimeout{30000};
 
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -26,6 +30,8 @@ public:
     // Listens on 127.0.0.1 (port 0: any free port); false when it cannot.
     bool Start(uint16_t port = 0);
     void Stop();
+    // For the connections accepted from now on; above zero.
+    void SetIdleTimeout(std::chrono::milliseconds timeout) { m_idleMilliseconds = timeout.count(); }
     uint16_t port() const { return m_port; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
@@ -58,14 +64,16 @@ private:
     // Joins the threads of the connections that ended; how many are still open.
     size_t ReapConnections();
     void Serve(std::shared_ptr<void> socket);
-    // Writes a dripped reply on the connection's socket.
-    void Drip(void* socket, const HttpReply& reply);
+    // Writes a dripped reply on the connection's stream.
+    template <class Stream>
+    void Drip(Stream& stream, const HttpReply& reply);
 
     struct Io;
     std::unique_ptr<Io> m_io;
     std::string m_serverName, m_contentType;
     std::thread m_acceptor;
     std::atomic<bool> m_stopping{false};
+    std::atomic<int64_t> m_idleMilliseconds{kIdleTimeout.count()};
     uint16_t m_port = 0;
 };
 

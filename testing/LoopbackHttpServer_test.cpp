@@ -1,7 +1,10 @@
 #include "testing/LoopbackHttpServer.h"
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -53,6 +56,16 @@ bool ClosedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
     if (::poll(&p, 1, static_cast<int>(time.count())) <= 0) return false;
     char byte;
     return ::recv(socket.native_handle(), &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+// Whether a thread of the process waits in accept: the kernel has set its descriptor aside already.
+bool AThreadWaitsInAccept() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "syscall");
+        long number = -1;
+        if (in >> number && (number == SYS_accept || number == SYS_accept4)) return true;
+    }
+    return false;
 }
 
 std::string DataFile() {
@@ -150,6 +163,130 @@ TEST(LoopbackHttpServerTest, TheUpdateServerKeepsABoundedListOfRequests) {
     EXPECT_EQ(requests.front(), (path + std::to_string(sent - UpdateServerStandIn::kRequestsKept)).substr(0, UpdateServerStandIn::kRequestPathBytes));
     server.ClearRequests();
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// An accept that fails, here for want of a descriptor, is tried again after a short pause: the
+// connection that waited is answered once a descriptor is free, and the server goes on.
+TEST(LoopbackHttpServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
+    UpdateServerStandIn server;
+    ASSERT_TRUE(server.Start());
+    // Bare sockets, made before the descriptors are taken: they need no other.
+    const int first = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(waiting, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(server.port());
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto ask = [&](int fd, const char* connection) {
+        const std::string request = "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: " +
+                                    std::string(connection) + "\r\n\r\n";
+        return ::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
+               ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    };
+    const auto answered = [](int fd, int milliseconds) {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, milliseconds) == 1;
+    };
+    for (int i = 0; i < 500 && !AThreadWaitsInAccept(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(AThreadWaitsInAccept());
+    Testing::DescriptorsTaken taken;
+    ASSERT_TRUE(taken.Exhausted());
+    // The accept under way when the descriptors went holds one already: the first connection gets it
+    // and stays open, so the accepts after it fail.
+    ASSERT_TRUE(ask(first, "keep-alive"));
+    ASSERT_TRUE(answered(first, 5000));
+    ASSERT_TRUE(ask(waiting, "close"));
+    // Several accepts fail meanwhile, and nothing is answered.
+    EXPECT_FALSE(answered(waiting, 100));
+    taken.GiveBack();
+    std::string reply;
+    for (char chunk[4096]; answered(waiting, 5000);) {
+        const ssize_t n = ::recv(waiting, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        reply.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(waiting);
+    ::close(first);
+    ASSERT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply;
+    asio::io_context io;
+    EXPECT_EQ(OneRequest(io, server.port(), "/version?ver=x"), "HTTP/1.1 200 OK");
+}
+
+// Connections that send nothing hold every place there is; each ends once it has been idle for the
+// time-out, and a new connection is answered again. A request that keeps coming, byte by byte, is not
+// cut however long it takes.
+TEST(LoopbackHttpServerTest, IdleConnectionsEndAfterTheTimeOutAndLetNewOnesIn) {
+    UpdateServerStandIn server;
+    constexpr std::chrono::milliseconds kIdle{300};
+    server.SetIdleTimeout(kIdle);
+    ASSERT_TRUE(server.Start());
+    asio::io_context io;
+    std::vector<std::unique_ptr<tcp::socket>> held;
+    for (size_t i = 0; i < LoopbackHttpServer::kMaxOpenConnections; ++i) {
+        held.push_back(std::make_unique<tcp::socket>(io));
+        held.back()->connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    }
+    // One has sent half a request, then nothing.
+    asio::write(*held.back(), asio::buffer(std::string("GET /version?ver=x HTTP/1.1\r\n")));
+    for (size_t i = 0; i < held.size(); ++i) ASSERT_TRUE(ClosedWithin(*held[i], std::chrono::seconds(5))) << "connection " << i;
+    std::string answer;
+    for (int attempt = 0; attempt < 200 && answer != "HTTP/1.1 200 OK"; ++attempt) {
+        answer = OneRequest(io, server.port(), "/version?ver=x");
+        if (answer != "HTTP/1.1 200 OK") std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_EQ(answer, "HTTP/1.1 200 OK");
+
+    tcp::socket slow(io);
+    slow.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    const std::string request = "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    for (char byte : request) {
+        asio::write(slow, asio::buffer(&byte, 1));
+        std::this_thread::sleep_for(kIdle / 10);
+    }
+    ASSERT_GT(std::chrono::steady_clock::now() - start, 2 * kIdle);
+    std::string reply;
+    boost::system::error_code ec;
+    asio::read(slow, asio::dynamic_buffer(reply), ec);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply;
+}
+
+// Answers every request with a body larger than the sockets on both sides hold.
+class LargeAnswerServer final : public LoopbackHttpServer {
+public:
+    static constexpr size_t kBody = size_t{32} << 20;
+    LargeAnswerServer() : LoopbackHttpServer("", "application/octet-stream") {}
+    ~LargeAnswerServer() override { Stop(); }
+
+protected:
+    HttpReply Handle(const std::string&) override {
+        HttpReply reply;
+        reply.body.assign(kBody, 'b');
+        return reply;
+    }
+};
+
+// A client that asks and then reads nothing has its connection ended once the answer has waited for
+// the idle time-out: it gets what the sockets held, not the whole answer.
+TEST(LoopbackHttpServerTest, AConnectionThatReadsNothingEndsAfterTheTimeOut) {
+    LargeAnswerServer server;
+    constexpr std::chrono::milliseconds kIdle{300};
+    server.SetIdleTimeout(kIdle);
+    ASSERT_TRUE(server.Start());
+    asio::io_context io;
+    tcp::socket socket(io);
+    socket.open(tcp::v4());
+    socket.set_option(asio::socket_base::receive_buffer_size(4096));
+    socket.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    asio::write(socket, asio::buffer(std::string("GET /big HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")));
+    std::this_thread::sleep_for(5 * kIdle);
+    std::string reply;
+    boost::system::error_code ec;
+    asio::read(socket, asio::dynamic_buffer(reply), ec);
+    ASSERT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply.substr(0, 200);
+    EXPECT_LT(reply.size(), LargeAnswerServer::kBody);
 }
 
 }  // namespace

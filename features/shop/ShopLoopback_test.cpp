@@ -389,12 +389,12 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     EXPECT_FALSE(Shown(box->m_rectOpen->sceneObject()));
     // Opening closes the window and asks nothing of the server: bag and currencies stay.
     Pump([] { return false; }, 30);
-    const size_t received = game->Packets().size();
+    const size_t received = game->ReceivedCount();
     const uint32_t diamondsBefore = Model().diamond, goldBefore = Model().gold;
     Press(box->m_btnOpen.get());
     Pump([] { return false; }, 20);
     EXPECT_EQ(Window<ShopBoxUI>(), nullptr);
-    EXPECT_EQ(game->Packets().size(), received);
+    EXPECT_EQ(game->ReceivedCount(), received);
     EXPECT_EQ(Model().diamond, diamondsBefore);
     EXPECT_EQ(Model().gold, goldBefore);
 

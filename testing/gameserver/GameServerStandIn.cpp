@@ -14,6 +14,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -43,7 +44,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr size_t kMaxPacket = 512000;
+constexpr size_t kMaxPacket = GameServerStandIn::kMaxPacketBytes;
+// How long a failed accept waits before the next.
+constexpr std::chrono::milliseconds kAcceptRetry{10};
+// How long a WebSocket's close waits for the peer's close frame.
+constexpr std::chrono::milliseconds kCloseWait{1000};
 
 std::string CommandText(uint16_t cmd) {
     const char* name = net::netMacrosInfo::CommandName(cmd);
@@ -61,6 +66,36 @@ std::vector<uint8_t> PackAny(Pkg& pkg) {
     return bytes;
 }
 
+size_t BytesOf(const std::string& line) { return line.size(); }
+size_t BytesOf(const GameServerStandIn::Received& r) { return r.package.size(); }
+
+// The most recent entries within a count and a byte bound; the newest is always kept.
+template <class T>
+class Recent {
+public:
+    Recent(size_t maxCount, size_t maxBytes) : m_maxCount(maxCount), m_maxBytes(maxBytes) {}
+
+    // The entry as kept; it stays until a later one pushes it out.
+    const T& Add(T entry) {
+        m_bytes += BytesOf(entry);
+        m_entries.push_back(std::move(entry));
+        ++m_added;
+        while (m_entries.size() > 1 && (m_entries.size() > m_maxCount || m_bytes > m_maxBytes)) {
+            m_bytes -= BytesOf(m_entries.front());
+            m_entries.pop_front();
+        }
+        return m_entries.back();
+    }
+    const std::deque<T>& Entries() const { return m_entries; }
+    size_t Added() const { return m_added; }
+
+private:
+    size_t m_maxCount, m_maxBytes;
+    std::deque<T> m_entries;
+    size_t m_bytes = 0;
+    size_t m_added = 0;
+};
+
 }  // namespace
 
 struct GameServerStandIn::Impl {
@@ -69,11 +104,20 @@ struct GameServerStandIn::Impl {
         std::variant<tcp::socket, websocket::stream<beast::tcp_stream>> stream;
         std::vector<uint8_t> inbox;
         std::array<uint8_t, 65536> readChunk{};
-        beast::flat_buffer wsBuffer;
         std::deque<std::vector<uint8_t>> outbox;
+        // The bytes in the outbox; past kUnsentBytesKept the peer is taken to read nothing.
+        size_t unsent = 0;
+        bool overflowed = false;
         bool writing = false;
         bool open = true;
         bool closeWhenSent = false;
+        // Runs while the connection owes a packet: from its accept to its first whole packet, and
+        // while a packet it began is unfinished. Each arming has its number, so a wait that ended
+        // just before the packet came cuts nothing.
+        asio::steady_timer packetDue;
+        bool packetOwed = false;
+        uint64_t packetDueArming = 0;
+        size_t wholePackets = 0;
         uint16_t seq = 0;
         // The account of the 2001 and the role logged in on this connection.
         uint32_t uin = 0;
@@ -83,16 +127,24 @@ struct GameServerStandIn::Impl {
         // The heroes as it last got them, for the partial hero records.
         std::map<uint32_t, HeroEntry> sentHeroes;
 
-        explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
+        Connection(tcp::socket socket, asio::io_context& io) : stream(std::move(socket)), packetDue(io) {}
 
         bool IsWebSocket() const { return std::holds_alternative<websocket::stream<beast::tcp_stream>>(stream); }
 
         void Start() {
+            OwePacket();
             auto self = shared_from_this();
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
                 ws->binary(true);
                 ws->async_accept([self](const beast::error_code& ec) {
-                    if (ec) return self->Close();
+                    // No WebSocket to close: the socket goes at once.
+                    if (ec) return self->Cut();
+                    // A closing handshake the peer leaves unanswered ends with the socket.
+                    websocket::stream_base::timeout limits{};
+                    limits.handshake_timeout = kCloseWait;
+                    limits.idle_timeout = websocket::stream_base::none();
+                    limits.keep_alive_pings = false;
+                    std::get<websocket::stream<beast::tcp_stream>>(self->stream).set_option(limits);
                     self->Read();
                 });
                 return;
@@ -100,32 +152,73 @@ struct GameServerStandIn::Impl {
             Read();
         }
 
+        // Starts the packet time-out, unless it runs already for the packet owed now.
+        void OwePacket() {
+            const std::chrono::milliseconds timeout = server->options.packetTimeout;
+            if (timeout.count() <= 0 || packetOwed) return;
+            packetOwed = true;
+            const uint64_t arming = ++packetDueArming;
+            packetDue.expires_after(timeout);
+            // Held weakly: an ended connection goes once its socket's operations are done.
+            packetDue.async_wait([weak = weak_from_this(), timeout, arming](const boost::system::error_code& ec) {
+                auto c = weak.lock();
+                if (ec || !c || !c->open || !c->packetOwed || c->packetDueArming != arming) return;
+                const std::string ms = std::to_string(timeout.count()) + " ms";
+                c->server->Log(c->wholePackets == 0 ? "a connection sent no packet in its first " + ms + "; closed"
+                                                    : "a connection left a packet unfinished for " + ms + "; closed");
+                c->Cut();
+            });
+        }
+
+        void PacketsSettled() {
+            if (!packetOwed) return;
+            packetOwed = false;
+            ++packetDueArming;
+            packetDue.cancel();
+        }
+
+        // After the packets read so far were taken: the time-out runs while a packet is owed.
+        void Took(size_t n) {
+            inbox.insert(inbox.end(), readChunk.begin(), readChunk.begin() + static_cast<std::ptrdiff_t>(n));
+            const size_t before = wholePackets;
+            server->Consume(*this);
+            if (!open) return;
+            // A packet finished and the next begun: its time starts now.
+            if (wholePackets != before && !inbox.empty()) PacketsSettled();
+            if (wholePackets == 0 || !inbox.empty()) {
+                OwePacket();
+            } else {
+                PacketsSettled();
+            }
+            Read();
+        }
+
         void Read() {
             if (!open) return;
             auto self = shared_from_this();
+            // A message is read as it comes, like the TCP stream: a packet's head is checked before
+            // the rest of its message is read.
+            auto took = [self](const boost::system::error_code& ec, size_t n) {
+                if (ec) return self->Close();
+                self->Took(n);
+            };
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
-                ws->async_read(wsBuffer, [self](const beast::error_code& ec, size_t) {
-                    if (ec) return self->Close();
-                    const auto data = self->wsBuffer.cdata();
-                    const auto* begin = static_cast<const uint8_t*>(data.data());
-                    self->inbox.insert(self->inbox.end(), begin, begin + data.size());
-                    self->wsBuffer.consume(self->wsBuffer.size());
-                    self->server->Consume(*self);
-                    self->Read();
-                });
-                return;
+                ws->async_read_some(asio::buffer(readChunk), took);
+            } else {
+                std::get<tcp::socket>(stream).async_read_some(asio::buffer(readChunk), took);
             }
-            std::get<tcp::socket>(stream).async_read_some(
-                asio::buffer(readChunk), [self](const boost::system::error_code& ec, size_t n) {
-                    if (ec) return self->Close();
-                    self->inbox.insert(self->inbox.end(), self->readChunk.begin(), self->readChunk.begin() + n);
-                    self->server->Consume(*self);
-                    self->Read();
-                });
         }
 
         void Send(std::vector<uint8_t> bytes) {
-            if (!open) return;
+            if (!open || overflowed) return;
+            if (unsent + bytes.size() > kUnsentBytesKept) {
+                overflowed = true;
+                server->Error("a connection left " + std::to_string(unsent) + " bytes unread; closed");
+                // Cut after the work under way (a handler's answer, say), not within it.
+                asio::post(server->io, [self = shared_from_this()] { self->Cut(); });
+                return;
+            }
+            unsent += bytes.size();
             outbox.push_back(std::move(bytes));
             Write();
         }
@@ -136,7 +229,11 @@ struct GameServerStandIn::Impl {
             auto self = shared_from_this();
             auto done = [self](const boost::system::error_code& ec, size_t) {
                 self->writing = false;
-                if (ec) return self->Close();
+                if (ec) {
+                    self->outbox.clear();
+                    return self->Close();
+                }
+                self->unsent -= self->outbox.front().size();
                 self->outbox.pop_front();
                 if (self->outbox.empty() && self->closeWhenSent) return self->Close();
                 self->Write();
@@ -148,11 +245,19 @@ struct GameServerStandIn::Impl {
             }
         }
 
+        // Closes the socket at once, whatever is under way on it (a WebSocket handshake included).
+        void Cut() {
+            if (!Leave()) return;
+            boost::system::error_code ignored;
+            if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
+                beast::get_lowest_layer(*ws).socket().close(ignored);
+            } else {
+                std::get<tcp::socket>(stream).close(ignored);
+            }
+        }
+
         void Close() {
-            if (!open) return;
-            open = false;
-            server->OnDrop(*this);
-            server->OnLeave(*this);
+            if (!Leave()) return;
             boost::system::error_code ignored;
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
                 auto self = shared_from_this();
@@ -162,6 +267,19 @@ struct GameServerStandIn::Impl {
                 s.shutdown(tcp::socket::shutdown_both, ignored);
                 s.close(ignored);
             }
+        }
+
+        // The connection's end for the server; false when it had ended already.
+        bool Leave() {
+            if (!open) return false;
+            open = false;
+            PacketsSettled();
+            // What waited to be sent goes now; a write under way keeps its buffer to its end.
+            outbox.erase(outbox.begin() + (writing && !outbox.empty() ? 1 : 0), outbox.end());
+            unsent = outbox.empty() ? 0 : outbox.front().size();
+            server->OnDrop(*this);
+            server->OnLeave(*this);
+            return true;
         }
     };
 
@@ -177,12 +295,15 @@ struct GameServerStandIn::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptRetry{io};
+    // Set while accepts fail, so a run of failures is logged once.
+    bool acceptFailing = false;
     // Every open connection; an ended one goes at the next accept, once no operation holds it.
     std::vector<std::shared_ptr<Connection>> connections;
     size_t accepted = 0;
-    std::vector<Received> packets;
-    std::vector<std::string> errors;
-    std::vector<std::string> logLines;
+    Recent<Received> packets{kPacketsKept, kPacketBytesKept};
+    Recent<std::string> errors{kLinesKept, kLineBytesKept};
+    Recent<std::string> logLines{kLinesKept, kLineBytesKept};
     std::function<void(const Received&)> onPacket;
     std::vector<uint32_t> key;
     // The 4-byte key: zero until a login answer hands one out, then kept for later connections, as
@@ -205,12 +326,12 @@ struct GameServerStandIn::Impl {
     }
 
     void Log(const std::string& line) {
-        logLines.push_back(line);
+        logLines.Add(line);
         if (options.logSink) options.logSink(line);
     }
 
     void Error(const std::string& line) {
-        errors.push_back(line);
+        errors.Add(line);
         Log(line);
     }
 
@@ -316,16 +437,27 @@ struct GameServerStandIn::Impl {
 
     void Accept() {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
-            if (ec) return;
+            if (ec) {
+                if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+                // Out of descriptors, or a connection reset before it was taken: the listener stays.
+                if (!acceptFailing) Log("accept failed: " + ec.message() + "; accepting again");
+                acceptFailing = true;
+                acceptRetry.expires_after(kAcceptRetry);
+                acceptRetry.async_wait([this](const boost::system::error_code& waited) {
+                    if (!waited) Accept();
+                });
+                return;
+            }
+            acceptFailing = false;
             // Small packets go out at once; tests pump a bounded number of frames.
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             std::shared_ptr<Connection> c;
             if (options.transport == Transport::WebSocket) {
-                c = std::make_shared<Connection>(tcp::socket(io));
+                c = std::make_shared<Connection>(tcp::socket(io), io);
                 c->stream.emplace<websocket::stream<beast::tcp_stream>>(std::move(socket));
             } else {
-                c = std::make_shared<Connection>(std::move(socket));
+                c = std::make_shared<Connection>(std::move(socket), io);
             }
             c->server = this;
             // Ended connections are not kept: each holds a read buffer of its own.
@@ -354,7 +486,7 @@ struct GameServerStandIn::Impl {
     }
 
     void Fail(Connection& c, std::string error) {
-        errors.push_back(std::move(error));
+        errors.Add(std::move(error));
         c.Close();
     }
 
@@ -388,9 +520,10 @@ struct GameServerStandIn::Impl {
                 return Fail(c, "crc mismatch");
             }
             if (!mini && inner >= net::CSPkg::kHeadSize) r.echo = LoadBig<uint32_t>(r.package.data() + 10);
-            packets.push_back(r);
-            Dispatch(c, packets.back());
-            if (onPacket) onPacket(packets.back());
+            ++c.wholePackets;
+            const Received& kept = packets.Add(std::move(r));
+            Dispatch(c, kept);
+            if (onPacket) onPacket(kept);
         }
     }
 
@@ -732,8 +865,10 @@ GameServerStandIn::GameServerStandIn(Options options) : m_impl(std::make_unique<
 GameServerStandIn::~GameServerStandIn() {
     boost::system::error_code ignored;
     m_impl->acceptor.close(ignored);
+    m_impl->acceptRetry.cancel();
     for (auto& c : m_impl->connections) {
         c->open = false;
+        c->PacketsSettled();
         if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&c->stream)) {
             beast::get_lowest_layer(*ws).socket().close(ignored);
         } else {
@@ -759,19 +894,21 @@ size_t GameServerStandIn::OpenConnectionCount() const {
     return n;
 }
 
-const std::vector<GameServerStandIn::Received>& GameServerStandIn::Packets() const { return m_impl->packets; }
+const std::deque<GameServerStandIn::Received>& GameServerStandIn::Packets() const { return m_impl->packets.Entries(); }
+
+size_t GameServerStandIn::ReceivedCount() const { return m_impl->packets.Added(); }
 
 std::vector<GameServerStandIn::Received> GameServerStandIn::PacketsOf(uint16_t cmd) const {
     std::vector<Received> out;
-    for (const auto& p : m_impl->packets) {
+    for (const auto& p : m_impl->packets.Entries()) {
         if (p.cmd == cmd) out.push_back(p);
     }
     return out;
 }
 
-const std::vector<std::string>& GameServerStandIn::Errors() const { return m_impl->errors; }
+const std::deque<std::string>& GameServerStandIn::Errors() const { return m_impl->errors.Entries(); }
 
-const std::vector<std::string>& GameServerStandIn::LogLines() const { return m_impl->logLines; }
+const std::deque<std::string>& GameServerStandIn::LogLines() const { return m_impl->logLines.Entries(); }
 
 uint32_t GameServerStandIn::CurrentSimpleKey() const { return m_impl->simpleKey; }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,7 +31,13 @@ class StandInTables;
 // 2002 mini package (under the XOR key it holds, zero until then) that carries the new 4-byte key,
 // which it uses from then on, on later connections too (the client keeps its keys across connects),
 // and it echoes every heartbeat 2009 with a 2010 under the request's echo. Every packet it receives is
-// recorded; one that breaks the framing is recorded as an error and closes that connection.
+// recorded; one that breaks the framing is recorded as an error and closes that connection. Of the
+// packets, log lines and errors only the most recent are kept (kPacketsKept, kLinesKept), so a long
+// run stays flat. A packet whose head gives a length from kMaxPacketBytes up closes its connection
+// before the rest is read; a connection whose peer leaves more than kUnsentBytesKept unread is closed.
+// A connection that has sent no whole packet within Options::packetTimeout of being accepted, or has
+// left a packet unfinished that long, is closed (a client sends its login at once); a failed accept
+// is logged and tried again shortly, the listener staying.
 //
 // With `answerRoles` it plays the game server: the login road (the 2002 of a fresh login framed
 // under the zero key, whether the account has a role, the random name 2014, the role creation 2003,
@@ -103,15 +110,28 @@ public:
     // Runs the server's ready work (accepts, reads, writes, delayed answers now due) without blocking.
     void Poll();
 
+    // The length a packet's head may give, and what may wait unsent on one connection.
+    static constexpr size_t kMaxPacketBytes = 512000;
+    static constexpr size_t kUnsentBytesKept = size_t{64} << 20;
+    // What Packets(), LogLines() and Errors() keep: the most recent, within a count and a byte bound
+    // (the newest always).
+    static constexpr size_t kPacketsKept = 10000;
+    static constexpr size_t kPacketBytesKept = size_t{32} << 20;
+    static constexpr size_t kLinesKept = 10000;
+    static constexpr size_t kLineBytesKept = size_t{4} << 20;
+
     // Connections accepted so far, the ended ones among them.
     size_t AcceptedCount() const;
     size_t OpenConnectionCount() const;
-    const std::vector<Received>& Packets() const;
+    // The packets received, oldest first.
+    const std::deque<Received>& Packets() const;
+    // Packets received so far, those no longer kept among them.
+    size_t ReceivedCount() const;
     // Packets of one command.
     std::vector<Received> PacketsOf(uint16_t cmd) const;
-    const std::vector<std::string>& Errors() const;
+    const std::deque<std::string>& Errors() const;
     // Everything the server logged (unhandled requests, scripted actions, notes on new roles, errors).
-    const std::vector<std::string>& LogLines() const;
+    const std::deque<std::string>& LogLines() const;
     // The key the server uses for mini packages now.
     uint32_t CurrentSimpleKey() const;
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,9 +17,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/codec/PbBytes.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/BattleStart.h"
 #include "protocol/schema/ChapterFlow.h"
@@ -27,6 +31,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/HeroModel.h"
+#include "testing/gameserver/PacketFraming.h"
 #include "testing/gameserver/WireClient.h"
 #include "testing/ProcessUsage.h"
 
@@ -44,6 +49,130 @@ bool LogHas(const GameServerStandIn& server, const std::string& text) {
         if (line.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+// A bare connection to the server, blocking; -1 when it does not connect.
+int ConnectTo(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Whether the server has ended the connection: its end (or a reset) is there to read.
+bool ClosedByServer(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+// Whether the server has ended the connection within the time: what it had sent is read away, then
+// its end (or a reset) comes.
+bool EndedWithin(GameServerStandIn& server, int fd, std::chrono::milliseconds time) {
+    std::vector<uint8_t> sink(65536);
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        server.Poll();
+        const ssize_t n = ::recv(fd, sink.data(), sink.size(), MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+        if (n < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// A bare peer of the server's transport that writes what a test gives it: the bytes as they are
+// over TCP, each write as one binary frame (masked under a zero key) over WebSocket.
+class RawPeer {
+public:
+    RawPeer(GameServerStandIn& server, GameServerStandIn::Transport transport)
+        : m_fd(ConnectTo(server.Port())), m_webSocket(transport == GameServerStandIn::Transport::WebSocket) {
+        if (m_fd < 0 || !m_webSocket) {
+            m_open = m_fd >= 0;
+            return;
+        }
+        const std::string upgrade =
+            "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: cmF3LXBlZXIta2V5LTAwMDE=\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        if (::send(m_fd, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(upgrade.size())) return;
+        std::string answer;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (answer.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < end) {
+            server.Poll();
+            char c = 0;
+            const ssize_t n = ::recv(m_fd, &c, 1, MSG_DONTWAIT);
+            if (n == 1) {
+                answer += c;
+            } else if (n == 0) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        m_open = answer.rfind("HTTP/1.1 101", 0) == 0;
+    }
+    ~RawPeer() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool Open() const { return m_open; }
+    int Fd() const { return m_fd; }
+
+    // Over WebSocket, `bytes` start a frame of `frameLength` bytes (0: just these).
+    bool Write(const std::vector<uint8_t>& bytes, uint64_t frameLength = 0) {
+        std::vector<uint8_t> out;
+        if (m_webSocket) {
+            const uint64_t n = frameLength != 0 ? frameLength : bytes.size();
+            out.push_back(0x82);
+            if (n < 126) {
+                out.push_back(static_cast<uint8_t>(0x80 | n));
+            } else if (n <= 0xFFFF) {
+                out.insert(out.end(), {0x80 | 126, static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)});
+            } else {
+                out.push_back(0x80 | 127);
+                for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(n >> shift));
+            }
+            out.insert(out.end(), 4, 0);
+        }
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        return ::send(m_fd, out.data(), out.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(out.size());
+    }
+
+private:
+    int m_fd;
+    bool m_webSocket;
+    bool m_open = false;
+};
+
+// The head a packet starts with: its magic and the length it gives.
+std::vector<uint8_t> PacketHead(uint32_t length) {
+    std::vector<uint8_t> head(kHeadLen);
+    ProtoBase::detail::StoreBig<uint16_t>(head.data(), kMiniMagic);
+    ProtoBase::detail::StoreBig<uint32_t>(head.data() + 2, length);
+    return head;
+}
+
+const char* TransportName(GameServerStandIn::Transport t) {
+    return t == GameServerStandIn::Transport::Tcp ? "tcp" : "websocket";
+}
+
+size_t BytesOf(const std::deque<GameServerStandIn::Received>& packets) {
+    size_t bytes = 0;
+    for (const auto& p : packets) bytes += p.package.size();
+    return bytes;
+}
+
+size_t BytesOf(const std::deque<std::string>& lines) {
+    size_t bytes = 0;
+    for (const std::string& line : lines) bytes += line.size();
+    return bytes;
 }
 
 class GameServerTest : public ::testing::Test {
@@ -68,8 +197,10 @@ protected:
         o.answerRoles = true;
         o.rolesFile = (dir / "roles.json").string();
         o.worldId = worldId;
+        o.transport = transport;
+        o.packetTimeout = packetTimeout;
         server = std::make_unique<GameServerStandIn>(o);
-        client = std::make_unique<WireClient>(*server, kStandInKey);
+        client = std::make_unique<WireClient>(*server, kStandInKey, transport);
     }
     // The client goes first, as a player who closes the game, then the server's program.
     void Restart() {
@@ -99,6 +230,8 @@ protected:
 
     std::filesystem::path dir;
     uint16_t worldId = 0;
+    GameServerStandIn::Transport transport = GameServerStandIn::Transport::Tcp;
+    std::chrono::milliseconds packetTimeout{30000};
     std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<WireClient> client;
 };
@@ -964,6 +1097,273 @@ TEST_F(GameServerTest, ManyConnectionsOneAfterAnotherLeaveTheServersMemoryFlat) 
     EXPECT_EQ(server->AcceptedCount(), accepted + kConnections);
     client = std::make_unique<WireClient>(*server, kStandInKey);
     LogInAnn();
+}
+
+// Large packets one after another: the server keeps the most recent within its bounds, so its memory
+// stays flat however many come.
+TEST_F(GameServerTest, ManyLargePacketsLeaveTheServersMemoryFlat) {
+    const int fd = ConnectTo(server->Port());
+    ASSERT_GE(fd, 0);
+    // Mini packages of 500,000 bytes, numbered: the server records them and answers none.
+    constexpr size_t kPackage = 500000;
+    uint16_t seq = 0;
+    const auto sendNumbered = [&](uint32_t number) {
+        std::vector<uint8_t> package(kPackage, 0x5A);
+        ProtoBase::detail::StoreBig<uint16_t>(package.data() + 2, 2009);
+        ProtoBase::detail::StoreBig<uint32_t>(package.data() + 4, static_cast<uint32_t>(kPackage));
+        ProtoBase::detail::StoreBig<uint32_t>(package.data() + 8, number);
+        const std::vector<uint8_t> bytes = server->FrameMini(package, seq++);
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0) {
+                at += static_cast<size_t>(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                server->Poll();
+            } else {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto received = [&](size_t count) {
+        for (int i = 0; i < 5000 && server->ReceivedCount() < count; ++i) {
+            server->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return server->ReceivedCount();
+    };
+    const size_t before = server->ReceivedCount();
+    uint32_t sent = 0;
+    // Past the bound first, so what is measured after is the steady state.
+    for (; sent < 2 * GameServerStandIn::kPacketBytesKept / kPackage; ++sent) ASSERT_TRUE(sendNumbered(sent));
+    ASSERT_EQ(received(before + sent), before + sent);
+    const uint64_t heap = Testing::HeapInUse();
+    constexpr uint32_t kMore = 400;
+    for (uint32_t i = 0; i < kMore; ++i, ++sent) {
+        ASSERT_TRUE(sendNumbered(sent));
+        if (i % 100 != 99) continue;
+        ASSERT_EQ(received(before + sent + 1), before + sent + 1);
+        // Every packet kept would be 50 MB more at each check.
+        ASSERT_LT(Testing::HeapInUse(), heap + (16u << 20)) << "after " << i + 1 << " more packets";
+    }
+    const auto& packets = server->Packets();
+    EXPECT_LE(BytesOf(packets), GameServerStandIn::kPacketBytesKept);
+    EXPECT_GE(BytesOf(packets) + kPackage, GameServerStandIn::kPacketBytesKept);
+    ASSERT_FALSE(packets.empty());
+    EXPECT_EQ(ProtoBase::detail::LoadBig<uint32_t>(packets.back().package.data() + 8), sent - 1);
+    EXPECT_EQ(ProtoBase::detail::LoadBig<uint32_t>(packets.front().package.data() + 8), sent - packets.size());
+    EXPECT_EQ(server->ReceivedCount(), before + sent);
+    ::close(fd);
+    EXPECT_TRUE(server->Errors().empty());
+}
+
+// Log lines and errors keep the most recent within a count and a byte bound.
+TEST_F(GameServerTest, TheLogAndTheErrorsKeepTheMostRecentLines) {
+    LogInAnn();
+    struct Case {
+        const char* name;
+        size_t lines;
+        size_t padding;
+    };
+    const Case cases[] = {
+        {"short lines, past the count", GameServerStandIn::kLinesKept + 100, 0},
+        {"long lines, past the bytes", GameServerStandIn::kLineBytesKept / 1000, 2000},
+    };
+    const Case* now = nullptr;
+    const auto line = [&now](const char* kind, size_t i) { return kind + std::to_string(i) + std::string(now->padding, '.'); };
+    server->Handlers().Add(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ, [&](Request& req) {
+        for (size_t i = 0; i < now->lines; ++i) {
+            req.Log(line("log ", i));
+            req.Error(line("error ", i));
+        }
+        req.Reply({});
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = &c;
+        client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+        ASSERT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES, 20s));
+        // An error is logged too, after its log line.
+        for (const std::deque<std::string>* lines : {&server->LogLines(), &server->Errors()}) {
+            ASSERT_FALSE(lines->empty());
+            EXPECT_LE(lines->size(), GameServerStandIn::kLinesKept);
+            EXPECT_LE(BytesOf(*lines), GameServerStandIn::kLineBytesKept);
+            EXPECT_EQ(lines->back(), line("error ", c.lines - 1));
+        }
+        const std::deque<std::string>& errors = server->Errors();
+        EXPECT_EQ(errors.front(), line("error ", c.lines - errors.size()));
+        // Full to the bound that holds: the count for the short lines, the bytes for the long ones.
+        if (c.padding == 0) {
+            EXPECT_EQ(errors.size(), GameServerStandIn::kLinesKept);
+        } else {
+            EXPECT_GT(BytesOf(errors) + c.padding + 16, GameServerStandIn::kLineBytesKept);
+        }
+    }
+}
+
+// An accept that fails (here: no descriptor left for the connection) is logged and tried again: the
+// connection is taken once a descriptor is free, and the server goes on.
+TEST_F(GameServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
+    server->Poll();
+    const size_t accepted = server->AcceptedCount();
+    Testing::DescriptorsTaken taken;
+    ASSERT_TRUE(taken.Exhausted());
+    // The last free descriptor goes to the client's end; the server has none for its own.
+    taken.FreeOne();
+    const int fd = ConnectTo(server->Port());
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < 50; ++i) {
+        server->Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server->AcceptedCount(), accepted);
+    EXPECT_TRUE(LogHas(*server, "accept failed"));
+    taken.GiveBack();
+    for (int i = 0; i < 2000 && server->AcceptedCount() == accepted; ++i) {
+        server->Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server->AcceptedCount(), accepted + 1);
+    ::close(fd);
+    client = std::make_unique<WireClient>(*server, kStandInKey);
+    LogInAnn();
+    EXPECT_EQ(server->AcceptedCount(), accepted + 2);
+}
+
+// A connection that sends no whole packet within the time-out is closed, over either transport; a
+// client that has logged in and then stays quiet is not.
+TEST_F(GameServerTest, AConnectionThatSendsNoPacketIsClosedAndAQuietClientStays) {
+    for (const auto kind : {GameServerStandIn::Transport::Tcp, GameServerStandIn::Transport::WebSocket}) {
+        SCOPED_TRACE(kind == GameServerStandIn::Transport::Tcp ? "tcp" : "websocket");
+        transport = kind;
+        packetTimeout = 300ms;
+        Restart();
+        LogInAnn();
+        std::vector<int> silent;
+        for (int i = 0; i < 3; ++i) silent.push_back(ConnectTo(server->Port()));
+        // One sends the first bytes of a packet head and no more.
+        silent.push_back(ConnectTo(server->Port()));
+        for (int fd : silent) ASSERT_GE(fd, 0);
+        ASSERT_EQ(::send(silent.back(), "\x32\x45\x00", 3, MSG_NOSIGNAL), 3);
+        const auto start = std::chrono::steady_clock::now();
+        const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
+        while (waited() < 3 * packetTimeout || (server->OpenConnectionCount() > 1 && waited() < 5s)) {
+            server->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(server->OpenConnectionCount(), 1u);
+        for (int fd : silent) {
+            EXPECT_TRUE(ClosedByServer(fd));
+            ::close(fd);
+        }
+        EXPECT_TRUE(LogHas(*server, "a connection sent no packet in its first 300 ms; closed"));
+        // The client, quiet for longer than the time-out, is still served.
+        EXPECT_FALSE(client->Closed());
+        client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+        EXPECT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES));
+    }
+}
+
+// A packet whose head gives a length past the bound closes its connection as soon as the head is
+// in, though the rest never comes (over WebSocket, though its message is not whole); the server goes
+// on.
+TEST_F(GameServerTest, APacketPastTheLengthBoundClosesItsConnectionBeforeItIsRead) {
+    using Transport = GameServerStandIn::Transport;
+    struct Case {
+        Transport transport;
+        uint32_t length;
+        // Over WebSocket, the frame the packet's head starts.
+        uint64_t frame;
+    };
+    const Case cases[] = {
+        {Transport::Tcp, GameServerStandIn::kMaxPacketBytes, 0},
+        {Transport::Tcp, 0xFFFFFFFFu, 0},
+        {Transport::WebSocket, GameServerStandIn::kMaxPacketBytes, GameServerStandIn::kMaxPacketBytes},
+        {Transport::WebSocket, 0xFFFFFFFFu, uint64_t{8} << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(TransportName(c.transport)) + " " + std::to_string(c.length));
+        transport = c.transport;
+        Restart();
+        LogInAnn();
+        RawPeer peer(*server, c.transport);
+        ASSERT_TRUE(peer.Open());
+        ASSERT_TRUE(peer.Write(PacketHead(c.length), c.frame));
+        EXPECT_TRUE(EndedWithin(*server, peer.Fd(), 2s));
+        EXPECT_TRUE(std::find(server->Errors().begin(), server->Errors().end(), "bad length " + std::to_string(c.length)) !=
+                    server->Errors().end());
+        client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+        EXPECT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES));
+    }
+}
+
+// A connection that sent a whole packet and then only the start of the next is closed once the
+// time-out has passed since that packet began, over either transport.
+TEST_F(GameServerTest, AConnectionThatStopsInTheMiddleOfAPacketIsClosed) {
+    for (const auto kind : {GameServerStandIn::Transport::Tcp, GameServerStandIn::Transport::WebSocket}) {
+        SCOPED_TRACE(TransportName(kind));
+        transport = kind;
+        packetTimeout = 300ms;
+        Restart();
+        LogInAnn();
+        RawPeer peer(*server, kind);
+        ASSERT_TRUE(peer.Open());
+        // A heartbeat, whole, and the first bytes of another in the same write.
+        std::vector<uint8_t> package(16, 0);
+        ProtoBase::detail::StoreBig<uint16_t>(package.data() + 2, netMacros::CS_CMD_HEATBEAT_REQ);
+        ProtoBase::detail::StoreBig<uint32_t>(package.data() + 4, static_cast<uint32_t>(package.size()));
+        std::vector<uint8_t> bytes = server->FrameMini(package, 0);
+        const size_t whole = bytes.size();
+        bytes.insert(bytes.end(), bytes.begin(), bytes.begin() + 8);
+        const size_t received = server->ReceivedCount();
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(peer.Write(bytes));
+        EXPECT_TRUE(EndedWithin(*server, peer.Fd(), 5s));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, packetTimeout);
+        EXPECT_EQ(server->ReceivedCount(), received + 1) << whole;
+        EXPECT_TRUE(LogHas(*server, "a connection left a packet unfinished for 300 ms; closed"));
+        EXPECT_FALSE(client->Closed());
+        client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+        EXPECT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES));
+    }
+}
+
+// A peer that reads nothing while the server has more than the bound to send it is closed, and
+// what waited for it goes: the server's memory does not grow with what it cannot send.
+TEST_F(GameServerTest, APeerThatReadsNothingIsClosedPastTheUnsentBound) {
+    LogInAnn();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    const int small = 4096;
+    ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(server->Port());
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    const size_t accepted = server->AcceptedCount();
+    for (int i = 0; i < 2000 && server->AcceptedCount() == accepted; ++i) {
+        server->Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(server->AcceptedCount(), accepted + 1);
+    const uint64_t heap = Testing::HeapInUse();
+    constexpr size_t kChunk = size_t{1} << 20;
+    // Once the connection is closed there is none to send to.
+    size_t sent = 0;
+    while (sent < 2 * GameServerStandIn::kUnsentBytesKept / kChunk && server->SendRaw(std::vector<uint8_t>(kChunk, 0x5A))) {
+        ++sent;
+        server->Poll();
+    }
+    // The sockets on both sides hold a few of the chunks.
+    EXPECT_LE(sent, GameServerStandIn::kUnsentBytesKept / kChunk + 8);
+    EXPECT_TRUE(EndedWithin(*server, fd, 5s));
+    ::close(fd);
+    EXPECT_TRUE(LogHas(*server, "bytes unread; closed"));
+    EXPECT_LT(Testing::HeapInUse(), heap + (16u << 20));
+    EXPECT_EQ(server->OpenConnectionCount(), 1u);
+    client->Send(netMacros::CS_CMD_BIND_PHONE_AWARD_REQ);
+    EXPECT_TRUE(client->NextOf(netMacros::CS_CMD_BIND_PHONE_AWARD_RES));
 }
 }  // namespace
 }  // namespace StandIn

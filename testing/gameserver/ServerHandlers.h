@@ -3,6 +3,7 @@
 // The stand-in game server's handlers: one per request command, each feature area registering its
 // own from one source file (see FeatureHandlers.cpp and docs/ARCHITECTURE.md, "Server connection").
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -50,6 +51,11 @@ struct ServerOptions {
     std::function<void(const std::string&)> logSink;
     // The world the roles play on, told in their base data (0: none told).
     uint16_t worldId = 0;
+    // A connection that has sent no whole packet this long after it was accepted, or has left a
+    // packet unfinished this long, is closed: a client sends its login as soon as it connects and
+    // each packet whole, so only a peer that holds a connection without sending is cut, never one
+    // that has logged in and then stays quiet. Zero: no time-out.
+    std::chrono::milliseconds packetTimeout{30000};
 };
 
 // The parts of the model a change touched; each has its data push (see Request::Changed).
