@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/CoreClock.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -17,8 +18,14 @@ using net::netMacros;
 class CommQuickBuyUITest : public ShopFixture {
 protected:
     void SetUp() override {
+        // Real time stands still, so the countdown reads whole seconds however slowly the test runs.
+        CoreClock::SetRealtimeSource([] { return 100.0f; });
         ShopFixture::SetUp();
         ShopNetMgr::Instance().Init();
+    }
+    void TearDown() override {
+        ShopFixture::TearDown();
+        CoreClock::SetRealtimeSource({});
     }
     static void ShopList(int32_t type, int n, uint32_t refresh) {
         auto pkg = Pkg(netMacros::CS_CMD_GET_SHOP_ITEM_RES);
