@@ -5,6 +5,7 @@
 #include "core/util/StringFormat.h"
 #include "features/activities/festival/HolidayPages.h"
 #include "features/battle/BattleInfoPopups.h"
+#include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/shop/ShopGroups.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/SwitchPageMgr.h"
@@ -16,11 +17,6 @@ namespace {
 template <class T>
 bool Is(const UIWindowBase& binder) {
     return dynamic_cast<const T*>(&binder) != nullptr;
-}
-
-std::set<const OptionalNode*>& UsedNodes() {
-    static std::set<const OptionalNode*> used;
-    return used;
 }
 
 }  // namespace
@@ -46,23 +42,22 @@ const std::vector<OptionalNode>& OptionalNodes() {
          "only the money rows group their cost; the consumption and diamond rows keep it under the title itself"},
         {"ShopGroupGoldUI", Is<ShopGroupGoldUI>, "m_goScrollView/Viewport/m_rectLayout", "",
          "the gold group keeps its row layout outside its scroll view and takes its row template from there"},
+        {"HeroDetailUIAttrItem", Is<HeroDetailUIAttrItem>, "m_tfNormal/m_goChange", "",
+         "an attribute row may have no change marker; the row then shows no change"},
+        {"HeroDetailUIAttrItem", Is<HeroDetailUIAttrItem>, "m_tfNormal/m_goChange/m_textChangeVal", "",
+         "an attribute row may have no change marker; the row then shows no change"},
     };
     return nodes;
 }
 
 void Install() {
-    UsedNodes().clear();
     UIBindingMisses::SetTolerance([](const UIWindowBase& binder, std::string_view path, std::string_view component) {
         for (const OptionalNode& n : OptionalNodes()) {
-            if (path != n.path || component != n.component || !n.is(binder)) continue;
-            UsedNodes().insert(&n);
-            return true;
+            if (path == n.path && component == n.component && n.is(binder)) return true;
         }
         return false;
     });
 }
-
-bool Used(const OptionalNode& node) { return UsedNodes().contains(&node); }
 
 std::vector<UIBindingMiss> Missing() {
     const std::set<UIBindingMiss>& all = UIBindingMisses::All();

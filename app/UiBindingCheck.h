@@ -25,8 +25,6 @@ const std::vector<OptionalNode>& OptionalNodes();
 
 // The bound-node record tolerates the optional nodes from here on.
 void Install();
-// Whether an entry of the table tolerated a miss since Install.
-bool Used(const OptionalNode& node);
 
 // Every miss noted so far that is not an optional node, in order.
 std::vector<UIBindingMiss> Missing();

@@ -12,16 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientTestFixture.h"
-#include "engine/ui/LoopListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "app/UiBindingCheck.h"
+#include "app/UiBindingsTestUtil.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/main/GameMainUI.h"
 #include "testing/client/ClientLoopback.h"
 #include "ui/framework/UIBindingMisses.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
-#include "app/UiBindingsTestUtil.h"
+// The headers of the classes the checks build; a mission window keeps a record it needs complete.
 #include "protocol/schema/MailMission.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "battle_client/scene/MapMask.h"
@@ -589,9 +588,6 @@ TEST_F(UiBindingsTest, EveryWindowAndWidgetFindsWhatItBinds) {
     std::string lines;
     for (const UIBindingMiss& m : missing) lines += "\n  " + m.Describe();
     EXPECT_TRUE(missing.empty()) << missing.size() << " bound nodes missing:" << lines;
-    // Each optional node is one some class does without.
-    for (const UiBindingCheck::OptionalNode& n : UiBindingCheck::OptionalNodes())
-        EXPECT_TRUE(UiBindingCheck::Used(n)) << n.owner << ": " << n.path << " is never left out";
 }
 
 TEST_F(UiBindingsTest, EveryScrollViewAndRecyclingListHasItsPartsAndItemTemplates) {

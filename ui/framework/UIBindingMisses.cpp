@@ -6,14 +6,14 @@ namespace KyvGame {
 
 namespace {
 
-struct Binding {
+struct BindingStep {
     const UIWindowBase* object;
     std::string owner;
     std::string binder;
 };
 
-std::vector<Binding>& Bindings() {
-    static std::vector<Binding> stack;
+std::vector<BindingStep>& Bindings() {
+    static std::vector<BindingStep> stack;
     return stack;
 }
 
@@ -39,7 +39,7 @@ std::set<UIBindingMiss>& TheTolerated() {
 
 void Note(std::string_view path, std::string_view component) {
     if (Bindings().empty()) return;
-    const Binding& b = Bindings().back();
+    const BindingStep& b = Bindings().back();
     const bool tolerated = TheTolerance() && TheTolerance()(*b.object, path, component);
     (tolerated ? TheTolerated() : Misses()).insert(UIBindingMiss{b.owner, b.binder, std::string(path), std::string(component)});
 }
@@ -56,10 +56,12 @@ UIBindingMisses::Scope::Scope(const UIWindowBase& binder) {
     std::string binderName = binder.TypeName();
     std::string owner = binderName;
     for (const UIWindowBase* p = binder.Parent(); p != nullptr; p = p->Parent()) owner = p->TypeName() + " > " + owner;
-    Bindings().push_back(Binding{&binder, std::move(owner), std::move(binderName)});
+    Bindings().push_back(BindingStep{&binder, std::move(owner), std::move(binderName)});
 }
 
 UIBindingMisses::Scope::~Scope() { Bindings().pop_back(); }
+
+bool UIBindingMisses::Binding() { return !Bindings().empty(); }
 
 void UIBindingMisses::NodeMissing(std::string_view path) { Note(path, {}); }
 

@@ -54,6 +54,8 @@ public:
         Scope& operator=(const Scope&) = delete;
     };
 
+    // Whether a binding step is under way.
+    static bool Binding();
     // From the child lookups; ignored outside a binding step. A lookup below a missing parent (no
     // transform to look in) is not a miss of its own.
     static void NodeMissing(std::string_view path);

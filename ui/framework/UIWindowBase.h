@@ -198,7 +198,7 @@ public:
         if (t == nullptr) return nullptr;
         T* component = t->sceneObject()->GetComponent<T>();
         if (component == nullptr) {
-            UIBindingMisses::ComponentMissing(path, LogicSysDetail::ShortTypeName(typeid(T)));
+            if (UIBindingMisses::Binding()) UIBindingMisses::ComponentMissing(path, LogicSysDetail::ShortTypeName(typeid(T)));
         } else if (UIBindingMisses::Observed()) {
             UIBindingMisses::Found(trans, path, t, LogicSysDetail::ShortTypeName(typeid(T)));
         }
