@@ -68,6 +68,7 @@
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardPageItem.h"
 #include "features/treasure/FaBaoDrawCardPage.h"
+#include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoMainUI.h"
 #include "features/treasure/FaBaoNewDataMgr.h"
 #include "features/welfare/cards/GameClubMainUI.h"
@@ -764,6 +765,40 @@ ActionDef VoiceMessage() {
             ResDef::FuncType::FUNC_TYPE_CHAT};
 }
 
+// A draw of the treasure draw tab: its single draw, or its ten draw.
+ActionDef TreasureDraw(bool multi) {
+    return {multi ? "treasure ten draw" : "treasure draw", "FaBaoMainUI",
+            [](GameMainUI& hud, std::string& why) {
+                return Press(hud.TabOf(GameMainButton::BtnMiJi).button.get(), "the main screen's treasures tab", why);
+            },
+            {[](UIWindow& w, std::string& why) {
+                 auto* ui = dynamic_cast<FaBaoMainUI*>(&w);
+                 SwitchPageMgr* pages = ui ? ui->Pages() : nullptr;
+                 SwitchTabItem* tab = pages ? pages->GetTabById(static_cast<int>(FaBaoSubPageType::XunJingLou)) : nullptr;
+                 if (tab == nullptr) {
+                     why = "the treasures window has no draw tab";
+                     return Outcome::NotYet;
+                 }
+                 if (pages->GetCurShowType() == static_cast<int>(FaBaoSubPageType::XunJingLou)) return Outcome::Pressed;
+                 return Press(OwnButton(tab), "the treasure draw tab", why) ? Outcome::Pressed : Outcome::NotYet;
+             },
+             [multi](UIWindow& w, std::string& why) {
+                 auto* ui = dynamic_cast<FaBaoMainUI*>(&w);
+                 FaBaoDrawCardPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FaBaoDrawCardPage>() : nullptr;
+                 if (page == nullptr || page->Pool() == nullptr) {
+                     why = "the treasure draw page shows no pool";
+                     return Outcome::NotYet;
+                 }
+                 if (!PoolAffords(*page->Pool(), multi, why)) return Outcome::Nothing;
+                 Engine::Button* button = multi ? page->m_btnTenDraw.get() : page->m_btnSingleDraw.get();
+                 return Press(button, StringFormat::Format("the {0} draw of treasure pool {1}", multi ? "ten" : "single", page->Pool()->BootyPoolID), why)
+                            ? Outcome::Pressed
+                            : Outcome::NotYet;
+             }},
+            {},
+            ResDef::FuncType::FUNC_TYPE_FABAO};
+}
+
 std::vector<ActionDef> MoreActions() {
     std::vector<ActionDef> list;
     list.push_back({"summon ten", "DrawCardMainUI", StartSummon,
@@ -853,35 +888,8 @@ std::vector<ActionDef> MoreActions() {
                      }},
                     [] { return Take().slotLevels > R().before.slotLevels; },
                     static_cast<ResDef::FuncType>(EquipDataMgr::kFuncEquip)});
-    list.push_back({"treasure draw", "FaBaoMainUI",
-                    [](GameMainUI& hud, std::string& why) {
-                        return Press(hud.TabOf(GameMainButton::BtnMiJi).button.get(), "the main screen's treasures tab", why);
-                    },
-                    {[](UIWindow& w, std::string& why) {
-                         auto* ui = dynamic_cast<FaBaoMainUI*>(&w);
-                         SwitchPageMgr* pages = ui ? ui->Pages() : nullptr;
-                         SwitchTabItem* tab = pages ? pages->GetTabById(static_cast<int>(FaBaoSubPageType::XunJingLou)) : nullptr;
-                         if (tab == nullptr) {
-                             why = "the treasures window has no draw tab";
-                             return Outcome::NotYet;
-                         }
-                         if (pages->GetCurShowType() == static_cast<int>(FaBaoSubPageType::XunJingLou)) return Outcome::Pressed;
-                         return Press(OwnButton(tab), "the treasure draw tab", why) ? Outcome::Pressed : Outcome::NotYet;
-                     },
-                     [](UIWindow& w, std::string& why) {
-                         auto* ui = dynamic_cast<FaBaoMainUI*>(&w);
-                         FaBaoDrawCardPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FaBaoDrawCardPage>() : nullptr;
-                         if (page == nullptr || page->Pool() == nullptr) {
-                             why = "the treasure draw page shows no pool";
-                             return Outcome::NotYet;
-                         }
-                         if (!PoolAffords(*page->Pool(), false, why)) return Outcome::Nothing;
-                         return Press(page->m_btnSingleDraw.get(), StringFormat::Format("the single draw of treasure pool {0}", page->Pool()->BootyPoolID), why)
-                                    ? Outcome::Pressed
-                                    : Outcome::NotYet;
-                     }},
-                    {},
-                    ResDef::FuncType::FUNC_TYPE_FABAO});
+    list.push_back(TreasureDraw(false));
+    list.push_back(TreasureDraw(true));
     list.push_back({"head frame set", "StyleUI",
                     [](GameMainUI& hud, std::string& why) {
                         UIManager* mgr = UISys::Mgr();
@@ -1664,8 +1672,9 @@ bool ActionsRun::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     switch (s.phase) {
         case Phase::Closing:
-            // The draw's sword animation plays out by itself and hands over to the drawn heroes' display.
-            if (dynamic_cast<DrawCardAnimatorUI*>(top) != nullptr) {
+            // The draw's animation (the summon's sword, the treasure draw's) plays out by itself and hands
+            // over to the display of what was drawn.
+            if (dynamic_cast<DrawCardAnimatorUI*>(top) != nullptr || dynamic_cast<FaBaoDrawCardAnimatorUI*>(top) != nullptr) {
                 if (s.swordSince < 0) s.swordSince = Now();
                 if (Now() - s.swordSince <= kSwordSeconds) return true;
             } else {
@@ -1696,6 +1705,12 @@ bool ActionsRun::Step() {
                     return true;
                 }
                 if (!Press(display->m_btnJump.get(), "skip the drawn heroes", why)) Press(display->m_btnNext.get(), "the next drawn hero", why);
+                return true;
+            }
+            // The drawn treasures' display too, which then shows the draw's result.
+            if (auto* display = dynamic_cast<FaBaoDrawCardDisplayUI*>(top); display != nullptr && ++s.closeLooks < kCloseLooks) {
+                std::string why;
+                if (!Press(display->m_btnJump.get(), "skip the drawn treasures", why)) Press(display->m_btnNext.get(), "the next drawn treasure", why);
                 return true;
             }
             if (CloseWindowOverMain(top, hud, s.closeLooks, kCloseLooks)) return true;

@@ -8,6 +8,7 @@
 #include "app/CommonUiWiring.h"
 #include "app/EquipmentWiring.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <cstdio>
@@ -114,13 +115,14 @@
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/BattleSys.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
-#include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/WindowCreatedHook.h"
 #include "app/FrameCost.h"
 #include "app/PageTour.h"
+#include "app/PictureWait.h"
 #include "ui/login/LoadingUI.h"
 #include "app/WindowTour.h"
 #include "app/SceneAudioWiring.h"
@@ -330,15 +332,11 @@ bool PaintBattleWorld(Engine::RgbaImage& picture) {
     return DrawBattleWorld(picture);
 }
 
-// A window whose contents come one after another over its first frames: pictured once they all have.
-bool StillAppearing(const UIWindow& window) {
-    if (const auto* booty = dynamic_cast<const ShowDrawCardBootyUI*>(&window)) return !booty->CardsShown();
-    return false;
-}
-
 // Windows popping up, shown at the size and shade their pop tween ends at, for a picture. A
 // near-transparent backdrop only stops presses (a waiting overlay's, a full-screen window's): it is
-// left out, so a picture does not depend on whether a wait was still up in its frame.
+// left out, so a picture does not depend on whether a wait was still up in its frame. A scroll view
+// whose content lies outside its bounds (a row just laid out, springing back) is shown where it comes
+// to rest.
 std::function<void()> PoseSettledWindows() {
     struct Held {
         Engine::Ref<Engine::Transform> root;
@@ -346,13 +344,32 @@ std::function<void()> PoseSettledWindows() {
         Engine::Ref<Engine::Image> modal;
         Engine::Color shade;
     };
+    struct HeldScroll {
+        Engine::Ref<Engine::ScrollRect> scroll;
+        Engine::Vector2 position, velocity;
+    };
     std::vector<Held> held;
+    std::vector<HeldScroll> scrolls;
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return nullptr;
     constexpr float kBlockerAlpha = 0.0101f;
     for (UIWindow* w : mgr->GetAllWindowList()) {
         Engine::Transform* root = w ? w->transform() : nullptr;
         if (root == nullptr) continue;
+        for (Engine::ScrollRect* scroll : root->sceneObject()->GetComponentsInChildren<Engine::ScrollRect>()) {
+            Engine::RectTransform* content = scroll->content();
+            if (content == nullptr || !scroll->isActiveAndEnabled() || scroll->isDragging() ||
+                scroll->movementType == Engine::ScrollRect::MovementType::Unrestricted)
+                continue;
+            const Engine::Vector2 position = content->anchoredPosition(), velocity = scroll->velocity();
+            for (int axis = 0; axis < 2; ++axis) {
+                if (!(axis == 0 ? scroll->horizontal : scroll->vertical)) continue;
+                const float at = axis == 0 ? scroll->horizontalNormalizedPosition() : scroll->verticalNormalizedPosition();
+                const float rest = std::clamp(at, 0.0f, 1.0f);
+                if (axis == 0) scroll->SetHorizontalNormalizedPosition(rest); else scroll->SetVerticalNormalizedPosition(rest);
+            }
+            if (content->anchoredPosition() != position) scrolls.push_back({Engine::Ref<Engine::ScrollRect>(scroll), position, velocity});
+        }
         Engine::Image* modal = w->ModalSprite();
         const bool popping = w->IsTweenPopping();
         const float alpha = popping ? w->CurModalAlpha() : modal ? modal->color().a : 0;
@@ -362,11 +379,18 @@ std::function<void()> PoseSettledWindows() {
         if (popping) root->SetLocalScale({1, 1, 1});
         if (modal) modal->SetColor({0, 0, 0, blocker ? 0.0f : alpha});
     }
-    if (held.empty()) return nullptr;
-    return [held = std::move(held)] {
+    if (held.empty() && scrolls.empty()) return nullptr;
+    return [held = std::move(held), scrolls = std::move(scrolls)] {
         for (const Held& h : held) {
             if (h.root) h.root->SetLocalScale(h.scale);
             if (h.modal) h.modal->SetColor(h.shade);
+        }
+        for (const HeldScroll& h : scrolls) {
+            Engine::ScrollRect* scroll = h.scroll.get();
+            if (scroll == nullptr || scroll->content() == nullptr) continue;
+            scroll->content()->SetAnchoredPosition(h.position);
+            scroll->SetVelocity(h.velocity);
+            scroll->UpdateBounds();
         }
     };
 }
@@ -855,8 +879,8 @@ int ClientApp::Run(const Options& options) {
                                            UIManager* mgr = UISys::Mgr();
                                            UIWindow* w = mgr ? mgr->FindWindow(id) : nullptr;
                                            if (w == nullptr || !w->IsCreated()) return std::nullopt;
-                                           // Nor is a window still showing itself piece by piece.
-                                           if (StillAppearing(*w)) return std::vector<int>{0};
+                                           // Nor is a window still showing itself piece by piece, or awaiting an answer.
+                                           if (PictureWaits(*w)) return std::vector<int>{0};
                                            // A loading screen shows its bar once its load has begun.
                                            if (const auto* own = dynamic_cast<const LoadingUI*>(w); own != nullptr && own->LoadPending())
                                                return std::vector<int>{0};

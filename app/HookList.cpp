@@ -80,6 +80,7 @@
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/HeroItemIcon.h"
 #include "ui/common/PlayerProfilePages.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
@@ -212,7 +213,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(UIManager, OpenSkillEditorTouchPanel)
     add(!UISys::HasWorldCameraSource(), "UISys::WorldCameraSource");
     GC_HOOK(UIJumpHooks, CheckFuncOpen) GC_HOOK(UIJumpHooks, IsActivityOpen)
-    GC_HOOK(GetRewardUI, playUISound)
+    GC_HOOK(GetRewardUI, playUISound) GC_HOOK(Tip_NetDisconn, playSpecialMusic)
     GC_HOOK(CommonUIController, showDrawCardDisplayHero) GC_HOOK(CommonUIController, heroOwned)
     GC_HOOK(CommonUIWindows, showHelpBox) GC_HOOK(CommonUIWindows, showGameWorldTip)
     GC_HOOK(CommonUIWindows, isInStyleFashionPage) GC_HOOK(CommonUIWindows, showFightChange)

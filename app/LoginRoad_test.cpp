@@ -550,7 +550,7 @@ TEST_F(LoginRoadScenario, Run) {
         const int32_t claimed = account.GetAwardTime();
         account.ReqGetBindActAward();
         ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();
-        EXPECT_EQ(tips.back(), "id:" + std::to_string(StandIn::kNotSupported));
+        EXPECT_EQ(tips.back(), "功能暂未开放");
         EXPECT_EQ(account.GetAwardTime(), claimed);
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Gold, gold + 500);
         return;
@@ -586,7 +586,7 @@ TEST_F(LoginRoadScenario, Run) {
         // Claimed already: refused with its tip.
         Press(w->m_btnReceiveAll);
         ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();
-        EXPECT_EQ(tips.back(), "id:" + std::to_string(StandIn::kNotSupported));
+        EXPECT_EQ(tips.back(), "功能暂未开放");
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Diamond, diamond + 20);
         return;
     }

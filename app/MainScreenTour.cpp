@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PageTour.h"
+#include "app/PictureWait.h"
 #include "app/WindowTour.h"
 #include "app/HeroWiring.h"
 #include "app/Screenshots.h"
@@ -123,7 +124,8 @@ bool MainScreenTour::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.pictured != 0) {
         UIWindow* shown = mgr->FindWindow(s.pictured);
-        if (shown != nullptr && (shown->IsInLoading() || !PageTour::ListsFilled(*shown)) && ++s.waited < kPictureWaitLooks) return true;
+        if (shown != nullptr && (shown->IsInLoading() || !PageTour::ListsFilled(*shown) || PictureWaits(*shown)) && ++s.waited < kPictureWaitLooks)
+            return true;
         if (shown != nullptr) {
             Screenshots::TakeWindow(s.picturedName, shown->TypeName());
             PageTour::Visit(shown);

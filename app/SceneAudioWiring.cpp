@@ -26,6 +26,7 @@
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/ItemWidgetHooks.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/framework/UISys.h"
 #include "session/save/ClientSaveData.h"
@@ -58,7 +59,10 @@ void InstallAudio() {
     ActorHooks::PlayUISound = [](int32_t soundId) { return Audio().PlayUISoundEffect(soundId); };
     ActorHooks::Play2DSound = [](int32_t soundId) { return Audio().Play2DSoundEffect(soundId); };
     ActorHooks::StopAudio = [](uint32_t audioId) { Audio().StopAudioClip(audioId); };
-    ActorHooks::ModelSoundId = [](uint32_t heroId, uint32_t skinId, int32_t eventType) {
+    ActorHooks::ModelSoundId = [](uint32_t modelId, int32_t eventType) {
+        return static_cast<uint32_t>(std::max(AudioConfigMgr::Instance().GetModelSoundId(modelId, eventType), 0));
+    };
+    ActorHooks::HeroSoundId = [](uint32_t heroId, uint32_t skinId, int32_t eventType) {
         return static_cast<uint32_t>(std::max(AudioConfigMgr::Instance().GetModelSoundId(heroId, skinId, eventType), 0));
     };
     BattleScreensHooks::PlayUISound = [](int32_t soundId) { Audio().PlayUISoundEffect(soundId); };
@@ -86,6 +90,7 @@ void InstallAudio() {
     MainScreenHooks::MuteAllBgm = [](bool mute) { Audio().StopOrStartAllBgm(mute); };
     MainScreenHooks::InitVolume = [] { Audio().InitVolume(); };
     GetRewardUI::playUISound = PlayUi;
+    Tip_NetDisconn::playSpecialMusic = &AudioSys::PlaySpecialMusic;
     CommonWidgetHooks::playUISound = PlayUi;
     ItemWidgetHooks::isUISoundPlaying = [](uint32_t soundId) {
         return Audio().IsPlayAudioClip(static_cast<int32_t>(soundId), AudioEffectGroupType::UIEffect);

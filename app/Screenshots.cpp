@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <system_error>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 #include "engine/render/CanvasPainter.h"
@@ -123,16 +123,7 @@ std::filesystem::path WriteImage(size_t number, const std::string& name, const E
     std::filesystem::path path = s.dir / (prefix + FileNamePart(name) + ".png");
     // Written beside its place and then moved there, so a failed write leaves neither an empty
     // file nor a broken picture where an earlier one stood.
-    std::filesystem::path part = path;
-    part += ".part";
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    std::error_code ec;
-    if (!png.empty() && out) std::filesystem::rename(part, path, ec);
-    if (png.empty() || !out || ec) {
-        std::error_code ignored;
-        std::filesystem::remove(part, ignored);
+    if (png.empty() || !Engine::Files::WriteAtomicAt(path, png.data(), png.size())) {
         Engine::Debug::LogWarning("screenshot " + path.string() + " could not be written");
         return {};
     }
@@ -237,9 +228,8 @@ void WriteIndex(const ShotState& s) {
                 "</b><br><code>" + Html(WithoutPorts(item.logLine)) + "</code></figcaption></figure>\n";
     }
     page += "</body></html>\n";
-    std::ofstream out(s.dir / Screenshots::kIndexPage, std::ios::binary | std::ios::trunc);
-    out << page;
-    if (!out) Engine::Debug::LogWarning("the picture index in " + s.dir.string() + " could not be written");
+    if (!Engine::Files::WriteAtomicAt(s.dir / Screenshots::kIndexPage, page.data(), page.size()))
+        Engine::Debug::LogWarning("the picture index in " + s.dir.string() + " could not be written");
 }
 
 // Holds a picture of the span now and then: every step frames, the step doubling whenever the held

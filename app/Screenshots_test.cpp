@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/render/Png.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/PlantedFiles.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UI.h"
@@ -269,6 +271,38 @@ TEST_F(ScreenshotsTest, OnFrameTimeTheSamePictureComesOfFramesOfAnyLength) {
     EXPECT_EQ(picture(Engine::FrameTime::Fixed, 0.2), fast);
     // On the clock's time the slow frames move the pop further.
     EXPECT_NE(picture(Engine::FrameTime::Measured, 0.2), fast);
+}
+
+// A picture and the index are written whatever stands at the temporary names they were once written
+// under, and what stands there is left as it was.
+TEST_F(ScreenshotsTest, PicturesAreWrittenWhateverStandsAtTheirOldTemporaryNames) {
+    using Engine::Testing::Planted;
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    const std::filesystem::path victim = runRoot() / "victim.txt";
+    Engine::Testing::PutText(victim, "victim");
+    int number = 0;
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        const std::string what = Engine::Testing::PlantedName(kind);
+        char name[32];
+        std::snprintf(name, sizeof name, "%03d-shot.png.part", ++number);
+        const std::filesystem::path temp = Folder() / name;
+        ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+        std::filesystem::path shot;
+        EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] { shot = Screenshots::Take("shot"); })) << what;
+        ASSERT_FALSE(shot.empty()) << what;
+        ASSERT_TRUE(std::filesystem::is_regular_file(shot)) << what;
+        EXPECT_EQ(ReadPicture(shot).width, Engine::Screen::width()) << what;
+        EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+        EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;
+    }
+    const std::filesystem::path index = Folder() / Screenshots::kIndexPage;
+    std::filesystem::path victimIndex = runRoot() / "victim-index.html";
+    Engine::Testing::PutText(victimIndex, "victim");
+    std::filesystem::create_hard_link(victimIndex, index);
+    Screenshots::Stop();
+    EXPECT_EQ(Engine::Testing::FileText(victimIndex), "victim");
+    EXPECT_NE(Engine::Testing::FileText(index).find("4 pictures"), std::string::npos);
 }
 
 TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {

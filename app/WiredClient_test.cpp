@@ -22,7 +22,9 @@
 #include "battle/level/BattleDropItemMgr.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/frame/EntityVisualEvent.h"
+#include "battle_client/actors/ActorHooks.h"
 #include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/actors/ActorStatusBars.h"
 #include "battle_client/actors/GameActor.h"
 #include "battle_client/actors/ActorAnimator.h"
@@ -37,6 +39,7 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/mgr/DailyChallengeConfigMgr.h"
 #include "config/schema/Booty.h"
@@ -45,6 +48,7 @@
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
+#include "config/schema/Monster.h"
 #include "features/guide/GuideDelayAction.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
@@ -669,6 +673,42 @@ TEST_F(WiredClientTest, TheBattleScreensSoundsPlayInTheWorldAtItsOrigin) {
         EXPECT_FLOAT_EQ(record->Source()->spatialBlend(), 1) << "sound " << sound << " is a world sound";
         EXPECT_EQ(record->Source()->transform()->position(), Engine::Vector3(0, 0, 0)) << "sound " << sound;
     }
+}
+
+TEST_F(WiredClientTest, AMonsterVoicesItsEntranceAndDeathWithTheSoundsOfItsModel) {
+    ASSERT_TRUE(LogInFreshRole()) << log().Text();
+    // The 2D sounds the actors play, heard on the way to the audio manager.
+    std::vector<int32_t> played;
+    struct Restore {
+        std::function<uint32_t(int32_t)> play = ActorHooks::Play2DSound;
+        ~Restore() { ActorHooks::Play2DSound = play; }
+    } restore;
+    ASSERT_TRUE(restore.play);
+    ActorHooks::Play2DSound = [&played, &restore](int32_t soundId) {
+        played.push_back(soundId);
+        return restore.play(soundId);
+    };
+    GameMonsterActor* monster = nullptr;
+    ASSERT_TRUE(Until([&monster] {
+        monster = dynamic_cast<GameMonsterActor*>(ActorManager::Instance().GetFisrtMonsterActor());
+        if (monster != nullptr) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 3000)) << "requests " << RequestList();
+    const ResDef::MonsterCfg* cfg = monster->MonsterCfg();
+    ASSERT_NE(cfg, nullptr);
+    // The sample voices of the monster's model: its entrance (3) and its death (5).
+    const int32_t enter = AudioConfigMgr::Instance().GetModelSoundId(cfg->ModelID, 3);
+    const int32_t death = AudioConfigMgr::Instance().GetModelSoundId(cfg->ModelID, 5);
+    ASSERT_NE(enter, 0) << "model " << cfg->ModelID;
+    ASSERT_NE(death, 0) << "model " << cfg->ModelID;
+    EXPECT_NE(std::find(played.begin(), played.end(), enter), played.end()) << "monster " << cfg->MonsterID << " entered silently";
+    // The player fights on until a monster falls (the sample's monster models share their voices).
+    EXPECT_TRUE(Until([&played, death] {
+        if (std::find(played.begin(), played.end(), death) != played.end()) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    }, 6000)) << "no monster's death voice; " << played.size() << " sounds played";
 }
 
 TEST_F(WiredClientTest, AGridHintPointsItsHeroTheWayOfTheMoveAndADragClosesIt) {

@@ -9,7 +9,7 @@
 # at the result, comes back to the main screen, tours every built window from its entries and then
 # does the player's actions through the windows (a draw, a shop buy, an advert, a gold quick buy, a world chat
 # line, a hero level, a daily mission, a mail's attachment, the day's sign-in, ten draws, an
-# achievement, a star, equipment and its slot, a treasure draw, a head frame, a GM line, a friend
+# achievement, a star, equipment and its slot, a treasure draw and ten, a head frame, a GM line, a friend
 # request that a second client on the stand-in's second role accepts, an answer to that client's
 # world chat greeting, a voice message), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
@@ -321,6 +321,9 @@ expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
 # The bag's compose material opens its tips, whose compose page takes three of the veteran's badges.
 expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
 expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
+# The veteran's tickets pay a treasure draw and then its ten draw, whose display is skipped to its result.
+expect "$work/out3" "action: treasure draw done (" "player: press the ten draw of treasure pool 201" "action: treasure ten draw done ("
+expect "$work/standins.log" "draw of 10 in pool 201 by role 110003"
 # The veteran's daily challenge scores, then its sweep privilege sweeps the level once.
 expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI)"
 expect "$work/standins.log" "daily challenge 60101 of role 110003 swept, 1 sweeps left"

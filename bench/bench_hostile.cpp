@@ -17,6 +17,7 @@
 #include "engine/JsonParse.h"
 #include "engine/testing/ManualClock.h"
 #include "engine/ui/UI.h"
+#include "platform/WukWebViewObject.h"
 #include "session/login/WorldDirMgr.h"
 #include "ui/framework/kit/WukText.h"
 
@@ -158,5 +159,21 @@ void BM_XmlElementOfNAttributes(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_XmlElementOfNAttributes)->Arg(20000)->Arg(200000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// A notice page of n bytes made of script, style and head tags that close at once: each one was
+// skipped by copying the rest of the page. 262144 is the largest page the web view takes.
+void BM_WebViewPageOfSkippedTags(benchmark::State& state) {
+    const std::string piece = "<script></script><STYLE></style><head></head>";
+    std::string page = Repeat(piece, state.range(0) / static_cast<int64_t>(piece.size()) + 1);
+    page.resize(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(WukGame::WukWebViewObject::PlainText(page).size());
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WebViewPageOfSkippedTags)
+    ->Arg(int64_t(WukGame::WukWebViewObject::kMaxPageBytes) / 10)
+    ->Arg(int64_t(WukGame::WukWebViewObject::kMaxPageBytes))
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

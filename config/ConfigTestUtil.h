@@ -4,6 +4,9 @@
 // one test, and table files built from records through the generated table writers.
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "config/ResBinUtil.h"
@@ -55,6 +58,23 @@ public:
 
 private:
     IBinAssetLoader* m_before;
+};
+
+// The loader under it with some table files of the test's own (by file name); every other file as
+// the loader under it serves it.
+class TablesOverLoader : public IBinAssetLoader {
+public:
+    explicit TablesOverLoader(IBinAssetLoader* under) : m_under(under) {}
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+        auto it = files.find(fileName);
+        if (it != files.end()) return it->second;
+        return m_under ? m_under->LoadBinAsset(fileName) : std::nullopt;
+    }
+
+    std::map<std::string, std::vector<uint8_t>> files;
+
+private:
+    IBinAssetLoader* m_under;
 };
 
 // The bytes of a row as the table writer writes it; empty when the writer refuses the row.

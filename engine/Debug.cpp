@@ -1,10 +1,13 @@
 #include "engine/Debug.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/Files.h"
 
 namespace Engine {
 
@@ -20,7 +23,7 @@ struct LogState {
     std::vector<std::pair<uint64_t, Debug::Listener>> listeners;
     uint64_t nextToken = 1;
     bool console = true;
-    std::FILE* file = nullptr;
+    std::unique_ptr<FileAppender> file;
     std::thread::id mainThread = std::this_thread::get_id();
     std::vector<Pending> pending;
 };
@@ -73,9 +76,10 @@ void Debug::Write(LogType type, std::string_view text, std::string_view stack) {
             if (!stack.empty()) std::fprintf(stderr, "%.*s\n", slen, stack.data());
         }
         if (s.file) {
-            std::fprintf(s.file, "[%s] %.*s\n", LogTypeName(type), len, text.data());
-            if (!stack.empty()) std::fprintf(s.file, "%.*s\n", slen, stack.data());
-            std::fflush(s.file);
+            std::string line = std::string("[") + LogTypeName(type) + "] ";
+            line.append(text).push_back('\n');
+            if (!stack.empty()) line.append(stack).push_back('\n');
+            s.file->Append(line);
         }
         onMain = std::this_thread::get_id() == s.mainThread;
         if (!onMain) s.pending.push_back({type, std::string(text), std::string(stack)});
@@ -118,22 +122,18 @@ void Debug::SetConsoleOutput(bool enabled) {
 bool Debug::OpenLogFile(const std::filesystem::path& path) {
     CloseLogFile();
     if (path.empty()) return true;
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) {
-        LogError("Cannot open the log file " + path.string());
-        return false;
-    }
+    // Appended to only when it is this run's own regular file: never through a link, never a fifo.
+    std::unique_ptr<FileAppender> f = FileAppender::OpenAt(path);
+    if (!f) return false;
     std::lock_guard<std::mutex> lock(State().mutex);
-    State().file = f;
+    State().file = std::move(f);
     return true;
 }
 
 void Debug::CloseLogFile() {
+    std::unique_ptr<FileAppender> closed;
     std::lock_guard<std::mutex> lock(State().mutex);
-    if (State().file) std::fclose(State().file);
-    State().file = nullptr;
+    closed = std::move(State().file);
 }
 
 void Debug::SetMainThread() {

@@ -1,8 +1,13 @@
 #include "engine/Files.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,67 +199,139 @@ std::unique_ptr<FileStream> Files::OpenRead(const fs::path& path) {
 
 namespace {
 
-bool WriteFile(const fs::path& p, const void* data, size_t size, bool sync) {
-    std::error_code ec;
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("Cannot write " + p.string());
+bool WriteAll(int fd, const void* data, size_t size) {
     const char* at = static_cast<const char*>(data);
-    size_t left = size;
-    while (left > 0) {
-        ssize_t n = ::write(fd, at, left);
-        if (n <= 0) {
-            ::close(fd);
-            return Fail("Write of " + p.string() + " failed");
-        }
+    while (size > 0) {
+        const ssize_t n = ::write(fd, at, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         at += n;
-        left -= static_cast<size_t>(n);
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string Reason() { return std::strerror(errno); }
+
+// A name beside the target that no one can have foreseen: made anew for each write and created
+// exclusively, so whatever stands at any older name (a link, a fifo, a folder) is never opened.
+std::string TemporaryName(const std::string& target) {
+    thread_local std::mt19937_64 random{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+    static std::atomic<uint64_t> counter{0};
+    char tail[48];
+    std::snprintf(tail, sizeof tail, ".%016llx%04llx.tmp", static_cast<unsigned long long>(random()),
+                  static_cast<unsigned long long>(counter.fetch_add(1) & 0xffff));
+    // Short enough for the longest name a folder allows.
+    return target.substr(0, 200) + tail;
+}
+
+// Fills a new temporary file beside p through fill, then renames it over p (synced when asked: the
+// data before the rename, the folder after it). Whatever stood at p is replaced, never written to.
+bool ReplaceFile(const fs::path& p, bool sync, const std::function<bool(int fd, std::string& why)>& fill) {
+    std::error_code ec;
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    const std::string name = p.filename().string();
+    if (name.empty() || name == "." || name == "..") return Fail("Cannot write " + p.string() + ": not a file name");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return Fail("Cannot write " + p.string() + ": its folder cannot be opened: " + Reason());
+    auto failed = [&](const std::string& temp, std::string message) {
+        if (!temp.empty()) ::unlinkat(dir, temp.c_str(), 0);
+        ::close(dir);
+        return Fail(std::move(message));
+    };
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = TemporaryName(name);
+        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return failed({}, "Cannot write " + p.string() + ": " + Reason());
+    }
+    if (fd < 0) return failed({}, "Cannot write " + p.string() + ": no free temporary name beside it");
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return failed(temp, "Cannot write " + p.string() + ": its temporary file is not a new regular file");
+    }
+    std::string why;
+    if (!fill(fd, why)) {
+        ::close(fd);
+        return failed(temp, "Write of " + p.string() + " failed: " + why);
     }
     if (sync && ::fsync(fd) != 0) {
+        const std::string reason = Reason();
         ::close(fd);
-        return Fail("Flush of " + p.string() + " failed");
+        return failed(temp, "Flush of " + p.string() + " failed: " + reason);
     }
-    if (::close(fd) != 0) return Fail("Close of " + p.string() + " failed");
+    if (::close(fd) != 0) return failed(temp, "Close of " + p.string() + " failed: " + Reason());
+    if (sync && F().crashBeforeRename) {
+        F().crashBeforeRename = false;
+        ::close(dir);
+        return false;
+    }
+    if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0)
+        return failed(temp, "Cannot replace " + p.string() + ": " + Reason());
+    // The rename itself made durable.
+    if (sync && ::fsync(dir) != 0 && errno != EINVAL) {
+        const std::string reason = Reason();
+        ::close(dir);
+        return Fail("Sync of the folder of " + p.string() + " failed: " + reason);
+    }
+    ::close(dir);
     return true;
+}
+
+bool ReplaceWith(const fs::path& p, const void* data, size_t size, bool sync) {
+    return ReplaceFile(p, sync, [&](int fd, std::string& why) {
+        if (WriteAll(fd, data, size)) return true;
+        why = Reason();
+        return false;
+    });
 }
 
 }  // namespace
 
 bool Files::WriteAllBytes(const fs::path& path, const void* data, size_t size) {
     auto p = Resolve(path, true);
-    return p && WriteFile(*p, data, size, false);
+    return p && ReplaceWith(*p, data, size, false);
 }
 
 bool Files::WriteAtomic(const fs::path& path, const void* data, size_t size) {
     auto p = Resolve(path, true);
-    if (!p) return false;
-    fs::path temp = *p;
-    temp += ".tmp";
-    if (!WriteFile(temp, data, size, true)) return false;
-    if (F().crashBeforeRename) {
-        F().crashBeforeRename = false;
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, *p, ec);
-    if (ec) return Fail("Cannot replace " + p->string() + ": " + ec.message());
-    // Make the rename itself durable.
-    int dir = ::open(p->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return p && ReplaceWith(*p, data, size, true);
+}
+
+bool Files::WriteAtomicAt(const fs::path& path, const void* data, size_t size) {
+    if (path.empty()) return Fail("Empty file path");
+    return ReplaceWith(fs::absolute(path).lexically_normal(), data, size, true);
 }
 
 bool Files::Copy(const fs::path& from, const fs::path& to, bool overwrite) {
     auto a = Resolve(from, false);
     auto b = Resolve(to, true);
     if (!a || !b) return false;
-    std::error_code ec;
-    if (b->has_parent_path()) fs::create_directories(b->parent_path(), ec);
-    fs::copy_file(*a, *b, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-    return !ec || Fail("Cannot copy " + a->string() + " to " + b->string() + ": " + ec.message());
+    struct stat st{};
+    if (!overwrite && ::lstat(b->c_str(), &st) == 0) return Fail("Cannot copy " + a->string() + " to " + b->string() + ": it exists");
+    const int in = ::open(a->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (in < 0) return Fail("Cannot copy " + a->string() + ": " + Reason());
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return Fail("Cannot copy " + a->string() + ": not a regular file");
+    }
+    const bool copied = ReplaceFile(*b, false, [in](int out, std::string& why) {
+        std::vector<char> buffer(1 << 16);
+        for (;;) {
+            const ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || !WriteAll(out, buffer.data(), static_cast<size_t>(std::max<ssize_t>(n, 0)))) {
+                why = Reason();
+                return false;
+            }
+            if (n == 0) return true;
+        }
+    });
+    ::close(in);
+    return copied;
 }
 
 bool Files::Move(const fs::path& from, const fs::path& to) {
@@ -318,6 +395,54 @@ std::vector<std::string> Files::ListFiles(const fs::path& folder, bool recursive
     std::sort(out.begin(), out.end());
     return out;
 }
+
+namespace {
+
+// The descriptor, or -1 after a Fail.
+int OpenForAppend(const fs::path& p, bool truncate) {
+    std::error_code ec;
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    // Not blocking, so that a fifo is refused rather than waited on; a link is refused by the open.
+    const int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Fail("Cannot open " + p.string() + " to append: " + (errno == ELOOP ? std::string("it is a link") : Reason()));
+        return -1;
+    }
+    struct stat st{};
+    std::string refused;
+    if (::fstat(fd, &st) != 0) refused = Reason();
+    else if (!S_ISREG(st.st_mode)) refused = "not a regular file";
+    else if (st.st_nlink != 1) refused = "the file has another name too";
+    else if (truncate && ::ftruncate(fd, 0) != 0) refused = Reason();
+    else if (::fcntl(fd, F_SETFL, O_APPEND) != 0) refused = Reason();
+    if (!refused.empty()) {
+        ::close(fd);
+        Fail("Cannot open " + p.string() + " to append: " + refused);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<FileAppender> FileAppender::Open(const fs::path& path, bool truncate) {
+    auto p = Files::Resolve(path, true);
+    const int fd = p ? OpenForAppend(*p, truncate) : -1;
+    return fd < 0 ? nullptr : std::make_unique<FileAppender>(Opened{fd});
+}
+
+std::unique_ptr<FileAppender> FileAppender::OpenAt(const fs::path& path, bool truncate) {
+    if (path.empty()) {
+        Fail("Empty file path");
+        return nullptr;
+    }
+    const int fd = OpenForAppend(fs::absolute(path).lexically_normal(), truncate);
+    return fd < 0 ? nullptr : std::make_unique<FileAppender>(Opened{fd});
+}
+
+FileAppender::~FileAppender() { ::close(m_fd); }
+
+bool FileAppender::Append(const void* data, size_t size) { return WriteAll(m_fd, data, size); }
 
 int64_t Files::FreeSpaceBytes(const fs::path& path) {
     auto p = Resolve(path.empty() ? F().runRoot : path, false);

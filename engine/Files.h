@@ -40,7 +40,9 @@ public:
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
     static std::unique_ptr<FileStream> OpenRead(const std::filesystem::path& path);
 
-    // Create parent folders and replace the file.
+    // Create parent folders and replace the file: the new one is written beside it under a name made
+    // for this write alone and renamed over it, so whatever stood at the name (a link, a file with
+    // another name too, a fifo) is replaced and never written to.
     static bool WriteAllBytes(const std::filesystem::path& path, const void* data, size_t size);
     static bool WriteAllBytes(const std::filesystem::path& path, const Bytes& data) {
         return WriteAllBytes(path, data.data(), data.size());
@@ -48,12 +50,16 @@ public:
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text) {
         return WriteAllBytes(path, text.data(), text.size());
     }
-    // Writes a temporary file beside the target, flushes it, then renames it over the target: a crash
-    // leaves the old file or the new one, never a torn one.
+    // As WriteAllBytes, and durable: the temporary file is flushed to the disk before the rename and
+    // the folder after it, so a crash leaves the old file or the new one, never a torn one. A failure
+    // leaves the old file whole.
     static bool WriteAtomic(const std::filesystem::path& path, const void* data, size_t size);
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view text) {
         return WriteAtomic(path, text.data(), text.size());
     }
+    // WriteAtomic for a file whose place the user chose (the pictures of a run, a record's folder
+    // given by its caller): the path is taken as it stands, in or out of the run root.
+    static bool WriteAtomicAt(const std::filesystem::path& path, const void* data, size_t size);
 
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite = true);
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -73,6 +79,32 @@ public:
 
     // Test hook: the next atomic write stops after its temporary file, as if the process died there.
     static void SimulateCrashBeforeRename(bool enabled);
+};
+
+// A file this process appends to (a log). It is opened only when what stands at its name is a regular
+// file with no other name, or nothing (then it is created): never through a link, never a fifo.
+class FileAppender {
+    struct Opened {
+        int fd;
+    };
+
+public:
+    explicit FileAppender(Opened opened) : m_fd(opened.fd) {}
+    ~FileAppender();
+    FileAppender(const FileAppender&) = delete;
+    FileAppender& operator=(const FileAppender&) = delete;
+
+    // Nothing, with the reason in Files::LastError(), for a path outside the run root or a name that
+    // holds anything else. truncate: the file starts empty.
+    static std::unique_ptr<FileAppender> Open(const std::filesystem::path& path, bool truncate = false);
+    // The same for a file whose place the user chose, in or out of the run root.
+    static std::unique_ptr<FileAppender> OpenAt(const std::filesystem::path& path, bool truncate = false);
+
+    bool Append(const void* data, size_t size);
+    bool Append(std::string_view text) { return Append(text.data(), text.size()); }
+
+private:
+    int m_fd;
 };
 
 }  // namespace Engine

@@ -4,16 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/PlantedFiles.h"
 
 namespace Engine {
 namespace {
 
 using Testing::EngineFixture;
+using Testing::Planted;
+namespace fs = std::filesystem;
 
 class FilesTest : public EngineFixture {};
 
@@ -173,6 +180,168 @@ TEST_F(FilesTest, StoredValuesOfTheWrongTypeOrRangeAreLeftOutWithTheirPath) {
     }
     EXPECT_EQ(log().ErrorCount(), 5u);
     EXPECT_TRUE(Files::Exists(path));
+}
+
+// The names beside a file that a write may stand on: the temporary name a client used to write, and
+// the file's own name. Whatever stands there is replaced or refused: never written through, never
+// waited on.
+class FilesPlantedTest : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        m_dir = fs::path(Application::persistentDataPath()) / "planted";
+        m_outside = fs::temp_directory_path() / ("files_planted_" + std::to_string(::getpid()));
+        fs::create_directories(m_outside);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        fs::remove_all(m_outside);
+        FilesTest::TearDown();
+    }
+    // The file a link leads to: outside the run root for a symbolic link, beside the target for a
+    // hard link (which cannot leave its file system).
+    fs::path Victim(Planted kind) const { return (kind == Planted::HardLink ? m_dir : m_outside) / "victim.txt"; }
+
+    fs::path m_dir, m_outside;
+};
+
+TEST_F(FilesPlantedTest, WhatStandsAtAnOldTemporaryNameIsLeftAloneAndTheWriteSucceeds) {
+    struct Writer {
+        const char* name;
+        std::function<bool(const fs::path&)> write;
+    };
+    const fs::path source = m_dir / "source.txt";
+    const Writer writers[] = {
+        {"WriteAtomic", [](const fs::path& p) { return Files::WriteAtomic(p, std::string_view("new")); }},
+        {"WriteAllBytes", [](const fs::path& p) { return Files::WriteAllText(p, "new"); }},
+        {"Copy", [&source](const fs::path& p) { return Files::Copy(source, p); }},
+    };
+    for (const Writer& w : writers) {
+        for (Planted kind : Testing::kPlantedKinds) {
+            const std::string what = std::string(w.name) + " with " + Testing::PlantedName(kind);
+            fs::remove_all(m_dir);
+            Testing::PutText(source, "new");
+            const fs::path target = m_dir / "file.json";
+            Testing::PutText(target, "old");
+            Testing::PutText(Victim(kind), "victim");
+            const fs::path temp = m_dir / "file.json.tmp";
+            ASSERT_TRUE(Testing::Plant(kind, temp, Victim(kind))) << what;
+            bool written = false;
+            EXPECT_FALSE(Testing::BlocksOn(temp, [&] { written = w.write(target); })) << what;
+            EXPECT_TRUE(written) << what << ": " << Files::LastError();
+            EXPECT_EQ(Testing::FileText(target), "new") << what;
+            EXPECT_EQ(Testing::FileText(Victim(kind)), "victim") << what;
+            EXPECT_TRUE(Testing::StillPlanted(kind, temp)) << what;
+        }
+    }
+}
+
+TEST_F(FilesPlantedTest, WhatStandsAtTheFileItselfIsReplacedNotWrittenThrough) {
+    for (bool atomic : {false, true}) {
+        for (Planted kind : Testing::kPlantedKinds) {
+            const std::string what = std::string(atomic ? "WriteAtomic" : "WriteAllBytes") + " over " + Testing::PlantedName(kind);
+            fs::remove_all(m_dir);
+            // A symbolic link that stays inside the run root is taken as a name of its own.
+            const fs::path victim = m_dir / "victim.txt";
+            Testing::PutText(victim, "victim");
+            const fs::path target = m_dir / "file.json";
+            ASSERT_TRUE(Testing::Plant(kind, target, victim)) << what;
+            bool written = false;
+            EXPECT_FALSE(Testing::BlocksOn(target, [&] {
+                written = atomic ? Files::WriteAtomic(target, std::string_view("new")) : Files::WriteAllText(target, "new");
+            })) << what;
+            EXPECT_EQ(Testing::FileText(victim), "victim") << what;
+            if (kind == Planted::Folder) {
+                EXPECT_FALSE(written) << what;
+                EXPECT_NE(Files::LastError().find(target.string()), std::string::npos) << Files::LastError();
+                EXPECT_TRUE(fs::is_directory(target)) << what;
+            } else {
+                EXPECT_TRUE(written) << what << ": " << Files::LastError();
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << what;
+                EXPECT_EQ(Testing::FileText(target), "new") << what;
+            }
+            // Nothing is left beside it, whether the write went through or not.
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, (std::vector<std::string>{"file.json", "victim.txt"})) << what;
+        }
+    }
+}
+
+// A crash between the write and the rename leaves a temporary file; whatever is made of it later, the
+// next write neither reuses it nor follows it.
+TEST_F(FilesPlantedTest, ALeftoverTemporaryFileIsNeverFollowed) {
+    const fs::path target = m_dir / "file.json";
+    ASSERT_TRUE(Files::WriteAtomic(target, std::string_view("old")));
+    Files::SimulateCrashBeforeRename(true);
+    EXPECT_FALSE(Files::WriteAtomic(target, std::string_view("torn")));
+    std::vector<fs::path> leftovers;
+    for (const auto& e : fs::directory_iterator(m_dir))
+        if (e.path() != target) leftovers.push_back(e.path());
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(Testing::FileText(target), "old");
+    const fs::path victim = m_outside / "victim.txt";
+    Testing::PutText(victim, "victim");
+    fs::remove(leftovers[0]);
+    fs::create_symlink(victim, leftovers[0]);
+    ASSERT_TRUE(Files::WriteAtomic(target, std::string_view("new")));
+    EXPECT_EQ(Testing::FileText(target), "new");
+    EXPECT_EQ(Testing::FileText(victim), "victim");
+}
+
+TEST_F(FilesPlantedTest, SettingsAreSavedWhateverStandsAtTheirOldTemporaryName) {
+    const fs::path prefs = fs::path(Application::persistentDataPath()) / Prefs::FileName();
+    const fs::path temp = prefs.string() + ".tmp";
+    for (Planted kind : Testing::kPlantedKinds) {
+        const std::string what = Testing::PlantedName(kind);
+        fs::remove_all(temp);
+        Testing::PutText(Victim(kind), "victim");
+        ASSERT_TRUE(Testing::Plant(kind, temp, Victim(kind))) << what;
+        Prefs::SetString("name", what);
+        bool saved = false;
+        EXPECT_FALSE(Testing::BlocksOn(temp, [&] { saved = Prefs::Save(); })) << what;
+        EXPECT_TRUE(saved) << what << ": " << Files::LastError();
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetString("name"), what);
+        EXPECT_EQ(Testing::FileText(Victim(kind)), "victim") << what;
+        fs::remove(Victim(kind));
+    }
+}
+
+TEST_F(FilesPlantedTest, AnAppendedFileIsRefusedWhenItIsNotAPlainFileOfItsOwn) {
+    for (Planted kind : Testing::kPlantedKinds) {
+        const std::string what = Testing::PlantedName(kind);
+        fs::remove_all(m_dir);
+        Testing::PutText(Victim(kind), "victim");
+        const fs::path log = m_dir / "log.txt";
+        ASSERT_TRUE(Testing::Plant(kind, log, Victim(kind))) << what;
+        bool opened = true;
+        EXPECT_FALSE(Testing::BlocksOn(log, [&] {
+            opened = Debug::OpenLogFile(log);
+            Debug::LogError("a line for the log");
+            Debug::CloseLogFile();
+        })) << what;
+        EXPECT_FALSE(opened) << what;
+        EXPECT_EQ(Testing::FileText(Victim(kind)), "victim") << what;
+        EXPECT_TRUE(Testing::StillPlanted(kind, log)) << what;
+        EXPECT_NE(Files::LastError().find(log.string()), std::string::npos) << Files::LastError();
+    }
+    // A plain file is appended to, and one that is not there is made.
+    fs::remove_all(m_dir);
+    const fs::path log = m_dir / "log.txt";
+    for (const char* line : {"first", "second"}) {
+        ASSERT_TRUE(Debug::OpenLogFile(log));
+        Debug::Log(line);
+        Debug::CloseLogFile();
+    }
+    EXPECT_EQ(Testing::FileText(log), "[Log] first\n[Log] second\n");
+    auto appender = FileAppender::Open(log, true);
+    ASSERT_TRUE(appender);
+    EXPECT_TRUE(appender->Append("x"));
+    appender.reset();
+    EXPECT_EQ(Testing::FileText(log), "x");
+    EXPECT_FALSE(FileAppender::Open("/etc/outside.txt"));
 }
 
 }  // namespace

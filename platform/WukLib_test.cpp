@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Sketch.h"
+#include "engine/testing/WorkCost.h"
 #include "platform/DWukLib.h"
 #include "platform/PlatformTestFixture.h"
 #include "platform/SDKLib.h"
@@ -331,6 +332,38 @@ TEST(WukWebViewObjectTest, PlainTextIsWhatAReaderSees) {
     // Bounded, and never cut inside a character.
     EXPECT_EQ(WukWebViewObject::PlainText("\xe5\x85\xac\xe5\x91\x8a", 4), "\xe5\x85\xac");
     EXPECT_EQ(WukWebViewObject::PlainText(std::string(10000, 'a')).size(), WukWebViewObject::kMaxTextBytes);
+}
+
+// One pass over the page: the text of ten times the page costs about ten times the work, whatever
+// the page is made of.
+TEST(WukWebViewObjectTest, PlainTextCostsInProportionToThePage) {
+    const std::string pieces[] = {"<script></script>", "<STYLE>p{}</Style>x", "<head></HEAD><p>", "<script></scrip>",
+                                  "<!-- -->a", "<b>a</b> &amp; ", "</script><style>"};
+    for (const std::string& piece : pieces) {
+        auto run = [&piece](int n) {
+            std::string page;
+            for (int i = 0; i < n; ++i) page += piece;
+            WukWebViewObject::PlainText(page, WukWebViewObject::kMaxPageBytes);
+        };
+        EXPECT_LT(Engine::Testing::WorkGrowth(run, 1500), Engine::Testing::kLinearGrowth) << piece;
+    }
+}
+
+// The view itself loads web pages only, whoever asks it.
+TEST_F(WukLibTest, TheViewLoadsOnlyWebAddresses) {
+    Engine::SceneObject* host = Engine::SceneObject::Create("view");
+    auto* view = host->AddComponent<WukWebViewObject>();
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x.test/a", ""}) {
+        view->LoadURL(url);
+        EXPECT_FALSE(view->pageLoading()) << url;
+    }
+    EXPECT_TRUE(view->loadedUrls().empty());
+    EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "web view refused"));
+    web()->Script("https://notice.test/page", Testing::Answer(200, "<p>shown</p>"));
+    view->LoadURL("https://notice.test/page");
+    EXPECT_TRUE(view->pageLoading());
+    RunFrames(3);
+    EXPECT_EQ(view->pageText(), "shown");
 }
 
 TEST_F(WukLibTest, WebViewRefusesAddressesThatAreNotWebPages) {

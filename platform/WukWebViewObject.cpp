@@ -5,10 +5,13 @@
 #include <cctype>
 #include <utility>
 
+#include "core/app/BLogger.h"
 #include "core/util/Utf16.h"
 #include "engine/WebRequest.h"
+#include "engine/WorkMeter.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Sketch.h"
+#include "platform/UrlSafety.h"
 
 namespace WukGame {
 
@@ -16,10 +19,27 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
 std::string Lower(std::string_view text) {
+    Engine::WorkMeter::Add(text.size());
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = LowerChar(c);
     return out;
+}
+
+// Where the end tag of `name` (lower case), "</name" in any case, starts at or after `from`; npos when
+// there is none. Each character is looked at once.
+size_t FindEndTag(std::string_view html, size_t from, std::string_view name) {
+    for (size_t i = html.find("</", from); i != std::string_view::npos; i = html.find("</", i + 2)) {
+        Engine::WorkMeter::Add(i + 2 - from);
+        from = i + 2;
+        size_t k = 0;
+        while (k < name.size() && i + 2 + k < html.size() && LowerChar(html[i + 2 + k]) == name[k]) ++k;
+        if (k == name.size()) return i;
+    }
+    Engine::WorkMeter::Add(html.size() - std::min(from, html.size()));
+    return std::string_view::npos;
 }
 
 // The tag's name, lower case, from just after its '<' (and a '/' of an end tag).
@@ -85,6 +105,11 @@ WukWebViewObject::WukWebViewObject() = default;
 WukWebViewObject::~WukWebViewObject() = default;
 
 void WukWebViewObject::LoadURL(const std::string& url) {
+    // Web pages only: never a local file or another scheme, whoever asks.
+    if (!IsWebAddress(url)) {
+        BLogger::Warning("web view refused an address that is not http or https");
+        return;
+    }
     m_loadedUrls.push_back(url);
     m_pageText.clear();
     m_page = Engine::WebRequest::Get(url);
@@ -128,23 +153,26 @@ std::string WukWebViewObject::PlainText(std::string_view html, size_t maxBytes) 
         space = false;
     };
     for (size_t i = 0; i < html.size() && out.size() <= maxBytes;) {
+        Engine::WorkMeter::Add();
         const char c = html[i];
         if (c == '<') {
             if (html.substr(i, 4) == "<!--") {
                 const size_t end = html.find("-->", i + 4);
+                Engine::WorkMeter::Add((end == std::string_view::npos ? html.size() : end) - i);
                 i = end == std::string_view::npos ? html.size() : end + 3;
                 continue;
             }
             const size_t close = html.find('>', i + 1);
+            Engine::WorkMeter::Add((close == std::string_view::npos ? html.size() : close) - i);
             if (close == std::string_view::npos) break;
             const std::string_view tag = html.substr(i + 1, close - i - 1);
             const std::string name = TagName(tag);
             i = close + 1;
             if ((name == "script" || name == "style" || name == "head") && !tag.empty() && tag.front() != '/') {
                 // What they hold is never shown: skip to their end tag.
-                const size_t end = Lower(html.substr(i)).find("</" + name);
-                if (end == std::string::npos) break;
-                i += end;
+                const size_t end = FindEndTag(html, i, name);
+                if (end == std::string_view::npos) break;
+                i = end;
                 continue;
             }
             if (EndsBlock(name)) breakLine();

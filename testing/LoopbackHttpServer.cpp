@@ -1,10 +1,13 @@
 #include "testing/LoopbackHttpServer.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -24,6 +27,11 @@ struct LoopbackHttpServer::Io {
     std::optional<tcp::acceptor> acceptor;
     std::mutex socketsMutex;
     std::set<tcp::socket*> sockets;
+    // The connections' threads by number, and the numbers of those whose connection ended.
+    std::mutex connectionsMutex;
+    std::map<uint64_t, std::thread> connections;
+    std::vector<uint64_t> ended;
+    uint64_t nextConnection = 0;
 };
 
 LoopbackHttpServer::LoopbackHttpServer(std::string serverName, std::string contentType)
@@ -52,9 +60,32 @@ void LoopbackHttpServer::Stop() {
         for (tcp::socket* s : m_io->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
     }
     OnStopping();
-    for (std::thread& t : m_connections) t.join();
-    m_connections.clear();
+    std::map<uint64_t, std::thread> connections;
+    {
+        std::lock_guard lock(m_io->connectionsMutex);
+        connections.swap(m_io->connections);
+        m_io->ended.clear();
+    }
+    for (auto& [number, t] : connections) t.join();
     m_io->acceptor.reset();
+}
+
+size_t LoopbackHttpServer::ReapConnections() {
+    std::vector<std::thread> ended;
+    size_t open = 0;
+    {
+        std::lock_guard lock(m_io->connectionsMutex);
+        for (uint64_t number : m_io->ended) {
+            auto it = m_io->connections.find(number);
+            if (it == m_io->connections.end()) continue;
+            ended.push_back(std::move(it->second));
+            m_io->connections.erase(it);
+        }
+        m_io->ended.clear();
+        open = m_io->connections.size();
+    }
+    for (std::thread& t : ended) t.join();
+    return open;
 }
 
 void LoopbackHttpServer::AcceptLoop() {
@@ -62,8 +93,30 @@ void LoopbackHttpServer::AcceptLoop() {
         auto socket = std::make_shared<tcp::socket>(m_io->context);
         boost::system::error_code ec;
         m_io->acceptor->accept(*socket, ec);
-        if (ec || m_stopping) break;
-        m_connections.emplace_back([this, socket] { Serve(socket); });
+        if (m_stopping) break;
+        if (ec) {
+            // Out of descriptors, or a connection reset before it was taken: the listener stays.
+            if (ec == asio::error::bad_descriptor || ec == asio::error::operation_aborted) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (ReapConnections() >= kMaxOpenConnections) {
+            socket->close(ec);
+            continue;
+        }
+        // Made and listed under the lock, so that its end is never reported before it is listed.
+        std::lock_guard lock(m_io->connectionsMutex);
+        const uint64_t number = m_io->nextConnection++;
+        try {
+            m_io->connections.emplace(number, std::thread([this, socket, number] {
+                Serve(socket);
+                std::lock_guard ended(m_io->connectionsMutex);
+                m_io->ended.push_back(number);
+            }));
+        } catch (const std::system_error&) {
+            // No thread to be had: this connection is refused, the server goes on.
+            socket->close(ec);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +12,14 @@ namespace StandIn {
 
 // The accept and connection loops of the stand-in HTTP servers: a listener on 127.0.0.1 with its own
 // thread, one thread per connection reading requests (Boost.Beast) and writing the derived server's
-// answers, keep-alive honoured. Stop shuts every connection and joins every thread. A derived server
-// must call Stop in its own destructor, since the connection threads call into it.
+// answers, keep-alive honoured. The thread of a connection that ended is joined at the next accept;
+// past kMaxOpenConnections at once, or when no thread can be made, a new connection is closed
+// unanswered. Stop shuts every connection and joins every thread. A derived server must call Stop in
+// its own destructor, since the connection threads call into it.
 class LoopbackHttpServer {
 public:
+    static constexpr size_t kMaxOpenConnections = 256;
+
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
@@ -50,6 +55,8 @@ protected:
 
 private:
     void AcceptLoop();
+    // Joins the threads of the connections that ended; how many are still open.
+    size_t ReapConnections();
     void Serve(std::shared_ptr<void> socket);
     // Writes a dripped reply on the connection's socket.
     void Drip(void* socket, const HttpReply& reply);
@@ -58,7 +65,6 @@ private:
     std::unique_ptr<Io> m_io;
     std::string m_serverName, m_contentType;
     std::thread m_acceptor;
-    std::vector<std::thread> m_connections;
     std::atomic<bool> m_stopping{false};
     uint16_t m_port = 0;
 };

@@ -12,6 +12,7 @@ std::vector<std::string> ActorHooks::DefaultNames() {
     add(!Play2DSound, "Play2DSound");
     add(!StopAudio, "StopAudio");
     add(!ModelSoundId, "ModelSoundId");
+    add(!HeroSoundId, "HeroSoundId");
     add(!CloseHurtVibrate, "CloseHurtVibrate");
     add(!CloseBattleHeroComposeLvShow, "CloseBattleHeroComposeLvShow");
     add(!IsGuideFinished, "IsGuideFinished");
@@ -27,6 +28,7 @@ void ActorHooks::ResetAll() {
     Play2DSound = nullptr;
     StopAudio = nullptr;
     ModelSoundId = nullptr;
+    HeroSoundId = nullptr;
     CloseHurtVibrate = nullptr;
     CloseBattleHeroComposeLvShow = nullptr;
     IsGuideFinished = nullptr;

@@ -21,8 +21,10 @@ struct ActorHooks {
     static inline std::function<uint32_t(int32_t soundId)> PlayUISound;
     static inline std::function<uint32_t(int32_t soundId)> Play2DSound;
     static inline std::function<void(uint32_t audioId)> StopAudio;
-    // The sound of a model (or hero and skin) for an event type; 0 for none.
-    static inline std::function<uint32_t(uint32_t modelOrHeroId, uint32_t skinId, int32_t eventType)> ModelSoundId;
+    // The sound of a model for an event type (a monster's voice), and that of a hero in a skin (the
+    // skin's model, or the hero's own without one); 0 for none.
+    static inline std::function<uint32_t(uint32_t modelId, int32_t eventType)> ModelSoundId;
+    static inline std::function<uint32_t(uint32_t heroId, uint32_t skinId, int32_t eventType)> HeroSoundId;
     // The player's settings: hurt vibration off, hero compose levels hidden in battle.
     static inline std::function<bool()> CloseHurtVibrate;
     static inline std::function<bool()> CloseBattleHeroComposeLvShow;

@@ -111,8 +111,8 @@ uint32_t GameHeroActor::GetActorQuality() {
 }
 
 uint32_t GameHeroActor::PlayHeroSound(ModelSoundEvent eventType) {
-    if (!m_heroEntity || !ActorHooks::ModelSoundId) return 0;
-    const uint32_t soundId = ActorHooks::ModelSoundId(GetActorConfigId(), m_heroEntity->HeroSkinId, static_cast<int32_t>(eventType));
+    if (!m_heroEntity || !ActorHooks::HeroSoundId) return 0;
+    const uint32_t soundId = ActorHooks::HeroSoundId(GetActorConfigId(), m_heroEntity->HeroSkinId, static_cast<int32_t>(eventType));
     if (soundId == 0 || !ActorHooks::Play2DSound) return 0;
     return ActorHooks::Play2DSound(static_cast<int32_t>(soundId));
 }

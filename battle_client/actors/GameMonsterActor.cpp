@@ -42,7 +42,7 @@ void GameMonsterActor::OnActorStateChange(int32_t) {
 void GameMonsterActor::PlayEventSound(int32_t eventType) {
     const ResDef::MonsterCfg* cfg = MonsterCfg();
     if (!cfg || !ActorHooks::ModelSoundId) return;
-    const uint32_t soundId = ActorHooks::ModelSoundId(cfg->ModelID, 0, eventType);
+    const uint32_t soundId = ActorHooks::ModelSoundId(cfg->ModelID, eventType);
     if (soundId != 0 && ActorHooks::Play2DSound) ActorHooks::Play2DSound(static_cast<int32_t>(soundId));
 }
 

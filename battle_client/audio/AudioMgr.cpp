@@ -294,15 +294,4 @@ void AudioMgr::Update() {
     }
 }
 
-void AudioPreview::PlayAudio(std::shared_ptr<AudioEntity> descriptor, const std::string& path) {
-    if (m_audioGID != 0) AudioSys::GameMgr().StopAudioClip(m_audioGID);
-    auto row = std::make_shared<ResDef::SoundBaseConfig>();
-    row->SoundID = 1;
-    row->SoundPath = path;
-    m_config = std::make_unique<SoundItemConfig>(SoundItemConfig{std::move(row), std::move(descriptor)});
-    m_audioGID = AudioSys::GameMgr().PlaySoundbyConfig(m_config.get());
-}
-
-void AudioPreview::Update() { GameTime::StartFrame(); }
-
 }  // namespace KyvGame

@@ -93,18 +93,4 @@ private:
     } m_fade;
 };
 
-// The sound preview of the skill-editor tools: one sound at a time from a descriptor and a path.
-class AudioPreview {
-public:
-    void PlayAudio(std::shared_ptr<AudioEntity> descriptor, const std::string& path);
-    // Runs outside the game loop, so it stamps the frame time itself.
-    void Update();
-    void RefreshVolume() {}
-    uint32_t AudioGID() const { return m_audioGID; }
-
-private:
-    uint32_t m_audioGID = 0;
-    std::unique_ptr<SoundItemConfig> m_config;
-};
-
 }  // namespace KyvGame

@@ -231,7 +231,10 @@ void AudioPlayData::OnClipLoaded(Engine::Object* asset, uint32_t operId) {
         return;
     }
     if (!WukGame::DPlatform::IsWebGLPlatform()) {
-        source->SetOutputAudioMixerGroup(AudioSys::Instance().MixMgr().GetGroup(m_audioEntity->MixerGroup));
+        Engine::AudioMixerGroup* group = AudioSys::Instance().MixMgr().GetGroup(m_audioEntity->MixerGroup);
+        // A mixer fault (the lookup logged it) ends this pass unheard; the next play looks again.
+        if (!group) return;
+        source->SetOutputAudioMixerGroup(group);
     }
     if (m_3dAudio) {
         source->transform()->SetPosition(m_3dPos);

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle_client/audio/AudioMgr.h"
+#include "battle_client/audio/AudioMixMgr.h"
+#include "battle_client/audio/AudioPlayData.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/audio/MiniGameAudioPlayData.h"
 #include "battle_client/scene/SceneTestUtil.h"
@@ -86,6 +88,39 @@ TEST_F(AudioFixture, AudioIdsStartAtOneAndPlaysReachTheMixerGroupOfTheirDescript
     EXPECT_FLOAT_EQ(hitRecord->Source()->spatialBlend(), 1);
     EXPECT_EQ(hitRecord->Source()->transform()->position(), Engine::Vector3(1, 2, 3));
     EXPECT_FLOAT_EQ(clickRecord->Source()->spatialBlend(), 0);
+}
+
+// Without its mixer a pass is not played; the next play looks for the mixer again.
+TEST_F(AudioFixture, APlayWithoutItsMixerIsNotHeardAndTheNextPlayLooksAgain) {
+    class HiddenMixer : public WukGame::ResourcesImp {
+    public:
+        Engine::Object* LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type, bool logNotFound) override {
+            if (hide && path == AudioMixMgr::kMixerPath) return nullptr;
+            return ResourcesImp::LoadResourceAsset(path, type, logNotFound);
+        }
+        bool hide = true;
+    };
+    auto owned = std::make_unique<HiddenMixer>();
+    HiddenMixer* resources = owned.get();
+    WukGame::DResources::RegistImp(std::move(owned));
+    auto played = [this](uint32_t id) -> const Engine::AudioSource* {
+        for (int i = 0; i < 10 && mgr().GetPlayData(id) && mgr().GetPlayData(id)->Status() == AudioPlayStatus::Loading; ++i) {
+            Tick(0.01f);
+            auto* record = dynamic_cast<AudioPlayData*>(mgr().GetPlayData(id));
+            if (record && record->Status() == AudioPlayStatus::Playing) return record->Source();
+        }
+        return nullptr;
+    };
+    const Engine::AudioSource* first = played(mgr().PlayUISoundEffect(200));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isPlaying()) << "the pass stops at the missing mixer";
+    StepFor(0.5f);
+    resources->hide = false;
+    const Engine::AudioSource* second = played(mgr().PlayUISoundEffect(200));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isPlaying());
+    ASSERT_NE(second->outputAudioMixerGroup(), nullptr);
+    EXPECT_EQ(second->outputAudioMixerGroup()->path(), "Master/UI");
 }
 
 // The mixer manager and the descriptors' editor name the six output groups alike, by mix type.
@@ -286,19 +321,6 @@ TEST_F(AudioFixture, ASingleSlotStopsItsLastSoundBeforeTheNext) {
     EXPECT_EQ(mgr().GetPlayData(first), nullptr);
     EXPECT_EQ(mgr().PlaySingleUISoundEffect(SingleAudioType::CreateHero, 9999), 0u);
     EXPECT_NE(mgr().GetPlayData(second), nullptr) << "another slot";
-}
-
-TEST_F(AudioFixture, ThePreviewPlaysOneSoundAtATime) {
-    auto entity = std::make_shared<AudioEntity>();
-    entity->ClipPaths = {{"Media/Clips/ui_click", 1, 1}};
-    AudioPreview preview;
-    preview.PlayAudio(entity, "preview/a");
-    const uint32_t first = preview.AudioGID();
-    ASSERT_NE(first, 0u);
-    EXPECT_EQ(mgr().GetPlayData(first)->SoundId(), 1);
-    preview.PlayAudio(entity, "");
-    EXPECT_EQ(mgr().GetPlayData(first), nullptr) << "the previous preview stops";
-    EXPECT_NE(mgr().GetPlayData(preview.AudioGID()), nullptr);
 }
 
 TEST_F(AudioFixture, BadDescriptorsAreRejected) {

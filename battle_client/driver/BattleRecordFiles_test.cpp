@@ -101,6 +101,52 @@ TEST_F(BattleRecordFilesTest, UnreadableAndForeignRecordsStartNoReplay) {
     EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
 }
 
+// Each refusal is reported once, in the game log: the reader says why, the replay entry logs it.
+TEST_F(BattleRecordFilesTest, ARefusedRecordFileIsReportedOnce) {
+    namespace fs = std::filesystem;
+    const std::string saved = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 60);
+    const fs::path cut = fs::path(saved).replace_filename("cut.bin");
+    std::error_code ec;
+    fs::copy_file(saved, cut, fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec);
+    fs::resize_file(cut, fs::file_size(cut) - 7);
+    struct Case {
+        std::string file;
+        std::string line;  // the one line of the refusal
+    };
+    const Case cases[] = {
+        {(fs::temp_directory_path() / "missing.bin").string(), "read log file failed"},
+        {cut.string(), "battle record file is cut"},
+    };
+    for (const Case& c : cases) {
+        sink->events.clear();
+        Engine::Testing::LogCapture engineLog;
+        EXPECT_NE(BattleSys::Instance().StartVisitLevel(c.file), 0) << c.file;
+        size_t inEngineLog = 0;
+        for (const auto& e : engineLog.entries()) inEngineLog += e.text.find(c.line) != std::string::npos;
+        EXPECT_EQ(Errors(c.line) + static_cast<int>(inEngineLog), 1) << c.file << "\n" << engineLog.Text();
+        EXPECT_EQ(Errors("unpack log file faild"), 0) << "no codec failed for " << c.file;
+        EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
+    }
+    fs::remove(cut, ec);
+}
+
+// A record that does not pack is the fatal editor line of the writer (a warning outside the
+// editor), and nothing is written.
+TEST_F(BattleRecordFilesTest, ARecordThatDoesNotPackIsAWarningAndWritesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path folder = net::BattleRecordFile::Folder(Engine::Application::dataPath());
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    auto data = std::make_unique<net::CSLevelFinStageClientData>();
+    data->StartParam.PlayerCount = 3;  // two players at most
+    Engine::Testing::LogCapture engineLog;
+    EXPECT_FALSE(BattleCoreSys::Instance().SaveRecordFile(*data).has_value());
+    EXPECT_EQ(Warnings("pack record file failed: -7, "), 1) << engineLog.Text();
+    EXPECT_FALSE(engineLog.Contains("pack record file failed")) << engineLog.Text();
+    EXPECT_TRUE(!fs::exists(folder) || fs::is_empty(folder));
+}
+
 TEST_F(BattleRecordFilesTest, TheEditorEntryReplaysARecordAndRefusesTheFileInputs) {
     const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 60);
     ASSERT_EQ(BattleEditorHelper::VisitBattle(path), 0);

@@ -150,11 +150,12 @@ void SliderBossHpItem::Init(int32_t, int32_t, uint32_t monsterId, int32_t battle
         m_targetAmount = 1;
         SetFill(m_imgBossFill1, 1);
     }
-    if (const ResDef::MonsterCfg* monster = MonsterConfigMgr::Instance().GetMonsterCfg(monsterId)) {
+    // Name, head and bar count come as one: without the monster's model config none of them changes.
+    const ResDef::MonsterCfg* monster = MonsterConfigMgr::Instance().GetMonsterCfg(monsterId);
+    const ResDef::ModelConfig* model = monster ? ModelConfigMgr::Instance().GetModelCfg(monster->ModelID) : nullptr;
+    if (monster && model) {
         SetText(m_textBossName, monster->Name);
-        if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(monster->ModelID)) {
-            if (m_dimgHeadIcon) WukGame::UISpriteHelper::Instance().SetSprite(m_dimgHeadIcon, model->HeadImgName, false);
-        }
+        if (m_dimgHeadIcon) WukGame::UISpriteHelper::Instance().SetSprite(m_dimgHeadIcon, model->HeadImgName, false);
         m_bossMaxHpCount = monster->HpCount;
     }
     SetBossFill(m_imgBossFill3, 1);

@@ -12,6 +12,9 @@
 #include "battle_client/scene/SceneTestUtil.h"
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigHooks.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Model.h"
+#include "config/schema/Monster.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -109,6 +112,22 @@ TEST_F(BossBarFixture, TheLayersRotateAsABossOfThreeBarsLosesThem) {
     EXPECT_TRUE(bar->IsDie);
     EXPECT_FALSE(bar->IsInit());
     EXPECT_FALSE(bar->Visible());
+}
+
+// A boss whose model has no config shows neither its name nor its head, and its bars count from 0.
+TEST_F(BossBarFixture, ABossWithoutAModelConfigLeavesTheNameHeadAndBarCountAsTheyWere) {
+    auto* row = const_cast<ResDef::MonsterCfg*>(MonsterConfigMgr::Instance().GetMonsterCfg(2003));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(ModelConfigMgr::Instance().GetModelCfg(987654), nullptr);
+    const uint32_t model = row->ModelID;
+    row->ModelID = 987654;
+    const std::string nameBefore = bar->m_textBossName->text();
+    bar->Init(0, 1, 2003, 2);
+    row->ModelID = model;
+    EXPECT_EQ(bar->m_textBossName->text(), nameBefore);
+    bar->ShowBossHpBar(Boss(100, 2));
+    EXPECT_EQ(bar->TargetBossHpCount(), (0 - 2) % 3) << "the maximum bar count is still 0";
+    EXPECT_EQ(bar->CurBossFill(), bar->m_imgBossFill2);
 }
 
 TEST_F(BossBarFixture, TheDrainingLayerCoversFourFortyFifthsOfTheGapPerFrame) {

@@ -283,8 +283,12 @@ int32_t BattleSys::StartVisitLevel(const std::string& filePath) {
     }
     if (read.status == net::BattleRecordStatus::WrongVersion) {
         result = static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL);
+    } else if (read.status == net::BattleRecordStatus::UnpackFailed) {
+        DLogger::Error("unpack log file faild: {0}", read.code);
+        return -1;
     } else if (!read.ok()) {
-        DLogger::Error("unpack log file faild: {0}", read.code != 0 ? read.code : static_cast<int32_t>(read.status));
+        // A file cut short, padded or damaged has no codec code: the reader's text says what is wrong.
+        DLogger::Error("{0}", read.message);
         return -1;
     } else {
         m_clientOnly = true;

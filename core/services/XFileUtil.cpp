@@ -100,16 +100,11 @@ bool XFileUtil::WriteToFile(const std::string& dirOut, const std::string& fileNa
     }
     if (length < 0 || static_cast<size_t>(length) > data.size()) return false;
     auto dir = ResolveForWrite(dirOut);
-    auto file = ResolveForWrite(dirOut + "/" + fileName);
-    if (!dir || !file) return false;
+    if (!dir) return false;
     std::error_code ec;
     fs::create_directories(*dir, ec);
     if (ec) return false;
-    std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(data.data()), length);
-    out.flush();
-    return static_cast<bool>(out);
+    return Engine::Files::WriteAllBytes(dirOut + "/" + fileName, data.data(), static_cast<size_t>(length));
 }
 
 bool XFileUtil::IsFileExist(const std::string& path) {

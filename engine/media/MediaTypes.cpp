@@ -193,9 +193,11 @@ void RegisterMediaTypes() {
                 if (c) a.AddClip(c.get(), c->name());
         });
     RegisterType<VideoClip>("VideoClip");
+    RegisterType<RenderTexture>("RenderTexture");
     RegisterType<VideoPlayer>("VideoPlayer")
         .Field("url", Setter(&VideoPlayer::SetUrl))
         .Field("clip", AssetSetter(&VideoPlayer::SetClip))
+        .Field("targetTexture", AssetSetter(&VideoPlayer::SetTargetTexture))
         .Field("isLooping", Setter(&VideoPlayer::SetIsLooping))
         .Field("playOnAwake", Setter(&VideoPlayer::SetPlayOnAwake));
     RegisterType<Collider>("Collider");
@@ -234,6 +236,17 @@ void RegisterMediaTypes() {
         r.Number("length", len);
         if (r.ok() && !(len >= 0)) r.Fail("length", "a length of 0 or more");
         v.SetLength(len);
+        return r.ok();
+    }));
+    RegisterAssetLoader(JsonLoader<RenderTexture>({".rendertexture.json"}, [](RenderTexture& t, const nlohmann::json& j,
+                                                                          const AssetLoadContext&, std::string& e) {
+        JsonReader r(j, "", e);
+        int width = 0, height = 0;
+        r.Int("width", width);
+        r.Int("height", height);
+        if (r.ok() && !(width >= 1 && width <= 16384)) r.Fail("width", "a size from 1 to 16384");
+        if (r.ok() && !(height >= 1 && height <= 16384)) r.Fail("height", "a size from 1 to 16384");
+        t.SetSize(width, height);
         return r.ok();
     }));
     RegisterAssetLoader({&TypeOf<AudioClip>(), {".wav", ".ogg", ".clip.json"}, [](const Bytes& b, const AssetLoadContext& ctx) {

@@ -6,6 +6,17 @@
 
 namespace Engine {
 
+void RenderTexture::SetSize(int width, int height) {
+    m_width = width;
+    m_height = height;
+}
+
+bool RenderTexture::Create() {
+    if (m_width <= 0 || m_height <= 0) return false;
+    m_created = true;
+    return true;
+}
+
 void VideoPlayer::SetUrl(std::string url) {
     m_url = std::move(url);
     m_prepared = m_preparing = false;
@@ -54,6 +65,7 @@ void VideoPlayer::StepMedia() {
         return;  // playback starts with the next frame
     }
     if (!m_playing || m_paused || !m_prepared) return;
+    if (RenderTexture* target = m_targetTexture.get(); target && !target->IsCreated()) target->Create();
     m_time += Time::unscaledDeltaTime();
     double len = length();
     if (len <= 0 || m_time < len) return;

@@ -20,6 +20,30 @@ private:
     double m_length = 0;
 };
 
+// ".rendertexture.json": {"width", "height"}. A texture something draws into: its surface exists from
+// Create to Release, and its size stays either way. Nothing is drawn into it.
+class RenderTexture : public Asset {
+    ENGINE_OBJECT(RenderTexture, Asset)
+public:
+    RenderTexture() = default;
+    RenderTexture(int width, int height) : m_width(width), m_height(height) {}
+    // A copy starts without a surface.
+    RenderTexture(const RenderTexture& other) : Asset(other), m_width(other.m_width), m_height(other.m_height) {}
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void SetSize(int width, int height);
+    // Makes the surface; false for a texture without a size.
+    bool Create();
+    void Release() { m_created = false; }
+    bool IsCreated() const { return m_created; }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    bool m_created = false;
+};
+
 class VideoPlayer;
 using VideoPlayerEvent = std::function<void(VideoPlayer*)>;
 
@@ -43,6 +67,9 @@ public:
     void SetUrlLength(double seconds) { m_urlLength = seconds; }
     double length() const;
     double time() const { return m_time; }
+    // The texture the frames go to; the first frame played makes its surface when it has none.
+    RenderTexture* targetTexture() const { return m_targetTexture.get(); }
+    void SetTargetTexture(RenderTexture* texture) { m_targetTexture = Ref<RenderTexture>(texture); }
 
     bool isPlaying() const { return m_playing && !m_paused; }
     bool isPrepared() const { return m_prepared; }
@@ -63,6 +90,7 @@ private:
     bool HasSource() const { return m_clip || !m_url.empty(); }
     std::string m_url;
     Ref<VideoClip> m_clip;
+    Ref<RenderTexture> m_targetTexture;
     double m_urlLength = 0, m_time = 0;
     bool m_loop = false, m_playOnAwake = true;
     bool m_preparing = false, m_prepared = false, m_playing = false, m_paused = false;

@@ -177,7 +177,8 @@ void BadGeDecomposePage::UpdateBadgeList() {
         return std::tuple{q < 0, q, d ? d->FightVal : 0u};
     };
     std::stable_sort(m_badgeParamLst.begin(), m_badgeParamLst.end(), [&](const GoodsInfoPtr& a, const GoodsInfoPtr& b) { return key(a) < key(b); });
-    RedrawList();
+    // A rebuilt list starts again from the top.
+    RedrawList(true);
     RefreshCostLst();
 }
 
@@ -189,14 +190,14 @@ std::vector<BadgeDecomposeGroupItem*> BadGeDecomposePage::Rows() const {
     return m_recycleListViewWidget ? m_recycleListViewWidget->GetItemList() : std::vector<BadgeDecomposeGroupItem*>{};
 }
 
-void BadGeDecomposePage::RedrawList() {
+void BadGeDecomposePage::RedrawList(bool resetPosition) {
     Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
     if (view == nullptr) return;
     if (!m_listReady) {
         view->InitListView(RowCount(), [this](Engine::LoopListView*, int row) { return BuildRow(row); });
         m_listReady = true;
     }
-    view->SetListItemCount(RowCount(), false);
+    view->SetListItemCount(RowCount(), resetPosition);
     view->RefreshAllShownItem();
 }
 
@@ -226,7 +227,8 @@ void BadGeDecomposePage::OnClickCell(BudgeDecomposeItem* cell) {
 
 void BadGeDecomposePage::OneKeySelect() {
     m_selectBadgeParamLst = m_badgeParamLst;
-    RedrawList();
+    // Only the marks change: the view stays.
+    RedrawList(false);
     RefreshCostLst();
 }
 

@@ -109,7 +109,7 @@ public:
 
 private:
     Engine::LoopListViewItem* BuildRow(int row);
-    void RedrawList();
+    void RedrawList(bool resetPosition);
     void RefreshCostLst();
 
     std::vector<int32_t> m_qualitySelect;

@@ -165,8 +165,9 @@ void BadgeSkillUI::Init(int32_t skillID) {
 void BadgeRewardFace::Fill(RewardItem& item, Engine::Transform* root, const BootyBaseShowData& data, const RewardItemArgs&) {
     if (m_badge == nullptr) m_badge = item.CreateWidgetByType<BadgeItem>(root);
     if (m_badge == nullptr) return;
-    BadgeParamPtr badge = data.GID != 0 ? BadgeDataMgr::Instance().GetBadgeParamByItemGID(data.GID) : nullptr;
-    if (!badge) badge = BadgeDataMgr::Instance().GetBadgeParamByItemID(data.ItemId);
+    // An owned badge is found by its GID alone: one that has left the bag is not shown as its kind.
+    BadgeParamPtr badge = data.GID != 0 ? BadgeDataMgr::Instance().GetBadgeParamByItemGID(data.GID)
+                                        : BadgeDataMgr::Instance().GetBadgeParamByItemID(data.ItemId);
     m_badge->Init(badge, false, false);
     // A badge that was found opens its tips (buttons shown, the player's own) whether or not the reward
     // asks for clicks; one that was not stays unclickable.

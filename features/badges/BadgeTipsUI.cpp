@@ -224,7 +224,8 @@ void BadgeTipsUI::OnClickReplace() {
 }
 
 void BadgeTipsUI::OnClickDecompose() {
-    const uint32_t params[] = {kDecomposeTabBadge};
+    // The jump's own id comes first, then the tab.
+    const uint32_t params[] = {0, kDecomposeTabBadge};
     UIJumpTargets::Open("EquipDecomposeUI", params);
     Close();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "features/badges/BadgeNetMgr.h"
 #include "features/badges/BadgeLoopbackFixture.h"
 #include "features/badges/BadgeTestUtil.h"
+#include "features/badges/BadgeTipsUI.h"
 #include "features/badges/SelectBadgeUI.h"
 #include "features/equipment/EquipHooks.h"
 #include "features/equipment/equip/EquipDecomposeUI.h"
@@ -23,8 +25,10 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "ui/common/BagSystemUI.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/RedNoteIcon.h"
+#include "ui/common/UIJumpMgr.h"
 
 namespace KyvGame::BadgeTest {
 namespace {
@@ -180,6 +184,66 @@ TEST_F(BadgeWindowRoadsTest, DecomposeSendsThePicksAndARefusalKeepsTheList) {
     EXPECT_TRUE(page->Picked().empty());
     // Four blue yields: 20 potions on top of the 50.
     ASSERT_TRUE(Until([&] { return Player()->GetItemCountByItemId(1001) == 70; }));
+}
+
+// The badge tip's decompose and the bag's two decompose buttons open the decompose window through its
+// jump on the tab each one names.
+TEST_F(BadgeWindowRoadsTest, EachDecomposeButtonOpensTheDecomposeWindowOnItsOwnTab) {
+    auto decomposeWindowAfter = [this](const std::function<void()>& press) -> EquipDecomposeUI* {
+        press();
+        EquipDecomposeUI* w = nullptr;
+        Until([&] {
+            w = Live<EquipDecomposeUI>();
+            return w != nullptr && w->Switcher() != nullptr;
+        });
+        return w;
+    };
+    auto closeIt = [this](EquipDecomposeUI* w) {
+        w->Close();
+        Until([&] { return Live<EquipDecomposeUI>() == nullptr; });
+    };
+    BadgeTipsUI* tip = OpenWindow<BadgeTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->InitByBadgeParam(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()), false, false);
+    EquipDecomposeUI* w = decomposeWindowAfter([&] { Press(tip->m_btnDecompose.get()); });
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CurTab(), DecomposeTabType::BadGe) << "from the badge tip";
+    closeIt(w);
+
+    BagSystemUI* bag = OpenWindow<BagSystemUI>();
+    ASSERT_NE(bag, nullptr);
+    const struct {
+        const char* button;
+        void (BagSystemUI::*press)();
+        DecomposeTabType tab;
+    } cases[] = {
+        {"the bag's badge decompose", &BagSystemUI::OnClickDecomposeBadge, DecomposeTabType::BadGe},
+        {"the bag's equipment decompose", &BagSystemUI::OnClickDecomposeEquip, DecomposeTabType::Equip},
+    };
+    for (const auto& c : cases) {
+        w = decomposeWindowAfter([&] { (bag->*c.press)(); });
+        ASSERT_NE(w, nullptr) << c.button;
+        EXPECT_EQ(w->CurTab(), c.tab) << c.button;
+        closeIt(w);
+    }
+}
+
+// The go-to jump of type 9 opens the decompose window on its equipment tab, whatever parameters its
+// way gives after the jump type.
+TEST_F(BadgeWindowRoadsTest, TheDecomposeJumpOpensTheEquipmentTabWhateverItsWaySays) {
+    for (uint32_t p1 : {0u, 1u}) {
+        const uint32_t params[] = {9, p1};
+        UIJumpMgr::Instance().RunAction(params);
+        EquipDecomposeUI* w = nullptr;
+        Until([&] {
+            w = Live<EquipDecomposeUI>();
+            return w != nullptr && w->Switcher() != nullptr;
+        });
+        ASSERT_NE(w, nullptr) << "way parameter " << p1;
+        EXPECT_EQ(w->CurTab(), DecomposeTabType::Equip) << "way parameter " << p1;
+        w->Close();
+        Until([&] { return Live<EquipDecomposeUI>() == nullptr; });
+    }
 }
 
 class BadgeShortRecastTest : public BadgeWindowRoadsTest {

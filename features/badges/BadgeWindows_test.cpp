@@ -8,7 +8,11 @@
 
 #include "config/schema/Badge.h"
 #include "config/schema/Item.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "features/badges/BadGeDecomposePage.h"
 #include "features/badges/BadGeRecastUI.h"
 #include "features/badges/BadgeComposeUI.h"
@@ -134,13 +138,19 @@ TEST_F(BadgeWindowsTest, ABadgeRewardsIconOpensItsTipsWithoutTheRewardsClick) {
     tip->Close();
     Frame();
 
+    // An unknown kind, and an owned badge that has since left the bag (its kind is known).
     BootyBaseShowData unknown;
     unknown.type = kBadgeBooty;
     unknown.ItemId = 99999;
-    reward->InitItem(&unknown, false);
-    face->Badge()->m_btnClick->onClick.Invoke();
-    Frame();
-    EXPECT_EQ(Window<BadgeTipsUI>(), nullptr);
+    BootyBaseShowData gone = owned;
+    gone.GID = 8;
+    for (const BootyBaseShowData* missing : {&unknown, &gone}) {
+        reward->InitItem(missing, false);
+        EXPECT_EQ(face->Badge()->Badge(), nullptr) << missing->GID;
+        face->Badge()->m_btnClick->onClick.Invoke();
+        Frame();
+        EXPECT_EQ(Window<BadgeTipsUI>(), nullptr) << missing->GID;
+    }
     RewardItemFaces::ResetAll();
 }
 
@@ -220,6 +230,24 @@ TEST_F(BadgeWindowsTest, TheSelectListPutsHigherQualityAndFightFirst) {
     EXPECT_TRUE(On(w->Rows()[0]->m_btnSwap.get()));
 }
 
+TEST_F(BadgeWindowsTest, ATopSlotBadgeWithoutItsRowLeavesTheSlotsButtonsAsTheyWere) {
+    SelectBadgeUI* w = Open<SelectBadgeUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(1);
+    SelectBadgeItem* slot = w->WearSlot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(On(slot->m_btnUnware.get()));
+    EXPECT_FALSE(On(slot->m_btnWare.get()));
+    EXPECT_FALSE(On(slot->m_btnSwap.get()));
+    Deliver(*BadgeNotify(true, {{1, {5, 99999, {11}, {101}}}}));
+    ASSERT_EQ(slot->Badge(), BadgeDataMgr::Instance().GetBadgeByHeroType(1));
+    ASSERT_TRUE(slot->Badge());
+    EXPECT_FALSE(On(slot->m_goNoWear.get()));
+    EXPECT_FALSE(On(slot->m_btnUnware.get()));
+    EXPECT_FALSE(On(slot->m_btnWare.get()));
+    EXPECT_FALSE(On(slot->m_btnSwap.get()));
+}
+
 TEST_F(BadgeWindowsTest, ComposePicksOneMaterialThreeTimes) {
     // Two of material A (50101), four of B (50102), each its own item.
     BadgeBag({{1, 50101}, {2, 50101}, {3, 50102}, {4, 50102}, {5, 50102}, {6, 50102}});
@@ -289,6 +317,35 @@ TEST_F(BadgeWindowsTest, TheDecomposePageListsUnlockedBadgesAndSumsTheYield) {
     EXPECT_EQ(page->Yield()[0].Num, 25);
     EXPECT_EQ(page->Yield()[1].ItemType, 2);
     EXPECT_EQ(page->Yield()[1].Num, 500);
+}
+
+// A badge notification rebuilds the decompose list, which starts again from the top; a one-key pick
+// only marks the rows and leaves the view where it is.
+TEST_F(BadgeWindowsTest, TheDecomposeListStartsAgainFromTheTopOnABadgeNotification) {
+    BadgeBag({{1, 50101}, {2, 50101}, {3, 50101}, {4, 50101}, {5, 50201}, {6, 50201}, {7, 50301}});
+    SelectBadgeUI* host = Open<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    auto* page = host->CreateWidgetByType<BadGeDecomposePage>(host->transform());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_scrollViewBadGe);
+    Engine::LoopListView* view = page->m_scrollViewBadGe->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemTotalCount(), 3);
+    // A viewport shorter than one row, and the list resting on its last row.
+    view->scrollRect()->viewRect()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, 10);
+    view->MovePanelToItemIndex(2);
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    ASSERT_EQ(view->ShownItemIndexes().front(), 2);
+    page->OneKeySelect();
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 2);
+    if (auto* e = GameEvent::Get<IBadgeUI>()) e->OnNotifyBadgeData();
+    EXPECT_TRUE(page->Picked().empty());
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
 }
 
 TEST_F(BadgeWindowsTest, DecomposeCellsReadTheirMarksFromThePagesPicks) {

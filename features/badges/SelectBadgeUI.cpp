@@ -124,6 +124,8 @@ void SelectBadgeItem::Init(BadgeParamPtr badge, uint8_t heroType, bool isCanUnwe
         HeroUi::SetActive(m_tfAttr.get(), true);
         HeroUi::SetActive(m_tfSkill.get(), true);
         row = BadgeConfigMgr::Instance().GetHuiZhangConfig(m_badgeParam->BadgeID);
+        // A badge without its row leaves the rest of the row, the top slot's buttons too, as it was.
+        if (row == nullptr) return;
     }
     if (row != nullptr) {
         if (m_badgeParam->wearHeroType < 1) {

@@ -74,10 +74,10 @@ void BattleHeroReliveUi::Init(uint32_t heroId) {
     const auto itemId = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ReliveGoodsId));
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
     m_goodsNum = player ? player->GetItemCountByItemId(itemId) : 0;
-    if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId)) {
-        UICommonCfg::SetSprite(m_imgItemIcon, std::string(goods->IconName_Man));
-        BattleUi::SetText(m_textCost, "1/" + std::to_string(m_goodsNum));
-    }
+    const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId);
+    if (goods == nullptr) return;
+    UICommonCfg::SetSprite(m_imgItemIcon, std::string(goods->IconName_Man));
+    BattleUi::SetText(m_textCost, "1/" + std::to_string(m_goodsNum));
     const bool ad = AdPathOpen();
     WidgetUtil::SetActive(m_btnAdRevive, ad);
     WidgetUtil::SetActive(m_btnAdClose, ad);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "battle_client/session/BattleSys.h"
+#include "config/ConfigTestUtil.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Time.h"
 #include "features/battle/BattleHeroReliveUi.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "protocol/schema/LevelExtras.h"
 
@@ -16,6 +19,10 @@ namespace {
 
 class BattleReliveTest : public BattleScreensFixture {
 protected:
+    void TearDown() override {
+        BattleScreensHooks::ResetAll();
+        BattleScreensFixture::TearDown();
+    }
     BattleHeroReliveUi* Open(uint32_t heroId) {
         Mgr().ShowWindowAsync<BattleHeroReliveUi>([heroId](BattleHeroReliveUi* w) {
             if (w) w->Init(heroId);
@@ -60,6 +67,35 @@ TEST_F(BattleReliveTest, WithoutAReviveItemThePressSendsNothing) {
     Frame();
     EXPECT_NE(Window<BattleHeroReliveUi>(), nullptr);
     EXPECT_EQ(BattleSys::Instance().CurRunData().ReviveNum, 0);
+}
+
+TEST_F(BattleReliveTest, WithoutTheReviveItemsRowTheWindowStopsBeforeTheAdvertButtons) {
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    BattleScreensHooks::GetAdBootyParam = [](int32_t) { return 3; };
+    // With the row the advert path opens.
+    BattleHeroReliveUi* window = Open(1001);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window->m_btnAdRevive));
+    EXPECT_FALSE(Shown(window->m_btnNoAdCancel));
+    window->Close();
+    Frame();
+    ASSERT_EQ(Window<BattleHeroReliveUi>(), nullptr);
+
+    // The sample tables with a goods table of no rows.
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["GoodsConfig"] = testing::TableOf<ResDef::GoodsConfig>({});
+    {
+        testing::ScopedResBinLoader scoped(loader);
+        ItemConfigMgr::Instance().ResetForTests();
+        window = Open(1001);
+        ItemConfigMgr::Instance().ResetForTests();
+    }
+    ASSERT_NE(window, nullptr);
+    // The buttons stay as the window was made: the plain cancel closes it.
+    EXPECT_FALSE(Shown(window->m_btnAdRevive));
+    EXPECT_FALSE(Shown(window->m_btnAdClose));
+    EXPECT_TRUE(Shown(window->m_btnNoAdCancel));
+    EXPECT_TRUE(TextOf(window->m_textCost).empty());
 }
 
 }  // namespace

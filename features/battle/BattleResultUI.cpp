@@ -129,10 +129,10 @@ void CommResultWinInfoCom::OnDestroy() {
     DestroyUIEffect(m_effLoseGo);
 }
 
-void CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
+bool CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
     const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
     const ResDef::ModelConfig* model = hero ? ModelConfigMgr::Instance().GetModelCfg(hero->ModelID) : nullptr;
-    if (model == nullptr) return;
+    if (model == nullptr) return false;
     if (!std::string(model->ModelDetailFile).empty() && m_goModel) {
         WidgetUtil::SetActive(m_goModel, true);
         if (m_ActorModel == nullptr) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel->transform(), true);
@@ -144,6 +144,7 @@ void CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
         }
     }
     SetText(m_textHeroName, std::string(hero->Name));
+    return true;
 }
 
 void CommResultWinInfoCom::BindMemberProperty() {
@@ -187,6 +188,16 @@ void CommResultWinInfoCom::Init(const net::CSNotifyFinChapter& finData) {
     }
     WidgetUtil::SetActive(m_imgNewRecord, worldBoss && finData.IsNewRecord != 0);
     const int players = std::clamp(finData.PlayerCount, 0, static_cast<int32_t>(finData.PlayerStatDataList.size()));
+    // The title lines come after the best hero: a player entry without heroes, or a best hero
+    // without its rows, leaves them empty.
+    const PlayerData* me = DataCenterSys::Instance().CurPlayerData();
+    for (int i = 0; i < players && me; ++i) {
+        const net::CSFinChapterData& entry = finData.PlayerStatDataList[i];
+        if (entry.PlayerShowData.RoleID != me->roleid) continue;
+        const int best = BestHero(entry);
+        if (best < 0 || !ShowBestHero(static_cast<uint32_t>(entry.HeroShowData[best].HeroID))) return;
+        break;
+    }
     if (worldBoss) {
         SetText(m_textLeft, Txt(kTextWorldBossDamage));
         const int64_t total = players > 0 ? finData.PlayerStatDataList[0].StatData.TotalDamage : 0;
@@ -196,14 +207,6 @@ void CommResultWinInfoCom::Init(const net::CSNotifyFinChapter& finData) {
         SetText(m_textLeft, Txt(kTextLevelTime));
         SetText(m_textLeftDetail, TimeUtil::GetFormatTimeAuto(static_cast<float>(finData.LevelTime)));
         SetText(m_textKillNum, std::to_string(finData.KillNum));
-    }
-    const PlayerData* me = DataCenterSys::Instance().CurPlayerData();
-    for (int i = 0; i < players && me; ++i) {
-        const net::CSFinChapterData& entry = finData.PlayerStatDataList[i];
-        if (entry.PlayerShowData.RoleID != me->roleid) continue;
-        const int best = BestHero(entry);
-        if (best >= 0) ShowBestHero(static_cast<uint32_t>(entry.HeroShowData[best].HeroID));
-        break;
     }
 }
 

@@ -73,7 +73,8 @@ public:
     WukGame::UIEffectSortingLayer* m_titleSorting = nullptr;
 
 private:
-    void ShowBestHero(uint32_t heroId);
+    // False when the hero or its model has no row.
+    bool ShowBestHero(uint32_t heroId);
 
     std::shared_ptr<net::CSNotifyFinChapter> m_finData;
     UIActorWidget* m_ActorModel = nullptr;

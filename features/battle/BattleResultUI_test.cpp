@@ -142,6 +142,39 @@ TEST_F(BattleResultTest, OfEqualTopDamagesTheFirstHeroIsTheBest) {
     EXPECT_EQ(CommResultWinInfoCom::BestHero(player), 1);
 }
 
+TEST_F(BattleResultTest, TheTitleLinesWaitForTheBestHerosRows) {
+    struct Case {
+        std::string what;
+        std::function<void(net::CSFinChapterData&)> edit;
+        bool lines;
+    };
+    const std::vector<Case> cases = {
+        {"heroes with rows", [](net::CSFinChapterData&) {}, true},
+        {"no entry of the player", [](net::CSFinChapterData& me) { me.PlayerShowData.RoleID = 90002; }, true},
+        {"no heroes", [](net::CSFinChapterData& me) { me.HeroCount = 0; }, false},
+        {"best hero without a row", [](net::CSFinChapterData& me) {
+             me.HeroShowData[1].HeroID = 99999;
+             me.HeroShowData[1].Damage = 900;
+         }, false},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(1);
+        c.edit(fin->PlayerStatDataList[0]);
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+        Frames(3);
+        BattleResultUI* w = Window<BattleResultUI>();
+        ASSERT_NE(w, nullptr) << c.what;
+        ASSERT_NE(w->Page(), nullptr) << c.what;
+        CommResultWinInfoCom* info = w->Page()->Info();
+        ASSERT_NE(info, nullptr) << c.what;
+        EXPECT_EQ(TextOf(info->m_textKillNum), c.lines ? "12" : "") << c.what;
+        EXPECT_EQ(TextOf(info->m_textLeftDetail).empty(), !c.lines) << c.what;
+        EXPECT_EQ(TextOf(info->m_textLeft).empty(), !c.lines) << c.what;
+        w->Close();
+        Frame();
+    }
+}
+
 TEST_F(BattleResultTest, ADailyChallengeShowsItsOutcomesPageWithTheBattlesScore) {
     const std::vector<std::pair<uint8_t, std::string>> cases = {{1, "DailyChallengeWinResultPage"}, {0, "DailyChallengeLoseResultPage"}};
     for (const auto& [finished, page] : cases) {

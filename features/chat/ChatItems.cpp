@@ -512,7 +512,8 @@ void ChatPrivateGroup::RefreshData() {
 void ChatPrivateGroup::RefreshAllPrivateItem() {
     Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
     if (view == nullptr) return;
-    view->SetListItemCount(GetItemCount(), false);
+    // A new conversation list starts again from its newest entry.
+    view->SetListItemCount(GetItemCount(), true);
     view->RefreshAllShownItem();
 }
 

@@ -232,7 +232,8 @@ void ChatChannalPage::UpdateInfo() {
     m_chatDatas = ChatSys::Instance().GetChannalListData();
     Engine::LoopListView* view = m_list ? m_list->LoopRectView() : nullptr;
     if (view == nullptr) return;
-    view->SetListItemCount(static_cast<int>(m_chatDatas.size()), false);
+    // Newest first: the overview starts again from the top.
+    view->SetListItemCount(static_cast<int>(m_chatDatas.size()), true);
     view->RefreshAllShownItem();
 }
 

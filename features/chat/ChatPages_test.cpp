@@ -11,6 +11,7 @@
 #include "config/mgr/HeadConfigMgr.h"
 #include "config/schema/Head.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "features/chat/ChatPages.h"
 #include "features/chat/ChatTestUtil.h"
@@ -215,6 +216,35 @@ TEST_F(ChatPagesTest, EmojiStayWholeWhereNamesAndPreviewsAreCut) {
         {e + e + e + e + e + e + e, e + e + e + e + e + "....."},
     };
     for (const Case& c : previews) EXPECT_EQ(ChatChannlItem::PreviewOf(c.text), c.cut) << c.text;
+}
+
+TEST_F(ChatPagesTest, TheChannelOverviewStartsAgainFromTheTopOnEveryNewMessage) {
+    std::vector<Line> lines{L(kChatWorld, kOpenTime + 1, 7, "world words")};
+    for (uint32_t i = 0; i < 12; ++i) lines.push_back(L(kChatPrivate, kOpenTime + 2 + i, 20 + i, "hi", "P" + std::to_string(i)));
+    // A push holds ten messages at most.
+    Notify(std::vector<Line>(lines.begin(), lines.begin() + 10));
+    Notify(std::vector<Line>(lines.begin() + 10, lines.end()));
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    auto* page = Page<ChatChannalPage>(*ui);
+    ASSERT_NE(page, nullptr);
+    page->Init([](uint64_t, const std::string&, uint32_t, uint32_t) {}, 0, 0);
+    Frame();
+    ASSERT_EQ(page->ItemCount(), 13);
+    auto* view = page->m_rectScrollView->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(view, nullptr);
+    view->MovePanelToItemIndex(10);
+    Frame();
+    auto first = [&page] {
+        int low = -1;
+        for (ChatChannlItem* row : page->ShownItems())
+            if (low < 0 || row->Index() < low) low = row->Index();
+        return low;
+    };
+    ASSERT_GT(first(), 0) << "scrolled down the overview";
+    Notify({L(kChatWorld, kOpenTime + 40, 7, "more words")});
+    Frame();
+    EXPECT_EQ(first(), 0) << "the list count is set again, from the top";
 }
 
 TEST_F(ChatPagesTest, TheChannelOverviewListsTheWorldThenEachConversationAndDeletesOne) {

@@ -9,6 +9,7 @@
 #include "core/app/GameTime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "core/services/BaseConfigInfo.h"
 #include "engine/testing/UiFixture.h"
@@ -144,6 +145,35 @@ TEST_F(ChatWindowTest, DeletingTheShownConversationFallsBackToTheNextOne) {
     Frames(2);
     EXPECT_EQ(Sys().GetPrivateChatData(9), nullptr);
     EXPECT_EQ(ui->RoleId(), 8u);
+}
+
+TEST_F(ChatWindowTest, DeletingTheShownConversationListsTheRestFromTheNewest) {
+    std::vector<Line> lines;
+    for (uint32_t i = 0; i < 30; ++i) lines.push_back(L(kChatPrivate, kOpenTime + 1 + i, 20 + i, "m", "P" + std::to_string(i)));
+    // A push holds ten messages at most.
+    for (size_t at = 0; at < lines.size(); at += 10) Notify(std::vector<Line>(lines.begin() + static_cast<long>(at), lines.begin() + static_cast<long>(at + 10)));
+    ChatUI* ui = OpenChat(20, kChatPrivate);
+    ASSERT_NE(ui, nullptr);
+    Engine::LoopListView* view = ui->m_chatPrivateGroup->List()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemTotalCount(), 30);
+    view->MovePanelToItemIndex(25);
+    Frame();
+    std::vector<int> shown = view->ShownItemIndexes();
+    ASSERT_FALSE(shown.empty());
+    ASSERT_GT(*std::min_element(shown.begin(), shown.end()), 0) << "scrolled down the conversations";
+    std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
+    Press(ui->m_chatPrivateGroup->m_btnPrivateDelet.get());
+    ASSERT_NE(asked, nullptr);
+    asked->m_arrBtnAction[1]();
+    Frames(2);
+    EXPECT_EQ(Sys().GetPrivateChatData(20), nullptr);
+    EXPECT_EQ(view->ItemTotalCount(), 29);
+    shown = view->ShownItemIndexes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(*std::min_element(shown.begin(), shown.end()), 0) << "the list starts again from the newest conversation";
 }
 
 TEST_F(ChatWindowTest, TheMessageMenuReportsOutsideTheCoolDownOnly) {

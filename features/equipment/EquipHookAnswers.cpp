@@ -131,8 +131,10 @@ void AnswerWidgetHooks() {
     };
     RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO_EQUIP),
                               [] { return std::make_unique<EquipRewardFace>(); });
-    UIJumpTargets::Register("EquipDecomposeUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
-        EquipDecomposeUI::Open(DecomposeTabType::Equip);
+    // [jump type, tab]: the bag and the badge tip name the badge tab; no tab is the equipment one.
+    UIJumpTargets::Register("EquipDecomposeUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        const bool badge = params.size() > 1 && params[1] == static_cast<uint32_t>(DecomposeTabType::BadGe);
+        EquipDecomposeUI::Open(badge ? DecomposeTabType::BadGe : DecomposeTabType::Equip);
         if (onOpened) onOpened();
     });
 }

@@ -15,6 +15,8 @@
 #include "engine/testing/UiFixture.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "features/equipment/EquipTestUtil.h"
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/equipment/equip/EquipConfigMgr.h"
@@ -85,6 +87,28 @@ protected:
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     static std::string Text(const Engine::Text* t) { return t ? t->text() : std::string(); }
+    // The equipment window's bag tab (profession 1, position 1) over that bag.
+    EquipBagPage* OpenBagPage(const std::vector<BagRow>& bag) {
+        Notify(true, {}, bag);
+        EquipBagUi::Open(1, EquipTabType::Bag, 1);
+        EquipBagUi* window = Shown<EquipBagUi>();
+        return window ? window->Switcher()->GetChildPage<EquipBagPage>() : nullptr;
+    }
+    // The decompose window's equipment tab over that bag.
+    EquipDecomposePage* OpenDecomposePage(const std::vector<BagRow>& bag) {
+        Notify(true, {}, bag);
+        EquipDecomposeUI::Open(DecomposeTabType::Equip);
+        EquipDecomposeUI* window = Shown<EquipDecomposeUI>();
+        return window ? window->Switcher()->GetChildPage<EquipDecomposePage>() : nullptr;
+    }
+    // A viewport shorter than one row, and the list resting on its last row.
+    static void RestOnLastRow(Engine::LoopListView& view) {
+        view.scrollRect()->viewRect()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, 10);
+        view.MovePanelToItemIndex(view.ItemTotalCount() - 1);
+        view.UpdateListView();
+        ASSERT_FALSE(view.ShownItemIndexes().empty());
+        ASSERT_EQ(view.ShownItemIndexes().front(), view.ItemTotalCount() - 1);
+    }
 
     EquipSystemUIController controller;
 };
@@ -366,11 +390,7 @@ TEST(EquipTipsCheckAttrTest, TotalsAddUpPerTypeAndKeepTheFirstAddType) {
 TEST_F(EquipScreensTest, BagPageOrdersRowsOfFourAndMarksTheFirstBestItem) {
     std::vector<BagRow> bag;
     for (uint32_t gid = 1; gid <= 9; ++gid) bag.push_back({gid, gid == 9 ? 1111u : 1101u, gid == 3 || gid == 5 ? 80 : 10});
-    Notify(true, {}, bag);
-    EquipBagUi::Open(1, EquipTabType::Bag, 1);
-    EquipBagUi* window = Shown<EquipBagUi>();
-    ASSERT_NE(window, nullptr);
-    auto* page = window->Switcher()->GetChildPage<EquipBagPage>();
+    auto* page = OpenBagPage(bag);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->EquipList().size(), 9u);
     EXPECT_EQ(page->RowCount(), 3);
@@ -382,6 +402,49 @@ TEST_F(EquipScreensTest, BagPageOrdersRowsOfFourAndMarksTheFirstBestItem) {
     Notify(false, {{1, 1, 0, 0, 1101, {}, 80}});
     EXPECT_EQ(page->MarkedGid(), 0u);
     EXPECT_FALSE(HeroUi::IsActive(page->m_goNoEquip.get()));
+}
+
+// An equipment update sorts the bag again, and its list starts again from the top.
+TEST_F(EquipScreensTest, BagPageListStartsAgainFromTheTopOnAnEquipmentUpdate) {
+    std::vector<BagRow> bag;
+    for (uint32_t gid = 1; gid <= 9; ++gid) bag.push_back({gid, 1101u, 10});
+    auto* page = OpenBagPage(bag);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_scrollEquip);
+    Engine::LoopListView* view = page->m_scrollEquip->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemTotalCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(RestOnLastRow(*view));
+    Notify(false, {}, {{10, 1101u, 90}});
+    ASSERT_EQ(page->EquipList().size(), 10u);
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
+}
+
+// The decompose list is rebuilt on an equipment update and starts again from the top; a one-key pick
+// only marks the rows and leaves the view where it is.
+TEST_F(EquipScreensTest, DecomposeListStartsAgainFromTheTopOnAnEquipmentUpdate) {
+    std::vector<BagRow> bag;
+    for (uint32_t gid = 1; gid <= 7; ++gid) bag.push_back({gid, 1101u, 10});
+    auto* page = OpenDecomposePage(bag);
+    ASSERT_NE(page, nullptr);
+    page->OnQualityValueChangedDropdown(2);
+    ASSERT_TRUE(page->m_scrollViewEquipBag);
+    Engine::LoopListView* view = page->m_scrollViewEquipBag->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemTotalCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(RestOnLastRow(*view));
+    page->OnClickOneKeySelect();
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 2);
+    Notify(false, {}, {{8, 1101u, 10}});
+    ASSERT_EQ(page->Listed().size(), 8u);
+    EXPECT_TRUE(page->Picked().empty());
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
 }
 
 TEST_F(EquipScreensTest, MasterProgressCountsFromTheLowestSetPosition) {
@@ -467,11 +530,7 @@ TEST_F(EquipScreensTest, DecomposePicksSumTheirYieldsAndAFilterChangeDropsThem) 
     std::vector<BagRow> bag;
     for (uint32_t gid = 1; gid <= 6; ++gid) bag.push_back({gid, 1101u, 10});
     bag.push_back({7, 1111u, 10});
-    Notify(true, {}, bag);
-    EquipDecomposeUI::Open(DecomposeTabType::Equip);
-    EquipDecomposeUI* window = Shown<EquipDecomposeUI>();
-    ASSERT_NE(window, nullptr);
-    auto* page = window->Switcher()->GetChildPage<EquipDecomposePage>();
+    auto* page = OpenDecomposePage(bag);
     ASSERT_NE(page, nullptr);
     // Quality options follow the filter rows (2, 3, 4): option 2 lets the quality 3 sword in.
     page->OnQualityValueChangedDropdown(2);

@@ -14,10 +14,12 @@
 #include "features/gm/DebugTools.h"
 #include "features/gm/GmTestUtil.h"
 #include "features/gm/GmViewers.h"
+#include "net/game/FailingSends.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/player/GmCommand.h"
 
 namespace KyvGame::GmTest {
 namespace {
@@ -152,6 +154,16 @@ TEST_F(GMPanelTest, ServerAnswersShowNewestOnTop) {
     panel->CloseGM();
     Frames(2);
     GameClient::Instance().Dispatcher().NotifyMsg(*GmResPkg("late"));
+}
+
+TEST_F(GMPanelTest, AServerLineThatCannotBeSentShowsTheFailureInTheConsole) {
+    GMPanel* panel = Open<GMPanel>();
+    ASSERT_NE(panel, nullptr);
+    {
+        const FailingSends failing;
+        EXPECT_FALSE(GmCommand::SendToServer("additem 1001 1"));
+    }
+    EXPECT_EQ(panel->m_labelResult->text(), "发送GM失败:InternalError\n");
 }
 
 TEST_F(GMPanelTest, UpArrowRecallsAndFocusesTheFreeInput) {

@@ -13,6 +13,7 @@
 #include "battle/player/HeroSkillPreviewCtrl.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/audio/AudioMgr.h"
+#include "battle_client/audio/AudioSys.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "battle_client/actors/BattleInput.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -22,8 +23,10 @@
 #include "config/schema/Skill.h"
 #include "core/app/DLogger.h"
 #include "core/app/GameRuntime.h"
+#include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
 #include "features/battle/FloatingTipsCtrl.h"
+#include "engine/Application.h"
 #include "protocol/schema/ActorAttr.h"
 #include "startup/resource/XResource.h"
 
@@ -169,14 +172,50 @@ ActorEntity* SkillEditorPreview::FindHeroEntity(const Engine::Vector3& worldPos,
     return ActorEntityHelper::IsHeroAactor(actor) ? actor : nullptr;
 }
 
-std::vector<EditorGuiButton> SkillEditorPreview::OnGUI() {
+void EditorGuiLayout::Add(EditorGuiElement::Kind kind, float width, float height) {
+    EditorGuiElement element;
+    element.kind = kind;
+    element.width = width;
+    element.height = height;
+    elements.push_back(std::move(element));
+}
+
+void EditorGuiLayout::Space(float length) {
+    Add(EditorGuiElement::Kind::Space);
+    elements.back().length = length;
+}
+
+void EditorGuiLayout::Button(EditorGuiButton button) {
+    Add(EditorGuiElement::Kind::Button);
+    elements.back().button = std::move(button);
+}
+
+std::vector<EditorGuiButton> EditorGuiLayout::Buttons() const {
     std::vector<EditorGuiButton> buttons;
+    for (const EditorGuiElement& e : elements)
+        if (e.kind == EditorGuiElement::Kind::Button) buttons.push_back(e.button);
+    return buttons;
+}
+
+EditorGuiLayout SkillEditorPreview::OnGUI() {
+    const auto screenWidth = static_cast<float>(Engine::Screen::width());
+    const auto screenHeight = static_cast<float>(Engine::Screen::height());
+    EditorGuiLayout gui;
+    // Flexible space before each group pushes the buttons to the lower right.
+    gui.BeginHorizontal(screenWidth, screenHeight);
+    gui.FlexibleSpace();
+    gui.BeginVertical(screenHeight);
+    gui.FlexibleSpace();
     if (m_skillDispId > 0) {
         const int32_t id = m_skillDispId;
-        buttons.push_back({std::to_string(id), 150, 50, [this, id] { OnSkillBtnClick(id); }});
+        gui.Button({std::to_string(id), 150, 50, [this, id] { OnSkillBtnClick(id); }});
     }
-    buttons.push_back({kAutoAtkLabel, 150, 50, [this] { OnAutoAtkClick(); }});
-    return buttons;
+    gui.Button({kAutoAtkLabel, 150, 50, [this] { OnAutoAtkClick(); }});
+    gui.Space(20);
+    gui.EndVertical();
+    gui.Space(50);
+    gui.EndHorizontal();
+    return gui;
 }
 
 void SkillEditorPreview::OnSkillBtnClick(int32_t dispId) {
@@ -206,26 +245,37 @@ void SkillEditorPreview::OnAutoAtkClick() {
 
 void SkillPreviewBehaviour::Awake() { m_preview = std::make_unique<SkillEditorPreview>(); }
 
-std::vector<EditorGuiButton> SkillPreviewBehaviour::OnGUI() { return m_preview ? m_preview->OnGUI() : std::vector<EditorGuiButton>{}; }
+EditorGuiLayout SkillPreviewBehaviour::OnGUI() { return m_preview ? m_preview->OnGUI() : EditorGuiLayout{}; }
 
 void SkillPreviewBehaviour::OnDrawGizmos() {
     if (m_preview) m_preview->OnDrawGizmos();
 }
 
+AudioPreview::AudioPreview() = default;
+AudioPreview::~AudioPreview() = default;
+
+void AudioPreview::PlayAudio(std::shared_ptr<AudioEntity> descriptor, const std::string& path) {
+    if (m_audioGID != 0) AudioSys::GameMgr().StopAudioClip(m_audioGID);
+    auto row = std::make_shared<ResDef::SoundBaseConfig>();
+    row->SoundID = 1;
+    row->SoundPath = path;
+    m_config = std::make_unique<SoundItemConfig>(SoundItemConfig{std::move(row), std::move(descriptor)});
+    m_audioGID = AudioSys::GameMgr().PlaySoundbyConfig(m_config.get());
+}
+
+void AudioPreview::OnUpdate() { GameTime::StartFrame(); }
+
 AudioPreviewBehaviour::AudioPreviewBehaviour() = default;
 AudioPreviewBehaviour::AudioPreviewBehaviour(const AudioPreviewBehaviour& other) : Engine::Behaviour(other) {}
 AudioPreviewBehaviour::~AudioPreviewBehaviour() = default;
 
-void AudioPreviewBehaviour::Awake() {
-    m_preview = std::make_unique<SkillEditorPreview>();
-    m_sound = std::make_unique<AudioPreview>();
-}
+void AudioPreviewBehaviour::Awake() { m_preview = std::make_unique<AudioPreview>(); }
 
 void AudioPreviewBehaviour::Update() {
-    if (m_sound) m_sound->Update();
+    if (m_preview) m_preview->OnUpdate();
 }
 
-std::vector<EditorGuiButton> AudioPreviewBehaviour::OnGUI() { return m_preview ? m_preview->OnGUI() : std::vector<EditorGuiButton>{}; }
+EditorGuiLayout AudioPreviewBehaviour::OnGUI() { return m_preview ? m_preview->OnGUI() : EditorGuiLayout{}; }
 
 void AudioPreviewBehaviour::OnDrawGizmos() {
     if (m_preview) m_preview->OnDrawGizmos();

@@ -30,7 +30,8 @@ class CSActorBattleAttrData;
 
 namespace KyvGame {
 
-class AudioPreview;
+class AudioEntity;
+struct SoundItemConfig;
 class GameActor;
 class SkillEditorPreview;
 
@@ -55,6 +56,35 @@ struct EditorGuiButton {
     float minWidth = 0;
     float minHeight = 0;
     std::function<void()> onClick;
+};
+
+// One step of an immediate-mode layout pass, in drawing order.
+struct EditorGuiElement {
+    enum class Kind { BeginHorizontal, EndHorizontal, BeginVertical, EndVertical, FlexibleSpace, Space, Button };
+    Kind kind = Kind::Space;
+    // A group's fixed width and height (0: as its content needs); a space's length along its group.
+    float width = 0;
+    float height = 0;
+    float length = 0;
+    EditorGuiButton button;
+};
+
+// What one GUI pass lays out: groups, spaces and buttons, in order.
+struct EditorGuiLayout {
+    std::vector<EditorGuiElement> elements;
+
+    void BeginHorizontal(float width, float height) { Add(EditorGuiElement::Kind::BeginHorizontal, width, height); }
+    void EndHorizontal() { Add(EditorGuiElement::Kind::EndHorizontal); }
+    void BeginVertical(float height) { Add(EditorGuiElement::Kind::BeginVertical, 0, height); }
+    void EndVertical() { Add(EditorGuiElement::Kind::EndVertical); }
+    void FlexibleSpace() { Add(EditorGuiElement::Kind::FlexibleSpace); }
+    void Space(float length);
+    void Button(EditorGuiButton button);
+    // The buttons alone, in order.
+    std::vector<EditorGuiButton> Buttons() const;
+
+private:
+    void Add(EditorGuiElement::Kind kind, float width = 0, float height = 0);
 };
 
 class SkillEditorPreview {
@@ -88,7 +118,7 @@ public:
     void CreateInputUI() {}
     void OnDrawGizmos() {}
     // The overlay at the lower right: the previewed skill's button, then auto attack.
-    std::vector<EditorGuiButton> OnGUI();
+    EditorGuiLayout OnGUI();
     void OnSkillBtnClick(int32_t dispId);
     void OnAutoAtkClick();
 
@@ -118,7 +148,7 @@ public:
     SkillPreviewBehaviour() = default;
     SkillPreviewBehaviour(const SkillPreviewBehaviour& other) : Engine::Behaviour(other) {}
     void Awake() override;
-    std::vector<EditorGuiButton> OnGUI();
+    EditorGuiLayout OnGUI();
     void OnDrawGizmos();
     SkillEditorPreview* Preview() const { return m_preview.get(); }
 
@@ -126,7 +156,24 @@ private:
     std::unique_ptr<SkillEditorPreview> m_preview;
 };
 
-// The audio preview scene: the preview's overlay, and the sound preview stepped every frame.
+// The sound preview of the editor's sound tools: one sound at a time from a descriptor and a path,
+// over the skill preview's overlay.
+class AudioPreview : public SkillEditorPreview {
+public:
+    AudioPreview();
+    ~AudioPreview() override;
+    void PlayAudio(std::shared_ptr<AudioEntity> descriptor, const std::string& path);
+    // Runs outside the game loop, so it stamps the frame time itself.
+    void OnUpdate();
+    void RefreshVolume() {}
+    uint32_t AudioGID() const { return m_audioGID; }
+
+private:
+    uint32_t m_audioGID = 0;
+    std::unique_ptr<SoundItemConfig> m_config;
+};
+
+// The audio preview scene: the preview's overlay, and the preview stepped every frame.
 class AudioPreviewBehaviour : public Engine::Behaviour {
     ENGINE_OBJECT(AudioPreviewBehaviour, Engine::Behaviour)
 public:
@@ -135,14 +182,12 @@ public:
     ~AudioPreviewBehaviour() override;
     void Awake() override;
     void Update() override;
-    std::vector<EditorGuiButton> OnGUI();
+    EditorGuiLayout OnGUI();
     void OnDrawGizmos();
-    SkillEditorPreview* Preview() const { return m_preview.get(); }
-    AudioPreview* Sound() const { return m_sound.get(); }
+    AudioPreview* Preview() const { return m_preview.get(); }
 
 private:
-    std::unique_ptr<SkillEditorPreview> m_preview;
-    std::unique_ptr<AudioPreview> m_sound;
+    std::unique_ptr<AudioPreview> m_preview;
 };
 
 // The editor's sound tools: the sound table by id and by path.

@@ -9,6 +9,8 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ShopTestUtil.h"
+#include "net/game/FailingSends.h"
+#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -80,6 +82,21 @@ TEST_F(LoginRewardTest, DayStatesAndTheOrderOfTheirEvents) {
     res->Body->LoginAwardRes()->BootyAwardList.AwardItem[0].AwardItemCnt = 50;
     Deliver(*res);
     EXPECT_EQ(rewardCounts, std::vector<std::vector<uint32_t>>{{50}});
+}
+
+TEST_F(LoginRewardTest, AClaimThatCannotBeSentIsReportedUnderTheRequestsOwnCommand) {
+    std::vector<CSMsgResult> heard;
+    const CSMsgDelegate listener =
+        CSMsgDelegate::Callable(this, [&heard](CSMsgResult result, const net::CSPkg*) { heard.push_back(result); });
+    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_LOGIN_AWARD_REQ, listener);
+    {
+        const FailingSends failing;
+        LoginRewardNetMgr::Instance().ReqLoginAward();
+    }
+    GameClient::Instance().RmvCmdHandle(netMacros::CS_CMD_LOGIN_AWARD_REQ, listener);
+    EXPECT_EQ(heard, std::vector<CSMsgResult>{CSMsgResult::InternalError});
+    // The claim's own answer handler hears nothing of it, so no tip shows.
+    EXPECT_TRUE(Tips().empty());
 }
 
 }  // namespace

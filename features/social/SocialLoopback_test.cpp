@@ -268,7 +268,7 @@ TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     const size_t tips = shownTips.size();
     FriendNetMsgMgr::Instance().FriendDelBlackReq(kBee);
     ASSERT_TRUE(Until([this, tips] { return shownTips.size() > tips; }));
-    EXPECT_EQ(shownTips.back(), Text(20190011));
+    EXPECT_EQ(shownTips.back(), Text(20190038));
     EXPECT_FALSE(Friends().IsBlack(kBee));
 }
 

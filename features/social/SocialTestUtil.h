@@ -4,6 +4,7 @@
 // server clock), every tip recorded in order, the social stores emptied before and after, the friend
 // and mail events heard by name, and builders of the friend and mail records.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -154,6 +155,11 @@ protected:
         std::vector<uint64_t> out;
         for (const ContactsPtr& c : list) out.push_back(c->roleId);
         return out;
+    }
+
+    // Whether some tip shown so far holds the text.
+    bool Tipped(const std::string& part) const {
+        return std::any_of(shownTips.begin(), shownTips.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
 
     std::vector<std::string> shownTips;

@@ -38,9 +38,8 @@ bool Kept(int32_t level) { return level == 4 || level == 8 || level == 16; }
 void LogFileWriter::Write(int32_t level, const std::string& message) {
     if (!Kept(level)) return;
     const std::string text = "\n" + message + "\n" + CurrentStackTrace() + "\n";
-    std::ofstream out(m_filePath, std::ios::binary | std::ios::app);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) return;
+    std::unique_ptr<Engine::FileAppender> out = Engine::FileAppender::Open(m_filePath);
+    if (out && out->Append(text)) return;
     if (!m_reported) std::fprintf(stderr, "log file %s cannot be written\n", m_fileName.c_str());
     m_reported = true;
 }

@@ -654,7 +654,8 @@ void ResLevelGainPrizeUI::RefreshPage(int page) {
     });
     m_nowPageEntry = data.GetResLevelDataByChallengeID(challengeId);
     if (Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr) {
-        view->SetListItemCount(static_cast<int>(m_nowPageChapterCfgs.size()), false);
+        // Claimed boxes sort last, so the list starts again from the top.
+        view->SetListItemCount(static_cast<int>(m_nowPageChapterCfgs.size()), true);
         view->RefreshAllShownItem();
     }
 }

@@ -306,6 +306,32 @@ TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
     EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
 }
 
+// The box rewards are re-sorted on every challenge update (claimed boxes last), and the list then starts
+// again from its first box.
+TEST_F(StagesUiTest, TheBoxRewardsListStartsAgainFromItsFirstBoxOnAnUpdate) {
+    ChallengeNetMgr::Instance().Init();
+    ResLevelNetMgr::Instance().Init();
+    StagesTest::DeliverChallengeActivities({{.id = 3, .funcType = ResLevelDataMgr::kFuncResLevel}, {.id = 31, .group = 3, .funcType = 120, .free = 2, .buyMax = 3}});
+    ResLevelGainPrizeUI* w = Open<ResLevelGainPrizeUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(0);
+    ASSERT_NE(w->RecycleList(), nullptr);
+    Engine::LoopListView* view = w->RecycleList()->LoopRectView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemTotalCount(), 2);
+    // A viewport shorter than one box, so that the list can rest on the second one.
+    view->scrollRect()->viewRect()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, 10);
+    view->MovePanelToItemIndex(1);
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    ASSERT_EQ(view->ShownItemIndexes().front(), 1);
+    if (auto* ev = GameEvent::Get<IBattleUI>()) ev->OnPlayerChallengeDataUpdate();
+    view->UpdateListView();
+    ASSERT_FALSE(view->ShownItemIndexes().empty());
+    EXPECT_EQ(view->ShownItemIndexes().front(), 0);
+    EXPECT_EQ(view->ItemTotalCount(), 2);
+}
+
 // The profession tabs are the kit's tabs: click sound 5, the all-professions tab selected at first, one
 // tab selected at a time; the roster rows recycle and follow the filter.
 TEST_F(StagesUiTest, TheLineUpEditorsProfessionTabsSelectOneAtATimeAndFilterTheRoster) {

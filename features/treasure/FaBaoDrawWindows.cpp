@@ -375,6 +375,9 @@ void FaBaoShowBootyItem::Init(const net::CSChouKaFabaoEntry& fabaoEntry, int ind
     m_gameTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("FaBaoShowBootyItem", static_cast<float>(index) * kStep, [this, alive, high] {
         if (alive.expired()) return;
         HeroUi::SetActive(gameObject(), true);
+        // Showing a card does not mark its grid for layout: lay the grid out again so each card takes its own place.
+        if (Engine::RectTransform* grid = Engine::RectTransform::Of(transform() ? transform()->parent() : nullptr))
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
         if (high) HeroUi::PlaySound(kSoundJiShow);
         GameTimerMgr& t = GameTimerMgr::Instance();
         m_gameDecomposeTimer = ScopedGameTimer(t, t.CreateOnceTimer("FaBaoShowBootyDecomposeNum", kConvertDelay, [this, alive] {

@@ -116,6 +116,8 @@ public:
     size_t ShowCount() const { return m_showList.size(); }
     uint32_t BgEffect() const { return m_bgEffectId; }
     FaBaoItem* Card() const { return m_faBaoItem; }
+    // The treasure's entrance is under way: its card, then the skip button, show once it ends.
+    bool Entering() const { return !m_effectTimer.IsNull() || !m_jumpShowTimer.IsNull(); }
 
     Engine::Ref<Engine::Image> m_imgTempBg, m_imgBg, m_imgDownLeft, m_imgTopLeft, m_imgNewFlag;
     Engine::Ref<Engine::Transform> m_tfBgEffect1, m_tfBgEffect, m_tfFaBao, m_rectFaBao;
@@ -185,6 +187,8 @@ public:
     static int32_t BoundDrawCnt(uint32_t poolID, int32_t answerCnt, size_t results);
     int32_t DrawCnt() const { return m_drawCnt; }
     const std::vector<FaBaoShowBootyItem*>& Cards() const { return m_showBootyList; }
+    // The cards are still coming one after another: the buttons show after the last.
+    bool Entering() const { return !m_timer.IsNull(); }
     // The draw-again price text.
     std::string CostText() const;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -244,6 +245,22 @@ TEST_F(FaBaoWindowsTest, ResultCardsPopInOneAfterAnotherThenTheButtons) {
     EXPECT_TRUE(w->m_goBtn->activeInHierarchy());
     // Draw item 4101: the price is the draw count.
     EXPECT_EQ(w->CostText(), "10");
+}
+
+// Each card takes its own place in the grid as it shows, not the place of the cards still hidden.
+TEST_F(FaBaoWindowsTest, TenResultCardsStandEachInAPlaceOfItsOwn) {
+    FaBaoDrawCardResultUI* w = Show<FaBaoDrawCardResultUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(DrawOf({7001, 7002, 7003, 7002, 7003}, 5, 10));
+    ASSERT_EQ(w->Cards().size(), 10u);
+    Frames(70);
+    std::set<std::pair<float, float>> places;
+    for (FaBaoShowBootyItem* card : w->Cards()) {
+        ASSERT_TRUE(card->gameObject()->activeInHierarchy());
+        const Engine::Vector3 at = card->transform()->localPosition();
+        places.insert({at.x, at.y});
+    }
+    EXPECT_EQ(places.size(), 10u);
 }
 
 TEST_F(FaBaoWindowsTest, WithoutADrawItemTheDrawAgainCostIsTheDiscountedCurrencyPrice) {

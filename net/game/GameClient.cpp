@@ -174,6 +174,10 @@ bool GameClient::RemakeConnectionForTests() {
     return MakeConnection();
 }
 
+std::unique_ptr<WukGame::DClientConnection> GameClient::TakeConnectionForTests() { return std::move(m_connect); }
+
+void GameClient::PutConnectionForTests(std::unique_ptr<WukGame::DClientConnection> connection) { m_connect = std::move(connection); }
+
 void GameClient::SetWatchReconnect(bool needWatch) {
     m_connectWatcher.SetEnable(needWatch);
 }

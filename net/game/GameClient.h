@@ -90,6 +90,9 @@ public:
     // For tests, which share one client per process: closes the connection and makes a new one from
     // the factory registered now (none without one); false when none was made.
     bool RemakeConnectionForTests();
+    // For tests: takes the connection away (every send then fails at once) and puts it back.
+    std::unique_ptr<WukGame::DClientConnection> TakeConnectionForTests();
+    void PutConnectionForTests(std::unique_ptr<WukGame::DClientConnection> connection);
 
     bool SendCSMsg(net::CSPkg& pkg);
     // Sent with the 4-byte XOR key.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/testing/PlantedFiles.h"
 #include "platform/PlatformTestFixture.h"
 #include "platform/standin/StandinMiniGameHost.h"
 
@@ -156,6 +158,32 @@ TEST_F(MiniGameTest, TheHostKeepsItsStorageInAFileAcrossRuns) {
     StandinMiniGameHost cleared;
     cleared.KeepStorageIn(file);
     EXPECT_EQ(cleared.GetStorageSync("account"), "");
+}
+
+// The storage is saved whatever stands at the temporary name it was once written under, and what
+// stands there is left as it was.
+TEST_F(MiniGameTest, TheStorageIsSavedWhateverStandsAtItsOldTemporaryName) {
+    namespace fs = std::filesystem;
+    using Engine::Testing::Planted;
+    const fs::path temp = runRoot() / "minigame-storage.json.tmp";
+    const fs::path victim = runRoot() / "victim.txt";
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        const std::string what = Engine::Testing::PlantedName(kind);
+        Engine::Testing::PutText(victim, "victim");
+        ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+        EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] {
+            StandinMiniGameHost host;
+            host.KeepStorageIn("minigame-storage.json");
+            host.SetStorageSync("account", what);
+        })) << what;
+        StandinMiniGameHost next;
+        next.KeepStorageIn("minigame-storage.json");
+        EXPECT_EQ(next.GetStorageSync("account"), what);
+        EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+        EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;
+        fs::remove_all(temp);
+        fs::remove(victim);
+    }
 }
 
 TEST_F(MiniGameTest, AStorageFileThatDoesNotReadLeavesTheStorageEmptyWithAWarning) {

@@ -8,12 +8,14 @@
 #include <system_error>
 #include <vector>
 
+#include "core/app/DLogger.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
 #include <zlib.h>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "protocol/schema/LevelVerify.h"
 
 namespace net {
@@ -43,8 +45,8 @@ uint32_t ReadU32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
+// The reader only says why; the replay that asked reports it, once.
 BattleRecordReadResult Refuse(BattleRecordStatus status, int32_t code, std::string message) {
-    Engine::Debug::LogError(message);
     return {status, code, std::move(message)};
 }
 
@@ -58,31 +60,6 @@ bool ReadWholeFile(const std::filesystem::path& file, std::vector<uint8_t>& byte
     bytes.resize(static_cast<size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return in.gcount() == static_cast<std::streamsize>(bytes.size());
-}
-
-bool WriteWholeFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
-    // Written beside the target and renamed over it, so a failed write never leaves a torn record.
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -107,7 +84,7 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
     ProtoBase::PbStack stack;
     const int32_t packed = record.pack(writeBuf, kCutVersion, stack);
     if (packed != 0) {
-        Engine::Debug::LogError("pack record file failed: " + std::to_string(packed) + ", " + file.string());
+        KyvGame::DLogger::EditorFatal("pack record file failed: {0}, {1}", packed, file.string());
         return {};
     }
 
@@ -117,15 +94,15 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
     ProtoBase::PbStack checkStack;
     const int32_t unpacked = check->unpack(readBuf, kCutVersion, checkStack);
     if (unpacked != 0) {
-        Engine::Debug::LogError("unpack log file faild: " + std::to_string(unpacked) +
-                                ", stack:" + checkStack.TrackStack());
+        KyvGame::DLogger::Error("unpack log file faild: {0}, stack:{1}", unpacked, checkStack.TrackStack());
     }
 
     // The file holds the packed record alone.
     const auto size = static_cast<size_t>(writeBuf.getUsedSize());
+    // Written beside the target and renamed over it, so a failed write never leaves a torn record.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !WriteWholeFile(file, writeBuf.getBeginPtr(), size)) {
+    if (ec || !Engine::Files::WriteAtomicAt(file, writeBuf.getBeginPtr(), size)) {
         Engine::Debug::LogError("write record file failed: " + file.string());
         return {};
     }

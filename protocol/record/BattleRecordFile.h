@@ -65,9 +65,9 @@ public:
                                        const std::tm& localTime);
 
     // Reads the file into `record` and checks that it is exactly one record
-    // written by `battleVersion`. On any refusal the result says why (also logged)
-    // and `record` must not be used. A headed file is read when its CRC holds, with
-    // `withHead` set.
+    // written by `battleVersion`. On any refusal the result says why, and
+    // `record` must not be used; nothing is logged, the caller reports it. A
+    // headed file is read when its CRC holds, with `withHead` set.
     static BattleRecordReadResult Read(const std::filesystem::path& file, int32_t battleVersion,
                                        CSLevelVerifyBattleReq& record);
 };

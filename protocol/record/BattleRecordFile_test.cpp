@@ -17,6 +17,7 @@
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
+#include "engine/testing/PlantedFiles.h"
 #include "protocol/schema/LevelVerify.h"
 #include "protocol/testing/RecordCheck.h"
 #include "protocol/testing/RecordLayout.h"
@@ -174,6 +175,30 @@ TEST_F(BattleRecordFileTest, EveryFlippedBitOfAHeadedFileIsRefused) {
         }
     }
     EXPECT_EQ(accepted, 0);
+}
+
+// A record is written whatever stands at the temporary name it was once written under, and what
+// stands there is left as it was.
+TEST_F(BattleRecordFileTest, ARecordIsWrittenWhateverStandsAtItsOldTemporaryName) {
+    using Engine::Testing::Planted;
+    const std::filesystem::path temp = m_dir / "10203_77_24-03-05_07_08_09.bin.tmp";
+    const std::filesystem::path victim = m_dir / "victim.txt";
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        const std::string what = Engine::Testing::PlantedName(kind);
+        Engine::Testing::PutText(victim, "victim");
+        ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+        auto record = FilledRecord(15);
+        std::filesystem::path path;
+        EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] { path = BattleRecordFile::Write(m_dir, *record, LocalTime(2024, 3, 5, 7, 8, 9)); }))
+            << what;
+        ASSERT_FALSE(path.empty()) << what;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << what;
+        EXPECT_EQ(FileBytes(path), Packed(*record)) << what;
+        EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+        EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;
+        std::filesystem::remove_all(temp);
+        std::filesystem::remove(victim);
+    }
 }
 
 TEST_F(BattleRecordFileTest, RecordThatDoesNotPackWritesNothing) {

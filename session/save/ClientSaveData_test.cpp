@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/Application.h"
 #include "engine/Prefs.h"
+#include "engine/testing/PlantedFiles.h"
 #include "engine/testing/WorkCost.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinMiniGameHost.h"
@@ -272,6 +276,35 @@ TEST_F(ClientSaveDataTest, PasswordIsSealedAtRest) {
     old.Save();
     EXPECT_EQ(Stored(key).find("plain-old"), std::string::npos);
     EXPECT_EQ(Reload<QuickAuthSaveData>().m_pwd, std::string("plain-old"));
+}
+
+// The saved login's password is sealed with a key made at the first save: it is written whatever
+// stands at the temporary name of an older client, and both the key and the login read back.
+TEST_F(ClientSaveDataTest, TheSealKeyIsWrittenWhateverStandsAtItsOldTemporaryName) {
+    namespace fs = std::filesystem;
+    using Engine::Testing::Planted;
+    const fs::path persistent = Engine::Application::persistentDataPath();
+    const fs::path temp = persistent / "save_seal.key.tmp";
+    const fs::path victim = persistent / "victim.txt";
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        const std::string what = Engine::Testing::PlantedName(kind);
+        fs::remove(persistent / "save_seal.key");
+        Engine::Testing::PutText(victim, "victim");
+        ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+        EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] {
+            QuickAuthSaveData& auth = Reload<QuickAuthSaveData>();
+            auth.m_uuid = "player";
+            auth.m_pwd = what;
+            auth.Save();
+        })) << what;
+        EXPECT_NE(Stored(Reload<QuickAuthSaveData>().ConfigName()).find("gcm1:"), std::string::npos) << what;
+        EXPECT_EQ(Reload<QuickAuthSaveData>().m_pwd, what);
+        std::error_code ec;
+        EXPECT_EQ(fs::file_size(persistent / "save_seal.key", ec), 32u) << what;
+        EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+        fs::remove_all(temp);
+        fs::remove(victim);
+    }
 }
 
 TEST_F(ClientSaveDataTest, MiniGameBuildUsesTheHostsStorageOnly) {

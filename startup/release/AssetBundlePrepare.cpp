@@ -195,18 +195,13 @@ bool AssetBundlePrepare::CheckReadList(const std::string& destDir, std::vector<A
 }
 
 bool AssetBundlePrepare::WriteFile(const std::string& tarDir, const std::string& tarFileName,
-                                   std::unique_ptr<std::ofstream>& tarOutStream, std::span<const uint8_t> data) {
+                                   std::unique_ptr<Engine::FileAppender>& tarOutStream, std::span<const uint8_t> data) {
     if (!tarOutStream) {
         if (!AssetBundleUtil::IsSafeRelativePath(tarFileName) || !AssetBundleUtil::CreateDir(tarDir)) return false;
-        tarOutStream = std::make_unique<std::ofstream>(tarDir + tarFileName, std::ios::binary | std::ios::trunc);
-        if (!*tarOutStream) {
-            tarOutStream.reset();
-            return false;
-        }
+        tarOutStream = Engine::FileAppender::Open(tarDir + tarFileName, true);
+        if (!tarOutStream) return false;
     }
-    tarOutStream->write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    tarOutStream->flush();
-    return static_cast<bool>(*tarOutStream);
+    return tarOutStream->Append(data.data(), data.size());
 }
 
 int AssetBundlePrepare::GetDecompressedCnt() {

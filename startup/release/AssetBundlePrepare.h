@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/Routine.h"
 
 namespace Engine {
@@ -59,7 +59,7 @@ public:
                        float& loadingProgress);
     // Appends data to tarOutStream, opening tarDir + tarFileName first when there is no stream yet.
     static bool WriteFile(const std::string& tarDir, const std::string& tarFileName,
-                          std::unique_ptr<std::ofstream>& tarOutStream, std::span<const uint8_t> data);
+                          std::unique_ptr<Engine::FileAppender>& tarOutStream, std::span<const uint8_t> data);
     // Parts of the decompression marked done (state 1).
     int GetDecompressedCnt();
 

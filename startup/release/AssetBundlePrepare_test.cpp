@@ -138,13 +138,13 @@ TEST_F(FirstRunTest, PendingReadsAndStreamedWrites) {
     EXPECT_EQ(prepare.error().rfind("read none.bytes failed: ", 0), 0u) << prepare.error();
     EXPECT_EQ(finished, 2);
 
-    std::unique_ptr<std::ofstream> out;
+    std::unique_ptr<Engine::FileAppender> out;
     const uint8_t part1[] = {'a', 'b'}, part2[] = {'c'};
     EXPECT_TRUE(AssetBundlePrepare::WriteFile(dest + "/", "joined.bin", out, part1));
     EXPECT_TRUE(AssetBundlePrepare::WriteFile(dest + "/", "joined.bin", out, part2));
     out.reset();
     EXPECT_EQ(Engine::Files::ReadAllText(dest + "/joined.bin"), "abc");
-    std::unique_ptr<std::ofstream> outside;
+    std::unique_ptr<Engine::FileAppender> outside;
     EXPECT_FALSE(AssetBundlePrepare::WriteFile(dest + "/", "../out.bin", outside, part1));
     EXPECT_EQ(prepare.GetDecompressedCnt(), 0);
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/codec/UnsafeBitConvert.h"
 #include "engine/Time.h"
+#include "engine/testing/PlantedFiles.h"
 #include "startup/release/SevenZip.h"
 #include "startup/release/StartupTestFixture.h"
 #include "tools/updatesite/ArchiveWriter.h"
@@ -111,6 +115,32 @@ TEST_F(SevenZipTest, ExtractsFlatAndChecksNames) {
     ASSERT_TRUE(Engine::Files::WriteAllText(DataDir() + "/junk.7z", "not an archive"));
     EXPECT_EQ(SevenZip::Extract(DataDir() + "/junk.7z", out, false, ""), SevenZip::kDamaged);
     EXPECT_EQ(SevenZip::Extract(DataDir() + "/none.7z", out, false, ""), SevenZip::kOpenFailed);
+}
+
+// An entry is unpacked whatever stands at the temporary name it was once written under, and what
+// stands there is left as it was.
+TEST_F(SevenZipTest, AnEntryIsUnpackedWhateverStandsAtItsOldTemporaryName) {
+    using Engine::Testing::Planted;
+    namespace fs = std::filesystem;
+    const std::string out = DataDir() + "/out/";
+    const std::string archive = Write({{"dir/a.ab", {'5'}}});
+    const fs::path folder = *Engine::Files::Resolve(out, true);
+    const fs::path temp = folder / "a.ab.tmp";
+    const fs::path victim = folder / "victim.txt";
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        const std::string what = Engine::Testing::PlantedName(kind);
+        Engine::Testing::PutText(victim, "victim");
+        ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+        int32_t result = -1;
+        EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] { result = SevenZip::Extract(archive, out, false, ""); })) << what;
+        EXPECT_EQ(result, SevenZip::kOk) << what;
+        EXPECT_EQ(Engine::Files::ReadAllText(out + "a.ab"), "5") << what;
+        EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+        EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;
+        fs::remove_all(temp);
+        fs::remove(victim);
+        fs::remove(folder / "a.ab");
+    }
 }
 
 TEST_F(SevenZipTest, TheDeclaredSizeIsReadWithoutUnpackingAndBoundsWhatIsWritten) {

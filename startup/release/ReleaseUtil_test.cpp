@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "startup/release/ReleaseUtil.h"
 #include "core/services/PlatformTestUtil.h"
+#include "engine/testing/PlantedFiles.h"
 #include "startup/release/StartupTestFixture.h"
 
 namespace WukGame::Testing {
@@ -157,6 +162,31 @@ TEST_F(ReleaseUtilTest, GrayRecordRoundTrip) {
     EXPECT_EQ(version, "");
     DSmallPackage::RemoveSmallPkgGrayInfo();
     EXPECT_FALSE(Engine::Files::Exists(DataDir() + "/smallpkg/gray_info.bytes"));
+}
+
+// The gray record is kept whatever stands at the temporary name it was once written under, and what
+// stands there is left as it was.
+TEST_F(ReleaseUtilTest, TheGrayRecordIsKeptWhateverStandsAtItsOldTemporaryName) {
+    using Engine::Testing::Planted;
+    namespace fs = std::filesystem;
+    DSmallPackage::RegistImp(std::make_unique<SmallPackageImp>());
+    const fs::path folder = *Engine::Files::Resolve(DataDir() + "/smallpkg", true);
+    const fs::path temp = folder / "gray_info.bytes.tmp";
+    const fs::path victim = folder / "victim.txt";
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        const std::string what = Engine::Testing::PlantedName(kind);
+        Engine::Testing::PutText(victim, "victim");
+        ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+        EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] { DSmallPackage::RecordSmallPkgGrayInfo("1.2.3.9", "http://h/" + what); }))
+            << what;
+        std::string version, url;
+        ASSERT_TRUE(DSmallPackage::GetSmallPkgGrayInfo(version, url)) << what;
+        EXPECT_EQ(url, "http://h/" + what);
+        EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+        EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;
+        fs::remove_all(temp);
+        fs::remove(victim);
+    }
 }
 
 TEST_F(ReleaseUtilTest, ExpansionFileCheck) {

@@ -415,7 +415,8 @@ void StartChapter(Request& req) {
 }
 
 // The chapter's end: the rewards granted into the model when the chapter was won.
-void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFinStageReq* fin) {
+// levelTime: the battle's time in seconds, as the server's replay of the record counted it.
+void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFinStageReq* fin, int32_t levelTime = 0) {
     PlayerModel* player = req.Player();
     nlohmann::json& state = player->Feature(kFeature);
     const int32_t started = state.value("started", state.value("chapter", 0));
@@ -474,7 +475,7 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
         if (fin) {
             n.PlayerCount = 1;
             stat.CopyTo(n.PlayerStatDataList[0]);
-            n.LevelTime = static_cast<int32_t>(fin->ClientData.LastTime);
+            n.LevelTime = levelTime;
             n.KillNum = static_cast<int32_t>(fin->ClientData.KillNum);
             n.KillBossCnt = fin->KillBossCnt;
             n.StartStage = fin->ClientData.StartParam.GamePlayData.StartStage;
@@ -587,7 +588,7 @@ void FinStage(Request& req) {
     if (next != 0) {
         SendEnterStage(req, next);
     } else {
-        SendFinChapter(req, 0, won, &fin);
+        SendFinChapter(req, 0, won, &fin, static_cast<int32_t>(std::max(replay.seconds, 0.0f)));
     }
 }
 

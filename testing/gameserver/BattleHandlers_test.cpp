@@ -137,18 +137,19 @@ struct BattleServer : ::testing::Test {
     }
     // The stage end of a battle played as `record` says, its check data the replay's own: the answer's
     // result, and the chapter-end notice when one came.
+    // lastTime: the time the client's monster waves ran, which it sends with the end.
     int32_t End(const net::CSBattleLevelStartParam& start, const std::vector<uint8_t>& record, uint8_t isFin, uint8_t isQuit,
-                std::optional<WireClient::Package>* finChapter = nullptr) {
+                std::optional<WireClient::Package>* finChapter = nullptr, uint32_t lastTime = 0) {
         const BattleCore::Runner::RunResult replay = BattleCore::Runner::ReplayStage(server.Tables().Dir() + "/battle", start, record);
         EXPECT_TRUE(replay.started) << replay.error;
         auto check = std::make_unique<net::CSBattleRunCheckData>();
         ProtoBase::PbReadBuf in(replay.check.data(), static_cast<int32_t>(replay.check.size()));
         ProtoBase::PbStack stack;
         EXPECT_EQ(check->unpack(in, 0, stack), 0);
-        return SendEnd(start, record, *check, isFin, isQuit, finChapter);
+        return SendEnd(start, record, *check, isFin, isQuit, finChapter, lastTime);
     }
     int32_t SendEnd(const net::CSBattleLevelStartParam& start, const std::vector<uint8_t>& record, const net::CSBattleRunCheckData& check,
-                    uint8_t isFin, uint8_t isQuit, std::optional<WireClient::Package>* finChapter = nullptr) {
+                    uint8_t isFin, uint8_t isQuit, std::optional<WireClient::Package>* finChapter = nullptr, uint32_t lastTime = 0) {
         client.Send(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, [&](net::CSPkgBody& b) {
             net::CSLevelFinStageReq& fin = *b.LevelFinStageReq();
             fin.IsFin = isFin;
@@ -157,6 +158,7 @@ struct BattleServer : ::testing::Test {
             fin.ClientData.InputData.DataSize = static_cast<int32_t>(record.size());
             std::copy(record.begin(), record.end(), fin.ClientData.InputData.Data.begin());
             check.CopyTo(fin.ClientData.PlayerRunCheckData);
+            fin.ClientData.LastTime = lastTime;
         });
         std::optional<WireClient::Package> answer = client.NextOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_RES);
         if (!answer) return -1;
@@ -398,6 +400,26 @@ TEST_F(BattleServer, AWorldBossFightEndsWonAndOtherLevelsAsTheirBattle) {
             EXPECT_EQ(Ann().FindFeature("worldboss")->value("battles", 0), 1);
         }
     }
+    EXPECT_TRUE(server.Errors().empty());
+}
+
+// The chapter's end gives the battle's own time as the server's replay counted it, not the time the
+// client says its monster waves ran (which stops once the last wave has started).
+TEST_F(BattleServer, TheChapterEndGivesTheReplayedBattlesTime) {
+    Reset();
+    std::optional<WireClient::Package> notice;
+    ASSERT_EQ(Start(10101, 1, &notice), 0);
+    ASSERT_TRUE(notice);
+    std::unique_ptr<net::CSBattleLevelStartParam> start = StartOf(*notice->body->LevelNotifyEnterStage());
+    // Ten seconds at the start's 30 frames a second.
+    const std::vector<uint8_t> record = Record(300, {});
+    const BattleCore::Runner::RunResult replay = BattleCore::Runner::ReplayStage(server.Tables().Dir() + "/battle", *start, record);
+    ASSERT_TRUE(replay.started) << replay.error;
+    ASSERT_GE(replay.seconds, 9.9f);
+    std::optional<WireClient::Package> finChapter;
+    EXPECT_EQ(End(*start, record, 0, 0, &finChapter, 1), 0);
+    ASSERT_TRUE(finChapter);
+    EXPECT_EQ(finChapter->body->NotifyFinChapter()->LevelTime, static_cast<int32_t>(replay.seconds));
     EXPECT_TRUE(server.Errors().empty());
 }
 

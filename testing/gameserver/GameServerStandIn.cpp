@@ -177,7 +177,9 @@ struct GameServerStandIn::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     tcp::acceptor acceptor{io};
+    // Every open connection; an ended one goes at the next accept, once no operation holds it.
     std::vector<std::shared_ptr<Connection>> connections;
+    size_t accepted = 0;
     std::vector<Received> packets;
     std::vector<std::string> errors;
     std::vector<std::string> logLines;
@@ -326,7 +328,10 @@ struct GameServerStandIn::Impl {
                 c = std::make_shared<Connection>(std::move(socket));
             }
             c->server = this;
+            // Ended connections are not kept: each holds a read buffer of its own.
+            std::erase_if(connections, [](const std::shared_ptr<Connection>& e) { return !e->open && e.use_count() == 1; });
             connections.push_back(c);
+            ++accepted;
             c->Start();
             Accept();
         });
@@ -746,7 +751,7 @@ void GameServerStandIn::Poll() {
     m_impl->io.poll();
 }
 
-size_t GameServerStandIn::AcceptedCount() const { return m_impl->connections.size(); }
+size_t GameServerStandIn::AcceptedCount() const { return m_impl->accepted; }
 
 size_t GameServerStandIn::OpenConnectionCount() const {
     size_t n = 0;

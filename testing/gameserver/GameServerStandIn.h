@@ -103,6 +103,7 @@ public:
     // Runs the server's ready work (accepts, reads, writes, delayed answers now due) without blocking.
     void Poll();
 
+    // Connections accepted so far, the ended ones among them.
     size_t AcceptedCount() const;
     size_t OpenConnectionCount() const;
     const std::vector<Received>& Packets() const;

@@ -13,6 +13,9 @@
 #include <string>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "protocol/package/CSPkg.h"
@@ -25,6 +28,7 @@
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/WireClient.h"
+#include "testing/ProcessUsage.h"
 
 namespace StandIn {
 namespace {
@@ -920,5 +924,46 @@ TEST_F(GameServerTest, TheServerClockStaysWithinTheProtocolsSignedTimes) {
     EXPECT_LE(server->ServerTime(), GameServerStandIn::kLatestServerTime);
 }
 
+
+// Connections one after another, each closed by its client at once: the server keeps nothing of the
+// ended ones, so its memory stays flat, and it still counts them all and serves the next.
+TEST_F(GameServerTest, ManyConnectionsOneAfterAnotherLeaveTheServersMemoryFlat) {
+    const auto connectAndClose = [this] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(server->Port());
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+        ::close(fd);
+        server->Poll();
+        return connected;
+    };
+    // Until the server has seen every ended connection close.
+    const auto settle = [this](size_t open) {
+        for (int i = 0; i < 2000 && server->OpenConnectionCount() > open; ++i) {
+            server->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return server->OpenConnectionCount();
+    };
+    server->Poll();
+    const size_t open = server->OpenConnectionCount();
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(connectAndClose());
+    ASSERT_EQ(settle(open), open);
+    const size_t accepted = server->AcceptedCount();
+    const uint64_t heap = Testing::HeapInUse();
+    constexpr int kConnections = 40000;
+    for (int i = 1; i <= kConnections; ++i) {
+        ASSERT_TRUE(connectAndClose()) << "connection " << i;
+        if (i % 2000 != 0) continue;
+        ASSERT_EQ(settle(open), open) << "after " << i << " connections";
+        // An ended connection kept would hold its 64 KiB read buffer.
+        ASSERT_LT(Testing::HeapInUse(), heap + (16u << 20)) << "after " << i << " connections";
+    }
+    EXPECT_EQ(server->AcceptedCount(), accepted + kConnections);
+    client = std::make_unique<WireClient>(*server, kStandInKey);
+    LogInAnn();
+}
 }  // namespace
 }  // namespace StandIn

@@ -29,9 +29,10 @@ namespace SettingsArea {
 using net::netMacros;
 
 constexpr const char* kFeature = "settings";
-// Refusals of a gift code the server does not know and of one the role has used.
-constexpr int32_t kGiftCodeUnknown = 20200008;
-constexpr int32_t kGiftCodeUsed = 20200009;
+// Refusals of a gift code the server does not know and of one the role has used, texts of their own
+// (the settings' texts of the client hold other meanings).
+constexpr int32_t kGiftCodeUnknown = 20200020;
+constexpr int32_t kGiftCodeUsed = 20200021;
 constexpr uint32_t kServiceNumber = 800012345;
 
 struct GiftCode {

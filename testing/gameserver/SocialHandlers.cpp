@@ -40,7 +40,8 @@ using net::netMacros;
 // Results of refused social requests: an unknown role, a repeated or impossible action, a mail
 // that is not there or whose attachment was taken.
 constexpr int32_t kSocialNoRole = 20190010;
-constexpr int32_t kSocialRefused = 20190011;
+// A text of its own: each of the client's friend texts means something else.
+constexpr int32_t kSocialRefused = 20190038;
 // An application to a role that has not answered the last one yet.
 constexpr int32_t kSocialAlreadyApplied = 20190013;
 constexpr int32_t kMailMissing = 20210005;

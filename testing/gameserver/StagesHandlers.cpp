@@ -176,6 +176,27 @@ void FillActivity(net::CSChallengeActivityEntry& e, int32_t id, int32_t funcType
     e.CostID = kBuyCostId;
 }
 
+// What each mode's card in the challenge hub shows: its title picture, the cover of a locked card
+// and the rewards its levels give (hero experience potions and breakthrough stones). The parts of a
+// group's card (the resource levels' kinds) have no card of their own.
+void DressCards(net::CSNotifyChallengeActivityCfg& cfg) {
+    constexpr int32_t kExpPotion = 1001, kBreakStone = 3001;
+    const size_t count = std::min(static_cast<size_t>(std::max(cfg.CfgCount, 0)), cfg.CfgList.size());
+    for (size_t i = 0; i < count; ++i) {
+        net::CSChallengeActivityEntry& e = cfg.CfgList[i];
+        if (e.GroupID != 0) continue;
+        e.TitleImage = "tzdt_title_" + std::to_string(e.ChallengeID);
+        e.UnlockImage = "tzdt_img_lock";
+        e.BootyList.AwardItemCnt = 2;
+        for (size_t k = 0; k < 2; ++k) {
+            net::CSBootyAwardItem& award = e.BootyList.AwardItem[k];
+            award.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+            award.AwardItemID = k == 0 ? kExpPotion : kBreakStone;
+            award.AwardItemCnt = 1;
+        }
+    }
+}
+
 void PushActivities(Request& req) {
     // All stay open through the day, to the next 05:00.
     const auto now = static_cast<int64_t>(req.Now());
@@ -195,6 +216,7 @@ void PushActivities(Request& req) {
     }
     FillSweepActivities(cfg, time, static_cast<int32_t>(end - 86400), static_cast<int32_t>(end), static_cast<int32_t>(end - now));
     FillWorldBossActivity(cfg, time, static_cast<int32_t>(end - 86400), static_cast<int32_t>(end), static_cast<int32_t>(end - now));
+    DressCards(cfg);
     req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, [&](net::CSPkgBody& body) { cfg.CopyTo(*body.NotifyChallengeActivityCfg()); });
     req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME, [&](net::CSPkgBody& body) { time.CopyTo(*body.NotifyChallengeActTime()); });
 }

@@ -90,7 +90,7 @@ void UpdateServerStandIn::ClearFaults() {
 
 std::vector<std::string> UpdateServerStandIn::Requests() const {
     std::lock_guard lock(m_mutex);
-    return m_requests;
+    return {m_requests.begin(), m_requests.end()};
 }
 
 void UpdateServerStandIn::ClearRequests() {
@@ -120,7 +120,8 @@ UpdateServerStandIn::Reply UpdateServerStandIn::Answer(const std::string& target
     size_t q = target.find('?');
     std::string path = target.substr(0, q);
     std::string query = q == std::string::npos ? std::string() : target.substr(q + 1);
-    m_requests.push_back(path);
+    if (m_requests.size() >= kRequestsKept) m_requests.pop_front();
+    m_requests.push_back(path.substr(0, kRequestPathBytes));
     if (path == "/version") {
         if (m_versionReply) return {200, *m_versionReply};
         std::string current = m_appVersion + "." + m_version;

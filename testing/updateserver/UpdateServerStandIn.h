@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,8 +53,11 @@ public:
     void InjectFault(Fault fault, std::string path);
     void ClearFaults();
 
-    // Paths requested, without the query, in order.
+    // Paths requested, without the query, in order: the last kRequestsKept of them, each cut at
+    // kRequestPathBytes, so that a flood of requests cannot grow the server.
     std::vector<std::string> Requests() const;
+    static constexpr size_t kRequestsKept = 10000;
+    static constexpr size_t kRequestPathBytes = 1024;
     void ClearRequests();
     // Requests being held by a stall.
     int StalledCount() const { return m_stalled.load(); }
@@ -77,7 +82,7 @@ private:
     std::string m_version, m_appVersion;
     std::optional<std::string> m_versionReply;
     std::vector<std::pair<Fault, std::string>> m_faults;
-    std::vector<std::string> m_requests;
+    std::deque<std::string> m_requests;
     std::atomic<int> m_stalled{0};
     uint64_t m_faultGeneration = 0;
 };

@@ -193,6 +193,7 @@ struct Session {
     // before it ends; otherwise won only when it ended won.
     void Finish(bool asClient = false) {
         result.frames = step.CurrFrameId();
+        result.seconds = context->time.AsFloat();
         result.finished = battle->HasBattleProcessFinish();
         result.win = result.finished && context->IsWin;
         result.draws = context->random.DrawCount();

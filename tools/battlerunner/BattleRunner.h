@@ -69,6 +69,8 @@ struct RunResult {
     // Finished and won: a battle stopped between its win and its end is not won.
     bool win = false;
     uint32_t frames = 0;
+    // The battle's own clock where it stopped, in seconds.
+    float seconds = 0;
     // The packed CSBattleRunCheckData.
     std::vector<uint8_t> check;
     uint64_t checkHash = 0;

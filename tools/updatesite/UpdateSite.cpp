@@ -1,6 +1,11 @@
 #include "tools/updatesite/UpdateSite.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -129,22 +134,105 @@ std::optional<FileMap> BuildWebGLSite(const FileMap& files, std::string* error) 
     return site;
 }
 
+namespace {
+
+std::string TooLarge(uint64_t size) {
+    return "is " + std::to_string(size) + " bytes, over the " + std::to_string(kMaxFolderFileBytes) + " a file may have";
+}
+
+std::string OverTheFolder() {
+    return "takes the folder over the " + std::to_string(kMaxFolderBytes) + " bytes its files may have together";
+}
+
+bool Inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::filesystem::path rel = path.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
+// The file's bytes, read through one descriptor whose size is checked before anything is read; an
+// error names the file.
+std::optional<Bytes> ReadChecked(const std::filesystem::path& path, const std::filesystem::path& shown, uint64_t budget,
+                                 std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<Bytes> {
+        if (error) *error = shown.string() + ": " + why;
+        return std::nullopt;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("not a regular file");
+    // Checked again on what was opened: the file may have changed since it was listed.
+    const auto size = static_cast<uint64_t>(st.st_size);
+    if (size > kMaxFolderFileBytes) return fail(TooLarge(size));
+    if (size > budget) return fail(OverTheFolder());
+    Bytes bytes(static_cast<size_t>(size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
+        if (n == 0) return fail("ended before its length");
+        done += static_cast<size_t>(n);
+    }
+    return bytes;
+}
+
+}  // namespace
+
 std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
-    FileMap files;
-    for (auto& item : std::filesystem::directory_iterator(folder, ec)) {
-        if (!item.is_regular_file()) continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            if (error) *error = "cannot read " + item.path().string();
+    const std::filesystem::path real = std::filesystem::canonical(folder, ec);
+    if (ec) {
+        if (error) *error = "cannot list " + folder.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    // What is served, with the sizes checked before a byte is read.
+    std::vector<std::pair<std::string, std::filesystem::path>> listed;
+    uint64_t total = 0;
+    for (auto it = std::filesystem::directory_iterator(real, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::path item = it->path();
+        std::error_code statError;
+        const std::filesystem::file_status own = std::filesystem::symlink_status(item, statError);
+        std::filesystem::path source = item;
+        if (std::filesystem::is_symlink(own)) {
+            std::error_code linkError;
+            const std::filesystem::path target = std::filesystem::canonical(item, linkError);
+            if (linkError) continue;  // leads nowhere
+            if (!Inside(target, real)) {
+                if (error) *error = (folder / item.filename()).string() + ": a link to " + target.string() + ", outside the folder";
+                return std::nullopt;
+            }
+            source = target;
+        }
+        if (!std::filesystem::is_regular_file(source, statError)) continue;
+        const uint64_t size = std::filesystem::file_size(source, statError);
+        const std::filesystem::path shown = folder / item.filename();
+        if (!statError && size > kMaxFolderFileBytes) {
+            if (error) *error = shown.string() + ": " + TooLarge(size);
             return std::nullopt;
         }
-        files[item.path().filename().string()] = std::move(bytes);
+        total += statError ? 0 : size;
+        if (total > kMaxFolderBytes) {
+            if (error) *error = shown.string() + ": " + OverTheFolder();
+            return std::nullopt;
+        }
+        listed.emplace_back(item.filename().string(), source);
     }
     if (ec) {
         if (error) *error = "cannot list " + folder.string() + ": " + ec.message();
         return std::nullopt;
+    }
+    FileMap files;
+    uint64_t budget = kMaxFolderBytes;
+    for (const auto& [name, source] : listed) {
+        std::optional<Bytes> bytes = ReadChecked(source, folder / name, budget, error);
+        if (!bytes) return std::nullopt;
+        budget -= bytes->size();
+        files[name] = std::move(*bytes);
     }
     return files;
 }

@@ -58,7 +58,11 @@ std::optional<FileMap> BuildWebGLSite(const FileMap& files, std::string* error =
 // The download name of a file of the web build's list.
 std::string WebGLDownloadName(const std::string& path, uint32_t hash);
 
-// Every file directly in a folder, by name.
+// Every file directly in a folder, by name. A symbolic link is read only when it leads to a file inside
+// the folder; one that leads out of it, a file over kMaxFolderFileBytes, or files over kMaxFolderBytes
+// together are an error naming the file.
+inline constexpr uint64_t kMaxFolderFileBytes = uint64_t(64) << 20;
+inline constexpr uint64_t kMaxFolderBytes = uint64_t(512) << 20;
 std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 }  // namespace Tools

@@ -1,11 +1,13 @@
 #include "tools/updatesite/UpdateSite.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/Archive.h"
 #include "platform/webgl/WebGLAssetFileSet.h"
@@ -71,6 +73,71 @@ TEST(UpdateSiteWebGL, TheListAndTheDownloadNamesAreTheClientsOwn) {
     // Two files of one name and content in two folders would be one download.
     EXPECT_FALSE(BuildWebGLSite({{"a/x.ab", bundle}, {"b/x.ab", bundle}}, &error));
     EXPECT_NE(error.find("x_"), std::string::npos) << error;
+}
+
+class ReadFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = std::filesystem::temp_directory_path() / ("read_folder_" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root / "site");
+        std::filesystem::create_directories(m_root / "outside");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_root); }
+    std::filesystem::path Site() const { return m_root / "site"; }
+    void Put(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    // A file of that length that takes no room: nothing of it is read before its length is refused.
+    void Sparse(const std::filesystem::path& path, uint64_t length) {
+        Put(path, "");
+        std::filesystem::resize_file(path, length);
+    }
+
+    std::filesystem::path m_root;
+};
+
+TEST_F(ReadFolderTest, ServesTheFolderItsLinksInsideAndNothingElse) {
+    Put(Site() / "a.bytes", "aa");
+    std::filesystem::create_directory(Site() / "sub");
+    Put(Site() / "sub" / "deep.bytes", "deep");
+    ASSERT_EQ(::mkfifo((Site() / "pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(Site() / "a.bytes", Site() / "same.bytes");
+    std::filesystem::create_symlink(m_root / "nowhere", Site() / "dangling.bytes");
+    std::string error;
+    std::optional<FileMap> files = ReadFolder(Site(), &error);
+    ASSERT_TRUE(files) << error;
+    EXPECT_EQ(*files, (FileMap{{"a.bytes", Bytes{'a', 'a'}}, {"same.bytes", Bytes{'a', 'a'}}}));
+}
+
+TEST_F(ReadFolderTest, ALinkOutOfTheFolderIsRefusedByName) {
+    Put(Site() / "a.bytes", "aa");
+    Put(m_root / "outside" / "secret", "secret");
+    std::filesystem::create_symlink(m_root / "outside" / "secret", Site() / "leak.bytes");
+    std::string error;
+    EXPECT_FALSE(ReadFolder(Site(), &error));
+    EXPECT_NE(error.find("leak.bytes"), std::string::npos) << error;
+    EXPECT_NE(error.find("outside the folder"), std::string::npos) << error;
+}
+
+TEST_F(ReadFolderTest, AFileOverItsSizeIsRefusedByNameBeforeAnythingIsRead) {
+    Put(Site() / "a.bytes", "aa");
+    Sparse(Site() / "huge.ab", kMaxFolderFileBytes + 1);
+    std::string error;
+    EXPECT_FALSE(ReadFolder(Site(), &error));
+    EXPECT_NE(error.find("huge.ab"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::to_string(kMaxFolderFileBytes + 1)), std::string::npos) << error;
+    // At the size, it is read.
+    std::filesystem::resize_file(Site() / "huge.ab", 4096);
+    std::optional<FileMap> files = ReadFolder(Site(), &error);
+    ASSERT_TRUE(files) << error;
+    EXPECT_EQ(files->at("huge.ab").size(), 4096u);
+}
+
+TEST_F(ReadFolderTest, FilesOverTheFolderSizeTogetherAreRefused) {
+    const uint64_t each = kMaxFolderFileBytes;
+    for (uint64_t i = 0; i * each <= kMaxFolderBytes; ++i) Sparse(Site() / ("part" + std::to_string(i)), each);
+    std::string error;
+    EXPECT_FALSE(ReadFolder(Site(), &error));
+    EXPECT_NE(error.find("bytes its files may have together"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ protected:
     }
     void TearDown() override {
         CoreHooks::ShowTipMsg = nullptr;
+        Tip_NetDisconn::playSpecialMusic = nullptr;
         ClientSaveData::Instance().Clear();
         WidgetFixture::TearDown();
     }
@@ -259,6 +260,34 @@ TEST_F(CommonDialogsTest, DisconnectDialogReconnectsOrLogsOut) {
     // The account logs out half a second later.
     Frames(50, 0.02f);
     EXPECT_EQ(AccountAuthMgr::Instance().CurrAuthAccount(), nullptr);
+    GameClient::Instance().Shutdown();
+}
+
+// Relogin and close both start the login music while the dialog is still up; reconnect keeps the music.
+TEST_F(CommonDialogsTest, DisconnectReloginAndCloseStartTheLoginMusicFirst) {
+    std::vector<int32_t> played;
+    bool openWhenPlayed = false;
+    Tip_NetDisconn::playSpecialMusic = [&](int32_t soundType) {
+        played.push_back(soundType);
+        openWhenPlayed = Mgr().GetWindow<Tip_NetDisconn>() != nullptr;
+    };
+    for (auto button : {&Tip_NetDisconn::m_btnRelogin, &Tip_NetDisconn::m_btnClose}) {
+        played.clear();
+        openWhenPlayed = false;
+        Tip_NetDisconn* w = Mgr().ShowWindow<Tip_NetDisconn>(false);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(Click((w->*button)->sceneObject()));
+        EXPECT_EQ(played, (std::vector<int32_t>{Tip_NetDisconn::kSoundTypeLogin}));
+        EXPECT_TRUE(openWhenPlayed);
+        EXPECT_TRUE(Closed<Tip_NetDisconn>());
+    }
+    EXPECT_EQ(Tip_NetDisconn::kSoundTypeLogin, 1001);
+    played.clear();
+    Tip_NetDisconn* w = Mgr().ShowWindow<Tip_NetDisconn>(false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Click(w->m_btnReconnect->sceneObject()));
+    EXPECT_TRUE(played.empty());
+    Frames(50, 0.02f);
     GameClient::Instance().Shutdown();
 }
 

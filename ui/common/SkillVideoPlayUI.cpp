@@ -32,6 +32,7 @@ void SkillVideoPlayUI::OnDestroy() {
         MiniGameNested::Instance().DestroyVideo(m_videoStr);
     } else if (m_videoPlayer) {
         m_videoPlayer->Stop();
+        if (Engine::RenderTexture* target = m_videoPlayer->targetTexture()) target->Release();
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace KyvGame {
 
+std::function<void(int32_t)> Tip_NetDisconn::playSpecialMusic;
+
 void Tip_NetDisconn::ScriptGenerator() {
     m_rectBg = FindChildComponent<Engine::RectTransform>("m_rectBg");
     m_textTitle = FindChildComponent<Engine::Text>("m_rectBg/m_textTitle");
@@ -50,6 +52,7 @@ void Tip_NetDisconn::OnClickReconnectBtn() {
 }
 
 void Tip_NetDisconn::OnClickReloginBtn() {
+    if (playSpecialMusic) playSpecialMusic(kSoundTypeLogin);
     Close();
     if (WukPlatform::IsSDKVersion()) {
         WukGame::DWukLib::GameToPlatformLogout();

@@ -5,6 +5,7 @@
 // (through the connection's hooks, filled in app/) and stays waiting while it is open.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,11 @@ public:
     void OnClickReconnectBtn();
     void OnClickReloginBtn();
     void OnClickCloseBtn() { OnClickReloginBtn(); }
+
+    // The login music's special sound type.
+    static constexpr int32_t kSoundTypeLogin = 1001;
+    // The audio system's special music; the audio system lies above this layer (filled in app/).
+    static std::function<void(int32_t soundType)> playSpecialMusic;
 
     Engine::RectTransform* m_rectBg = nullptr;
     Engine::Text* m_textTitle = nullptr;

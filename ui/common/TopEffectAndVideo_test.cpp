@@ -119,6 +119,8 @@ protected:
             return nullptr;
         };
         Engine::Resources::AddFile("Video/skill_101.bytes", std::string_view("MP4BYTES"));
+        // The player's target texture, which the window's template names.
+        Engine::Resources::AddFile("Media/Video/SkillVideoTarget.rendertexture.json", std::string_view(R"({"width":960,"height":540})"));
     }
     void TearDown() override {
         WukGame::DResources::Unregist();
@@ -160,6 +162,23 @@ TEST_F(SkillVideoTest, AVideoIsWrittenBesideTheGameAndLoops) {
     w->TryPlayVideo("Video/skill_101");
     Frames(3);
     EXPECT_EQ(Written("skill_101_7.mp4"), "NEWER");
+}
+
+// The played video draws into the player's target texture; the window gives that texture back when it goes.
+TEST_F(SkillVideoTest, ClosingTheWindowReleasesThePlayersTargetTexture) {
+    SkillVideoPlayUI* w = Open();
+    ASSERT_NE(w->m_videoPlayer, nullptr);
+    Engine::Ref<Engine::RenderTexture> target(w->m_videoPlayer->targetTexture());
+    ASSERT_TRUE(target);
+    w->TryPlayVideo(3);
+    Frames(6);
+    ASSERT_TRUE(w->m_videoPlayer->isPlaying());
+    EXPECT_TRUE(target->IsCreated());
+    w->Close();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<SkillVideoPlayUI>(), nullptr);
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->IsCreated());
 }
 
 TEST_F(SkillVideoTest, MissingVideosShowTheNoVideoText) {

@@ -130,7 +130,11 @@ UIJumpMgr::UIJumpMgr() {
         {6, openIfFunc("DanYaoPage", FUNC_TYPE_DANYAO)},
         {7, openIfFunc("OfficerUI", FUNC_TYPE_GUANZHI)},
         {8, openIfFunc("DailyChallengeUI", FUNC_TYPE_DAILY_CHALLENGE)},
-        {9, openIfFunc("EquipDecomposeUI", FUNC_TYPE_EQUIP)},
+        // Always the equipment tab: the way's own parameters never name the tab.
+        {9, [](P) {
+             static constexpr std::array<uint32_t, 1> kEquipTab = {9};
+             if (FuncOpen(FUNC_TYPE_EQUIP, true)) UIJumpTargets::Open("EquipDecomposeUI", kEquipTab);
+         }},
         {10, open("ChatUI")},
         {50, [](P p) {
              if (!IsMainUIOpen()) return;

@@ -25,7 +25,8 @@ namespace KyvGame {
 // An opener gets the jump's parameter list ([jump type, p1, p2, ...]) and does what the target asks
 // (open the window, then e.g. switch its tab), calling onOpened once the window is created. The names:
 // "GameMainUI.JumpPage" (page p1), "SelectChapterPage", "HeroMainUI", "ResLevelUI" (page p1),
-// "DanYaoPage", "OfficerUI", "DailyChallengeUI", "EquipDecomposeUI" (equipment tab), "ChatUI" (local
+// "DanYaoPage", "OfficerUI", "DailyChallengeUI", "EquipDecomposeUI" (badge tab when p1 is 1, else the
+// equipment tab; jump 9 asks for the equipment tab), "ChatUI" (local
 // world channel), "WorldBossUI", "AssistFightPage", "TalentPage", "ClimbTowerUI", "MainTourUI",
 // "DrawCardMainUI", "DailyActCenterUI" (gift page, gift kind p1).
 // How a jump asks its window to come up: with the pop tween (the usual way), full (no tween, no waiting

@@ -130,7 +130,7 @@ private:
 };
 
 // The recycled row list of a pass page over its scroll view: set up once, then resized and
-// refreshed; focus moves it to a row.
+// refreshed (back at the top unless told to keep the position); focus moves it to a row.
 template <class Row>
 class PassRowList {
 public:
@@ -140,14 +140,14 @@ public:
         if (scroll) m_widget = owner.CreateWidget<UIRecycleListViewWidget<Row>>(scroll->sceneObject());
         m_params = params;
     }
-    void Refresh(int count, const Provider& provider, int focusIndex) {
+    void Refresh(int count, const Provider& provider, int focusIndex, bool resetPosition = true) {
         Engine::LoopListView* view = m_widget ? m_widget->LoopRectView() : nullptr;
         if (view == nullptr) return;
         if (!m_ready) {
             view->InitListView(count, [provider](Engine::LoopListView*, int index) { return provider(index); }, m_params);
             m_ready = true;
         } else {
-            view->SetListItemCount(count, true);
+            view->SetListItemCount(count, resetPosition);
         }
         view->RefreshAllShownItem();
         if (focusIndex >= 0) view->MovePanelToItemIndex(focusIndex);

@@ -219,6 +219,22 @@ TEST_F(PassWindowsTest, PurchasesThatCannotGoAheadSendNothing) {
     EXPECT_FALSE(Shown<TongXingZhenBuyLvUI>()->m_btnBuy->sceneObject()->activeSelf());
 }
 
+// The level purchase dialog goes on with the price it shows when a month-card configuration arrives
+// while it is open.
+TEST_F(PassWindowsTest, LevelPurchaseKeepsThePriceItShowsWhenANewConfigurationArrives) {
+    openFuncs.insert(PassFunc::kYueKa);
+    MonthCard(1, 0, 0);
+    OpenPassBuyLvUI(PassAct::kYueKa);
+    Frames(3);
+    TongXingZhenBuyLvUI* buyLv = Shown<TongXingZhenBuyLvUI>();
+    ASSERT_NE(buyLv, nullptr);
+    ASSERT_EQ(buyLv->m_textCost->text(), "50");
+    MonthCard(1, 0, 0);
+    buyLv->OnClickBuy();
+    Frames(3);
+    EXPECT_EQ(Shown<TongXingZhenBuyLvUI>(), nullptr);
+}
+
 TEST_F(PassWindowsTest, ExtraBoxRowsComeFromTheRewardTemplateWithQualityNames) {
     MonthCard(1, 0, 0);
     Push(netMacros::CS_CMD_NOTIFY_YUEKA_CFG, [](net::CSPkgBody& b) {

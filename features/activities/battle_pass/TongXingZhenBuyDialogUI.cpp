@@ -175,37 +175,37 @@ void TongXingZhenBuyLvUI::ScriptGenerator() {
 
 void TongXingZhenBuyLvUI::Init(int32_t activityType) {
     m_activityType = activityType;
-    m_zhanLingTimeData = ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(activityType, false);
-    uint32_t moneyType = 0;
-    uint32_t moneyCnt = 0;
-    bool hasCfg = false;
-    if (m_zhanLingTimeData) {
-        m_zhanLingTimeCfg = m_zhanLingTimeData->GetCurLevelCfg();
-        if ((hasCfg = m_zhanLingTimeCfg != nullptr)) {
-            moneyType = m_zhanLingTimeCfg->ForceUpNeedMoneyType;
-            moneyCnt = m_zhanLingTimeCfg->ForceUpNeedMoneyCnt;
+    m_hasCfg = false;
+    m_moneyType = 0;
+    m_moneyCnt = 0;
+    const ZhanLingTimeData* timed = ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(activityType, false);
+    m_isTimedPass = timed != nullptr;
+    if (timed) {
+        if (const net::CSSpecConfigEntry* cfg = timed->GetCurLevelCfg()) {
+            m_hasCfg = true;
+            m_moneyType = cfg->ForceUpNeedMoneyType;
+            m_moneyCnt = cfg->ForceUpNeedMoneyCnt;
         }
     } else {
         const TongXingZhengDataMgr& mgr = TongXingZhengDataMgr::Instance();
-        m_curConfig = mgr.GetYueKaLevelCfg(mgr.GetSelfYueKaLv());
-        if ((hasCfg = m_curConfig != nullptr)) {
-            moneyType = m_curConfig->ForceUpNeedMoneyType;
-            moneyCnt = m_curConfig->ForceUpNeedMoneyCnt;
+        if (const net::CSYueKaConfigEntry* cfg = mgr.GetYueKaLevelCfg(mgr.GetSelfYueKaLv())) {
+            m_hasCfg = true;
+            m_moneyType = cfg->ForceUpNeedMoneyType;
+            m_moneyCnt = cfg->ForceUpNeedMoneyCnt;
         }
     }
     // Without a config of the current level there is no price to show nor to pay.
-    if (m_btnBuy) WidgetUtil::SetActive(m_btnBuy->sceneObject(), hasCfg);
-    if (!hasCfg) return;
-    ShopUi::SetSprite(m_imgIcon.get(), UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(moneyType), false));
-    ShopUi::SetText(m_textCost.get(), std::to_string(moneyCnt));
+    if (m_btnBuy) WidgetUtil::SetActive(m_btnBuy->sceneObject(), m_hasCfg);
+    if (!m_hasCfg) return;
+    ShopUi::SetSprite(m_imgIcon.get(), UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(m_moneyType), false));
+    ShopUi::SetText(m_textCost.get(), std::to_string(m_moneyCnt));
 }
 
 void TongXingZhenBuyLvUI::OnClickBuy() {
-    if (m_zhanLingTimeData && m_zhanLingTimeCfg) {
-        if (ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(m_zhanLingTimeCfg->ForceUpNeedMoneyType), m_zhanLingTimeCfg->ForceUpNeedMoneyCnt, true))
+    if (m_hasCfg && ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(m_moneyType), m_moneyCnt, true)) {
+        if (m_isTimedPass)
             TongXingZhengNetMgr::Instance().ZhanLingTimeUpdateLvReq(m_activityType);
-    } else if (m_curConfig) {
-        if (ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(m_curConfig->ForceUpNeedMoneyType), m_curConfig->ForceUpNeedMoneyCnt, true))
+        else
             TongXingZhengNetMgr::Instance().YueKaForceUpLvReq();
     }
     Close();

@@ -95,9 +95,11 @@ public:
 
 private:
     int32_t m_activityType = 0;
-    const net::CSYueKaConfigEntry* m_curConfig = nullptr;
-    ZhanLingTimeData* m_zhanLingTimeData = nullptr;
-    const net::CSSpecConfigEntry* m_zhanLingTimeCfg = nullptr;
+    // The price shown when the dialog opened: a configuration notification replaces the records it came from.
+    bool m_hasCfg = false;
+    bool m_isTimedPass = false;
+    uint32_t m_moneyType = 0;
+    uint32_t m_moneyCnt = 0;
 };
 
 class TongXingZhengBoxUI : public UIWindow {

@@ -1,7 +1,10 @@
 // The festival data module: the pass's claimable level, the reward previews' merge and order, the
-// exchange and consumption checks, the mission updates, the art names and the role logout.
+// exchange and consumption checks, the mission updates, the art names and the role logout; and the
+// charge list requests that cannot be sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +15,8 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/activities/festival/FestivalTestUtil.h"
 #include "features/activities/festival/HolidayActDataMgr.h"
+#include "features/activities/festival/HolidayActNetMgr.h"
+#include "net/game/FailingSends.h"
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/FestivalMissionCumu.h"
 #include "protocol/schema/FestivalPassWordBag.h"
@@ -23,6 +28,26 @@ using net::netMacros;
 using FestTest::AddItem;
 
 class FestivalDataTest : public FestTest::FestivalFixture, public EventOwner {};
+
+TEST_F(FestivalDataTest, AChargeListRequestThatCannotBeSentReachesItsPushHandler) {
+    struct Case {
+        std::function<void()> send;
+        const char* answer;  // the record the push handler checks, named in the error tip
+    };
+    HolidayActNetMgr& net = HolidayActNetMgr::Instance();
+    const Case cases[] = {
+        {[&] { net.SendGetCumuChargeConfReq(); }, "CSGetFestCumuChargeConfRes"},
+        {[&] { net.SendGetCumuChargeDataReq(); }, "CSGetFestCumuChargeDataRes"},
+        {[&] { net.SendGetRmbCumuChargeConfReq(); }, "CSGetFestRmbCumuChargeConfRes"},
+        {[&] { net.SendGetRmbCumuChargeDataReq(); }, "CSGetFestRmbCumuChargeDataRes"},
+    };
+    const FailingSends failing;
+    for (const Case& c : cases) {
+        c.send();
+        const auto named = [&](const std::string& tip) { return tip.find(c.answer) != std::string::npos; };
+        EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), named)) << c.answer;
+    }
+}
 
 TEST_F(FestivalDataTest, PassWithoutDataHasDefaultsWhateverTheLevelsHold) {
     ZlConfig(5);

@@ -14,6 +14,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
 #include "features/activities/festival/FestivalTestUtil.h"
 #include "features/activities/festival/HolidayActUI.h"
@@ -83,6 +84,15 @@ protected:
                 d.GiftList[static_cast<size_t>(d.GiftCnt++)].ExchangeCnt = count;
             }
         });
+    }
+
+    // The festival window opened on the pass page, over a pass of `levels` levels.
+    HolidayFestivalZlUI* OpenPassPage(int32_t levels, int32_t level, bool bought) {
+        SetActivities({FestAct::kZhanLing});
+        ZlConfig(levels);
+        ZlData(level, bought, {});
+        HolidayActUI* ui = Open(T::HolidayAct_FESTIVAL_ZL);
+        return ui ? ui->PageMgr()->GetChildPage<HolidayFestivalZlUI>() : nullptr;
     }
 
     HolidayActUIController controller;
@@ -240,6 +250,64 @@ TEST_F(FestivalWindowsTest, PassPageFocusesTheFirstClaimableLevelAndLocksTheExtr
     EXPECT_TRUE(row2->RightItems()[0]->m_goMask->activeSelf());
     // The exp bar: 30 of 100.
     EXPECT_FLOAT_EQ(page->ProgressWidth(), page->MaxProgressWidth() * 0.3f);
+}
+
+TEST_F(FestivalWindowsTest, PassPageKeepsItsScrollOnUpdatesAndPlacesTheFocusAsComputed) {
+    HolidayFestivalZlUI* page = OpenPassPage(10, 6, false);
+    ASSERT_NE(page, nullptr);
+    auto* content = Engine::RectTransform::Of(page->m_tfRewardRoot.get());
+    auto* view = page->m_scrollRect->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(view, nullptr);
+    view->MovePanelToItemIndex(4);
+    Frames(1);
+    const float scrolled = content->anchoredPosition().y;
+    ASSERT_GT(scrolled, 0.0f);
+    // A claim and a shop update redraw the rows where the player left them.
+    ZlData(6, false, {{1, 1, 0}});
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, scrolled) << "a claim keeps the scroll position";
+    if (auto* e = GameEvent::Get<IShopLogicEvent>()) e->OnShopDataChange();
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, scrolled) << "a shop update keeps the scroll position";
+    EXPECT_NE(page->RowAt(4), nullptr);
+
+    // The focus places the content at the computed offset, even past the end of the list.
+    ZlData(10, false, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0}, {8, 1, 0}, {9, 1, 0}, {10, 1, 0}});
+    const float x = content->anchoredPosition().x;
+    page->RefreshUI(true);
+    EXPECT_FLOAT_EQ(page->FocusOffset(), 9 * 150.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, page->FocusOffset());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, x);
+}
+
+TEST_F(FestivalWindowsTest, PassRowShowsItsFirstExtraRewardAndLetsGoOfItsCellsWhenDestroyed) {
+    HolidayFestivalZlUI* page = OpenPassPage(3, 1, true);
+    ASSERT_NE(page, nullptr);
+    Frames(2);
+    HolidayFestivalZlUIItemGroup* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->RightItems().size(), 1u);
+    // The parameterless form: the kept entry's first extra reward, shown as the full form shows it.
+    HolidayFestivalZlUIItem* cell = row->LeftItem();
+    ASSERT_NE(cell, nullptr);
+    cell->InitExtra();
+    EXPECT_TRUE(cell->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->CanGet()) << "bought, level 1 reached, not claimed";
+    EXPECT_FALSE(cell->m_goLock->activeSelf());
+    EXPECT_EQ(cell->Data().Num, 10) << "the extra reward, not the free one";
+    // An entry without extra rewards hides the cell.
+    net::CSFestivalZLLevelCfgEnrty bare;
+    bare.Level = 1;
+    AddItem(bare.FreeBootyList, 2, 2, 100);
+    cell->Init(&bare, FZLLAT_FREE);
+    ASSERT_TRUE(cell->gameObject()->activeSelf());
+    cell->InitExtra();
+    EXPECT_FALSE(cell->gameObject()->activeSelf());
+
+    UISys::Mgr()->CloseWindow<HolidayActUI>();
+    EXPECT_TRUE(row->RightItems().empty()) << "the destroyed row keeps no cells";
+    Frames(2);
 }
 
 TEST_F(FestivalWindowsTest, LevelPurchaseRangeSliderAndPrice) {
@@ -408,6 +476,91 @@ TEST_F(FestivalWindowsTest, LimitedGiftsListTheSoldOutLastAndShowEachPriceKind) 
     OpenActs({});
     priced->OnClickGetBtn();
     EXPECT_EQ(tips.back(), Text(FestText::kEnded));
+    WelfareDataMgr::Instance().ResetForTests();
+}
+
+// A mission configuration raises nothing by itself: the page keeps the missions it lists until the
+// next mission or degree notification refreshes it.
+TEST_F(FestivalWindowsTest, MissionRowsKeepTheirMissionsUntilTheNextMissionNotification) {
+    SetActivities({FestAct::kMission});
+    const auto config = [](uint32_t id) {
+        return [id](net::CSPkgBody& b) {
+            net::CSNotifyFestivalMissionCfg& c = *b.NotifyFestivalMissionCfg();
+            auto& m = c.MissionCfgList[c.MissionCfgCnt++];
+            m.MissionID = id;
+            m.MissionDesc = "Mission " + std::to_string(id);
+            AddItem(m.BootyList, 2, 2, 10);
+        };
+    };
+    const auto data = [](net::CSPkgBody& b) {
+        net::CSNotifyFestivalMissionData& d = *b.NotifyFestivalMissionData();
+        d.FullList = 1;
+        for (uint32_t id : {1u, 9u}) d.FestivalMissionList[static_cast<size_t>(d.FestivalMissionCnt++)].MissionID = id;
+    };
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, config(1));
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, data);
+    HolidayActUI* ui = Open(T::HolidayAct_MISSION_ACT);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<HolidayTaskUI>();
+    ASSERT_NE(page, nullptr);
+    Frames(2);
+    HolidayTaskItem* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, config(9));
+    ASSERT_EQ(page->Missions().size(), 1u);
+    EXPECT_EQ(page->Missions()[0]->MissionID, 1u);
+    ASSERT_NE(row->Cfg(), nullptr);
+    EXPECT_EQ(row->Cfg()->MissionID, 1u);
+    EXPECT_EQ(row->m_textDesc->text(), "Mission 1");
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, data);
+    ASSERT_EQ(page->Missions().size(), 1u);
+    EXPECT_EQ(page->Missions()[0]->MissionID, 9u);
+}
+
+// A new limited-gift configuration raises nothing by itself: the page keeps listing and selling the
+// tiers it shows until the next count notification refreshes it.
+TEST_F(FestivalWindowsTest, LimitedGiftRowsKeepTheirTiersUntilTheNextCountNotification) {
+    SetActivities({FestAct::kLimitGift});
+    const auto config = [](const std::vector<uint32_t>& tiers) {
+        auto cfg = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+        cfg->ActivityType = static_cast<uint32_t>(FestAct::kLimitGift);
+        for (uint32_t t : tiers) {
+            auto& e = cfg->GiftDataList[static_cast<size_t>(cfg->GiftCnt++)];
+            e.DangWei = t;
+            e.GiftType = 9;
+            e.MaxBuyCnt = 1;
+            e.Title = "Gift " + std::to_string(t);
+            AddItem(e.BootyAwardList, 2, 2, 10);
+        }
+        return cfg;
+    };
+    auto data = std::make_unique<net::CSNotifyLevelLimitGiftData>();
+    data->ActivityType = static_cast<uint32_t>(FestAct::kLimitGift);
+    auto& sold = data->LevelLimitGiftList[static_cast<size_t>(data->GiftCnt++)];
+    sold.DangWei = 2;
+    sold.GiftType = 9;
+    sold.BuyCnt = 1;
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(config({1, 2}).get());
+    WelfareDataMgr::Instance().HandLevelLimitGiftData(data.get());
+    HolidayActUI* ui = Open(T::HolidayAct_LEVEL_LIMIT_GIFT);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<HolidayLevelLimitGiftUI>();
+    ASSERT_NE(page, nullptr);
+    Frames(2);
+    HolidayLevelLimitGiftUIItem* soldOut = page->RowAt(1);
+    ASSERT_NE(soldOut, nullptr);
+    ASSERT_FALSE(soldOut->IsCanBuy());
+
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(config({7}).get());
+    ASSERT_EQ(page->Gifts().size(), 2u);
+    EXPECT_EQ(page->Gifts()[1]->DangWei, 2u);
+    soldOut->OnClickGetBtn();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), Text(HolidayLevelLimitGiftUIItem::kTextSoldOutTip));
+    WelfareDataMgr::Instance().HandLevelLimitGiftData(data.get());
+    ASSERT_EQ(page->Gifts().size(), 1u);
+    EXPECT_EQ(page->Gifts()[0]->DangWei, 7u);
     WelfareDataMgr::Instance().ResetForTests();
 }
 

@@ -114,6 +114,14 @@ void HolidayFestivalZlUIItem::InitExtra(const net::CSBootyAwardItem* awardItem, 
     Show(*awardItem);
 }
 
+void HolidayFestivalZlUIItem::InitExtra() {
+    if (m_configEntry == nullptr) return;
+    const net::CSBootyAwardList& list = m_configEntry->ExtraBootyList;
+    const bool has = FestAwardCount(list) > 0;
+    WidgetUtil::SetActive(gameObject(), has);
+    if (has) InitExtra(&list.AwardItem[0], m_configEntry);
+}
+
 void HolidayFestivalZlUIItem::OnDestroy() {
     if (m_lightEffectGo) DestroyUIEffect(m_lightEffectGo);
     if (m_boxEffectGo) DestroyUIEffect(m_boxEffectGo);
@@ -144,6 +152,12 @@ void HolidayFestivalZlUIItemGroup::ScriptGenerator() {
 void HolidayFestivalZlUIItemGroup::BindMemberProperty() {
     if (m_itemLeftReward) m_leftItem = CreateWidget<HolidayFestivalZlUIItem>(m_itemLeftReward.get(), true);
     WidgetUtil::SetActive(m_itemRightReward.get(), false);
+}
+
+// The cells go with the row's children; nothing may reach them through the row afterwards.
+void HolidayFestivalZlUIItemGroup::OnDestroy() {
+    m_rightItems.clear();
+    UILoopItemWidget::OnDestroy();
 }
 
 void HolidayFestivalZlUIItemGroup::Init(const net::CSFestivalZLLevelCfgEnrty* configEntry, bool isFirst, bool isLast) {
@@ -255,13 +269,14 @@ void HolidayFestivalZlUI::RefreshUI(bool focusFirstCanGet) {
         ShopUi::SetText(m_textProgress.get(), TextConfigMgr::Instance().GetText(kTextFull));
     }
     if (auto* bar = Rect(m_imgProgress.get())) bar->SetSizeDelta({m_maxProgressW * ratio, bar->sizeDelta().y});
-    int focus = -1;
+    // Updates keep the player where he scrolled to; only the first showing jumps.
+    m_list.Refresh(static_cast<int>(m_levelConfigs.size()), [this](int index) { return BuildRow(index); }, -1, false);
     if (focusFirstCanGet) {
         const int first = FestMgr().GetFirstCanGetIndex();
-        focus = first != -1 ? first : std::max(0, level - 1);
-        m_focusOffset = static_cast<float>(focus) * ITEM_HEIGHT;
+        m_focusOffset = static_cast<float>(first != -1 ? first : std::max(0, level - 1)) * ITEM_HEIGHT;
+        if (m_rewardRect) m_rewardRect->SetAnchoredPosition({m_rectX, m_focusOffset});
+        if (Engine::LoopListView* view = m_list.View()) view->UpdateListView();
     }
-    m_list.Refresh(static_cast<int>(m_levelConfigs.size()), [this](int index) { return BuildRow(index); }, focus);
     if (auto* fill = Rect(m_rectAward.get())) fill->SetSizeDelta({fill->sizeDelta().x, static_cast<float>(level) * ITEM_HEIGHT});
     const bool award = FestMgr().HaveAward();
     if (m_btnGetAll) m_btnGetAll->SetInteractable(award);

@@ -44,6 +44,8 @@ public:
     void Init(const net::CSFestivalZLLevelCfgEnrty* configEntry, int32_t awardType);
     void InitFree();
     void InitExtra(const net::CSBootyAwardItem* awardItem, const net::CSFestivalZLLevelCfgEnrty* entry);
+    // The first extra reward of the entry kept by Init; the cell hides when the entry has none.
+    void InitExtra();
     void OnClickCell();
     void OnDestroy() override;
     bool CanGet() const { return m_canGet; }
@@ -71,6 +73,7 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void Init(const net::CSFestivalZLLevelCfgEnrty* configEntry, bool isFirst, bool isLast);
+    void OnDestroy() override;
     HolidayFestivalZlUIItem* LeftItem() const { return m_leftItem; }
     const std::vector<HolidayFestivalZlUIItem*>& RightItems() const { return m_rightItems; }
 

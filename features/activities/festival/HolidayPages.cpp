@@ -207,8 +207,14 @@ void HolidayLevelLimitGiftUI::SortList(std::vector<const net::CSLevelLimitGiftCf
 void HolidayLevelLimitGiftUI::InitPanel() {
     const auto& gifts = WelfareDataMgr::Instance().FestLimitGiftAllCfg();
     if (gifts.empty()) return;
+    std::vector<std::unique_ptr<net::CSLevelLimitGiftCfgEntry>> copies;
     m_entries.clear();
-    for (const auto& g : gifts) m_entries.push_back(g.get());
+    for (const auto& g : gifts) {
+        copies.push_back(std::make_unique<net::CSLevelLimitGiftCfgEntry>());
+        g->CopyTo(*copies.back());
+        m_entries.push_back(copies.back().get());
+    }
+    m_copies = std::move(copies);
     SortList(m_entries);
     ShowRows();
     UpdateBannerImg();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "features/activities/battle_pass/PassRows.h"
 #include "features/activities/festival/HolidayFestCommon.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -140,6 +141,10 @@ public:
 protected:
     float ExtraContentSize() const override { return DEFAULT_TOP_EXTRA_SIZE; }
     void Fill(HolidayLevelLimitGiftUIItem& row, const net::CSLevelLimitGiftCfgEntry* const& entry) override { row.SetValue(entry); }
+
+private:
+    // The listed tiers: a new configuration replaces the welfare module's records without a word.
+    std::vector<std::unique_ptr<net::CSLevelLimitGiftCfgEntry>> m_copies;
 };
 
 // ---- claim tiers (consumption and recharge rows share their look)

@@ -214,8 +214,14 @@ void HolidayTaskUI::RefreshUI() {
     if (const net::CSNotifyFestivalMissionCfg* cfg = FestMgr().MissionCfg()) FestSprite(m_imgActiveIcon.get(), cfg->ActiveDegreeIcon);
     FestSprite(m_imgActive.get(), FestMgr().ImgTaskBannerBg);
     FestSprite(m_imgLine.get(), FestMgr().ImgBannerBeam);
+    std::vector<std::unique_ptr<net::FestivalMissionCfgEntry>> copies;
     m_missionList.clear();
-    for (const auto& c : FestMgr().GetHolidayMissionCfgList()) m_missionList.push_back(c.get());
+    for (const auto& c : FestMgr().GetHolidayMissionCfgList()) {
+        copies.push_back(std::make_unique<net::FestivalMissionCfgEntry>());
+        c->CopyTo(*copies.back());
+        m_missionList.push_back(copies.back().get());
+    }
+    m_missionCopies = std::move(copies);
     SortList(m_missionList);
     m_list.Refresh(static_cast<int>(m_missionList.size()), [this](int index) { return ProvideListItem(m_list.View(), index); }, -1);
 

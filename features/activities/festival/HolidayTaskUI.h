@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "features/activities/battle_pass/PassRows.h"
 #include "features/activities/festival/HolidayFestCommon.h"
+#include "protocol/schema/FestivalMissionCumu.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -121,6 +122,8 @@ private:
     void CreateBoxTip();
 
     std::vector<const net::FestivalMissionCfgEntry*> m_missionList;
+    // The listed missions: a mission configuration replaces the data module's records without a word.
+    std::vector<std::unique_ptr<net::FestivalMissionCfgEntry>> m_missionCopies;
     std::vector<HolidayMissionBoxItem*> m_holidayMissionBoxItems;
     HolidayMissionUIBoxTip* m_boxTip = nullptr;
     FestCountdown m_countdown;

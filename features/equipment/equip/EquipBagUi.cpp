@@ -410,7 +410,8 @@ void EquipBagPage::RefreshCurrentChildPage() {
     SortBag(m_equipList);
     m_maxFightEquipGid = MarkedItem(m_equipList, data.GetEquipPosEntry(m_bagShareParam->Profession, m_bagShareParam->PosType));
     if (m_list && m_list->LoopRectView()) {
-        m_list->LoopRectView()->SetListItemCount(RowCount(), false);
+        // The list is sorted again, best first: it starts again from the top.
+        m_list->LoopRectView()->SetListItemCount(RowCount(), true);
         m_list->LoopRectView()->RefreshAllShownItem();
     }
     HeroUi::SetActive(m_goNoEquip.get(), m_equipList.empty());

@@ -170,15 +170,16 @@ void EquipDecomposePage::RefreshEquipList() {
     }
     std::stable_sort(m_equipEntryLst.begin(), m_equipEntryLst.end(),
                      [&cfg](const EquipEntryPtr& a, const EquipEntryPtr& b) { return cfg.CompareEquipEntry(*a, *b) < 0; });
-    Redraw();
+    // A rebuilt list starts again from the top.
+    Redraw(true);
     RefreshCostLst();
 }
 
 int EquipDecomposePage::RowCount() const { return (static_cast<int>(m_equipEntryLst.size()) + kGroupCount - 1) / kGroupCount; }
 
-void EquipDecomposePage::Redraw() {
+void EquipDecomposePage::Redraw(bool resetPosition) {
     if (m_list == nullptr || m_list->LoopRectView() == nullptr) return;
-    m_list->LoopRectView()->SetListItemCount(RowCount(), false);
+    m_list->LoopRectView()->SetListItemCount(RowCount(), resetPosition);
     m_list->LoopRectView()->RefreshAllShownItem();
 }
 
@@ -213,7 +214,8 @@ void EquipDecomposePage::OnItemClick(const EquipEntryPtr& entry) {
 
 void EquipDecomposePage::OnClickOneKeySelect() {
     *m_selectEquipEntryLst = m_equipEntryLst;
-    Redraw();
+    // Only the marks change: the view stays.
+    Redraw(false);
     RefreshCostLst();
 }
 

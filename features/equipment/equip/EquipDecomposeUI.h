@@ -100,7 +100,7 @@ public:
 
 private:
     Engine::LoopListViewItem* BuildRow(int index);
-    void Redraw();
+    void Redraw(bool resetPosition);
 
     int32_t m_curSelectPos = 0;
     int32_t m_curSelectQuality = 0;

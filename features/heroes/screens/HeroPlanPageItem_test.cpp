@@ -271,8 +271,9 @@ TEST_F(HeroCardTest, APlanSlotHeadShowsTheWornSkinsHead) {
     EXPECT_EQ(SpriteName(head->m_imgIccn), "yx_head_101");
     head->RefreshData(Roster().GetDataEntry(2));
     EXPECT_EQ(SpriteName(head->m_imgIccn), "skin_head_7");
+    // Hero 1002 has its row, skin 8 has none: the head stays as it was.
     worn = 8;
-    head->RefreshData(2, false);
+    head->RefreshData(1002, false);
     EXPECT_EQ(SpriteName(head->m_imgIccn), "skin_head_7");
     worn = 0;
     head->RefreshData(1002, false);

@@ -89,13 +89,14 @@ void HeroSpUpdatePage::SetHero(const HeroDataEntryPtr& hero) {
 void HeroSpUpdatePage::RefreshData() {
     if (!m_dataEntry || !m_dataEntry->IsSp()) return;
     HeroConfigMgr& cfg = HeroConfigMgr::Instance();
+    // Without the row of its stage the page keeps what it shows.
+    const ResDef::SPHeroConfig* current = cfg.GetHeroSpSkillCfgByStage(m_dataEntry->HeroId, m_dataEntry->HeroSpSkillLv);
+    if (current == nullptr) return;
+    m_spHeroConfig = current;
     m_pickGridInfo.clear();
-    m_spHeroConfig = cfg.GetHeroSpSkillCfgByStage(m_dataEntry->HeroId, m_dataEntry->HeroSpSkillLv);
-    if (m_spHeroConfig != nullptr) {
-        for (size_t i = 0; i < m_spHeroConfig->CostHero.size(); ++i)
-            if (m_spHeroConfig->CostHero[i].Type != 0)
-                m_pickGridInfo.push_back(std::make_shared<HeroStarUpGridInfo>(static_cast<int32_t>(i), m_spHeroConfig->CostHero[i]));
-    }
+    for (size_t i = 0; i < m_spHeroConfig->CostHero.size(); ++i)
+        if (m_spHeroConfig->CostHero[i].Type != 0)
+            m_pickGridInfo.push_back(std::make_shared<HeroStarUpGridInfo>(static_cast<int32_t>(i), m_spHeroConfig->CostHero[i]));
     if (m_skillItemTitle) m_skillItemTitle->RefreshData(m_dataEntry, kSpSkillIndex, false, false, false);
     for (size_t i = 0; i < m_skillLineItems.size(); ++i) {
         const ResDef::SPHeroConfig* row = cfg.GetHeroSpSkillCfgByStage(m_dataEntry->HeroId, static_cast<uint32_t>(i + 1));
@@ -134,7 +135,10 @@ bool HeroSpUpdatePage::IsEnoughUp() const {
 }
 
 void HeroSpUpdatePage::OnClickConfirmBtn() {
-    if (!m_dataEntry || !IsEnoughUp()) return;
+    // The slots are those of the shown hero's stage, or the press has nothing to send.
+    const bool slotsOfHero = m_dataEntry && m_spHeroConfig != nullptr && m_spHeroConfig->HeroID == m_dataEntry->HeroId &&
+                             m_spHeroConfig->HeroJieJi == m_dataEntry->HeroSpSkillLv;
+    if (!slotsOfHero || !IsEnoughUp()) return;
     std::vector<std::vector<int32_t>> heroes;
     std::vector<std::vector<HeroCostItem>> items;
     for (const HeroStarUpGridPtr& gp : m_pickGridInfo) {

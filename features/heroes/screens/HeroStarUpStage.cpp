@@ -233,8 +233,7 @@ void HeroStarUpStageUI::Init(const HeroDataEntryPtr& hero, uint32_t stage) {
 
 void HeroStarUpStageUI::SetIsActState(bool active) {
     HeroUi::SetActive(m_goActivate.get(), active);
-    // A stage without a row can never be activated.
-    HeroUi::SetActive(m_goNoActivate.get(), !active && m_heroStarGrowUpConfig != nullptr);
+    HeroUi::SetActive(m_goNoActivate.get(), !active);
 }
 
 void HeroStarUpStageUI::RefreshRedNode() {
@@ -245,7 +244,9 @@ void HeroStarUpStageUI::RefreshRedNode() {
 void HeroStarUpStageUI::UpdatePage() {
     UpdateAttrLst();
     if (!m_herodataEntry || m_heroStarGrowUpConfig == nullptr) {
+        // A stage without its row costs nothing that could be shown.
         AdjustIconNum(&m_starLvUpMts, 0, m_tfMaterialInfo.get());
+        if (m_costItem) m_costItem->Show(false);
         return;
     }
     AdjustIconNum(&m_starLvUpMts, static_cast<int>(m_pickGridInfo.size()), m_tfMaterialInfo.get());

@@ -127,5 +127,33 @@ TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
     EXPECT_FALSE(IsActive(w->m_goNoActivate.get()));
 }
 
+TEST_F(HeroStageLoopTest, AStageWithoutItsRowStillOffersActivationThatSendsNothing) {
+    HeroDataEntryPtr hero = Roster().GetDataEntry(staged);
+    ASSERT_TRUE(hero);
+    // Hero 1011 has no stage 9 at star 5.
+    Mgr().ShowWindowAsync<HeroStarUpStageUI>([hero](HeroStarUpStageUI* w) {
+        if (w == nullptr) return;
+        w->Init(hero, 9);
+        w->SetIsActState(false);
+    }, false, true);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpStageUI>() != nullptr; }));
+    HeroStarUpStageUI* w = Mgr().GetWindow<HeroStarUpStageUI>();
+    PumpUntil([] { return false; }, 2);
+    EXPECT_TRUE(IsActive(w->m_goNoActivate.get()));
+    EXPECT_FALSE(IsActive(w->m_goActivate.get()));
+    EXPECT_TRUE(w->Grids().empty());
+    EXPECT_TRUE(w->Slots().empty());
+    EXPECT_TRUE(w->AttrLines().empty());
+    ASSERT_NE(w->m_hlayCostInfo.get(), nullptr);
+    for (int i = 0; i < w->m_hlayCostInfo->childCount(); ++i)
+        EXPECT_FALSE(IsActive(w->m_hlayCostInfo->GetChild(i)->sceneObject())) << "no cost without the row";
+    const size_t sent = Requests(netMacros::CS_CMD_HERO_STAR_UP_REQ);
+    w->m_btnConfirm->onClick.Invoke();
+    PumpUntil([] { return false; }, 2);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_HERO_STAR_UP_REQ), sent);
+    EXPECT_TRUE(tips.empty());
+    EXPECT_NE(Mgr().GetWindow<HeroStarUpStageUI>(), nullptr);
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "config/ResBinUtil.h"
+#include "config/mgr/MgrTestUtil.h"
+#include "config/schema/HeroSkill.writer.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
@@ -374,6 +379,68 @@ TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
     // Stage 5 is the top: the mark shows, the button and slots hide.
     EXPECT_TRUE(IsActive(page->m_goMaxLv.get()));
     EXPECT_FALSE(IsActive(page->m_btnConfirm.get()));
+}
+
+// A client whose table lacks the row of stage 3 that the server's hero reaches: the hero is at
+// stage 2, its copy at stage 3.
+class HeroSpPageLackingStageRowTest : public HeroSpPageLoopTest {
+protected:
+    void SetUpTables() override {
+        HeroSpPageLoopTest::SetUpTables();
+        const std::string name(ProtoBase::ResTypeName<ResDef::SPHeroConfig>());
+        std::optional<std::vector<uint8_t>> bytes = PackageTable(name);
+        ASSERT_TRUE(bytes) << name;
+        std::optional<ResRowList<ResDef::SPHeroConfig>> rows =
+            ResBinUtil::ReadResBinBytes<ResDef::SPHeroConfig>(std::span<const uint8_t>(*bytes), name);
+        ASSERT_TRUE(rows) << name;
+        std::vector<const ResDef::SPHeroConfig*> kept;
+        for (const auto& row : *rows)
+            if (row->HeroID != 5001 || row->HeroJieJi != 3) kept.push_back(row.get());
+        ASSERT_EQ(kept.size() + 1, rows->size());
+        ReplaceTable(name, KyvGame::testing::TableBytes<ResDef::SPHeroConfig>(kept));
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        HeroSpPageLoopTest::Prepare(role);
+        StandIn::FindHero(role, sp)->spJieJi = 2;
+        StandIn::FindHero(role, copy)->spJieJi = 3;
+    }
+};
+
+// The hero rises to a stage the client has no row of: the page keeps the slots it shows, and the
+// confirm button does not send an upgrade without material.
+TEST_F(HeroSpPageLackingStageRowTest, AStageWithoutItsRowLeavesThePageAsItWas) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Grids().size(), 1u);
+    ASSERT_EQ(page->Slots().size(), 1u);
+    const std::string line1 = SpriteName(page->Lines()[1]);
+    game->UpdatePlayer(Uin(), [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, sp)->spJieJi = 3; },
+                       StandIn::ModelPart::kHeroes);
+    ASSERT_TRUE(PumpUntil([page] { return page->Hero() && page->Hero()->HeroSpSkillLv == 3; }));
+    EXPECT_EQ(page->Grids().size(), 1u);
+    EXPECT_EQ(page->Slots().size(), 1u);
+    EXPECT_EQ(SpriteName(page->Lines()[1]), line1);
+    page->m_btnConfirm->onClick.Invoke();
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(Sent(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ), 0u);
+}
+
+// Another hero chosen whose stage has no row: the page still shows the first hero's slots, fully
+// picked, and the confirm button does not send them as the second hero's material.
+TEST_F(HeroSpPageLackingStageRowTest, TheSlotsOfAnotherHeroAreNotSent) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Grids().size(), 1u);
+    page->Grids()[0]->m_selectItemIDList = {3301, 3301};
+    ASSERT_TRUE(page->IsEnoughUp());
+    HeroDataEntryPtr other = Roster().GetDataEntry(copy);
+    ASSERT_TRUE(other);
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(other.get());
+    ASSERT_EQ(page->Hero(), other);
+    EXPECT_EQ(page->Grids().size(), 1u);
+    page->m_btnConfirm->onClick.Invoke();
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(Sent(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ), 0u);
 }
 
 // Every window opens in the same call, as the force-loaded windows of the client do.

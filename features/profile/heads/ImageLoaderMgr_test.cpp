@@ -9,6 +9,7 @@
 
 #include "engine/Files.h"
 #include "engine/WebRequest.h"
+#include "engine/testing/PlantedFiles.h"
 #include "engine/testing/ScriptedWebTransport.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/ImageLoaderMgr.h"
@@ -140,5 +141,37 @@ TEST_F(ImageLoaderTest, AddressesThatAreNotWebAddressesOrPlainFileNamesAnswerNot
     EXPECT_FALSE(ImageLoaderMgr::Instance().IsBusy());
 }
 
+
+// A picture and its address are cached whatever stands at the temporary names they were once written
+// under, and what stands there is left as it was.
+TEST_F(ImageLoaderTest, APictureIsCachedWhateverStandsAtItsOldTemporaryNames) {
+    using Engine::Testing::Planted;
+    namespace fs = std::filesystem;
+    const fs::path folder = *Engine::Files::Resolve(ImageLoaderMgr::LocalImagePath(), true);
+    int number = 0;
+    for (Planted kind : Engine::Testing::kPlantedKinds) {
+        for (const char* tail : {".tmp", ".url.tmp"}) {
+            const std::string what = std::string(Engine::Testing::PlantedName(kind)) + " at " + tail;
+            const std::string url = Url(100 + ++number);
+            const fs::path file = folder / std::to_string(ImageLoaderMgr::AddressHash(url));
+            const fs::path temp = file.string() + tail;
+            const fs::path victim = folder / "victim.txt";
+            Engine::Testing::PutText(victim, "victim");
+            ASSERT_TRUE(Engine::Testing::Plant(kind, temp, victim)) << what;
+            int answered = 0;
+            EXPECT_FALSE(Engine::Testing::BlocksOn(temp, [&] {
+                Load(url, &answered);
+                Settle();
+            })) << what;
+            EXPECT_EQ(answered, 1) << what;
+            EXPECT_EQ(Engine::Testing::FileText(file).size(), 29u) << what;
+            EXPECT_EQ(Engine::Testing::FileText(file.string() + ".url"), url) << what;
+            EXPECT_EQ(Engine::Testing::FileText(victim), "victim") << what;
+            EXPECT_TRUE(Engine::Testing::StillPlanted(kind, temp)) << what;
+            fs::remove_all(temp);
+            fs::remove(victim);
+        }
+    }
+}
 }  // namespace
 }  // namespace KyvGame::ProfileTest

@@ -137,26 +137,15 @@ TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
     EXPECT_FALSE(Shown(pass.m_goAwardInfo.get()));
 }
 
-// The sample tables with a goods table of no rows, for one test.
-class NoGoodsLoader : public IBinAssetLoader {
-public:
-    explicit NoGoodsLoader(IBinAssetLoader* package) : m_package(package) {}
-    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-        if (fileName == "GoodsConfig") return testing::TableOf<ResDef::GoodsConfig>({});
-        return m_package ? m_package->LoadBinAsset(fileName) : std::nullopt;
-    }
-
-private:
-    IBinAssetLoader* m_package;
-};
-
-TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalDataErrorAndNoRowIsDrawn) {
+TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAnErrorLineAndNoRowIsDrawn) {
     // Booty rows are chosen by the player's level.
     ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{30, 0}); };
     const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(7001);
     ASSERT_TRUE(booty && !booty->empty());
     const uint32_t itemId = booty->front()->ItemID;
-    NoGoodsLoader loader(ResBinUtil::Loader());
+    // The sample tables with a goods table of no rows.
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["GoodsConfig"] = testing::TableOf<ResDef::GoodsConfig>({});
     DLogger::SetLevel(31);
     testing::RecordingDLogSink* sink = testing::InstallDLogSink();
     OfficerUpUI* up = nullptr;
@@ -172,15 +161,18 @@ TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalDataErrorAndNoRowIsD
         }
         ItemConfigMgr::Instance().ResetForTests();
     }
-    int fatal = 0;
-    for (const DLogEvent& e : sink->events)
-        fatal += e.Level == DLogLevel::FATAL && e.Message.find(std::to_string(itemId)) != std::string::npos;
+    int errors = 0, fatal = 0;
+    for (const DLogEvent& e : sink->events) {
+        const bool named = e.Message.find("道具配置表找不到该配置，id：" + std::to_string(itemId)) != std::string::npos;
+        errors += e.Level == DLogLevel::ERROR && named;
+        fatal += e.Level == DLogLevel::FATAL;
+    }
     DLogger::SetLevel(20);
     ConfigHooks::CurPlayer = nullptr;
-    EXPECT_EQ(fatal, 1);
-    if (up != nullptr) {
-        for (const CommonAttrInfo& row : up->AttrRows()) EXPECT_FALSE(row.IsItemType);
-    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(fatal, 0);
+    ASSERT_NE(up, nullptr);
+    for (const CommonAttrInfo& row : up->AttrRows()) EXPECT_FALSE(row.IsItemType);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ void ServiceDataMgr::ReqServiceRecord() {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ);
     if (!pkg || !pkg->Body) return;
     pkg->Body->VipServiceRecordReq();
-    GameClient::Instance().SendCSMsg(*pkg);
+    // The answer comes back under the request's own command and goes to the registered handler; naming it
+    // here hands a send that fails to that handler too.
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ, CSMsgDelegate(), false);
 }
 
 void ServiceDataMgr::HandleNotifyVipServicecfg(CSMsgResult result, const net::CSPkg* pkg) {

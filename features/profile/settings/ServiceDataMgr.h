@@ -27,7 +27,8 @@ public:
     void OnRoleLogout() override;
     bool HoldsRoleData() const override;
 
-    // Tells the server the player took up the offer; its answer is a push.
+    // Tells the server the player took up the offer; its answer, under the same command, reaches
+    // HandleServiceRecord.
     void ReqServiceRecord();
     void UpdateServiceRedDot(int show) { m_showRedDot = show; }
 

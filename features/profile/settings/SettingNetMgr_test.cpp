@@ -26,6 +26,7 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/ScriptedWebTransport.h"
+#include "net/game/GameClient.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpConnection.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
@@ -60,6 +61,19 @@ TEST_F(SettingDataTest, ARecordTimeOfZeroKeepsTheRecordedFlag) {
     RecordTime(0);
     EXPECT_EQ(s.ServerRecordTime, 0u);
     EXPECT_EQ(s.IsServerHaveRecorded, 1);
+}
+
+TEST_F(SettingDataTest, ARecordRequestThatCannotBeSentReachesTheRecordHandler) {
+    ServiceDataMgr::Instance().Init();
+    GameClient& client = GameClient::Instance();
+    // Past the send gate, with the connection closed: the send fails at once.
+    client.Shutdown();
+    client.SetStatus(GameClientStatus::StatusEnter);
+    shownTips.clear();
+    ServiceDataMgr::Instance().ReqServiceRecord();
+    client.SetStatus(GameClientStatus::StatusInit);
+    const auto named = [](const std::string& tip) { return tip.find("CSVipServiceRecordReq") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(shownTips.begin(), shownTips.end(), named)) << "the failure reaches the record handler's check";
 }
 
 TEST_F(SettingDataTest, TheOfferIsCopiedAndLogoutEmptiesEverything) {

@@ -88,7 +88,7 @@ TEST_F(SettingsLoopbackTest, AGiftCodeIsRedeemedOnceAndTheWindowCloses) {
     ASSERT_NE(ui, nullptr);
     ui->m_inputField->SetText("WELCOME2026");
     Press(ui->m_btnExChange);
-    ASSERT_TRUE(Pump([&] { return TipShown("id:20200009"); }));
+    ASSERT_TRUE(Pump([&] { return TipShown("兑换码已被使用"); }));
     EXPECT_EQ(Count(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ), 2u);
     ASSERT_NE(Window<ExChangeGiftUI>(), nullptr);
     EXPECT_EQ(ui->m_inputField->text(), "WELCOME2026");

@@ -2,12 +2,14 @@
 // counts and dots, the offline texts, the config values, and the data centre's logout.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/app/GameApp.h"
 #include "features/social/SocialModules.h"
 #include "features/social/SocialTestUtil.h"
 #include "features/social/friends/FriendNetMsgMgr.h"
+#include "net/game/FailingSends.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -198,6 +200,29 @@ TEST_F(FriendMgrTest, TheDataCentresLogoutLeavesNothingOfTheFirstRole) {
     for (const Row& r : rows) EXPECT_TRUE(r.holds()) << r.store;
     centre.CleanClientData();
     for (const Row& r : rows) EXPECT_FALSE(r.holds()) << r.store;
+}
+
+TEST_F(FriendMgrTest, AListOrDeletionRequestThatCannotBeSentReachesItsPushHandler) {
+    struct Case {
+        std::function<void()> send;
+        const char* answer;  // the record the push handler checks, named in the error tip
+    };
+    FriendNetMsgMgr& net = FriendNetMsgMgr::Instance();
+    const Case cases[] = {
+        {[&] { net.FriendDataReq(); }, "CSFriendDataRes"},
+        {[&] { net.FriendApplyListReq(); }, "CSFriendApplyListRes"},
+        {[&] { net.FriendBlackListReq(); }, "CSQueryBlackListDataRes"},
+        {[&] { net.FriendTiLiListReq(); }, "CSFriendTiLiListRes"},
+        {[&] { net.FriendReCommendReq(); }, "CSFriendRecommendRes"},
+        {[&] { net.FriendDelReq(7); }, "CSFriendDelRes"},
+    };
+    net.Init();
+    const FailingSends failing;
+    for (const Case& c : cases) {
+        c.send();
+        EXPECT_TRUE(Tipped(c.answer)) << c.answer;
+    }
+    EXPECT_EQ(heard["FriendDelSuccess"], 0);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ void MailDataMgr::QueryMailList() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
     if (!pkg) return;
     pkg->Body->MailQueryListReq()->LatestTime = m_latestMailTime;
-    GameClient::Instance().SendCSMsg(*pkg);
+    // No handler of its own, no overlay: the answer, and a send that fails, reach OnQueryMailList.
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_MAIL_QUERY_LIST_RES, CSMsgDelegate(), false);
 }
 
 void MailDataMgr::QueryMailDetail(uint64_t MailID) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/social/SocialTestUtil.h"
+#include "net/game/FailingSends.h"
 
 namespace KyvGame::SocialTest {
 namespace {
@@ -91,6 +92,19 @@ TEST_F(MailDataTest, AFailedListShowsBothTipsAndChangesNothing) {
     ASSERT_GE(shownTips.size(), 2u);
     EXPECT_EQ(shownTips[shownTips.size() - 2], Text(20210001));
     EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(20020002, static_cast<int32_t>(CSMsgResult::MsgTimeOut)));
+}
+
+TEST_F(MailDataTest, AListRequestThatCannotBeSentShowsBothTipsThroughTheListHandler) {
+    Mail().Init();
+    ListAnswer({{1, 100}});
+    shownTips.clear();
+    {
+        const FailingSends failing;
+        Mail().QueryMailList();
+    }
+    EXPECT_EQ(Ids(), (std::vector<uint64_t>{1}));
+    EXPECT_EQ(shownTips, (std::vector<std::string>{Text(20210001), TextConfigMgr::Instance().GetText(
+                                                                        20020002, static_cast<int32_t>(CSMsgResult::InternalError))}));
 }
 
 TEST_F(MailDataTest, ADetailMarksItsHeaderReadAndARefusalChangesNothing) {

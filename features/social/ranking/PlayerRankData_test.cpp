@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/social/SocialTestUtil.h"
+#include "net/game/FailingSends.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
 
@@ -66,6 +67,17 @@ TEST_F(PlayerRankDataTest, TheListIsCutToMaxShow) {
 TEST_F(PlayerRankDataTest, ARefusalShowsItsTipAndChangesNothing) {
     Handle(*Answer(202, 3, 1, 1, 20010051));
     EXPECT_EQ(shownTips.back(), Text(20010051));
+    EXPECT_FALSE(Data().CheckIsHandResByType(CSRankIDCommonList::RANKID_FIGHT_VAL));
+    EXPECT_EQ(heard["OnPlayerRankChanged"], 0);
+}
+
+TEST_F(PlayerRankDataTest, ARequestThatCannotBeSentReachesTheAnswerHandler) {
+    PlayerRankNetMgr::Instance().Init();
+    {
+        const FailingSends failing;
+        PlayerRankNetMgr::Instance().PlayerRankReq(CSRankIDCommonList::RANKID_FIGHT_VAL, 10, {}, false);
+    }
+    EXPECT_TRUE(Tipped("CSGetPlayerRankRes")) << "the failure reaches the answer check";
     EXPECT_FALSE(Data().CheckIsHandResByType(CSRankIDCommonList::RANKID_FIGHT_VAL));
     EXPECT_EQ(heard["OnPlayerRankChanged"], 0);
 }

@@ -104,6 +104,8 @@ public:
     bool CurIsNew() const { return m_curIsNew; }
     int CurIndex() const { return m_curIndex; }
     int RandomIndex() const { return m_randomIndex; }
+    // The hero's entrance is under way: the hero and its stars show once it ends.
+    bool Entering() const { return !m_starTimer.IsNull(); }
     // Draws an index in [0, 4) other than the last one (the engine's generator).
     static int NextRandomIndex(int last);
 

@@ -1,7 +1,8 @@
 // The rate-up bundle's copies and queries: statuses, make-up charge tiers, star-up scans, the type
-// filters of the notifications and the task lists.
+// filters of the notifications and the task lists; and the star-up claim that cannot be sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/summon/SummonHooks.h"
+#include "features/summon/uppool/UpPoolNetMgr.h"
 #include "features/summon/uppool/UpPoolTestUtil.h"
+#include "net/game/FailingSends.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
@@ -100,6 +103,15 @@ protected:
     int taskEvents = 0;
     int loginEvents = 0;
 };
+
+TEST_F(UpPoolDataTest, AStarUpClaimThatCannotBeSentShowsTheTipOfItsPushHandler) {
+    {
+        const FailingSends failing;
+        UpPoolNetMgr::Instance().SendHeroUpStarActRecvReq(33, 9033, 5);
+    }
+    const auto named = [](const std::string& tip) { return tip.find("CSHeroUpStarActRecvRes") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), named)) << "the failure reaches OnHeroUpStarActRecvRes";
+}
 
 TEST_F(UpPoolDataTest, LoginStatusesAndTheirQueries) {
     struct Case {

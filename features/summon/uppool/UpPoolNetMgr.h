@@ -23,7 +23,8 @@ public:
     void BuQiLianChongGetAwardReq(uint32_t activityType, int32_t day);
     void LoginActSignReq(uint32_t activityType, int32_t loginDay);
     void OneKeyLoginActSignReq(uint32_t activityType);
-    // Without the overlay and without an answer handler: 10183 reaches OnHeroUpStarActRecvRes.
+    // Without the overlay and without an answer handler: 10183, or a send that fails, reaches
+    // OnHeroUpStarActRecvRes.
     void SendHeroUpStarActRecvReq(uint32_t activityType, uint32_t activityId, uint32_t starLevel);
     void SendGodGiftAwardReq();
     void SendTaskStandardAwardReq(uint32_t activityType, uint32_t taskId);

@@ -285,7 +285,8 @@ void SevenDayHappyUITaskRewardItem::SetValue(int32_t index, int32_t taskCnt, con
                                              uint32_t activityID) {
     m_curIndex = index;
     m_taskCnt = taskCnt;
-    m_awardList = &awardItem;
+    m_awardList = std::make_unique<net::CSBootyAwardList>();
+    awardItem.CopyTo(*m_awardList);
     m_boxTip = boxTips;
     m_ActivityID = activityID;
     ShopUi::SetText(m_textNum.get(), std::to_string(taskCnt));

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "protocol/schema/Result.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
@@ -153,7 +154,8 @@ public:
 private:
     RewardItemEx* m_rewardItem = nullptr;
     SevenDayHappyBoxTip* m_boxTip = nullptr;
-    const net::CSBootyAwardList* m_awardList = nullptr;
+    // Its own copy: a count-award configuration that arrives while the window is open replaces the record.
+    std::unique_ptr<net::CSBootyAwardList> m_awardList;
     std::unique_ptr<BootyBaseShowData> m_showData;
     // Icon refreshes so far: only the first is a first refresh.
     int32_t m_Cnt = 1;

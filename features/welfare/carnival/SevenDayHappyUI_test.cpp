@@ -18,6 +18,7 @@
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "protocol/schema/Result.h"
+#include "ui/common/RewardItem.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -253,6 +254,51 @@ TEST_F(CarnivalWindowTest, TheRedDayOfTheFirstPanelSelectsItsRedTaskAndTheSwitch
     ui->OnClickDayItem(sec, 5);
     EXPECT_EQ(Tips().back(), Text(SevenDayHappyUI::kTextDayLocked));
     EXPECT_EQ(sec.curSelectDay, 1);
+    ui->Close();
+    Frame();
+}
+
+// A count-award configuration that arrives while the window is open changes no box until the window
+// is reopened or switched: the boxes go on with the rewards they show when progress comes in.
+TEST_F(CarnivalWindowTest, CountBoxesKeepTheirRewardsWhenANewCountConfigurationArrivesWhileOpen) {
+    const auto awards = [](const std::vector<std::pair<int32_t, int32_t>>& boxes) {
+        auto cfg = std::make_unique<net::CSNotifyCarnivalTaskCntAwardCfg>();
+        cfg->ActivityID = kSeven;
+        for (auto [cnt, gold] : boxes) {
+            net::CSCarnivalTaskCntAwardEntry& e = cfg->CfgList[static_cast<size_t>(cfg->CfgCnt++)];
+            e.TaskCnt = cnt;
+            e.BootyList.AwardItemCnt = 1;
+            e.BootyList.AwardItem[0].AwardItemType = 2;
+            e.BootyList.AwardItem[0].AwardItemCnt = gold;
+        }
+        return cfg;
+    };
+    Configure(kSeven, {1, 2, 3}, {{1, 1}, {2, 1}, {3, 1}});
+    D().Set(kSeven).UpdateTaskAwardCfg(*awards({{1, 11}, {3, 33}}));
+    Push({{kSeven, 3, {Finished(1)}}});
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    SevenDayHappyPanel& seven = ui->Panel(kSeven);
+    ASSERT_EQ(seven.boxes.size(), 2u);
+
+    D().Set(kSeven).UpdateTaskAwardCfg(*awards({{2, 22}, {4, 44}, {6, 66}}));
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnSevenDayTaskCntAwardCfgChange();
+    auto data = std::make_unique<net::CSNotifyCarnivalTaskData>();
+    data->FullList = 1;
+    net::CSCarnivalEntry& entry = data->CarnivalList[static_cast<size_t>(data->CarnivalCnt++)];
+    entry.ActivityID = kSeven;
+    entry.ActDayIdx = 3;
+    entry.ActOpenTime = static_cast<uint32_t>(kNow - 100);
+    entry.ActEndTime = static_cast<uint32_t>(kNow + 100);
+    entry.TaskProgressCnt = 3;
+    D().UpdateCarnivalTaskData(*data);
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnSevenDayDataChange();
+    ASSERT_EQ(seven.boxes.size(), 2u);
+    EXPECT_EQ(seven.boxes[0]->TaskCnt(), 1);
+    EXPECT_EQ(seven.boxes[1]->TaskCnt(), 3);
+    EXPECT_TRUE(seven.boxes[1]->IsComplete());
+    ASSERT_NE(seven.boxes[1]->Icon(), nullptr);
+    EXPECT_EQ(seven.boxes[1]->Icon()->Data().Num, 33);
     ui->Close();
     Frame();
 }

@@ -1,10 +1,15 @@
 // The welfare door's answers: a refusal is the server's tip without a popup, the free daily offer's
-// popup shows its configured rewards, and a carnival configuration of another activity is dropped
-// without its event.
+// popup shows its configured rewards, a carnival configuration of another activity is dropped without
+// its event, and a request without a handler of its own that cannot be sent shows the error tip through
+// its push row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/events/EventListener.h"
 #include "core/events/GameEvent.h"
@@ -13,6 +18,7 @@
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
+#include "net/game/FailingSends.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -114,6 +120,28 @@ TEST_F(WelfareNetTest, ACarnivalConfigurationOfAnotherActivityIsDropped) {
     WelfareNetMgr::NotifyCarnivalSubTaskCfg(CSMsgResult::NoError, pkg.get());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(SevenDayHappyDataMgr::Instance().Fourteen().GetSubTaskCfgDic(1).size(), 1u);
+}
+
+TEST_F(WelfareNetTest, ARequestWithoutItsOwnHandlerThatCannotBeSentShowsTheTipOfItsPushRow) {
+    struct Case {
+        std::function<void()> send;
+        const char* answer;  // the record the push row checks, named in its tip
+    };
+    const Case cases[] = {
+        {[] { WelfareNetMgr::Instance().SendLevelLimitGiftBuyReq(1, 2, 3); }, "CSLevelLimitGiftBuyRes"},
+        {&WelfareNetMgr::SendGetCumuChargeConfReq, "CSGetCumuChargeConfRes"},
+        {&WelfareNetMgr::SendGetCumuChargeDataReq, "CSGetCumuChargeDataRes"},
+        {&WelfareNetMgr::GetCumuConsumeConfReq, "CSGetCumuConsumeConfRes"},
+        {&WelfareNetMgr::GetCumuConsumeDataReq, "CSGetCumuConsumeDataRes"},
+    };
+    WelfareNetMgr::Instance().Init();
+    const FailingSends failing;
+    for (const Case& c : cases) {
+        c.send();
+        const std::vector<std::string> tips = Tips();
+        EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&](const std::string& t) { return t.find(c.answer) != std::string::npos; }))
+            << c.answer;
+    }
 }
 
 }  // namespace

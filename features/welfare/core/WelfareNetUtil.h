@@ -1,8 +1,9 @@
 #pragma once
 
 // The welfare net modules' common steps: the checked body of a package, the award answer (the
-// refusal's tip, else the reward popup), a send with its answer handler and the waiting overlay, and
-// the registration of a stateless push handler; and the stores' deep copy.
+// refusal's tip, else the reward popup), a send with its answer handler and the waiting overlay, a send
+// whose answer goes to a push handler, and the registration of a stateless push handler; and the stores'
+// deep copy.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,9 @@ void AwardAnswer(CSMsgResult result, const net::CSPkg* pkg, std::string_view typ
 inline void SendWithAnswer(net::CSPkg& pkg, int32_t resCmd, void (*handler)(CSMsgResult, const net::CSPkg*)) {
     GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Function(handler), true);
 }
+
+// No handler of its own and no overlay: the answer, and a send that fails, reach the push handler of resCmd.
+inline void SendToPush(net::CSPkg& pkg, int32_t resCmd) { GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate(), false); }
 
 // The stores' deep copy of a pushed record.
 template <class T>

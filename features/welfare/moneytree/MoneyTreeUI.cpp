@@ -81,8 +81,13 @@ void MoneyTreeUI::RefreshUI() {
         Tree().SetIsNewDangWei(false);
         return Close();
     }
-    m_moneyTreeCfg = Tree().GetCurMoneyTreeCfg();
-    if (m_moneyTreeCfg == nullptr) return;
+    const net::CSMoneyTreeConfigEntry* cfg = Tree().GetCurMoneyTreeCfg();
+    if (cfg == nullptr) {
+        m_moneyTreeCfg.reset();
+        return;
+    }
+    m_moneyTreeCfg = std::make_unique<net::CSMoneyTreeConfigEntry>();
+    cfg->CopyTo(*m_moneyTreeCfg);
     m_differenceVal = m_moneyTreeCfg->EndProgress - m_moneyTreeCfg->BeginProgree;
     m_targetVal = Tree().CurProgress();
     if (Tree().AddNum() != 0) {

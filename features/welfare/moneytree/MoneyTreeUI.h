@@ -5,9 +5,11 @@
 // It closes on a new tier or once the last tier is bought.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "protocol/schema/MailMission.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
@@ -52,7 +54,8 @@ private:
     void ShowValue(uint32_t value);
 
     float m_sliderImgWidth = 0;
-    const net::CSMoneyTreeConfigEntry* m_moneyTreeCfg = nullptr;
+    // Its own copy: a configuration notification replaces the list and raises nothing.
+    std::unique_ptr<net::CSMoneyTreeConfigEntry> m_moneyTreeCfg;
     const net::CSGoodsInfoEntry* m_goodsInfoEntry = nullptr;
     bool m_playProgressAnim = false;
     float m_curTime = 0;

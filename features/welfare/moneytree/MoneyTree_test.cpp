@@ -127,5 +127,27 @@ TEST_F(MoneyTreeTest, WindowFillCountUpAndBuyButton) {
     EXPECT_EQ(Window<MoneyTreeUI>(), nullptr);
 }
 
+// A configuration notification raises nothing: the open window goes on with the tier it shows.
+TEST_F(MoneyTreeTest, AConfigurationNotificationLeavesTheOpenWindowOnItsTier) {
+    Push(2, 2000, 0);
+    MoneyTreeUI* w = ShopFixture::Open<MoneyTreeUI>();
+    ASSERT_NE(w, nullptr);
+    Push(2, 3500, 1500);
+    ASSERT_TRUE(w->Counting());
+    auto cfg = std::make_unique<net::CSMoneyTreeConfigNotify>();
+    net::CSMoneyTreeConfigEntry& e = cfg->EntryList[cfg->CfgCnt++];
+    e.ActID = 81;
+    e.DangWei = 2;
+    e.BeginProgree = 0;
+    e.EndProgress = 9000;
+    e.GoodsID = 702;
+    Tree().UpdateMoneyTreeCfgs(*cfg);
+    Frames(60, 0.05f);
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(TextOf(w->m_textCurValue.get()), "3500");
+    EXPECT_FLOAT_EQ(w->m_rectFill->anchoredPosition().x, 0.0f) << "full on the tier of 1000 to 3000";
+    EXPECT_EQ(TextOf(w->m_textMax.get()), "3000");
+}
+
 }  // namespace
 }  // namespace KyvGame

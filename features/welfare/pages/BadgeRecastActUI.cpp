@@ -157,7 +157,9 @@ void BadgeRecastActGiftItem::OnClickBuyBtn() { OnClickFreeBtn(); }
 
 void BadgeRecastActGiftItem::Init(const net::CSHuiZhangActGiftConfig* cfg) {
     if (cfg == nullptr) return;
-    m_gfitCfg = cfg;
+    m_gfitCfg = std::make_unique<net::CSHuiZhangActGiftConfig>();
+    cfg->CopyTo(*m_gfitCfg);
+    cfg = m_gfitCfg.get();
     ShopUi::SetText(m_textName.get(), cfg->GiftDesc);
     FillRecastRewards(*this, m_rewardItems, cfg->GiftBooty, m_tfRewardRoot.get());
     m_redIcon = BindRowBadge(*this, m_redIcon, m_tfRedPoint.get(), RedNoteNotify::BadgeRecastActGift, cfg->GiftID);

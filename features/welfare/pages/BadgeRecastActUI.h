@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "protocol/schema/OptionalChapterGift.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
 
@@ -80,7 +81,8 @@ public:
     Engine::Ref<Engine::Button> m_btnBuy, m_btnFree, m_btnRMBBuy;
 
 private:
-    const net::CSHuiZhangActGiftConfig* m_gfitCfg = nullptr;
+    // Its own copy: a configuration notification replaces the records and the rows follow only with the next data.
+    std::unique_ptr<net::CSHuiZhangActGiftConfig> m_gfitCfg;
     std::vector<RewardItem*> m_rewardItems;
     RedNoteIcon* m_redIcon = nullptr;
 };

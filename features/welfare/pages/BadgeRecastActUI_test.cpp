@@ -80,6 +80,15 @@ protected:
     P* Page(BadgeRecastActUI& w, BadgeRecastActPageType) {
         return w.PageMgr() ? w.PageMgr()->GetChildPage<P>() : nullptr;
     }
+    // The window switched to its gift page.
+    BadgeRecastActGiftPage* OpenGiftPage() {
+        BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
+        EXPECT_NE(w, nullptr);
+        if (w == nullptr) return nullptr;
+        w->PageMgr()->SwichPage(static_cast<int>(BadgeRecastActPageType::Gift));
+        Frame();
+        return Page<BadgeRecastActGiftPage>(*w, BadgeRecastActPageType::Gift);
+    }
 };
 
 TEST_F(BadgeRecastActUITest, ClosedEventShowsNoTab) {
@@ -117,11 +126,7 @@ TEST_F(BadgeRecastActUITest, TaskRowsSortTakenLastAndShowTheirState) {
 TEST_F(BadgeRecastActUITest, GiftRowsSortSoldOutLastAndOfferTheirButton) {
     SetActivities({Open(BadgeRecastActUI::kActHuiZhang)});
     PushData({}, {{12, 2}, {11, 1}});
-    BadgeRecastActUI* w = ShopFixture::Open<BadgeRecastActUI>();
-    ASSERT_NE(w, nullptr);
-    w->PageMgr()->SwichPage(static_cast<int>(BadgeRecastActPageType::Gift));
-    Frame();
-    auto* page = Page<BadgeRecastActGiftPage>(*w, BadgeRecastActPageType::Gift);
+    auto* page = OpenGiftPage();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Rows().size(), 3u);
     const auto& list = Recast().GetBadgeRecastActGiftCfgs();
@@ -141,6 +146,31 @@ TEST_F(BadgeRecastActUITest, GiftRowsSortSoldOutLastAndOfferTheirButton) {
     EXPECT_TRUE(Shown(sold->m_goPurchased.get()));
     EXPECT_FALSE(Shown(sold->m_btnFree.get()));
     EXPECT_FALSE(Shown(sold->m_textLimit.get()));
+}
+
+// A configuration notification alone changes no row: until the next data notification the rows show
+// and buy the gifts they were drawn with.
+TEST_F(BadgeRecastActUITest, GiftRowsKeepTheirGiftUntilTheNextDataNotification) {
+    SetActivities({Open(BadgeRecastActUI::kActHuiZhang)});
+    PushData({}, {});
+    auto* page = OpenGiftPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 3u);
+    BadgeRecastActGiftItem* rmb = page->Rows()[2];
+    ASSERT_TRUE(Shown(rmb->m_btnRMBBuy.get()));
+
+    auto cfg = std::make_unique<net::CSHuiZhangActCfgNotify>();
+    net::CSHuiZhangActGiftConfig& e = cfg->GiftCfgList[static_cast<size_t>(cfg->GiftCfgCnt++)];
+    e.GiftID = 21;
+    e.GoodType = 1;
+    e.GoodID = 777;
+    e.LimitCnt = 1;
+    Recast().UpdateBadgeRecastActCfg(cfg.get());
+    ASSERT_EQ(page->Rows().size(), 3u);
+    rmb->OnClickRMBBuyBtn();
+    EXPECT_EQ(Tips().back(), "获取商品信息失败：999");
+    PushData({}, {});
+    EXPECT_EQ(page->Rows().size(), 1u);
 }
 
 TEST_F(BadgeRecastActUITest, TimeTextCountsDownToTheEnd) {

@@ -121,7 +121,8 @@ void SuperWelfareWheelRewardBoxItem::ScriptGenerator() {
 
 void SuperWelfareWheelRewardBoxItem::RefreshConfig(const net::CSTurnTableBoxBootyCfgEntry* entry, int, uint32_t type) {
     if (entry == nullptr) return;
-    m_config = entry;
+    m_config = std::make_unique<net::CSTurnTableBoxBootyCfgEntry>();
+    entry->CopyTo(*m_config);
     m_curTurnTableType = type;
     ShopUi::SetText(m_textLotteryNum.get(), TextConfigMgr::Instance().GetText(WheelText::kBoxTurns, entry->NeedTurnCnt));
     ShopUi::SetSprite(m_imgIcon.get(), entry->BoxIcon);

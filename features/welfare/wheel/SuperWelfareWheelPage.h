@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
 #include "ui/framework/RouletteUIHelper.h"
 #include "ui/framework/ScrollSwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
@@ -87,7 +88,8 @@ public:
 
 private:
     void Apply(RewardBoxState state, bool canGet, bool hasGot);
-    const net::CSTurnTableBoxBootyCfgEntry* m_config = nullptr;
+    // Its own copy: a configuration the page holds back while a turn is answered may replace the record.
+    std::unique_ptr<net::CSTurnTableBoxBootyCfgEntry> m_config;
     uint32_t m_curTurnTableType = 1;
     RewardBoxState m_state = RewardBoxState::None;
     // Made under the red point the first time the box can be taken.

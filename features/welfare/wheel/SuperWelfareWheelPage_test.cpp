@@ -10,6 +10,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareUIController.h"
@@ -166,6 +167,23 @@ TEST_F(WheelPageTest, AnimatedSpinEndsOnTheAnsweredCellAndRunsThePutOffRefresh) 
     EXPECT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "x20");
     EXPECT_TRUE(page->Cells()[5]->ShowsTaken());
+}
+
+// A turn whose answer never comes holds the configuration back, while the boxes keep following the
+// turn data on the configuration they were drawn from, also after the server has replaced it.
+TEST_F(WheelPageTest, ATurnLeftUnansweredKeepsTheBoxesRefreshingOnTheConfigurationTheyShow) {
+    PushParams(0, 360);
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    PushTurns(0);
+    Press(page->m_btnLottery.get());
+    ASSERT_FALSE(page->IsTurning());
+    PushBoxes({0, 3, 30});
+    ASSERT_EQ(page->Boxes().size(), 3u);
+    PushTurns(6);
+    EXPECT_EQ(page->Boxes()[0]->State(), SuperWelfareWheelRewardBoxItem::RewardBoxState::CanGet) << "the box of 5 turns";
+    EXPECT_EQ(page->Boxes()[1]->State(), SuperWelfareWheelRewardBoxItem::RewardBoxState::CanNotGet) << "the box of 10 turns";
+    EXPECT_EQ(TextOf(page->m_textHaveLotteryNum.get()), TextConfigMgr::Instance().GetText(WheelText::kTurnsMade, 6));
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ void SevenDayLoginPageDayItem::OnCreate() {
 
 void SevenDayLoginPageDayItem::InitItem(const net::CSLoginActCfgEntry* entry) {
     if (entry == nullptr) return;
-    m_cfg = entry;
+    m_cfg = std::make_unique<net::CSLoginActCfgEntry>();
+    entry->CopyTo(*m_cfg);
+    entry = m_cfg.get();
     ShopUi::SetText(m_textDay.get(), TextConfigMgr::Instance().GetText(kTextDay, entry->LoginDay));
     if (FestAwardCount(entry->LoginBootyList) > 0) {
         if (auto data = BootyHelper::GetBaseShowData(entry->LoginBootyList.AwardItem[0])) {

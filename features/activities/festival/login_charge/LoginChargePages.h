@@ -6,6 +6,7 @@
 // buttons and the countdown to the activity's end.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/app/GameTimer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/activities/festival/HolidayFestCommon.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
@@ -38,7 +40,7 @@ public:
     void InitItem(const net::CSLoginActCfgEntry* entry);
     void UpdateItem();
     void OnClickGetAwardBtn();
-    const net::CSLoginActCfgEntry* CurCfgEntry() const { return m_cfg; }
+    const net::CSLoginActCfgEntry* CurCfgEntry() const { return m_cfg.get(); }
 
     Engine::Ref<Engine::Text> m_textDay, m_textAwardName;
     Engine::Ref<Engine::Transform> m_tfAward, m_tfRedNode;
@@ -46,7 +48,8 @@ public:
     Engine::Ref<Engine::Button> m_btnGetAward;
 
 private:
-    const net::CSLoginActCfgEntry* m_cfg = nullptr;
+    // Its own copy: a shorter configuration replaces the record and leaves this slot as it was.
+    std::unique_ptr<net::CSLoginActCfgEntry> m_cfg;
     RewardItem* m_rewardItem = nullptr;
     uint8_t m_curStatu = 0;
 };

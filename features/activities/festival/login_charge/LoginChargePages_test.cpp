@@ -53,6 +53,16 @@ protected:
         Frames(4);
         return Shown<HolidayActUI>();
     }
+    // The seven-day login window opened by its event, with its seven slots.
+    SevenDayLoginPage* ShowSevenDayLogin() {
+        SevenDayLoginUIController controller;
+        controller.RegUIMessage();
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSevenDayLoginPage();
+        Frames(4);
+        auto* page = Shown<SevenDayLoginPage>();
+        EXPECT_TRUE(page != nullptr && page->Days().size() == 7u);
+        return page != nullptr && page->Days().size() == 7u ? page : nullptr;
+    }
     static bool Active(Engine::Component* c) { return c && c->sceneObject()->activeSelf(); }
     static bool Active(Engine::SceneObject* o) { return o && o->activeSelf(); }
     static bool Active(Engine::Transform* t) { return t && t->sceneObject()->activeSelf(); }
@@ -84,13 +94,8 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
     }
     WelfareDataMgr::Instance().NotifyActResourceCfg(*res);
 
-    SevenDayLoginUIController controller;
-    controller.RegUIMessage();
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSevenDayLoginPage();
-    Frames(4);
-    auto* page = Shown<SevenDayLoginPage>();
+    auto* page = ShowSevenDayLogin();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Days().size(), 7u);
     EXPECT_EQ(page->m_textTimeLeft->text(), TextConfigMgr::Instance().GetText(SevenDayLoginPage::kTextLoginDays, 4)) << "days taken or claimable";
     EXPECT_EQ(page->ShowAwardDay(), 4u);
     EXPECT_EQ(page->m_textHeroDetail->text(), "hero of day 4");
@@ -109,6 +114,40 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
     WelfareDataMgr::Instance().UpdateSevenDayLoginActData(*data);
     EXPECT_TRUE(Active(page->Days()[3]->m_goAwarded.get()));
     EXPECT_FALSE(Active(page->Days()[3]->m_btnGetAward.get()));
+}
+
+// A configuration that lists fewer days than the window shows leaves the later slots as they were:
+// they still follow their day, though the record they were filled from has been replaced.
+TEST_F(LoginChargePagesTest, SevenDayLoginSlotsBeyondAShorterConfigurationKeepTheirDay) {
+    const auto config = [](int32_t days) {
+        auto cfg = std::make_unique<net::CSNotifyLoginActCfg>();
+        cfg->ActivityType = 56;
+        for (int32_t d = 1; d <= days; ++d) {
+            auto& e = cfg->LoginActList[static_cast<size_t>(cfg->LoginActCnt++)];
+            e.LoginDay = d;
+            AddItem(e.LoginBootyList, 2, 2, 100 * d);
+        }
+        return cfg;
+    };
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(7));
+    auto* page = ShowSevenDayLogin();
+    ASSERT_NE(page, nullptr);
+
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(5));
+    auto data = std::make_unique<net::CSNotifyLoginActData>();
+    auto& day6 = data->LoginActList[data->LoginActCnt++];
+    day6.LoginDay = 6;
+    day6.LoginStatus = 2;
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActData(*data);
+    SevenDayLoginPageDayItem* slot6 = page->Days()[5];
+    ASSERT_NE(slot6->CurCfgEntry(), nullptr);
+    EXPECT_EQ(slot6->CurCfgEntry()->LoginDay, 6);
+    EXPECT_EQ(slot6->m_textDay->text(), TextConfigMgr::Instance().GetText(SevenDayLoginPageDayItem::kTextDay, 6));
+    EXPECT_TRUE(Active(slot6->m_btnGetAward.get()));
+    EXPECT_TRUE(Active(slot6->m_tfRedNode.get()));
+    EXPECT_FALSE(Active(page->Days()[6]->m_btnGetAward.get()));
+    ASSERT_NE(page->Days()[6]->CurCfgEntry(), nullptr);
+    EXPECT_EQ(page->Days()[6]->CurCfgEntry()->LoginDay, 7);
 }
 
 TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {

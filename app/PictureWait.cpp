@@ -1,0 +1,39 @@
+#include "app/PictureWait.h"
+
+#include "config/mgr/PlayerExpConfigMgr.h"
+#include "features/activities/openrank/OpenRankUI.h"
+#include "features/activities/worldboss/WorldBossUI.h"
+#include "features/social/ranking/PlayerRankData.h"
+#include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
+#include "features/treasure/FaBaoDrawWindows.h"
+#include "protocol/schema/Rank.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+namespace {
+
+// A ranking the window asked for and whose answer has not come; one without its table row is never
+// asked for.
+bool RankingAwaited(uint32_t type) {
+    if (RankConfigMgr::Instance().GetRankCfgById(type) == nullptr) return false;
+    return !PlayerRankDataMgr::Instance().CheckIsHandResByType(static_cast<net::CSRankIDCommonList>(type));
+}
+
+}  // namespace
+
+bool PictureWaits(const UIWindow& window) {
+    if (const auto* booty = dynamic_cast<const ShowDrawCardBootyUI*>(&window)) return !booty->CardsShown();
+    if (const auto* hero = dynamic_cast<const DrawCardDisplayHeroUI*>(&window)) return hero->Entering();
+    if (const auto* treasure = dynamic_cast<const FaBaoDrawCardDisplayUI*>(&window)) return treasure->Entering();
+    if (const auto* result = dynamic_cast<const FaBaoDrawCardResultUI*>(&window)) return result->Entering();
+    if (dynamic_cast<const WorldBossUI*>(&window) != nullptr) return RankingAwaited(WorldBossUI::kRankType);
+    if (const auto* ranks = dynamic_cast<const OpenRankActivityUI*>(&window)) {
+        for (const OpenRankActivityTabItem* tab : ranks->Tabs())
+            if (tab != nullptr && tab->CurEntry() != nullptr && RankingAwaited(tab->CurEntry()->MapRankID)) return true;
+    }
+    return false;
+}
+
+}  // namespace KyvGame

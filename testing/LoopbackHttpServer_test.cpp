@@ -1,0 +1,156 @@
+#include "testing/LoopbackHttpServer.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio.hpp>
+#include <gtest/gtest.h>
+
+#include "testing/ProcessUsage.h"
+#include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/updateserver/UpdateServerStandIn.h"
+
+namespace StandIn {
+namespace {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using Testing::HeapInUse;
+using Testing::StatusKb;
+
+size_t ThreadCount() {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+// One request on a connection of its own, read to the server's close: the answer's status line.
+std::string OneRequest(asio::io_context& io, uint16_t port, const std::string& target) {
+    tcp::socket socket(io);
+    boost::system::error_code ec;
+    socket.connect({asio::ip::make_address("127.0.0.1"), port}, ec);
+    if (ec) return "connect: " + ec.message();
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    asio::write(socket, asio::buffer(request), ec);
+    std::string reply;
+    asio::read(socket, asio::dynamic_buffer(reply), ec);
+    return reply.substr(0, reply.find("\r\n"));
+}
+
+// Whether the server closed the connection (or reset it) within the time.
+bool ClosedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
+    pollfd p{socket.native_handle(), POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(time.count())) <= 0) return false;
+    char byte;
+    return ::recv(socket.native_handle(), &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+std::string DataFile() {
+    const char* root = std::getenv("GC_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/data/testing/loginserver.json";
+}
+
+// Connections one after another, each ended by the server after its answer: the threads that served
+// them are joined as they end, so the process neither grows nor runs out of threads.
+TEST(LoopbackHttpServerTest, ManyConnectionsOneAfterAnotherLeaveThreadsAndMemoryFlat) {
+    UpdateServerStandIn update;
+    LoginServerStandIn login;
+    ASSERT_TRUE(login.LoadDataFile(DataFile()));
+    ASSERT_TRUE(update.Start());
+    ASSERT_TRUE(login.Start());
+    asio::io_context io;
+    auto oneEach = [&] {
+        EXPECT_EQ(OneRequest(io, update.port(), "/version?ver=x"), "HTTP/1.1 200 OK");
+        EXPECT_EQ(OneRequest(io, login.port(), "/stopreason"), "HTTP/1.1 200 OK");
+    };
+    for (int i = 0; i < 500; ++i) oneEach();
+    const size_t threads = ThreadCount();
+    const uint64_t space = StatusKb("VmSize"), heap = HeapInUse();
+    constexpr int kConnections = 40000;
+    for (int i = 1000; i < kConnections; i += 2) {
+        oneEach();
+        if (i % 2000 != 0) continue;
+        // A thread left unjoined keeps its stack: 8 MB of address space each.
+        ASSERT_LE(ThreadCount(), threads + 2) << "after " << i << " connections";
+        ASSERT_LT(StatusKb("VmSize"), space + 256 * 1024) << "after " << i << " connections";
+        ASSERT_LT(HeapInUse(), heap + (16u << 20)) << "after " << i << " connections";
+    }
+    oneEach();
+    EXPECT_EQ(update.Requests().back(), "/version");
+}
+
+// Past the bound on connections open at once, a new connection is closed unanswered; the ones open
+// stay served, and once they end new connections are answered again.
+TEST(LoopbackHttpServerTest, ConnectionsPastTheBoundAreRefusedAndTheServerGoesOn) {
+    UpdateServerStandIn server;
+    ASSERT_TRUE(server.Start());
+    asio::io_context io;
+    const size_t threads = ThreadCount();
+    std::vector<std::unique_ptr<tcp::socket>> held;
+    for (size_t i = 0; i < LoopbackHttpServer::kMaxOpenConnections; ++i) {
+        held.push_back(std::make_unique<tcp::socket>(io));
+        held.back()->connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    }
+    constexpr size_t kExtra = 8;
+    for (size_t i = 0; i < kExtra; ++i) {
+        tcp::socket extra(io);
+        extra.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+        EXPECT_TRUE(ClosedWithin(extra, std::chrono::seconds(2))) << "connection " << i << " past the bound";
+    }
+    EXPECT_LE(ThreadCount(), threads + LoopbackHttpServer::kMaxOpenConnections + 2);
+    // A held connection is still served.
+    const std::string request = "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    asio::write(*held.front(), asio::buffer(request));
+    std::string reply;
+    boost::system::error_code ec;
+    asio::read(*held.front(), asio::dynamic_buffer(reply), ec);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply;
+    held.clear();
+    // The held connections' threads end as their sockets close; a new connection is then answered.
+    std::string answer;
+    for (int attempt = 0; attempt < 200 && answer != "HTTP/1.1 200 OK"; ++attempt) {
+        answer = OneRequest(io, server.port(), "/version?ver=x");
+        if (answer != "HTTP/1.1 200 OK") std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_EQ(answer, "HTTP/1.1 200 OK");
+}
+
+// A flood of long paths keeps only the most recent requests, each cut, for the tests to read.
+TEST(LoopbackHttpServerTest, TheUpdateServerKeepsABoundedListOfRequests) {
+    UpdateServerStandIn server;
+    ASSERT_TRUE(server.Start());
+    asio::io_context io;
+    tcp::socket socket(io);
+    socket.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    const std::string path = "/assets/" + std::string(4000, 'p');
+    const size_t sent = UpdateServerStandIn::kRequestsKept + 100;
+    std::string replies;
+    for (size_t i = 0; i < sent; ++i) {
+        const std::string target = i + 1 == sent ? std::string("/version") : path + std::to_string(i);
+        const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        asio::write(socket, asio::buffer(request));
+        // Each answer read before the next request: a status line and a short body.
+        replies.clear();
+        asio::read_until(socket, asio::dynamic_buffer(replies), "\r\n\r\n");
+    }
+    const std::vector<std::string> requests = server.Requests();
+    EXPECT_EQ(requests.size(), UpdateServerStandIn::kRequestsKept);
+    for (const std::string& r : requests) ASSERT_LE(r.size(), UpdateServerStandIn::kRequestPathBytes);
+    EXPECT_EQ(requests.back(), "/version");
+    EXPECT_EQ(requests.front(), (path + std::to_string(sent - UpdateServerStandIn::kRequestsKept)).substr(0, UpdateServerStandIn::kRequestPathBytes));
+    server.ClearRequests();
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+}  // namespace
+}  // namespace StandIn
