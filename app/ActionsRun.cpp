@@ -86,6 +86,7 @@
 #include "session/player/ActorHelper.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/PlayerData.h"
+#include "session/wechat/WXSubscribe.h"
 #include "ui/common/BagSystemUI.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CurrencyDisplayBlock.h"
@@ -126,8 +127,6 @@ constexpr float kChatSettleSeconds = 1.0f;
 constexpr int kCloseLooks = 40;
 // Longest wait for a draw's sword animation (about 2.6 s) to hand over to the drawn heroes' display.
 constexpr float kSwordSeconds = 10;
-// Longest wait for the drawn hero, and the share with it, to show (0.68 s after the display opens).
-constexpr float kShareSeconds = 3;
 // The welfare window's tab of the daily sign-in.
 constexpr int32_t kSignInTab = 2;
 
@@ -162,6 +161,9 @@ struct ActionDef {
     // A mini-game action: its answer may change what the host and the game's web service counted,
     // which other actions leave unlisted (the game club page uploads again whenever it shows).
     bool miniGame = false;
+    // Starts from the drawn heroes' display the draw before it left on the screen, not from the main
+    // screen: the reason it is skipped with when there is none, else empty.
+    std::function<std::string()> noDisplay = nullptr;
 };
 
 // A step that is pressed once its control is there.
@@ -179,8 +181,6 @@ struct RunState {
     int closeLooks = 0;
     // When the draw's sword animation was first seen over the main screen (-1: not showing).
     float swordSince = -1;
-    // When the drawn heroes' display was first seen (-1: not showing).
-    float displaySince = -1;
     // Looks at the current step, for a list that fills after an answer, and when they began.
     int looks = 0;
     float waitStart = 0;
@@ -200,8 +200,8 @@ struct RunState {
     // The wait for another role's greeting before the tour: when it began, and whether it is over.
     float greetingSince = -1;
     bool greetingAwaited = false;
-    // The mini-game build's share of a drawn hero, pressed once a run.
-    bool sharedDrawnHero = false;
+    // How the last action ended ("summon one skipped: ..."), for one that starts from what it left.
+    std::string lastEnded;
 };
 
 RunState& R() {
@@ -284,6 +284,7 @@ ActionsRun::Snapshot Take() {
     if (WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host()) {
         s.subscriptions = static_cast<int64_t>(host->subscribeRequests.size());
         s.clubUploads = GameClubDataMgr::Instance().UploadsAnswered();
+        s.shares = host->gameCenterShares;
     }
     return s;
 }
@@ -1215,11 +1216,27 @@ std::vector<ActionDef> MiniGameActions() {
                              why = "the sign-in page is not shown";
                              return Outcome::NotYet;
                          }
+                         // A touch asks nothing while the last subscription is too recent, unless the player's
+                         // setting keeps the dialog on.
+                         const WXSubscribeDataMgr& subscriptions = WXSubscribeDataMgr::Instance();
+                         if (!subscriptions.MainSwitch() && (subscriptions.GetIsSubscribeClose() || !subscriptions.CheckCanSubscribe())) {
+                             why = subscriptions.GetIsSubscribeClose()
+                                       ? std::string("the world has its subscriptions closed")
+                                       : StringFormat::Format("the role's last subscription was less than {0} s of server time ago",
+                                                              subscriptions.GetAllowSubscribeTime());
+                             return Outcome::Nothing;
+                         }
                          MiniGameWiring::Touch("the sign-in page");
                          return Outcome::Pressed;
                      }},
                     [] { return Take().subscriptions > R().before.subscriptions; }, std::nullopt, false, nullptr, true});
-    list.push_back({"game club upload", "HeroWelfareMainUI", welfare,
+    // The welfare window shows each of its pages once as it opens, so the game club page uploads its
+    // data then: counted from the press that opens the window, whenever the player first looks.
+    auto clubWelfare = [welfare](GameMainUI& hud, std::string& why) {
+        R().mark = static_cast<uint64_t>(GameClubDataMgr::Instance().UploadsAnswered());
+        return welfare(hud, why);
+    };
+    list.push_back({"game club upload", "HeroWelfareMainUI", clubWelfare,
                     {tab(GameClubMainUI::kPageId, "the game club tab"), [](UIWindow& w, std::string& why) {
                          auto* ui = dynamic_cast<HeroWelfareMainUI*>(&w);
                          GameClubMainUI* page = ui && ui->PageMgr() ? ui->PageMgr()->GetChildPage<GameClubMainUI>() : nullptr;
@@ -1227,25 +1244,59 @@ std::vector<ActionDef> MiniGameActions() {
                              why = "the game club page shows no task";
                              return Outcome::NotYet;
                          }
-                         if (GameClubDataMgr::Instance().UploadsAnswered() <= R().before.clubUploads) {
+                         const auto uploads = static_cast<uint64_t>(GameClubDataMgr::Instance().UploadsAnswered());
+                         if (uploads <= R().mark) {
                              why = "the game club data was not uploaded";
                              return Outcome::NotYet;
                          }
                          // A task's page, opened in the host; coming back, the page fetches the data again.
-                         for (GameClubItem* row : page->Rows())
-                             if (row != nullptr && TourPressable(row->m_btnGoToJump.get()))
-                                 return Press(row->m_btnGoToJump.get(), StringFormat::Format("the go of club task {0}", row->TaskId()), why)
-                                            ? Outcome::Pressed
-                                            : Outcome::NotYet;
+                         for (GameClubItem* row : page->Rows()) {
+                             if (row == nullptr || !TourPressable(row->m_btnGoToJump.get())) continue;
+                             if (!Press(row->m_btnGoToJump.get(), StringFormat::Format("the go of club task {0}", row->TaskId()), why))
+                                 return Outcome::NotYet;
+                             R().mark = uploads;
+                             return Outcome::Pressed;
+                         }
                          return Outcome::Pressed;
                      }},
-                    [] {
-                        const WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host();
-                        return host != nullptr && GameClubDataMgr::Instance().UploadsAnswered() > R().before.clubUploads &&
-                               (host->openedPages.empty() || host->showEvents > 0);
-                    },
+                    // After a task's page, the upload of the data the page fetched when the host showed the game again.
+                    [] { return static_cast<uint64_t>(GameClubDataMgr::Instance().UploadsAnswered()) > R().mark; },
                     std::nullopt, false, nullptr, true});
     return list;
+}
+
+// In the mini-game build, the share of the drawn hero's screen to the game club, from the display the
+// single draw before it left: the hero's row and the game club decide whether the display offers it.
+ActionDef DrawnHeroShare() {
+    ActionDef share{"drawn hero share", "DrawCardDisplayHeroUI", [](GameMainUI&, std::string&) { return true; },
+                    {[](UIWindow& w, std::string& why) {
+                        auto* display = dynamic_cast<DrawCardDisplayHeroUI*>(&w);
+                        // The hero, and the share with it, shows a moment after the display opens.
+                        if (display == nullptr || !WidgetUtil::Shown(display->m_tfHero.get())) {
+                            why = "the drawn hero did not show";
+                            return Outcome::NotYet;
+                        }
+                        Engine::Button* button = display->m_btnShareToGameClub.get();
+                        if (button == nullptr || !WidgetUtil::Shown(button)) {
+                            const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(display->CurHeroID());
+                            why = hero != nullptr && hero->ShareToGameClub != 1
+                                      ? StringFormat::Format("the drawn hero {0} is not one to share", display->CurHeroID())
+                                      : std::string("the game club offers no share (its function, its activity or the host's SDK version)");
+                            return Outcome::Nothing;
+                        }
+                        return Press(button, "the drawn hero's share to the game club", why) ? Outcome::Pressed : Outcome::NotYet;
+                    }},
+                    [] { return Take().shares > R().before.shares; }};
+    share.miniGame = true;
+    share.noDisplay = [] {
+        UIManager* mgr = UISys::Mgr();
+        if (dynamic_cast<DrawCardDisplayHeroUI*>(mgr ? mgr->GetCurTopWindow() : nullptr) != nullptr) return std::string();
+        const std::string& before = R().lastEnded;
+        // The display shows only the heroes of a high quality among those drawn, and closes at once without one.
+        if (before.find(" done") == std::string::npos) return "no hero was drawn (" + before + ")";
+        return "the display showed no drawn hero, none being of the quality it shows (" + before + ")";
+    };
+    return share;
 }
 
 std::vector<ActionDef> Actions() {
@@ -1262,6 +1313,7 @@ std::vector<ActionDef> Actions() {
                         return Press(page->m_btnSingleDraw.get(), "the single draw", why) ? Outcome::Pressed : Outcome::NotYet;
                     }},
                     {}});
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame()) list.push_back(DrawnHeroShare());
     list.push_back({"daily mission claim", "MissionAchieveUI",
                     [](GameMainUI& hud, std::string& why) {
                         return Press(hud.TabOf(GameMainButton::Task).button.get(), "the main screen's tasks tab", why);
@@ -1540,7 +1592,8 @@ GameMainUI* MainScreen() {
 void Fail(const ActionDef& action, const std::string& why) {
     RunState& s = R();
     ++s.failed;
-    std::string line = "action: " + std::string(action.what) + " failed: " + why;
+    s.lastEnded = std::string(action.what) + " failed: " + why;
+    std::string line = "action: " + s.lastEnded;
     UIManager* mgr = UISys::Mgr();
     if (UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr) line += " (" + top->TypeName() + " on top)";
     if (!s.lastTip.empty()) line += " (last tip: " + s.lastTip + ")";
@@ -1554,7 +1607,8 @@ void Fail(const ActionDef& action, const std::string& why) {
 void Skip(const ActionDef& action, const std::string& why) {
     RunState& s = R();
     ++s.skipped;
-    Engine::Debug::Log("action: " + std::string(action.what) + " skipped: " + why);
+    s.lastEnded = std::string(action.what) + " skipped: " + why;
+    Engine::Debug::Log("action: " + s.lastEnded);
     s.phase = Phase::Closing;
     s.closeLooks = 0;
     ++s.next;
@@ -1640,6 +1694,7 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     add("friends", before.friends, after.friends);
     add("subscription dialogs", before.subscriptions, after.subscriptions);
     add("game club uploads", before.clubUploads, after.clubUploads);
+    add("game centre shares", before.shares, after.shares);
     return out;
 }
 
@@ -1680,30 +1735,16 @@ bool ActionsRun::Step() {
             } else {
                 s.swordSince = -1;
             }
-            // The drawn heroes' display stays over everything until the player skips it. In the mini-game
-            // build the player first shares the screen to the game club, once a run.
-            if (dynamic_cast<DrawCardDisplayHeroUI*>(top) == nullptr) s.displaySince = -1;
+            // The drawn heroes' display stays over everything until the player skips it, unless the next
+            // action starts from it.
             if (auto* display = dynamic_cast<DrawCardDisplayHeroUI*>(top); display != nullptr && ++s.closeLooks < kCloseLooks) {
+                if (s.next < List().size() && List()[s.next].noDisplay) {
+                    s.phase = Phase::Start;
+                    s.since = Now();
+                    s.closeLooks = 0;
+                    return true;
+                }
                 std::string why;
-                Engine::Button* share = display->m_btnShareToGameClub.get();
-                // The share shows with the hero, a moment after the display opens.
-                const bool shareOffered = !s.sharedDrawnHero && share != nullptr && share->sceneObject() != nullptr &&
-                                          share->sceneObject()->activeSelf();
-                if (s.displaySince < 0) s.displaySince = Now();
-                // Waiting for the share costs none of the looks the display may take.
-                if (shareOffered && !TourPressable(share) && Now() - s.displaySince <= kShareSeconds) {
-                    --s.closeLooks;
-                    return true;
-                }
-                if (shareOffered && TourPressable(share)) {
-                    s.sharedDrawnHero = true;
-                    const WebGLMiniGame::StandinMiniGameHost* host = MiniGameWiring::Host();
-                    const int before = host ? host->gameCenterShares : 0;
-                    Press(share, "the drawn hero's share to the game club", why);
-                    Engine::Debug::Log(StringFormat::Format("action: drawn hero share done (game centre shares {0} -> {1})", before,
-                                                            host ? host->gameCenterShares : 0));
-                    return true;
-                }
                 if (!Press(display->m_btnJump.get(), "skip the drawn heroes", why)) Press(display->m_btnNext.get(), "the next drawn hero", why);
                 return true;
             }
@@ -1731,6 +1772,10 @@ bool ActionsRun::Step() {
             s.mark = 0;
             s.markWas = 0;
             s.settleSince = -1;
+            if (std::string none = action.noDisplay ? action.noDisplay() : std::string(); !none.empty()) {
+                Skip(action, none);
+                return true;
+            }
             if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
                 Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
                 return true;
@@ -1786,6 +1831,7 @@ bool ActionsRun::Step() {
             if (!action.miniGame) {
                 now.subscriptions = s.before.subscriptions;
                 now.clubUploads = s.before.clubUploads;
+                now.shares = s.before.shares;
             }
             const std::string changes = Changes(s.before, now);
             const bool answered = action.answered ? action.answered() : !changes.empty();
@@ -1795,6 +1841,7 @@ bool ActionsRun::Step() {
             }
             if (!s.settle.Settled(now, Engine::Time::frameCount())) return true;
             ++s.done;
+            s.lastEnded = std::string(action.what) + " done";
             Engine::Debug::Log("action: " + std::string(action.what) + " done (" + (changes.empty() ? "answered" : changes) + ")");
             if (Screenshots::Started()) Screenshots::Take("action-" + std::string(action.what));
             s.phase = Phase::Closing;

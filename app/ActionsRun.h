@@ -53,6 +53,8 @@ public:
         // In the mini-game build: the subscription dialogs the host showed and the game club uploads
         // the game's web service answered.
         int64_t subscriptions = -1, clubUploads = -1;
+        // In the mini-game build: the shares to the game centre the host took.
+        int64_t shares = -1;
         // The currencies a draw grants: summon points and the paid pool's scrolls.
         int64_t summonPoints = -1, summonScrolls = -1;
         // The roster by hero number, so a change names the hero whose level or star rose (a total

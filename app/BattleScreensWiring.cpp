@@ -56,6 +56,7 @@
 #include "protocol/schema/ChapterFlow.h"
 #include "ui/common/WidgetUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/schema/Chapter.h"
 #include "config/schema/Param.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -76,11 +77,6 @@ constexpr double kResultLook = 1.5;
 constexpr uint32_t kWatchFramesBeforePause = 60;
 constexpr int kPauseHoldFrames = 30;
 
-// Battle seconds after which a player who has not ended the fight gives it up from the pause window:
-// the sample challenge levels' guards keep coming until their five-minute limit. The chapter level the
-// run plays first (10101) is won well within it.
-constexpr float kGiveUpAfter = 45.0f;
-
 struct PlayerState {
     // 0: not paused yet; 1: paused once and went on.
     int pauses = 0;
@@ -97,8 +93,9 @@ struct PlayerState {
     // The hero whose revive the player asked for (0: none yet).
     uint32_t revivedHero = 0;
     bool reviveLogged = false;
-    // A finger is held on the battlefield.
+    // A finger is held on the battlefield; how often it was pressed again after the panel let it go.
     bool aiming = false;
+    int presses = 0;
     // A finger is down on a scroll; it is lifted at the next step.
     bool tapping = false;
     int scrollTaps = 0;
@@ -109,6 +106,8 @@ struct PlayerState {
     int speedPresses = 0;
     // 0: fighting on; 1: paused to give up; 2: pressed the pause window's end; 3: confirmed.
     int givingUp = 0;
+    // Why the player gave the battle up, said in the fight's line.
+    std::string giveUpReason;
 };
 
 PlayerState& P() {
@@ -265,6 +264,14 @@ void AimAtNearestMonster(BattleMainUI& hud) {
         Engine::Debug::Log(StringFormat::Format("player: holds the battlefield towards monster {0} at frame {1}", nearest->ActorConfigId(),
                                                 driver.GetFrameID()));
         panel->OnPointDown(screen);
+    } else if (panel->TouchData().Canceled) {
+        // The panel no longer follows the finger (its press picked up a drop lying under it): the
+        // captain holds its fire until the finger is lifted and pressed again.
+        if (s.presses++ < 4)
+            Engine::Debug::Log(StringFormat::Format("player: presses the battlefield again towards monster {0} at frame {1}",
+                                                    nearest->ActorConfigId(), driver.GetFrameID()));
+        panel->OnPointUp();
+        panel->OnPointDown(screen);
     } else {
         panel->OnDrag(screen);
     }
@@ -399,6 +406,13 @@ bool BattleScreensWiring::NoteBattleEnd() {
 }
 
 bool BattleScreensWiring::GaveUp() { return P().givingUp >= 3; }
+
+const std::string& BattleScreensWiring::GaveUpFor() { return P().giveUpReason; }
+
+std::string BattleScreensWiring::GiveUpReason(float battleTime, float timeLimit) {
+    if (timeLimit <= 0 || battleTime < timeLimit) return {};
+    return StringFormat::Format("the battle passed its level's time limit of {0} s", static_cast<int>(timeLimit));
+}
 
 void BattleScreensWiring::NextFight() {
     // A later fight is played as the first was, without the pause the first one checked.
@@ -546,11 +560,18 @@ bool BattleScreensWiring::PlayStep() {
         return true;
     }
     BattleCoreSys& driver = BattleCoreSys::Instance();
-    if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= kGiveUpAfter && hud->PauseEnabled() &&
-        hud->m_btnPause) {
+    // The player plays the battle to its end. One that outlasts its level's own time limit (nothing in a
+    // wave level ends it then) is given up from the pause window, saying so; the world boss's battle
+    // ends at its own time.
+    const ResDef::LevelBaseConfig* level = session.DataMgr().LevelBaseCfg();
+    const bool endsByItself = session.DataMgr().ChapterType() == static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS);
+    const float timeLimit = level != nullptr && !endsByItself ? static_cast<float>(level->TimeLimit) : 0;
+    if (std::string reason = BattleScreensWiring::GiveUpReason(driver.GetBattleTime(), timeLimit);
+        s.givingUp == 0 && !reason.empty() && !driver.IsCurrBattleFinish() && hud->PauseEnabled() && hud->m_btnPause) {
         s.givingUp = 1;
-        Engine::Debug::Log(StringFormat::Format("player: gives the battle up at frame {0} (battle time {1:F1} s, {2} kills)", driver.GetFrameID(),
-                                                driver.GetBattleTime(), session.GetKillMonsterNumber()));
+        s.giveUpReason = reason;
+        Engine::Debug::Log(StringFormat::Format("player: gives the battle up at frame {0} ({1}; {2} kills)", driver.GetFrameID(), reason,
+                                                session.GetKillMonsterNumber()));
         hud->m_btnPause->onClick.Invoke();
         return true;
     }

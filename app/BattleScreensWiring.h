@@ -17,8 +17,12 @@ struct BattleScreensWiring {
     static void ResetPlayer();
     // Before another battle of the same run: its result is looked at and closed again.
     static void NextFight();
-    // Whether the player gave the current battle up (confirmed its end from the pause window).
+    // Whether the player gave the current battle up (confirmed its end from the pause window), and why.
     static bool GaveUp();
+    static const std::string& GaveUpFor();
+    // Why a battle this far into its time is given up: once it passed its level's own time limit (the
+    // level table's, none when 0); empty while it is played on.
+    static std::string GiveUpReason(float battleTime, float timeLimit);
     // The battle windows the main screen reaches (the skills book), opened once each.
     static bool TourStep();
     // Run every frame: notes where the battle stood when its end was first sent (a battle given up

@@ -105,6 +105,7 @@
 #include "app/HeroWiring.h"
 #include "app/HeroBookWiring.h"
 #include "app/LoginWiring.h"
+#include "app/OutputFold.h"
 #include "app/RunClock.h"
 #include "app/RunEnd.h"
 #include "app/RunFolderLock.h"
@@ -841,6 +842,8 @@ int ClientApp::Run(const Options& options) {
             return 2;
         }
     }
+    // Standard error folds a line repeated every frame; the log file keeps them all.
+    Engine::SetConsoleFilter(std::make_unique<OutputFold>());
     Engine::EngineConfig config;
     config.runRoot = options.runRoot;
     config.dataPath = options.package;
@@ -992,6 +995,7 @@ int ClientApp::Run(const Options& options) {
     g_startupScreen.reset();
     Engine::Shutdown();
     UnwireClock();
+    Engine::SetConsoleFilter(nullptr);
     return code;
 }
 

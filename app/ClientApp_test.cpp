@@ -511,8 +511,10 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
 
     // A game timer runs on the behaviour singletons that the first system drives.
     int fired = 0;
-    GameTimerMgr::Instance().CreateLoopFrameTimer("probe", [&] { ++fired; });
+    const GameTimerHandle probe = GameTimerMgr::Instance().CreateLoopFrameTimer("probe", [&] { ++fired; });
     RunFrames(300);
+    // The probe counts on this test's stack: it goes with the test.
+    GameTimerMgr::Instance().DestroyTimer(probe);
     EXPECT_EQ(fired, 300);
     EXPECT_EQ(log().ExceptionCount(), 0u) << log().Text();
 

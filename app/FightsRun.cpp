@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ActionsRun.h"
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
 #include "app/RunClock.h"
@@ -274,14 +275,15 @@ struct RunState {
     bool answered = false;
     bool won = false;
     bool gaveUp = false;
+    std::string gaveUpFor;
     std::string resultPage;
-    int played = 0;
-    int checked = 0;
-    int refused = 0;
+    FightsRun::Tally tally;
     int failed = 0;
     int swept = 0;
     // Revives the player spent in the current fight.
     int32_t revives = 0;
+    // The role's data when the fight or sweep started.
+    ActionsRun::Snapshot before;
     std::string lastTip;
 };
 
@@ -311,6 +313,20 @@ void Fail(const FightDef& fight, const std::string& why) {
     Next();
 }
 
+// What the fight's answer changed of the role's own data ("; gold 100 -> 300"), empty when nothing: what
+// other roles do meanwhile (a friend, a chat line) is left out.
+std::string FightChanges() {
+    const RunState& s = R();
+    ActionsRun::Snapshot now = ActionsRun::Look();
+    now.friends = s.before.friends;
+    now.worldChat = s.before.worldChat;
+    now.subscriptions = s.before.subscriptions;
+    now.clubUploads = s.before.clubUploads;
+    now.shares = s.before.shares;
+    const std::string changes = ActionsRun::Changes(s.before, now);
+    return changes.empty() ? std::string() : "; " + changes;
+}
+
 void Skip(const FightDef& fight, const std::string& why) {
     Engine::Debug::Log("fight: " + std::string(fight.what) + " skipped: " + why);
     Next();
@@ -319,12 +335,12 @@ void Skip(const FightDef& fight, const std::string& why) {
 void Finish() {
     RunState& s = R();
     s.phase = Phase::Finished;
-    const std::string summary = FightsRun::Summary(s.played, s.checked, s.refused);
+    const std::string summary = FightsRun::Summary(s.tally);
     Engine::Debug::Log("fights: " + summary);
     RunStages* stages = ClientApp::Stages();
     if (stages == nullptr) return;
     stages->Reach(RunStages::Fights, summary);
-    if (s.refused > 0) stages->Fail(StringFormat::Format("{0} fights were refused by the server's replay", s.refused));
+    if (s.tally.refused > 0) stages->Fail(StringFormat::Format("{0} fights were refused by the server's replay", s.tally.refused));
 }
 
 }  // namespace
@@ -349,8 +365,9 @@ std::string FightsRun::HiddenStart(std::string_view window, const std::string& r
 
 const char* FightsRun::Outcome(bool won, bool gaveUp) { return won ? "won" : gaveUp ? "given up" : "lost"; }
 
-std::string FightsRun::Summary(int played, int checked, int refused) {
-    return StringFormat::Format("{0} won or lost as played, {1} checked by replay, {2} refused", played, checked, refused);
+std::string FightsRun::Summary(const Tally& t) {
+    return StringFormat::Format("{0} won, {1} lost, {2} given up, {3} checked by replay, {4} refused", t.won, t.lost, t.givenUp, t.checked,
+                                t.refused);
 }
 
 void FightsRun::Reset() { R() = RunState{}; }
@@ -394,6 +411,7 @@ bool FightsRun::Step() {
             s.sawResult = true;
             s.won = result->IsWin();
             s.gaveUp = BattleScreensWiring::GaveUp();
+            s.gaveUpFor = BattleScreensWiring::GaveUpFor();
             s.resultPage = result->Page() ? result->Page()->TypeName() : std::string("no page");
             if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
         }
@@ -402,15 +420,17 @@ bool FightsRun::Step() {
             if (Now() - s.since > kFightSeconds) Fail(fight, "the fight did not end");
             return false;
         }
-        ++s.played;
         if (s.revives > 0) Engine::Debug::Log(StringFormat::Format("fight: {0} hero revived ({1} revives used)", fight.what, s.revives));
         s.revives = 0;
         if (s.sawResult) {
-            ++s.checked;
-            Engine::Debug::Log(StringFormat::Format("fight: {0} {1} (result window {2}, checked by the server's replay)", fight.what,
-                                                    Outcome(s.won, s.gaveUp), s.resultPage));
+            ++s.tally.checked;
+            const bool gaveUp = s.gaveUp && !s.won;
+            ++(s.won ? s.tally.won : gaveUp ? s.tally.givenUp : s.tally.lost);
+            Engine::Debug::Log(StringFormat::Format("fight: {0} {1} ({2}result window {3}, checked by the server's replay{4})", fight.what,
+                                                    Outcome(s.won, s.gaveUp), gaveUp && !s.gaveUpFor.empty() ? s.gaveUpFor + "; " : "",
+                                                    s.resultPage, FightChanges()));
         } else {
-            ++s.refused;
+            ++s.tally.refused;
             Engine::Debug::Log(StringFormat::Format("fight: {0} refused: the battle was left without a result window", fight.what));
         }
         Next();
@@ -515,6 +535,7 @@ bool FightsRun::Step() {
                 return true;
             }
             if (!fight.sweep) BattleScreensWiring::NextFight();
+            s.before = ActionsRun::Look();
             PlayerPress(start, "the start of the " + std::string(fight.what));
             s.phase = fight.sweep ? Phase::Sweeping : Phase::Starting;
             s.sawResult = false;
@@ -526,7 +547,7 @@ bool FightsRun::Step() {
             auto* rewards = mgr->GetWindow<GetRewardUI>();
             if (Shown(rewards)) {
                 ++s.swept;
-                Engine::Debug::Log(StringFormat::Format("fight: {0} done (reward window GetRewardUI)", fight.what));
+                Engine::Debug::Log(StringFormat::Format("fight: {0} done (reward window GetRewardUI{1})", fight.what, FightChanges()));
                 if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
                 Next();
                 return true;

@@ -11,13 +11,16 @@ namespace KyvGame {
 // (a start that asks first is answered with its fight button), and the sweep of a passed resource
 // level, whose answer is its reward window ("fight: <what> done").
 // The stand-in replays every fight's record before it answers: a result window is the sign the replay
-// matched, a fight left without one was refused. Each logs "fight: <what> won|lost|given up (...)", the stage
-// "fights: N won or lost as played, N checked by replay, N refused".
+// matched, a fight left without one was refused. Each is played to its end and logs "fight: <what>
+// won|lost|given up (...)" (given up with the reason the player had), the stage "fights: N won, N lost,
+// N given up, N checked by replay, N refused".
 class FightsRun {
 public:
-    // Seconds of frames (RunClock) a window may take to open, a battle to start and a fight to end.
+    // Seconds of frames (RunClock) a window may take to open, a battle to start and a fight to end:
+    // a level's own time limit (at most 300 s in the sample levels), which the player does not play
+    // past, and a minute for its end, its answer and its result.
     static constexpr float kOpenSeconds = 5.0f;
-    static constexpr float kFightSeconds = 120.0f;
+    static constexpr float kFightSeconds = 360.0f;
 
     // One look; false while the main screen is not up and once every fight ran. A running battle is
     // left to the battle's player; this only watches it.
@@ -40,8 +43,11 @@ public:
 
     // How a fight ended as the run says it: "won", "lost", or "given up" when the player ended it.
     static const char* Outcome(bool won, bool gaveUp);
-    // "2 won or lost as played, 2 checked by replay, 0 refused".
-    static std::string Summary(int played, int checked, int refused);
+    // "2 won, 1 lost, 0 given up, 3 checked by replay, 0 refused".
+    struct Tally {
+        int won = 0, lost = 0, givenUp = 0, checked = 0, refused = 0;
+    };
+    static std::string Summary(const Tally& tally);
 };
 
 }  // namespace KyvGame

@@ -41,5 +41,16 @@ TEST(FightsRunTest, AFightTheyGaveUpIsSaidToBeGivenUpNotLost) {
     EXPECT_STREQ(FightsRun::Outcome(true, true), "won");
 }
 
+// The summary counts each end apart: a fight given up is not one lost as played.
+TEST(FightsRunTest, TheSummaryCountsWonLostAndGivenUpApart) {
+    FightsRun::Tally tally;
+    tally.won = 3;
+    tally.lost = 2;
+    tally.givenUp = 1;
+    tally.checked = 6;
+    EXPECT_EQ(FightsRun::Summary(tally), "3 won, 2 lost, 1 given up, 6 checked by replay, 0 refused");
+    EXPECT_EQ(FightsRun::Summary({}), "0 won, 0 lost, 0 given up, 0 checked by replay, 0 refused");
+}
+
 }  // namespace
 }  // namespace KyvGame

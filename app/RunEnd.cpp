@@ -14,7 +14,11 @@ bool RunEnd::Frame(const RunStages& stages) {
 }
 
 int RunEnd::Conclude(RunStages& stages, int loopCode, int signal) const {
-    if (!stages.Failure().empty()) return 1;
+    // A run that failed said why when it failed; its end says how far it came, as a stopped one does.
+    if (!stages.Failure().empty()) {
+        Engine::Debug::Log(stages.HowFar());
+        return 1;
+    }
     if (loopCode != 0 || (m_budget <= 0 && !m_headless && signal == 0)) return loopCode;
     RunStages::Verdict verdict = stages.EndOfRun();
     if (!verdict.failed) {

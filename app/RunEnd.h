@@ -25,7 +25,7 @@ public:
     // The run's end once its loop returned loopCode (signal: the one that stopped it, 0 for none):
     // logs how far it came and gives the exit code. A run that stopped short of the game failed, and
     // says so as every failed run does ("run failed: stage not reached: login"); one that failed
-    // before has said it already.
+    // before has said why already, and its end names the last stage it reached and the first it did not.
     int Conclude(RunStages& stages, int loopCode, int signal) const;
 
 private:

@@ -98,13 +98,26 @@ TEST_F(RunEndTest, TheEndSaysHowFarTheRunCameWithItsExitCode) {
         EXPECT_TRUE(log().Contains(c.error ? Engine::LogType::Error : Engine::LogType::Log, c.line)) << c.name << "\n" << log().Text();
         EXPECT_EQ(log().ErrorCount(), c.error ? 1u : 0u) << c.name << "\n" << log().Text();
     }
-    // A run that failed before said why: its end adds nothing and exits 1.
-    RunStages failed;
-    ReachUpTo(failed, RunStages::Actions);
-    failed.Fail("the action shop goods buy failed: no answer");
-    log().Clear();
-    EXPECT_EQ(RunEnd(0, true).Conclude(failed, 0, 0), 1);
-    EXPECT_FALSE(log().Contains("last stage reached")) << log().Text();
+    // A run that failed before said why: its end names how far it came, without another error, and
+    // exits 1; so does one that failed short of the game.
+    struct Failed {
+        int upTo;
+        const char* line;
+    } failures[] = {
+        {RunStages::Actions, "last stage reached: actions; first not reached: fights"},
+        {RunStages::MainScene, "last stage reached: main scene; first not reached: login"},
+        {-1, "no stage reached; first not reached: start-up"},
+    };
+    for (const Failed& f : failures) {
+        RunStages failed;
+        for (int i = 0; i <= f.upTo; ++i) failed.Reach(static_cast<RunStages::Stage>(i));
+        failed.Fail("the action shop goods buy failed: no answer");
+        log().Clear();
+        EXPECT_EQ(RunEnd(0, true).Conclude(failed, 0, 0), 1) << f.line;
+        EXPECT_TRUE(log().Contains(Engine::LogType::Log, f.line)) << log().Text();
+        EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
+        EXPECT_FALSE(log().Contains("every stage was reached")) << log().Text();
+    }
     // A loop that ended in error keeps its code.
     RunStages stages;
     EXPECT_EQ(RunEnd(100, true).Conclude(stages, 3, 0), 3);

@@ -87,15 +87,18 @@ RunStages::Verdict RunStages::EndOfRun() const {
         if (!m_lastFailure.empty()) line += " (" + m_lastFailure + ")";
         return {line, true};
     }
+    return {HowFar(), false};
+}
+
+std::string RunStages::HowFar() const {
     int last = -1, first = -1;
     for (int i = 0; i < kCount; ++i) {
         if (m_reached[i]) last = i;
         else if (first < 0) first = i;
     }
-    if (first < 0) return {"every stage was reached", false};
-    return {"last stage reached: " + std::string(Name(static_cast<Stage>(last))) + "; first not reached: " +
-                std::string(Name(static_cast<Stage>(first))),
-            false};
+    if (first < 0) return "every stage was reached";
+    const std::string reached = last < 0 ? std::string("no stage reached") : "last stage reached: " + std::string(Name(static_cast<Stage>(last)));
+    return reached + "; first not reached: " + std::string(Name(static_cast<Stage>(first)));
 }
 
 }  // namespace KyvGame

@@ -50,6 +50,9 @@ public:
         bool failed = false;
     };
     Verdict EndOfRun() const;
+    // How far the run came: "last stage reached: actions; first not reached: fights" ("no stage
+    // reached; ..." before the first), or "every stage was reached".
+    std::string HowFar() const;
     // The run cannot go on (a server that never answers a headless run); logged once, as an error.
     void Fail(const std::string& reason);
     const std::string& Failure() const { return m_failure; }

@@ -113,11 +113,13 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
 ended "$work/out1"
+# The only dialog of the first run is the disconnect the stand-in's drop brings.
+only_dialogs "$work/out1" "disconnected"
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
-# The actions take a few hundred frames after the tour, the fights under a minute of battle each; a
-# run stops a second after its last stage, so the frames are only a bound. A second client plays the
+# The actions take a few hundred frames after the tour, the fights each at most their level's time
+# limit (150 s of battle); a run stops a second after its last stage, so the frames are only a bound. A second client plays the
 # stand-in's second role beside this run, up to its actions: it accepts the friend request this run
 # sends it, or sends the one this run accepts.
 "$client" --frames $((frames + 3200)) --run-root "$work/run-second" --package "$data/update/base.apk" \
@@ -254,30 +256,36 @@ expect "$work/standins.log" " in pool " " bought by role 110002: gold " "gold of
   "mail 9002 attachment taken by role 110002: gold " "claimed by role 110002: activity " "sign-in day 1 claimed by role 110002" \
   "gm: addmoney 3 100 -> addmoney 3 +100 ok" "equipment pieces of profession "
 grep -qE "achievement [0-9]+ claimed by role 110002" "$work/standins.log" || { echo "the stand-in logged no achievement"; exit 1; }
-# Then the fights of the challenge modes the role may enter, each fought through the HUD until the
-# player gives it up, its record replayed by the stand-in before the result window shows. The first
-# run's frames end among them; the second plays them all.
+# Then the fights of the challenge modes the role may enter, each fought through the HUD to its end
+# (won, lost, or given up once it passed its level's time limit, saying so), its record replayed by the
+# stand-in before the result window shows. The first run's frames end among them; the second plays
+# them all.
 for out in "$work/out1" "$work/out2"; do
   expect "$out" "player: press the start of the climb tower floor"
   if grep -qE "^\[Log\] fight: .* (failed|refused): |^\[Log\] fights: .*, [1-9][0-9]* refused$" "$out"; then
     echo "a fight failed or was refused in $out"; exit 1
   fi
 done
+# The fights played, each counted once: won, lost and given up make those the replay checked, and a
+# fight given up says why.
 fights() {
-  local out=$1 line played checked
-  line=$(sed -nE 's/^\[Log\] fights: ([0-9]+) won or lost as played, ([0-9]+) checked by replay, 0 refused$/\1 \2/p' "$out")
-  read -r played checked <<<"$line"
-  [[ -n $played && $played -ge $2 && $played -eq $checked ]] || { echo "fights in $out: ${line:-none ended}"; exit 1; }
+  local out=$1 line won lost given checked
+  line=$(sed -nE 's/^\[Log\] fights: ([0-9]+) won, ([0-9]+) lost, ([0-9]+) given up, ([0-9]+) checked by replay, 0 refused$/\1 \2 \3 \4/p' "$out")
+  read -r won lost given checked <<<"$line"
+  [[ -n $won && $((won + lost + given)) -ge $2 && $((won + lost + given)) -eq $checked ]] || { echo "fights in $out: ${line:-none ended}"; exit 1; }
+  [[ $(grep -cE "^\[Log\] fight: .* given up \(the battle passed its level's time limit of [0-9]+ s; " "$out" || true) -eq $given ]] ||
+    { grep -F "given up" "$out"; echo "a fight in $out was given up without its reason"; exit 1; }
 }
-expect "$work/out2" "stage fights: reached (" "fight: climb tower floor given up (result window ClimbTowerLoseResultPage" \
-  "player: gives the battle up at frame"
+expect "$work/out2" "stage fights: reached ("
+grep -qE "^\[Log\] fight: climb tower floor (won|lost|given up) \(" "$work/out2" || { echo "no climb tower floor fight ended in $work/out2"; exit 1; }
 fights "$work/out2" 2
-# The client's gold and diamonds after its last change are the stand-in's, as its roles file keeps them.
+# The client's gold and diamonds after its last change, an action's or a fight's, are the stand-in's, as
+# its roles file keeps them.
 python3 - "$work/out2" "$work/roles.json" <<'PY' || { echo "the client and the stand-in disagree"; exit 1; }
 import json, re, sys
 last = {}
 for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
-    if line.startswith("[Log] action: ") and " done (" in line:
+    if (line.startswith("[Log] action: ") and " done (" in line) or line.startswith("[Log] fight: "):
         for name, value in re.findall(r"(gold|diamonds) \d+ -> (\d+)", line):
             last[name] = int(value)
 role = next(r for r in json.load(open(sys.argv[2])).values() if r.get("role_id") == 110002)
@@ -299,6 +307,8 @@ opened=$(sed -nE 's/^\[Log\] tour: ([0-9]+) windows opened, 0 failed$/\1/p' "$wo
 windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 [[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
 ended "$work/out2"
+only_dialogs "$work/out2"
+only_dialogs "$work/out-second"
 # The veteran, seeded with its friends, mails and tower floor: in a client folder of its own (the new
 # player's keeps the new player's saved login) it chooses the first chapter's first level over the
 # furthest one the chapter select offers and wins it at the speed its privileges allow, tours, acts,
@@ -309,9 +319,9 @@ expect "$work/out3" "stage login: reached (account 10003 " "stage role creation:
   "player: choose level 10101 in the chapter select" "player: start level 10101 of chapter " \
   "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10101 won" \
   "stage result: reached (NormalWinResultPage" \
-  "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor given up (result window ClimbTowerLoseResultPage" \
+  "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor " \
   "fight: elite stage " \
-  "fight: resource stage sweep done (reward window GetRewardUI)" "fight: resource stage " "fight: world boss " \
+  "fight: resource stage sweep done (reward window GetRewardUI" "fight: resource stage " "fight: world boss " \
   "stage fights: reached ("
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
@@ -325,13 +335,14 @@ expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 5020
 expect "$work/out3" "action: treasure draw done (" "player: press the ten draw of treasure pool 201" "action: treasure ten draw done ("
 expect "$work/standins.log" "draw of 10 in pool 201 by role 110003"
 # The veteran's daily challenge scores, then its sweep privilege sweeps the level once.
-expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI)"
+expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI"
 expect "$work/standins.log" "daily challenge 60101 of role 110003 swept, 1 sweeps left"
 if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3"; then
   echo "the veteran's run failed"; exit 1
 fi
 grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
 bound_nodes "$work/out3"
+only_dialogs "$work/out3"
 sample_data "$work/out3"
 # The veteran's tour pressed every tab of each window it opened: every page showed, none of those with
 # a list stayed without rows and no tab failed (a later day's tab may stay locked).
@@ -342,7 +353,8 @@ fi
 fights "$work/out3" 4
 # A world boss fight ends won on the stand-in too, as the client's result shows it.
 expect "$work/standins.log" "stage 90101 won, the replay matched"
-expect "$work/standins.log" "seeded the role of account 10003" "stage 40201 quit, the replay matched"
+expect "$work/standins.log" "seeded the role of account 10003"
+grep -qE "stage 40201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the veteran's tower floor was not replayed"; exit 1; }
 # The resource level that allows a revive fells a hero: the player revives it from its card with a
 # revive item, the stand-in takes the item, and the battle's replay still matches.
 expect "$work/out3" "player: revives hero " "fight: resource revive stage hero revived (1 revives used)"

@@ -38,3 +38,17 @@ none_failed() {
   local out=$1 kinds=$2
   if grep -qE "^\[Log\] ($kinds): .* failed: " "$out"; then echo "an action or fight failed in $out"; exit 1; fi
 }
+
+# No start-up dialog and no game dialog showed but those given (each the start of a dialog's text): a
+# player of a current build meets none at start-up or at the version check of its connection. The
+# first other one fails the check, naming its text.
+only_dialogs() {
+  local out=$1 line text allowed ok
+  shift
+  while IFS= read -r line; do
+    text=${line#*dialog: }
+    ok=
+    for allowed in "$@"; do [[ $text == "$allowed"* ]] && ok=1; done
+    [[ -n $ok ]] || { echo "an unexpected dialog in $out: $text"; exit 1; }
+  done < <(grep -E '^\[Log\] (start-up )?dialog: ' "$out" || true)
+}

@@ -8,7 +8,9 @@
 # result, which subscribes the host's next touch; its touch asks the subscription and the report reaches
 # the login stand-in; then it tours the built windows, the friends' ranking drawn by the host and the
 # game club page among them, does its actions and fights the challenge modes it may enter. The stand-in
-# host logs each service once as the client first uses it.
+# host logs each service once as the client first uses it. The run takes its pictures as
+# "scripts/run --mini-game --screenshots DIR" does (the stand-in's clock standing at one second), and
+# shows no dialog: a player of the current build meets none.
 #   client_run_minigame_check.sh STANDINS GAMECLIENT ASSETS WEBSITE DATA TESTDATA
 set -euo pipefail
 . "$(dirname "$0")/client_run_common.sh"
@@ -23,7 +25,7 @@ trap cleanup EXIT
 
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
   --roles-file "$work/roles.json" --ports-file "$work/ports" --gm-role 110002 \
-  --webgl-site "$website" --websocket on >/dev/null 2> >(tee "$work/standins.log" >&2) &
+  --webgl-site "$website" --websocket on --server-time 1798603200 >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
 standin_addresses "$work/ports"
 grep -qE "^game ws://127\.0\.0\.1:[0-9]+$" "$work/ports" || { cat "$work/ports"; echo "the game server does not speak WebSocket"; exit 1; }
@@ -38,7 +40,7 @@ run() {
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
-run "$work/out1" android
+run "$work/out1" android --screenshots "$work/shots"
 expect "$work/out1" "mini-game host: the web player on Android, its storage in $work/run/minigame-storage.json" \
   "mini-game build: the web player, the web platform on Android, web mode, the host's config \"isH5\":1" \
   "mini-game start-up: the base config of channel c1, version 1.2.3" \
@@ -57,7 +59,7 @@ expect "$work/out1" "mini-game host: the web player on Android, its storage in $
   "host: subscribe used (templates tmpl-sign-in,tmpl-stamina)" "host: open data used (" \
   "host: friend ranking used (ranking " "host: game club page used" "host: game centre share used" \
   "action: sign-in subscribe done (" "action: game club upload done (" "action: drawn hero share done (" \
-  "stage fights: reached (" "every stage was reached"
+  "stage fights: reached (" "every stage was reached" "screenshots in $work/shots"
 grep -qE "^\[Log\] mini-game start-up: the asset list of [1-9][0-9]* files at http://127\.0\.0\.1:[0-9]+/assets/2/webgl_root\.bytes$" \
   "$work/out1" || { echo "the asset list was not read from the asset server"; exit 1; }
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out1" || { echo "the tour did not open every window"; exit 1; }
@@ -66,6 +68,18 @@ grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$wo
 if grep -qF "stage update: reached (new assets installed)" "$work/out1"; then echo "the mini-game installed the phone's update"; exit 1; fi
 tables_and_texts "$work/out1"
 none_failed "$work/out1" "action|fight"
+only_dialogs "$work/out1"
+# Each action is done, skipped or failed once: the actions' count holds them all.
+counted=$(grep -cE "^\[Log\] action: .* (done \(|skipped: |failed: )" "$work/out1" || true)
+summed=$(sed -nE 's/^\[Log\] actions: ([0-9]+) done, ([0-9]+) failed(, ([0-9]+) skipped)?$/\1 \2 \4/p' "$work/out1")
+read -r done failed skipped <<<"$summed"
+[[ -n $done && $counted -eq $((done + failed + ${skipped:-0})) ]] || { echo "$counted actions logged, the summary counts: ${summed:-none}"; exit 1; }
+# Every picture written is in the folder and its index, and the fights' results are pictured.
+shots=$(ls "$work/shots/"*.png | wc -l)
+written=$(sed -nE "s|^\[Log\] ([0-9]+) screenshots in $work/shots\$|\1|p" "$work/out1")
+listed=$(grep -c '<figure' "$work/shots/index.html" || true)
+[[ $shots -gt 0 && $shots -eq $written && $shots -eq $listed ]] || { echo "$written pictures written, $shots in the folder, $listed listed"; exit 1; }
+ls "$work/shots/"*-fight-*.png >/dev/null 2>&1 || { echo "no fight's result was pictured"; exit 1; }
 expect "$work/standins.log" "mini-game configurations pushed to role 110002: share, share card, subscriptions" \
   "stage 10101 " ", the replay matched"
 # The host kept the storage in its file, which reads as JSON with the saved account.

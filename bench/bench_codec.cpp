@@ -1,6 +1,8 @@
 // Pack and unpack speed of the record codec beside a plain copy of the same
 // bytes. The records here are written by hand in the shape the generator
-// gives its records; they exist only for this benchmark.
+// gives its records; they exist only for this benchmark. Each pack runs in
+// the unaligned byte writer mode and, as .../Aligned, in the aligned mode
+// (SafeBitOper) that the client selects at start-up.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/BitModeScope.h"
 #include "core/codec/ProtoBaseStruct.h"
 
 namespace {
@@ -77,19 +80,20 @@ struct FixedRunRecord : FixedRecord {
     static constexpr int32_t kRun = 74;
 
     [[gnu::noinline]] int32_t pack(PbWriteBuf& b, uint32_t cutVer, PbStack& s) override {
-        uint8_t* p = b.claim(kRun);
+        const PbStorer st = b.storer();
+        uint8_t* p = b.claim(kRun, st);
         if (p == nullptr) return FixedRecord::pack(b, cutVer, s);
-        PbWriteBuf::store(p + 0, Type);
-        PbWriteBuf::store(p + 1, Flag);
-        PbWriteBuf::store(p + 2, Level);
-        PbWriteBuf::store(p + 4, Star);
-        PbWriteBuf::store(p + 6, Hp);
-        PbWriteBuf::store(p + 10, Id);
-        PbWriteBuf::store(p + 14, Exp);
-        PbWriteBuf::store(p + 22, Uid);
-        PbWriteBuf::store(p + 30, Speed);
-        PbWriteBuf::store(p + 34, Rate);
-        for (int k = 0; k < 8; ++k) PbWriteBuf::store(p + 42 + 4 * k, Attr[k]);
+        st.store(p + 0, Type);
+        st.store(p + 1, Flag);
+        st.store(p + 2, Level);
+        st.store(p + 4, Star);
+        st.store(p + 6, Hp);
+        st.store(p + 10, Id);
+        st.store(p + 14, Exp);
+        st.store(p + 22, Uid);
+        st.store(p + 30, Speed);
+        st.store(p + 34, Rate);
+        for (int k = 0; k < 8; ++k) st.store(p + 42 + 4 * k, Attr[k]);
         return 0;
     }
     [[gnu::noinline]] int32_t unpack(PbReadBuf& b, uint32_t cutVer, PbStack& s) override {
@@ -192,14 +196,17 @@ struct Workload {
     }
 };
 
-template <typename R>
+template <typename R, ProtoUnsafeBitMode Mode = ProtoUnsafeBitMode::UnsafeModeNoAlign>
 void BM_Pack(benchmark::State& state) {
     Workload<R> w;
+    const std::vector<uint8_t> expected(w.storage.begin(), w.storage.begin() + w.packedSize);
+    benchutil::BitModeScope mode(Mode);
     for (auto _ : state) {
         int32_t ret = w.Pack();
         benchmark::DoNotOptimize(ret);
         benchmark::ClobberMemory();
     }
+    if (!std::equal(expected.begin(), expected.end(), w.storage.begin())) state.SkipWithError("bytes differ");
     state.SetBytesProcessed(state.iterations() * w.packedSize);
 }
 
@@ -230,11 +237,14 @@ void BM_Memcpy(benchmark::State& state) {
 
 BENCHMARK(BM_Memcpy<FixedRecord>)->Name("Fixed/Memcpy");
 BENCHMARK(BM_Pack<FixedRecord>)->Name("Fixed/Pack");
+BENCHMARK(BM_Pack<FixedRecord, ProtoUnsafeBitMode::UnSafeModeAlign>)->Name("Fixed/PackAligned");
 BENCHMARK(BM_Unpack<FixedRecord>)->Name("Fixed/Unpack");
 BENCHMARK(BM_Pack<FixedRunRecord>)->Name("Fixed/PackRun");
+BENCHMARK(BM_Pack<FixedRunRecord, ProtoUnsafeBitMode::UnSafeModeAlign>)->Name("Fixed/PackRunAligned");
 BENCHMARK(BM_Unpack<FixedRunRecord>)->Name("Fixed/UnpackRun");
 BENCHMARK(BM_Memcpy<MixedRecord>)->Name("Mixed/Memcpy");
 BENCHMARK(BM_Pack<MixedRecord>)->Name("Mixed/Pack");
+BENCHMARK(BM_Pack<MixedRecord, ProtoUnsafeBitMode::UnSafeModeAlign>)->Name("Mixed/PackAligned");
 BENCHMARK(BM_Unpack<MixedRecord>)->Name("Mixed/Unpack");
 
 }  // namespace

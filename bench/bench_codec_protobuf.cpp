@@ -1,9 +1,12 @@
 // Our generated pack and unpack beside Protocol Buffers' serialize and parse of a twin message holding
-// the same values (bench/protobuf/proto_gen.py writes the twin), and memcpy of our bytes. Every
-// throughput counts the bytes of our encoding; the ratios are printed after the runs.
+// the same values (bench/protobuf/proto_gen.py writes the twin), and memcpy of our bytes. Our pack runs
+// in the unaligned byte writer mode (OurPack) and in the aligned mode the client selects at start-up
+// (OurPackAligned, SafeBitOper). Every throughput counts the bytes of our encoding; the ratios are
+// printed after the runs.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "ProtoTwin.h"
+#include "bench/BitModeScope.h"
 #include "bench/TimeKeepingReporter.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
@@ -47,18 +51,20 @@ Twin<R, P>& Get() {
     return twin;
 }
 
-template <typename R, typename P>
+template <typename R, typename P, ProtoBase::ProtoUnsafeBitMode Mode>
 void OurPack(benchmark::State& state) {
     auto& t = Get<R, P>();
     std::vector<uint8_t> buf(t.packed.size());
     ProtoBase::PbWriteBuf wb(buf.data(), static_cast<int32_t>(buf.size()));
     ProtoBase::PbStack stack;
+    benchutil::BitModeScope mode(Mode);
     for (auto _ : state) {
         wb.clearUsedData();
         if (t.ours->pack(wb, 0, stack) != 0) state.SkipWithError("pack failed");
         benchmark::DoNotOptimize(buf.data());
         benchmark::ClobberMemory();
     }
+    if (!std::equal(buf.begin(), buf.end(), t.packed.begin())) state.SkipWithError("bytes differ");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(t.packed.size()));
 }
 
@@ -82,7 +88,8 @@ void ProtobufSerialize(benchmark::State& state) {
     auto& t = Get<R, P>();
     std::vector<uint8_t> buf(t.serialized.size());
     for (auto _ : state) {
-        if (!t.theirs.SerializeToArray(buf.data(), static_cast<int>(buf.size()))) state.SkipWithError("serialize failed");
+        if (!t.theirs.SerializeToArray(buf.data(), static_cast<int>(buf.size())))
+            state.SkipWithError("serialize failed");
         benchmark::DoNotOptimize(buf.data());
         benchmark::ClobberMemory();
     }
@@ -117,23 +124,29 @@ template <typename R, typename P>
 void Register(const std::string& name) {
     const auto& t = Get<R, P>();
     std::printf("%s: %zu bytes ours, %zu bytes protobuf\n", name.c_str(), t.packed.size(), t.serialized.size());
-    benchmark::RegisterBenchmark((name + "/OurPack").c_str(), OurPack<R, P>);
+    benchmark::RegisterBenchmark((name + "/OurPack").c_str(),
+                                 OurPack<R, P, ProtoBase::ProtoUnsafeBitMode::UnsafeModeNoAlign>);
+    benchmark::RegisterBenchmark((name + "/OurPackAligned").c_str(),
+                                 OurPack<R, P, ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign>);
     benchmark::RegisterBenchmark((name + "/ProtobufSerialize").c_str(), ProtobufSerialize<R, P>);
     benchmark::RegisterBenchmark((name + "/OurUnpack").c_str(), OurUnpack<R, P>);
     benchmark::RegisterBenchmark((name + "/ProtobufParse").c_str(), ProtobufParse<R, P>);
     benchmark::RegisterBenchmark((name + "/Memcpy").c_str(), Memcpy<R, P>);
 }
 
-// Prints the ratios of the kept times (higher is ours faster).
+// Prints the ratios of the kept times (higher is ours faster; aligned/unaligned is the aligned pack's
+// time over the unaligned one's).
 void PrintRatios(const benchutil::TimeKeepingReporter& times, const std::vector<std::string>& messages) {
     std::printf("\nSpeed ratios (higher is ours faster; from the median when repeated):\n");
     for (const auto& m : messages) {
         const double pack = times.Time(m + "/OurPack"), ser = times.Time(m + "/ProtobufSerialize");
         const double unpack = times.Time(m + "/OurUnpack"), parse = times.Time(m + "/ProtobufParse");
-        const double copy = times.Time(m + "/Memcpy");
-        if (pack <= 0 || ser <= 0 || unpack <= 0 || parse <= 0 || copy <= 0) continue;
-        std::printf("%-10s pack/serialize %.2fx  unpack/parse %.2fx  pack/memcpy %.3f  unpack/memcpy %.3f\n",
-                    m.c_str(), ser / pack, parse / unpack, copy / pack, copy / unpack);
+        const double copy = times.Time(m + "/Memcpy"), aligned = times.Time(m + "/OurPackAligned");
+        if (pack <= 0 || ser <= 0 || unpack <= 0 || parse <= 0 || copy <= 0 || aligned <= 0) continue;
+        std::printf(
+            "%-10s pack/serialize %.2fx  unpack/parse %.2fx  pack/memcpy %.3f  unpack/memcpy %.3f  "
+            "aligned/unaligned %.3f\n",
+            m.c_str(), ser / pack, parse / unpack, copy / pack, copy / unpack, aligned / pack);
     }
 }
 

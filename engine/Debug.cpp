@@ -1,4 +1,5 @@
 #include "engine/Debug.h"
+#include "engine/ConsoleFilter.h"
 
 #include <cstdio>
 #include <memory>
@@ -23,6 +24,7 @@ struct LogState {
     std::vector<std::pair<uint64_t, Debug::Listener>> listeners;
     uint64_t nextToken = 1;
     bool console = true;
+    std::unique_ptr<ConsoleFilter> consoleFilter;
     std::unique_ptr<FileAppender> file;
     std::thread::id mainThread = std::this_thread::get_id();
     std::vector<Pending> pending;
@@ -71,7 +73,10 @@ void Debug::Write(LogType type, std::string_view text, std::string_view stack) {
         std::lock_guard<std::mutex> lock(s.mutex);
         int len = static_cast<int>(text.size());
         int slen = static_cast<int>(stack.size());
-        if (s.console) {
+        if (s.console && s.consoleFilter) {
+            const std::string shown = s.consoleFilter->Line(type, text, stack);
+            if (!shown.empty()) std::fwrite(shown.data(), 1, shown.size(), stderr);
+        } else if (s.console) {
             std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), len, text.data());
             if (!stack.empty()) std::fprintf(stderr, "%.*s\n", slen, stack.data());
         }
@@ -117,6 +122,20 @@ void Debug::RemoveLogListener(uint64_t token) {
 void Debug::SetConsoleOutput(bool enabled) {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().console = enabled;
+}
+
+void SetConsoleFilter(std::unique_ptr<ConsoleFilter> filter) {
+    std::unique_ptr<ConsoleFilter> old;
+    {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        LogState& s = State();
+        if (s.consoleFilter && s.console) {
+            const std::string owed = s.consoleFilter->Flush();
+            if (!owed.empty()) std::fwrite(owed.data(), 1, owed.size(), stderr);
+        }
+        old = std::move(s.consoleFilter);
+        s.consoleFilter = std::move(filter);
+    }
 }
 
 bool Debug::OpenLogFile(const std::filesystem::path& path) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/codec/PbBytes.h"
+#include "core/codec/UnsafeBitConvert.h"
 #include "protocol/RecordTestUtil.h"
 #include "protocol/testing/RecordLayout.h"
 
@@ -117,6 +121,68 @@ TEST(RecordCheck, RandomBytes) {
             std::string fault = CheckBytes(*r, bytes);
             ASSERT_EQ(fault, "");
         }
+    }
+}
+
+// Stores each value's bytes in the reverse of the plain writer's order: a record packed through it
+// reads back only least significant byte first, and a value that reached the array another way would
+// read back wrong.
+class ReversingBitOper final : public ProtoBase::IBitOper {
+public:
+    void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) override { Store(val, dest, offset); }
+    void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) override { Store(val, dest, offset); }
+    void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override { Store(val, dest, offset); }
+    void FloatToInt(float val, int32_t& iVal) override { m_plain.FloatToInt(val, iVal); }
+    void IntToFloat(int32_t val, float& fVal) override { m_plain.IntToFloat(val, fVal); }
+
+private:
+    template <typename T>
+    void Store(T val, std::span<uint8_t> dest, int32_t& offset) {
+        m_plain.WriteBytes(ProtoBase::detail::ByteSwap(val), dest, offset);
+    }
+    ProtoBase::UnsafeBitOper m_plain;
+};
+
+class RecordWriters : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ProtoBase::UnsafeBitConvert::SetOper(nullptr);
+        ProtoBase::UnsafeBitConvert::SetBitMode(ProtoBase::ProtoUnsafeBitMode::UnsafeModeNoAlign);
+    }
+};
+
+TEST_F(RecordWriters, EveryRecordStoresEveryValueThroughTheInstalledWriter) {
+    using ProtoBase::ProtoUnsafeBitMode;
+    using ProtoBase::UnsafeBitConvert;
+    for (const RecordLayout* r : Layouts_protocol()) {
+        if (r->readOnly) continue;
+        SCOPED_TRACE(r->name);
+        RecordSynth synth(std::hash<std::string>{}(r->name) + 4, 8 * 1024);
+        const std::vector<uint8_t> bytes = synth.BuildValid(*r);
+        auto record = r->make();
+        ASSERT_EQ(net::testing::Unpack(*record, bytes).code, 0);
+        ProtoBase::PbStack stack;
+
+        // Both built-in writers, from an odd address: the same bytes.
+        for (auto mode : {ProtoUnsafeBitMode::UnsafeModeNoAlign, ProtoUnsafeBitMode::UnSafeModeAlign}) {
+            UnsafeBitConvert::SetBitMode(mode);
+            std::vector<uint8_t> room(bytes.size() + 1);
+            ProtoBase::PbWriteBuf out(room.data() + 1, static_cast<int32_t>(bytes.size()));
+            ASSERT_EQ(record->pack(out, 0, stack), 0);
+            EXPECT_EQ(std::vector<uint8_t>(room.begin() + 1, room.end()), bytes);
+        }
+
+        // Another writer: every value it stored reads back in its order.
+        UnsafeBitConvert::SetOper(std::make_unique<ReversingBitOper>());
+        const net::testing::Packed reversed = net::testing::Pack(*record, bytes.size());
+        UnsafeBitConvert::SetOper(nullptr);
+        ASSERT_EQ(reversed.code, 0);
+        ASSERT_EQ(reversed.bytes.size(), bytes.size());
+        auto back = r->make();
+        ProtoBase::PbReadBuf in(reversed.bytes.data(), static_cast<int32_t>(reversed.bytes.size()));
+        in.disableEndian();
+        ASSERT_EQ(back->unpack(in, 0, stack), 0);
+        EXPECT_EQ(net::testing::Pack(*back, bytes.size()).bytes, bytes);
     }
 }
 

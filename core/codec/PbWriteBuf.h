@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,71 @@
 #include "core/codec/UnsafeBitConvert.h"
 
 namespace ProtoBase {
+
+namespace detail {
+// `src` as the byte writer's signed type of its width, its bytes in network order.
+template <typename T>
+inline auto NetOrder(T src) {
+    static_assert(std::is_integral_v<T> && sizeof(T) > 1);
+    using S = std::make_signed_t<T>;
+    S v = static_cast<S>(src);
+    if constexpr (std::endian::native == std::endian::little) v = ByteSwap(v);
+    return v;
+}
+}  // namespace detail
+
+// The stores of claimed runs, what generated records pack with, and of the
+// cursor's own writes. It tells the installed byte writer apart once, when it
+// is made (a pack makes one), and stores only for the built-in writers:
+// PbWriteBuf::claim(size, storer) gives no room while another writer is
+// installed, and the fields then go one by one through that writer.
+//
+// Both built-in writers are served by the aligned writer's store: it stages
+// the value and copies the staged bytes, the same bytes as the plain writer's,
+// and it is right whether or not stores may be unaligned. One form for both
+// keeps a branch off every value, and the compiler drops the staging stores
+// that a later one overwrites, so a run costs its stores.
+class PbStorer {
+public:
+    PbStorer() : m_kind(UnsafeBitConvert::Kind()) {}
+
+    // False when the installed writer is not one of the built-in ones.
+    bool builtIn() const { return m_kind != BitOperKind::Other; }
+
+    // Stores `src` big-endian at `at`, as the matching write would.
+    template <detail::Scalar T>
+    [[gnu::always_inline]] void store(uint8_t* at, T src) const {
+        if constexpr (std::is_same_v<T, float>)
+            storeNet(at, std::bit_cast<int32_t>(src));  // what both built-in writers' FloatToInt does
+        else if constexpr (std::is_same_v<T, double>)
+            storeNet(at, std::bit_cast<int64_t>(src));
+        else
+            storeNet(at, src);
+    }
+
+    // Stores `src` as writeString would, with n = PbWriteBuf::textLength(src), at `at`; returns the
+    // byte after it.
+    [[gnu::always_inline]] uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) const {
+        storeNet(at, static_cast<int32_t>(n));
+        detail::CopyBytes(at + 4, src.data(), src.size());
+        at[3 + n] = 0;
+        return at + 4 + n;
+    }
+
+private:
+    // An int8 as it is; wider values in network order, through the aligned writer's store.
+    template <typename T>
+    [[gnu::always_inline]] void storeNet(uint8_t* at, T src) const {
+        if constexpr (sizeof(T) == 1) {
+            *at = static_cast<uint8_t>(src);
+        } else {
+            assert(builtIn());
+            SafeBitOper::StoreAt(at, detail::NetOrder(src));
+        }
+    }
+
+    BitOperKind m_kind;
+};
 
 // The write cursor: appends big-endian values to a byte array its owner
 // supplies. It never resizes or copies the array; a value that does not fit
@@ -98,8 +164,8 @@ public:
     // Fast path for a run of fixed-width fields of known total width: claims
     // `size` bytes and returns where they start, or nullptr, moving nothing,
     // when fewer are left (or there is no array). The caller stores each field
-    // with `store` at its offset in the run; on nullptr it writes the fields
-    // one by one, which gives the same bytes and the same codes.
+    // at its offset in the run with a `storer()`; on nullptr it writes the
+    // fields one by one, which gives the same bytes and the same codes.
     uint8_t* claim(int32_t size) {
         if (size < 0 || length - position < size) [[unlikely]]
             return nullptr;
@@ -107,23 +173,33 @@ public:
         position += size;
         return run;
     }
+    // The same for a run stored with `storer`; also nullptr when the writer it
+    // was made for is not built in, which is then handed each field's value by
+    // the one-by-one writes.
+    uint8_t* claim(int32_t size, const PbStorer& storer) { return storer.builtIn() ? claim(size) : nullptr; }
 
-    // Stores `src` big-endian at `at`, as the matching write would.
+    // The stores of claimed runs for a record's pack (see PbStorer).
+    PbStorer storer() const { return PbStorer(); }
+
+    // Stores `src` big-endian at `at`, as the matching write would, through
+    // whichever writer is installed.
     template <detail::Scalar T>
     static void store(uint8_t* at, T src) {
-        if constexpr (std::is_same_v<T, float>)
-            storeAt(at, floatBits(src));
-        else if constexpr (std::is_same_v<T, double>)
-            storeAt(at, std::bit_cast<int64_t>(src));
+        const PbStorer storer;
+        if (storer.builtIn()) [[likely]]
+            storer.store(at, src);
         else
-            storeAt(at, src);
+            storeViaOper(at, src);
     }
 
     // The length field's value for `src`: its bytes plus a terminator unless it already ends in one.
     static size_t textLength(std::string_view src) { return src.size() + (src.empty() || src.back() != '\0'); }
     // Stores `src` as writeString would, with n = textLength(src), at `at`; returns the byte after it.
     static uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) {
-        storeAt(at, static_cast<int32_t>(n));
+        const PbStorer storer;
+        if (storer.builtIn()) [[likely]]
+            return storer.storeText(at, src, n);
+        storeViaOper(at, static_cast<int32_t>(n));
         detail::CopyBytes(at + 4, src.data(), src.size());
         at[3 + n] = 0;
         return at + 4 + n;
@@ -133,53 +209,62 @@ private:
     // Every case the inline path leaves: a text over its maximum, too little room, no array.
     int32_t writeStringChecked(std::string_view src, int32_t maxStrSize);
 
+    // The common case inline: room, and a built-in writer, whose store runs here.
     template <typename T>
     int32_t put(T src) {
         constexpr int32_t w = sizeof(T);
         if (length - position < w) [[unlikely]]
             return beginPtr ? PbError::PB_ERR_WRITE_BUFF_INSUFFIX : PbError::PB_ERR_ARG_IS_NULL;
-        if constexpr (w == 1)
-            beginPtr[position++] = static_cast<uint8_t>(src);
-        else
-            UnsafeBitConvert::WriteBytes(netOrder(src), std::span<uint8_t>(beginPtr, static_cast<size_t>(length)),
-                                         position);
+        const PbStorer storer;
+        if constexpr (w > 1) {
+            if (!storer.builtIn()) [[unlikely]]
+                return putChecked(src, position);
+        }
+        uint8_t* at = beginPtr + position;
+        position += w;
+        storer.store(at, src);
         return PbError::PB_NO_ERROR;
     }
 
     template <typename T>
     int32_t putAt(T src, int32_t pos) {
         constexpr int32_t w = sizeof(T);
-        if (beginPtr == nullptr) [[unlikely]]
-            return PbError::PB_ERR_ARG_IS_NULL;
-        if (pos < 0) [[unlikely]]
-            throw std::invalid_argument("offset");
-        if (pos > length - w) [[unlikely]]
-            return PbError::PB_ERR_WRITE_BUFF_INSUFFIX;
-        if constexpr (w == 1)
-            beginPtr[pos] = static_cast<uint8_t>(src);
-        else
-            UnsafeBitConvert::WriteBytes(netOrder(src), std::span<uint8_t>(beginPtr, static_cast<size_t>(length)), pos);
+        const PbStorer storer;
+        if (beginPtr == nullptr || pos < 0 || pos > length - w || (w > 1 && !storer.builtIn())) [[unlikely]]
+            return putChecked(src, pos);
+        storer.store(beginPtr + pos, src);
         return PbError::PB_NO_ERROR;
     }
 
-    // `src` as the writer's signed type of its width, its bytes in network order.
+    // What the inline writes leave: no array, no room or a negative `pos`, or a writer that is not
+    // built in, which stores into the whole array and advances `offset` itself.
     template <typename T>
-    static auto netOrder(T src) {
-        static_assert(std::is_integral_v<T> && sizeof(T) > 1);
-        using S = std::make_signed_t<T>;
-        S v = static_cast<S>(src);
-        if constexpr (std::endian::native == std::endian::little) v = detail::ByteSwap(v);
-        return v;
+    [[gnu::noinline, gnu::cold]] int32_t putChecked(T src, int32_t& offset) {
+        constexpr int32_t w = sizeof(T);
+        if (beginPtr == nullptr) return PbError::PB_ERR_ARG_IS_NULL;
+        if (offset < 0) throw std::invalid_argument("offset");
+        if (offset > length - w) return PbError::PB_ERR_WRITE_BUFF_INSUFFIX;
+        if constexpr (w == 1) {
+            beginPtr[offset++] = static_cast<uint8_t>(src);
+        } else {
+            UnsafeBitConvert::Oper().WriteBytes(detail::NetOrder(src),
+                                                std::span<uint8_t>(beginPtr, static_cast<size_t>(length)), offset);
+        }
+        return PbError::PB_NO_ERROR;
     }
 
-    // Stores a value of a claimed run through the writer (an int8 as it is).
+    // Stores `src` at `at` through a writer that is not built in, as its own array.
     template <typename T>
-    static void storeAt(uint8_t* at, T src) {
+    [[gnu::noinline, gnu::cold]] static void storeViaOper(uint8_t* at, T src) {
         if constexpr (sizeof(T) == 1) {
             *at = static_cast<uint8_t>(src);
+        } else if constexpr (std::is_same_v<T, float>) {
+            storeViaOper(at, floatBits(src));
+        } else if constexpr (std::is_same_v<T, double>) {
+            storeViaOper(at, std::bit_cast<int64_t>(src));
         } else {
             int32_t offset = 0;
-            UnsafeBitConvert::WriteBytes(netOrder(src), std::span<uint8_t>(at, sizeof(T)), offset);
+            UnsafeBitConvert::Oper().WriteBytes(detail::NetOrder(src), std::span<uint8_t>(at, sizeof(T)), offset);
         }
     }
 

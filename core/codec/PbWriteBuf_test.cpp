@@ -409,6 +409,37 @@ TEST_F(PbWriteBufWriter, TextsAndClaimedRunsStoreThroughTheWriter) {
               "7F FF FE 00 00 00 01 FF FF FF FF FF FF FF FE 3F 80 00 00 3F F0 00 00 00 00 00 00 00 00 00 01 00");
 }
 
+TEST_F(PbWriteBufWriter, AStorerStoresForTheBuiltInWritersOnly) {
+    for (auto mode : {ProtoUnsafeBitMode::UnsafeModeNoAlign, ProtoUnsafeBitMode::UnSafeModeAlign}) {
+        UnsafeBitConvert::SetBitMode(mode);
+        uint8_t storage[1 + 28] = {};
+        PbWriteBuf buf(storage + 1, 28);  // unaligned on purpose
+        const PbStorer storer = buf.storer();
+        ASSERT_TRUE(storer.builtIn());
+        uint8_t* q = buf.claim(28, storer);
+        ASSERT_EQ(q, storage + 1);
+        storer.store<int32_t>(q, 1);
+        storer.store<float>(q + 4, 1.0f);
+        storer.store<uint16_t>(q + 8, 0x0102);
+        storer.store<double>(q + 10, 1.0);
+        storer.store<int32_t>(q + 18, -2);
+        storer.store<uint8_t>(q + 22, 0x7F);
+        EXPECT_EQ(storer.storeText(q + 23, "", 1), q + 28);
+        EXPECT_EQ(Hex(Written(buf)),
+                  "00 00 00 01 3F 80 00 00 01 02 3F F0 00 00 00 00 00 00 FF FF FF FE 7F 00 00 00 01 00");
+    }
+
+    // Another writer: no room for a run, so the values go one by one through it.
+    Install(true);
+    uint8_t storage[8] = {};
+    PbWriteBuf buf(storage, sizeof storage);
+    const PbStorer storer = buf.storer();
+    EXPECT_FALSE(storer.builtIn());
+    EXPECT_EQ(buf.claim(4, storer), nullptr);
+    EXPECT_EQ(buf.getUsedSize(), 0);
+    EXPECT_EQ(buf.claim(4), storage);  // the plain claim still gives room
+}
+
 TEST_F(PbWriteBufWriter, BytesComeOnlyFromTheWriter) {
     // A writer that stores nothing: every multi-byte value stays unwritten, yet
     // the cursor moves as far, so nothing else stores them.

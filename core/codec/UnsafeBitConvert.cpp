@@ -45,7 +45,7 @@ constinit UnsafeBitOper UnsafeBitConvert::m_initial{};
 constinit std::unique_ptr<IBitOper> UnsafeBitConvert::m_oper{};
 constinit IBitOper* UnsafeBitConvert::m_current = &UnsafeBitConvert::m_initial;
 constinit ProtoUnsafeBitMode UnsafeBitConvert::m_bitMode = ProtoUnsafeBitMode::UnsafeModeNoAlign;
-constinit UnsafeBitConvert::Kind UnsafeBitConvert::m_kind = UnsafeBitConvert::Kind::Unsafe;
+constinit BitOperKind UnsafeBitConvert::m_kind = BitOperKind::Unsafe;
 
 void UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode mode) {
     if (mode == m_bitMode) return;
@@ -60,7 +60,9 @@ std::unique_ptr<IBitOper> UnsafeBitConvert::SetOper(std::unique_ptr<IBitOper> op
     m_current = oper ? oper.get() : &m_initial;
     // Both built-in writers are final, so the exact type tells which one it is.
     const std::type_info& type = typeid(*m_current);
-    m_kind = type == typeid(UnsafeBitOper) ? Kind::Unsafe : type == typeid(SafeBitOper) ? Kind::Safe : Kind::Other;
+    m_kind = type == typeid(UnsafeBitOper) ? BitOperKind::Unsafe
+             : type == typeid(SafeBitOper) ? BitOperKind::Safe
+                                           : BitOperKind::Other;
     std::swap(m_oper, oper);
     return oper;
 }

@@ -14,6 +14,11 @@ enum class ProtoUnsafeBitMode : int32_t {
     UnSafeModeAlign = 1,
 };
 
+// Which writer is installed: the write cursor tells it once per record and
+// runs the two built-in writers' stores inline; only another writer is called
+// through IBitOper.
+enum class BitOperKind : uint8_t { Unsafe, Safe, Other };
+
 // Stores a multi-byte value into a byte array in host byte order and advances
 // the offset by its width. A missing array or an offset outside it throws
 // std::invalid_argument naming "dest" or "offset".
@@ -40,11 +45,16 @@ inline void CheckBitTarget(std::span<uint8_t> dest, int32_t offset, int32_t widt
 // One direct store, whatever the alignment of the address.
 class UnsafeBitOper final : public IBitOper {
 public:
+    // The store WriteBytes makes, at `at`, whose room the caller has checked.
+    template <typename T>
+    static void StoreAt(uint8_t* at, T val) {
+        std::memcpy(at, &val, sizeof(T));
+    }
     // What WriteBytes does, open to inlining.
     template <typename T>
     static void Store(T val, std::span<uint8_t> dest, int32_t& offset) {
         detail::CheckBitTarget(dest, offset, sizeof(T));
-        std::memcpy(dest.data() + offset, &val, sizeof(T));
+        StoreAt(dest.data() + offset, val);
         offset += sizeof(T);
     }
 
@@ -60,13 +70,21 @@ public:
 // are shared by every user: encoding runs on one thread.
 class SafeBitOper final : public IBitOper {
 public:
+    // The store WriteBytes makes, at `at`, whose room the caller has checked.
+    // The staged bytes are copied with memcpy, which assumes nothing of the
+    // alignment of `at`: the compiler makes it one store only on a target that
+    // allows that store unaligned.
+    template <typename T>
+    static void StoreAt(uint8_t* at, T val) {
+        auto& staging = Staging<T>();
+        std::memcpy(staging.data(), &val, sizeof(T));
+        std::memcpy(at, staging.data(), sizeof(T));
+    }
     // What WriteBytes does, open to inlining.
     template <typename T>
     static void Store(T val, std::span<uint8_t> dest, int32_t& offset) {
         detail::CheckBitTarget(dest, offset, sizeof(T));
-        auto& staging = Staging<T>();
-        std::memcpy(staging.data(), &val, sizeof(T));
-        for (size_t i = 0; i < sizeof(T); ++i) dest[static_cast<size_t>(offset) + i] = staging[i];
+        StoreAt(dest.data() + offset, val);
         offset += sizeof(T);
     }
 
@@ -104,6 +122,8 @@ public:
 
     // The installed writer (an UnsafeBitOper until the mode changes).
     static IBitOper& Oper() { return *m_current; }
+    // Which kind of writer that is.
+    static BitOperKind Kind() { return m_kind; }
     // Puts `oper` in the installed writer's place and hands back the one it
     // replaces (none while the first writer is in place); the mode stays.
     // Null puts the first writer back. For tests that watch the stores.
@@ -113,7 +133,7 @@ public:
     static void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) { Write(val, dest, offset); }
     static void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) { Write(val, dest, offset); }
     static void FloatToInt(float val, int32_t& iVal) {
-        if (m_kind == Kind::Other) [[unlikely]]
+        if (m_kind == BitOperKind::Other) [[unlikely]]
             Oper().FloatToInt(val, iVal);
         else
             std::memcpy(&iVal, &val, sizeof iVal);  // what both built-in writers do
@@ -121,15 +141,11 @@ public:
     static void IntToFloat(int32_t val, float& fVal) { Oper().IntToFloat(val, fVal); }
 
 private:
-    // Which writer is installed: the codec's hot path runs the two built-in
-    // ones' stores inline instead of through a virtual call per value.
-    enum class Kind : uint8_t { Unsafe, Safe, Other };
-
     template <typename T>
     static void Write(T val, std::span<uint8_t> dest, int32_t& offset) {
-        if (m_kind == Kind::Unsafe) [[likely]]
+        if (m_kind == BitOperKind::Unsafe)
             UnsafeBitOper::Store(val, dest, offset);
-        else if (m_kind == Kind::Safe)
+        else if (m_kind == BitOperKind::Safe)
             SafeBitOper::Store(val, dest, offset);
         else
             m_current->WriteBytes(val, dest, offset);
@@ -141,7 +157,7 @@ private:
     static std::unique_ptr<IBitOper> m_oper;  // any writer installed after the first
     static IBitOper* m_current;
     static ProtoUnsafeBitMode m_bitMode;
-    static Kind m_kind;
+    static BitOperKind m_kind;
 };
 
 }  // namespace ProtoBase

@@ -98,8 +98,8 @@ std::vector<const net::CSChallengeActivityEntry*> GroupEntries(const net::CSChal
     return list ? *list : std::vector<const net::CSChallengeActivityEntry*>{};
 }
 
-// The activity notice replaces the entries the tabs point at: fetched again and handed to the tabs
-// already made. False while the window has no group (then nothing changes).
+// The activity notice replaces the group's entries: fetched again and handed to the tabs already
+// made. False while the window has no group (then the tabs and rows keep the copies they show).
 template <class Tab>
 bool ReloadEntries(const net::CSChallengeActivityEntry*& group, std::vector<const net::CSChallengeActivityEntry*>& entries,
                    const std::vector<Tab*>& tabs) {
@@ -123,14 +123,21 @@ void FillRewards(UIWindowBase& owner, std::vector<RewardItemEx*>& items, Engine:
     }
 }
 
+// A copy of the record, or none.
+template <class T>
+void KeepCopy(const T* source, std::unique_ptr<T>& copy) {
+    if (source == nullptr) return copy.reset();
+    source->CopyTo(copy);
+}
+
 }  // namespace
 
 // ---- tabs
 
 void ResLevelTab::SetCfg(const net::CSChallengeActivityEntry* cfg) {
-    m_cfg = cfg;
-    if (cfg == nullptr) return;
-    UpdateTabName(cfg->ChallengeName, false);
+    KeepCopy(cfg, m_cfg);
+    if (m_cfg == nullptr) return;
+    UpdateTabName(m_cfg->ChallengeName, false);
     RefreshOpenState();
 }
 
@@ -172,8 +179,8 @@ void ResLevelItem::SetCfg(const ResDef::LevelBaseConfig* levelCfg, const net::CS
                           int64_t fightVal, bool isShowSweepBtn, int index) {
     (void)fightVal;
     m_levelCfg = levelCfg;
-    m_entry = entry;
-    m_nowPageCfg = nowPageCfg;
+    KeepCopy(entry, m_entry);
+    KeepCopy(nowPageCfg, m_nowPageCfg);
     if (levelCfg == nullptr || nowPageCfg == nullptr) return;
     ShopUi::SetText(m_textLevel.get(), std::to_string(index + 1));
     if (m_textFightValue) m_textFightValue->SetText("");
@@ -304,9 +311,12 @@ void ResLevelUI::BindMemberProperty() {
     if (m_goCanGainPrizeRed) m_redPrizeIcon = CreateWidgetByType<RedNoteIcon>(m_goCanGainPrizeRed.get());
     if (m_btnTips)
         m_btnTips->onClick.AddListener([this] {
-            const net::CSChallengeActivityEntry* group = m_groupCfg;
-            if (UIManager* mgr = UISys::Mgr(); mgr && group)
-                mgr->ShowWindowAsync<ChallengeBattleRuleUI>([group](ChallengeBattleRuleUI* w) { if (w) w->InitUI(*group); }, false, true);
+            UIManager* mgr = UISys::Mgr();
+            if (mgr == nullptr || m_groupCfg == nullptr) return;
+            // The rule window is filled once it is made, maybe after a notice has replaced the group's record.
+            auto group = std::make_shared<net::CSChallengeActivityEntry>();
+            m_groupCfg->CopyTo(*group);
+            mgr->ShowWindowAsync<ChallengeBattleRuleUI>([group](ChallengeBattleRuleUI* w) { if (w) w->InitUI(*group); }, false, true);
         });
     if (m_btnGainPrize)
         m_btnGainPrize->onClick.AddListener([this] {
@@ -348,7 +358,7 @@ void ResLevelUI::InitTab() {
         }
         const int index = static_cast<int>(i);
         tab->BindClickEvent([this, index](SwitchTabItem* t) {
-            const auto* cfg = static_cast<ResLevelTab*>(t)->m_cfg;
+            const auto* cfg = static_cast<ResLevelTab*>(t)->m_cfg.get();
             if (cfg != nullptr && (!ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(cfg->SysOpenID, true))) RefreshPage(index);
         });
     }
@@ -356,8 +366,8 @@ void ResLevelUI::InitTab() {
 
 void ResLevelUI::RefreshPage(int page) {
     if (page < 0 || static_cast<size_t>(page) >= m_cfgList.size()) {
-        m_nowPageCfg = nullptr;
-        m_nowPageEntry = nullptr;
+        m_nowPageCfg.reset();
+        m_nowPageEntry.reset();
         return;
     }
     m_page = page;
@@ -366,8 +376,8 @@ void ResLevelUI::RefreshPage(int page) {
     for (size_t i = 0; i < m_tabList.size(); ++i)
         if (m_tabList[i]) m_tabList[i]->SetState(static_cast<int>(i) == page);
     m_vipAddBuyCount = static_cast<int32_t>(PrivilegeDataMgr::Instance().GetPrivilegeUIntVal(kPrivilegeBuyCount));
-    m_nowPageCfg = m_cfgList[static_cast<size_t>(page)];
-    m_nowPageEntry = ResLevelDataMgr::Instance().GetResLevelDataByChallengeID(m_nowPageCfg->ChallengeID);
+    KeepCopy(m_cfgList[static_cast<size_t>(page)], m_nowPageCfg);
+    KeepCopy(ResLevelDataMgr::Instance().GetResLevelDataByChallengeID(m_nowPageCfg->ChallengeID), m_nowPageEntry);
     const int32_t limit = m_nowPageEntry ? m_nowPageCfg->BuyMaxNum + m_vipAddBuyCount : 0;
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
     m_fightVal = player ? player->FightVal : 0;
@@ -387,7 +397,7 @@ void ResLevelUI::RefreshPage(int page) {
         if (item == nullptr) continue;
         const ResDef::LevelBaseConfig* cfg = m_nowPageChapterCfgs[static_cast<size_t>(i)];
         item->VIPAddCount = m_vipAddBuyCount;
-        item->SetCfg(cfg, m_nowPageEntry, m_nowPageCfg, m_fightVal, cfg->ChapterID == m_nowMaxPassChatperId, i);
+        item->SetCfg(cfg, m_nowPageEntry.get(), m_nowPageCfg.get(), m_fightVal, cfg->ChapterID == m_nowMaxPassChatperId, i);
     }
     m_scrollPosition = count > 0 ? static_cast<float>(count - b) / static_cast<float>(count) : 0.0f;
     if (auto* scroll = FindChildComponent<Engine::ScrollRect>("m_scrollRect")) scroll->SetVerticalNormalizedPosition(m_scrollPosition);
@@ -627,7 +637,7 @@ void ResLevelGainPrizeUI::InitTab() {
         if (tab->CheckRedNoteIcon()) tab->SetRedNoteItem(ChallengeChild(m_cfgList[i]->ChallengeID, ResLevelDataMgr::kNodePrize));
         const int index = static_cast<int>(i);
         tab->BindClickEvent([this, index](SwitchTabItem* t) {
-            const auto* cfg = static_cast<ResLevelTab*>(t)->m_cfg;
+            const auto* cfg = static_cast<ResLevelTab*>(t)->m_cfg.get();
             if (cfg != nullptr && (!ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(cfg->SysOpenID, true))) RefreshPage(index);
         });
     }

@@ -5,20 +5,17 @@
 // chapters.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "protocol/schema/ChallengeTower.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
-
-namespace net {
-class CSChallengeActivityEntry;
-class CSReplicaChallengeEntry;
-}  // namespace net
 
 namespace ResDef {
 class LevelBaseConfig;
@@ -33,7 +30,8 @@ class ResLevelTab : public SwitchTabItem {
 public:
     void SetCfg(const net::CSChallengeActivityEntry* cfg);
     void RefreshOpenState();
-    const net::CSChallengeActivityEntry* m_cfg = nullptr;
+    // Its own copy of the challenge it stands for (see ResLevelItem).
+    std::unique_ptr<net::CSChallengeActivityEntry> m_cfg;
 };
 
 class ResLevelGainPrizeTab : public ResLevelTab {};
@@ -74,8 +72,10 @@ private:
     std::vector<RewardItemEx*> m_itemList;
     int32_t m_buyMaxNum = 0;
     const ResDef::LevelBaseConfig* m_levelCfg = nullptr;
-    const net::CSChallengeActivityEntry* m_nowPageCfg = nullptr;
-    const net::CSReplicaChallengeEntry* m_entry = nullptr;
+    // Copies of the challenge and of its data: a notice that closes the challenge group or shortens it
+    // replaces the records and leaves the rows as they are, still sweeping and buying for what they show.
+    std::unique_ptr<net::CSChallengeActivityEntry> m_nowPageCfg;
+    std::unique_ptr<net::CSReplicaChallengeEntry> m_entry;
     RedNoteIcon* m_redIcon = nullptr;
 };
 
@@ -116,8 +116,9 @@ private:
 
     const net::CSChallengeActivityEntry* m_groupCfg = nullptr;
     std::vector<const net::CSChallengeActivityEntry*> m_cfgList;
-    const net::CSChallengeActivityEntry* m_nowPageCfg = nullptr;
-    const net::CSReplicaChallengeEntry* m_nowPageEntry = nullptr;
+    // Copies of the page's challenge and data, as the rows keep theirs.
+    std::unique_ptr<net::CSChallengeActivityEntry> m_nowPageCfg;
+    std::unique_ptr<net::CSReplicaChallengeEntry> m_nowPageEntry;
     std::vector<const ResDef::LevelBaseConfig*> m_nowPageChapterCfgs;
     std::vector<ResLevelTab*> m_tabList;
     std::vector<ResLevelItem*> m_resLevelItemList;
@@ -191,6 +192,7 @@ public:
     void RefreshPage(int page);
     // The rows shown now, in list order.
     std::vector<ResLevelGainPrizeItem*> Items() const;
+    const std::vector<ResLevelGainPrizeTab*>& Tabs() const { return m_tabList; }
     UIRecycleListViewWidget<ResLevelGainPrizeItem>* RecycleList() const { return m_recycleListViewWidget; }
 
     Engine::Ref<Engine::Transform> m_scrollRect, m_tfTabNode;

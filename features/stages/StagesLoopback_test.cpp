@@ -141,8 +141,9 @@ TEST_F(StagesLoopbackTest, ATowerFloorStartedFromTheTowerWindowIsFoughtAndCounte
     EXPECT_EQ(LastStartLevel(), 40101);
     ASSERT_TRUE(PlayToResult());
     ASSERT_TRUE(Until([&] { return tower.BattleCount == 1; }, 600));
-    // The sample level is lost: the attempt is used, the floor stays.
-    EXPECT_EQ(tower.PassMaxLevelID, 0);
+    // The battle's player plays the sample floor to its end and wins it: the attempt is used, the
+    // floor is passed.
+    EXPECT_EQ(tower.PassMaxLevelID, 40101);
     EXPECT_EQ(Model()->FindFeature("stages")->value("towerBattles", 0), 1);
     // The battle took the screen; back from it the tower window opens again and shows the count.
     window = Open<ClimbTowerUI>();
@@ -543,7 +544,7 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     {
         auto root = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedResLevel);
         ASSERT_NE(root, nullptr);
-        const auto* page = window->Tabs()[1]->m_cfg;
+        const auto* page = window->Tabs()[1]->m_cfg.get();
         ASSERT_NE(page, nullptr);
         auto challenge = root->GetDynamicChild(static_cast<uint64_t>(page->ChallengeID), "RedNoteDynamicItem");
         EXPECT_EQ(window->RedPrizeIcon()->BoundItem(), challenge->GetDynamicChild(ResLevelDataMgr::kNodePrize, "RedNoteDynamicItem").get());

@@ -26,6 +26,7 @@
 #include "features/stages/StagesHooks.h"
 #include "features/stages/StagesTestHooks.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "config/FuncGateOverrideTestUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Chapter.h"
 #include "engine/ui/RectTransform.h"
@@ -135,6 +136,21 @@ protected:
         return UiTest::CreatedWindow<W>();
     }
     HeroDataEntryPtr Hero(uint32_t no) { return HeroRoleData::RosterOrEmpty().GetDataEntry(no); }
+    // A role with both chapters of resource challenge 31 passed and the challenge modules listening;
+    // the caller resets the player data hooks.
+    void PassBothResourceChapters() {
+        StagesTest::InstallLevelRecordHooks();
+        auto role = std::make_unique<PlayerData>();
+        role->roleid = kRoleId;
+        DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+        for (int32_t level : {30101, 30201}) {
+            ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
+            ASSERT_NE(record, nullptr) << level;
+            record->PassCount = 1;
+        }
+        ChallengeNetMgr::Instance().Init();
+        ResLevelNetMgr::Instance().Init();
+    }
 };
 
 TEST_F(StagesUiTest, TheLineUpEditorChangesOnlyItsWorkingPlan) {
@@ -260,20 +276,11 @@ TEST_F(StagesUiTest, TheOneKeySweepConfirmationKeepsThePurchaseWhenNothingIsLeft
 // passed mark. With the free sweeps used and every buy made, a sweep tells that no buy is left and the
 // one-key sweep that nothing is left at all.
 TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
-    StagesTest::InstallLevelRecordHooks();
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = kRoleId;
-    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
     struct ResetHooks {
         ~ResetHooks() { PlayerDataHooks::Reset(); }
     } resetHooks;
-    for (int32_t level : {30101, 30201}) {
-        ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, level);
-        ASSERT_NE(record, nullptr) << level;
-        record->PassCount = 1;
-    }
-    ChallengeNetMgr::Instance().Init();
-    ResLevelNetMgr::Instance().Init();
+    PassBothResourceChapters();
+    ASSERT_FALSE(HasFatalFailure());
     StagesTest::DeliverChallengeActivities({{.id = 3, .funcType = ResLevelDataMgr::kFuncResLevel}, {.id = 31, .group = 3, .funcType = 120, .free = 2, .buyMax = 3}});
     // Free 2, bought 3 of 3, swept 5: nothing left.
     auto pkg = StagesTest::NoticePkg(net::netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA);
@@ -304,6 +311,82 @@ TEST_F(StagesUiTest, ResourceLevelsWithEveryBuyMadeRefuseTheSweeps) {
     w->m_btnOneKeySweep->onClick.Invoke();
     EXPECT_EQ(tips, (std::vector<std::string>{texts.GetText(ResLevelUI::kTextNothingLeft)}));
     EXPECT_EQ(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr);
+}
+
+// A notice that closes the resource challenge group replaces the records the windows were filled from
+// and refreshes nothing of theirs: their tabs, rows and buttons go on with the challenge they show,
+// also after the challenge's data changes, and the rule window asked for just before fills from the
+// group it was asked for.
+TEST_F(StagesUiTest, TheResourceLevelWindowsGoOnWhenTheirChallengeGroupCloses) {
+    struct ResetHooks {
+        ~ResetHooks() { PlayerDataHooks::Reset(); }
+    } resetHooks;
+    PassBothResourceChapters();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto data = [](int32_t bought, int32_t swept) {
+        auto pkg = StagesTest::NoticePkg(net::netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA);
+        net::CSNotifyReplicaChallengeData& n = *pkg->Body->NotifyReplicaChallengeData();
+        n.Count = 1;
+        n.List[0].ChallengeID = 31;
+        n.List[0].BuyBattleNum = bought;
+        n.List[0].SaoDangCount = swept;
+        StagesTest::Deliver(*pkg);
+    };
+    StagesTest::DeliverChallengeActivities({{.id = 3, .funcType = ResLevelDataMgr::kFuncResLevel}, {.id = 31, .group = 3, .funcType = 120, .free = 2, .buyMax = 3}});
+    data(0, 1);
+    ResLevelUI* w = Open<ResLevelUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(0);
+    ResLevelGainPrizeUI* prizes = Open<ResLevelGainPrizeUI>();
+    ASSERT_NE(prizes, nullptr);
+    prizes->InitUI(0);
+    ASSERT_EQ(w->Tabs().size(), 1u);
+    ASSERT_EQ(w->Items().size(), 2u);
+    ASSERT_EQ(prizes->Tabs().size(), 1u);
+    ResLevelItem* last = w->Items()[1];
+    ASSERT_TRUE(last->m_btnSweep->sceneObject()->activeSelf());
+    // The rule window loads as the mini-game build loads its windows, after the notices below.
+    struct Preloading {
+        Preloading() {
+            DUIDepend::RegistImp(static_cast<IUIDepend*>(&preloader));
+            WebGLMiniGame::DWebGLHelper::RegistImp(static_cast<WebGLMiniGame::IWebGLHelper*>(&preloader));
+        }
+        ~Preloading() {
+            DUIDepend::Unregist();
+            WebGLMiniGame::DWebGLHelper::Unregist();
+        }
+        UiTest::ManualPreloader preloader;
+    } preloading;
+    UiTest::ManualPreloader& preloader = preloading.preloader;
+    preloader.instant = {"ResLevelTipUI"};
+    w->m_btnTips->onClick.Invoke();
+
+    StagesTest::DeliverChallengeActivities({{.id = 6, .funcType = 122}});
+    data(3, 5);
+    preloader.FinishAll();
+    PumpUntil([] { return UiTest::CreatedWindow<ChallengeBattleRuleUI>() != nullptr; }, 60);
+    ASSERT_NE(UiTest::CreatedWindow<ChallengeBattleRuleUI>(), nullptr);
+    EXPECT_EQ(UiTest::CreatedWindow<ChallengeBattleRuleUI>()->m_textRule->text(), ChallengeBattleRuleUI::JoinedRuleText(3));
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_TRUE(last->m_btnSweep->sceneObject()->activeSelf());
+    tips.clear();
+    last->m_btnSweep->onClick.Invoke();
+    EXPECT_TRUE(tips.empty()) << "the sweep left as the row shows it";
+    w->m_btnOneKeySweep->onClick.Invoke();
+    PumpUntil([] { return UiTest::CreatedWindow<ResLevelTipUI>() != nullptr; }, 60);
+    EXPECT_NE(UiTest::CreatedWindow<ResLevelTipUI>(), nullptr) << "the sweep and buys left as the page shows them";
+    EXPECT_TRUE(tips.empty());
+    // A tab of the closed group asks the gate of its challenge, as the client does, and opens no page.
+    testing::FuncGateOverride gates;
+    gates.Install();
+    struct RemoveGates {
+        ~RemoveGates() { testing::FuncGateOverride::Remove(); }
+    } removeGates;
+    w->Tabs()[0]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    prizes->Tabs()[0]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(gates.askedWithTip, (std::vector<int32_t>{120, 120}));
+    EXPECT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(prizes->Items().size(), 2u);
 }
 
 // The box rewards are re-sorted on every challenge update (claimed boxes last), and the list then starts

@@ -16,6 +16,8 @@ CODEC_HEADERS = [
 BASE = "ProtoBase::ProtoBaseStruct"
 WBUF = "ProtoBase::PbWriteBuf"
 RBUF = "ProtoBase::PbReadBuf"
+# The local of a pack that stores its claimed runs (ProtoBase::PbStorer).
+STORER = "st"
 STACK = "ProtoBase::PbStack"
 PBUF = "ProtoBase::PbPrintBuf"
 
@@ -170,12 +172,9 @@ def pack_body(d, mode):
             lines += pack_field(f, p, mode)
         return lines
     if fixed_size(d):
-        # The whole record is one run: its own helper writes it.
-        slow = []
-        for f in d.fields:
-            slow += pack_field(f, p, mode)
-        return ["    if (uint8_t* q = destBuf.claim(kPackedSize)) {", "        storeRun(q);", "        return 0;",
-                "    }"] + slow
+        # The whole record is one run: its own helper writes it, and packFields the fields one by one.
+        return [f"    if (uint8_t* q = destBuf.claim(kPackedSize, {STORER})) [[likely]] {{", f"        storeRun(q, {STORER});",
+                "        return 0;", "    }", "    return packFields(destBuf, stack);"]
     lines = []
     for seg in pack_segments(d):
         if isinstance(seg, tuple):
@@ -348,6 +347,13 @@ def segments(d):
     return out
 
 
+def with_storer(body):
+    """A pack body whose runs store through one storer, made once at its start."""
+    if not any(re.search(rf"(?<![\w>.]){STORER}\b", line) for line in body):
+        return body
+    return [f"    const ProtoBase::PbStorer {STORER} = destBuf.storer();"] + body
+
+
 def run_size(run):
     static = 0
     counted = []
@@ -415,15 +421,15 @@ def pack_text_run(fields):
         out.append(f"{ind}    const size_t {name[id(f)]} = {WBUF}::textLength(this->{f.name});")
     fits = " && ".join(f"{name[id(f)]} <= {f.type.str_max.value}" for f in texts)
     total = " + ".join([str(static)] + [name[id(f)] for f in texts])
-    out.append(f"{ind}    uint8_t* q = {fits} ? destBuf.claim(static_cast<int32_t>({total})) : nullptr;")
-    out.append(f"{ind}    if (q != nullptr) {{")
+    out.append(f"{ind}    uint8_t* q = {fits} ? destBuf.claim(static_cast<int32_t>({total}), {STORER}) : nullptr;")
+    out.append(f"{ind}    if (q != nullptr) [[likely]] {{")
     off = 0
     body = ind + "        "
     for f in fields:
         v = "this->" + f.name
         if plain_text(f):
             at = f"q + {off}" if off else "q"
-            out.append(f"{body}q = {WBUF}::storeText({at}, {v}, {name[id(f)]});")
+            out.append(f"{body}q = {STORER}.storeText({at}, {v}, {name[id(f)]});")
             off = 0
             continue
         w = elem_width(f.type)
@@ -446,14 +452,14 @@ def pack_text_run(fields):
 def store_stmt(t, v, at):
     k = t.kind
     if k in ("record", "config"):
-        return f"{v}.storeRun({at});"
+        return f"{v}.storeRun({at}, {STORER});"
     if k == "scalar":
         ctype = SCALARS[t.name][0]
-        return f"{WBUF}::store<{ctype}>({at}, {v});"
+        return f"{STORER}.store<{ctype}>({at}, {v});"
     sc = t.decl.underlying if k == "enum" else t.decl.wire
     ctype = SCALARS[sc][0]
     val = v if k == "enum" else t.decl.toraw.replace("{v}", v)
-    return f"{WBUF}::store<{ctype}>({at}, static_cast<{ctype}>({val}));"
+    return f"{STORER}.store<{ctype}>({at}, static_cast<{ctype}>({val}));"
 
 
 def load_stmt(t, v, at):
@@ -496,7 +502,7 @@ def run_stmts(fields, p, op, indent):
 
 def pack_run(run):
     ind = "    "
-    out = [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)})) {{"]
+    out = [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)}, {STORER})) [[likely]] {{"]
     out += run_stmts(run, "this->", store_stmt, ind + "    ")
     out.append(f"{ind}}} else {{")
     for f in run:
@@ -530,9 +536,12 @@ def run_helpers(d):
            "    // The packed fields at q, big-endian; pack and unpack use them when the room is there.",
            f"    static constexpr int32_t kPackedSize = {size};"]
     if packs(d):
-        out.append("    void storeRun(uint8_t* q) const {")
+        out.append(f"    void storeRun(uint8_t* q, ProtoBase::PbStorer {STORER}) const {{")
         out += run_stmts(d.fields, "this->", store_stmt, "        ")
         out.append("    }")
+        out += ["    // The fields one by one, when the run does not fit or the byte writer is not built in; out of",
+                "    // line, so that the run's path needs no stack frame.",
+                f"    [[gnu::cold]] int32_t packFields({WBUF}& destBuf, {STACK}& stack);"]
     out.append("    void loadRun(const uint8_t* q) {")
     out += run_stmts(d.fields, "this->", load_stmt, "        ")
     out.append("    }")
@@ -715,11 +724,17 @@ def emit_record_source(d):
     out.append("")
     if not packs(d):
         body = [f"    return {ERR_NO_IMP};"]
+    elif fixed_size(d):
+        body = with_storer(pack_body(d, "pack"))
     else:
-        body = pack_body(d, "pack") + ["    return 0;"]
+        body = with_storer(pack_body(d, "pack")) + ["    return 0;"]
     out += function(f"int32_t {n}::pack({{}})",
                     [("destBuf", f"{WBUF}&"), ("cutVer", "uint32_t"), ("stack", f"{STACK}&")], body)
     out.append("")
+    if packs(d) and fixed_size(d):
+        body = [line for f in d.fields for line in pack_field(f, "this->", "pack")] + ["    return 0;"]
+        out += function(f"int32_t {n}::packFields({{}})", [("destBuf", f"{WBUF}&"), ("stack", f"{STACK}&")], body)
+        out.append("")
     body = unpack_body(d) + ["    return 0;"]
     out += function(f"int32_t {n}::unpack({{}})",
                     [("srcBuf", f"{RBUF}&"), ("cutVer", "uint32_t"), ("stack", f"{STACK}&")], body)

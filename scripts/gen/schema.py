@@ -27,7 +27,8 @@ ENUM_ATTRS = {"names"}
 EVENTS_ATTRS = {"group"}
 EVENT_GROUPS = ("GroupLogic", "GroupUI")
 
-RESERVED_FIELD_NAMES = {"create", "pack", "unpack", "print", "CopyTo", "Equals", "storeRun", "loadRun", "kPackedSize"}
+RESERVED_FIELD_NAMES = {"create", "pack", "unpack", "print", "CopyTo", "Equals", "storeRun", "loadRun", "kPackedSize",
+                        "packFields"}
 
 EVENT_ARG_TYPES = {
     # name: (C++ parameter type, the type the event is sent with)

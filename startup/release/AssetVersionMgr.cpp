@@ -537,7 +537,7 @@ Engine::Routine AssetVersionMgr::BeginWebGLProgramUpdateAsset(std::vector<std::s
 }
 
 bool AssetVersionMgr::LoadWebGLRootBaseInfo() {
-    m_localRootMeta.m_version = "1.1";
+    m_localRootMeta.m_version = kWebGLRootVersion;
     m_localRootMeta.m_isLua = false;
     BaseConfigInfo::AbVersion = m_localRootMeta.m_version;
     BaseConfigInfo::IsAssetLua = false;

@@ -53,6 +53,8 @@ public:
     std::optional<std::vector<AssetMd5FileInfo>> ParseAssetMd5List(const std::string& url,
                                                                    const std::optional<std::string>& content);
     bool LoadRootBaseInfo(const std::string& content);
+    // The web build's root version: its files are always the asset server's, so it never changes.
+    static constexpr const char* kWebGLRootVersion = "1.1";
     bool LoadWebGLRootBaseInfo();
     void UpdateWebGLAbVer(const std::string& ver);
     int64_t GetUpdateSize() const;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "startup/release/AssetVersionMgr.h"
+
 namespace StandIn {
 
 namespace {
@@ -125,7 +127,10 @@ UpdateServerStandIn::Reply UpdateServerStandIn::Answer(const std::string& target
     if (path == "/version") {
         if (m_versionReply) return {200, *m_versionReply};
         std::string current = m_appVersion + "." + m_version;
-        bool same = QueryValue(query, "ver") == current;
+        const std::string asked = QueryValue(query, "ver");
+        // The web build asks with its fixed root version: where its files are served, it is current.
+        bool same = asked == current ||
+                    (!m_webFiles.empty() && asked == m_appVersion + "." + WukGame::AssetVersionMgr::kWebGLRootVersion);
         nlohmann::ordered_json reply{{"name", "stand-in"},
                                      {"asseturl", baseUrl() + "/assets/" + m_version},
                                      {"version", current},

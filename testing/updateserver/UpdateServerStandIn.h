@@ -41,7 +41,8 @@ public:
     std::string assetUrl() const;
 
     // The asset version served. A version check from any client version other than
-    // appVersion + "." + version answers with an asset update.
+    // appVersion + "." + version answers with an asset update, except the web build's (appVersion and
+    // its fixed root version) while the web build's files are served.
     bool SetAssets(const Tools::FileMap& assets, std::string version, std::string appVersion);
     const Tools::UpdateSite& site() const { return *m_site; }
     // The web build's files of the asset server (Tools::BuildWebGLSite): served under the asset address

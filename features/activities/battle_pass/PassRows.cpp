@@ -56,11 +56,12 @@ void TongXingZhengRewardItem::BindMemberProperty() {
 }
 
 void TongXingZhengRewardItem::Reset() {
-    m_cfgData = nullptr;
+    m_bootyCfgList = nullptr;
+    m_cfgData.reset();
     m_zhanLingData = nullptr;
-    m_ZhanLingcfgData = nullptr;
+    m_ZhanLingcfgData.reset();
     m_zhanLingTimeData = nullptr;
-    m_ZhanLingTimeCfgData = nullptr;
+    m_ZhanLingTimeCfgData.reset();
 }
 
 void TongXingZhengRewardItem::Show(const net::CSBootyAwardList* list, bool hadGet, bool locked, bool backEffect) {
@@ -82,10 +83,11 @@ void TongXingZhengRewardItem::Show(const net::CSBootyAwardList* list, bool hadGe
     }
 }
 
-void TongXingZhengRewardItem::SetData(const net::CSYueKaConfigEntry* cfgData, int32_t awardType, int index) {
-    if (cfgData == nullptr) return;
+void TongXingZhengRewardItem::SetData(const net::CSYueKaConfigEntry* source, int32_t awardType, int index) {
+    if (source == nullptr) return;
     Reset();
-    m_cfgData = cfgData;
+    source->CopyTo(m_cfgData);
+    const net::CSYueKaConfigEntry* cfgData = m_cfgData.get();
     m_awardType = awardType;
     m_index = index;
     const TongXingZhengDataMgr& mgr = TongXingZhengDataMgr::Instance();
@@ -103,11 +105,12 @@ void TongXingZhengRewardItem::SetData(const net::CSYueKaConfigEntry* cfgData, in
     Show(awardType == YueKaAward::kExtra ? &cfgData->SuperBootyList.BootyList : &cfgData->NormalBootyList.BootyList, hadGet, !unlocked, false);
 }
 
-void TongXingZhengRewardItem::SetData(ZhanLingData* zhanLingData, const net::CSZhanLingCfgEntry* cfg, int32_t awardType, int index) {
-    if (zhanLingData == nullptr || cfg == nullptr) return;
+void TongXingZhengRewardItem::SetData(ZhanLingData* zhanLingData, const net::CSZhanLingCfgEntry* source, int32_t awardType, int index) {
+    if (zhanLingData == nullptr || source == nullptr) return;
     Reset();
     m_zhanLingData = zhanLingData;
-    m_ZhanLingcfgData = cfg;
+    source->CopyTo(m_ZhanLingcfgData);
+    const net::CSZhanLingCfgEntry* cfg = m_ZhanLingcfgData.get();
     m_awardType = awardType;
     m_index = index;
     const bool bought = zhanLingData->IsBuy(cfg->Stage);
@@ -119,11 +122,12 @@ void TongXingZhengRewardItem::SetData(ZhanLingData* zhanLingData, const net::CSZ
     Show(awardType == 1 ? &cfg->ExtraBootyList : &cfg->FreeBootyList, hadGet, !unlocked, true);
 }
 
-void TongXingZhengRewardItem::SetData(ZhanLingTimeData* timeData, const net::CSSpecConfigEntry* cfg, int32_t awardType, int index) {
-    if (timeData == nullptr || cfg == nullptr) return;
+void TongXingZhengRewardItem::SetData(ZhanLingTimeData* timeData, const net::CSSpecConfigEntry* source, int32_t awardType, int index) {
+    if (timeData == nullptr || source == nullptr) return;
     Reset();
     m_zhanLingTimeData = timeData;
-    m_ZhanLingTimeCfgData = cfg;
+    source->CopyTo(m_ZhanLingTimeCfgData);
+    const net::CSSpecConfigEntry* cfg = m_ZhanLingTimeCfgData.get();
     m_awardType = awardType;
     m_timeAwardType = awardType;
     m_index = index;

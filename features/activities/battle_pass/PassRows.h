@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "protocol/schema/BattlePassGodGift.h"
+#include "protocol/schema/MonthCardTrack.h"
+#include "protocol/schema/TimedPass.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -23,13 +27,6 @@ class LoopListViewItem;
 class RectTransform;
 class ScrollRect;
 }  // namespace Engine
-
-namespace net {
-class CSBootyAwardList;
-class CSYueKaConfigEntry;
-class CSZhanLingCfgEntry;
-class CSSpecConfigEntry;
-}  // namespace net
 
 namespace KyvGame {
 
@@ -63,13 +60,16 @@ private:
     RewardItem* m_rewardItem = nullptr;
     int32_t m_awardType = 0;
     int m_index = 0;
+    // Points into the cell's own copy of its level below.
     const net::CSBootyAwardList* m_bootyCfgList = nullptr;
     bool m_couldGet = false;
-    const net::CSYueKaConfigEntry* m_cfgData = nullptr;
+    // Its own copy of the level it shows: a pass configuration replaces the records, some without an
+    // event, while the cell goes on showing and claiming its level.
+    std::unique_ptr<net::CSYueKaConfigEntry> m_cfgData;
     ZhanLingData* m_zhanLingData = nullptr;
-    const net::CSZhanLingCfgEntry* m_ZhanLingcfgData = nullptr;
+    std::unique_ptr<net::CSZhanLingCfgEntry> m_ZhanLingcfgData;
     ZhanLingTimeData* m_zhanLingTimeData = nullptr;
-    const net::CSSpecConfigEntry* m_ZhanLingTimeCfgData = nullptr;
+    std::unique_ptr<net::CSSpecConfigEntry> m_ZhanLingTimeCfgData;
     int32_t m_timeAwardType = 0;
 };
 
@@ -170,6 +170,17 @@ private:
     Engine::LoopListViewInitParam m_params;
     bool m_ready = false;
 };
+
+// Copies of the rows a page lists, in their order: the pass modules replace their records on every
+// configuration, some without an event, while the page goes on scrolling and claiming what it lists.
+template <class Rows, class T>
+void PassKeepCopies(const Rows& rows, std::vector<std::unique_ptr<T>>& out) {
+    out.clear();
+    for (const auto& row : rows) {
+        out.emplace_back();
+        row->CopyTo(out.back());
+    }
+}
 
 // The claim-all button: interactive while something can be claimed, shown only once the track is
 // bought, grey otherwise, with its can and cannot labels.

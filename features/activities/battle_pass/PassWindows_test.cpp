@@ -14,6 +14,7 @@
 #include "features/activities/battle_pass/TongXingZhenNewPage.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "protocol/schema/Shop.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
@@ -55,6 +56,9 @@ protected:
                 AddGold(e.SuperBootyList.BootyList, 20, 3);
             }
         });
+        MonthCardData(level, maxScore, fetched);
+    }
+    static void MonthCardData(uint32_t level, uint32_t maxScore = 0, uint32_t fetched = 0) {
         Push(netMacros::CS_CMD_NOTIFY_YUEKA_DATA, [=](net::CSPkgBody& b) {
             net::CSNotifyYueKaData& d = *b.NotifyYueKaData();
             d.IsSysOpen = 1;
@@ -62,6 +66,38 @@ protected:
             d.UnlockYueKaLevel = level;
             d.YueKaLvMaxTotalScore = maxScore;
             d.YueKaLvMaxBoxFetchCnt = fetched;
+        });
+    }
+    static void Goods(uint32_t goodsId, uint32_t price) {
+        auto goods = std::make_unique<net::CSQueryGoodsInfoRes>();
+        goods->GoodsCount = 1;
+        goods->GoodsList[0].GoodsID = goodsId;
+        goods->GoodsList[0].Price = price;
+        ShopDataMgr::Instance().UpdateGoodsInfo(*goods);
+    }
+    // Timed-pass levels 1 to `levels` of the world boss pass, the one before the last recommended.
+    static void TimedConfig(uint32_t levels, int32_t gold) {
+        Push(netMacros::CS_CMD_NOTIFY_SPEC_CFG, [=](net::CSPkgBody& b) {
+            net::CSSpecTypeConfigEntry& t = b.NotifySpecCfg()->SpecTypeList[b.NotifySpecCfg()->SpecTypeCnt++];
+            t.ActivityType = PassAct::kWorldBoss;
+            t.ShopID = 701;
+            for (uint32_t lv = 1; lv <= levels; ++lv) {
+                net::CSSpecConfigEntry& e = t.SpecCfgList[t.SpecCfgCnt++];
+                e.ActivityType = PassAct::kWorldBoss;
+                e.SpecLevel = lv;
+                e.UpNeedScore = 100;
+                e.Recommend = lv + 1 == levels ? 1 : 0;
+                AddGold(e.NormalBootyList.BootyList, gold);
+                AddGold(e.SuperBootyList.BootyList, 2 * gold, 3);
+            }
+        });
+    }
+    static void TimedData(uint32_t level) {
+        Push(netMacros::CS_CMD_NOTIFY_SPEC_DATA, [=](net::CSPkgBody& b) {
+            net::CSSpecDataEntry& e = b.NotifySpecData()->SpecDataList[b.NotifySpecData()->SpecDataCnt++];
+            e.ActivityType = PassAct::kWorldBoss;
+            e.SpecLevel = level;
+            e.CurrRoundEndTime = kPassTestNow + 86400;
         });
     }
     static bool HasText(UIWindowBase* w, const std::string& part) {
@@ -233,6 +269,126 @@ TEST_F(PassWindowsTest, LevelPurchaseKeepsThePriceItShowsWhenANewConfigurationAr
     buyLv->OnClickBuy();
     Frames(3);
     EXPECT_EQ(Shown<TongXingZhenBuyLvUI>(), nullptr);
+}
+
+// A pass configuration raises nothing: the level pass page goes on scrolling and claiming the levels
+// it lists, with the stage it took, until the next pass data lists the new levels.
+TEST_F(PassWindowsTest, LevelPassPageKeepsItsLevelsUntilTheNextPassData) {
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    openFuncs.insert(PassFunc::kZhuXian);
+    SetActivities({PassAct::kLevel});
+    std::vector<LevelRow> levels;
+    for (uint32_t lv = 1; lv <= 12; ++lv) levels.push_back({1, lv, 10, 20, static_cast<uint8_t>(lv == 11 ? 1 : 0)});
+    PassConfig(PassAct::kLevel, levels, {1});
+    PassData(PassAct::kLevel, 2, {}, {}, {1});
+    Goods(601, 30);
+    TongXingZhengMainUI* ui = OpenMain();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<TongXingZhenNewPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->RowAt(0), nullptr);
+    TongXingZhengRewardItem* free = page->RowAt(0)->LeftItem();
+    ASSERT_TRUE(free != nullptr && free->CouldGet());
+    ASSERT_TRUE(HasText(ui, "500%"));
+
+    PassConfig(PassAct::kLevel, {{1, 1, 30, 40}, {1, 2, 31, 41}, {1, 3, 32, 42}}, {1}, 12);
+    free->OnClickGetRewardBtn();
+    const auto claims = sent.Of(netMacros::CS_CMD_ZHANLING_LEVEL_AWARD_REQ);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->Body->ZhanLingLevelAwardReq()->ZhanLingLevel, 1);
+    page->ListView()->MovePanelToItemIndex(11);
+    Frames(2);
+    page->RefreshRecommend();
+    ASSERT_NE(page->RowAt(11), nullptr) << "the twelve levels it listed";
+    EXPECT_EQ(page->RowAt(11)->m_textLevel->text(), "Lv12");
+
+    PassData(PassAct::kLevel, 2, {}, {}, {1});
+    Frames(2);
+    EXPECT_NE(page->RowAt(2), nullptr);
+    EXPECT_EQ(page->RowAt(3), nullptr) << "the three levels of the new configuration";
+    EXPECT_TRUE(HasText(ui, "500%")) << "the stage as the page took it";
+    ASSERT_FALSE(page->TabItems().empty());
+    page->OnSwitchTab(page->TabItems()[0]);
+    EXPECT_TRUE(HasText(ui, "1200%")) << "taken again with the stage";
+    sent.Uninstall();
+}
+
+// A timed-pass configuration raises nothing: the page goes on scrolling and claiming the levels it
+// lists until the next timed-pass data.
+TEST_F(PassWindowsTest, TimedPassPageKeepsItsLevelsUntilTheNextPassData) {
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    openFuncs.insert(PassFunc::kWorldBoss);
+    SetActivities({PassAct::kWorldBoss});
+    TimedConfig(12, 10);
+    TimedData(2);
+    Goods(701, 30);
+    TongXingZhengMainUI* ui = OpenMain();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<TongXingZhenTimePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->RowAt(0), nullptr);
+    TongXingZhengRewardItem* normal = page->RowAt(0)->LeftItem();
+    ASSERT_TRUE(normal != nullptr && normal->CouldGet());
+
+    TimedConfig(3, 30);
+    normal->OnClickGetRewardBtn();
+    const auto claims = sent.Of(netMacros::CS_CMD_SPEC_AWARD_REQ);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->Body->SpecAwardReq()->SpecLevel, 1u);
+    page->ListView()->MovePanelToItemIndex(11);
+    Frames(2);
+    page->RefreshRecommend();
+    ASSERT_NE(page->RowAt(11), nullptr) << "the twelve levels it listed";
+    EXPECT_EQ(page->RowAt(11)->m_textLevel->text(), "12");
+
+    TimedData(2);
+    Frames(2);
+    EXPECT_NE(page->RowAt(2), nullptr);
+    EXPECT_EQ(page->RowAt(3), nullptr) << "the three levels of the new configuration";
+    sent.Uninstall();
+}
+
+// A whole month-card configuration replaces the levels while the page lists them: the refresh it
+// raises goes on from the levels shown, and a recommendation the new level has no rewards for keeps
+// the rewards it shows.
+TEST_F(PassWindowsTest, MonthCardPageGoesOnWhenAWholeConfigurationReplacesItsLevels) {
+    openFuncs.insert(PassFunc::kYueKa);
+    const auto config = [](bool recommendHasRewards) {
+        return [=](net::CSPkgBody& b) {
+            net::CSNotifyYueKaCfg& c = *b.NotifyYueKaCfg();
+            c.IsAll = 1;
+            for (uint32_t lv = 1; lv <= 12; ++lv) {
+                net::CSYueKaConfigEntry& e = c.YueKaCfgList[c.YueKaCfgCnt++];
+                e.YueKaLevel = lv;
+                e.UpNeedScore = 100;
+                e.Recommend = lv == 11 ? 1 : 0;
+                AddGold(e.NormalBootyList.BootyList, 10);
+                if (lv != 11 || recommendHasRewards) AddGold(e.SuperBootyList.BootyList, 20, 3);
+            }
+        };
+    };
+    Push(netMacros::CS_CMD_NOTIFY_YUEKA_CFG, config(true));
+    MonthCardData(1);
+    TongXingZhengMainUI* ui = OpenMain();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<TiLiTongXingZhengPage>();
+    ASSERT_NE(page, nullptr);
+    page->RefreshRecommend();
+    ASSERT_TRUE(page->m_tfRecommendNode->sceneObject()->activeSelf());
+    ASSERT_TRUE(page->Recommend() != nullptr && page->Recommend()->RightItems().size() == 1u);
+    TongXingZhengRewardItem* super = page->Recommend()->RightItems()[0];
+
+    Push(netMacros::CS_CMD_NOTIFY_YUEKA_CFG, config(false));
+    ASSERT_NE(page->RowAt(0), nullptr);
+    EXPECT_TRUE(page->RowAt(0)->LeftItem()->CouldGet()) << "the new level 1";
+    EXPECT_TRUE(page->m_tfRecommendNode->sceneObject()->activeSelf());
+    ASSERT_EQ(page->Recommend()->RightItems().size(), 1u) << "the recommendation keeps what it shows";
+    EXPECT_FALSE(super->CouldGet());
+    super->OnClickGetRewardBtn();
+    Frames(2);
+    EXPECT_EQ(page->Recommend()->RightItems()[0], super);
 }
 
 TEST_F(PassWindowsTest, ExtraBoxRowsComeFromTheRewardTemplateWithQualityNames) {

@@ -174,7 +174,8 @@ void TongXingZhenNewPage::Init(int32_t type) {
 
 void TongXingZhenNewPage::ChangeStage(int32_t stage) {
     m_nowSelectStage = stage;
-    m_selectStageCfg = m_zhanLingData ? m_zhanLingData->GetStageCfg(stage) : nullptr;
+    m_selectStageCfg.reset();
+    if (const net::CSZhanLingActParamEntry* cfg = m_zhanLingData ? m_zhanLingData->GetStageCfg(stage) : nullptr) cfg->CopyTo(m_selectStageCfg);
 }
 
 void TongXingZhenNewPage::InitUI() {
@@ -223,7 +224,7 @@ void TongXingZhenNewPage::OnSwitchTab(TongXingZhenNewTabItem* tab) {
 void TongXingZhenNewPage::RefreshUI(bool focusFirstCanGet) {
     RefreshTab();
     if (m_zhanLingData == nullptr) return;
-    m_cacheCfgs = m_zhanLingData->GetZhanLingShowPrizeCfg(m_nowSelectStage);
+    PassKeepCopies(m_zhanLingData->GetZhanLingShowPrizeCfg(m_nowSelectStage), m_cacheCfgs);
     const uint32_t ratio = m_selectStageCfg ? m_selectStageCfg->RebateRatio : 0;
     ShopUi::SetText(m_textPercent.get(), std::to_string(ratio) + "00%\n<size=24>返利</size>");
     int focus = -1;
@@ -247,7 +248,7 @@ Engine::LoopListViewItem* TongXingZhenNewPage::BuildRow(int index) {
     if (index < 0 || index >= static_cast<int>(m_cacheCfgs.size())) return nullptr;
     TongXingZhengLevelNewItem* row = m_list.Make(m_tfLevelItem.get(), index);
     if (row == nullptr) return nullptr;
-    row->SetData(m_zhanLingData, m_cacheCfgs[static_cast<size_t>(index)], m_scrollReward.get(), false);
+    row->SetData(m_zhanLingData, m_cacheCfgs[static_cast<size_t>(index)].get(), m_scrollReward.get(), false);
     return row->LoopItem();
 }
 
@@ -348,8 +349,7 @@ float TongXingZhenTimePage::ProgressWidth() const { return m_imgProgress ? m_img
 
 void TongXingZhenTimePage::RefreshUI(bool focusFirstCanGet) {
     if (m_zhanLingData == nullptr) return;
-    m_cacheCfgs.clear();
-    for (const auto& c : m_zhanLingData->GetZhanLingShowPrizeCfg()) m_cacheCfgs.push_back(c.get());
+    PassKeepCopies(m_zhanLingData->GetZhanLingShowPrizeCfg(), m_cacheCfgs);
     int focus = -1;
     if (focusFirstCanGet) {
         focus = m_zhanLingData->GetFirstCanGet();
@@ -379,7 +379,7 @@ Engine::LoopListViewItem* TongXingZhenTimePage::BuildRow(int index) {
     if (index < 0 || index >= static_cast<int>(m_cacheCfgs.size())) return nullptr;
     TongXingZhengLevelNewItem* row = m_list.Make(m_tfLevelItem.get(), index);
     if (row == nullptr) return nullptr;
-    row->SetData(m_zhanLingData, m_cacheCfgs[static_cast<size_t>(index)], m_scrollReward.get(), false);
+    row->SetData(m_zhanLingData, m_cacheCfgs[static_cast<size_t>(index)].get(), m_scrollReward.get(), false);
     return row->LoopItem();
 }
 

@@ -4,6 +4,7 @@
 // and of the timed pass: the level rows, the recommended level, the purchase and claim-all buttons.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/activities/battle_pass/PassRows.h"
+#include "protocol/schema/BattlePassGodGift.h"
+#include "protocol/schema/TimedPass.h"
 #include "ui/framework/SwitchPageMgr.h"
 
 namespace Engine {
 class RectTransform;
 class ScrollRect;
 }  // namespace Engine
-
-namespace net {
-class CSZhanLingActParamEntry;
-class CSZhanLingCfgEntry;
-class CSSpecConfigEntry;
-}  // namespace net
 
 namespace KyvGame {
 
@@ -120,8 +117,10 @@ private:
     ZhanLingData* m_zhanLingData = nullptr;
     std::vector<int32_t> m_canSelectStage;
     int32_t m_nowSelectStage = 0;
-    const net::CSZhanLingActParamEntry* m_selectStageCfg = nullptr;
-    std::vector<const net::CSZhanLingCfgEntry*> m_cacheCfgs;
+    // Copies of the stage and of the levels listed: a pass configuration replaces the records without
+    // an event, while the page goes on scrolling and claiming what it shows until the next pass data.
+    std::unique_ptr<net::CSZhanLingActParamEntry> m_selectStageCfg;
+    std::vector<std::unique_ptr<net::CSZhanLingCfgEntry>> m_cacheCfgs;
     std::vector<TongXingZhenNewTabItem*> m_tabItems;
 };
 
@@ -156,7 +155,8 @@ private:
     Engine::LoopListViewItem* BuildRow(int index);
 
     ZhanLingTimeData* m_zhanLingData = nullptr;
-    std::vector<const net::CSSpecConfigEntry*> m_cacheCfgs;
+    // Copies of the levels listed: a timed-pass configuration replaces the records without an event.
+    std::vector<std::unique_ptr<net::CSSpecConfigEntry>> m_cacheCfgs;
     float m_maxProgressW = 0;
     GameTimerHandle m_gameTimer;
 };

@@ -172,8 +172,7 @@ void TiLiTongXingZhengPage::RefreshUI(bool focusFirstCanGet) {
     const float ratio = target != 0 && cur <= target ? static_cast<float>(cur) / static_cast<float>(target) : 1.0f;
     if (m_imgProgress) m_imgProgress->SetSizeDelta({m_maxProgressW * ratio, m_imgProgress->sizeDelta().y});
     WidgetUtil::SetActive(m_itemLevelTemp.get(), false);
-    m_cacheCfgs.clear();
-    for (const auto& c : mgr.GetYueKaLvCfgList()) m_cacheCfgs.push_back(c.get());
+    PassKeepCopies(mgr.GetYueKaLvCfgList(), m_cacheCfgs);
     int focus = -1;
     if (focusFirstCanGet) {
         focus = mgr.GetFirstCanGet();
@@ -188,7 +187,7 @@ Engine::LoopListViewItem* TiLiTongXingZhengPage::BuildRow(int index) {
     if (index < 0 || index >= static_cast<int>(m_cacheCfgs.size())) return nullptr;
     TongXingZhengLevelItem* row = m_list.Make(m_itemLevelTemp.get(), index);
     if (row == nullptr) return nullptr;
-    row->SetData(m_cacheCfgs[static_cast<size_t>(index)], m_scrollReward.get(), false);
+    row->SetData(m_cacheCfgs[static_cast<size_t>(index)].get(), m_scrollReward.get(), false);
     return row->LoopItem();
 }
 

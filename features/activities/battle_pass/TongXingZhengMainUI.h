@@ -69,7 +69,9 @@ public:
 private:
     Engine::LoopListViewItem* BuildRow(int index);
 
-    std::vector<const net::CSYueKaConfigEntry*> m_cacheCfgs;
+    // Copies of the levels listed: a whole month-card configuration replaces the records, and the
+    // refresh it raises reads the levels shown before it lists the new ones.
+    std::vector<std::unique_ptr<net::CSYueKaConfigEntry>> m_cacheCfgs;
     float m_maxProgressW = 0;
     bool m_isMaxLv = false;
     int m_maxShowNum = 1;
