@@ -145,6 +145,7 @@
 #include "app/SocialWiring.h"
 #include "app/OtherPlayerHeroWiring.h"
 #include "app/ProfileWiring.h"
+#include "app/UiBindingCheck.h"
 #include "session/login/LoginHooks.h"
 
 namespace KyvGame {
@@ -707,6 +708,8 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
     CommonUiWiring::Install();
+    // The run's end counts the bound nodes the windows' templates lack, less the optional ones.
+    UiBindingCheck::Install();
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     HeroBookWiring::Install(DataCenterRegistry::Global());
@@ -971,6 +974,7 @@ int ClientApp::Run(const Options& options) {
         }
         Engine::Debug::Log(line);
     }
+    for (const std::string& line : UiBindingCheck::SummaryLines()) Engine::Debug::Log(line);
     // Beside the configured rate, how well the loop kept time.
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second; {3:F1} s at the rates set)",
                                             end.Frames(), loopSeconds, loopSeconds > 0 ? end.Frames() / loopSeconds : 0.0,

@@ -18,11 +18,19 @@ expect() {
   done
 }
 
-# Every table a reader asked for was packed where it looks, and every text the run named has its row.
+# Every table a reader asked for was packed where it looks, every text the run named has its row, and
+# every node the run's windows bound was in their templates.
 tables_and_texts() {
   local out=$1
   if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found in $out"; exit 1; fi
   grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing in $out"; exit 1; }
+  bound_nodes "$out"
+}
+
+# Every node the windows of the run bound was in their templates.
+bound_nodes() {
+  local out=$1
+  grep -qxF "[Log] ui: 0 bound nodes missing" "$out" || { grep -F "[Log] ui: " "$out"; echo "bound nodes are missing in $out"; exit 1; }
 }
 
 # No line of the kinds given (a pattern such as "action|fight") reports a failure.

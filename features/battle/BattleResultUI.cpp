@@ -435,17 +435,21 @@ void CommResultLoseDayCom::ScriptGenerator() { m_textTotalDays = FindChildCompon
 // ---- pages
 
 void NormalResultPage::ScriptGenerator() {
-    m_chapterName = CreateWidget<CommResultWinChapterNameCom>("m_itemWinChapterCom");
-    if (m_chapterName == nullptr) m_chapterName = CreateWidget<CommResultLoseChapterNameCom>("m_itemLoseChapterCom");
-    m_bg = CreateWidget<CommResultWinBGCom>("m_itemWinBGCom");
-    m_loseInfo = CreateWidget<CommResultLoseInfoCom>("m_itemLoseInfoCom");
-    m_loseDay = CreateWidget<CommResultLoseDayCom>("m_itemLoseDayCom");
-    m_info = CreateWidget<CommResultWinInfoCom>("m_itemWinInfoCom");
-    m_strengthWay = CreateWidget<CommResultLoseStrengthWayCom>("m_itemCommStrengthWayCom");
-    m_reward = CreateWidget<CommResultWinRewardCom>("m_itemWinRewardCom");
-    m_eliteGoal = CreateWidget<CommResultWinEliteGoalCom>("m_itemWinEliteGoalCom");
-    if (m_eliteGoal == nullptr) m_eliteGoal = CreateWidget<CommResultLoseEliteGoalCom>("m_itemLoseEliteGoalCom");
-    WidgetUtil::SetActive(FindChild("m_goCommGoTipsCom"), false);
+    for (ResultPageCom com : Components()) {
+        switch (com) {
+            case ResultPageCom::WinInfo: m_info = CreateWidget<CommResultWinInfoCom>("m_itemWinInfoCom"); break;
+            case ResultPageCom::WinReward: m_reward = CreateWidget<CommResultWinRewardCom>("m_itemWinRewardCom"); break;
+            case ResultPageCom::StrengthWays: m_strengthWay = CreateWidget<CommResultLoseStrengthWayCom>("m_itemCommStrengthWayCom"); break;
+            case ResultPageCom::WinChapterName: m_chapterName = CreateWidget<CommResultWinChapterNameCom>("m_itemWinChapterCom"); break;
+            case ResultPageCom::LoseChapterName: m_chapterName = CreateWidget<CommResultLoseChapterNameCom>("m_itemLoseChapterCom"); break;
+            case ResultPageCom::WinBG: m_bg = CreateWidget<CommResultWinBGCom>("m_itemWinBGCom"); break;
+            case ResultPageCom::WinEliteGoals: m_eliteGoal = CreateWidget<CommResultWinEliteGoalCom>("m_itemWinEliteGoalCom"); break;
+            case ResultPageCom::LoseEliteGoals: m_eliteGoal = CreateWidget<CommResultLoseEliteGoalCom>("m_itemLoseEliteGoalCom"); break;
+            case ResultPageCom::LoseInfo: m_loseInfo = CreateWidget<CommResultLoseInfoCom>("m_itemLoseInfoCom"); break;
+            case ResultPageCom::LoseDays: m_loseDay = CreateWidget<CommResultLoseDayCom>("m_itemLoseDayCom"); break;
+        }
+    }
+    if (HidesGoTips()) WidgetUtil::SetActive(FindChild("m_goCommGoTipsCom"), false);
 }
 
 void NormalResultPage::Init(const net::CSNotifyFinChapter& finData) {

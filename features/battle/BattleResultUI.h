@@ -239,8 +239,22 @@ public:
     Engine::Text* m_textTotalDays = nullptr;
 };
 
-// The page of a normal or replica chapter: headline and rewards. The pages of the other chapter types
-// place the same components where their templates have them.
+// The components a result page places, each on the page's child of its name.
+enum class ResultPageCom {
+    WinInfo,          // "m_itemWinInfoCom"
+    WinReward,        // "m_itemWinRewardCom"
+    StrengthWays,     // "m_itemCommStrengthWayCom"
+    WinChapterName,   // "m_itemWinChapterCom"
+    LoseChapterName,  // "m_itemLoseChapterCom"
+    WinBG,            // "m_itemWinBGCom"
+    WinEliteGoals,    // "m_itemWinEliteGoalCom"
+    LoseEliteGoals,   // "m_itemLoseEliteGoalCom"
+    LoseInfo,         // "m_itemLoseInfoCom"
+    LoseDays,         // "m_itemLoseDayCom"
+};
+
+// The page of a won normal or replica chapter: headline and rewards. The pages of the other outcomes
+// and chapter types place their own set of the same components.
 class NormalResultPage : public ChildPageBase {
 public:
     void ScriptGenerator() override;
@@ -254,9 +268,12 @@ public:
 
 protected:
     virtual void OnInit(const net::CSNotifyFinChapter& /*finData*/) {}
+    // The components the page places, in creation order.
+    virtual std::vector<ResultPageCom> Components() const { return {ResultPageCom::WinInfo, ResultPageCom::WinReward}; }
+    // The normal chapters' pages hide their go-tips node.
+    virtual bool HidesGoTips() const { return true; }
 
 private:
-    // Each component sits on its named child; a page's template has the ones it shows.
     CommResultWinChapterNameCom* m_chapterName = nullptr;
     CommResultWinBGCom* m_bg = nullptr;
     CommResultLoseInfoCom* m_loseInfo = nullptr;
@@ -267,11 +284,34 @@ private:
     CommResultWinEliteGoalCom* m_eliteGoal = nullptr;
 };
 class NormalWinResultPage : public NormalResultPage {};
-class NormalLoseResultPage : public NormalResultPage {};
-class WorldBossResultPage : public NormalResultPage {};
-class ClimbTowerLoseResultPage : public NormalResultPage {};
-class EliteChallengeWinResultPage : public NormalResultPage {};
-class EliteChallengeLoseResultPage : public NormalResultPage {};
+class NormalLoseResultPage : public NormalResultPage {
+    std::vector<ResultPageCom> Components() const override {
+        return {ResultPageCom::WinInfo, ResultPageCom::StrengthWays, ResultPageCom::WinReward};
+    }
+};
+class WorldBossResultPage : public NormalResultPage {
+    bool HidesGoTips() const override { return false; }
+};
+class ClimbTowerLoseResultPage : public NormalResultPage {
+    std::vector<ResultPageCom> Components() const override {
+        return {ResultPageCom::WinInfo, ResultPageCom::StrengthWays, ResultPageCom::WinReward};
+    }
+    bool HidesGoTips() const override { return false; }
+};
+class EliteChallengeWinResultPage : public NormalResultPage {
+    std::vector<ResultPageCom> Components() const override {
+        return {ResultPageCom::WinChapterName, ResultPageCom::WinBG, ResultPageCom::WinInfo, ResultPageCom::WinReward,
+                ResultPageCom::WinEliteGoals};
+    }
+    bool HidesGoTips() const override { return false; }
+};
+class EliteChallengeLoseResultPage : public NormalResultPage {
+    std::vector<ResultPageCom> Components() const override {
+        return {ResultPageCom::LoseChapterName, ResultPageCom::LoseInfo, ResultPageCom::LoseDays, ResultPageCom::LoseEliteGoals,
+                ResultPageCom::StrengthWays};
+    }
+    bool HidesGoTips() const override { return false; }
+};
 
 // A won tower floor: where the next pass reward is, and the next floor while attempts or adverts last.
 class ClimbTowerWinResultPage : public NormalResultPage {
@@ -300,6 +340,7 @@ public:
 
 protected:
     void OnInit(const net::CSNotifyFinChapter& finData) override;
+    bool HidesGoTips() const override { return false; }
 
 private:
     const ResDef::ClimbTowerConfig* m_ctCfg = nullptr;
@@ -314,12 +355,15 @@ public:
 protected:
     virtual const char* ScorePath() const = 0;
     void OnInit(const net::CSNotifyFinChapter& finData) override;
+    bool HidesGoTips() const override { return false; }
 };
 class DailyChallengeWinResultPage : public DailyChallengeResultPage {
     const char* ScorePath() const override { return "content/m_textScore"; }
+    std::vector<ResultPageCom> Components() const override { return {ResultPageCom::WinInfo}; }
 };
 class DailyChallengeLoseResultPage : public DailyChallengeResultPage {
     const char* ScorePath() const override { return "scoreBg/m_textScore"; }
+    std::vector<ResultPageCom> Components() const override { return {ResultPageCom::WinInfo, ResultPageCom::StrengthWays}; }
 };
 
 // Components for result pages whose templates place them; no page of this window does yet.

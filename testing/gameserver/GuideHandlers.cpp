@@ -72,6 +72,7 @@ void AnswerFuncOpened(Request& req) {
     const std::vector<int32_t> open = OpenFunctions(req, *player);
     RememberSent(*player, open);
     req.Reply(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES, [&](net::CSPkgBody& body) { FillFuncOpened(body, open); });
+    req.RaiseEvent(kEventFunctionsSent);
 }
 
 // After any change of the role: when the open set grew past what the client was told, the whole list

@@ -91,6 +91,8 @@ inline constexpr int32_t kLevelLocked = 21042770;
 
 // Role events (Request::RaiseEvent).
 inline constexpr const char* kEventStageWon = "StageWon";
+// The role was told its open functions, as it asks for them among its login data.
+inline constexpr const char* kEventFunctionsSent = "FunctionsSent";
 
 using BodyFill = std::function<void(net::CSPkgBody&)>;
 

@@ -715,6 +715,14 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, AnswerCollectTask);
     r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
+    // The client works a seven-day programme's red dots out when its state arrives, and only while the
+    // programme's function is open: the states go again once the role knows its functions.
+    r.AddEventListener(kEventFunctionsSent, [](Request& req) {
+        if (PlayerModel* p = req.Player()) {
+            PushSevenData(req, *p);
+            PushNoviceData(req, *p);
+        }
+    });
 }
 
 }  // namespace StandIn

@@ -177,7 +177,13 @@ public:
     Engine::LoopListView* LoopRectView() const { return m_loopRectView.get(); }
 
     void BindMemberProperty() override {
-        if (gameObject()) m_loopRectView = gameObject()->template GetComponent<Engine::LoopListView>();
+        if (gameObject() == nullptr) return;
+        m_loopRectView = gameObject()->template GetComponent<Engine::LoopListView>();
+        if (m_loopRectView) {
+            UIBindingMisses::Found(transform(), {}, transform(), "LoopListView");
+        } else {
+            UIBindingMisses::ComponentMissing({}, "LoopListView");
+        }
     }
     void OnDestroy() override {
         m_itemCache.clear();

@@ -25,8 +25,11 @@ bool UIWindow::Create(UIManager* uiMgr, Engine::SceneObject* root) {
     m_ownUIManager = uiMgr;
     m_firstVisible = false;
     m_canvas->SetOverrideSorting(true);
-    ScriptGenerator();
-    BindMemberProperty();
+    {
+        UIBindingMisses::Scope binding(*this);
+        ScriptGenerator();
+        BindMemberProperty();
+    }
     RegisterEvent();
     OnCreate();
     if (IsDestroyed()) return false;

@@ -323,7 +323,13 @@ Engine::Transform* UIWindowBase::FindChild(std::string_view path) const { return
 
 Engine::Transform* UIWindowBase::FindChild(const Engine::Transform* trans, std::string_view path) {
     if (trans == nullptr) return nullptr;
-    return WukGame::DEngineUtil::FindChild(trans, path);
+    Engine::Transform* found = WukGame::DEngineUtil::FindChild(trans, path);
+    if (found == nullptr) {
+        UIBindingMisses::NodeMissing(path);
+    } else {
+        UIBindingMisses::Found(trans, path, found);
+    }
+    return found;
 }
 
 namespace {
@@ -354,8 +360,11 @@ bool UIWindowWidget::Create(std::unique_ptr<UIWindowWidget> self, UIWindowBase* 
         // Without a parent nobody owns it: it lives until the next safe point, like a closed window.
         UIGraveyard::Bury(std::move(self));
     }
-    w->ScriptGenerator();
-    w->BindMemberProperty();
+    {
+        UIBindingMisses::Scope binding(*w);
+        w->ScriptGenerator();
+        w->BindMemberProperty();
+    }
     w->RegisterEvent();
     w->OnCreate();
     if (visible) {

@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UIBindingMisses.h"
 #include "ui/framework/UIEffectHandle.h"
 #include "ui/framework/UIRoutine.h"
 
@@ -194,7 +195,14 @@ public:
     template <class T>
     static T* FindChildComponent(const Engine::Transform* trans, std::string_view path) {
         Engine::Transform* t = FindChild(trans, path);
-        return t ? t->sceneObject()->GetComponent<T>() : nullptr;
+        if (t == nullptr) return nullptr;
+        T* component = t->sceneObject()->GetComponent<T>();
+        if (component == nullptr) {
+            if (UIBindingMisses::Binding()) UIBindingMisses::ComponentMissing(path, LogicSysDetail::ShortTypeName(typeid(T)));
+        } else if (UIBindingMisses::Observed()) {
+            UIBindingMisses::Found(trans, path, t, LogicSysDetail::ShortTypeName(typeid(T)));
+        }
+        return component;
     }
 
     // Widget creation, this object being the parent; null on failure.

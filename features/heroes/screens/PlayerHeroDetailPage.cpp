@@ -189,7 +189,7 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
 void OtherPlayerHeroPlanPageItem::ScriptGenerator() {
     m_btnHeroInfo = FindChildComponent<Engine::Button>("m_btnHeroInfo");
     m_imgBG = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgBG");
-    m_imgIcon = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgIcon");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_btnHeroInfo/Heromask/m_imgIcon");
     m_imgKpkuang = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgKpkuang");
     m_imgAttricon = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgAttricon");
     m_textLv = FindChildComponent<Engine::Text>("m_btnHeroInfo/m_textLv");

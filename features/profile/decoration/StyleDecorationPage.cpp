@@ -50,7 +50,6 @@ void RaiseAttrList(const std::string& name, const std::vector<const ResDef::ResA
 
 void StyleDecorationItemBase::ScriptGenerator() {
     m_imgQualityBG = FindChildComponent<Engine::Image>("m_imgQualityBG");
-    m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_imgSelectLight = FindChildComponent<Engine::Image>("m_imgSelectLight");
     m_imgWearing = FindChildComponent<Engine::Image>("m_imgWearing");
     m_imgTryOn = FindChildComponent<Engine::Image>("m_imgTryOn");
@@ -94,6 +93,8 @@ void StyleDecorationItemBase::OnClickClickBtn() {
 
 void StyleDecorationPageHeadItem::ScriptGenerator() {
     StyleDecorationItemBase::ScriptGenerator();
+    // A chat frame's item shows its bubble and no name.
+    m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_itemHead = FindChild("m_itemHead");
 }
 

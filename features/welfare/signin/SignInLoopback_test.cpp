@@ -24,6 +24,7 @@
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInNetMgr.h"
 #include "features/welfare/signin/SignInPages.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame::WelfareTest {
@@ -265,6 +266,29 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     Press(today->m_btnReceive.get());
     ASSERT_TRUE(Pump([today] { return today->IsReceived(); }));
     EXPECT_EQ(Received(netMacros::CS_CMD_SEVEN_SIGN_ACT_SIGN_REQ, 0)->Body->SevenSignActSignReq()->DayIdx, today->Day());
+}
+
+// Each day of the seven-day sign-in shows the red dot of its red-dot node: today's claimable day has
+// one until it is claimed, the other days none.
+TEST_F(WelfareLoopbackTest, SevenDaySignInDaysShowTheirRedDots) {
+    ASSERT_TRUE(Pump([] { return !SevenDaySignInDataMgr::Instance().GetSevenDaySignInCfg().empty(); }));
+    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4));
+    ASSERT_TRUE(Pump([this] { return PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>()) != nullptr; }));
+    SevenDaySignInPage* seven = PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>());
+    std::vector<DaySignInItem*> days = seven->Days();
+    if (seven->SeventhDay()) days.push_back(seven->SeventhDay());
+    ASSERT_EQ(days.size(), 7u);
+    auto dot = [](const DaySignInItem* d) { return Shown(d->RedIcon()->gameObject()) && d->RedIcon()->Drawn(); };
+    DaySignInItem* today = nullptr;
+    for (DaySignInItem* d : days) {
+        ASSERT_NE(d->RedIcon(), nullptr) << "day " << d->Day();
+        EXPECT_EQ(dot(d), d->IsCanReceive()) << "day " << d->Day();
+        if (d->IsCanReceive()) today = d;
+    }
+    ASSERT_NE(today, nullptr);
+    Press(today->m_btnReceive.get());
+    ASSERT_TRUE(Pump([today] { return today->IsReceived(); }));
+    ASSERT_TRUE(Pump([&] { return !dot(today); }));
 }
 
 }  // namespace

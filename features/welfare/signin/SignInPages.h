@@ -227,6 +227,7 @@ public:
     int Day() const { return m_day; }
     bool IsCanReceive() const { return m_isCanReceive; }
     bool IsReceived() const { return m_isReceived; }
+    RedNoteIcon* RedIcon() const { return m_redIcon; }
 
     Engine::Ref<Engine::Text> m_textDayNum, m_textStatu;
     Engine::Ref<Engine::SceneObject> m_goCanReceive, m_goReceived;
