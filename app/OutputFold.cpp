@@ -34,11 +34,13 @@ std::string_view LevelOf(std::string_view text) {
     return {};
 }
 
-}  // namespace
-
-std::string OutputFold::Unstamped(std::string_view text) {
+// Appends the line without its stamps to `out`.
+void AppendUnstamped(std::string& out, std::string_view text) {
     const std::string_view level = LevelOf(text);
-    if (level.empty()) return std::string(text);
+    if (level.empty()) {
+        out += text;
+        return;
+    }
     size_t at = level.size() + 1;
     // The game's logger writes the seconds since start-up before its date.
     size_t number = at;
@@ -47,8 +49,21 @@ std::string OutputFold::Unstamped(std::string_view text) {
         ++number;
     if (number > at && number < text.size() && text[number] == '|' && DateStamp(text, number + 1) != 0) at = number + 1;
     const size_t date = DateStamp(text, at);
-    if (date == 0) return std::string(text);
-    return std::string(level) + "|" + std::string(text.substr(at + date));
+    if (date == 0) {
+        out += text;
+        return;
+    }
+    out += level;
+    out += '|';
+    out += text.substr(at + date);
+}
+
+}  // namespace
+
+std::string OutputFold::Unstamped(std::string_view text) {
+    std::string out;
+    AppendUnstamped(out, text);
+    return out;
 }
 
 const char* OutputFold::Tag(Engine::LogType type, std::string_view text) {
@@ -71,7 +86,12 @@ std::string OutputFold::Line(Engine::LogType type, std::string_view text, std::s
         return {};
     }
     const char* tag = Tag(type, text);
-    std::string key = std::string(tag) + "\n" + Unstamped(text) + "\n" + std::string(stack);
+    // Built in a kept buffer: a line repeated every frame costs no allocation.
+    std::string& key = m_key;
+    key.assign(tag).push_back('\n');
+    AppendUnstamped(key, text);
+    key.push_back('\n');
+    key.append(stack);
     if (m_lastTag != nullptr && key == m_lastKey) {
         ++m_repeats;
         return {};
@@ -81,7 +101,7 @@ std::string OutputFold::Line(Engine::LogType type, std::string_view text, std::s
     out += text;
     out += "\n";
     if (!stack.empty()) out += std::string(stack) + "\n";
-    m_lastKey = std::move(key);
+    m_lastKey.swap(key);
     m_lastTag = tag;
     return out;
 }

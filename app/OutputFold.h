@@ -30,6 +30,7 @@ public:
 
 private:
     std::string m_lastKey;
+    std::string m_key;  // the key of the line under way
     const char* m_lastTag = nullptr;
     long m_repeats = 0;
     // The last line that came, printed or not, to know the error copy of a warning.

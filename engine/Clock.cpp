@@ -72,10 +72,18 @@ int64_t SteadyClock::UtcTicks() const {
 }
 
 int SteadyClock::LocalOffsetMinutes() const {
-    std::time_t now = std::time(nullptr);
+    // The offset changes on a minute's turn at most; the time zone lookup costs more than a log line.
+    // One word holds the minute and its offset, so a reader on another thread never pairs them wrongly.
+    const std::time_t now = std::time(nullptr);
+    const int64_t minute = static_cast<int64_t>(now) / 60;
+    const int64_t cached = m_offsetCache.load(std::memory_order_relaxed);
+    if (cached != kNoOffset && (cached >> 16) == minute) return static_cast<int16_t>(cached & 0xFFFF);
     std::tm local{};
     localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff / 60);
+    const int offset = static_cast<int>(local.tm_gmtoff / 60);
+    m_offsetCache.store(static_cast<int64_t>(static_cast<uint64_t>(minute) << 16 | static_cast<uint16_t>(offset)),
+                        std::memory_order_relaxed);
+    return offset;
 }
 
 }  // namespace Engine

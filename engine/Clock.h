@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace Engine {
@@ -35,7 +36,9 @@ public:
     int LocalOffsetMinutes() const override;
 
 private:
+    static constexpr int64_t kNoOffset = INT64_MIN;
     int64_t m_start;
+    mutable std::atomic<int64_t> m_offsetCache{kNoOffset};  // minute since 1970 << 16 | offset in minutes
 };
 
 }  // namespace Engine

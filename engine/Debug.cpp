@@ -21,7 +21,10 @@ struct Pending {
 
 struct LogState {
     std::mutex mutex;
-    std::vector<std::pair<uint64_t, Debug::Listener>> listeners;
+    // Replaced whole on each change, so a line's delivery takes the list without copying it.
+    using Listeners = std::vector<std::pair<uint64_t, Debug::Listener>>;
+    std::shared_ptr<const Listeners> listeners = std::make_shared<const Listeners>();
+    std::string fileLine;  // the log file's line, kept for its capacity
     uint64_t nextToken = 1;
     bool console = true;
     std::unique_ptr<ConsoleFilter> consoleFilter;
@@ -39,13 +42,12 @@ LogState& State() {
 [[maybe_unused]] const bool g_mainThreadTaken = (State(), true);
 
 void Deliver(LogType type, std::string_view text, std::string_view stack) {
-    std::vector<Debug::Listener> snapshot;
+    std::shared_ptr<const LogState::Listeners> snapshot;
     {
         std::lock_guard<std::mutex> lock(State().mutex);
-        snapshot.reserve(State().listeners.size());
-        for (auto& entry : State().listeners) snapshot.push_back(entry.second);
+        snapshot = State().listeners;
     }
-    for (auto& listener : snapshot) listener(text, stack, type);
+    for (const auto& entry : *snapshot) entry.second(text, stack, type);
 }
 
 }  // namespace
@@ -81,10 +83,11 @@ void Debug::Write(LogType type, std::string_view text, std::string_view stack) {
             if (!stack.empty()) std::fprintf(stderr, "%.*s\n", slen, stack.data());
         }
         if (s.file) {
-            std::string line = std::string("[") + LogTypeName(type) + "] ";
-            line.append(text).push_back('\n');
+            std::string& line = s.fileLine;
+            line.assign("[").append(LogTypeName(type)).append("] ").append(text).push_back('\n');
             if (!stack.empty()) line.append(stack).push_back('\n');
             s.file->Append(line);
+            if (line.capacity() > 64 * 1024) std::string().swap(line);
         }
         onMain = std::this_thread::get_id() == s.mainThread;
         if (!onMain) s.pending.push_back({type, std::string(text), std::string(stack)});
@@ -104,18 +107,21 @@ void Debug::DeliverPending() {
 uint64_t Debug::AddLogListener(Listener listener) {
     std::lock_guard<std::mutex> lock(State().mutex);
     uint64_t token = State().nextToken++;
-    State().listeners.emplace_back(token, std::move(listener));
+    auto list = std::make_shared<LogState::Listeners>(*State().listeners);
+    list->emplace_back(token, std::move(listener));
+    State().listeners = std::move(list);
     return token;
 }
 
 void Debug::RemoveLogListener(uint64_t token) {
     std::lock_guard<std::mutex> lock(State().mutex);
-    auto& list = State().listeners;
+    const LogState::Listeners& list = *State().listeners;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->first == token) {
-            list.erase(it);
-            return;
-        }
+        if (it->first != token) continue;
+        auto rest = std::make_shared<LogState::Listeners>(list);
+        rest->erase(rest->begin() + (it - list.begin()));
+        State().listeners = std::move(rest);
+        return;
     }
 }
 

@@ -28,6 +28,30 @@ TEST(DebugLog, ListenersSeeEveryTypeUntilRemoved) {
     EXPECT_EQ(seen[2].second, "c");
 }
 
+// A listener that changes the list while a line is delivered changes it for the next line: the
+// line under way reaches the listeners there were when it came.
+TEST(DebugLog, ListenersAddedOrRemovedDuringALineHearTheNextLine) {
+    Debug::SetConsoleOutput(false);
+    std::vector<std::string> seen;
+    uint64_t b = 0, d = 0;
+    const uint64_t a = Debug::AddLogListener(
+        [&](std::string_view text, std::string_view, LogType) { seen.push_back("a:" + std::string(text)); });
+    b = Debug::AddLogListener([&](std::string_view text, std::string_view, LogType) {
+        seen.push_back("b:" + std::string(text));
+        Debug::RemoveLogListener(b);
+        d = Debug::AddLogListener(
+            [&](std::string_view t, std::string_view, LogType) { seen.push_back("d:" + std::string(t)); });
+    });
+    const uint64_t c = Debug::AddLogListener(
+        [&](std::string_view text, std::string_view, LogType) { seen.push_back("c:" + std::string(text)); });
+    Debug::Log("1");
+    Debug::Log("2");
+    for (uint64_t token : {a, c, d}) Debug::RemoveLogListener(token);
+    Debug::Log("3");
+    Debug::SetConsoleOutput(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:1", "b:1", "c:1", "a:2", "c:2", "d:2"}));
+}
+
 }  // namespace
 }  // namespace Engine
 

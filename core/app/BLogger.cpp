@@ -49,8 +49,10 @@ void BLogger::Write(BLogLevel level, std::string_view fmt, std::span<const Forma
 void BLogger::WriteText(BLogLevel level, const std::string& message) {
     BIDLogHandler* handler = Handler().get();
     if (handler == nullptr) return;
-    std::string line = StringFormat::Format("{0}|{1}|", KyvGame::LogDetail::LevelName(static_cast<uint8_t>(level)),
-                                            KyvGame::LogDetail::FrameworkDateText(CoreClock::LocalNow()));
+    std::string line = KyvGame::LogDetail::LevelName(static_cast<uint8_t>(level));
+    line += '|';
+    line += KyvGame::LogDetail::FrameworkDateText(CoreClock::LocalNow());
+    line += '|';
     line += message;
     BLogEvent event{level, std::move(line), 0.0f};
     handler->Log(event);

@@ -21,11 +21,26 @@ std::string LevelName(uint8_t level) {
 
 namespace {
 
+bool SameSecond(const LocalDateTime& a, const LocalDateTime& b) {
+    return a.Second == b.Second && a.Minute == b.Minute && a.Hour == b.Hour && a.Day == b.Day && a.Month == b.Month &&
+           a.Year == b.Year;
+}
+
 std::string DateText(const LocalDateTime& time, int hour) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", ((time.Year % 100) + 100) % 100, time.Month,
-                  time.Day, hour, time.Minute, time.Second);
-    return text;
+    // A line comes every frame at times; the stamp changes once a second. Plain data, so a line
+    // logged while the program ends finds it whole.
+    struct Last {
+        LocalDateTime time;
+        int hour;
+        char text[40];
+    };
+    thread_local Last last{{}, -1, {}};
+    if (hour == last.hour && SameSecond(time, last.time)) return last.text;
+    std::snprintf(last.text, sizeof last.text, "%02d-%02d-%02d %02d:%02d:%02d", ((time.Year % 100) + 100) % 100,
+                  time.Month, time.Day, hour, time.Minute, time.Second);
+    last.time = time;
+    last.hour = hour;
+    return last.text;
 }
 
 }  // namespace

@@ -87,6 +87,27 @@ TEST_F(LoggerTest, GamePrefixUsesTheTwelveHourClockFrameworkPrefixTheTwentyFourH
     }
 }
 
+// Lines in a row each carry their own second: a stamp is never held past the second it names.
+TEST_F(LoggerTest, EachLineCarriesTheDateOfItsOwnSecond) {
+    struct StampCase {
+        LocalDateTime local;
+        const char* framework;
+    };
+    const StampCase cases[] = {
+        {{2024, 3, 7, 9, 41, 3}, "24-03-07 09:41:03"},  {{2024, 3, 7, 9, 41, 3}, "24-03-07 09:41:03"},
+        {{2024, 3, 7, 9, 41, 4}, "24-03-07 09:41:04"},  {{2024, 3, 7, 9, 42, 4}, "24-03-07 09:42:04"},
+        {{2024, 3, 7, 10, 42, 4}, "24-03-07 10:42:04"}, {{2024, 3, 8, 10, 42, 4}, "24-03-08 10:42:04"},
+        {{2024, 4, 8, 10, 42, 4}, "24-04-08 10:42:04"}, {{2125, 4, 8, 10, 42, 4}, "25-04-08 10:42:04"},
+        {{2024, 3, 7, 9, 41, 3}, "24-03-07 09:41:03"},
+    };
+    for (const StampCase& c : cases) {
+        m_local = c.local;
+        m_framework->events.clear();
+        BLogger::Warning("m");
+        EXPECT_EQ(m_framework->events.at(0).Message, std::string("WARNING|") + c.framework + "|m");
+    }
+}
+
 TEST_F(LoggerTest, LevelMaskSwitchesEachLevel) {
     DLogger::SetLevel(20);
     ASSERT_EQ(GameLines(), std::vector<std::string>{"NONE|12.5|24-03-07 09:41:03|set log level to 20"});

@@ -37,8 +37,10 @@ class UIWindowWidget;
 
 // The short class name a window or widget type is known by ("UI/{0}" templates, the class table).
 template <class T>
-std::string UITypeName() {
-    return LogicSysDetail::ShortTypeName(typeid(T));
+const std::string& UITypeName() {
+    // Window lookups ask for it every frame; the demangled name never changes.
+    static const std::string name = LogicSysDetail::ShortTypeName(typeid(T));
+    return name;
 }
 
 // Windows and widgets freed while their own callbacks may still run are kept here until the next safe
