@@ -431,15 +431,8 @@ TEST(UiBindingTypes, EveryTemplateOfAWindowOrWidgetIsBuilt) {
     }
 }
 
-// The path of a node from the scene's root, for messages.
-std::string PathOf(const Engine::Transform* t) {
-    std::string path;
-    for (; t != nullptr; t = t->parent()) path = t->sceneObject()->name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
-// The path of a node below an ancestor of it.
-std::string PathBelow(const Engine::Transform* t, const Engine::Transform* ancestor) {
+// The path of a node below an ancestor of it; from the scene's root without one.
+std::string PathBelow(const Engine::Transform* t, const Engine::Transform* ancestor = nullptr) {
     std::string path;
     for (; t != nullptr && t != ancestor; t = t->parent()) path = t->sceneObject()->name() + (path.empty() ? "" : "/" + path);
     return path;
@@ -479,7 +472,7 @@ public:
             if (names[i].starts_with("m_scroll")) Add(node, prefix(i + 1), l.binder, nullptr, false);
         }
         if (l.component == "ScrollRect") Add(l.found, prefix(names.size()), l.binder, nullptr, false);
-        if (l.component == "LoopListView") Add(l.found, PathOf(l.found), l.binder, nullptr, true);
+        if (l.component == "LoopListView") Add(l.found, PathBelow(l.found), l.binder, nullptr, true);
         if (!names.empty() && names.back().starts_with("m_item")) m_items.push_back(Item{Engine::Ref<Engine::Transform>(l.found), prefix(names.size())});
     }
 
