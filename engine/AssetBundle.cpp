@@ -25,16 +25,17 @@ BundleState& B() {
     return *state;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
+std::string_view LastComponent(std::string_view s) {
+    size_t slash = s.rfind('/');
+    return slash == std::string_view::npos ? s : s.substr(slash + 1);
+}
+
+// An asset's key: its name's last component, lower case.
+std::string KeyOf(std::string_view name) {
+    std::string out(LastComponent(name));
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
-}
-
-std::string LastComponent(std::string_view s) {
-    size_t slash = s.rfind('/');
-    return std::string(slash == std::string_view::npos ? s : s.substr(slash + 1));
 }
 
 // Reads the bytes a bundle path names: a plain path, "file://path" or "jar:file://zip!/entry".
@@ -116,7 +117,7 @@ AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
                 return fail("an asset needs a name, a type and a file");
             Entry e;
             e.name = a["name"].get<std::string>();
-            e.key = Lower(LastComponent(e.name));
+            e.key = KeyOf(e.name);
             e.type = a["type"].get<std::string>();
             e.file = a["file"].get<std::string>();
             if (!entries->count(e.file)) return fail("asset file \"" + e.file + "\" is missing");
@@ -125,6 +126,7 @@ AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
                 Debug::LogError("Bundle " + name + ": asset \"" + e.name + "\" has an unknown type " + e.type);
                 continue;
             }
+            bundle->m_byKey[e.key].push_back(static_cast<uint32_t>(bundle->m_entries.size()));
             bundle->m_entries.push_back(std::move(e));
         }
     }
@@ -189,28 +191,54 @@ AssetBundle* AssetBundle::FindOpen(std::string_view bundleName) {
 }
 
 const AssetBundle::Entry* AssetBundle::Find(std::string_view name, const TypeInfo& type) const {
-    std::string key = Lower(LastComponent(name));
-    for (const Entry& e : m_entries) {
-        if (e.key != key) continue;
+    return FindKey(KeyOf(name), type);
+}
+
+const AssetBundle::Entry* AssetBundle::FindKey(const std::string& key, const TypeInfo& type) const {
+    auto it = m_byKey.find(key);
+    if (it == m_byKey.end()) return nullptr;
+    for (uint32_t i : it->second) {
+        const Entry& e = m_entries[i];
         const TypeInfo* t = FindType(e.type);
         if (t && t->IsA(type)) return &e;
     }
     return nullptr;
 }
 
-Object* AssetBundle::LoadAsset(std::string_view name, const TypeInfo& type) {
-    Entry* e = const_cast<Entry*>(Find(name, type));
-    if (!e) return nullptr;
-    if (e->loaded) return e->loaded.get();
-    const AssetLoader* loader = FindAssetLoaderForType(*FindType(e->type));
+Object* AssetBundle::Load(Entry& e) {
+    if (e.loaded) return e.loaded.get();
+    const AssetLoader* loader = FindAssetLoaderForType(*FindType(e.type));
     AssetLoadContext ctx;
     ctx.bundle = this;
-    ctx.name = LastComponent(e->name);
-    ctx.path = this->name() + ":" + e->file;
-    ++e->loads;
-    Asset* asset = LoadAssetFromBytes(*loader, m_files[e->file], ctx);
-    e->loaded = Ref<Asset>(asset);
+    ctx.name = std::string(LastComponent(e.name));
+    ctx.path = this->name() + ":" + e.file;
+    ++e.loads;
+    Asset* asset = LoadAssetFromBytes(*loader, m_files[e.file], ctx);
+    e.loaded = Ref<Asset>(asset);
     return asset;
+}
+
+Object* AssetBundle::LoadAsset(std::string_view name, const TypeInfo& type) {
+    Entry* e = const_cast<Entry*>(Find(name, type));
+    return e ? Load(*e) : nullptr;
+}
+
+Object* AssetBundle::LoadFromOpenBundles(std::string_view name, const TypeInfo& type, AssetBundle* first) {
+    const std::string key = KeyOf(name);
+    auto load = [&](AssetBundle& b) -> Object* {
+        Entry* e = const_cast<Entry*>(b.FindKey(key, type));
+        return e ? b.Load(*e) : nullptr;
+    };
+    if (first)
+        if (Object* o = load(*first)) return o;
+    // By index: a load may open another bundle.
+    auto& open = B().open;
+    for (size_t i = 0; i < open.size(); ++i) {
+        AssetBundle* b = open[i].get();
+        if (b == first) continue;
+        if (Object* o = load(*b)) return o;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view name, const TypeInfo& type) {
@@ -262,7 +290,7 @@ std::optional<nlohmann::json> AssetBundle::LoadSceneDocument(std::string_view sc
 }
 
 int AssetBundle::LoadCount(std::string_view name) const {
-    std::string key = Lower(LastComponent(name));
+    std::string key = KeyOf(name);
     int n = 0;
     for (const Entry& e : m_entries)
         if (e.key == key) n += e.loads;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,9 @@ public:
     static std::unique_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(Bytes bytes);
     static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
     static AssetBundle* FindOpen(std::string_view bundleName);
+    // The named asset of the first open bundle that holds one of the type and loads it: first (when
+    // given), then the others in the order they opened. Null when none does.
+    static Object* LoadFromOpenBundles(std::string_view name, const TypeInfo& type, AssetBundle* first = nullptr);
 
     AssetBundle() = default;
     AssetBundle(const AssetBundle&) = delete;
@@ -85,10 +89,14 @@ private:
     };
     static AssetBundle* Open(Bytes archive, const std::string& source);
     const Entry* Find(std::string_view name, const TypeInfo& type) const;
+    const Entry* FindKey(const std::string& key, const TypeInfo& type) const;
+    Object* Load(Entry& e);
 
     std::string m_contentHash;
     std::vector<std::string> m_dependencies;
     std::vector<Entry> m_entries;
+    // Entry indices by key, in entry order: a lookup across every open bundle asks each of them.
+    std::unordered_map<std::string, std::vector<uint32_t>> m_byKey;
     std::vector<SceneEntry> m_scenes;
     std::map<std::string, Bytes> m_files;
 };

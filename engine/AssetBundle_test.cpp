@@ -182,6 +182,46 @@ TEST_F(BundleTest, ReferencesToOtherBundlesResolveAtLoadTime) {
     EXPECT_EQ(t->errorCount(), 1);  // the nested template is missing: logged, the rest loads
 }
 
+TEST_F(BundleTest, ALookupAcrossOpenBundlesTakesTheGivenBundleThenTheOpenOrder) {
+    BundleWriter a("look_a");
+    a.AddAsset("Icons/Gold", "TextAsset", "a-gold");
+    a.AddAsset("Shared", "DataAsset", R"({"$type":"Thing","value":7})");
+    a.AddAsset("Dup", "DataAsset", R"({"$type":"Thing","value":8})");
+    a.AddAsset("dup", "TextAsset", "a-dup");
+    BundleWriter b("look_b");
+    b.AddAsset("gold", "TextAsset", "b-gold");
+    b.AddAsset("Shared", "TextAsset", "b-shared");
+    BundleWriter c("look_c");
+    c.AddAsset("GOLD", "TextAsset", "c-gold");
+    ASSERT_NE(AssetBundle::LoadFromMemory(MustBuild(a)), nullptr);
+    ASSERT_NE(AssetBundle::LoadFromMemory(MustBuild(b)), nullptr);
+    AssetBundle* third = AssetBundle::LoadFromMemory(MustBuild(c));
+    ASSERT_NE(third, nullptr);
+    struct Case {
+        const char* name;
+        AssetBundle* first;
+        const char* text;  // null: nothing found
+    };
+    const Case cases[] = {
+        {"gold", nullptr, "a-gold"},      // the last component, any case, the first bundle opened
+        {"ui/GOLD", third, "c-gold"},     // the given bundle before the others
+        {"Shared", nullptr, "b-shared"},  // an entry of another type is passed over
+        {"DUP", nullptr, "a-dup"},        // of two entries with one key, the one of the type
+        {"missing", third, nullptr},
+    };
+    for (const Case& k : cases) {
+        auto* t = dynamic_cast<TextAsset*>(AssetBundle::LoadFromOpenBundles(k.name, TypeOf<TextAsset>(), k.first));
+        if (!k.text) {
+            EXPECT_EQ(t, nullptr) << k.name;
+            continue;
+        }
+        ASSERT_NE(t, nullptr) << k.name;
+        EXPECT_EQ(t->text(), k.text) << k.name;
+    }
+    EXPECT_EQ(AssetBundle::FindOpen("look_a")->LoadAsset("dup")->GetType().name,
+              "DataAsset");  // the first entry of the key
+}
+
 TEST_F(BundleTest, AsyncOpenAndLoadCompleteAtTheNextFrame) {
     std::string path = Application::persistentDataPath() + "/async.ab";
     ASSERT_TRUE(Sample("async").WriteFile(path));

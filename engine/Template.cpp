@@ -19,7 +19,6 @@ using detail::World;
 using json = nlohmann::json;
 
 namespace detail {
-std::vector<AssetBundle*> OpenBundles();
 void EnsureAssetLoaders();
 }
 
@@ -163,11 +162,7 @@ struct DocumentBuilder : LoadContext {
     }
 
     Object* FindAsset(const std::string& name, const TypeInfo& type) {
-        if (asset.bundle)
-            if (Object* o = asset.bundle->LoadAsset(name, type)) return o;
-        for (AssetBundle* b : detail::OpenBundles())
-            if (b != asset.bundle)
-                if (Object* o = b->LoadAsset(name, type)) return o;
+        if (Object* o = AssetBundle::LoadFromOpenBundles(name, type, asset.bundle)) return o;
         return Resources::Load(name, type);
     }
 

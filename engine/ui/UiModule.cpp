@@ -425,10 +425,8 @@ std::string LastStep(const std::string& name) {
 }  // namespace
 
 Texture2D* detail::FindTexture(const std::string& name, const AssetLoadContext& ctx) {
-    if (ctx.bundle)
-        if (auto* t = ctx.bundle->LoadAsset<Texture2D>(name)) return t;
-    for (AssetBundle* b : AssetBundle::GetAllLoadedAssetBundles())
-        if (auto* t = b->LoadAsset<Texture2D>(name)) return t;
+    if (auto* t = dynamic_cast<Texture2D*>(AssetBundle::LoadFromOpenBundles(name, TypeOf<Texture2D>(), ctx.bundle)))
+        return t;
     return Resources::Load<Texture2D>(name);
 }
 
