@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/AssetBundle.h"
+#include "engine/BundleWriter.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/testing/ManualClock.h"
@@ -71,5 +73,37 @@ void BM_100PooledObjectsPerFrame(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(BM_100PooledObjectsPerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A sprite collection's references, each found across the open bundles: 300 bundles of one sprite
+// each (as the atlases ship), 166 names looked up (the largest collection), their assets loaded.
+void BM_166LookUpsAcross300OpenBundles(benchmark::State& state) {
+    StartEngine();
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "Atlas/UiArt/sprite_" + std::to_string(i);
+        Engine::BundleWriter w("atlas_uiart_sprite_" + std::to_string(i));
+        w.AddAsset(name, "TextAsset", "sprite");
+        std::string error;
+        auto bytes = w.Build(&error);
+        if (!bytes || !Engine::AssetBundle::LoadFromMemory(*bytes)) {
+            state.SkipWithError(("cannot open a bundle: " + error).c_str());
+            Engine::Shutdown();
+            return;
+        }
+        if (i < 166) names.push_back(name);
+    }
+    for (const std::string& n : names) Engine::AssetBundle::LoadFromOpenBundles(n, Engine::TypeOf<Engine::TextAsset>());
+    for (auto _ : state) {
+        for (const std::string& n : names)
+            benchmark::DoNotOptimize(Engine::AssetBundle::LoadFromOpenBundles(n, Engine::TypeOf<Engine::TextAsset>()));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(names.size()));
+    Engine::Shutdown();
+}
+BENCHMARK(BM_166LookUpsAcross300OpenBundles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
