@@ -268,8 +268,12 @@ std::optional<Bytes> ReadEntry(const ZipSource& src, const ZipIndex& index, cons
             return std::nullopt;
         }
         std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&s, &inflateEnd);
-        // The declared size may lie: the buffer grows with what is really unpacked.
-        out.resize(static_cast<size_t>(std::min<uint64_t>(z.bytes, uint64_t(1) << 20)));
+        // The declared size may lie: the buffer grows with what is really unpacked. Room past it lets
+        // the inflater keep to its fast path, which wants 258 bytes free, and shows a stream that runs
+        // past its declared size.
+        constexpr uint64_t kRoom = 258;
+        const uint64_t cap = z.bytes + kRoom;
+        out.resize(static_cast<size_t>(std::min<uint64_t>(cap, (uint64_t(1) << 20) + kRoom)));
         uint8_t in[65536];
         uint64_t inAt = 0;
         size_t produced = 0;
@@ -285,32 +289,19 @@ std::optional<Bytes> ReadEntry(const ZipSource& src, const ZipIndex& index, cons
                 s.next_in = in;
                 s.avail_in = static_cast<uInt>(n);
             }
-            if (produced == out.size()) {
-                if (produced >= z.bytes) {
-                    // Full: one more byte means the entry unpacks past what it declares.
-                    uint8_t probe;
-                    s.next_out = &probe;
-                    s.avail_out = 1;
-                    r = inflate(&s, Z_NO_FLUSH);
-                    if (s.avail_out == 0) {
-                        error = "archive entry unpacks to more than it declares";
-                        return std::nullopt;
-                    }
-                    if (r == Z_STREAM_END) break;
-                    if ((r != Z_OK && r != Z_BUF_ERROR) || (s.avail_in == 0 && inAt >= z.packedBytes)) {
-                        error = "damaged archive entry";
-                        return std::nullopt;
-                    }
-                    continue;
-                }
-                out.resize(static_cast<size_t>(std::min<uint64_t>(z.bytes, uint64_t(out.size()) * 2)));
-            }
+            // Full below its cap (at the cap more than the declared size came out, refused below).
+            if (produced == out.size())
+                out.resize(static_cast<size_t>(std::min<uint64_t>(cap, uint64_t(out.size()) * 2)));
             s.next_out = out.data() + produced;
             s.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - produced, std::numeric_limits<uInt>::max()));
             const uInt before = s.avail_out;
             const uInt inBefore = s.avail_in;
             r = inflate(&s, Z_NO_FLUSH);
             produced += before - s.avail_out;
+            if (produced > z.bytes) {
+                error = "archive entry unpacks to more than it declares";
+                return std::nullopt;
+            }
             if (r == Z_STREAM_END) break;
             if (r == Z_BUF_ERROR && s.avail_out == before && s.avail_in == inBefore && inAt >= z.packedBytes) {
                 error = "damaged archive entry: data ends early";

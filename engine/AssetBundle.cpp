@@ -17,6 +17,8 @@ namespace {
 
 struct BundleState {
     std::vector<std::unique_ptr<AssetBundle>> open;
+    // The open bundles holding an asset of each key, in the order they opened.
+    std::unordered_map<std::string, std::vector<AssetBundle*>> byKey;
     std::vector<AssetBundle::UnloadRecord> unloads;
 };
 
@@ -73,6 +75,7 @@ std::vector<AssetBundle*> OpenBundles() {
 }
 
 void ResetBundles() {
+    B().byKey.clear();
     B().open.clear();
     B().unloads.clear();
 }
@@ -148,6 +151,7 @@ AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
     entries->erase("bundle.json");
     bundle->m_files = std::move(*entries);
     AssetBundle* p = bundle.get();
+    for (const auto& [key, entries] : p->m_byKey) B().byKey[key].push_back(p);
     B().open.push_back(std::move(bundle));
     return p;
 }
@@ -231,11 +235,13 @@ Object* AssetBundle::LoadFromOpenBundles(std::string_view name, const TypeInfo& 
     };
     if (first)
         if (Object* o = load(*first)) return o;
-    // By index: a load may open another bundle.
-    auto& open = B().open;
-    for (size_t i = 0; i < open.size(); ++i) {
-        AssetBundle* b = open[i].get();
-        if (b == first) continue;
+    auto holders = B().byKey.find(key);
+    if (holders == B().byKey.end()) return nullptr;
+    // Handles: a load may open or unload bundles.
+    const std::vector<Ref<AssetBundle>> bundles(holders->second.begin(), holders->second.end());
+    for (const Ref<AssetBundle>& handle : bundles) {
+        AssetBundle* b = handle.get();
+        if (!b || b == first) continue;
         if (Object* o = load(*b)) return o;
     }
     return nullptr;
@@ -304,6 +310,12 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects)
         for (Entry& e : m_entries)
             if (Asset* a = e.loaded.get()) detail::DestroyAssetObject(a, true);
+    for (const auto& [key, entries] : m_byKey) {
+        auto holders = B().byKey.find(key);
+        if (holders == B().byKey.end()) continue;
+        std::erase(holders->second, this);
+        if (holders->second.empty()) B().byKey.erase(holders);
+    }
     auto& open = B().open;
     for (auto it = open.begin(); it != open.end(); ++it)
         if (it->get() == this) {

@@ -220,6 +220,15 @@ TEST_F(BundleTest, ALookupAcrossOpenBundlesTakesTheGivenBundleThenTheOpenOrder) 
     }
     EXPECT_EQ(AssetBundle::FindOpen("look_a")->LoadAsset("dup")->GetType().name,
               "DataAsset");  // the first entry of the key
+    // An unloaded bundle is passed over; one opened again comes after those already open.
+    AssetBundle::FindOpen("look_a")->Unload(false);
+    auto* gold = dynamic_cast<TextAsset*>(AssetBundle::LoadFromOpenBundles("gold", TypeOf<TextAsset>()));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->text(), "b-gold");
+    ASSERT_NE(AssetBundle::LoadFromMemory(MustBuild(a)), nullptr);
+    gold = dynamic_cast<TextAsset*>(AssetBundle::LoadFromOpenBundles("gold", TypeOf<TextAsset>()));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->text(), "b-gold");
 }
 
 TEST_F(BundleTest, AsyncOpenAndLoadCompleteAtTheNextFrame) {
