@@ -95,7 +95,7 @@ private:
     std::string m_contentHash;
     std::vector<std::string> m_dependencies;
     std::vector<Entry> m_entries;
-    // Entry indices by key, in entry order: a lookup across every open bundle asks each of them.
+    // Entry indices by key, in entry order.
     std::unordered_map<std::string, std::vector<uint32_t>> m_byKey;
     std::vector<SceneEntry> m_scenes;
     std::map<std::string, Bytes> m_files;
