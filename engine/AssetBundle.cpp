@@ -151,7 +151,7 @@ AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
     entries->erase("bundle.json");
     bundle->m_files = std::move(*entries);
     AssetBundle* p = bundle.get();
-    for (const auto& [key, entries] : p->m_byKey) B().byKey[key].push_back(p);
+    for (const auto& held : p->m_byKey) B().byKey[held.first].push_back(p);
     B().open.push_back(std::move(bundle));
     return p;
 }
@@ -310,8 +310,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects)
         for (Entry& e : m_entries)
             if (Asset* a = e.loaded.get()) detail::DestroyAssetObject(a, true);
-    for (const auto& [key, entries] : m_byKey) {
-        auto holders = B().byKey.find(key);
+    for (const auto& held : m_byKey) {
+        auto holders = B().byKey.find(held.first);
         if (holders == B().byKey.end()) continue;
         std::erase(holders->second, this);
         if (holders->second.empty()) B().byKey.erase(holders);
