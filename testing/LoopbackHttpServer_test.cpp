@@ -168,6 +168,7 @@ TEST(LoopbackHttpServerTest, TheUpdateServerKeepsABoundedListOfRequests) {
 // An accept that fails, here for want of a descriptor, is tried again after a short pause: the
 // connection that waited is answered once a descriptor is free, and the server goes on.
 TEST(LoopbackHttpServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
+    if (Testing::kTypeChecksNeedDescriptors) GTEST_SKIP() << "the sanitizer's vptr check needs descriptors of its own";
     UpdateServerStandIn server;
     ASSERT_TRUE(server.Start());
     // Bare sockets, made before the descriptors are taken: they need no other.

@@ -45,6 +45,14 @@ inline uint64_t StatusKb(const std::string& field) {
     return 0;
 }
 
+// The sanitizer's vptr check opens a pipe to read the object it checks, so with every descriptor taken it
+// reports each virtual call it has not seen before as one on a bad object.
+#ifdef GC_SANITIZE_VPTR
+inline constexpr bool kTypeChecksNeedDescriptors = true;
+#else
+inline constexpr bool kTypeChecksNeedDescriptors = false;
+#endif
+
 // Takes every descriptor the process may open (under a limit lowered to at most 1,024) and gives
 // them and the limit back when it goes, so a server's next accept fails for want of one.
 class DescriptorsTaken {

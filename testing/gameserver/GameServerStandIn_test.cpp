@@ -1204,6 +1204,7 @@ TEST_F(GameServerTest, TheLogAndTheErrorsKeepTheMostRecentLines) {
 // An accept that fails (here: no descriptor left for the connection) is logged and tried again: the
 // connection is taken once a descriptor is free, and the server goes on.
 TEST_F(GameServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
+    if (Testing::kTypeChecksNeedDescriptors) GTEST_SKIP() << "the sanitizer's vptr check needs descriptors of its own";
     server->Poll();
     const size_t accepted = server->AcceptedCount();
     Testing::DescriptorsTaken taken;
