@@ -236,8 +236,10 @@ Object* AssetBundle::Load(Entry& e) {
     if (m_loading == 0) {
         auto& closing = B().closing;
         auto self = std::find_if(closing.begin(), closing.end(), [this](const auto& b) { return b.get() == this; });
-        std::unique_ptr<AssetBundle> gone = std::move(*self);
-        closing.erase(self);
+        if (self != closing.end()) {
+            std::unique_ptr<AssetBundle> gone = std::move(*self);
+            closing.erase(self);  // this object is gone with gone
+        }
     }
     return asset;
 }
