@@ -17,6 +17,8 @@ namespace {
 
 struct BundleState {
     std::vector<std::unique_ptr<AssetBundle>> open;
+    // Bundles unloaded while one of their assets loads: they go when that load returns.
+    std::vector<std::unique_ptr<AssetBundle>> closing;
     // The open bundles holding an asset of each key, in the order they opened.
     std::unordered_map<std::string, std::vector<AssetBundle*>> byKey;
     std::vector<AssetBundle::UnloadRecord> unloads;
@@ -77,6 +79,7 @@ std::vector<AssetBundle*> OpenBundles() {
 void ResetBundles() {
     B().byKey.clear();
     B().open.clear();
+    B().closing.clear();
     B().unloads.clear();
 }
 
@@ -210,6 +213,7 @@ const AssetBundle::Entry* AssetBundle::FindKey(const std::string& key, const Typ
 }
 
 Object* AssetBundle::Load(Entry& e) {
+    if (m_closed) return nullptr;
     if (e.loaded) return e.loaded.get();
     const AssetLoader* loader = FindAssetLoaderForType(*FindType(e.type));
     AssetLoadContext ctx;
@@ -217,8 +221,26 @@ Object* AssetBundle::Load(Entry& e) {
     ctx.name = std::string(LastComponent(e.name));
     ctx.path = this->name() + ":" + e.file;
     ++e.loads;
-    Asset* asset = LoadAssetFromBytes(*loader, m_files[e.file], ctx);
-    e.loaded = Ref<Asset>(asset);
+    // The loader may unload this bundle: it stays until the load is over (see Unload).
+    ++m_loading;
+    Asset* asset = LoadAssetFromBytes(*loader, m_files.at(e.file), ctx);
+    --m_loading;
+    if (!m_closed) {
+        e.loaded = Ref<Asset>(asset);
+        return asset;
+    }
+    if (m_closedWithAll && asset) {
+        detail::DestroyAssetObject(asset, true);
+        asset = nullptr;
+    }
+    if (m_loading == 0) {
+        auto& closing = B().closing;
+        auto self = std::find_if(closing.begin(), closing.end(), [this](const auto& b) { return b.get() == this; });
+        if (self != closing.end()) {
+            std::unique_ptr<AssetBundle> gone = std::move(*self);
+            closing.erase(self);  // this object is gone with gone
+        }
+    }
     return asset;
 }
 
@@ -233,6 +255,7 @@ Object* AssetBundle::LoadFromOpenBundles(std::string_view name, const TypeInfo& 
         Entry* e = const_cast<Entry*>(b.FindKey(key, type));
         return e ? b.Load(*e) : nullptr;
     };
+    const Ref<AssetBundle> given(first);
     if (first)
         if (Object* o = load(*first)) return o;
     auto holders = B().byKey.find(key);
@@ -241,7 +264,7 @@ Object* AssetBundle::LoadFromOpenBundles(std::string_view name, const TypeInfo& 
     const std::vector<Ref<AssetBundle>> bundles(holders->second.begin(), holders->second.end());
     for (const Ref<AssetBundle>& handle : bundles) {
         AssetBundle* b = handle.get();
-        if (!b || b == first) continue;
+        if (!b || (first && handle == given)) continue;
         if (Object* o = load(*b)) return o;
     }
     return nullptr;
@@ -263,8 +286,12 @@ std::vector<Object*> AssetBundle::LoadAllAssets(const TypeInfo& type) {
         const TypeInfo* t = FindType(e.type);
         if (t && t->IsA(type)) names.push_back(e.name);
     }
-    for (auto& n : names)
+    // A load may unload this bundle.
+    const Ref<AssetBundle> self(this);
+    for (auto& n : names) {
+        if (!self) break;
         if (Object* o = LoadAsset(n, type)) out.push_back(o);
+    }
     return out;
 }
 
@@ -306,6 +333,7 @@ int AssetBundle::LoadCount(std::string_view name) const {
 const std::vector<AssetBundle::UnloadRecord>& AssetBundle::UnloadHistory() { return B().unloads; }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (m_closed) return;
     B().unloads.push_back({name(), unloadAllLoadedObjects});
     if (unloadAllLoadedObjects)
         for (Entry& e : m_entries)
@@ -321,7 +349,12 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
         if (it->get() == this) {
             std::unique_ptr<AssetBundle> self = std::move(*it);
             open.erase(it);
-            return;  // this object is gone with self
+            if (m_loading == 0) return;  // this object is gone with self
+            // A load of this bundle is under way below: it ends the bundle once it returns.
+            m_closed = true;
+            m_closedWithAll = unloadAllLoadedObjects;
+            B().closing.push_back(std::move(self));
+            return;
         }
 }
 

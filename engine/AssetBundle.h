@@ -67,7 +67,9 @@ public:
     bool Contains(std::string_view name) const;
     // The scene document at "Assets/Scenes/{name}.scene", if this bundle holds it.
     std::optional<nlohmann::json> LoadSceneDocument(std::string_view scenePath) const;
-    // Closes the bundle (this object goes). With false, assets already loaded stay valid.
+    // Closes the bundle (this object goes). With false, assets already loaded stay valid. Called while
+    // one of its own assets loads (by that asset's loader), the bundle closes at once and goes once
+    // the load returns; with true, the asset that was loading goes too.
     void Unload(bool unloadAllLoadedObjects);
 
     // For tests: loads per asset name, and what was unloaded how.
@@ -99,6 +101,10 @@ private:
     std::unordered_map<std::string, std::vector<uint32_t>> m_byKey;
     std::vector<SceneEntry> m_scenes;
     std::map<std::string, Bytes> m_files;
+    // Loads of this bundle's assets under way, and how it was unloaded meanwhile.
+    int m_loading = 0;
+    bool m_closed = false;
+    bool m_closedWithAll = false;
 };
 
 }  // namespace Engine

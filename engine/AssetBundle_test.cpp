@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/Archive.h"
 #include "engine/BundleWriter.h"
@@ -229,6 +232,69 @@ TEST_F(BundleTest, ALookupAcrossOpenBundlesTakesTheGivenBundleThenTheOpenOrder) 
     gold = dynamic_cast<TextAsset*>(AssetBundle::LoadFromOpenBundles("gold", TypeOf<TextAsset>()));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->text(), "b-gold");
+}
+
+// A loader may unload the very bundle it reads from, before it reads the bytes: the bundle closes at
+// once and goes when the load returns. The asset is kept when loaded assets stay, and goes with them
+// otherwise.
+TEST_F(BundleTest, ALoadThatUnloadsItsOwnBundleEndsCleanly) {
+    std::function<void()> duringLoad;
+    // The text loader as it was, put back however the test ends.
+    struct Restore {
+        AssetLoader original = *FindAssetLoaderForType(TypeOf<TextAsset>());
+        ~Restore() { RegisterAssetLoader(original); }
+    } restore;
+    const AssetLoader& original = restore.original;
+    AssetLoader unloading = original;
+    unloading.load = [&](const Bytes& bytes, const AssetLoadContext& ctx) {
+        if (duringLoad) std::exchange(duringLoad, nullptr)();
+        return original.load(bytes, ctx);
+    };
+    RegisterAssetLoader(unloading);
+    struct Case {
+        const char* what;
+        bool withFirst;  // through the lookup across bundles, the holder given first; else in its walk
+        bool lookup;     // else the bundle's own LoadAsset
+    };
+    const Case cases[] = {{"own load", false, false}, {"given first", true, true}, {"found in the walk", false, true}};
+    for (const Case& c : cases) {
+        for (bool all : {false, true}) {
+            const std::string what = std::string(c.what) + (all ? ", unloading all" : ", keeping assets");
+            BundleWriter w("self_unload");
+            w.AddAsset("gold", "TextAsset", "gold bytes");
+            w.AddAsset("silver", "TextAsset", "silver bytes");
+            AssetBundle* bundle = AssetBundle::LoadFromMemory(MustBuild(w));
+            ASSERT_NE(bundle, nullptr) << what;
+            Ref<TextAsset> silver(bundle->LoadAsset<TextAsset>("silver"));
+            const Ref<AssetBundle> handle(bundle);
+            duringLoad = [&] { bundle->Unload(all); };
+            Object* loaded = c.lookup ? AssetBundle::LoadFromOpenBundles("gold", TypeOf<TextAsset>(), c.withFirst ? bundle : nullptr)
+                                      : bundle->LoadAsset("gold", TypeOf<TextAsset>());
+            EXPECT_FALSE(duringLoad) << what;
+            EXPECT_TRUE(handle == nullptr) << what;
+            EXPECT_EQ(AssetBundle::FindOpen("self_unload"), nullptr) << what;
+            EXPECT_EQ(AssetBundle::LoadFromOpenBundles("gold", TypeOf<TextAsset>()), nullptr) << what;
+            if (all) {
+                EXPECT_EQ(loaded, nullptr) << what;
+                EXPECT_TRUE(silver == nullptr) << what;
+            } else {
+                auto* gold = dynamic_cast<TextAsset*>(loaded);
+                ASSERT_NE(gold, nullptr) << what;
+                EXPECT_EQ(gold->text(), "gold bytes") << what;
+                EXPECT_EQ(gold->bundle(), nullptr) << what;
+                EXPECT_TRUE(silver != nullptr) << what;
+            }
+            EXPECT_EQ(AssetBundle::UnloadHistory().back().unloadAllLoadedObjects, all) << what;
+        }
+    }
+    EXPECT_EQ(AssetBundle::UnloadHistory().size(), 6u);
+    // The same bundle opens and loads again as before.
+    BundleWriter w("self_unload");
+    w.AddAsset("gold", "TextAsset", "gold bytes");
+    AssetBundle* again = AssetBundle::LoadFromMemory(MustBuild(w));
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->LoadAsset<TextAsset>("gold"), nullptr);
+    EXPECT_EQ(again->LoadAsset<TextAsset>("gold")->text(), "gold bytes");
 }
 
 TEST_F(BundleTest, AsyncOpenAndLoadCompleteAtTheNextFrame) {

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <functional>
 #include <random>
 #include <sys/stat.h>
@@ -213,6 +215,9 @@ bool WriteAll(int fd, const void* data, size_t size) {
 
 std::string Reason() { return std::strerror(errno); }
 
+constexpr size_t kTemporaryStem = 200;  // short enough for the longest name a folder allows
+constexpr size_t kTemporaryHex = 20;
+
 // A name beside the target that no one can have foreseen: made anew for each write and created
 // exclusively, so whatever stands at any older name (a link, a fifo, a folder) is never opened.
 std::string TemporaryName(const std::string& target) {
@@ -221,12 +226,76 @@ std::string TemporaryName(const std::string& target) {
     char tail[48];
     std::snprintf(tail, sizeof tail, ".%016llx%04llx.tmp", static_cast<unsigned long long>(random()),
                   static_cast<unsigned long long>(counter.fetch_add(1) & 0xffff));
-    // Short enough for the longest name a folder allows.
-    return target.substr(0, 200) + tail;
+    return target.substr(0, kTemporaryStem) + tail;
+}
+
+// Whether entry is a name TemporaryName makes for target.
+bool IsTemporaryOf(std::string_view entry, std::string_view target) {
+    const std::string_view stem = target.substr(0, kTemporaryStem);
+    constexpr std::string_view kTail = ".tmp";
+    if (entry.size() != stem.size() + 1 + kTemporaryHex + kTail.size() || !entry.starts_with(stem) ||
+        entry[stem.size()] != '.' || !entry.ends_with(kTail))
+        return false;
+    const std::string_view hex = entry.substr(stem.size() + 1, kTemporaryHex);
+    return std::all_of(hex.begin(), hex.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the temporary files that writes of name killed before their rename left in dir. A writer
+// holds a lock on its temporary file until it is renamed, so only a file whose writer is gone is
+// taken, and only a regular file of this user with that one name; a link is never followed.
+void RemoveStaleTemporaries(int dir, const std::string& name) {
+    const int scan = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (scan < 0) return;
+    DIR* listing = ::fdopendir(scan);
+    if (!listing) {
+        ::close(scan);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing))
+        if (IsTemporaryOf(entry->d_name, name)) stale.emplace_back(entry->d_name);
+    ::closedir(listing);
+    for (const std::string& temp : stale) {
+        struct stat named{};
+        if (::fstatat(dir, temp.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+            named.st_uid != ::geteuid() || named.st_nlink != 1)
+            continue;
+        const int fd = ::openat(dir, temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened{};
+        // Still the file looked at, and its writer gone (its lock went with it); then still at that name.
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir, temp.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(dir, temp.c_str(), 0);
+        ::close(fd);
+    }
+}
+
+// Cleared once a file with no name could not be given one here (no /proc, say): later writes name
+// their temporary file from the start.
+std::atomic<bool> g_unnamedFiles{true};
+
+// Gives the unnamed file fd a new temporary name beside name in dir; false with errno set.
+bool NameUnnamed(int fd, int dir, const std::string& name, std::string& temp) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = TemporaryName(name);
+        if (::linkat(fd, "", dir, temp.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno == EEXIST) continue;
+        // Linking a descriptor itself takes a privilege; its name under /proc does not.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (::linkat(AT_FDCWD, self.c_str(), dir, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != EEXIST) return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 // Fills a new temporary file beside p through fill, then renames it over p (synced when asked: the
 // data before the rename, the folder after it). Whatever stood at p is replaced, never written to.
+// The file has no name until it is whole where the file system allows (O_TMPFILE), so a write killed
+// on the way leaves nothing; where it does not, the leftovers of killed writes go at the next write.
+// fill may be called a second time, on a new file, and must then write the same bytes.
 bool ReplaceFile(const fs::path& p, bool sync, const std::function<bool(int fd, std::string& why)>& fill) {
     std::error_code ec;
     const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
@@ -235,48 +304,72 @@ bool ReplaceFile(const fs::path& p, bool sync, const std::function<bool(int fd, 
     if (name.empty() || name == "." || name == "..") return Fail("Cannot write " + p.string() + ": not a file name");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return Fail("Cannot write " + p.string() + ": its folder cannot be opened: " + Reason());
-    auto failed = [&](const std::string& temp, std::string message) {
+    RemoveStaleTemporaries(dir, name);
+    std::string temp;
+    int fd = -1;
+    auto failed = [&](std::string message) {
+        if (fd >= 0) ::close(fd);
         if (!temp.empty()) ::unlinkat(dir, temp.c_str(), 0);
         ::close(dir);
         return Fail(std::move(message));
     };
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TemporaryName(name);
-        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) return failed({}, "Cannot write " + p.string() + ": " + Reason());
+    const bool unnamed = g_unnamedFiles && (fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)) >= 0;
+    for (int round = 0; round < 16 && fd < 0; ++round) {
+        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+            temp = TemporaryName(name);
+            fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0 && errno != EEXIST) {
+                temp.clear();
+                return failed("Cannot write " + p.string() + ": " + Reason());
+            }
+        }
+        if (fd < 0) break;
+        // Held until the rename, so that a later write leaves this file alone while its writer lives;
+        // a file system without locks goes without. Taken once the file is made, so a write that swept
+        // the file meanwhile, or another that holds it, means a new name.
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        struct stat named{}, opened{};
+        const bool same = ::fstatat(dir, temp.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &opened) == 0 &&
+                          named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+        if (same && !held) break;
+        if (same) ::unlinkat(dir, temp.c_str(), 0);
+        ::close(fd);
+        fd = -1;
     }
-    if (fd < 0) return failed({}, "Cannot write " + p.string() + ": no free temporary name beside it");
+    if (fd < 0) {
+        temp.clear();
+        return failed("Cannot write " + p.string() + ": no free temporary name beside it");
+    }
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
-        ::close(fd);
-        return failed(temp, "Cannot write " + p.string() + ": its temporary file is not a new regular file");
-    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != (unnamed ? 0u : 1u))
+        return failed("Cannot write " + p.string() + ": its temporary file is not a new regular file");
+    // Nothing else can hold a file with no name: the lock is for the moment it has one.
+    if (unnamed) ::flock(fd, LOCK_EX | LOCK_NB);
     std::string why;
-    if (!fill(fd, why)) {
+    if (!fill(fd, why)) return failed("Write of " + p.string() + " failed: " + why);
+    if (sync && ::fsync(fd) != 0) return failed("Flush of " + p.string() + " failed: " + Reason());
+    if (unnamed && !NameUnnamed(fd, dir, name, temp)) {
+        // Nothing was named: this write starts again with a named file, and so do the later ones.
+        temp.clear();
         ::close(fd);
-        return failed(temp, "Write of " + p.string() + " failed: " + why);
+        ::close(dir);
+        g_unnamedFiles = false;
+        return ReplaceFile(p, sync, fill);
     }
-    if (sync && ::fsync(fd) != 0) {
-        const std::string reason = Reason();
-        ::close(fd);
-        return failed(temp, "Flush of " + p.string() + " failed: " + reason);
-    }
-    if (::close(fd) != 0) return failed(temp, "Close of " + p.string() + " failed: " + Reason());
     if (sync && F().crashBeforeRename) {
         F().crashBeforeRename = false;
+        ::close(fd);
         ::close(dir);
         return false;
     }
-    if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0)
-        return failed(temp, "Cannot replace " + p.string() + ": " + Reason());
+    if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) return failed("Cannot replace " + p.string() + ": " + Reason());
+    temp.clear();
+    // Closed after the rename, so the lock outlasts the temporary name.
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return failed("Close of " + p.string() + " failed: " + Reason());
     // The rename itself made durable.
-    if (sync && ::fsync(dir) != 0 && errno != EINVAL) {
-        const std::string reason = Reason();
-        ::close(dir);
-        return Fail("Sync of the folder of " + p.string() + " failed: " + reason);
-    }
+    if (sync && ::fsync(dir) != 0 && errno != EINVAL) return failed("Sync of the folder of " + p.string() + " failed: " + Reason());
     ::close(dir);
     return true;
 }
@@ -320,8 +413,9 @@ bool Files::Copy(const fs::path& from, const fs::path& to, bool overwrite) {
     }
     const bool copied = ReplaceFile(*b, false, [in](int out, std::string& why) {
         std::vector<char> buffer(1 << 16);
-        for (;;) {
-            const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
+            if (n > 0) at += n;
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 || !WriteAll(out, buffer.data(), static_cast<size_t>(std::max<ssize_t>(n, 0)))) {
                 why = Reason();

@@ -1,13 +1,18 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Application.h"
@@ -224,14 +229,19 @@ TEST_F(FilesPlantedTest, WhatStandsAtAnOldTemporaryNameIsLeftAloneAndTheWriteSuc
             const fs::path target = m_dir / "file.json";
             Testing::PutText(target, "old");
             Testing::PutText(Victim(kind), "victim");
-            const fs::path temp = m_dir / "file.json.tmp";
-            ASSERT_TRUE(Testing::Plant(kind, temp, Victim(kind))) << what;
-            bool written = false;
-            EXPECT_FALSE(Testing::BlocksOn(temp, [&] { written = w.write(target); })) << what;
-            EXPECT_TRUE(written) << what << ": " << Files::LastError();
-            EXPECT_EQ(Testing::FileText(target), "new") << what;
-            EXPECT_EQ(Testing::FileText(Victim(kind)), "victim") << what;
-            EXPECT_TRUE(Testing::StillPlanted(kind, temp)) << what;
+            // An old name, and one of the writer's own making, which a write clears of its leftovers.
+            for (const char* tail : {".tmp", ".0123456789abcdef0123.tmp"}) {
+                const fs::path temp = m_dir / ("file.json" + std::string(tail));
+                ASSERT_TRUE(Testing::Plant(kind, temp, Victim(kind))) << what << " at " << temp;
+                bool written = false;
+                EXPECT_FALSE(Testing::BlocksOn(temp, [&] { written = w.write(target); })) << what;
+                EXPECT_TRUE(written) << what << ": " << Files::LastError();
+                EXPECT_EQ(Testing::FileText(target), "new") << what;
+                EXPECT_EQ(Testing::FileText(Victim(kind)), "victim") << what;
+                EXPECT_TRUE(Testing::StillPlanted(kind, temp)) << what << " at " << temp;
+                fs::remove(temp);
+                Testing::PutText(target, "old");
+            }
         }
     }
 }
@@ -288,6 +298,41 @@ TEST_F(FilesPlantedTest, ALeftoverTemporaryFileIsNeverFollowed) {
     ASSERT_TRUE(Files::WriteAtomic(target, std::string_view("new")));
     EXPECT_EQ(Testing::FileText(target), "new");
     EXPECT_EQ(Testing::FileText(victim), "victim");
+}
+
+// A write killed anywhere on its way leaves the old file or the new one whole, and once the file is
+// written again nothing is left beside it.
+TEST_F(FilesPlantedTest, AWriteKilledOnItsWayLeavesNothingOnceTheFileIsWrittenAgain) {
+    const fs::path target = m_dir / "big.bin";
+    // Each version is one byte throughout, so a torn file shows.
+    std::vector<std::string> versions;
+    for (char c = 'a'; c <= 'f'; ++c) versions.emplace_back(size_t{8} << 20, c);
+    const auto whole = [&] {
+        const std::string text = Testing::FileText(target);
+        return text.size() == versions[0].size() && text.find_first_not_of(text[0]) == std::string::npos;
+    };
+    ASSERT_TRUE(Files::WriteAtomic(target, versions[0]));
+    // A write that stops after its temporary file has a name, as if it had died there.
+    Files::SimulateCrashBeforeRename(true);
+    EXPECT_FALSE(Files::WriteAtomic(target, versions[1]));
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    for (int kill = 0; kill < 12; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (size_t i = 1;; ++i) Files::WriteAtomic(target, versions[i % versions.size()]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(whole()) << "after kill " << kill << ", seed " << seed;
+    }
+    ASSERT_TRUE(Files::WriteAtomic(target, versions[2]));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"big.bin"}) << "seed " << seed;
+    EXPECT_TRUE(Testing::FileText(target) == versions[2]);
 }
 
 TEST_F(FilesPlantedTest, SettingsAreSavedWhateverStandsAtTheirOldTemporaryName) {

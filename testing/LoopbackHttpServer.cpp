@@ -30,18 +30,38 @@ using tcp = asio::ip::tcp;
 namespace {
 
 // A connection's socket, made non-blocking, as Beast's synchronous stream: each read or write waits
-// for the socket at most the idle time-out, then fails with timed_out.
+// for the socket at most the idle time-out, then fails with timed_out. A deadline, when set, bounds
+// every wait as well, so that a whole request head or body cannot take longer however its bytes come.
 class IdleLimitedStream {
 public:
+    using Clock = std::chrono::steady_clock;
+
     IdleLimitedStream(tcp::socket& socket, std::chrono::milliseconds idle) : m_socket(socket), m_idle(idle) {
         m_socket.non_blocking(true, m_error);
     }
     // Set when the socket could not be made non-blocking: every read and write then fails.
     const boost::system::error_code& Error() const { return m_error; }
 
+    // The reads from now on must end by this time.
+    void SetDeadline(Clock::time_point deadline) {
+        m_deadline = deadline;
+        m_armed.reset();
+    }
+    // The reads from now on must end this long after the first byte they take.
+    void SetDeadlineFromFirstByte(std::chrono::milliseconds limit) {
+        m_deadline.reset();
+        m_armed = limit;
+    }
+    void ClearDeadline() {
+        m_deadline.reset();
+        m_armed.reset();
+    }
+
     template <class Buffers>
     size_t read_some(const Buffers& buffers, boost::system::error_code& ec) {
-        return Transfer(POLLIN, ec, [&] { return m_socket.read_some(buffers, ec); });
+        const size_t n = Transfer(POLLIN, ec, [&] { return m_socket.read_some(buffers, ec); });
+        if (n > 0 && m_armed) SetDeadline(Clock::now() + *m_armed);
+        return n;
     }
     template <class Buffers>
     size_t read_some(const Buffers& buffers) {
@@ -69,7 +89,8 @@ private:
             ec = m_error;
             return 0;
         }
-        const auto deadline = std::chrono::steady_clock::now() + m_idle;
+        const auto idle = Clock::now() + m_idle;
+        const auto deadline = m_deadline ? std::min(idle, *m_deadline) : idle;
         for (;;) {
             const size_t n = attempt();
             if (ec != asio::error::would_block && ec != asio::error::try_again) return n;
@@ -80,7 +101,7 @@ private:
     bool Wait(short events, std::chrono::steady_clock::time_point deadline, boost::system::error_code& ec) {
         pollfd p{m_socket.native_handle(), events, 0};
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             const int ready = ::poll(&p, 1, static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX)));
             if (ready > 0) return true;
             if (ready == 0) {
@@ -96,6 +117,8 @@ private:
 
     tcp::socket& m_socket;
     std::chrono::milliseconds m_idle;
+    std::optional<Clock::time_point> m_deadline;
+    std::optional<std::chrono::milliseconds> m_armed;
     boost::system::error_code m_error;
 };
 
@@ -218,12 +241,22 @@ void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
         m_io->sockets.insert(socket.get());
     }
     IdleLimitedStream stream(*socket, std::chrono::milliseconds(m_idleMilliseconds.load()));
+    const std::chrono::milliseconds requestLimit(m_requestMilliseconds.load());
     beast::flat_buffer buffer;
     while (!m_stopping && !stream.Error()) {
-        http::request<http::string_body> request;
+        // The head from its first byte (the wait before it is the idle time-out's), then the body
+        // from the head's end.
+        http::request_parser<http::string_body> parser;
+        if (buffer.size() > 0) stream.SetDeadline(IdleLimitedStream::Clock::now() + requestLimit);
+        else stream.SetDeadlineFromFirstByte(requestLimit);
         boost::system::error_code ec;
-        http::read(stream, buffer, request, ec);
+        http::read_header(stream, buffer, parser, ec);
         if (ec) break;
+        stream.SetDeadline(IdleLimitedStream::Clock::now() + requestLimit);
+        http::read(stream, buffer, parser, ec);
+        if (ec) break;
+        stream.ClearDeadline();
+        http::request<http::string_body> request = parser.release();
         HttpReply reply = HandleWithBody(std::string(request.target()), request.body());
         if (reply.dropConnection) break;
         if (reply.dripMilliseconds > 0) {

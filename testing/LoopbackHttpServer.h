@@ -16,13 +16,17 @@ namespace StandIn {
 // answers, keep-alive honoured. The thread of a connection that ended is joined at the next accept;
 // past kMaxOpenConnections at once, or when no thread can be made, a new connection is closed
 // unanswered. A connection on which no byte comes or goes for the idle time-out (kIdleTimeout unless
-// set) is ended, so connections that say nothing, or read nothing, cannot hold the server. Stop shuts
+// set) is ended, so connections that say nothing, or read nothing, cannot hold the server; so is one
+// whose request head has not come whole within the request time-out (kRequestTimeout unless set) of
+// its first byte, or whose body has not within that time of the head, however its bytes trickle in,
+// so that slow requests cannot hold the places of others for long either. Stop shuts
 // every connection and joins every thread. A derived server must call Stop in its own destructor,
 // since the connection threads call into it.
 class LoopbackHttpServer {
 public:
     static constexpr size_t kMaxOpenConnections = 256;
     static constexpr std::chrono::milliseconds kIdleTimeout{30000};
+    static constexpr std::chrono::milliseconds kRequestTimeout{10000};
 
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -30,8 +34,9 @@ public:
     // Listens on 127.0.0.1 (port 0: any free port); false when it cannot.
     bool Start(uint16_t port = 0);
     void Stop();
-    // For the connections accepted from now on; above zero.
+    // Each for the connections accepted from now on; above zero.
     void SetIdleTimeout(std::chrono::milliseconds timeout) { m_idleMilliseconds = timeout.count(); }
+    void SetRequestTimeout(std::chrono::milliseconds timeout) { m_requestMilliseconds = timeout.count(); }
     uint16_t port() const { return m_port; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
@@ -74,6 +79,7 @@ private:
     std::thread m_acceptor;
     std::atomic<bool> m_stopping{false};
     std::atomic<int64_t> m_idleMilliseconds{kIdleTimeout.count()};
+    std::atomic<int64_t> m_requestMilliseconds{kRequestTimeout.count()};
     uint16_t m_port = 0;
 };
 

@@ -6,6 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/ProcessUsage.h"
+#include "testing/battlecheck/BattleCheckStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 
@@ -190,6 +194,12 @@ TEST(LoopbackHttpServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
         pollfd p{fd, POLLIN, 0};
         return ::poll(&p, 1, milliseconds) == 1;
     };
+    // One connection served first: the sanitizer's check of a type met for the first time needs a
+    // descriptor of its own, which it would not get once they are all taken.
+    {
+        asio::io_context io;
+        ASSERT_EQ(OneRequest(io, server.port(), "/version?ver=x"), "HTTP/1.1 200 OK");
+    }
     for (int i = 0; i < 500 && !AThreadWaitsInAccept(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(AThreadWaitsInAccept());
     Testing::DescriptorsTaken taken;
@@ -217,7 +227,7 @@ TEST(LoopbackHttpServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
 
 // Connections that send nothing hold every place there is; each ends once it has been idle for the
 // time-out, and a new connection is answered again. A request that keeps coming, byte by byte, is not
-// cut however long it takes.
+// cut by the idle time-out, only by the request time-out.
 TEST(LoopbackHttpServerTest, IdleConnectionsEndAfterTheTimeOutAndLetNewOnesIn) {
     UpdateServerStandIn server;
     constexpr std::chrono::milliseconds kIdle{300};
@@ -252,6 +262,141 @@ TEST(LoopbackHttpServerTest, IdleConnectionsEndAfterTheTimeOutAndLetNewOnesIn) {
     boost::system::error_code ec;
     asio::read(slow, asio::dynamic_buffer(reply), ec);
     EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply;
+}
+
+// Peers that each connect, send `whole` at once and then `dripped` a byte every `gap`, until the server
+// closes them or `giveUp` has passed. Started by Run on a thread of its own; Connected() once every
+// peer has sent its first byte. ClosedAfter: per peer, the time from its first byte to the server's
+// close, or giveUp when it stayed open.
+class Trickle {
+public:
+    Trickle(uint16_t port, size_t peers, std::string whole, std::string dripped)
+        : m_port(port), m_peers(peers), m_whole(std::move(whole)), m_dripped(std::move(dripped)) {}
+
+    void Run(std::chrono::milliseconds gap, std::chrono::milliseconds giveUp) {
+        using Clock = std::chrono::steady_clock;
+        std::vector<int> fds;
+        std::vector<Clock::time_point> started;
+        std::vector<size_t> sent(m_peers, 0);
+        m_closedAfter.assign(m_peers, giveUp);
+        std::vector<bool> open(m_peers, true);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(m_port);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (size_t i = 0; i < m_peers; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            fds.push_back(fd);
+            const std::string first = m_whole + m_dripped.substr(0, 1);
+            const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
+                            ::send(fd, first.data(), first.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(first.size());
+            started.push_back(Clock::now());
+            sent[i] = 1;
+            if (!ok) {
+                open[i] = false;
+                m_closedAfter[i] = std::chrono::milliseconds(-1);
+            }
+        }
+        m_connected = true;
+        auto nextDrip = Clock::now() + gap;
+        const auto end = Clock::now() + giveUp;
+        while (Clock::now() < end && std::find(open.begin(), open.end(), true) != open.end()) {
+            std::vector<pollfd> waits;
+            for (size_t i = 0; i < m_peers; ++i)
+                if (open[i]) waits.push_back({fds[i], POLLIN, 0});
+            ::poll(waits.data(), waits.size(), 10);
+            const bool drip = Clock::now() >= nextDrip;
+            if (drip) nextDrip += gap;
+            for (size_t i = 0; i < m_peers; ++i) {
+                if (!open[i]) continue;
+                char byte;
+                const ssize_t got = ::recv(fds[i], &byte, 1, MSG_DONTWAIT);
+                bool closed = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+                if (!closed && drip && sent[i] < m_dripped.size())
+                    closed = ::send(fds[i], &m_dripped[sent[i]++], 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN;
+                if (!closed) continue;
+                open[i] = false;
+                m_closedAfter[i] = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started[i]);
+            }
+        }
+        for (int fd : fds)
+            if (fd >= 0) ::close(fd);
+    }
+    bool Connected() const { return m_connected; }
+    const std::vector<std::chrono::milliseconds>& ClosedAfter() const { return m_closedAfter; }
+
+private:
+    uint16_t m_port;
+    size_t m_peers;
+    std::string m_whole, m_dripped;
+    std::atomic<bool> m_connected{false};
+    std::vector<std::chrono::milliseconds> m_closedAfter;
+};
+
+// Peers that send their request a byte at a time, each byte well within the idle time-out, are closed
+// once the head has taken the request time-out from its first byte (or the body from the head's end),
+// whether a few of them come or enough to take every place; a plain request is answered meanwhile: at
+// once beside a few, and once they are closed beside a full house.
+TEST(LoopbackHttpServerTest, RequestsThatTrickleInAreClosedAfterTheRequestTimeOut) {
+    constexpr std::chrono::milliseconds kLimit{1000}, kGap{100}, kLate{1000};
+    UpdateServerStandIn update;
+    LoginServerStandIn login;
+    BattleCheckStandIn check;
+    ASSERT_TRUE(login.LoadDataFile(DataFile()));
+    struct Server {
+        const char* name;
+        LoopbackHttpServer& server;
+        const char* plain;  // a target it answers with 200
+    };
+    const Server servers[] = {{"update", update, "/version?ver=x"},
+                              {"login", login, "/stopreason"},
+                              {"battle check", check, "/battle_php/query_cheat_of_time.php"}};
+    const std::string padding(400, 'p');
+    struct Case {
+        const char* what;
+        size_t peers;
+        std::string whole, dripped;
+    };
+    const Case cases[] = {
+        {"a few slow heads", 20, "", "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + padding + "\r\n\r\n"},
+        {"slow heads in every place", LoopbackHttpServer::kMaxOpenConnections, "",
+         "GET /version?ver=x HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + padding + "\r\n\r\n"},
+        {"a few slow bodies", 20, "POST /battle_php/upload_file.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 400\r\n\r\n",
+         padding},
+    };
+    asio::io_context io;
+    for (const Server& s : servers) {
+        s.server.SetRequestTimeout(kLimit);
+        ASSERT_TRUE(s.server.Start()) << s.name;
+        const size_t threads = ThreadCount();
+        for (const Case& c : cases) {
+            const std::string what = std::string(s.name) + ", " + c.what;
+            // The threads of the connections before have ended.
+            for (int i = 0; i < 200 && ThreadCount() > threads; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Trickle trickle(s.server.port(), c.peers, c.whole, c.dripped);
+            const auto start = std::chrono::steady_clock::now();
+            std::thread peers([&] { trickle.Run(kGap, kLimit + kLate + kLimit); });
+            // Every peer has its place before the plain request comes.
+            for (int i = 0; i < 500 && (!trickle.Connected() || ThreadCount() < threads + 1 + c.peers); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_GE(ThreadCount(), threads + 1 + c.peers) << what;
+            std::string answer;
+            if (c.peers >= LoopbackHttpServer::kMaxOpenConnections) EXPECT_EQ(OneRequest(io, s.server.port(), s.plain), "") << what;
+            while (answer != "HTTP/1.1 200 OK" && std::chrono::steady_clock::now() - start < kLimit + kLate) {
+                answer = OneRequest(io, s.server.port(), s.plain);
+                if (answer != "HTTP/1.1 200 OK") std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            }
+            const auto answered = std::chrono::steady_clock::now() - start;
+            peers.join();
+            EXPECT_EQ(answer, "HTTP/1.1 200 OK") << what;
+            if (c.peers < LoopbackHttpServer::kMaxOpenConnections) EXPECT_LT(answered, kLimit) << what;
+            for (size_t i = 0; i < c.peers; ++i) {
+                ASSERT_GE(trickle.ClosedAfter()[i], kLimit * 9 / 10) << what << ", peer " << i;
+                ASSERT_LT(trickle.ClosedAfter()[i], kLimit + kLate) << what << ", peer " << i;
+            }
+        }
+        s.server.Stop();
+    }
 }
 
 // Answers every request with a body larger than the sockets on both sides hold.
