@@ -194,12 +194,6 @@ TEST(LoopbackHttpServerTest, AnAcceptThatFailsIsTriedAgainAndTheServerGoesOn) {
         pollfd p{fd, POLLIN, 0};
         return ::poll(&p, 1, milliseconds) == 1;
     };
-    // One connection served first: the sanitizer's check of a type met for the first time needs a
-    // descriptor of its own, which it would not get once they are all taken.
-    {
-        asio::io_context io;
-        ASSERT_EQ(OneRequest(io, server.port(), "/version?ver=x"), "HTTP/1.1 200 OK");
-    }
     for (int i = 0; i < 500 && !AThreadWaitsInAccept(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(AThreadWaitsInAccept());
     Testing::DescriptorsTaken taken;
