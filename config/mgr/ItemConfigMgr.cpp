@@ -32,6 +32,8 @@ const GoodsConfig* ItemConfigMgr::GetGoodsConfig(uint32_t itemid) {
     return row;
 }
 
+const GoodsConfig* ItemConfigMgr::FindGoodsConfig(uint32_t itemid) { return ConfigMgrUtil::Find(m_GoodsConfig, itemid); }
+
 const ResRowList<GoodsConfig>* ItemConfigMgr::GetGoodsCfgsByItemType(int32_t goodsType) {
     return ConfigMgrUtil::FindList(m_goodsCfgDicListByType, static_cast<uint32_t>(goodsType));
 }
