@@ -903,6 +903,8 @@ const Reference kReferences[] = {
     {"BootyPoolConfig", "MustGetIcon", kSpriteNames},
     {"ChallengeStyleCfg", "Bg", kSpriteNames},
     {"ChapterConfig", "IconName", kSpriteNames},
+    {"ChatExpressionConfig", "IconName", kSpriteNames},
+    {"ChatExpressionConfig", "EmojiTypeIcon", kSpriteNames},
     {"ChatFrameConfig", "Icon", kSpriteNames},
     {"ClimbTowerConfig", "BossHead", kSpriteNames},
     {"ComposeLvIconConfig", "IconName", kSpriteNames},
