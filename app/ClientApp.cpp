@@ -22,6 +22,7 @@
 #include "core/app/BLogger.h"
 #include "core/app/CoreClock.h"
 #include "core/app/DLogger.h"
+#include "core/app/DataMisses.h"
 #include "core/app/GameApp.h"
 #include "core/app/LogHandlers.h"
 #include "core/app/GameCoreConfig.h"
@@ -975,6 +976,7 @@ int ClientApp::Run(const Options& options) {
         Engine::Debug::Log(line);
     }
     for (const std::string& line : UiBindingCheck::SummaryLines()) Engine::Debug::Log(line);
+    for (const std::string& line : DataMisses::SummaryLines()) Engine::Debug::Log(line);
     // Beside the configured rate, how well the loop kept time.
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second; {3:F1} s at the rates set)",
                                             end.Frames(), loopSeconds, loopSeconds > 0 ? end.Frames() / loopSeconds : 0.0,

@@ -14,6 +14,7 @@
 
 #include "app/UiBindingCheck.h"
 #include "app/UiBindingsTestUtil.h"
+#include "core/app/DataMisses.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/main/GameMainUI.h"
 #include "testing/client/ClientLoopback.h"
@@ -570,6 +571,7 @@ protected:
     void TearDownClient() override {
         UIBindingMisses::SetObserver(nullptr);
         UIBindingMisses::Clear();
+        DataMisses::Clear();
     }
 };
 
@@ -591,6 +593,20 @@ TEST_F(UiBindingsTest, EveryScrollViewAndRecyclingListHasItsPartsAndItemTemplate
     std::string lines;
     for (const std::string& f : faults) lines += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " scroll view faults:" << lines;
+}
+
+// Every sprite, effect, sound, model, parameter, goods and text row the windows and widgets look up,
+// from the veteran's login through each build, is in the sample data.
+TEST_F(UiBindingsTest, EveryWindowAndWidgetFindsTheRowsItLooksUp) {
+    DataMisses::Clear();
+    if (!LogInVeteran()) return;
+    BuildEach([](const std::string&) {});
+    // The sprite collections the last builds asked for arrive.
+    Frames(10);
+    const std::vector<DataMiss> missing = DataMisses::All();
+    std::string lines;
+    for (const DataMiss& m : missing) lines += "\n  " + m.Describe();
+    EXPECT_TRUE(missing.empty()) << missing.size() << " lookups missing:" << lines;
 }
 
 }  // namespace

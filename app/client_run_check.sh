@@ -342,6 +342,7 @@ if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$
 fi
 grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
 bound_nodes "$work/out3"
+data_lookups "$work/out3"
 only_dialogs "$work/out3"
 sample_data "$work/out3"
 # The veteran's tour pressed every tab of each window it opened: every page showed, none of those with

@@ -18,13 +18,21 @@ expect() {
   done
 }
 
-# Every table a reader asked for was packed where it looks, every text the run named has its row, and
-# every node the run's windows bound was in their templates.
+# Every table a reader asked for was packed where it looks, every text the run named has its row,
+# every node the run's windows bound was in their templates, and every row and sprite the run looked up
+# was in the sample data.
 tables_and_texts() {
   local out=$1
   if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found in $out"; exit 1; fi
   grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing in $out"; exit 1; }
   bound_nodes "$out"
+  data_lookups "$out"
+}
+
+# Every sprite, effect, sound, model, parameter, goods and text row the run looked up was there.
+data_lookups() {
+  local out=$1
+  grep -qxF "[Log] data: 0 lookups missing" "$out" || { grep -F "[Log] data: " "$out"; echo "data lookups found no row in $out"; exit 1; }
 }
 
 # Every node the windows of the run bound was in their templates.

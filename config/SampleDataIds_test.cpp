@@ -1,6 +1,7 @@
-// Every id the client's code names for an effect, a sound, a model, a sprite or a text has its row in the
-// sample data, and so has every id one sample table names in another: without its row an effect or a
-// sound does not play, a figure or a picture stays empty and a text shows its number.
+// Every id the client's code names for an effect, a sound, a model, a sprite, a tuning parameter or a text
+// has its row in the sample data, and so has every id one sample table names in another: without its row
+// an effect or a sound does not play, a figure or a picture stays empty, a parameter reads 0 and a text
+// shows its number.
 //
 // The code's ids are gathered from the sources, by kind: constants whose names say what they hold
 // (kEffect..., k...Sound..., k...Sprite...), numbers and names passed straight to the players and
@@ -59,6 +60,7 @@ const RowSource kSounds{"data/config/SoundBaseConfig.json", "SoundID"};
 const RowSource kModels{"data/config/ModelConfig.json", "ModelID"};
 const RowSource kTexts{"data/config/TextConfig.json", "ID"};
 const RowSource kSprites{"data/ui/Config/SpriteConfig/SpriteCfg.json", ""};
+const RowSource kParams{"data/config/FuncParamConfig.json", "FuncID"};
 
 // The rows of a table: its array, or the "rows" of a table written with a head of its own.
 const json& RowsOf(const json& doc) {
@@ -327,6 +329,8 @@ struct CodeKind {
     bool names;
     // Every number of this range in the code is an id of the kind.
     int64_t first, last;
+    // Sources below this folder name ids of another table of the kind (the battle's own parameters).
+    const char* otherTableDir = nullptr;
 };
 
 const CodeKind kKinds[] = {
@@ -338,6 +342,8 @@ const CodeKind kKinds[] = {
     {"sprite", kSprites, "Sprite|Img|Image|Icon|Bg|BG|Pic|Frame", R"(\w*Set\w*Sprite\w*|SetTabIcon|InitIcon|SetIcon)",
      nullptr, nullptr, true, 0, 0},
     {"text", kTexts, nullptr, nullptr, "TextDefine", "core/text/schema/TextDefine.schema", false, 20000000, 21999999},
+    {"parameter", kParams, "Param", R"(GetFloatParam|GetIntParam)", "FuncIdDef", "config/schema/Param.schema", false, 0, 0,
+     "battle/"},
 };
 
 // Words of constant names that say the constant is not an id of its kind, though another word says it
@@ -362,6 +368,7 @@ const NotAnId kNotIds[] = {
     {"kSoundTarget", "where a skill's sound plays: at its target"},
     {"kSoundHitPos", "where a skill's sound plays: where it hits"},
     {"kSoundTypeLogin", "a special background music type, which the audio system plays as it chooses"},
+    {"kParamMakeUpDay", "a parameter of the make-up charge activity's own table, not a tuning parameter"},
 };
 
 bool IsNotAnId(const std::string& name) {
@@ -414,11 +421,13 @@ public:
         for (const CodeKind& kind : kKinds)
             if (kind.enumName) m_enums[kind.name] = EnumValues(kind.enumName, kind.enumFile);
         for (const SourceFile& file : files) {
+            m_file = &file;
             Constants(file);
             Calls(file);
             Members(file);
             Numbers(file);
         }
+        m_file = nullptr;
         for (const ComputedIds& range : kComputed)
             for (int64_t id = range.first; id <= range.last; ++id) Add(range.kind, std::to_string(id), range.where);
     }
@@ -427,7 +436,10 @@ public:
 
 private:
     void Add(const std::string& kind, const std::string& id, const std::string& where) {
-        if (!id.empty() && id != "0") m_found[kind].emplace(id, where);
+        if (id.empty() || id == "0") return;
+        for (const CodeKind& k : kKinds)
+            if (kind == k.name && k.otherTableDir && m_file && m_file->where.starts_with(k.otherTableDir)) return;
+        m_found[kind].emplace(id, where);
     }
 
     // The kind whose ids a constant of this name and type holds, or none.
@@ -618,6 +630,8 @@ private:
 
     std::map<std::string, Found> m_found;
     std::map<std::string, std::map<std::string, int64_t>> m_enums;
+    // The source being read; none for the computed ranges.
+    const SourceFile* m_file = nullptr;
 };
 
 const CodeIds& TheCodesIds() {
@@ -643,6 +657,10 @@ TEST(SampleDataIdsTest, EveryIdTheCodeNamesHasItsRow) {
     EXPECT_TRUE(ids.Of("text").contains("20010070"));
     EXPECT_TRUE(ids.Of("text").contains("20010001"));
     EXPECT_FALSE(ids.Of("text").contains("20710000"));
+    EXPECT_TRUE(ids.Of("parameter").contains("126"));  // FuncIdDef::StartBattleShowsTime
+    EXPECT_TRUE(ids.Of("parameter").contains("152"));  // a literal to GetFloatParam
+    EXPECT_TRUE(ids.Of("parameter").contains("201"));  // kParamUpPoolJumpPool
+    EXPECT_FALSE(ids.Of("parameter").contains("1"));   // kParamMakeUpDay, another table's
 
     SampleData data;
     std::map<std::string, int> misses;
@@ -885,6 +903,8 @@ const Reference kReferences[] = {
     {"BootyPoolConfig", "MustGetIcon", kSpriteNames},
     {"ChallengeStyleCfg", "Bg", kSpriteNames},
     {"ChapterConfig", "IconName", kSpriteNames},
+    {"ChatExpressionConfig", "IconName", kSpriteNames},
+    {"ChatExpressionConfig", "EmojiTypeIcon", kSpriteNames},
     {"ChatFrameConfig", "Icon", kSpriteNames},
     {"ClimbTowerConfig", "BossHead", kSpriteNames},
     {"ComposeLvIconConfig", "IconName", kSpriteNames},

@@ -4,6 +4,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ConfigMgrUtil.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "core/app/DataMisses.h"
 #include "core/app/DLogger.h"
 
 namespace KyvGame {
@@ -49,7 +50,10 @@ CommonEffectConfigMgr::CommonEffectConfigMgr() {
 
 const CommonEffectConfig* CommonEffectConfigMgr::GetCommonEffectConfig(uint32_t effectID) {
     const CommonEffectConfig* row = ConfigMgrUtil::Find(m_dictCommonEffectConfig, effectID);
-    if (!row) ConfigMgrUtil::LogFailId<CommonEffectConfig>(effectID);
+    if (!row) {
+        ConfigMgrUtil::LogFailId<CommonEffectConfig>(effectID);
+        DataMisses::Note(DataKind::Effect, effectID);
+    }
     return row;
 }
 
@@ -92,7 +96,9 @@ AudioConfigMgr::AudioConfigMgr(HeroConfigMgr* heroes) : m_heroes(heroes) {
 
 const SoundItemConfig* AudioConfigMgr::GetSoundItemCfg(int32_t soundID) const {
     auto it = m_soundBaseConfig.find(soundID);
-    return it == m_soundBaseConfig.end() ? nullptr : &it->second;
+    if (it != m_soundBaseConfig.end()) return &it->second;
+    DataMisses::Note(DataKind::Sound, soundID);
+    return nullptr;
 }
 
 int32_t AudioConfigMgr::GetHitSoundId(int32_t targetMatId) {

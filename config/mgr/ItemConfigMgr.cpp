@@ -4,6 +4,7 @@
 
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigMgrUtil.h"
+#include "core/app/DataMisses.h"
 #include "core/util/WukMath.h"
 
 namespace KyvGame {
@@ -26,8 +27,12 @@ ItemConfigMgr::ItemConfigMgr() {
 }
 
 const GoodsConfig* ItemConfigMgr::GetGoodsConfig(uint32_t itemid) {
-    return ConfigMgrUtil::Get(m_GoodsConfig, itemid);
+    const GoodsConfig* row = ConfigMgrUtil::Get(m_GoodsConfig, itemid);
+    if (!row) DataMisses::Note(DataKind::Goods, itemid);
+    return row;
 }
+
+const GoodsConfig* ItemConfigMgr::FindGoodsConfig(uint32_t itemid) { return ConfigMgrUtil::Find(m_GoodsConfig, itemid); }
 
 const ResRowList<GoodsConfig>* ItemConfigMgr::GetGoodsCfgsByItemType(int32_t goodsType) {
     return ConfigMgrUtil::FindList(m_goodsCfgDicListByType, static_cast<uint32_t>(goodsType));

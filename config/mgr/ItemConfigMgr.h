@@ -61,8 +61,11 @@ class ItemConfigMgr : public Singleton<ItemConfigMgr> {
 public:
     ItemConfigMgr();
 
-    // The goods row; null after the table's miss line.
+    // The goods row; null after the table's miss line, and noted as a missing row of the run.
     const ResDef::GoodsConfig* GetGoodsConfig(uint32_t itemid);
+    // The goods row of an id that may name something else (a currency, a hero); null without one,
+    // silently.
+    const ResDef::GoodsConfig* FindGoodsConfig(uint32_t itemid);
     // The by-type table's own list for the goods type; null when no row has it.
     const ResRowList<ResDef::GoodsConfig>* GetGoodsCfgsByItemType(int32_t goodsType);
     // A new list of every goods row in file order.

@@ -2,6 +2,7 @@
 
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigMgrUtil.h"
+#include "core/app/DataMisses.h"
 
 namespace KyvGame {
 
@@ -15,7 +16,9 @@ ModelConfigMgr::ModelConfigMgr() {
 }
 
 const ModelConfig* ModelConfigMgr::GetModelCfg(uint32_t modelID) {
-    return ConfigMgrUtil::Get(m_dictModelCfg, modelID);
+    const ModelConfig* row = ConfigMgrUtil::Get(m_dictModelCfg, modelID);
+    if (!row) DataMisses::Note(DataKind::Model, modelID);
+    return row;
 }
 
 const FashionModelMatchConfig* ModelConfigMgr::GetMatchConfig(uint32_t roleBodyType, uint32_t fashionID) {

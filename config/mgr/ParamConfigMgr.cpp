@@ -1,6 +1,7 @@
 #include "config/mgr/ParamConfigMgr.h"
 
 #include "config/ResBinUtil.h"
+#include "core/app/DataMisses.h"
 #include "core/util/NumericCast.h"
 
 namespace KyvGame {
@@ -16,7 +17,9 @@ ParamConfigMgr::ParamConfigMgr() {
 
 float ParamConfigMgr::GetFloatParam(int32_t paramID) const {
     auto it = m_dictVal.find(paramID);
-    return it == m_dictVal.end() ? 0.0f : it->second;
+    if (it != m_dictVal.end()) return it->second;
+    DataMisses::Note(DataKind::Parameter, paramID, "FuncParamConfig");
+    return 0.0f;
 }
 
 int32_t ParamConfigMgr::GetIntParam(int32_t paramID) const {
@@ -25,7 +28,9 @@ int32_t ParamConfigMgr::GetIntParam(int32_t paramID) const {
 
 const ResDef::BattleParamConfig* ParamConfigMgr::GetBattleParam(int32_t paramID) const {
     auto it = m_battleDictVal.find(paramID);
-    return it == m_battleDictVal.end() ? nullptr : it->second.get();
+    if (it != m_battleDictVal.end()) return it->second.get();
+    DataMisses::Note(DataKind::Parameter, paramID, "BattleParamConfig");
+    return nullptr;
 }
 
 }  // namespace KyvGame

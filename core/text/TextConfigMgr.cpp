@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "core/app/DataMisses.h"
 #include "core/text/TextMisses.h"
 #include "core/text/TextConfigMgrTesting.h"
 
@@ -86,6 +87,7 @@ std::set<int32_t> g_missing;
 void RecordMissing(int32_t id) {
     std::lock_guard lock(g_missingMutex);
     if (g_missing.size() < kMaxMissing) g_missing.insert(id);
+    DataMisses::Note(DataKind::Text, id);
 }
 }  // namespace
 

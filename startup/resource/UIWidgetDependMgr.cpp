@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/app/BLogger.h"
+#include "core/app/DataMisses.h"
 #include "startup/resource/DResources.h"
 
 namespace WukGame {
@@ -71,9 +72,15 @@ bool UIWidgetDependMgr::AddDependData(const nlohmann::json& document) {
 bool UIWidgetDependMgr::Load() {
     if (m_inited) return true;
     auto* data = DResources::LoadResourceAsset<Engine::DataAsset>(ConfigPath);
-    if (data == nullptr || !AddDependData(data->data())) return false;
+    if (data == nullptr || !AddDependData(data->data())) {
+        KyvGame::DataMisses::Note(KyvGame::DataKind::File, ConfigPath);
+        return false;
+    }
     auto text = DResources::LoadTextResource(ForceSyncListPath);
-    if (!text || text->empty()) return false;
+    if (!text || text->empty()) {
+        KyvGame::DataMisses::Note(KyvGame::DataKind::File, ForceSyncListPath);
+        return false;
+    }
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
         std::string name = Trim(line);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/DataMisses.h"
 #include "engine/testing/EngineFixture.h"
 #include "startup/resource/DResources.h"
 #include "startup/resource/XResCacheMgr.h"
@@ -14,12 +15,14 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         UIWidgetDependMgr::ResetForTests();
+        KyvGame::DataMisses::Clear();
         DResources::RegistImp(std::make_unique<ResourcesImp>());
     }
     void TearDown() override {
         DResources::Unregist();
         UIWidgetDependMgr::ResetForTests();
         XResCacheMgr::ResetForTests();
+        KyvGame::DataMisses::Clear();
         EngineFixture::TearDown();
     }
 };
@@ -54,6 +57,11 @@ TEST_F(UIWidgetDependMgrTest, LoadsBothFilesThroughTheFacade) {
     EXPECT_FALSE(mgr.Load());
     Engine::Resources::AddFile(std::string(UIWidgetDependMgr::ConfigPath) + ".asset.json", std::string_view(kTable));
     EXPECT_FALSE(mgr.Load());  // the force-sync list is still missing
+    // Each file the load did not find is a data miss of the run.
+    using KyvGame::DataKind;
+    using KyvGame::DataMiss;
+    EXPECT_EQ(KyvGame::DataMisses::All(), (std::vector<DataMiss>{{DataKind::File, "Config/CacheConfig/webgl_force_sync_load_ui", ""},
+                                                                 {DataKind::File, "Config/CacheConfig/webgl_ui_widget_depend", ""}}));
     Engine::Resources::AddFile(std::string(UIWidgetDependMgr::ForceSyncListPath) + ".txt",
                                std::string_view("  A \n\n\tB\r\n"));
     ASSERT_TRUE(mgr.Load());

@@ -19,6 +19,7 @@ std::function<const ResDef::CurrencyTypeConfig*(int32_t)> CommonUiHooks::currenc
 std::function<const ResDef::CurrencyTypeConfig*(int32_t)> CommonUiHooks::currencyByType;
 std::function<ItemConfigData*(uint32_t)> CommonUiHooks::itemConfig;
 std::function<const ResDef::GoodsConfig*(uint32_t)> CommonUiHooks::goodsConfig;
+std::function<const ResDef::GoodsConfig*(uint32_t)> CommonUiHooks::goodsConfigIfAny;
 std::function<const ResDef::HeroBaseConfig*(uint32_t)> CommonUiHooks::heroBaseConfig;
 std::function<const ResDef::ModelConfig*(uint32_t)> CommonUiHooks::modelConfig;
 std::function<const ResDef::EmojiConfig*(uint32_t)> CommonUiHooks::emojiConfig;
@@ -35,6 +36,7 @@ void CommonUiHooks::ResetAll() {
     currencyByType = [](int32_t t) { return ItemConfigMgr::Instance().GetCurrencyTypeCfg(t); };
     itemConfig = [](uint32_t id) { return ItemConfigDataMgr::Instance().GetItemConfig(id); };
     goodsConfig = [](uint32_t id) { return ItemConfigMgr::Instance().GetGoodsConfig(id); };
+    goodsConfigIfAny = [](uint32_t id) { return ItemConfigMgr::Instance().FindGoodsConfig(id); };
     heroBaseConfig = [](uint32_t id) { return HeroConfigMgr::Instance().GetHeroBaseConfig(id); };
     modelConfig = [](uint32_t id) { return ModelConfigMgr::Instance().GetModelCfg(id); };
     emojiConfig = &NoEmojiConfig;

@@ -26,6 +26,8 @@ struct CommonUiHooks {
     static std::function<const ResDef::CurrencyTypeConfig*(int32_t currencyType)> currencyByType;
     static std::function<ItemConfigData*(uint32_t itemId)> itemConfig;
     static std::function<const ResDef::GoodsConfig*(uint32_t itemId)> goodsConfig;
+    // The goods row of an id of any kind of reward (a currency, a hero, goods); silent without one.
+    static std::function<const ResDef::GoodsConfig*(uint32_t itemId)> goodsConfigIfAny;
     static std::function<const ResDef::HeroBaseConfig*(uint32_t heroId)> heroBaseConfig;
     static std::function<const ResDef::ModelConfig*(uint32_t modelId)> modelConfig;
     // No manager of these tables is built yet: both default to none.

@@ -28,6 +28,7 @@ protected:
         };
         CommonUiHooks::currencyByType = [this](int32_t t) { return Find(currencies, t); };
         CommonUiHooks::goodsConfig = [this](uint32_t id) { return Find(goods, static_cast<int32_t>(id)); };
+        CommonUiHooks::goodsConfigIfAny = CommonUiHooks::goodsConfig;
         CommonUiHooks::itemConfig = [this](uint32_t id) -> ItemConfigData* {
             const ResDef::GoodsConfig* g = Find(goods, static_cast<int32_t>(id));
             if (!g) return nullptr;

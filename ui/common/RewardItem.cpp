@@ -324,8 +324,9 @@ void RewardItem::SetIconScale(float s) {
 }
 
 void RewardItem::FillOverlays(const BootyBaseShowData& data) {
+    // Any reward's id is asked: only goods have a row.
     const ResDef::GoodsConfig* goods =
-        CommonUiHooks::goodsConfig ? CommonUiHooks::goodsConfig(static_cast<uint32_t>(data.ItemId)) : nullptr;
+        CommonUiHooks::goodsConfigIfAny ? CommonUiHooks::goodsConfigIfAny(static_cast<uint32_t>(data.ItemId)) : nullptr;
     std::string timeTag;
     if (goods != nullptr) {
         const auto& params = goods->Func.ArrFuncParam;

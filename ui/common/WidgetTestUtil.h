@@ -102,6 +102,7 @@ protected:
             return true;
         });
         CommonUiHooks::goodsConfig = [this](uint32_t id) { return Find(goods, id); };
+        CommonUiHooks::goodsConfigIfAny = CommonUiHooks::goodsConfig;
         CommonUiHooks::itemConfig = [this](uint32_t id) -> ItemConfigData* {
             const ResDef::GoodsConfig* g = Find(goods, id);
             if (!g) return nullptr;

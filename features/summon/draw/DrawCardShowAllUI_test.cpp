@@ -68,8 +68,10 @@ TEST(DrawCardListLooks, AnimationEffectsByDrawAndQualityAndCardEffectsByGrading)
     EXPECT_EQ(DrawCardChanceDetailItem::ChanceText(0.123456f), "12.346%");
 }
 
-// The first fade shows at once, the main animation after 0.1 s; its end tells the animation is over,
-// and the second fade's end closes the window, which stops the draw sound.
+// The first fade shows at once, the main animation after 0.1 s for its 0.6 s (DrawCardAnimDuration1); its
+// end tells the animation is over. The second fade starts 0.6 s (DrawCardAnimFadeDelay) after the main
+// animation's start and its end 0.2 s later (DrawCardAnimFadeDuration) closes the window, which stops the
+// draw sound. Frames are 1/60 s.
 TEST_F(DrawCardListTest, GradedAnimationRunsItsTimersAndStopsItsSoundWithTheWindow) {
     std::vector<uint32_t> played, stopped;
     SummonHooks::PlayUISound = [&played](uint32_t id) { played.push_back(id); };
@@ -88,8 +90,20 @@ TEST_F(DrawCardListTest, GradedAnimationRunsItsTimersAndStopsItsSoundWithTheWind
     Frames(3);
     EXPECT_EQ(animCloses, 0);
     EXPECT_FALSE(IsActive(w->m_goMainAnim.get()));
-    Frames(10);
+    Frames(10);  // 0.22 s
+    EXPECT_TRUE(IsActive(w->m_goMainAnim.get()));
+    EXPECT_EQ(animCloses, 0);
+    Frames(27);  // 0.67 s
+    EXPECT_TRUE(IsActive(w->m_goMainAnim.get()));
+    EXPECT_FALSE(IsActive(w->m_goFadeAnim2.get()));
+    EXPECT_EQ(animCloses, 0);
+    Frames(5);  // 0.75 s
+    EXPECT_TRUE(IsActive(w->m_goFadeAnim2.get()));
     EXPECT_EQ(animCloses, 1);
+    EXPECT_FALSE(IsActive(w->m_goMainAnim.get()));
+    EXPECT_NE(Mgr().GetWindow<DrawCardDisplayUI>(), nullptr);
+    EXPECT_TRUE(stopped.empty());
+    Frames(10);  // 0.92 s
     EXPECT_EQ(Mgr().GetWindow<DrawCardDisplayUI>(), nullptr);
     EXPECT_EQ(stopped, std::vector<uint32_t>{DrawCardDisplayUI::kSoundChouKa});
 }
@@ -122,6 +136,8 @@ TEST_F(DrawCardListTest, ResultCardShowsTheHeroAtItsFirstStarWithNameMarksAndEff
     EXPECT_EQ(item->TopEffect(), 79u);
     EXPECT_EQ(item->BottomEffect(), 80u);
     Frames(2);
+    EXPECT_FALSE(IsActive(item->m_goDecomposedText.get())) << "0.3 s, DrawCardDecomposeEffDelay";
+    Frames(18);
     EXPECT_TRUE(IsActive(item->m_goDecomposedText.get()));
     EXPECT_TRUE(IsActive(item->m_goDecomposedEff.get()));
     // Refilled with a grading-2 hero kept by the player: no marks, no effects.

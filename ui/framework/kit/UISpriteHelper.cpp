@@ -1,6 +1,7 @@
 #include "ui/framework/kit/UISpriteHelper.h"
 
 #include "core/app/BLogger.h"
+#include "core/app/DataMisses.h"
 #include "engine/JsonParse.h"
 #include "startup/resource/DResources.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -26,6 +27,13 @@ void Apply(Engine::Image* image, Engine::Sprite* sprite, bool nativeSize) {
 }
 
 void Apply(Engine::SpriteRenderer* renderer, Engine::Sprite* sprite, bool) { renderer->SetSprite(sprite); }
+
+// The sprite of the name in its collection; a table entry its collection lacks is noted.
+Engine::Sprite* SpriteOf(const SpriteSaveInfo& info, const std::string& name, const std::string& path) {
+    Engine::Sprite* sprite = info.GetSprite(name);
+    if (sprite == nullptr) KyvGame::DataMisses::Note(KyvGame::DataKind::Sprite, name, "not in its collection " + path);
+    return sprite;
+}
 
 }  // namespace
 
@@ -87,20 +95,23 @@ template <class Target>
 void UISpriteHelper::Request(Target* target, const std::string& spriteName, bool bSetNativeSize) {
     if (spriteName.empty() || target == nullptr) return;
     auto pathIt = m_spritePathMap.find(spriteName);
-    if (pathIt == m_spritePathMap.end()) return;
+    if (pathIt == m_spritePathMap.end()) {
+        KyvGame::DataMisses::Note(KyvGame::DataKind::Sprite, spriteName);
+        return;
+    }
     const std::string path = pathIt->second;
     const int id = target->GetInstanceID();
     auto cached = m_spriteSaveInfoDic.find(path);
     if (cached != m_spriteSaveInfoDic.end() && cached->second) {
         m_imageTarget.erase(id);
-        Apply(target, cached->second->GetSprite(spriteName), bSetNativeSize);
+        Apply(target, SpriteOf(*cached->second, spriteName, path), bSetNativeSize);
         return;
     }
     m_imageTarget[id].m_spriteName = spriteName;  // the latest request wins
     Engine::Ref<Target> weak(target);
     const std::string objectName = target->sceneObject() ? target->sceneObject()->name() : "null";
     constexpr bool isRenderer = std::is_same_v<Target, Engine::SpriteRenderer>;
-    LoadSaveInfoAsync(path, [this, weak, id, spriteName, bSetNativeSize, objectName](SpriteSaveInfo* info) {
+    LoadSaveInfoAsync(path, [this, weak, id, spriteName, path, bSetNativeSize, objectName](SpriteSaveInfo* info) {
         auto pending = m_imageTarget.find(id);
         if (pending == m_imageTarget.end() || pending->second.m_spriteName != spriteName) {
             if constexpr (isRenderer) {
@@ -115,7 +126,8 @@ void UISpriteHelper::Request(Target* target, const std::string& spriteName, bool
         }
         m_imageTarget.erase(pending);
         // The image may have gone while its collection loaded.
-        if (Target* t = weak.get()) Apply(t, info->GetSprite(spriteName), bSetNativeSize);
+        Engine::Sprite* sprite = SpriteOf(*info, spriteName, path);
+        if (Target* t = weak.get()) Apply(t, sprite, bSetNativeSize);
     });
 }
 
@@ -157,6 +169,7 @@ void UISpriteHelper::OnSpriteLoaded(SpriteSaveInfo* saveInfo, const std::string&
     auto node = m_loading.extract(savePath);
     if (saveInfo == nullptr) {
         BLogger::Warning("load spriteSaveInfo fatal: {0}.", savePath);
+        KyvGame::DataMisses::Note(KyvGame::DataKind::Sprite, savePath, "a sprite collection that did not load");
         return;
     }
     saveInfo->CacheSprites();

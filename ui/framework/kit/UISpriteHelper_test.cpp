@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/DataMisses.h"
 #include "engine/testing/TemplateBuilder.h"
 #include "ui/framework/kit/KitTestUtil.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -15,6 +16,7 @@ class SpriteHelperTest : public KitTest::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
+        KyvGame::DataMisses::Clear();
         tex = Engine::Texture2D::Create(100, 100, "atlas");
         AddText(UISpriteHelper::ConfigPath, R"({"a":"icons","b":"icons","c":"icons","x":"other","gone":"icons"})");
         icons = AddCollection("icons", {"a", "b", "c"});
@@ -46,6 +48,13 @@ protected:
                 return;
             }
         FAIL() << "no load of " << path;
+    }
+    void TearDown() override {
+        KyvGame::DataMisses::Clear();
+        KitFixture::TearDown();
+    }
+    static std::vector<KyvGame::DataMiss> SpriteMiss(const std::string& name, const std::string& where) {
+        return {KyvGame::DataMiss{KyvGame::DataKind::Sprite, name, where}};
     }
     Engine::Image* NewImage(const std::string& name) { return Engine::Testing::CreateUi<Engine::Image>(name, canvas); }
     static std::string SpriteName(Engine::Image* img) { return img->sprite() ? img->sprite()->name() : "none"; }
@@ -100,6 +109,7 @@ TEST_F(SpriteHelperTest, OneLoadServesEveryImageWaitingForTheCollection) {
     EXPECT_EQ(SpriteName(i1), "a");
     EXPECT_EQ(SpriteName(i3), "c");
     EXPECT_EQ(i4->sprite(), nullptr);
+    EXPECT_EQ(KyvGame::DataMisses::All(), SpriteMiss("gone", "not in its collection icons"));
 }
 
 TEST_F(SpriteHelperTest, FailedLoadKeepsRequestsAndTheNextSetTriesAgain) {
@@ -107,6 +117,7 @@ TEST_F(SpriteHelperTest, FailedLoadKeepsRequestsAndTheNextSetTriesAgain) {
     H().SetSprite(img, "a", false);
     Arrive("Config/SpriteConfig/icons", nullptr);
     EXPECT_EQ(H().PendingCount(), 1u);
+    EXPECT_EQ(KyvGame::DataMisses::All(), SpriteMiss("icons", "a sprite collection that did not load"));
     H().SetSprite(img, "a", false);
     EXPECT_EQ(loads.size(), 2u);
     Arrive("Config/SpriteConfig/icons", icons);
@@ -119,6 +130,8 @@ TEST_F(SpriteHelperTest, NamesOutsideTheTableDoNothing) {
     H().SetSprite(img, "nope", false);
     H().SetSprite(static_cast<Engine::Image*>(nullptr), "a", false);
     EXPECT_TRUE(loads.empty());
+    // Only the name asked for and absent from the table is a miss.
+    EXPECT_EQ(KyvGame::DataMisses::All(), SpriteMiss("nope", ""));
     EXPECT_EQ(H().GetSpriteBelongPath("a"), std::optional<std::string>("icons"));
     EXPECT_EQ(H().GetSpriteBelongPath("nope"), std::nullopt);
     EXPECT_EQ(H().GetSpriteBelongPath(""), std::nullopt);
