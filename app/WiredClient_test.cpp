@@ -1031,7 +1031,7 @@ TEST_F(WiredClientTest, AfterABattleTheChapterKindsEntryWindowOpensFullOrWithThe
 // The official rank's pass rewards open the pass window full screen on its rank page, then the rank
 // window closes.
 TEST_F(WiredClientTest, TheOfficialRanksPassOpensThePassWindowFullOnItsRankPage) {
-    if (!LogInVeteran()) return;
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
     ASSERT_TRUE(OfficerHooks::OpenPass);
     bool opened = false;
     OfficerHooks::OpenPass(false, [&opened] { opened = true; });

@@ -17,6 +17,7 @@
 #include "protocol/schema/MailMission.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/TextEffects.h"
+#include "ui/framework/kit/UIUtilImp.h"
 
 namespace KyvGame::MissionTest {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(HeroSendTest, TheListItemsNameTakesItsQualitysOutlineAndTheRainbowGradien
     auto* item = page->CreateWidgetByTemplate<OfferRewardItem>(page->m_itemOfferReward.get(), page->transform());
     ASSERT_NE(item, nullptr);
     ASSERT_NE(item->m_textTaskNameOutline, nullptr);
+    WukGame::DUIUitl::RegistImp(std::make_unique<WukGame::UIUtilImp>());
     ResDef::RewardMissionConfig row;
     row.MissionID = 779;
     row.MissionName = "Patrol";
@@ -117,6 +119,7 @@ TEST_F(HeroSendTest, TheListItemsNameTakesItsQualitysOutlineAndTheRainbowGradien
         const auto* gradient = item->m_textTaskName->sceneObject()->GetComponent<WukGame::GradientColor>();
         EXPECT_EQ(gradient != nullptr && gradient->enabled(), quality == 7);
     }
+    WukGame::DUIUitl::Unregist();
 }
 
 }  // namespace
