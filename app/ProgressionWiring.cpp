@@ -162,6 +162,10 @@ bool ProgressionWiring::TourStep() {
     static WindowTour tour({
         {"talent page", "TalentPage", [] { UIJumpTargets::Open("TalentPage", {}); }},
         {"official rank", "OfficerUI", [] { UIJumpTargets::Open("OfficerUI", {}); }},
+        // The rank's pass rewards lead on to the pass window's rank page.
+        {"official rank pass", "TongXingZhengMainUI", [] {
+             if (OfficerHooks::OpenPass) OfficerHooks::OpenPass(false, nullptr);
+         }},
     });
     return tour.Step();
 }
