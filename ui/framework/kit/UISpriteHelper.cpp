@@ -91,9 +91,9 @@ void UISpriteHelper::Request(Target* target, const std::string& spriteName, bool
     const std::string path = pathIt->second;
     const int id = target->GetInstanceID();
     auto cached = m_spriteSaveInfoDic.find(path);
-    if (cached != m_spriteSaveInfoDic.end() && cached->second) {
+    if (cached != m_spriteSaveInfoDic.end() && cached->second.m_info) {
         m_imageTarget.erase(id);
-        Apply(target, cached->second->GetSprite(spriteName), bSetNativeSize);
+        Apply(target, cached->second.m_info->GetSprite(spriteName), bSetNativeSize);
         return;
     }
     m_imageTarget[id].m_spriteName = spriteName;  // the latest request wins
@@ -143,8 +143,7 @@ void UISpriteHelper::LoadSaveInfoAsync(const std::string& savePath, std::functio
     std::weak_ptr<int> alive = m_alive;
     auto done = [this, alive, savePath](const Engine::SceneObjectTemplate* tmpl) {
         if (alive.expired()) return;
-        SpriteSaveInfo* info = tmpl && tmpl->root() ? tmpl->root()->GetComponent<SpriteSaveInfo>() : nullptr;
-        OnSpriteLoaded(info, savePath);
+        OnSpriteLoaded(tmpl, savePath);
     };
     if (Loader()) {
         Loader()(assetPath, done);
@@ -153,14 +152,15 @@ void UISpriteHelper::LoadSaveInfoAsync(const std::string& savePath, std::functio
     }
 }
 
-void UISpriteHelper::OnSpriteLoaded(SpriteSaveInfo* saveInfo, const std::string& savePath) {
+void UISpriteHelper::OnSpriteLoaded(const Engine::SceneObjectTemplate* tmpl, const std::string& savePath) {
     auto node = m_loading.extract(savePath);
+    SpriteSaveInfo* saveInfo = tmpl && tmpl->root() ? tmpl->root()->GetComponent<SpriteSaveInfo>() : nullptr;
     if (saveInfo == nullptr) {
         BLogger::Warning("load spriteSaveInfo fatal: {0}.", savePath);
         return;
     }
     saveInfo->CacheSprites();
-    m_spriteSaveInfoDic[savePath] = saveInfo;
+    m_spriteSaveInfoDic[savePath] = CachedCollection{Engine::AssetHold(tmpl), saveInfo};
     if (node.empty()) return;
     auto callbacks = std::move(node.mapped().OnLoaded);
     for (auto& cb : callbacks) cb(saveInfo);
