@@ -15,8 +15,8 @@
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens: a plain
-# run, without a frame budget, that ends by itself. The stand-ins keep every role in one roles file;
+# challenge and a resource level, and whose tour presses every tab of the windows it opens: a run
+# without a frame budget that ends by itself, taking pictures on one core it shares with a busy loop. The stand-ins keep every role in one roles file;
 # each account's client keeps its own run folder, as scripts/run does. The first two write a picture of
 # the screen per stage (and per window the tour opens and per action). A client started in a folder
 # another one runs in is refused at once. A fourth run gives the new player's account with a wrong
