@@ -188,9 +188,11 @@ struct BattleServer : ::testing::Test {
         return result ? result->Ret : 0;
     }
     // The role's model beside its running battle.
+    // The role as the battle leaves it, beside its battle state and the second it was kept at.
     nlohmann::json ModelBesideBattle() {
         nlohmann::json j = Ann().ToJson();
         j["features"].erase("battle");
+        j.erase("clock");
         return j;
     }
 
@@ -241,12 +243,17 @@ TEST_F(BattleServer, AChapterStartStartsOnlyWhatTheRoleMayPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset(c.prepare);
-        const nlohmann::json before = Ann().ToJson();
+        const auto kept = [this] {
+            nlohmann::json j = Ann().ToJson();
+            j.erase("clock");
+            return j;
+        };
+        const nlohmann::json before = kept();
         std::optional<WireClient::Package> notice;
         EXPECT_EQ(Start(c.level, c.difficult, &notice), c.result);
         EXPECT_EQ(notice.has_value(), c.result == 0);
         if (c.result != 0) {
-            EXPECT_EQ(Ann().ToJson(), before);
+            EXPECT_EQ(kept(), before);
         } else {
             ASSERT_TRUE(notice);
             const net::CSLevelNotifyEnterStage& n = *notice->body->LevelNotifyEnterStage();

@@ -1058,6 +1058,23 @@ TEST_F(GameServerTest, TheServerClockStaysWithinTheProtocolsSignedTimes) {
 }
 
 
+// A role's clock never runs backwards from one run to the next: a run whose clock would stand before
+// the second its roles were last kept at (a still clock after a later one, or a real clock behind a
+// still one) stands there instead; a later clock is taken as it is.
+TEST_F(GameServerTest, ARolesClockNeverRunsBackwardsBetweenRuns) {
+    ASSERT_TRUE(server->SetServerTime(2000000000));
+    LogInAnn();
+    Restart();
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->clock, 2000000000u);
+    ASSERT_TRUE(server->SetServerTime(1798603200));
+    EXPECT_EQ(server->ServerTime(), 2000000000u);
+    ASSERT_TRUE(server->SetServerTime(0));
+    EXPECT_EQ(server->ServerTime(), 2000000000u);
+    ASSERT_TRUE(server->SetServerTime(2000000100));
+    EXPECT_EQ(server->ServerTime(), 2000000100u);
+}
+
+
 // Connections one after another, each closed by its client at once: the server keeps nothing of the
 // ended ones, so its memory stays flat, and it still counts them all and serves the next.
 TEST_F(GameServerTest, ManyConnectionsOneAfterAnotherLeaveTheServersMemoryFlat) {
