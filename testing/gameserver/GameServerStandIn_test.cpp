@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <bit>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -617,6 +618,18 @@ TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {
     EXPECT_EQ(draw, nextDraw);
     EXPECT_TRUE(client->LogIn(kAnnUin));
     EXPECT_TRUE(server->Errors().empty());
+}
+
+// The client measures its ping from the time it put in the heartbeat: it comes back as sent.
+TEST_F(GameServerTest, AHeartbeatEchoesItsTimeUnchanged) {
+    LogInAnn();
+    for (float sent : {1234.75f, 0.001f, -2.5f}) {
+        client->Send(netMacros::CS_CMD_HEATBEAT_REQ, [&](net::CSPkgBody& b) { b.HeatBeatReq()->HeatEchoTime = sent; });
+        std::optional<WireClient::Package> answer = client->NextOf(netMacros::CS_CMD_HEATBEAT_RES);
+        ASSERT_TRUE(answer) << sent;
+        EXPECT_EQ(std::bit_cast<uint32_t>(answer->body->HeatBeatRes()->HeatEchoTime), std::bit_cast<uint32_t>(sent))
+            << sent;
+    }
 }
 
 // The offered names count again in a restarted server, but never offer a kept role's name.
