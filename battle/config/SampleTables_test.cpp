@@ -204,6 +204,13 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     }
 }
 
+// The elements of a list a display may leave out.
+template <class T>
+const std::vector<T>& Listed(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+
 // The veteran account's first hero leads its line-up in every fight of its run, at the compose level its
 // hero level reaches (19, the highest). Its skill there is drawn by one display that fires fly bullets and
 // a ray, starts a rule event and a jump, and installs repeat elements of each kind that answer the shoot,
@@ -255,30 +262,32 @@ TEST_F(SampleTablesTest, TheVeteransCaptainCastsEveryKindOfElement) {
         kinds[kind].insert(static_cast<int32_t>(e.m_triggerType));
         if (e.m_triggerType != SkillElemTriggerType::TriggerTypeRange) listeners.emplace_back(kind, &e.m_triggleRepeat);
     };
-    for (const SkillElemBullet& e : disp.m_allElemBullet.value_or(std::vector<SkillElemBullet>{})) {
+    for (const SkillElemBullet& e : Listed(disp.m_allElemBullet)) {
         const bool ray = e.m_bulletData.m_bulletType == SkillBulletType::RayBullet;
         note(ray ? "ray bullet" : "fly bullet", e);
-        if (ray) EXPECT_TRUE(e.m_bulletTestParam.m_hasShootPoint) << "a ray strikes through its emitter test";
+        if (ray) {
+            EXPECT_TRUE(e.m_bulletTestParam.m_hasShootPoint) << "a ray strikes through its emitter test";
+        }
         shootIds.insert(e.m_impactData.m_shootId);
     }
-    for (const SkillElemRuleEvent& e : disp.m_allRuleEvent.value_or(std::vector<SkillElemRuleEvent>{})) {
+    for (const SkillElemRuleEvent& e : Listed(disp.m_allRuleEvent)) {
         note("rule event", e);
         if (e.m_eventType == SkillRuleEventType::RuleSelfTrigger) selfIds.insert(e.m_selfTriggerEvent.m_triggerSelfId);
         if (e.m_eventType == SkillRuleEventType::RuleHitRandomTriggerHit) shootIds.insert(e.m_hitRandomTriggerHit.m_shootId);
     }
-    for (const SkillElemTranslate& e : disp.m_allElemTranslate.value_or(std::vector<SkillElemTranslate>{})) {
+    for (const SkillElemTranslate& e : Listed(disp.m_allElemTranslate)) {
         note("translate", e);
         if (e.m_triggerType == SkillElemTriggerType::TriggerTypeRange) landingIds.insert(e.m_transParam.m_translateId);
     }
-    for (const SkillElemChooseTargetEvent& e : disp.m_allChooseTargetEvent.value_or(std::vector<SkillElemChooseTargetEvent>{})) {
+    for (const SkillElemChooseTargetEvent& e : Listed(disp.m_allChooseTargetEvent)) {
         note("target choice", e);
         shootIds.insert(e.m_shootId);
     }
-    for (const SkillElemShootPoint& e : disp.m_allElemShootPoint.value_or(std::vector<SkillElemShootPoint>{})) {
+    for (const SkillElemShootPoint& e : Listed(disp.m_allElemShootPoint)) {
         note("shoot point", e);
         shootIds.insert(e.m_impactData.m_shootId);
     }
-    for (const SkillElemLightChain& e : disp.m_allElemLightChain.value_or(std::vector<SkillElemLightChain>{})) {
+    for (const SkillElemLightChain& e : Listed(disp.m_allElemLightChain)) {
         note("light chain", e);
         shootIds.insert(e.m_impactData.m_shootId);
     }
