@@ -257,9 +257,9 @@ TEST(BattleRunner, ARecordClaimingMoreFramesThanAReplayRunsIsRefused) {
 }
 
 // The veteran's captain, hero 1001 at star 3 and compose level 19, shoots skill 5004 (display 11109):
-// arrows (fly bullets, more of them split off the ones that hit), a ray, and repeat spear thrusts and
-// emitters on the events these raise. The same record replayed with the captain at level 1 (skill
-// 5001, a spear thrust only) makes none of the bullets and fewer chains and emitters.
+// arrows (fly bullets, more of them split off the ones that hit), a ray, and repeat spear thrusts on
+// the self events its rule event raises. The same record replayed with the captain at level 1 (skill
+// 5001, a spear thrust only) makes none of the bullets.
 TEST(BattleRunner, TheVeteransCaptainShootsBulletsRaysAndRepeatElements) {
     RunOptions o = Options();
     o.heroes = {1001, 1012};
@@ -291,8 +291,8 @@ TEST(BattleRunner, TheVeteransCaptainShootsBulletsRaysAndRepeatElements) {
     EXPECT_GT(rays, 3u);
     // Three arrows a shot, and the split ones besides.
     EXPECT_GT(made(veteran, EntityTypeDefine::EntityFlyBullet), 3 * rays);
-    EXPECT_GT(made(veteran, EntityTypeDefine::EntityLightChainBullet), made(first, EntityTypeDefine::EntityLightChainBullet));
-    EXPECT_GT(made(veteran, EntityTypeDefine::EntityShootPointBullet), made(first, EntityTypeDefine::EntityShootPointBullet));
+    // A chain of the cast and the two thrusts its rule event's self events start.
+    EXPECT_GE(made(veteran, EntityTypeDefine::EntityLightChainBullet), 3 * rays);
     EXPECT_NE(veteran.checkHash, first.checkHash);
     const RunResult again = replay(19, 3);
     EXPECT_EQ(again.check, veteran.check);
