@@ -253,6 +253,11 @@ TEST_F(SampleTablesTest, TheVeteransCaptainCastsEveryKindOfElement) {
     const std::optional<SkillDispScriptObject> doc = SkillDispReader::Parse(text, error);
     ASSERT_TRUE(doc && doc->m_skillDispData) << error;
     const SkillDispData& disp = *doc->m_skillDispData;
+    const std::regex path("\"m_templatePath\": *\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
+        const std::string file = std::string(GC_SKILLDISP_DOC_DIR) + "/../../ui/" + (*it)[1].str() + ".template.json";
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "the client draws " << (*it)[1].str() << " from a template";
+    }
 
     // Element kinds by trigger type, and the ids the elements raise and listen to.
     std::map<std::string, std::set<int32_t>> kinds;
