@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,7 +17,10 @@
 #include "battle/config/ResDictionary.h"
 #include "battle/config/ResDictionaryList.h"
 #include "battle/config/ResList.h"
+#include "battle/skilldisp/SkillDispReader.h"
 #include "core/codec/ResFileTestUtil.h"
+
+#include <nlohmann/json.hpp>
 
 namespace BattleCore {
 namespace {
@@ -197,6 +201,125 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
         const SkillBaseConfg* skill = nullptr;
         if (skillId == 0) continue;
         EXPECT_TRUE(skills.TryGetValue(skillId, skill)) << skillId;
+    }
+}
+
+// The elements of a list a display may leave out.
+template <class T>
+const std::vector<T>& Listed(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+
+// The veteran account's first hero leads its line-up in every fight of its run, at the compose level its
+// hero level reaches (19, the highest). Its skill there is drawn by one display that fires fly bullets and
+// a ray, starts a rule event and a jump, and installs repeat elements of each kind that answer the shoot,
+// self-event and landing ids the display's own elements raise: a run casts all of them.
+TEST_F(SampleTablesTest, TheVeteransCaptainCastsEveryKindOfElement) {
+    ResDictionary<std::string, HeroCompositeInfoCfg> composite;
+    composite.Init(loader, [](const HeroCompositeInfoCfg& r) {
+        return ResBinUtil::MakeStringKey(r.HeroID, r.StarLevel, r.Level);
+    });
+    ResDictionary<uint32_t, SkillBaseConfg> skills;
+    skills.Init(loader, [](const SkillBaseConfg& r) { return r.SkillID; });
+    ResDictionary<uint32_t, RandomSkillLibraryConfig> library;
+    library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
+
+    std::ifstream account(std::string(GC_SKILLDISP_DOC_DIR) + "/../../testing/run_account_veteran.json");
+    ASSERT_TRUE(account);
+    const nlohmann::json captain = nlohmann::json::parse(account).at("role").at("heroes").at(0);
+    const uint32_t heroId = captain.at("hero_id").get<uint32_t>();
+    const uint32_t star = captain.at("star").get<uint32_t>();
+    uint32_t level = 0;  // the battle's compose level: the hero level, at most the star's last row
+    const HeroCompositeInfoCfg* row = nullptr;
+    for (uint32_t l = 1; l <= captain.at("level").get<uint32_t>(); ++l) {
+        const HeroCompositeInfoCfg* next = nullptr;
+        if (!composite.TryGetValue(ResBinUtil::MakeStringKey(heroId, star, l), next)) break;
+        level = l;
+        row = next;
+    }
+    ASSERT_NE(row, nullptr) << heroId;
+    EXPECT_EQ(level, 19u);
+    const RandomSkillLibraryConfig* main = nullptr;
+    ASSERT_TRUE(library.TryGetValue(row->MainSkill, main)) << row->MainSkill;
+    EXPECT_EQ(main->Type, 0);
+    const SkillBaseConfg* skill = nullptr;
+    ASSERT_TRUE(skills.TryGetValue(row->MainSkill, skill)) << row->MainSkill;
+
+    std::ifstream in(std::string(GC_SKILLDISP_DOC_DIR) + "/" + std::to_string(skill->SkillDispID) + ".asset.json");
+    ASSERT_TRUE(in) << skill->SkillDispID;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const std::optional<SkillDispScriptObject> doc = SkillDispReader::Parse(text, error);
+    ASSERT_TRUE(doc && doc->m_skillDispData) << error;
+    const SkillDispData& disp = *doc->m_skillDispData;
+    const std::regex path("\"m_templatePath\": *\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
+        const std::string file = std::string(GC_SKILLDISP_DOC_DIR) + "/../../ui/" + (*it)[1].str() + ".template.json";
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "the client draws " << (*it)[1].str() << " from a template";
+    }
+
+    // Element kinds by trigger type, and the ids the elements raise and listen to.
+    std::map<std::string, std::set<int32_t>> kinds;
+    std::set<int32_t> shootIds, selfIds, landingIds;
+    std::vector<std::pair<std::string, const SkillRepeatTriggleParam*>> listeners;
+    auto note = [&](const std::string& kind, const SkillElemData& e) {
+        kinds[kind].insert(static_cast<int32_t>(e.m_triggerType));
+        if (e.m_triggerType != SkillElemTriggerType::TriggerTypeRange) listeners.emplace_back(kind, &e.m_triggleRepeat);
+    };
+    for (const SkillElemBullet& e : Listed(disp.m_allElemBullet)) {
+        const bool ray = e.m_bulletData.m_bulletType == SkillBulletType::RayBullet;
+        note(ray ? "ray bullet" : "fly bullet", e);
+        if (ray) {
+            EXPECT_TRUE(e.m_bulletTestParam.m_hasShootPoint) << "a ray strikes through its emitter test";
+        }
+        shootIds.insert(e.m_impactData.m_shootId);
+    }
+    for (const SkillElemRuleEvent& e : Listed(disp.m_allRuleEvent)) {
+        note("rule event", e);
+        if (e.m_eventType == SkillRuleEventType::RuleSelfTrigger) selfIds.insert(e.m_selfTriggerEvent.m_triggerSelfId);
+        if (e.m_eventType == SkillRuleEventType::RuleHitRandomTriggerHit) shootIds.insert(e.m_hitRandomTriggerHit.m_shootId);
+    }
+    for (const SkillElemTranslate& e : Listed(disp.m_allElemTranslate)) {
+        note("translate", e);
+        if (e.m_triggerType == SkillElemTriggerType::TriggerTypeRange) landingIds.insert(e.m_transParam.m_translateId);
+    }
+    for (const SkillElemChooseTargetEvent& e : Listed(disp.m_allChooseTargetEvent)) {
+        note("target choice", e);
+        shootIds.insert(e.m_shootId);
+    }
+    for (const SkillElemShootPoint& e : Listed(disp.m_allElemShootPoint)) {
+        note("shoot point", e);
+        shootIds.insert(e.m_impactData.m_shootId);
+    }
+    for (const SkillElemLightChain& e : Listed(disp.m_allElemLightChain)) {
+        note("light chain", e);
+        shootIds.insert(e.m_impactData.m_shootId);
+    }
+    for (const char* kind : {"fly bullet", "ray bullet", "rule event", "translate"}) {
+        EXPECT_TRUE(kinds[kind].count(0)) << "no " << kind << " on the cast's clock";
+    }
+    for (const char* kind : {"fly bullet", "target choice", "rule event", "translate", "shoot point", "light chain"}) {
+        EXPECT_TRUE(kinds[kind].count(1)) << "no repeat " << kind;
+    }
+    EXPECT_TRUE(kinds["rule event"].count(2)) << "no rule event for the owner as a whole";
+
+    // Every repeat element of the skill answers an id that the display raises (a hit on the owner
+    // comes from the monsters).
+    for (const auto& [kind, param] : listeners) {
+        switch (param->m_eventType) {
+            case SkillRepeatTriggleEvent::ShootEvent:
+                EXPECT_TRUE(param->m_shootId > 0 && shootIds.count(param->m_shootId)) << kind << " " << param->m_shootId;
+                break;
+            case SkillRepeatTriggleEvent::TriggerSelf:
+                EXPECT_TRUE(selfIds.count(param->m_triggerSelfId)) << kind << " " << param->m_triggerSelfId;
+                break;
+            case SkillRepeatTriggleEvent::TranslateFinishEvent:
+                EXPECT_TRUE(landingIds.count(param->m_translateId)) << kind << " " << param->m_translateId;
+                break;
+            case SkillRepeatTriggleEvent::TriggerHitted: break;
+            default: ADD_FAILURE() << kind << " listens to event " << static_cast<int32_t>(param->m_eventType);
+        }
     }
 }
 

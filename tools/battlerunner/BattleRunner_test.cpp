@@ -256,6 +256,49 @@ TEST(BattleRunner, ARecordClaimingMoreFramesThanAReplayRunsIsRefused) {
     }
 }
 
+// The veteran's captain, hero 1001 at star 3 and compose level 19, shoots skill 5004 (display 11109):
+// arrows (fly bullets, more of them split off the ones that hit), a ray, and repeat spear thrusts on
+// the self events its rule event raises. The same record replayed with the captain at level 1 (skill
+// 5001, a spear thrust only) makes none of the bullets.
+TEST(BattleRunner, TheVeteransCaptainShootsBulletsRaysAndRepeatElements) {
+    RunOptions o = Options();
+    o.heroes = {1001, 1012};
+    o.maxFrames = 1500;
+    const RunResult live = PlayLive(o);
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    auto replay = [&](uint32_t level, uint32_t star) {
+        StartLevelParam start = KyvGame::BattleSamples::SampleStart(10102, 9001);
+        HeroBaseData& captain = start.m_playerCreateParam[0].heroBaseData[0];
+        captain.heroID = 1001;
+        captain.heroLevel = level;
+        captain.heroStar = star;
+        auto cs = std::make_unique<net::CSBattleLevelStartParam>();
+        KyvGame::BattleHelper::ConvertInputParamToCsParam(start, {20240611, 0, 30}, *cs);
+        RunResult r = ReplayStage(GC_BATTLE_TABLE_DIR, *cs, live.record);
+        EXPECT_TRUE(r.error.empty()) << level << ": " << r.error;
+        EXPECT_EQ(r.frames, live.frames) << level;
+        return r;
+    };
+    auto made = [](const RunResult& r, EntityTypeDefine type) {
+        const auto it = r.visualsByType.find(static_cast<int32_t>(type));
+        return it == r.visualsByType.end() ? 0u : it->second;
+    };
+    const RunResult first = replay(1, 1);
+    const RunResult veteran = replay(19, 3);
+    EXPECT_EQ(made(first, EntityTypeDefine::EntityFlyBullet), 0u);
+    EXPECT_EQ(made(first, EntityTypeDefine::EntityRayBullet), 0u);
+    const uint32_t rays = made(veteran, EntityTypeDefine::EntityRayBullet);
+    EXPECT_GT(rays, 3u);
+    // Three arrows a shot, and the split ones besides.
+    EXPECT_GT(made(veteran, EntityTypeDefine::EntityFlyBullet), 3 * rays);
+    // A chain of the cast and the two thrusts its rule event's self events start.
+    EXPECT_GE(made(veteran, EntityTypeDefine::EntityLightChainBullet), 3 * rays);
+    EXPECT_NE(veteran.checkHash, first.checkHash);
+    const RunResult again = replay(19, 3);
+    EXPECT_EQ(again.check, veteran.check);
+    EXPECT_EQ(again.visualsByType, veteran.visualsByType);
+}
+
 // A stage end's start record as the client sends it: refused where the battle could not hold it.
 TEST(BattleRunner, AStageRecordsOwnStartIsReplayedOrRefused) {
     const RunResult live = PlayLive(Options());
