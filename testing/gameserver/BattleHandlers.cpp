@@ -168,15 +168,23 @@ nlohmann::json TalentsOf(const PlayerModel& player) {
     return {{"normal", maxNormal}, {"special", special}};
 }
 
-// The battle's line-up as the unfinished stage keeps it: each hero's number, id, level, star and
-// badge skills.
-nlohmann::json LineUpOf(const Request& req, const PlayerModel& player, size_t capacity) {
+// The battle's line-up as the unfinished stage keeps it: each hero's number, id, level and star.
+nlohmann::json LineUpOf(const PlayerModel& player, size_t capacity) {
     nlohmann::json lineUp = nlohmann::json::array();
     for (size_t i = 0; i < std::min(player.heroes.size(), capacity); ++i) {
         const HeroEntry& h = player.heroes[i];
-        lineUp.push_back({h.heroNo, h.heroId, h.level, h.star, BadgeSkillsOf(req, player, h.heroId)});
+        lineUp.push_back({h.heroNo, h.heroId, h.level, h.star});
     }
     return lineUp;
+}
+
+// The badge skills of each hero of the line-up, in its order.
+nlohmann::json LineUpBadgeSkillsOf(const Request& req, const PlayerModel& player, size_t capacity) {
+    nlohmann::json skills = nlohmann::json::array();
+    for (size_t i = 0; i < std::min(player.heroes.size(), capacity); ++i) {
+        skills.push_back(BadgeSkillsOf(req, player, player.heroes[i].heroId));
+    }
+    return skills;
 }
 
 // The server's day since it opened: the stand-in's servers count from the epoch, which is the open
@@ -211,8 +219,8 @@ nlohmann::json RandomLibOf(const Request& req, const BattleCore::LevelBaseConfig
 
 // The line-up as the battle's player; the attributes grow with the hero's level. A kept start of an
 // older stand-in lacks the talents and the badge skills.
-void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, const nlohmann::json& randomLib,
-                const nlohmann::json& talents, net::CSBattlePlayerData& out) {
+void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, const nlohmann::json& badgeSkills,
+                const nlohmann::json& randomLib, const nlohmann::json& talents, net::CSBattlePlayerData& out) {
     out.RoleID = roleId;
     out.PlayerBaseData.Level = roleLevel;
     net::CSBattlePlayerBaseData& base = out.PlayerBaseData;
@@ -249,8 +257,8 @@ void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineU
         e.HeroAttrData.AttrList[1].AddType = 1;
         e.HeroAttrData.AttrList[1].Value = BattleCore::FP(50 + 10 * growth).RawValue();
         e.SkillIDCnt = 0;
-        if (h.size() > 4) {
-            for (const nlohmann::json& s : h.at(4)) {
+        if (badgeSkills.is_array() && i < badgeSkills.size() && badgeSkills[i].is_array()) {
+            for (const nlohmann::json& s : badgeSkills[i]) {
                 if (!s.is_number_integer() || static_cast<size_t>(e.SkillIDCnt) >= e.SkillIDList.size()) break;
                 e.SkillIDList[static_cast<size_t>(e.SkillIDCnt++)] = s.get<int32_t>();
             }
@@ -287,7 +295,8 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         {"stage", level ? level->Stage : 1},
         {"logic", level ? static_cast<int32_t>(level->LogicType) : 0},
         {"role_level", player.level},
-        {"lineup", LineUpOf(req, player, net::CSBattleHeroData().HeroList.size())},
+        {"lineup", LineUpOf(player, net::CSBattleHeroData().HeroList.size())},
+        {"badge_skills", LineUpBadgeSkillsOf(req, player, net::CSBattleHeroData().HeroList.size())},
         {"random_lib", RandomLibOf(req, level)},
         {"talents", TalentsOf(player)},
         {"tower_day", tower ? TowerBuffDay(req, static_cast<int32_t>(levelId), openDay) : 0},
@@ -309,7 +318,7 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         n.GamePlayData.ClimbTowerBuffDay = start["tower_day"].get<int32_t>();
         n.GamePlayData.SvrOpenTimeDay = start["open_day"].get<int32_t>();
         n.PlayerCnt = 1;
-        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], start["random_lib"], start["talents"],
+        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], start["badge_skills"], start["random_lib"], start["talents"],
                    n.PlayerData[0].PlayerBattleData);
         n.BattleStatus = kBattleStatusStartStage;
         n.BattleGID = gid;
@@ -335,7 +344,7 @@ std::unique_ptr<net::CSBattleLevelStartParam> KeptStartParam(const PlayerModel& 
     p->PlayerCount = 1;
     // A stage started before the offers were kept offered none.
     FillPlayer(player.roleId, start.at("role_level").get<uint32_t>(), start.at("lineup"),
-               start.value("random_lib", nlohmann::json::array()), start.value("talents", nlohmann::json::object()),
+               start.value("badge_skills", nlohmann::json::array()), start.value("random_lib", nlohmann::json::array()), start.value("talents", nlohmann::json::object()),
                p->PlayerData[0]);
     p->LastOnlyBattleTime = start.at("time").get<uint32_t>();
     return p;

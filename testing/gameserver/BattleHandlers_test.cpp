@@ -261,7 +261,7 @@ TEST_F(BattleServer, AChapterStartStartsOnlyWhatTheRoleMayPlay) {
 // The start carries what the battle reads of the role beyond its heroes: the talents (the highest
 // normal one and the special ones), each hero's badge skills (of the badge its profession wears) and,
 // on a tower floor, the raise day of the floor (1 the highest open floor, 2 and 3 the two below); the
-// server keeps them, so that its replay agrees.
+// server keeps them, so that its replay agrees, and its roles file reads them back.
 TEST_F(BattleServer, TheStartCarriesTalentsBadgeSkillsAndTheTowersDay) {
     uint32_t profession = 0;
     for (const auto& row : server.Tables().Battle<BattleCore::HeroBaseConfig>())
@@ -308,6 +308,8 @@ TEST_F(BattleServer, TheStartCarriesTalentsBadgeSkillsAndTheTowersDay) {
         EXPECT_TRUE(found);
         EXPECT_EQ(n.GamePlayData.ClimbTowerBuffDay, c.towerDay);
         EXPECT_GT(n.GamePlayData.SvrOpenTimeDay, 0);
+        // The kept start is read back from the roles file as it was written.
+        EXPECT_NO_THROW(PlayerModel::FromJson(kStageRoleUin, Ann().ToJson()));
         EXPECT_EQ(End(*StartOf(n), Record(60, {}), 0, 1), 0) << "the kept start replays as the client's";
     }
     EXPECT_TRUE(server.Errors().empty());
