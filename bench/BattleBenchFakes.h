@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/config/IBinAssetLoader.h"
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/frame/IBattleCoreDriver.h"
+#include "tools/fixlut/FixLutGen.h"
 
 namespace BattleBench {
 
@@ -17,6 +20,16 @@ class NoTables : public BattleCore::IBinAssetLoader {
 public:
     std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string&) override { return std::nullopt; }
 };
+
+// The generated lookup tables, loaded once: no battle is made without them.
+inline void LoadLookupTables() {
+    static const bool loaded = [] {
+        std::string error;
+        if (!BattleCore::Fix64LutData::LoadLut(Tools::FixLut::BuildLutAsset(), &error)) throw std::runtime_error(error);
+        return true;
+    }();
+    (void)loaded;
+}
 
 class BenchDriver : public BattleCore::IBattleCoreDriver {
 public:

@@ -68,6 +68,7 @@ private:
 // A hero among 99 monsters scattered over a 40 × 40 field.
 struct SearchBattle {
     SearchBattle() : tables(loader) {
+        BattleBench::LoadLookupTables();
         mgr.RegDriver(driver);
         mgr.RegTables(tables);
         context = mgr.CreateContext(30, 9, 0);

@@ -67,6 +67,7 @@ public:
 
 struct EmptyLevel {
     EmptyLevel() : tables(loader) {
+        BattleBench::LoadLookupTables();
         mgr.RegDriver(driver);
         mgr.RegTables(tables);
         param.m_levelID = 10101;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/buff/BuffManger.h"
+#include "battle/level/BattleWorldBossLogic.h"
 #include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
 
 namespace BattleCore {
 namespace {
@@ -190,6 +193,49 @@ TEST(ActorData, ImpactsThroughTheHitComponent) {
     EXPECT_TRUE(a->IsDied());
     EXPECT_EQ(kills.size(), 1u);
     EXPECT_EQ(caster->recordedDamage, 300);
+}
+
+TEST(ActorData, RefusedDeathsKillCountsAndWorldBossDamage) {
+    ActorBattle b;
+    BattlePlayer player(*b.battle);
+    TestActor* caster = b.Hero();
+    caster->OwnPlayer = &player;
+    TestActorStats stats;
+    stats.maxHp = 100;
+    stats.hpCount = 3;
+    TestActorStats bossStats = stats;
+    bossStats.boss = true;
+    const auto hit = [&](ActorEntity* a, int32_t damage) {
+        DamageInfo dmg;
+        dmg.damage = damage;
+        dmg.sourceType = DamageSourceType::SourceBullet;
+        SkillImpactData impact;
+        ActorEntityEventHelper::SendSkillImpacted(a, caster, &dmg, &impact, nullptr);
+        return dmg.isDead;
+    };
+    // A buff that refuses death leaves the last bar with 1 hit point.
+    TestActor* stubborn = b.Monster(Side::SideDef, At(0, 0), stats);
+    stubborn->BuffMgr->m_noDeath = true;
+    EXPECT_FALSE(hit(stubborn, 1000));
+    EXPECT_EQ(stubborn->ActorData_().HP(), 1);
+    EXPECT_EQ(stubborn->ActorData_().HpCount(), 1);
+    EXPECT_FALSE(stubborn->IsDied());
+    EXPECT_EQ(player.m_taskEventData.KillEntityNum, 0);
+    // A hero's kills count for its player, a boss also as a boss.
+    EXPECT_TRUE(hit(b.Monster(Side::SideDef, At(0, 0), stats), 1000));
+    EXPECT_TRUE(hit(b.Monster(Side::SideDef, At(0, 0), bossStats), 1000));
+    EXPECT_EQ(player.m_taskEventData.KillEntityNum, 2);
+    EXPECT_EQ(player.m_taskEventData.KillBossNum, 1);
+    // A world-boss level records only the damage to a boss.
+    BattleWorldBossLogic level(*b.context);
+    b.context->logic = &level;
+    const int64_t before = caster->recordedDamage;
+    hit(b.Monster(Side::SideDef, At(0, 0), stats), 50);
+    EXPECT_EQ(caster->recordedDamage, before);
+    hit(b.Monster(Side::SideDef, At(0, 0), bossStats), 50);
+    EXPECT_EQ(caster->recordedDamage, before + 50);
+    b.context->logic = nullptr;
+    caster->OwnPlayer = nullptr;
 }
 
 // Survival time is counted for a boss alone, on every update it gets.

@@ -25,9 +25,10 @@ void MonsterCreateParam::InitFromPool() {
     m_inheritCasterHp = m_inheritCasterAtk = FP::Zero;
 }
 
+// The owner is not reset: a reused record keeps the owner of the actor that used it before, and a
+// wave monster, whose record sets none, takes it over.
 void ActorEntityCreateData::InitFromPool() {
     m_side = ActorEntitySide::SideNone;
-    m_ownPlayer = nullptr;
     m_actorType = ActorEntityType::eActorNone;
     m_hasBornPos = false;
     m_bornPos = TSVector::zero;
@@ -47,7 +48,8 @@ void ActorEntityCreateData::Destroy() {
 
 ActorEntityCreateData* ActorEntityCreateData::CreateHeroCreateData(BattleContext& context, const HeroCreateParam& param,
                                                                    BattlePlayer* ownPlayer) {
-    ActorEntityCreateData* d = context.Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+    // A new record, not one from the pool; it joins the pool when its actor is destroyed.
+    ActorEntityCreateData* d = context.Pools().GetPool<FMemPool<ActorEntityCreateData>>().New();
     d->m_actorType = ActorEntityType::eHero;
     d->m_side = ownPlayer ? ownPlayer->m_side : ActorEntitySide::SideNone;
     d->m_ownPlayer = ownPlayer;
@@ -58,7 +60,7 @@ ActorEntityCreateData* ActorEntityCreateData::CreateHeroCreateData(BattleContext
 ActorEntityCreateData* ActorEntityCreateData::CreateMonsterCreateData(BattleContext& context, uint32_t monsterID,
                                                                       ActorEntitySide side, BattlePlayer* ownplayer,
                                                                       ActorEntity* summoner, bool isDieBySummoner) {
-    ActorEntityCreateData* d = context.Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+    ActorEntityCreateData* d = context.Pools().GetPool<FMemPool<ActorEntityCreateData>>().New();
     d->m_actorType = ActorEntityType::eMonster;
     d->m_monsterID = monsterID;
     d->m_side = side;

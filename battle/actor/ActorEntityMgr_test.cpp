@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/player/BattlePlayer.h"
 
 namespace BattleCore {
 namespace {
@@ -31,6 +32,35 @@ TEST(ActorEntityMgr, IdsStartAtTwoAndAreConsumedByFailures) {
     EXPECT_EQ(b.Registry().GetActorByID(2), first);
     EXPECT_EQ(b.Registry().GetActorByID(4), nullptr);
     EXPECT_EQ(b.Registry().AllActors().size(), 2u);
+}
+
+// Hero records are new ones; a wave monster's comes from the pool and keeps the owner of the actor
+// that used it before, since its own sets none.
+TEST(ActorEntityCreateData, AReusedRecordKeepsTheOwnerOfItsLastActor) {
+    ActorBattle b;
+    BattlePlayer player(*b.battle);
+    player.m_side = Side::SideAtk;
+    auto& pool = b.context->Pools().GetPool<FMemPool<ActorEntityCreateData>>();
+    b.Registry().DestroyActor(b.Monster());
+    ASSERT_EQ(pool.FreeCount(), 1u);
+
+    ActorEntityCreateData* heroData = ActorEntityCreateData::CreateHeroCreateData(*b.context, HeroCreateParam{}, &player);
+    EXPECT_EQ(pool.FreeCount(), 1u) << "not taken from the pool";
+    ActorEntity* hero = b.Held(b.Registry().CreateActorEntity(heroData));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->OwnPlayer, &player);
+    b.Registry().DestroyActor(hero);
+    ASSERT_EQ(pool.FreeCount(), 2u);
+
+    MonsterCreateParam* param = ActorEntityCreateData::AllocMonsterParam(*b.context);
+    param->m_monsterID = 7;
+    ActorEntityCreateData* waveData = ActorEntityCreateData::CreateMonsterCreateData(*b.context, param, Side::SideDef);
+    EXPECT_EQ(waveData, heroData) << "the last freed record";
+    ActorEntity* wave = b.Held(b.Registry().CreateActorEntity(waveData));
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->OwnPlayer, &player);
+    EXPECT_EQ(wave->ActorEntitySide_, Side::SideDef);
+    b.Registry().DestroyActor(wave);
 }
 
 TEST(ActorEntityMgr, ComponentsInCreationOrder) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skilldisp/SkillDispTestUtil.h"
 
 namespace BattleCore {
 namespace {
@@ -77,12 +79,15 @@ TEST(ActorReliveCmpt, SummonedMonsterWhoseSummonerDiedDiesForGood) {
 
 TEST(ActorReliveCmpt, HeroRevivesAtOnceUntilItsEntriesRunOut) {
     ActorBattle b;
+    // The revive burst of the sample tables, with its display document.
+    FolderSkillDispLoader documents(GC_SKILLDISP_DOC_DIR);
+    b.tables.SkillDisp().UpdateSkillDispDataFromEditor(100, documents.LoadSkillDispData("SkillDisp/100"));
     TestActorStats stats = Reviving();
     stats.revivalTime = FP::Half;
     stats.dieDestroy = false;
     TestActor* hero = b.Hero(At(0, 0), stats);
     TestActor* near = b.Monster(Side::SideDef, At(3, 0));
-    b.Monster(Side::SideDef, At(9, 0));
+    TestActor* far = b.Monster(Side::SideDef, At(9, 0));
     int aiNotes = 0;
     near->Event->AddEventListener(EventId(ActorEntityEventType::AIOnHeroRelive),
                                   EventCallback::Bind<>(&aiNotes, 1, [&] { ++aiNotes; }), &aiNotes);
@@ -94,9 +99,10 @@ TEST(ActorReliveCmpt, HeroRevivesAtOnceUntilItsEntriesRunOut) {
     b.Step();
     EXPECT_EQ(hero->CurrState(), S::Revival);
     EXPECT_EQ(hero->ActorData_().HP(), 1000);
-    // The revive skill has no config in the sample tables, so the cast request plays nothing.
-    EXPECT_EQ(hero->GetSkillCaster()->CurrSkillId(), 0u);
     b.StepUntil(b.context->time + FP(1));
+    // The revive burst hit the enemy within its reach.
+    EXPECT_LT(near->ActorData_().HP(), near->ActorData_().MaxHp());
+    EXPECT_EQ(far->ActorData_().HP(), far->ActorData_().MaxHp());
     EXPECT_EQ(hero->CurrState(), S::Idle);  // through Revival for its animation time
     EXPECT_EQ(aiNotes, 1);                 // 0.5 s after the revive
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/buff/BuffManger.h"
+#include "battle/config/BattleConfigMgrs.h"
 
 namespace BattleCore {
 namespace {
@@ -88,6 +90,35 @@ TEST(ActorEntity, LibrarySkillsByRecordType) {
     EXPECT_EQ(hero->mainSkill, 5001u);
     EXPECT_EQ(monster->mainSkill, 0u);
     EXPECT_EQ(mute->mainSkill, 0u);
+}
+
+TEST(ActorEntity, BuffLibrarySkillsAddRemoveAndForget) {
+    // Library skill 5003 is buff 102, which stacks.
+    ActorBattle b;
+    TestActor* hero = b.Hero();
+    hero->ProcessLibrarySkill(5003);
+    hero->ProcessLibrarySkill(5003);
+    EXPECT_EQ(hero->BuffMgr->GetBuffStackCount(102), 2);
+    hero->ForgetLibrarySkill(5003);
+    EXPECT_EQ(hero->BuffMgr->GetBuffStackCount(102), 1) << "forgetting loses one stack";
+    hero->RemoversLibrarySkill(5003);
+    EXPECT_FALSE(hero->BuffMgr->CheckHasBuffID(102)) << "removing takes the buff";
+}
+
+TEST(ActorEntity, AFrozenHeroHoldsTheFrostBuffUntilItGoes) {
+    ActorBattle b;
+    const int32_t frost = b.tables.Get<ParamConfigMgr>().GetIntParam(FuncIdDef::HeroFrostBuffID);
+    const BuffConfigClient* frostCfg = b.tables.Get<BuffConfigMgr>().GetBuffConfig(frost);
+    ASSERT_NE(frostCfg, nullptr);
+    EXPECT_EQ(frostCfg->buffConfig->State.StateID, static_cast<uint16_t>(BuffStateID::BUFF_STATE_HERO_FROST));
+    TestActor* hero = b.Hero();
+    hero->SetIsFrozen(true);
+    EXPECT_TRUE(hero->BuffMgr->CheckHasBuffID(frost));
+    hero->SetIsFrozen(false);
+    EXPECT_FALSE(hero->BuffMgr->CheckHasBuffID(frost));
+    hero->SetIsFrozen(true);
+    b.Registry().DestroyActor(hero);
+    EXPECT_FALSE(hero->BuffMgr->CheckHasBuffID(frost)) << "a destroyed hero keeps no frost buff";
 }
 
 TEST(ActorEntity, NoConfiguredBarsGivesOne) {

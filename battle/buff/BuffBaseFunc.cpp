@@ -161,10 +161,10 @@ void BuffFuncHelper::TriggerBuff(BuffTriggerTargetType type, const std::vector<i
         auto& list = const_cast<ActorEntityMgr::ActorList&>(
             buffOwner->Context().actorMgr->GetAllActorsBySide(buffOwner->ActorEntitySide_, false));
         std::stable_sort(list.begin(), list.end(), [](const ActorEntity* a, const ActorEntity* b) { return CompareActorHp(a, b) < 0; });
-        ActorEntity* first = list.size() >= 1 ? list[0] : nullptr;
-        ActorEntity* second = list.size() >= 2 ? list[1] : nullptr;
-        if (first) Give(first, buffOwner, buffIds);
-        if (type == BuffTriggerTargetType::TwoOfHpLow && second) Give(second, buffOwner, buffIds);
+        if (!list.empty()) Give(list[0], buffOwner, buffIds);
+        // The first recipient's functions may query the side again and refill the list: the second
+        // is whoever stands second now.
+        if (type == BuffTriggerTargetType::TwoOfHpLow && list.size() >= 2) Give(list[1], buffOwner, buffIds);
         break;
     }
     case BuffTriggerTargetType::Captain:

@@ -105,7 +105,8 @@ void BuffFuncReloadEndReplaceSkill::OnReloadEnd() {
     if (m_attackCount <= 0) return;
     weapon->CanChangeMagazinesNum = false;
     const int32_t i = Context().random.Next(0, static_cast<int32_t>(m_skillIdList.size()));
-    if (!m_skillIdList.empty()) weapon->SetSkillID(static_cast<uint32_t>(m_skillIdList[static_cast<size_t>(i)]));
+    // Through the attack component, which tells the level the hero's weapon changed.
+    if (!m_skillIdList.empty()) m_heroAttackCmpt->SetMainSkillID(static_cast<uint32_t>(m_skillIdList[static_cast<size_t>(i)]));
 }
 
 void BuffFuncReloadEndReplaceSkill::OnPlaySkill() {
@@ -120,7 +121,7 @@ void BuffFuncReloadEndReplaceSkill::Restore() {
     weapon->CanChangeMagazinesNum = true;
     uint32_t mainSkill = weapon->SkillID();
     if (m_heroEntity && m_heroEntity->HeroComposeCfg()) mainSkill = m_heroEntity->HeroComposeCfg()->MainSkill;
-    weapon->SetSkillID(mainSkill);
+    m_heroAttackCmpt->SetMainSkillID(mainSkill);
 }
 
 // ---------------------------------------------------------------------------------------------

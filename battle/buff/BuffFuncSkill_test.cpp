@@ -4,6 +4,8 @@
 
 #include "battle/actor/ActorReliveCmpt.h"
 #include "battle/buff/BuffFuncTestUtil.h"
+#include "battle/frame/FrameTestUtil.h"
+#include "battle/level/BattleSkillEditorLogic.h"
 #include "battle/skill/DamageInfo.h"
 
 namespace BattleCore {
@@ -142,6 +144,18 @@ TEST(BuffFuncSkill, HeroWeaponSkills) {
     t.buffs = {FuncBuff(1, K::ReloadCompleteRandomReplaceAtkSkill, {9001, 9002, 0, 3}),
                FuncBuff(2, K::AddHeroSecondSkillBuff, {801, 802, 803, 804, 805, 806})};
     BuffBattle b(t);
+    // The level hears of every weapon change.
+    RecordingVisualHost visuals;
+    visuals.Register(*b.context, static_cast<int32_t>(EntityTypeDefine::BattleLevelLogic));
+    BattleSkillEditorLogic level(*b.context);
+    b.context->logic = &level;
+    const auto skillChanges = [&] {
+        level.FlushVisualEvent();
+        const std::string change = "7:" + std::to_string(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_SKILLCHANGER));
+        const auto n = std::count(visuals.log.begin(), visuals.log.end(), change);
+        visuals.log.clear();
+        return n;
+    };
     TestHero* hero = SpawnTestHero(b, 2);
     ASSERT_NE(hero, nullptr);
     HeroCompositeInfoCfg compose;
@@ -151,15 +165,18 @@ TEST(BuffFuncSkill, HeroWeaponSkills) {
     weapon->SetSkillID(500);
     BuffManger& m = *hero->BuffMgr;
     m.AddBuff(1, hero, 0, 0, 0);
+    skillChanges();
     ActorEntityEventHelper::SendReloadEndEvent(hero);
     EXPECT_TRUE(weapon->SkillID() == 9001 || weapon->SkillID() == 9002) << weapon->SkillID();
     EXPECT_FALSE(weapon->CanChangeMagazinesNum);
+    EXPECT_EQ(skillChanges(), 1);
     ActorEntityEventHelper::SendPlaySkillEvent(hero);
     ActorEntityEventHelper::SendPlaySkillEvent(hero);
     EXPECT_NE(weapon->SkillID(), 500u);
     ActorEntityEventHelper::SendPlaySkillEvent(hero);
     EXPECT_EQ(weapon->SkillID(), 500u);
     EXPECT_TRUE(weapon->CanChangeMagazinesNum);
+    EXPECT_EQ(skillChanges(), 1) << "the way back too";
     m.RmvBuff(1);
 
     // Second weapon by level: 1 to 4 by level, 5 and more the fifth.
@@ -174,6 +191,7 @@ TEST(BuffFuncSkill, HeroWeaponSkills) {
     m.RmvBuff(2);
     EXPECT_EQ(hero->AttackCmpt()->SecondSkillID(), 805u);
     hero->m_composeCfg = nullptr;
+    b.context->logic = nullptr;
 }
 
 }  // namespace

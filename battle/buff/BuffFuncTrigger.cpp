@@ -237,12 +237,13 @@ void BuffFuncLoseHpAddBuff::Check() {
     if (m_percent == FP::Zero) return;
     const int32_t n = ((FP::One - ShareOf(m_owner)) / m_percent).AsInt();
     const int32_t k = m_addedNum;
-    m_addedNum = n;
     if (n > k) {
         for (int32_t i = 0; i < n - k; ++i) AddOwnBuff(m_buffId);
     } else if (n < k && m_owner->BuffMgr) {
         for (int32_t i = 0; i < k - n; ++i) m_owner->BuffMgr->RmvBuffStack(m_buffId, 1);
     }
+    // Stored after the stacks changed: a hit-point change they cause meanwhile still counts from k.
+    m_addedNum = n;
 }
 
 // ---------------------------------------------------------------------------------------------

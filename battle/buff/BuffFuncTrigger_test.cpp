@@ -147,6 +147,25 @@ TEST(BuffFuncTrigger, HitPointRulesTable) {
     }
 }
 
+TEST(BuffFuncTrigger, LostShareCountsFromTheStacksBeforeANestedChange) {
+    // Buff 5 heals 50 when its second stack is added; other stacks change nothing.
+    BuffRows healing = MakeBuff(5, RT::BUFF_REPLACE_ADD_ATTR, FP(1000), 20, 3);
+    healing.attrs[1]->DotDamageData.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_HP_RATIO);
+    healing.attrs[1]->DotDamageData.Param1 = FP::One / FP(20);
+    healing.attrs[1]->DotTickConfig.TickTime = FP(100);
+    healing.attrs[1]->DotTickConfig.TickWhenAdd = 1;
+    BuffTables t;
+    t.buffs = {FuncBuff(1, K::LoseHpAddBuff, {2000, 5}), healing};
+    BuffBattle b(t);
+    TestActor* h = b.Hero();
+    h->BuffMgr->AddBuff(1, h, 0, 0, 0);
+    // 50 % lost: two stacks are due. The second heals to 55 %, whose check still counts from none
+    // added and adds two more.
+    h->ActorData_().SetHP(500);
+    EXPECT_EQ(h->ActorData_().HP(), 550);
+    EXPECT_EQ(Stacks(h, 5), 4);
+}
+
 TEST(BuffFuncTrigger, HpChangeToAllFriendsWithThemselvesAsCaster) {
     BuffTables t;
     t.buffs = {FuncBuff(1, K::MaxHpPercentageChangeAddBuff, {2, 1000, 2, 5}), Stacking(5)};

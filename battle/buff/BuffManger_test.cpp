@@ -32,6 +32,7 @@ public:
         AddEventListener(ActorEntityEventType::ActorBuffStateChange, &BuffRecorder::OnState);
         AddEventListener(ActorEntityEventType::ActorStateEvent, &BuffRecorder::OnStateEvent);
         AddEventListener(ActorEntityEventType::ActorCanMoveChanged, &BuffRecorder::OnCanMove);
+        AddEventListener(ActorEntityEventType::ActorAITaskChanged, &BuffRecorder::OnAITask);
     }
     void OnAdd(BufferItem* item) { added.push_back(item->BuffID); }
     void OnRmv(int32_t id) { removed.push_back(id); }
@@ -41,8 +42,9 @@ public:
         if (e == ActorStateEvent::Actor_Finish_Stun) ++stunLeave;
     }
     void OnCanMove() { ++canMove; }
+    void OnAITask() { ++aiTasks; }
     std::vector<int32_t> added, removed, states;
-    int stunEnter = 0, stunLeave = 0, canMove = 0;
+    int stunEnter = 0, stunLeave = 0, canMove = 0, aiTasks = 0;
 };
 
 FP LeftTime(BuffManger& m, int32_t id) {
@@ -61,6 +63,16 @@ BuffRows WithClear(BuffRows s, BuffClearType clear, int32_t param = 0) {
     s.cfg->ClearType = static_cast<uint8_t>(clear);
     s.cfg->ClearTypeParam = param;
     return s;
+}
+
+std::shared_ptr<BuffGlobalAttrConfig> Grant(int32_t id, BattleGlobalAttrType type, FP value, std::vector<FP> params = {}) {
+    auto g = std::make_shared<BuffGlobalAttrConfig>();
+    g->ID = id;
+    g->Attr.DataType = static_cast<int16_t>(type);
+    g->Attr.AddType = 1;
+    g->Attr.Value = value;
+    for (size_t i = 0; i < params.size(); ++i) g->Param[i] = params[i];
+    return g;
 }
 
 std::shared_ptr<BuffStateForbidRule> Rule(BuffStateID state) {
@@ -380,6 +392,119 @@ TEST(BuffManger, ControlReductionAndCooldown) {
     EXPECT_TRUE(m.AddBuff(3, a, 0, 0, 0));
 }
 
+// A guard change among the global grants makes the AI re-plan once per refresh that adds one; when
+// the last such buff ends nothing is sent. A grid item keeps no attributes or grants from its buffs,
+// but its states work.
+TEST(BuffManger, GlobalGrantsTheGuardChangeAndGridItems) {
+    BuffTables t;
+    BuffRows guard = MakeBuff(1);
+    guard.attrs[0]->GlobalAttrID[0] = 1;
+    guard.attrs[0]->GlobalAttrID[1] = 2;
+    guard.attrs[0]->AttrData[0].DataType = static_cast<int16_t>(ActorAttrDataType::Atk);
+    guard.attrs[0]->AttrData[0].AddType = 1;
+    guard.attrs[0]->AttrData[0].Value = FP(50);
+    t.buffs = {guard, WithState(MakeBuff(2), BuffStateID::BUFF_STATE_STUN)};
+    t.globals = {Grant(1, BattleGlobalAttrType::GuardTypeChange, FP::Zero, {FP(1), FP(5)}),
+                 Grant(2, BattleGlobalAttrType::AddBuffTime, FP(1), {FP(9)})};
+    BuffBattle b(t);
+    TestActor* a = b.Monster();
+    auto* seen = a->AddCmpt<BuffRecorder>();
+    const int32_t atk = a->ActorData_().AttrData().Atk;
+    a->BuffMgr->AddBuff(1, a, 0, 0, 0);
+    EXPECT_EQ(seen->aiTasks, 1);
+    EXPECT_EQ(a->ActorData_().GlobalAttrData().GetAttrValue(BattleGlobalAttrType::AddBuffTime), FP(1));
+    a->BuffMgr->AddBuff(2, a, 0, 0, 0);
+    EXPECT_EQ(seen->aiTasks, 2) << "every refresh that adds the grant";
+    a->BuffMgr->RmvBuff(2);
+    a->BuffMgr->RmvBuff(1);
+    EXPECT_EQ(seen->aiTasks, 3) << "the removal of buff 2 still granted it; that of buff 1 grants nothing";
+    EXPECT_EQ(a->ActorData_().GlobalAttrData().GetAttrValue(BattleGlobalAttrType::AddBuffTime), FP::Zero);
+
+    TestActor* item = b.Spawn(TestActorStats{.type = ActorEntityType::eGridItem}, Side::SideDef);
+    ASSERT_NE(item, nullptr);
+    item->BuffMgr->AddBuff(1, item, 0, 0, 0);
+    item->BuffMgr->AddBuff(2, item, 0, 0, 0);
+    item->ActorData_().RefreshAttr();
+    EXPECT_EQ(item->ActorData_().AttrData().Atk, atk) << "no attributes";
+    EXPECT_EQ(item->ActorData_().GlobalAttrData().GetAttrValue(BattleGlobalAttrType::AddBuffTime), FP::Zero);
+    EXPECT_TRUE(item->BuffMgr->IsBuffStateSet(static_cast<int32_t>(BuffStateID::BUFF_STATE_STUN))) << "but states";
+}
+
+// Time added to live buffs by their state, by the caster's grants, and with a control reduction
+// fixed when the buff was made.
+TEST(BuffManger, DurationsLeftTimeAndTheCastersGrants) {
+    BuffTables t;
+    BuffRows frost = WithState(MakeBuff(1, RT::BUFF_REPLACE_ADD_TIME, FP(5)), BuffStateID::BUFF_STATE_FROST);
+    BuffRows fire = WithState(MakeBuff(2, RT::BUFF_REPLACE_INSTEAD, FP(4)), BuffStateID::BUFF_STATE_FIRE);
+    BuffRows stacks = MakeBuff(3, RT::BUFF_REPLACE_ADD_ATTR, FP(4), 3, 3);
+    BuffRows casterBonus = MakeBuff(9, RT::BUFF_REPLACE_INSTEAD, FP(100));
+    casterBonus.attrs[0]->GlobalAttrID[0] = 1;
+    casterBonus.attrs[0]->GlobalAttrID[1] = 2;
+    BuffRows casterSpeed = MakeBuff(8, RT::BUFF_REPLACE_INSTEAD, FP(100));
+    casterSpeed.attrs[0]->GlobalAttrID[0] = 3;
+    t.buffs = {frost, fire, stacks, casterBonus, casterSpeed};
+    t.globals = {Grant(1, BattleGlobalAttrType::AddBuffTime, FP(3), {FP(2)}),
+                 Grant(2, BattleGlobalAttrType::AddBuffStackNum, FP(2), {FP(3)}),
+                 Grant(3, BattleGlobalAttrType::AddBuffVal, FP::Half, {FP(2)})};
+    BuffBattle b(t);
+    TestActor* caster = b.Hero();
+    TestActor* a = b.Monster();
+    a->ActorData_().BaseData().ControlReduceRate = FP::Half;
+    a->ActorData_().AttrData().ControlReduceRate = FP::Half;
+    BuffManger& m = *a->BuffMgr;
+
+    // Frame times are sums of a rounded step.
+    const auto near = [](FP a, double e) { return FP::Abs(a - Raw(e)) < FP::EN3; };
+    // Adding time: 2 left plus the full 5 cut by the 0.5 reduction of creation, 4.5 s.
+    m.AddBuff(1, a, 0, 0, 0);
+    EXPECT_EQ(LeftTime(m, 1), Raw(2.5));
+    b.StepUntil(FP::Half);
+    EXPECT_TRUE(near(LeftTime(m, 1), 2));
+    m.AddBuff(1, a, 0, 0, 0);
+    EXPECT_TRUE(near(LeftTime(m, 1), 4.5)) << LeftTime(m, 1).AsFloat();
+    // Time added by state goes to the buffs of that state only, cut by their reduction.
+    m.AddBuff(2, a, 0, 0, 0);
+    m.AddBuffLeftTime(static_cast<int32_t>(BuffStateID::BUFF_STATE_FROST), FP(1));
+    EXPECT_TRUE(near(LeftTime(m, 1), 5)) << LeftTime(m, 1).AsFloat();
+    EXPECT_EQ(LeftTime(m, 2), FP(4));
+
+    // The caster's grants: 3 s more for buff 2, 2 more stacks for buff 3, buff 2 slowed by 0.5.
+    caster->BuffMgr->AddBuff(9, caster, 0, 0, 0);
+    caster->BuffMgr->AddBuff(8, caster, 0, 0, 0);
+    TestActor* other = b.Monster();
+    other->BuffMgr->AddBuff(2, caster, 0, 0, 0);
+    EXPECT_EQ(LeftTime(*other->BuffMgr, 2), FP(7));
+    EXPECT_EQ(other->BuffMgr->GetBuffItem(2)->DecSpeed(), FP::Half);
+    for (int i = 0; i < 8; ++i) other->BuffMgr->AddBuff(3, caster, 0, 0, 0);
+    EXPECT_EQ(other->BuffMgr->GetBuffStackCount(3), 5);
+}
+
+// A buff re-added by another hero: its damage over time follows the new caster only when that one
+// has the higher hero level; the buff always reports the latest caster.
+TEST(BuffManger, ACasterOfHigherLevelTakesOverTheDamageOverTime) {
+    struct Case {
+        int32_t first, second;
+        bool takeover;
+    };
+    for (const Case& c : {Case{2, 5, true}, Case{5, 2, false}}) {
+        BuffTables t;
+        BuffRows dot = MakeBuff(1, RT::BUFF_REPLACE_INSTEAD, FP(10));
+        dot.attrs[0]->DotDamageData.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NO_DEFEND);
+        dot.attrs[0]->DotDamageData.Param2 = FP(5);
+        dot.attrs[0]->DotTickConfig.TickTime = FP(1);
+        t.buffs = {dot};
+        BuffBattle b(t);
+        TestHero* h1 = SpawnTestHero(b, c.first);
+        TestHero* h2 = SpawnTestHero(b, c.second);
+        TestActor* a = b.Monster();
+        a->BuffMgr->AddBuff(1, h1, 0, 0, 0);
+        a->BuffMgr->AddBuff(1, h2, 0, 0, 0);
+        BufferItem* item = a->BuffMgr->GetBuffItem(1);
+        EXPECT_EQ(item->Caster(), h2);
+        EXPECT_EQ(item->Dot().m_caster, c.takeover ? h2 : h1) << c.first << " then " << c.second;
+    }
+}
+
 TEST(BuffManger, VisualCallbacksFailSafely) {
     BuffTables t;
     t.buffs = {MakeBuff(1)};
@@ -507,6 +632,25 @@ TEST(BuffFuncHelper, TriggerDrawsAndOrders) {
     EXPECT_EQ(BuffFuncHelper::CompareActorHp(owner, friend1), 1);
     friend1->SetCurrState(ActorStateID::Die);
     EXPECT_EQ(BuffFuncHelper::CompareActorHp(owner, friend1), -1);
+}
+
+// The two lowest: the second recipient is read after the first got its buffs. Buff 2 looks for the
+// captain when it is made, which refills the players' side list in creation order.
+TEST(BuffFuncHelper, TheSecondOfTheTwoLowestIsReadAfterTheFirstGotItsBuffs) {
+    BuffTables t;
+    t.buffs = {FuncBuff(2, BuffFuncType::TimeAddBuff, {10, static_cast<int32_t>(BuffTriggerTargetType::Captain), 10000, 3}),
+               MakeBuff(3)};
+    BuffBattle b(t);
+    TestActor* full = b.Hero();
+    TestActor* lowest = b.Hero();
+    TestActor* second = b.Hero();
+    lowest->ActorData_().SetHP(300);
+    second->ActorData_().SetHP(600);
+    BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::TwoOfHpLow, {2}, full, nullptr);
+    EXPECT_TRUE(lowest->BuffMgr->CheckHasBuffID(2));
+    // Second in the refilled list is the lowest again; the second lowest gets nothing.
+    EXPECT_FALSE(second->BuffMgr->CheckHasBuffID(2));
+    EXPECT_FALSE(full->BuffMgr->CheckHasBuffID(2));
 }
 
 // All friends: the side's own list is sorted in place by the platform's sort with the kind

@@ -64,7 +64,9 @@ struct BuffTables {
 
 // What a buff battle is built from; a base of its own so that it outlives the battle.
 struct BuffBattleTables {
-    BuffBattleTables() : loader(GC_BATTLE_TABLE_DIR), tables(std::make_unique<BattleConfigSet>(loader)) {}
+    BuffBattleTables() : loader(GC_BATTLE_TABLE_DIR), tables(std::make_unique<BattleConfigSet>(loader)) {
+        Testing::LoadGeneratedTables();  // no battle is made without them
+    }
 
     // Makes the next actor instead of a test actor, once.
     std::function<std::unique_ptr<ActorEntity>(BattleContext&)> makeNext;

@@ -470,7 +470,8 @@ bool FlyBullet::FinishUpdate(FP now, FP delta, TSVector& p, TSVector& dir, const
     if (level->IsBulletInView(next2D)) return true;
     ++m_viewCount;
     if (m_viewCount > m_viewReboundCount) return false;
-    const TSVector casterForward = ActorEntity::IsNullLike(m_caster) ? TSVector::zero : m_caster->Forward();
+    // A destroyed caster still faces where it last faced.
+    const TSVector casterForward = m_caster ? m_caster->Forward() : TSVector::zero;
     if (casterForward.x != FP::Zero && FP::Abs(FP::Abs(casterForward.z) - FP::Abs(casterForward.x)) <= FP::EN4) {
         // A caster facing a diagonal sends its bullets straight back.
         dir = dir * FP(-1);

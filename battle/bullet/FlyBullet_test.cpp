@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/bullet/BulletTestUtil.h"
+#include "battle/level/BattleSkillEditorLogic.h"
 
 namespace BattleCore {
 namespace {
@@ -14,17 +15,21 @@ constexpr int32_t kShoot = 4;
 // A hero casting skill 1, whose repeat effect sees every hit of shoot id 4, at 10 frames a second.
 struct FlyFixture : testing::ShootFixture<SkillElemBullet> {
     void SetUp() override {
+        b.tables.Param(static_cast<int32_t>(FuncIdDef::BulletMaxFlyHeight), FP(2));
         Watch(kShoot);
         elem.m_impactData.m_impcatMinInteravl = FP::Zero;
         elem.m_bulletTestParam.m_type = SkillBulletTestType::LineRay;
         elem.m_bulletData.m_initMoveSpeed = FP(10);
     }
     // A bullet from `pos` along +z.
-    FlyBullet* Fire(TSVector pos = At(0, 0), TSVector forward = TSVector::forward) {
+    FlyBullet* Fire(TSVector pos = At(0, 0), TSVector forward = TSVector::forward, ActorEntity* target = nullptr,
+                    ActorEntity* firstIgnored = nullptr) {
         BulletMgr& mgr = *b.context->bulletMgr;
         CreatFlyBulletParam p = CreatFlyBulletParam::CreateParam(elem, nullptr);
         p.initPos = pos;
         p.initForward = forward;
+        p.target = target;
+        p.firstIgnorActor = firstIgnored;
         return mgr.CreateFlyBullet(mgr.CreateBaseParam(hero, 1, rows), p);
     }
     // Frame times are sums of a rounded delta.
@@ -186,6 +191,195 @@ TEST_F(FlyFixture, FlyBackAndClearBySide) {
     mgr.ClearFlyBulletBySide(ActorEntitySide::SideDef);
     Steps(1);
     EXPECT_FALSE(Live(g));
+}
+
+
+TEST_F(FlyFixture, CreationRules) {
+    // Mirrored in x when the position data asks for it and the bullet flies towards negative x.
+    elem.m_bulletData.m_bulletEffect.m_scale = FP(2);
+    for (bool left : {false, true}) {
+        elem.m_bulletData.m_position.m_leftRotate = left;
+        EXPECT_EQ(Fire(At(0, 0), TSVector(-1, 0, 0))->transform->Scale(), TSVector(left ? -2 : 2, 2, 2)) << left;
+        EXPECT_EQ(Fire(At(0, 0), TSVector(1, 0, 0))->transform->Scale(), TSVector(2, 2, 2));
+    }
+    elem.m_bulletData.m_position.m_leftRotate = false;
+
+    // Stopping at the target: a caster that is no hero class flies as far as its target stands.
+    TestActor* m = b.Monster(ActorEntitySide::SideDef, At(0, 4));
+    elem.m_bulletData.m_position.m_stopAtTargetPos = true;
+    EXPECT_EQ(Fire(At(0, 0), TSVector::forward, m)->m_shootRange, FP(4));
+    elem.m_bulletData.m_position.m_stopAtTargetPos = false;
+    EXPECT_EQ(Fire(At(0, 0), TSVector::forward, m)->m_shootRange, FP::Zero);
+
+    // A ballistic arc over 6 at speed 10 takes 0.6 s: gravity 10 would rise 1.8, within the highest
+    // flight (parameter 510, 2 here); gravity 20 would rise 3.6 and is lowered to rise 2.
+    elem.m_bulletData.m_hasGravity = true;
+    elem.m_bulletData.m_gravityHitDistance = FP(6);
+    const FP t = FP(6) / FP(10);
+    for (const FP g : {FP(10), FP(20)}) {
+        elem.m_bulletData.m_gravity = g;
+        FlyBullet* f = Fire();
+        const FP expected = g == FP(10) ? g : (FP(2) * FP(2)) / (t * t);
+        EXPECT_EQ(f->m_graivty, expected) << g.AsFloat();
+        EXPECT_EQ(f->m_currFlyVel.y, t * expected * FP::Half);
+    }
+}
+
+TEST_F(FlyFixture, ReturnsToTheCasterOrToTheStart) {
+    // Out 2 from (0, -3) towards the caster at the origin, then home: the caster is reached within
+    // its capsule radius plus one step, the start only within one step.
+    elem.m_bulletData.m_shootRange = FP(2);
+    elem.m_bulletData.m_flyBack = true;
+    for (FlyBackType home : {FlyBackType::Caster, FlyBackType::InitPos}) {
+        elem.m_bulletData.m_flyBackType = home;
+        FlyBullet* f = Fire(At(0, -3));
+        Steps(2);
+        ASSERT_TRUE(f->GetIsFlyingBack());
+        Steps(1);
+        if (home == FlyBackType::Caster) {
+            EXPECT_FALSE(Live(f));
+        } else {
+            ASSERT_TRUE(Live(f));
+            EXPECT_TRUE(Near(f->transform->position(), At(0, -2)));
+        }
+    }
+}
+
+TEST_F(FlyFixture, ARisingBulletReboundsOffAnActorAndLosesItsFriction) {
+    // An arc rising at 3 hits a monster ahead and comes back, its vertical speed cut by the friction.
+    elem.m_bulletData.m_hasGravity = true;
+    elem.m_bulletData.m_gravity = FP(10);
+    elem.m_bulletData.m_gravityHitDistance = FP(6);
+    elem.m_bulletData.m_hitActorType = SkillBulletHitActorType::HitRebound;
+    elem.m_bulletData.m_randomReboundCount = 1;
+    std::vector<FP> rise;
+    int lane = 0;
+    for (const FP k : {FP::Zero, FP::Half}) {
+        elem.m_bulletData.m_gravityHitFriction = k;
+        lane += 10;
+        b.Monster(ActorEntitySide::SideDef, At(lane, 2));
+        hits.clear();
+        FlyBullet* f = Fire(At(lane, 0));
+        while (hits.empty() && Live(f)) b.Step();
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_LT(f->m_currFlyVel.z, FP::Zero) << "sent back";
+        rise.push_back(f->m_currFlyVel.y);
+    }
+    EXPECT_EQ(rise[0] - rise[1], FP::Half);
+}
+
+TEST_F(FlyFixture, HitRulesAndGains) {
+    // Reflecting to the next enemy bends the course along the line from the hit enemy to it and,
+    // with a locking bullet, locks it; the course starts where the bullet hit, beside that line.
+    elem.m_bulletData.m_hitActorType = SkillBulletHitActorType::HitReflect;
+    elem.m_bulletData.m_lockTarget = true;
+    elem.m_bulletData.m_reflectEnemyCount = 1;
+    elem.m_bulletData.m_reflectEnemyDistance = FP(10);
+    TestActor* first = b.Monster(ActorEntitySide::SideDef, At(0, 3));
+    TestActor* aside = b.Monster(ActorEntitySide::SideDef, At(2, 12));
+    FlyBullet* f = Fire(At(0, 0));
+    while (hits.empty() && Live(f)) b.Step();
+    EXPECT_EQ(f->m_lockTarget, aside);
+    const TSVector along = (aside->Position() - first->Position()).normalized();
+    EXPECT_TRUE(Near(f->m_currFlyVel.normalized(), along)) << "turned towards it";
+    Steps(12);
+    EXPECT_EQ(hits, (std::vector<ActorEntity*>{first, aside}));
+    elem.m_bulletData.m_lockTarget = false;
+
+    // The caster's pierce gain of 1.5 lets a bullet through once more (2.5 passes, an integer 2).
+    elem.m_bulletData.m_hitActorType = SkillBulletHitActorType::HitThrough;
+    elem.m_bulletData.m_hitThroughCount = 1;
+    BuffGlobalAttrConfig pierce;
+    pierce.Attr.DataType = static_cast<int16_t>(BattleGlobalAttrType::PierceCountRatio);
+    pierce.Attr.AddType = 1;
+    pierce.Attr.Value = FP(3) / FP(2);
+    for (bool gain : {false, true}) {
+        if (gain) hero->ActorData_().GlobalAttrData().AddAttrData(pierce);
+        const int lane = gain ? 20 : 10;
+        for (int z = 3; z <= 9; z += 2) b.Monster(ActorEntitySide::SideDef, At(lane, z));
+        hits.clear();
+        Fire(At(lane, 0));
+        Steps(15);
+        EXPECT_EQ(hits.size(), gain ? 3u : 2u) << gain;
+    }
+    hero->ActorData_().GlobalAttrData().ClearData();
+
+    // A bullet without impact still raises its shoot event but hurts nobody; the first ignored
+    // actor is spared at its first contact.
+    elem.m_bulletData.m_hitActorType = SkillBulletHitActorType::HitNormal;
+    elem.m_impactData.m_ImpactType = SkillImpactType::IMPACT_NONE;
+    TestActor* m = b.Monster(ActorEntitySide::SideDef, At(30, 3));
+    const int32_t hp = m->ActorData_().HP();
+    hits.clear();
+    Fire(At(30, 0));
+    Steps(5);
+    EXPECT_EQ(hits, (std::vector<ActorEntity*>{m}));
+    EXPECT_EQ(m->ActorData_().HP(), hp);
+    elem.m_impactData.m_ImpactType = SkillImpactType::NORMAL_HIT;
+    TestActor* spared = b.Monster(ActorEntitySide::SideDef, At(40, 3));
+    TestActor* behind = b.Monster(ActorEntitySide::SideDef, At(40, 5));
+    hits.clear();
+    Fire(At(40, 0), TSVector::forward, nullptr, spared);
+    Steps(8);
+    EXPECT_EQ(hits, (std::vector<ActorEntity*>{behind}));
+}
+
+// A TouchReflect bullet at the top edge of a map 12 wide and 6 deep, flying diagonally: off the
+// edge it is reflected and the screen-edge event goes out, unless its caster faces a diagonal, when
+// it turns straight back without an event; a destroyed caster still faces where it last did.
+TEST(FlyBulletEdge, ReflectedUnlessTheCasterFacesADiagonal) {
+    struct Case {
+        const char* name;
+        TSVector casterForward;
+        bool destroyCaster;
+        TSVector after;  // the direction once off the edge
+        int events;
+    };
+    const TSVector diagonal = TSVector(1, 0, 1).normalized();
+    const Case cases[] = {
+        {"facing ahead", TSVector::forward, false, TSVector(1, 0, -1).normalized(), 1},
+        {"facing a diagonal", diagonal, false, TSVector(-1, 0, -1).normalized(), 0},
+        {"destroyed, facing a diagonal", diagonal, true, TSVector(-1, 0, -1).normalized(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CastBattle b(1234, 10);
+        SkillDispData d;
+        SkillElemEffect edge = Repeat<SkillElemEffect>(SkillRepeatTriggleEvent::TriggerScreenEdge);
+        edge.m_triggleRepeat.m_shootId = 6;
+        d.m_allElemEffect.emplace().push_back(std::move(edge));
+        b.Skill(1, SkillType::ATTACH_SKILL, std::move(d));
+        b.Start();
+        BattleSkillEditorLogic level(*b.context);
+        level.LevelMapWidth = FP(6);
+        level.LevelMapHigh = FP(3);
+        b.context->logic = &level;
+        TestActor* caster = b.Hero();
+        CasterOf(caster).PlaySkill(1, nullptr, true, false);
+        int events = 0;
+        CasterOf(caster).RepeatTriggerMgr()->VisualInter->OnScreenEdgeTrigger = [&](uint32_t, uint32_t, const HitScreenEdgeTriggerData&) {
+            ++events;
+        };
+        caster->SetForward(c.casterForward);
+        SkillElemBullet elem;
+        elem.m_bulletTestParam.m_type = SkillBulletTestType::LineRay;
+        elem.m_bulletData.m_initMoveSpeed = FP(10);
+        elem.m_bulletData.m_shootId = 6;
+        elem.m_bulletData.m_bulletScopeType = BulletScopeType::TouchReflect;
+        elem.m_bulletData.m_reboundCount = 1;
+        std::array<SkillAttrDamageData, 1> rows{};
+        BulletMgr& mgr = *b.context->bulletMgr;
+        CreatFlyBulletParam p = CreatFlyBulletParam::CreateParam(elem, nullptr);
+        p.initPos = TSVector::zero;
+        p.initForward = diagonal;
+        FlyBullet* f = mgr.CreateFlyBullet(mgr.CreateBaseParam(caster, 1, rows), p);
+        ASSERT_NE(f, nullptr);
+        if (c.destroyCaster) b.Registry().DestroyActor(caster);
+        for (int i = 0; i < 6; ++i) b.Step();
+        EXPECT_LT((f->m_currFlyVel.normalized() - c.after).magnitude(), FP::EN3);
+        EXPECT_EQ(events, c.events);
+        b.context->logic = nullptr;
+    }
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ void LightChainBullet::UpdateWaitFly(FP now) {
     if (now < m_startFlyTime) return;
     const SkillLightChainPosition& p = m_bulletData->m_position;
     ActorEntity* target = nullptr;
-    if (m_firstSelectActor) {
+    // A first target destroyed meanwhile counts as none, like every destroyed actor.
+    if (!ActorEntity::IsNullLike(m_firstSelectActor)) {
         target = m_firstSelectActor;
         m_firstSelectActor = nullptr;
     } else if (p.m_targetType == SkillLightChainFireTarget::RandomTarget) {

@@ -116,6 +116,21 @@ TEST_F(ChainFixture, ALockedChainWithoutALiveTargetEnds) {
     EXPECT_TRUE(hits.empty());
 }
 
+TEST_F(ChainFixture, AFirstTargetDestroyedBeforeTheStartIsTakenByTheTargetType) {
+    elem.m_chainData.m_reflectCount = FP(1);
+    elem.m_chainData.m_position.m_targetType = Fire::RandomTarget;
+    elem.m_chainData.m_position.m_chainFirstSelectDist = FP(10);
+    TestActor* gone = b.Monster(ActorEntitySide::SideDef, At(0, 3));
+    TestActor* other = b.Monster(ActorEntitySide::SideDef, At(1, 3));
+    BulletMgr& mgr = *b.context->bulletMgr;
+    CreatLightChainBulletParam p = CreatLightChainBulletParam::CreateParam(elem);
+    p.firstSelectActor = gone;
+    ASSERT_NE(mgr.CreateLightChainBullet(mgr.CreateBaseParam(hero, 1, rows), p), nullptr);
+    gone->Destroy();
+    Steps(3);
+    EXPECT_EQ(hits, (std::vector<ActorEntity*>{other}));
+}
+
 TEST_F(ChainFixture, ParallelRandomVolleyStartsOneChainPerEnemy) {
     elem.m_chainData.m_position.m_selectTargetMode = SkillLightChainSelectTargetMode::Parallel;
     elem.m_chainData.m_position.m_targetType = Fire::RandomTarget;
@@ -159,6 +174,52 @@ TEST(SkillLightChainHandle, VolleysAndTheConfigurationCheck) {
     }
     // Volleys at 0, 0.3 and 0.6 s.
     EXPECT_EQ(live, (std::vector<size_t>{1, 1, 1, 2, 2, 2, 3, 3}));
+}
+
+
+// Volleys at 0, 0.3 and 0.6 s at the cast's locked target: none while it is dead, the series goes on
+// and fires once the cast has a live target again.
+TEST(SkillLightChainHandle, AVolleyAtADeadLockedTargetIsSkipped) {
+    CastBattle b(1234, 10);
+    SkillDispData d;
+    SkillElemLightChain chain = Timed<SkillElemLightChain>(SkillTriggleEvent::TimeEvent, FP::Zero, SkillTriggleEvent::NoneEvent, FP::Zero);
+    chain.m_chainData.m_seqTimeBulletNum = 2;
+    chain.m_chainData.m_seqTimeBulletInterval = Tenths(3);
+    chain.m_chainData.m_position.m_targetType = Fire::SkillLockTarget;
+    chain.m_chainData.m_lifeTime = FP(10);
+    d.m_allElemLightChain.emplace().push_back(std::move(chain));
+    b.Skill(1, SkillType::ATTACH_SKILL, std::move(d));
+    b.Start();
+    TestActor* hero = b.Hero();
+    TestActor* first = b.Monster(ActorEntitySide::SideDef, At(0, 3));
+    TestActor* second = b.Monster(ActorEntitySide::SideDef, At(1, 3));
+    CasterOf(hero).PlaySkill(1, first, true, false);
+    SkillPlayData* cast = CasterOf(hero).FindAttachPlayData(1);
+    ASSERT_NE(cast, nullptr);
+    first->TriggerDie();
+    std::vector<size_t> live;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 4) cast->SetLockTarget(second);
+        b.Step();
+        live.push_back(b.context->bulletMgr->m_listBullet.size());
+    }
+    EXPECT_EQ(live, (std::vector<size_t>{0, 0, 0, 0, 0, 1, 1, 1}));
+}
+
+// A parallel volley of random targets with no first-select distance takes every enemy, dead ones
+// included, in side order, up to its count.
+TEST_F(ChainFixture, AParallelVolleyWithoutReachTakesTheDeadToo) {
+    elem.m_chainData.m_position.m_selectTargetMode = SkillLightChainSelectTargetMode::Parallel;
+    elem.m_chainData.m_position.m_targetType = Fire::RandomTarget;
+    elem.m_chainData.m_position.m_maxSelectTargetCount = 3;
+    elem.m_chainData.m_position.m_chainFirstSelectDist = FP::Zero;
+    std::vector<TestActor*> ms;
+    for (int i = 0; i < 4; ++i) ms.push_back(b.Monster(ActorEntitySide::SideDef, At(10 * i, 30)));
+    ms[1]->TriggerDie();
+    SkillLightChainHandle::CreateBullet(*b.context, 1, elem, rows, hero, nullptr, TSVector::zero, nullptr, false);
+    const auto& live = b.context->bulletMgr->m_listBullet;
+    ASSERT_EQ(live.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(static_cast<LightChainBullet*>(live[i])->m_firstSelectActor, ms[i]);
 }
 
 }  // namespace

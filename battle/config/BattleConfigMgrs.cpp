@@ -153,7 +153,7 @@ std::vector<const SkillRandomConfig*> GamePlaySkillCfgMgr::GetSkillRandomConfigL
                                                                                    uint32_t randomLibID) {
     std::vector<const SkillRandomConfig*> list;
     if (!player) return list;
-    for (uint32_t id : player->m_createParam.RandomSkillLib) {
+    for (uint32_t id : player->CreateParam().RandomSkillLib) {
         if (const SkillRandomConfig* cfg = GetSkillRandomConfig(randomLibID, id)) list.push_back(cfg);
     }
     return list;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/actor/ActorAttrData.h"
 #include "battle/config/ResBinTestUtil.h"
 #include "battle/config/ResDictionary.h"
 #include "battle/config/ResDictionaryList.h"
@@ -60,7 +61,8 @@ TEST(SampleTables, WriterAndToolAgree) {
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
                          BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
                          GamePlayGongFaCfg, GamePlaySkillCfg, WorldBossConfig, WorldBossBuffCfg, WorldBossFeatherAwardCfg, GamePlaySkillGroupCfg,
-                         NormalTalentConfig, SPHeroConfig>();
+                         NormalTalentConfig, SPHeroConfig, SpecialTalentConfig, HuiZhangSkillConfig,
+                         ClimbTowerFaceDifficultCfg>();
 }
 
 class SampleTablesTest : public ::testing::Test {
@@ -404,6 +406,39 @@ TEST_F(SampleTablesTest, GameplayGroupsAndTheirRules) {
             EXPECT_TRUE(buffs.TryGetValue(rule->FuncParam[buffAt].AsInt(), buff)) << id;
         }
         EXPECT_EQ(count, 2u) << groupId;
+    }
+}
+
+
+// What the battle gives at game start and on entering the map: the special talents' gameplay
+// skills, the badge skills' buffs and the tower's day skills all have their rows.
+TEST_F(SampleTablesTest, TalentsBadgeSkillsAndTowerDays) {
+    ResDictionary<uint32_t, GamePlaySkillCfg> rules;
+    rules.Init(loader, [](const GamePlaySkillCfg& r) { return r.SkillId; });
+    ResDictionary<int32_t, BuffConfig> buffs;
+    buffs.Init(loader, [](const BuffConfig& r) { return r.BuffID; });
+    const GamePlaySkillCfg* rule = nullptr;
+    const BuffConfig* buff = nullptr;
+
+    ResDictionary<uint32_t, SpecialTalentConfig> talents;
+    talents.Init(loader, [](const SpecialTalentConfig& r) { return r.SPTalentID; });
+    const SpecialTalentConfig* talent = nullptr;
+    ASSERT_TRUE(talents.TryGetValue(202, talent));
+    EXPECT_TRUE(rules.TryGetValue(talent->SkillID, rule)) << talent->SkillID;
+    EXPECT_EQ(talent->AttrList[0].DataType, static_cast<int16_t>(ActorAttrDataType::Atk));
+
+    ResDictionary<int32_t, HuiZhangSkillConfig> badges;
+    badges.Init(loader, [](const HuiZhangSkillConfig& r) { return r.SkillID; });
+    const HuiZhangSkillConfig* badge = nullptr;
+    ASSERT_TRUE(badges.TryGetValue(101, badge));
+    EXPECT_TRUE(buffs.TryGetValue(badge->BuffID[0], buff)) << badge->BuffID[0];
+
+    ResList<ClimbTowerFaceDifficultCfg> days;
+    days.Init(loader);
+    ASSERT_FALSE(days.Data().empty());
+    EXPECT_EQ(days.Data()[0]->OpenDay, 1);
+    for (const ClimbTowerAddParam& day : days.Data()[0]->AddParamLst) {
+        EXPECT_TRUE(rules.TryGetValue(static_cast<uint32_t>(day.BuffID), rule)) << day.BuffID;
     }
 }
 

@@ -105,6 +105,13 @@ public:
         return obj;
     }
 
+    // A new object that the pool owns but did not hand out from its free list (the original's plain
+    // `new`): it starts as constructed and joins the free list only when it is freed.
+    T* New() {
+        m_all.push_back(std::make_unique<T>());
+        return m_all.back().get();
+    }
+
     void Free(T* obj) {
         if (!obj) return;
 #ifndef NDEBUG

@@ -61,6 +61,7 @@ bool Fix64LutData::LoadLutData(std::span<const uint8_t> data, std::vector<int64_
 
 bool Fix64LutData::LoadLut(std::span<const uint8_t> data, std::string* error) {
     const bool loaded = LoadLutData(data, s_sinLut, s_tanLut, error);
+    s_tablesProblem.reset();
     s_sinTable = s_sinLut.size() == static_cast<size_t>(FP::LUT_SIZE) ? s_sinLut.data() : nullptr;
     return loaded;
 }
@@ -69,24 +70,38 @@ bool Fix64LutData::LoadBigLut(std::span<const uint8_t> data, std::string* error)
     return LoadLutData(data, s_bigSinLut, s_bigTanLut, error);
 }
 
-bool Fix64LutData::CheckBattleTables(const std::vector<int64_t>& sinLut, const std::vector<int64_t>& tanLut,
-                                     std::string* error) {
+namespace {
+
+// What is wrong with the tables for a battle; empty when nothing is.
+std::string TablesProblem(const std::vector<int64_t>& sinLut, const std::vector<int64_t>& tanLut) {
     const size_t n = static_cast<size_t>(FP::LUT_SIZE);
     if (sinLut.size() != n || tanLut.size() != n) {
-        return Fail(error, "fixed-point tables not loaded: " + std::to_string(sinLut.size()) + " sine and " +
-                               std::to_string(tanLut.size()) + " tangent entries, " + std::to_string(n) +
-                               " each expected");
+        return "fixed-point tables not loaded: " + std::to_string(sinLut.size()) + " sine and " +
+               std::to_string(tanLut.size()) + " tangent entries, " + std::to_string(n) + " each expected";
     }
     if (sinLut.front() != 0 || sinLut.back() != FP::One.RawValue() || tanLut.front() != 0 ||
         tanLut.back() != FP::MaxValue.RawValue()) {
-        return Fail(error, "fixed-point tables: wrong end values");
+        return "fixed-point tables: wrong end values";
     }
     for (size_t i = 1; i < n; ++i) {
         if (sinLut[i] < sinLut[i - 1] || tanLut[i] < tanLut[i - 1]) {
-            return Fail(error, "fixed-point tables: decreasing at entry " + std::to_string(i));
+            return "fixed-point tables: decreasing at entry " + std::to_string(i);
         }
     }
-    return true;
+    return {};
+}
+
+}  // namespace
+
+bool Fix64LutData::CheckBattleTables(const std::vector<int64_t>& sinLut, const std::vector<int64_t>& tanLut,
+                                     std::string* error) {
+    std::string problem = TablesProblem(sinLut, tanLut);
+    return problem.empty() || Fail(error, std::move(problem));
+}
+
+bool Fix64LutData::CheckBattleTables(std::string* error) {
+    if (!s_tablesProblem) s_tablesProblem = TablesProblem(s_sinLut, s_tanLut);
+    return s_tablesProblem->empty() || Fail(error, *s_tablesProblem);
 }
 
 }  // namespace BattleCore

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ public:
     // True when both tables hold exactly the entries the fixed-point functions
     // index, with the fixed end values (sin 0 = 0, sin π/2 = 1, tan π/2 = MaxValue)
     // and never decreasing. A battle must not start otherwise.
-    static bool CheckBattleTables(std::string* error = nullptr) { return CheckBattleTables(s_sinLut, s_tanLut, error); }
+    // The loaded tables are walked once per load; every call that finds them wrong logs the reason.
+    static bool CheckBattleTables(std::string* error = nullptr);
     static bool CheckBattleTables(const std::vector<int64_t>& sinLut, const std::vector<int64_t>& tanLut,
                                   std::string* error = nullptr);
 
@@ -50,6 +52,8 @@ private:
     static inline std::vector<int64_t> s_tanLut;
     static inline std::vector<int64_t> s_bigSinLut;
     static inline std::vector<int64_t> s_bigTanLut;
+    // What the walk of the loaded tables found: empty when they are right; unset until walked.
+    static inline std::optional<std::string> s_tablesProblem;
 };
 
 }  // namespace BattleCore

@@ -74,7 +74,7 @@ std::unique_ptr<BattleLevelLogic> Battle::MakeLevelLogic(const StartLevelParam& 
     }
 }
 
-bool Battle::StartLevel(const StartLevelParam& startParam, BattleInput& input, BattleStep& step) {
+bool Battle::StartLevel(StartLevelParam& startParam, BattleInput& input, BattleStep& step) {
     BattleContext& context = *m_context;
     input.Init(context);
     step.Init(*this);

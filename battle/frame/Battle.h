@@ -45,7 +45,7 @@ public:
     // the battle is then destroyed.
     bool Create();
     // Binds the input and the stepper (both the host's) and starts the level logic.
-    bool StartLevel(const StartLevelParam& startParam, BattleInput& input, BattleStep& step);
+    bool StartLevel(StartLevelParam& startParam, BattleInput& input, BattleStep& step);
     // One frame of the systems and the logic; nothing once the finish has been processed.
     void FixedUpdate(uint32_t frameId);
     void ProcessBattleFin(uint32_t frameId);

@@ -17,7 +17,8 @@ public:
     void RegDriver(IBattleCoreDriver& driver) { m_driver = &driver; }
     void RegTables(BattleConfigSet& tables) { m_tables = &tables; }
 
-    // Null, with an error, before RegDriver and RegTables.
+    // Null, with an error, before RegDriver and RegTables, and while the fixed-point tables do not
+    // hold the entries the battle reads.
     std::unique_ptr<BattleContext> CreateContext(int32_t fps, int32_t randSeed, uint8_t skipFrameMode) const;
     // Null when a system fails to start.
     static std::unique_ptr<Battle> CreateBattle(BattleContext& context);

@@ -57,6 +57,7 @@ TEST(BattleLevelStart, GameStartGivesEachPlayerItsStartingSkills) {
     testing::FakeBattleDriver driver;
     BattleConfigSet tables(t.loader);
     BattleCoreMgr mgr;
+    Testing::LoadGeneratedTables();
     mgr.RegDriver(driver);
     mgr.RegTables(tables);
     StartLevelParam param;

@@ -77,6 +77,22 @@ TEST(Battle, ContextInitialisation) {
     EXPECT_EQ(empty.CreateContext(30, 1, 0), nullptr);
 }
 
+TEST(Battle, NoBattleWithoutTheFullLookupTables) {
+    FrameFixture f;
+    ASSERT_NE(f.mgr.CreateContext(30, 1, 0), nullptr);
+    {
+        Testing::UnloadedTables none;
+        EXPECT_EQ(f.mgr.CreateContext(30, 1, 0), nullptr);
+    }
+    {
+        // Tables that load but hold fewer entries than the sine and tangent index.
+        Testing::UnloadedTables keep;
+        ASSERT_TRUE(Fix64LutData::LoadLut(Testing::LutAsset({0, 1, 2}, {0, 1})));
+        EXPECT_EQ(f.mgr.CreateContext(30, 1, 0), nullptr);
+    }
+    EXPECT_NE(f.mgr.CreateContext(30, 1, 0), nullptr) << "loaded again";
+}
+
 TEST(Battle, StartLevelFailsWithoutItsLevelOrMap) {
     for (auto [level, map] : {std::pair<uint32_t, uint32_t>{999, 1}, {10101, 999}}) {
         LocalBattle b;

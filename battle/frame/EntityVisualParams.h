@@ -74,6 +74,8 @@ struct LevelSelectRandomSkill : EntityVisualParamObject {
     uint64_t playerId = 0;
     RandomSkillData* randomSkillData = nullptr;
     bool isReRand = false;
+    // The copy randomSkillData points at: it lives until this parameter carries the next offer.
+    std::shared_ptr<RandomSkillData> ownedData;
 };
 
 // LEVEL_SHOW_MONSTER_WAVE

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/config/ResBinTestUtil.h"
+#include "battle/fixmath/FixTestTables.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/BattleCoreMgr.h"
 #include "battle/frame/BattleStep.h"
@@ -217,6 +218,7 @@ private:
 // The sample tables, a driver, and the start parameters of sample level 10101 on map 1.
 struct FrameFixture {
     FrameFixture() : loader(GC_BATTLE_TABLE_DIR), tables(loader) {
+        Testing::LoadGeneratedTables();  // no battle is made without them
         mgr.RegDriver(driver);
         mgr.RegTables(tables);
         param.m_levelID = 10101;

@@ -10,11 +10,11 @@ namespace BattleCore {
 PlayerManager::PlayerManager() = default;
 PlayerManager::~PlayerManager() = default;
 
-bool PlayerManager::CreateBattlePlayer(const StartLevelParam& startParam) {
+bool PlayerManager::CreateBattlePlayer(StartLevelParam& startParam) {
     m_freqLimitCfgList = &startParam.m_freqLimitCfgList;
     BattleContext& context = Context();
     for (size_t i = 0; i < startParam.m_playerCreateParam.size(); ++i) {
-        const PlayerCreateParam& param = startParam.m_playerCreateParam[i];
+        PlayerCreateParam& param = startParam.m_playerCreateParam[i];
         if (m_allPlayerMap.ContainsKey(param.roleId)) {
             WukGame::BLogger::Error("CreateBattlePlayer: role id {0} given twice", param.roleId);
             return false;

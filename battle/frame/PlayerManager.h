@@ -20,7 +20,7 @@ public:
 
     // One player per create parameter, each with its command manager in the input. False, with an
     // error, for a role id given twice: the players behind it would get other ids than the record's.
-    bool CreateBattlePlayer(const StartLevelParam& startParam);
+    bool CreateBattlePlayer(StartLevelParam& startParam);
 
     BattlePlayer* GetPlayerByRoleID(uint64_t roleId) const;
     // Null, after the editor assertion, outside the list.

@@ -78,7 +78,7 @@ void BattleLevelLogic::GameStart() {
         player.m_heroMgr->SelectHero();
 
         HeroConfigMgr& heroCfg = context.Config<HeroConfigMgr>();
-        for (int32_t id : player.m_createParam.heroTalentData.SpecialList) {
+        for (int32_t id : player.CreateParam().heroTalentData.SpecialList) {
             AddPlaySkillCfg(heroCfg.TryGetSpecialTalentSkillConfig(static_cast<uint32_t>(id)), player);
         }
 

@@ -151,5 +151,34 @@ TEST(LevelLogic, WinIsDelayedAndLossFinishesAtOnce) {
     }
 }
 
+
+// Loss and win in one step: every hero of the player and the last enemy die together. The loss rule
+// finishes the battle and the win check that follows in the same step makes it a win.
+TEST(LevelLogic, HeroesAndTheLastEnemyDyingInOneStepIsAWin) {
+    UnitBattle b;
+    b.tables.Param(543, FP(100));
+    LevelWaveConfig& wave = b.tables.Add<LevelWaveConfig>();
+    wave.LevelID = 10101;
+    wave.WaveID = 1;
+    wave.TriggerType = 1;
+    wave.EndType = 1;
+    wave.EndWin = 1;
+    wave.MonsterID = 2001;
+    wave.MonsterNum = 1;
+    wave.SingleNum = 1;
+    b.PlayerParam().heroBaseData = {testing::LineUpHero(1001)};
+    ASSERT_TRUE(b.Start());
+    b.Heroes().OnSelectHero(1001);
+    b.Step(2);
+    const std::vector<ActorEntity*>& monsters = *b.Logic().GetMonsterList();
+    ASSERT_EQ(monsters.size(), 1u);
+    ASSERT_FALSE(b.Heroes().GetHeroList().empty());
+    b.context->actorMgr->OnActorDied(monsters[0]);
+    for (HeroEntity* h : b.Heroes().GetHeroList()) h->TriggerDie();
+    b.Step();
+    EXPECT_TRUE(b.context->IsBattleFinish);
+    EXPECT_TRUE(b.context->IsWin);
+}
+
 }  // namespace
 }  // namespace BattleCore

@@ -39,6 +39,22 @@ TEST(WorldBossLogic, LaysTheFeatherGridAndShowsTheCountdown) {
     EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::WORLD_BOSS_APPEAR_COUNTDOWN), 1);
 }
 
+// In a world-boss level the boss's hit points follow the start's ratio when it is above a thousandth.
+TEST(WorldBossLogic, TheBossHitPointsFollowTheRatioAboveAThousandth) {
+    struct Case {
+        FP ratio;
+        int32_t maxHp;
+    };
+    for (const Case& c : {Case{FP::Half, 2500000}, Case{FP::EN3, 5000000}, Case{FP::Zero, 5000000}}) {
+        WorldBossBattle w;
+        w.b.param.m_worldBossHpRatio = c.ratio.RawValue();
+        ASSERT_TRUE(w.Start());
+        ActorEntity* boss = w.SpawnBoss();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->ActorData_().BaseData().MaxHP, c.maxHp) << c.ratio.AsFloat();
+    }
+}
+
 TEST(WorldBossLogic, WithoutItsConfigNothingIsTracked) {
     WorldBossBattle w;
     w.cfg->LevelID = 1;

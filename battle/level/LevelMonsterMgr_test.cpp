@@ -72,6 +72,7 @@ TEST(LevelMonsterMgr, BossEntrySweepsTheFieldAfterTheDelay) {
     // The last minion carries a pair list: [extra feather, 2, feather, 3] sweeps to 2 extra feathers only.
     *minions[2]->CreateData->m_monsterParam->m_dropClickItemID = {WaveBattle::kExtraFeather, 2, WaveBattle::kFeather, 3};
     minions[1]->CreateData->m_monsterParam->m_destructibleId = 9;
+    minions[0]->BuffMgr->m_noDeath = true;  // its buffs forbid its death
     while (w.Mgr().LevelBoss() == nullptr) w.b.Step();
     EXPECT_EQ(w.Mgr().m_needCompensatoryFeatherCnt, 0u) << "the first wave delivered all it had";
     EXPECT_EQ(w.Mgr().LevelWaves().size(), 1u) << "earlier waves are freed at the boss's start";
@@ -84,7 +85,8 @@ TEST(LevelMonsterMgr, BossEntrySweepsTheFieldAfterTheDelay) {
         EXPECT_EQ(w.Monsters().size(), 4u);
         w.b.Step();
     }
-    EXPECT_TRUE(minions[0]->IsDied());
+    EXPECT_FALSE(minions[0]->IsDied()) << "swept but alive: the all-killed check no longer waits for it";
+    EXPECT_EQ(minions[0]->ActorData_().HP(), 0);
     EXPECT_FALSE(minions[1]->IsDied()) << "a destructible stays";
     EXPECT_TRUE(minions[2]->IsDied());
     EXPECT_TRUE(w.Mgr().LevelBoss()->IsDied()) << "nothing but a destructible id or its own buffs spares the boss";

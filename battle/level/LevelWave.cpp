@@ -231,7 +231,7 @@ bool WaveRefresh::Init(const LevelWaveConfig* cfg, int32_t triggerType) {
     LevelCfgMgr& levels = context.Config<LevelCfgMgr>();
     m_monsterCfg = levels.GetMonsterCfg(cfg->MonsterID);
     if (!m_monsterCfg) {
-        BLogger::Error("level wave {0}: monster {1} has no config; its monsters are not made", cfg->WaveID, cfg->MonsterID);
+        BLogger::Error("level wave {0}: monster {1} has no config; its monsters cannot be made", cfg->WaveID, cfg->MonsterID);
     }
     m_bornAreaCfg = levels.GetBornAreaCfg(cfg->BornAreaID);
     if (!m_bornAreaCfg) BLogger::Warning("level wave {0}: born area {1} has no config", cfg->WaveID, cfg->BornAreaID);
@@ -336,13 +336,13 @@ void WaveRefresh::OnUpdate() {
 }
 
 void WaveRefresh::SpawnMonster() {
-    // A wave whose monster has no config (logged at Init) makes nothing rather than failing actors.
-    if (!m_monsterCfg) return;
+    // A wave whose monster has no config (logged at Init) still makes each attempt with its draws;
+    // the creation fails and is not counted.
     BattleContext& context = m_ownLogic->Context();
     TSVector pos = TSVector::zero;
     m_bornHelp->GetBronVector(pos, false);
     MonsterCreateParam* param = ActorEntityCreateData::AllocMonsterParam(context);
-    param->m_monsterID = m_monsterCfg->MonsterID;
+    param->m_monsterID = m_curWaveConfig->MonsterID;
     if (CheckWhetherDropItem() && m_tempDropCfg) {
         param->m_dropID = m_tempDropCfg->DropId;
         param->m_dropItemGroupID = m_tempDropCfg->ItemLibId;

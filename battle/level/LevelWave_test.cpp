@@ -233,6 +233,7 @@ TEST(WaveRefresh, BrokenConfigsSpawnNothingAndGoOn) {
     wave.SingleNum = 3;
     wave.DropID = 4242;  // no drop row
     wave.MonsterDropNum = 2;
+    wave.SpawnTime = FP(100);  // one spawn tick, at the start
     LevelWaveConfig& next = w.Wave(2, FP::Half);
     next.BornAreaID = 77;
     next.MonsterNum = 1;
@@ -244,9 +245,92 @@ TEST(WaveRefresh, BrokenConfigsSpawnNothingAndGoOn) {
     EXPECT_TRUE(log.Contains("born area 77 has no config"));
     EXPECT_TRUE(log.Contains("drop 4242 has no config"));
     ASSERT_EQ(w.Monsters().size(), 1u) << "the next wave still comes";
+    // The tick made its three attempts, each spending an actor id on a creation that failed.
+    EXPECT_EQ(w.Monsters()[0]->ActorID, 5u);
     EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_BOSS_ENTER_SHOW_HP_BAR), 0)
         << "no monster row, no boss bar";
     EXPECT_EQ(w.Monsters()[0]->Position(), TSVector::zero);
+}
+
+// What the waves freed before a sweep left in the manager's pools comes to the next wave that
+// lacks it: eggs take M − F (the feather count decides), feathers and extra feathers in turn, in
+// 32-bit arithmetic. As many drops as monsters: each carries one, without a draw.
+TEST(WaveRefresh, LeftoverPoolsGoToTheNextWave) {
+    struct Pools {
+        uint32_t eggs, feathers;
+        int32_t extras;
+        bool operator==(const Pools&) const = default;
+    };
+    struct Case {
+        const char* name;
+        uint32_t monsters;
+        int32_t eggs, feathers;
+        Pools before, after;
+        std::vector<std::vector<int32_t>> items;  // click items per monster, in spawn order
+    };
+    constexpr int32_t egg = WaveBattle::kEgg, feather = WaveBattle::kFeather, extra = WaveBattle::kExtraFeather;
+    const Case cases[] = {
+        {"all the eggs fit", 2, 0, 0, {2, 0, 0}, {0, 0, 0}, {{egg}, {egg}}},
+        {"eggs: M - F taken", 3, 0, 1, {5, 0, 0}, {3, 0, 0}, {{egg}, {egg}, {feather}}},
+        {"all the feathers fit", 3, 0, 1, {0, 2, 0}, {0, 0, 0}, {{feather}, {feather}, {feather}}},
+        {"feathers: M - S taken", 2, 0, 0, {0, 5, 0}, {0, 3, 0}, {{feather}, {feather}}},
+        {"extra feathers: M - S taken", 2, 0, 0, {0, 0, 3}, {0, 0, 1}, {{extra}, {extra}}},
+        {"more feathers than monsters wrap the eggs", 2, 0, 3, {5, 0, 0}, {6, 0, 0}, {{egg}, {egg}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaveBattle w;
+        LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+        wave.MonsterNum = c.monsters;
+        wave.SingleNum = static_cast<int32_t>(c.monsters);
+        wave.DropEggNum = c.eggs;
+        wave.DropFeatherNum = c.feathers;
+        ASSERT_TRUE(w.Start());
+        LevelMonsterMgr& mgr = w.Mgr();
+        mgr.m_needCompensatoryEggCnt = c.before.eggs;
+        mgr.m_needCompensatoryFeatherCnt = c.before.feathers;
+        mgr.m_needCompensatoryExtraFeatherCnt = c.before.extras;
+        const uint64_t draws = w.b.context->random.DrawCount();
+        w.b.Step();
+        EXPECT_EQ(w.b.context->random.DrawCount(), draws);
+        EXPECT_EQ((Pools{mgr.m_needCompensatoryEggCnt, mgr.m_needCompensatoryFeatherCnt, mgr.m_needCompensatoryExtraFeatherCnt}),
+                  c.after);
+        std::vector<std::vector<int32_t>> items;
+        for (ActorEntity* m : w.Monsters()) {
+            const auto& list = m->CreateData->m_monsterParam->m_dropClickItemID;
+            items.push_back(list ? *list : std::vector<int32_t>{});
+        }
+        EXPECT_EQ(items, c.items);
+    }
+}
+
+// Eggshells no monster took are laid within 1 of the centre at every Stop, and their count stays: once
+// the last monster is out, and when the wave ends both the end and the refresh's return to the pool
+// stop it again.
+TEST(WaveRefresh, LeftoverEggshellsAreLaidAtEveryStop) {
+    WaveBattle w;
+    BattleDropItemCfg& shell = w.b.tables.Add<BattleDropItemCfg>();
+    shell.ItemId = WaveBattle::kEgg;
+    shell.FuncType = 3;
+    LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+    wave.EndType = 2;  // ends when its monster has died
+    wave.DropEggNum = 3;
+    ASSERT_TRUE(w.Start());
+    const auto& shells = w.b.Player().m_dropItemMgr->ClickItemList();
+    const auto nearTheCentre = [&] {
+        return std::count_if(shells.begin(), shells.end(),
+                             [](const auto& s) { return s->FromActorPos.magnitude() <= FP::One + FP::EN2; });
+    };
+    w.b.Step(10);
+    ASSERT_EQ(w.Monsters().size(), 1u);
+    ActorEntity* monster = w.Monsters()[0];
+    EXPECT_EQ(*monster->CreateData->m_monsterParam->m_dropClickItemID, (std::vector<int32_t>{WaveBattle::kEgg}));
+    EXPECT_EQ(shells.size(), 2u) << "the last monster is out";
+    EXPECT_EQ(nearTheCentre(), 2);
+    monster->TriggerDie();
+    w.b.Step(10);
+    EXPECT_EQ(shells.size(), 7u) << "the monster's own, then the wave ended";
+    EXPECT_EQ(nearTheCentre(), 6);
 }
 
 // Every refresh leaves the registry's death notification when it goes back to its pool.

@@ -125,6 +125,34 @@ TEST(AIGuard, ChecksTheAreaAtMostEveryTenthOfASecond) {
     EXPECT_FALSE(a.monster->IsAICanAttackState());
 }
 
+// The monster's guard-change grants reshape its guards' areas when the AI re-plans (the event a
+// buff refresh sends): the whole tree reloads, the last matching grant winning.
+TEST(AIGuard, GuardChangesReshapeTheAreasWhenTheAIReplans) {
+    AIBattle a;
+    a.Task(1, AITaskType::SequeneceType, {2, 3});
+    a.Task(2, AITaskType::GuardCircleType, {}, {FP(1), FP(2), FP(3)});
+    a.Task(3, AITaskType::GuardRectType, {}, {FP::Zero, FP(-1), FP(4), FP(5)});
+    ASSERT_TRUE(a.Start(1));
+    a.monster->IsSkillEditorActor = true;
+    for (const std::vector<FP>& params : std::vector<std::vector<FP>>{{FP(1), FP(7)}, {FP(2), FP(6), FP(9)}, {FP(1), FP(8)}}) {
+        BuffGlobalAttrConfig grant;
+        grant.Attr.DataType = static_cast<int16_t>(BattleGlobalAttrType::GuardTypeChange);
+        grant.Attr.AddType = 1;
+        for (size_t i = 0; i < params.size(); ++i) grant.Param[i] = params[i];
+        a.monster->ActorData_().GlobalAttrData().AddAttrData(grant);
+    }
+    std::vector<testing::FakeBattleDriver::Gizmo>& drawn = a.w.b.driver.gizmos;
+    a.ai->OnDrawGizmos();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].size.x, FP(3)) << "nothing reloads before the re-plan";
+    drawn.clear();
+    ActorEntityEventHelper::SendActorAITaskChange(a.monster);
+    a.ai->OnDrawGizmos();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].size.x, FP(8));
+    EXPECT_EQ(drawn[1].size, TSVector(FP(6), FP(2) / FP(10), FP(9)));
+}
+
 TEST(AITree, BrokenTreesAreCutWithAnError) {
     AIBattle a;
     // 1 lists 2, itself, an unknown type, 3, a missing row and then 4 (never read).
@@ -396,6 +424,63 @@ TEST(AITasks, ApproachTheNearestHero) {
         EXPECT_FALSE(task->IsRunningStatus());
         EXPECT_EQ(task->m_dis, FP(-1));
     }
+}
+
+// The approach keeps running while its monster moves towards a live hero; once the monster stands
+// idle, or the hero is dead, it ends when the movement has no points left.
+TEST(AITasks, ApproachEndsWithItsMovementOnceIdleOrTheHeroIsDead) {
+    for (const bool heroDies : {false, true}) {
+        AIBattle a;
+        a.LineUpOneHero();
+        a.Cfg().MoveSpeed = FP(4);
+        a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+        a.Task(10, AITaskType::ToMiniPosMoveType, {}, {FP(2), FP(2)});
+        ASSERT_TRUE(a.Start(1));
+        HeroEntity* hero = a.PlaceHero();
+        ASSERT_NE(hero, nullptr);
+        hero->SetPosition(TSVector(0, 0, -5));
+        AIBaseTask* task = a.Build(10);
+        task->Enter(0);
+        a.monster->m_currState = ActorStateID::Move;
+        task->OnUpdate();
+        EXPECT_TRUE(task->IsRunningStatus()) << "moving towards a live hero";
+        if (heroDies) {
+            hero->TriggerDie();
+        } else {
+            a.monster->m_currState = ActorStateID::Idle;
+        }
+        task->OnUpdate();
+        EXPECT_TRUE(task->IsRunningStatus()) << "points left";
+        for (int i = 0; i < 20 && !a.monster->MoveCmpt->IsMoveFinished(); ++i) a.monster->MoveCmpt->FixedUpdate(FP::One);
+        ASSERT_TRUE(a.monster->MoveCmpt->IsMoveFinished());
+        if (!heroDies) a.monster->m_currState = ActorStateID::Idle;
+        task->OnUpdate();
+        EXPECT_FALSE(task->IsRunningStatus()) << heroDies;
+    }
+}
+
+// Two heroes at the same distance: the first of the player's list is approached.
+TEST(AITasks, ApproachTakesTheFirstOfHeroesAtTheSameDistance) {
+    AIBattle a;
+    a.w.b.tables.Hero(1, 1, 999);
+    a.w.b.tables.Hero(2, 2, 999);
+    a.w.b.tables.Compose(1, 1, 0);
+    a.w.b.tables.Compose(2, 1, 0);
+    a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1), testing::LineUpHero(2)};
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    a.Task(10, AITaskType::ToMiniPosMoveType, {}, {FP(2), FP(2)});
+    ASSERT_TRUE(a.Start(1));
+    a.w.b.Heroes().OnSelectHero(1);
+    a.w.b.Heroes().OnSelectHero(2);
+    const std::vector<HeroEntity*> heroes = a.w.b.Heroes().GetHeroList();
+    ASSERT_EQ(heroes.size(), 2u);
+    const TSVector at = a.monster->Position();
+    heroes[0]->SetPosition(at + TSVector(-3, 0, 0));
+    heroes[1]->SetPosition(at + TSVector(3, 0, 0));
+    auto* task = dynamic_cast<AIToMiniPosMoveType*>(a.Build(10));
+    ASSERT_NE(task, nullptr);
+    task->Enter(0);
+    EXPECT_EQ(task->m_tarGetHero, heroes[0]);
 }
 
 TEST(AITasks, FollowTheSummonersCasts) {

@@ -12,7 +12,9 @@ using testing::WaveBattle;
 
 // A monster of move speed 2 at the origin (the units' battle also has monster 2001), its move component driven by hand.
 struct Walker {
-    explicit Walker(FP speed = FP(2)) {
+    // `drift`: the knock-back drift speed (parameter 524) when not zero.
+    explicit Walker(FP speed = FP(2), FP drift = FP::Zero) {
+        if (drift != FP::Zero) w.b.tables.Param(524, drift);
         w.Monster(2011, 0).MoveSpeed = speed;
         EXPECT_TRUE(w.b.Start());
         w.b.visuals.Register(*w.b.context, static_cast<int32_t>(EntityTypeDefine::EntityMonster));
@@ -113,6 +115,16 @@ TEST(ActorMove, KnockBackDriftsAlongZInsteadOfWalking) {
     k.move->StartTranslateDir(TSVector(0, 1, 1), FP(2));
     EXPECT_EQ(k.monster->Position(), TSVector(1, 0, 2)) << "on the ground";
     EXPECT_EQ(MoveUtil::GetXZForward(TSVector(3, 5, 4), TSVector(1, 1, 1)), TSVector(2, 0, 3));
+}
+
+TEST(ActorMove, KnockBackDriftsAlongZByItsSpeedEachUpdate) {
+    Walker k(FP(2), FP(3));
+    k.Direct({TSVector(10, 0, 0)}, true);
+    k.monster->BuffMgr->m_moveToBack = true;
+    k.move->FixedUpdate(FP::Half);
+    EXPECT_EQ(k.monster->Position(), TSVector(FP::Zero, FP::Zero, FP(3) / FP(2)));
+    k.move->FixedUpdate(FP::Half);
+    EXPECT_EQ(k.monster->Position(), TSVector(0, 0, 3));
 }
 
 // Through the battle's frames: the component sleeps with no path, a path sent later is walked, and

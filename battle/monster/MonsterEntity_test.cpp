@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/actor/ActorReliveCmpt.h"
@@ -118,6 +120,11 @@ TEST(MonsterEntity, WorldBossScaling) {
     MonsterEntity* boss = w.Spawn(2003, FP::Zero, FP::Zero);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->ActorData_().BaseData().MaxHP, 1500) << "the sample level's HP rate of 0.5 only";
+    // The level's damage reduction comes as a modifier layer of its own.
+    const auto& layers = boss->ActorData_().ImpactList();
+    EXPECT_TRUE(std::any_of(layers.begin(), layers.end(), [](const ActorAttrImpactMgr* l) { return l->Name() == "Monster LevelAdd Attr"; }));
+    boss->ActorData_().RefreshAttr();
+    EXPECT_EQ(boss->ActorData_().AttrData().DamageReduce, FP::FromRaw(214748365));  // 0.05, rounded to nearest
 }
 
 TEST(MonsterEntity, DiesWithItsSummoner) {

@@ -158,20 +158,19 @@ BattlePlayer::~BattlePlayer() = default;
 
 BattleContext& BattlePlayer::Context() const { return m_ownBattle->Context(); }
 
-void BattlePlayer::Init(const PlayerCreateParam& param, ActorEntitySide side) {
-    m_createParam = param;
-    m_hasCreateParam = true;
+void BattlePlayer::Init(PlayerCreateParam& param, ActorEntitySide side) {
+    m_createParam = &param;
     m_playerID = param.roleId;
     PlayerLv = param.playerLv;
     m_heroMgr = std::make_unique<BattleHeroMgr>(*this);
-    m_heroMgr->Init(m_createParam);
+    m_heroMgr->Init(param);
     m_dropItemMgr = std::make_unique<BattleDropItemMgr>(*this);
-    m_dropItemMgr->Init(m_createParam);
+    m_dropItemMgr->Init(param);
     m_randomSkillCtrl = std::make_unique<RandomSkillCtrl>(*this);
     GPSkillCtrl = std::make_unique<GamePlaySkillCtrl>(*this);
     m_GPSkillTempData = std::make_unique<GPSkillTempData>();
     m_playerAttrData = std::make_unique<BattlePlayerAttrData>();
-    m_playerAttrData->Init(m_createParam, *this);
+    m_playerAttrData->Init(param, *this);
     m_playerBootyData = std::make_unique<BattlePlayerBootyData>();
     m_playerBootyData->Init(Context());
     m_side = side;
@@ -181,10 +180,14 @@ void BattlePlayer::Init(const PlayerCreateParam& param, ActorEntitySide side) {
     ReliveNum = param.reliveCnt;
     MaxRerandSkillCnt = param.MaxReRandSkillCnt;
     m_starMissionDataMgr = std::make_unique<BattleStarMissionMgr>(*this);
-    m_starMissionDataMgr->Init(m_createParam);
-    for (const BattleSkillData& skill : m_createParam.SelectSkillList) GPSkillCtrl->SelectSkill(skill);
-    for (const BattleDropItemData& item : m_createParam.DropItemDataList) {
-        if (item.itemType == 1) m_GPSkillTempData->m_GPSkillGetBtlPropData.push_back(std::make_shared<BattleDropItemData>(item));
+    m_starMissionDataMgr->Init(param);
+    for (const BattleSkillData& skill : param.SelectSkillList) GPSkillCtrl->SelectSkill(skill);
+    // The start data's own records, not copies: a pick-up adds to them, and the stage's result
+    // reports the start data with what was picked up. They belong to the start data.
+    for (BattleDropItemData& item : param.DropItemDataList) {
+        if (item.itemType == 1) {
+            m_GPSkillTempData->m_GPSkillGetBtlPropData.push_back(std::shared_ptr<BattleDropItemData>(std::shared_ptr<void>(), &item));
+        }
     }
 }
 

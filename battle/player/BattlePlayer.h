@@ -33,7 +33,8 @@ public:
     BattlePlayer& operator=(const BattlePlayer&) = delete;
 
     BattleContext& Context() const override;
-    void Init(const PlayerCreateParam& param, ActorEntitySide side);
+    // Keeps the start data itself, which outlives the battle: pick-ups of carried-in props land in it.
+    void Init(PlayerCreateParam& param, ActorEntitySide side);
     void Update();
     void Destroy();
 
@@ -64,7 +65,7 @@ public:
     int32_t GetReRandSkillCnt(int32_t /*key*/) const { return 0; }
     int32_t GetCurFreqLimitVal(int32_t /*key*/) const { return 0; }
     void GetHeroLastDayDmg(uint32_t heroCfgId, int64_t& totalDmg, int64_t& singleDmg) const;
-    int32_t GetStarReliveNum() const { return m_hasCreateParam ? m_createParam.reliveCnt : 0; }
+    int32_t GetStarReliveNum() const { return m_createParam ? m_createParam->reliveCnt : 0; }
     HeroRunData* GetCurHeroRunData(uint32_t heroId) const;
     const HeroBaseData* GetCurHeroCreateData(uint32_t heroId) const;
     int64_t GetCurMaxDmg() const;
@@ -121,10 +122,12 @@ public:
     int32_t MaxReliveNum = 0;
     BattleCore::TaskEventData m_taskEventData;
     bool NoDeath = false;
-    PlayerCreateParam m_createParam;
+    // The start data, set by Init; empty before.
+    const PlayerCreateParam& CreateParam() const { return m_createParam ? *m_createParam : kNoCreateParam; }
 
 private:
-    bool m_hasCreateParam = false;
+    static inline const PlayerCreateParam kNoCreateParam{};
+    PlayerCreateParam* m_createParam = nullptr;
 };
 
 }  // namespace BattleCore

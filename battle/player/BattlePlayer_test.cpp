@@ -52,8 +52,15 @@ TEST(BattlePlayer, InitTakesTheStartData) {
     EXPECT_EQ(player.m_GPSkillTempData->m_GPSkillGetBtlPropData[0]->itemCnt, 5u);
     EXPECT_EQ(player.m_GPSkillTempData->m_GPSkillGetBtlPropData[1]->itemCnt, 8u);
     EXPECT_EQ(player.GetGPSkillCurHavePropCnt(11), 5u);
+    // The props are the start data's own records, so the start parameters the stage reports carry
+    // the pick-ups; the other kinds stay as they came.
+    EXPECT_EQ(&player.CreateParam(), &b.PlayerParam());
+    EXPECT_EQ(p.DropItemDataList[0].itemCnt, 5u);
+    EXPECT_EQ(p.DropItemDataList[1].itemCnt, 1u);
+    EXPECT_EQ(p.DropItemDataList[2].itemCnt, 8u);
     player.GPSkillTriggerToGetPropItem(40, 1, 1);
     EXPECT_EQ(player.m_GPSkillTempData->m_GPSkillGetBtlPropData.size(), 3u);
+    EXPECT_EQ(p.DropItemDataList.size(), 3u) << "a new prop is the player's own";
     EXPECT_EQ(player.GetGPSkillCurHavePropCnt(41), 0u);
 }
 

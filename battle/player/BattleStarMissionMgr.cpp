@@ -62,7 +62,7 @@ void BattleStarMissionMgr::UpdateMission(StarMissionType missionType, int32_t Va
             case StarMissionType::FullHp: changed = true; break;
             case StarMissionType::GoInto: {
                 // The hero at the mission's own position is counted once per line-up entry.
-                const std::vector<HeroBaseData>& heroes = m_ownPlayer->m_createParam.heroBaseData;
+                const std::vector<HeroBaseData>& heroes = m_ownPlayer->CreateParam().heroBaseData;
                 if (i >= heroes.size()) {
                     WukGame::BLogger::Warning("star mission {0} has no hero at its position", static_cast<int32_t>(i));
                     break;

@@ -97,7 +97,7 @@ bool HeroEntity::OnCreate(ActorEntityCreateData& createData) {
         }
     }
     if (OwnPlayer) {
-        const HeroTalentData& talents = OwnPlayer->m_createParam.heroTalentData;
+        const HeroTalentData& talents = OwnPlayer->CreateParam().heroTalentData;
         m_normalTalentcfgList = heroes.GetNormalTalentConfigListByIndex(talents.MaxNormalID);
         m_spTalentcfgs = heroes.GetSpecialTalentConfigs(talents);
     }
@@ -125,9 +125,9 @@ bool HeroEntity::OnInitActorAttr() {
     m_composeAttrImpactMgr = std::make_unique<ActorAttrImpactMgr>("hero compose attr");
     if (m_composeCfg) AddAttrs(*m_composeAttrImpactMgr, m_composeCfg->AttrList);
     data.RegAttrImpact(m_composeAttrImpactMgr.get());
-    if (OwnPlayer && OwnPlayer->m_createParam.GlobalAttrCount > 0) {
+    if (OwnPlayer && OwnPlayer->CreateParam().GlobalAttrCount > 0) {
         ActorAttrImpactMgr& global = layer("hero global Attr");
-        AddAttrs(global, OwnPlayer->m_createParam.GlobalAttrList, OwnPlayer->m_createParam.GlobalAttrList.size());
+        AddAttrs(global, OwnPlayer->CreateParam().GlobalAttrList, OwnPlayer->CreateParam().GlobalAttrList.size());
         data.RegAttrImpact(&global);
     }
     ActorAttrImpactMgr& talent = layer("hero Talent Attr");
@@ -338,6 +338,7 @@ void HeroAttackCmpt::HeroAttack() {
 }
 
 void HeroAttackCmpt::SendSkillChange() {
+    if (!m_ownHeroEntity) return;
     if (BattleLevelLogic* logic = Context().logic) {
         SendBoxed<uint32_t>(*logic, EntityVisualEvent::LEVEL_HERO_SKILLCHANGER, m_ownHeroEntity->ActorConfigId(), true);
     }

@@ -318,6 +318,38 @@ TEST(HeroAttack, DisplayValuesOfBothSkills) {
     EXPECT_TRUE(hero.AttackCmpt()->IsBanFire());
 }
 
+// Only the main weapon skill announces its reload: a second skill empties and reloads without the
+// state event or the hero's reload event.
+TEST(HeroAttack, OnlyTheMainSkillsReloadIsAnnounced) {
+    for (const bool second : {false, true}) {
+        Shooter s(second ? kNoMagazine : kReloadAtOnce);
+        HeroEntity& hero = *s.hero1;
+        if (second) hero.AttackCmpt()->SetSecondSkillID(kReloadAtOnce);
+        int reloads = 0;
+        int reloadStates = 0;
+        hero.Event->AddEventListener(EventId(ActorEntityEventType::Reload),
+                                     EventCallback::Bind<>(&reloads, 1, [&] { ++reloads; }), &reloads);
+        hero.Event->AddEventListener(EventId(ActorEntityEventType::ActorStateEvent),
+                                     EventCallback::Bind<ActorStateEvent, const void*>(
+                                         &reloadStates, 1,
+                                         [&](ActorStateEvent e, const void*) { reloadStates += e == ActorStateEvent::Actor_Reload; }),
+                                     &reloadStates);
+        bool secondReloaded = false;
+        for (int i = 0; i < 30 * 6; ++i) {
+            s.b.Step();
+            secondReloaded = secondReloaded || hero.SecondIsReload();
+        }
+        if (second) {
+            EXPECT_TRUE(secondReloaded);
+            EXPECT_EQ(reloads, 0);
+            EXPECT_EQ(reloadStates, 0);
+        } else {
+            EXPECT_GT(reloads, 0);
+            EXPECT_GT(reloadStates, 0);
+        }
+    }
+}
+
 // A buff that may spare the shot's ammunition is asked, with its draw, after every shot.
 TEST(HeroAttack, SparingBuffIsAskedAfterEveryShot) {
     struct Case {

@@ -148,11 +148,11 @@ void RandomSkillCtrl::OpenOffer(RandomItemEventType randomType, const std::vecto
     m_cacheRandomSkillDatas[offer->GID] = std::move(offer);
     BattleLevelLogic* logic = Context().logic;
     if (!logic) return;
-    m_sentClones.push_back(stored.Clone());
     auto* param = Context().EventParamCache().CreateEventParam<LevelSelectRandomSkill>(
         static_cast<int32_t>(EntityVisualEvent::LEVEL_SELECT_RANDOM_SKILL));
     param->playerId = m_ownPlayer->PlayerID();
-    param->randomSkillData = m_sentClones.back().get();
+    param->ownedData = stored.Clone();
+    param->randomSkillData = param->ownedData.get();
     param->isReRand = isReRand;
     logic->SendVisualEvent(EntityVisualEvent::LEVEL_SELECT_RANDOM_SKILL, param, false, false);
 }

@@ -79,9 +79,6 @@ private:
     std::vector<const SkillRandomConfig*> m_heroRandomLibrary;
     std::vector<const SkillRandomConfig*> m_skillRandomLibrary;
     std::vector<const SkillRandomConfig*> m_oneStageLibrary;
-    // The copies sent with the offer events; the visual reads them while the event is delivered,
-    // which can be steps after sending, so they live as long as the controller.
-    std::vector<std::unique_ptr<RandomSkillData>> m_sentClones;
 };
 
 }  // namespace BattleCore

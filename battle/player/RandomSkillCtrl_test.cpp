@@ -161,6 +161,30 @@ TEST(RandomSkillOffer, ReRollAvoidsOldChoicesWhileFourCandidatesRemain) {
     EXPECT_EQ(b.Player().RerandSkillCnt, 1);
 }
 
+TEST(RandomSkillOffer, AnOfferCopyLastsOnlyUntilItsEventParameterCarriesTheNext) {
+    OfferBattle b;
+    Candidates(b, kFeather, 5);
+    ASSERT_TRUE(b.Start());
+    std::vector<std::weak_ptr<RandomSkillData>> sent;
+    b.visuals.visuals[0]->onEvent = [&](int32_t id) {
+        if (id != static_cast<int32_t>(EntityVisualEvent::LEVEL_SELECT_RANDOM_SKILL)) return;
+        auto* p = dynamic_cast<LevelSelectRandomSkill*>(b.Logic().EventParam().GetCurrentParam(id));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->randomSkillData, p->ownedData.get());
+        sent.push_back(p->ownedData);
+    };
+    b.Offers().RequestRandomSkill(kFeather);
+    b.Step();
+    // Advert re-rolls have no limit: each offer's copy goes once the next one is sent.
+    for (uint32_t gid = 1; gid <= 20; ++gid) {
+        b.Player().RequestReRandSkill(static_cast<uint8_t>(ReRandSkillType::AD_TYPE), gid);
+        b.Step();
+    }
+    ASSERT_EQ(sent.size(), 21u);
+    for (size_t i = 0; i + 1 < sent.size(); ++i) EXPECT_TRUE(sent[i].expired()) << i;
+    EXPECT_FALSE(sent.back().expired());
+}
+
 TEST(RandomSkillOffer, AutoSelectDrawsEveryHeroThenPlacesInLibraryOrder) {
     struct Case {
         std::vector<uint32_t> library;

@@ -5,7 +5,7 @@
 namespace BattleCore {
 namespace {
 
-SkillElemBullet Bullet(int32_t shootId, bool master, int32_t elemIndex = 0) {
+SkillElemBullet BulletElem(int32_t shootId, bool master, int32_t elemIndex = 0) {
     SkillElemBullet b;
     b.m_impactData.m_shootId = shootId;
     b.m_isMasterElement = master;
@@ -22,8 +22,8 @@ SkillSubElemBullet Change(SkillBulletModifyType type) {
 TEST(SkillDispMerge, CloneMarksMastersAndSetsPaths) {
     SkillDispData src;
     src.m_allElemBullet.emplace();
-    src.m_allElemBullet->push_back(Bullet(3, false));
-    src.m_allElemBullet->push_back(Bullet(4, false));
+    src.m_allElemBullet->push_back(BulletElem(3, false));
+    src.m_allElemBullet->push_back(BulletElem(4, false));
     src.m_allElemEffect.emplace(2);
     src.m_allElemSound.emplace();  // empty: becomes absent
 
@@ -45,13 +45,13 @@ TEST(SkillDispMerge, CloneMarksMastersAndSetsPaths) {
 TEST(SkillDispMerge, MergeTakesOnlyAddedElementsAndAppliesBulletChanges) {
     SkillDispData d;
     d.m_allElemBullet.emplace();
-    d.m_allElemBullet->push_back(Bullet(1, true));
-    d.m_allElemBullet->push_back(Bullet(2, false));
+    d.m_allElemBullet->push_back(BulletElem(1, true));
+    d.m_allElemBullet->push_back(BulletElem(2, false));
 
     SkillDispData sub;
     sub.m_allElemBullet.emplace();
-    sub.m_allElemBullet->push_back(Bullet(7, false, -1));  // added by the merge, flag kept
-    sub.m_allElemBullet->push_back(Bullet(8, true, 0));    // part of the skill: not taken
+    sub.m_allElemBullet->push_back(BulletElem(7, false, -1));  // added by the merge, flag kept
+    sub.m_allElemBullet->push_back(BulletElem(8, true, 0));    // part of the skill: not taken
     sub.m_allElemBuff.emplace();
     sub.m_allElemBuff->emplace_back().m_elemIndex = 3;     // not taken either
     sub.m_allSubElemBullet.emplace();
@@ -96,7 +96,7 @@ TEST(SkillDispMerge, ChangesByTypeWithAndWithoutARow) {
         {SkillBulletModifyType::AddBulletEffect, true, 0, 0, 0, SkillBulletHitActorType::HitNormal, FP(1)},
     };
     for (const Case& c : cases) {
-        SkillElemBullet b = Bullet(1, true);
+        SkillElemBullet b = BulletElem(1, true);
         SkillSubElemBullet change = Change(c.type);
         change.m_damageRatio = own;
         change.m_sceneReflectCount = 4;
@@ -149,7 +149,7 @@ TEST(SkillDispMerge, AddBulletDirOnAShortCountList) {
 }
 
 TEST(SkillDispMerge, SequenceCountMovesTheStop) {
-    SkillElemBullet b = Bullet(1, true);
+    SkillElemBullet b = BulletElem(1, true);
     b.m_triggleStart.m_eventType = SkillTriggleEvent::TimeEvent;
     b.m_triggleStart.m_eventTime = FP(2) * FP::EN1;
     b.m_bulletData.m_seqTimeBulletNum = 1;
@@ -160,7 +160,7 @@ TEST(SkillDispMerge, SequenceCountMovesTheStop) {
     EXPECT_EQ(b.m_triggleStop.m_eventTime, FP(2) * FP::EN1 + (FP(4) * FP::EN1 + FP(5) * FP::EN2));
 
     // A repeat element keeps its stop.
-    SkillElemBullet r = Bullet(1, true);
+    SkillElemBullet r = BulletElem(1, true);
     r.m_triggerType = SkillElemTriggerType::TriggerTypeRepeat;
     SkillBulletMerge::AddSeqBulletCount(r, 3);
     EXPECT_EQ(r.m_triggleStop.m_eventType, SkillTriggleEvent::NoneEvent);
@@ -190,8 +190,8 @@ TEST(SkillDispMerge, ReflectBulletGetsTheNextShootIdAndItsHitElements) {
     for (const auto& [largest, expected] : {std::pair{7, 101}, std::pair{150, 151}}) {
         SkillDispData d;
         d.m_allElemBullet.emplace();
-        d.m_allElemBullet->push_back(Bullet(largest, false));
-        d.m_allElemBullet->push_back(Bullet(5, true));
+        d.m_allElemBullet->push_back(BulletElem(largest, false));
+        d.m_allElemBullet->push_back(BulletElem(5, true));
         SkillElemBuff onHit;
         onHit.m_isMasterElement = true;
         onHit.m_triggerType = SkillElemTriggerType::TriggerTypeRepeat;

@@ -4,8 +4,11 @@
 
 #include <stdexcept>
 
+#include "battle/bullet/BulletMgr.h"
+#include "battle/bullet/FlyBullet.h"
 #include "battle/fixmath/TSMath.h"
 #include "battle/frame/EntityVisualParams.h"
+#include "battle/level/BattleSkillEditorLogic.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -104,6 +107,57 @@ TEST(SkillSummonNpcHandle, PlacesMonstersAroundTheCaster) {
         ASSERT_NE(npc->CreateData->m_monsterParam, nullptr);
         EXPECT_EQ(npc->CreateData->m_monsterParam->m_inheritCasterHp, FP(500));
     }
+}
+
+// A wave summon makes nothing itself: the level logic spawns the wave.
+TEST(SkillSummonNpcHandle, AWaveSummonAsksTheLevelForItsWave) {
+    struct WaveLogic : BattleSkillEditorLogic {
+        using BattleSkillEditorLogic::BattleSkillEditorLogic;
+        void SummonWave(uint32_t waveID) override { waves.push_back(waveID); }
+        std::vector<uint32_t> waves;
+    };
+    CastBattle b;
+    SkillDispData d;
+    SkillElemSummonNpc s = Timed<SkillElemSummonNpc>(E::TimeEvent, FP::Zero, E::TimeEvent, FP(1));
+    s.m_type = SkillElemSummonNpcType::SPAWN_MONSTER;
+    s.m_spawnWaveID = 77;
+    s.m_npcResID = 3001;
+    s.m_summonNpcCount = 2;
+    d.m_allElemSummonNpc.emplace().push_back(std::move(s));
+    b.Skill(1, SkillType::ATTACH_SKILL, std::move(d));
+    b.Start();
+    WaveLogic level(*b.context);
+    b.context->logic = &level;
+    TestActor* caster = b.Monster(ActorEntitySide::SideDef, testing::At(3, 4));
+    const size_t before = b.context->actorMgr->m_listActor.size();
+    CasterOf(caster).PlaySkill(1, nullptr, true, false);
+    EXPECT_EQ(level.waves, (std::vector<uint32_t>{77}));
+    EXPECT_EQ(b.context->actorMgr->m_listActor.size(), before);
+    b.context->logic = nullptr;
+}
+
+// A bullet clear removes the fly bullets aimed at the caster's side.
+TEST(SkillClearHandle, ClearsTheFlyBulletsAimedAtTheCastersSide) {
+    CastBattle b(1234, 10);
+    SkillDispData d;
+    d.m_allElemClear.emplace().push_back(Timed<SkillElemClear>(E::TimeEvent, FP::Zero, E::TimeEvent, FP(1)));
+    b.Skill(2, SkillType::ATTACH_SKILL, std::move(d));
+    b.Start();
+    TestActor* hero = b.Hero();
+    TestActor* monster = b.Monster(ActorEntitySide::SideDef, testing::At(0, 9));
+    SkillElemBullet shot;
+    shot.m_bulletTestParam.m_type = SkillBulletTestType::LineRay;
+    shot.m_bulletData.m_initMoveSpeed = FP(1);
+    std::array<SkillAttrDamageData, 1> rows{};
+    BulletMgr& mgr = *b.context->bulletMgr;
+    CreatFlyBulletParam p = CreatFlyBulletParam::CreateParam(shot, nullptr);
+    p.initPos = monster->Position();
+    p.initForward = TSVector::back;
+    ASSERT_NE(mgr.CreateFlyBullet(mgr.CreateBaseParam(monster, 1, rows), p), nullptr);
+    ASSERT_EQ(mgr.GetFlyBulletListBySide(ActorEntitySide::SideAtk, true).size(), 1u);
+    CasterOf(hero).PlaySkill(2, nullptr, true, false);
+    b.Step();
+    EXPECT_TRUE(mgr.m_listBullet.empty());
 }
 
 // Inherited values travel in a pooled parameter that the summoned monster gives back; a count

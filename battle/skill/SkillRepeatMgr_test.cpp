@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/buff/BufferItem.h"
+#include "battle/buff/BuffManger.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -277,6 +280,45 @@ TestActor* CastRepeatBuffSkillOnce(CastBattle& b) {
     CasterOf(hero).StopAttachSkill(1);
     b.Step();
     return hero;
+}
+
+// Every shoot event first adds time to the targets' buffs of a state, by the owner's grants whose
+// shoot id matches the event's or is negative.
+TEST(SkillRepeatMgr, ShootEventsAddBuffTimeByTheOwnersGrants) {
+    CastBattle b(1234, 10);
+    b.Buff(601, static_cast<uint16_t>(BuffStateID::BUFF_STATE_FIRE), FP(10));
+    b.Buff(602, static_cast<uint16_t>(BuffStateID::BUFF_STATE_POISON), FP(10));
+    b.Start();
+    TestActor* owner = b.Hero();
+    TestActor* target = b.Monster();
+    SkillRepeatMgr* mgr = CasterOf(owner).RepeatTriggerMgr();
+    mgr->CreateRepeatSkill(1, 1, SkillDispData(), nullptr);
+    target->BuffMgr->AddBuff(601, owner, 0, 0, 0);
+    target->BuffMgr->AddBuff(602, owner, 0, 0, 0);
+    struct Grant {
+        int32_t shootId;
+        int32_t seconds;
+    };
+    for (const Grant g : {Grant{-1, 1}, Grant{5, 2}, Grant{6, 4}}) {
+        BuffGlobalAttrConfig cfg;
+        cfg.Attr.DataType = static_cast<int16_t>(BattleGlobalAttrType::AtkAddBuffTime);
+        cfg.Attr.AddType = 1;
+        cfg.Attr.Value = FP(g.seconds);
+        cfg.Param[0] = FP(g.shootId);
+        cfg.Param[1] = FP(static_cast<int32_t>(BuffStateID::BUFF_STATE_FIRE));
+        owner->ActorData_().GlobalAttrData().AddAttrData(cfg);
+    }
+    SkillTriggleShootData shot;
+    shot.Reset(5);
+    shot.AddTarget(target, false, false, TSVector::forward, FP(1));
+    mgr->TriggerShootEvent(1, shot);
+    const auto left = [&](int32_t id) {
+        FP t = FP::Zero;
+        target->BuffMgr->GetBuffItem(id)->TryGetLeftTime(t);
+        return t;
+    };
+    EXPECT_EQ(left(601), FP(13));
+    EXPECT_EQ(left(602), FP(10)) << "another state";
 }
 
 TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {

@@ -224,10 +224,11 @@ void SkillRepeatRuleEventHandle::DelayTrigger(ActorEntity* caster) {
     const FP rate = s.m_ignoreSpeedAdditive || !caster->ActorDataCmpt()
                         ? FP::One
                         : FP::One + caster->ActorData_().AttrData().AtkSpeed();
-    // A replaced timer still fires, so it holds the rule logic rather than the handle.
+    // A replaced timer still fires, so it holds the rule logic rather than the handle, and the
+    // caster by reference: one destroyed meanwhile reads as gone and the rule raises nothing.
     m_delayTimer = Context().timerMgr->CreateOnceTimer(
         "DelayRuleTimer", s.m_delayStartTime / rate,
-        [comm = m_comm, elem = &ElemData(), caster] { comm->Trigger(caster, nullptr, *elem); });
+        [comm = m_comm, elem = &ElemData(), caster = ActorRef(caster)] { comm->Trigger(caster, nullptr, *elem); });
 }
 
 }  // namespace BattleCore

@@ -416,6 +416,22 @@ TEST(SkillRepeatRuleEventHandle, TimersThatOutliveTheElementKeepTriggering) {
     EXPECT_EQ(rb.Frames(R::TriggerSelf, 12), (std::vector<uint32_t>{34}));
 }
 
+TEST(SkillRepeatRuleEventHandle, AReplacedDelayOfADestroyedCasterRaisesNothing) {
+    SkillElemRuleEvent rule = RepeatRule(Kind::RuleSelfTrigger, R::TriggerSelf);
+    rule.m_selfTriggerEvent.m_delayStartTime = FP(2);
+    RepeatRuleBattle t(std::move(rule));
+    t.mgr->TriggerSelfEvent(1, 3);
+    t.rb.RunTo(12);
+    t.mgr->TriggerSelfEvent(1, 3);  // replaces the first delay, which still fires
+    t.rb.RunTo(14);
+    // The caster goes, and with it its repeat manager; the test lets go of its actors too, so that
+    // nothing but the pending delay could keep the caster.
+    t.rb.b.context->actorMgr->DestroyActor(t.rb.caster);
+    t.rb.b.held.clear();
+    t.rb.RunTo(60);
+    EXPECT_TRUE(t.rb.Frames(R::TriggerSelf, 11).empty());
+}
+
 TEST(SkillRepeatRuleEventHandle, RulesThatReachThemselvesAreCutOff) {
     LogLevelScope logs;
     // Picks an enemy on every hit of 7 and raises 7 there.

@@ -23,10 +23,12 @@
 #include "battle/actor/ActorAttrData.h"
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/Fix64LutData.h"
+#include "battle/schema/Hero.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Map.h"
 #include "battle/schema/Skill.h"
 #include "config/schema/Chapter.h"
+#include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Param.h"
 #include "core/codec/PbReadBuf.h"
@@ -61,6 +63,7 @@ constexpr const char* kFeature = "battle";
 // Chapter kinds of the game's chapter table.
 constexpr int32_t kChapterKindNormal = 1;
 constexpr int32_t kChapterKindWorldBoss = 2;
+constexpr int32_t kChapterKindTower = 4;
 constexpr int32_t kEliteChapterKind = 5;
 constexpr int32_t kDifficultNormal = 1;
 // The running stage's revive advert: the battle GID of the stage it was watched in (one waits for
@@ -129,6 +132,43 @@ int32_t MapOf(const Request& req) {
     return maps.empty() ? 1 : static_cast<int32_t>(maps.front()->MapID);
 }
 
+// The skills of the badge the role wears for a hero's profession (the badges' hero type), none when
+// it wears none.
+nlohmann::json BadgeSkillsOf(const Request& req, const PlayerModel& player, uint32_t heroId) {
+    nlohmann::json skills = nlohmann::json::array();
+    uint32_t profession = 0;
+    for (const auto& row : req.Tables().Battle<BattleCore::HeroBaseConfig>())
+        if (row->HeroID == heroId) profession = row->ProfessionID;
+    const nlohmann::json* badges = player.FindFeature("badges");
+    if (profession == 0 || badges == nullptr || !badges->is_object()) return skills;
+    const auto worn = badges->find("worn");
+    const auto details = badges->find("details");
+    if (worn == badges->end() || details == badges->end() || !worn->is_object() || !details->is_object()) return skills;
+    const auto gid = worn->find(std::to_string(profession));
+    if (gid == worn->end() || !gid->is_number_integer() || gid->get<int64_t>() <= 0) return skills;
+    const auto detail = details->find(std::to_string(gid->get<int64_t>()));
+    if (detail == details->end() || !detail->is_object() || !detail->contains("skills")) return skills;
+    for (const nlohmann::json& s : (*detail)["skills"])
+        if (s.is_number_integer() && s.get<int64_t>() > 0) skills.push_back(s.get<int32_t>());
+    return skills;
+}
+
+// The role's talents as a battle start carries them: the highest normal talent reached, and the
+// special talents in the order they were activated.
+nlohmann::json TalentsOf(const PlayerModel& player) {
+    uint32_t maxNormal = 0;
+    nlohmann::json special = nlohmann::json::array();
+    if (const nlohmann::json* s = player.FindFeature("talent"); s != nullptr && s->is_object()) {
+        if (const auto n = s->find("normal"); n != s->end() && n->is_array())
+            for (const nlohmann::json& id : *n)
+                if (id.is_number_integer() && id.get<int64_t>() > 0) maxNormal = std::max(maxNormal, id.get<uint32_t>());
+        if (const auto sp = s->find("special"); sp != s->end() && sp->is_array())
+            for (const nlohmann::json& id : *sp)
+                if (id.is_number_integer() && id.get<int64_t>() > 0) special.push_back(id.get<uint32_t>());
+    }
+    return {{"normal", maxNormal}, {"special", special}};
+}
+
 // The battle's line-up as the unfinished stage keeps it: each hero's number, id, level and star.
 nlohmann::json LineUpOf(const PlayerModel& player, size_t capacity) {
     nlohmann::json lineUp = nlohmann::json::array();
@@ -137,6 +177,31 @@ nlohmann::json LineUpOf(const PlayerModel& player, size_t capacity) {
         lineUp.push_back({h.heroNo, h.heroId, h.level, h.star});
     }
     return lineUp;
+}
+
+// The badge skills of each hero of the line-up, in its order.
+nlohmann::json LineUpBadgeSkillsOf(const Request& req, const PlayerModel& player, size_t capacity) {
+    nlohmann::json skills = nlohmann::json::array();
+    for (size_t i = 0; i < std::min(player.heroes.size(), capacity); ++i) {
+        skills.push_back(BadgeSkillsOf(req, player, player.heroes[i].heroId));
+    }
+    return skills;
+}
+
+// The server's day since it opened: the stand-in's servers count from the epoch, which is the open
+// time they report (none).
+int32_t ServerOpenDay(const Request& req) { return static_cast<int32_t>(req.Now() / 86400u) + 1; }
+
+// A tower floor's raise day: 1 for the highest open floor, 2 and 3 for the two below it, else 0.
+int32_t TowerBuffDay(const Request& req, int32_t levelId, int32_t openDay) {
+    int32_t highest = 0;
+    int32_t number = 0;
+    for (const auto& floor : req.Tables().Config<ResDef::ClimbTowerConfig>()) {
+        if (floor->OpenDay <= openDay) highest = std::max(highest, floor->LevelNumber);
+        if (floor->LevelID == levelId) number = floor->LevelNumber;
+    }
+    const int32_t day = number == 0 ? 0 : highest - number + 1;
+    return day >= 1 && day <= 3 ? day : 0;
 }
 
 // The gameplay skills a scroll of the level may offer the role: the skill rows of the level's random
@@ -153,12 +218,21 @@ nlohmann::json RandomLibOf(const Request& req, const BattleCore::LevelBaseConfig
     return ids;
 }
 
-// The line-up as the battle's player; the attributes grow with the hero's level.
-void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, const nlohmann::json& randomLib,
-                net::CSBattlePlayerData& out) {
+// The line-up as the battle's player; the attributes grow with the hero's level. A kept start of an
+// older stand-in lacks the talents and the badge skills.
+void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, const nlohmann::json& badgeSkills,
+                const nlohmann::json& randomLib, const nlohmann::json& talents, net::CSBattlePlayerData& out) {
     out.RoleID = roleId;
     out.PlayerBaseData.Level = roleLevel;
     net::CSBattlePlayerBaseData& base = out.PlayerBaseData;
+    base.TalentData.MaxNormalID = talents.is_object() ? talents.value("normal", 0) : 0;
+    base.TalentData.SpecialCount = 0;
+    if (talents.is_object() && talents.contains("special")) {
+        for (const nlohmann::json& id : talents["special"]) {
+            if (!id.is_number_integer() || static_cast<size_t>(base.TalentData.SpecialCount) >= base.TalentData.SpecialList.size()) break;
+            base.TalentData.SpecialList[static_cast<size_t>(base.TalentData.SpecialCount++)] = id.get<int32_t>();
+        }
+    }
     base.RandomSkillLibCnt = 0;
     for (const nlohmann::json& id : randomLib) {
         if (!id.is_number_unsigned() || static_cast<size_t>(base.RandomSkillLibCnt) >= base.RandomSkillLib.size()) break;
@@ -183,6 +257,13 @@ void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineU
         e.HeroAttrData.AttrList[1].DataType = static_cast<int16_t>(BattleCore::ActorAttrDataType::Atk);
         e.HeroAttrData.AttrList[1].AddType = 1;
         e.HeroAttrData.AttrList[1].Value = BattleCore::FP(50 + 10 * growth).RawValue();
+        e.SkillIDCnt = 0;
+        if (badgeSkills.is_array() && i < badgeSkills.size() && badgeSkills[i].is_array()) {
+            for (const nlohmann::json& s : badgeSkills[i]) {
+                if (!s.is_number_integer() || static_cast<size_t>(e.SkillIDCnt) >= e.SkillIDList.size()) break;
+                e.SkillIDList[static_cast<size_t>(e.SkillIDCnt++)] = s.get<int32_t>();
+            }
+        }
     }
 }
 
@@ -201,6 +282,9 @@ void SendEnterStage(Request& req, uint32_t levelId) {
     state.erase(kAdvertPaid);
     state.erase(kAdvertRevives);
     const uint32_t seed = req.Random().Next() & 0x7fffffffu;
+    // A tower floor carries its raise day and the server's day it was picked by.
+    const bool tower = level != nullptr && ChapterKind(req, level->ChapterID) == kChapterKindTower;
+    const int32_t openDay = ServerOpenDay(req);
     nlohmann::json start = {
         {"level", levelId},
         {"difficult", state.value("difficult", 1)},
@@ -213,7 +297,11 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         {"logic", level ? static_cast<int32_t>(level->LogicType) : 0},
         {"role_level", player.level},
         {"lineup", LineUpOf(player, net::CSBattleHeroData().HeroList.size())},
+        {"badge_skills", LineUpBadgeSkillsOf(req, player, net::CSBattleHeroData().HeroList.size())},
         {"random_lib", RandomLibOf(req, level)},
+        {"talents", TalentsOf(player)},
+        {"tower_day", tower ? TowerBuffDay(req, static_cast<int32_t>(levelId), openDay) : 0},
+        {"open_day", openDay},
     };
     state[kStageStart] = start;
     req.Changed(0);
@@ -228,8 +316,10 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         n.LastOnlyBattleTime = start["time"].get<uint32_t>();
         n.GamePlayData.StartStage = start["stage"].get<int32_t>();
         n.GamePlayData.Level = 1;
+        n.GamePlayData.ClimbTowerBuffDay = start["tower_day"].get<int32_t>();
+        n.GamePlayData.SvrOpenTimeDay = start["open_day"].get<int32_t>();
         n.PlayerCnt = 1;
-        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], start["random_lib"],
+        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], start["badge_skills"], start["random_lib"], start["talents"],
                    n.PlayerData[0].PlayerBattleData);
         n.BattleStatus = kBattleStatusStartStage;
         n.BattleGID = gid;
@@ -250,10 +340,13 @@ std::unique_ptr<net::CSBattleLevelStartParam> KeptStartParam(const PlayerModel& 
     p->LevelLogicType = start.at("logic").get<int32_t>();
     p->GamePlayData.StartStage = start.at("stage").get<int32_t>();
     p->GamePlayData.Level = 1;
+    p->GamePlayData.ClimbTowerBuffDay = start.value("tower_day", 0);
+    p->GamePlayData.SvrOpenTimeDay = start.value("open_day", 0);
     p->PlayerCount = 1;
     // A stage started before the offers were kept offered none.
     FillPlayer(player.roleId, start.at("role_level").get<uint32_t>(), start.at("lineup"),
-               start.value("random_lib", nlohmann::json::array()), p->PlayerData[0]);
+               start.value("badge_skills", nlohmann::json::array()), start.value("random_lib", nlohmann::json::array()), start.value("talents", nlohmann::json::object()),
+               p->PlayerData[0]);
     p->LastOnlyBattleTime = start.at("time").get<uint32_t>();
     return p;
 }

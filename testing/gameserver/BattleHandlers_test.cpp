@@ -16,6 +16,7 @@
 #include "battle/fixmath/Fix64LutData.h"
 #include "battle/input/FrameCmdUtil.h"
 #include "battle/input/InputCmdDataSet.h"
+#include "battle/schema/Hero.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Skill.h"
 #include "config/ConfigTestUtil.h"
@@ -264,6 +265,63 @@ TEST_F(BattleServer, AChapterStartStartsOnlyWhatTheRoleMayPlay) {
         }
     }
     EXPECT_TRUE(StageLogHas(server, "role 555 may not start level 10101 at difficulty 2 (21042770)"));
+    EXPECT_TRUE(server.Errors().empty());
+}
+
+// The start carries what the battle reads of the role beyond its heroes: the talents (the highest
+// normal one and the special ones), each hero's badge skills (of the badge its profession wears) and,
+// on a tower floor, the raise day of the floor (1 the highest open floor, 2 and 3 the two below); the
+// server keeps them, so that its replay agrees, and its roles file reads them back.
+TEST_F(BattleServer, TheStartCarriesTalentsBadgeSkillsAndTheTowersDay) {
+    uint32_t profession = 0;
+    for (const auto& row : server.Tables().Battle<BattleCore::HeroBaseConfig>())
+        if (row->HeroID == kHero) profession = row->ProfessionID;
+    ASSERT_NE(profession, 0u);
+    const auto prepare = [&](const nlohmann::json& stages) {
+        return [&, stages](PlayerModel& p) {
+            p.Feature("talent") = {{"normal", {1, 3, 2}}, {"special", {202}}};
+            p.Feature("badges") = {{"details", {{"77", {{"id", 1}, {"attrs", nlohmann::json::array()}, {"skills", {101, 0}}}}}},
+                                   {"worn", {{std::to_string(profession), 77}}},
+                                   {"wornItems", nlohmann::json::object()},
+                                   {"recasts", nlohmann::json::object()},
+                                   {"counts", nlohmann::json::object()}};
+            p.Feature("stages") = stages;
+        };
+    };
+    struct Case {
+        int32_t level;
+        nlohmann::json stages;
+        int32_t towerDay;
+    };
+    const Case cases[] = {{10101, nlohmann::json::object(), 0},
+                          {40101, nlohmann::json::object(), 3},
+                          {40201, {{"towerPass", 40101}}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Reset(prepare(c.stages));
+        std::optional<WireClient::Package> notice;
+        ASSERT_EQ(Start(c.level, 1, &notice), 0);
+        ASSERT_TRUE(notice);
+        const net::CSLevelNotifyEnterStage& n = *notice->body->LevelNotifyEnterStage();
+        const net::CSBattlePlayerBaseData& base = n.PlayerData[0].PlayerBattleData.PlayerBaseData;
+        EXPECT_EQ(base.TalentData.MaxNormalID, 3);
+        ASSERT_EQ(base.TalentData.SpecialCount, 1);
+        EXPECT_EQ(base.TalentData.SpecialList[0], 202);
+        bool found = false;
+        for (uint32_t i = 0; i < base.HeroData.HeroCnt; ++i) {
+            const net::CSBattleHeroEntry& h = base.HeroData.HeroList[i];
+            if (h.HeroID != static_cast<int32_t>(kHero)) continue;
+            found = true;
+            ASSERT_EQ(h.SkillIDCnt, 1);
+            EXPECT_EQ(h.SkillIDList[0], 101);
+        }
+        EXPECT_TRUE(found);
+        EXPECT_EQ(n.GamePlayData.ClimbTowerBuffDay, c.towerDay);
+        EXPECT_GT(n.GamePlayData.SvrOpenTimeDay, 0);
+        // The kept start is read back from the roles file as it was written.
+        EXPECT_NO_THROW(PlayerModel::FromJson(kStageRoleUin, Ann().ToJson()));
+        EXPECT_EQ(End(*StartOf(n), Record(60, {}), 0, 1), 0) << "the kept start replays as the client's";
+    }
     EXPECT_TRUE(server.Errors().empty());
 }
 
