@@ -925,14 +925,20 @@ std::vector<ActionDef> MoreActions() {
                          }
                          const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
                          const int32_t worn = player ? player->HeadInfo().HeadFrameiD : 0;
-                         // An owned frame first, else one the role can buy.
+                         // An owned frame first, else one the role can buy. An owned frame that ran out
+                         // offers neither its change nor its unlock.
                          StyleDecorationItemBase* pick = nullptr;
+                         std::string ranOut;
                          for (StyleDecorationItemBase* item : frames->ShownItems()) {
                              const HeadItemPtr& data = item ? item->GetData() : HeadItemPtr{};
                              if (!data || data->ID() == worn) continue;
-                             if (data->IsActive() && !data->OutTime()) {
-                                 pick = item;
-                                 break;
+                             if (data->IsActive()) {
+                                 if (!data->OutTime()) {
+                                     pick = item;
+                                     break;
+                                 }
+                                 ranOut += StringFormat::Format("{0}{1}", ranOut.empty() ? "" : ", ", data->ID());
+                                 continue;
                              }
                              const auto c = data->FrameCondition();
                              std::string short_;
@@ -942,6 +948,7 @@ std::vector<ActionDef> MoreActions() {
                          }
                          if (pick == nullptr) {
                              why = StringFormat::Format("the role owns no head frame but the worn {0} and can buy none", worn);
+                             if (!ranOut.empty()) why += StringFormat::Format(" (head frame {0} ran out)", ranOut);
                              // The owned frames come with the head info the window asks for when it opens.
                              return ++R().looks < kListLooks ? Outcome::NotYet : Outcome::Nothing;
                          }

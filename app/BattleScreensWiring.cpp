@@ -254,9 +254,10 @@ void AimAtNearestMonster(BattleMainUI& hud) {
         return;
     }
     // A point on the line to the monster, on the screen as the battle camera shows the field.
+    const BattleScreensWiring::FieldPoint aim = BattleScreensWiring::AimPoint({from.x.AsFloat(), from.z.AsFloat()},
+                                                                             {nearest->Position().x.AsFloat(), nearest->Position().z.AsFloat()});
     const std::optional<Engine::Vector2> captainAt = ScreenPointOf(Engine::Vector3{from.x.AsFloat(), 0, from.z.AsFloat()});
-    const std::optional<Engine::Vector2> monsterAt =
-        ScreenPointOf(Engine::Vector3{nearest->Position().x.AsFloat(), 0, nearest->Position().z.AsFloat()});
+    const std::optional<Engine::Vector2> monsterAt = ScreenPointOf(Engine::Vector3{aim.x, 0, aim.z});
     if (!captainAt || !monsterAt) return;
     const Engine::Vector2 screen = TowardsWithinScreen(*captainAt, *monsterAt);
     if (!s.aiming) {
@@ -408,6 +409,17 @@ bool BattleScreensWiring::NoteBattleEnd() {
 bool BattleScreensWiring::GaveUp() { return P().givingUp >= 3; }
 
 const std::string& BattleScreensWiring::GaveUpFor() { return P().giveUpReason; }
+
+BattleScreensWiring::FieldPoint BattleScreensWiring::AimPoint(FieldPoint captain, FieldPoint monster) {
+    // Within a screen pixel of the origin the touch reads as the origin.
+    constexpr float kOrigin = 0.05f;
+    constexpr float kPast = 0.5f;
+    if (std::fabs(monster.x) >= kOrigin || std::fabs(monster.z) >= kOrigin) return monster;
+    const float dx = monster.x - captain.x, dz = monster.z - captain.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length < kOrigin) return {monster.x, monster.z + kPast};
+    return {monster.x + dx / length * kPast, monster.z + dz / length * kPast};
+}
 
 std::string BattleScreensWiring::GiveUpReason(float battleTime, float timeLimit) {
     if (timeLimit <= 0 || battleTime < timeLimit) return {};

@@ -23,6 +23,13 @@ struct BattleScreensWiring {
     // Why a battle this far into its time is given up: once it passed its level's own time limit (the
     // level table's, none when 0); empty while it is played on.
     static std::string GiveUpReason(float battleTime, float timeLimit);
+    // Where on the field the player holds its finger to aim the captain at a monster: the monster's
+    // own place, unless that is the field's origin, which the battle reads as a touch that takes the
+    // aim away; then a little past the monster on the line from the captain (x and z of the field).
+    struct FieldPoint {
+        float x = 0, z = 0;
+    };
+    static FieldPoint AimPoint(FieldPoint captain, FieldPoint monster);
     // The battle windows the main screen reaches (the skills book), opened once each.
     static bool TourStep();
     // Run every frame: notes where the battle stood when its end was first sent (a battle given up

@@ -81,12 +81,15 @@ void Press(Engine::Button* button, const char* what) {
     button->onClick.Invoke();
 }
 
-// The player stops pressing and says why; the run then ends as failed.
+// The player stops pressing and says why, once: the run's failure says it when one is told.
 void GiveUp(const std::string& reason) {
     State& s = S();
     s.gaveUp = true;
-    Engine::Debug::LogError("player: " + reason);
-    if (HeadlessPlayer::onGiveUp) HeadlessPlayer::onGiveUp(reason);
+    if (HeadlessPlayer::onGiveUp) {
+        HeadlessPlayer::onGiveUp(reason);
+    } else {
+        Engine::Debug::LogError("player: " + reason);
+    }
 }
 
 // Counts a press; past kMaxTries the player stops and says why instead.

@@ -24,7 +24,8 @@ public:
     // After the tour the player looks at the main screen this long (seconds of frames, RunClock)
     // before its actions: the run's idle frames.
     static constexpr double kRestAfterTour = 3.0;
-    // Called once when the player gives up, with the reason (the run then ends as failed).
+    // Called once when the player gives up, with the reason (the run then ends as failed, saying it);
+    // without it the player logs "player: <reason>" itself.
     static inline std::function<void(const std::string& reason)> onGiveUp;
 
     struct Account {

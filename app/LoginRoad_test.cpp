@@ -413,8 +413,8 @@ TEST_F(LoginRoadScenario, Run) {
             quick.Save();
             HeadlessPlayer::SaveLogin(given);
         });
-        // A failed login with its code, not the ban's text of code 6.
-        EXPECT_EQ(GiveUpReason(given), "the login service refused the account: 登录失败，错误码：1 (ret 1)") << log().Text();
+        // The wrong password's own text, not a failed login with a bare code nor the ban's text of code 6.
+        EXPECT_EQ(GiveUpReason(given), "the login service refused the account: 登录已过期，请重新登录 (ret 9)") << log().Text();
         EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
         EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_pwd.value_or(""), "not-its-password");
         EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).empty());
@@ -449,6 +449,8 @@ TEST_F(LoginRoadScenario, Run) {
         HeadlessPlayer::Stop();
         HeadlessPlayer::onGiveUp = {};
         EXPECT_EQ(reason, "the game server did not answer for 30 s") << log().Text();
+        // The run's failure says the reason; the player does not say it again.
+        EXPECT_FALSE(log().Contains("player: the game server")) << log().Text();
         EXPECT_TRUE(offered);
         EXPECT_TRUE(log().Contains("player: reconnect")) << log().Text();
         // Each failed reconnect says the game server could not be reached.

@@ -28,7 +28,9 @@ struct TourEntry {
 };
 
 struct TourState {
-    const GameMainUI* hud = nullptr;
+    // The main screen followed, by its window id: a later main screen may take the address of the one
+    // it replaced, never its id.
+    uint32_t hud = 0;
     std::vector<TourEntry> entries;
     size_t next = 0;
     int opened = 0;
@@ -40,6 +42,7 @@ struct TourState {
     uint32_t pictured = 0;
     std::string picturedName;
     int waited = 0;
+    int loading = 0;
 };
 
 // Presses the player makes in the chapter select to come to the level it plays.
@@ -103,12 +106,12 @@ GameMainUI* MainScreen() {
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated() || hud->LevelPage() == nullptr) return nullptr;
     TourState& s = T();
-    if (s.hud != hud) {
+    if (s.hud != hud->WindowId()) {
         const bool started = s.started;
         MainScreenTour::Reset();
         // The level was started from an earlier main screen: the battle does not start again.
         s.started = started;
-        s.hud = hud;
+        s.hud = hud->WindowId();
         s.entries = CollectEntries(*hud);
     }
     return hud;
@@ -124,7 +127,8 @@ bool MainScreenTour::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.pictured != 0) {
         UIWindow* shown = mgr->FindWindow(s.pictured);
-        if (shown != nullptr && (shown->IsInLoading() || !PageTour::ListsFilled(*shown) || PictureWaits(*shown)) && ++s.waited < kPictureWaitLooks)
+        if (shown != nullptr && (shown->IsInLoading() || !PageTour::ListsFilled(*shown) || PictureWaits(*shown)) &&
+            (!CountsTowardsPatience(*mgr, s.loading) || ++s.waited < kPictureWaitLooks))
             return true;
         if (shown != nullptr) {
             Screenshots::TakeWindow(s.picturedName, shown->TypeName());
@@ -132,6 +136,7 @@ bool MainScreenTour::Step() {
         }
         s.pictured = 0;
         s.waited = 0;
+        s.loading = 0;
         return true;
     }
     if (s.next >= s.entries.size()) return false;

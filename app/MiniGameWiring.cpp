@@ -25,10 +25,12 @@ namespace {
 // The game club is a page of the welfare window, shown only in the mini-game build: the tour looks for
 // the page itself.
 struct ClubTour {
-    const GameMainUI* hud = nullptr;
+    // The main screen's window id (a later one may take its address, never its id).
+    uint32_t hud = 0;
     bool done = false;
     bool opening = false;
     int waited = 0;
+    int loading = 0;
 };
 
 ClubTour& Club() {
@@ -44,7 +46,7 @@ GameClubMainUI* ClubPage(UIManager& mgr) {
 
 bool ClubStep(UIManager& mgr, const GameMainUI* hud) {
     ClubTour& t = Club();
-    if (t.hud != hud) t = ClubTour{hud};
+    if (t.hud != hud->WindowId()) t = ClubTour{hud->WindowId()};
     if (t.done) return false;
     if (!t.opening) {
         t.opening = true;
@@ -52,7 +54,7 @@ bool ClubStep(UIManager& mgr, const GameMainUI* hud) {
         return true;
     }
     GameClubMainUI* page = ClubPage(mgr);
-    if (page == nullptr && ++t.waited < WindowTour::kWaitFrames) return true;
+    if (page == nullptr && (!CountsTowardsPatience(mgr, t.loading) || ++t.waited < WindowTour::kWaitFrames)) return true;
     t.done = true;
     if (page == nullptr) {
         TourTally::Failed("game club");

@@ -34,35 +34,46 @@ std::string_view LevelOf(std::string_view text) {
     return {};
 }
 
-// Appends the line without its stamps to `out`.
-void AppendUnstamped(std::string& out, std::string_view text) {
+// Where the loggers' stamps of the line end ("WARNING|0.43|27-01-01 09:23:34|" or
+// "WARNING|27-01-01 21:23:34|"), with the logger that wrote them: 1 the game's (seconds since start-up,
+// then the date), 2 the framework's (the date). 0, and source 0, for a line without them (the run's
+// own lines, the engine's).
+size_t StampsEnd(std::string_view text, int& source) {
+    source = 0;
     const std::string_view level = LevelOf(text);
-    if (level.empty()) {
-        out += text;
-        return;
-    }
+    if (level.empty()) return 0;
     size_t at = level.size() + 1;
     // The game's logger writes the seconds since start-up before its date.
     size_t number = at;
     while (number < text.size() && (std::isdigit(static_cast<unsigned char>(text[number])) || text[number] == '.' || text[number] == 'E' ||
                                      text[number] == 'e' || text[number] == '-' || text[number] == '+'))
         ++number;
-    if (number > at && number < text.size() && text[number] == '|' && DateStamp(text, number + 1) != 0) at = number + 1;
+    const bool seconds = number > at && number < text.size() && text[number] == '|' && DateStamp(text, number + 1) != 0;
+    if (seconds) at = number + 1;
     const size_t date = DateStamp(text, at);
-    if (date == 0) {
+    if (date == 0) return 0;
+    source = seconds ? 1 : 2;
+    return at + date;
+}
+
+// Appends the line without its stamps to `out`; the logger that wrote it goes to `source`.
+void AppendUnstamped(std::string& out, std::string_view text, int& source) {
+    const size_t end = StampsEnd(text, source);
+    if (end == 0) {
         out += text;
         return;
     }
-    out += level;
+    out += LevelOf(text);
     out += '|';
-    out += text.substr(at + date);
+    out += text.substr(end);
 }
 
 }  // namespace
 
 std::string OutputFold::Unstamped(std::string_view text) {
     std::string out;
-    AppendUnstamped(out, text);
+    int source = 0;
+    AppendUnstamped(out, text, source);
     return out;
 }
 
@@ -89,28 +100,46 @@ std::string OutputFold::Line(Engine::LogType type, std::string_view text, std::s
     // Built in a kept buffer: a line repeated every frame costs no allocation.
     std::string& key = m_key;
     key.assign(tag).push_back('\n');
-    AppendUnstamped(key, text);
+    const size_t lineAt = key.size();
+    int from = 0;
+    AppendUnstamped(key, text, from);
+    const size_t lineEnd = key.size();
     key.push_back('\n');
     key.append(stack);
-    if (m_lastTag != nullptr && key == m_lastKey) {
-        ++m_repeats;
+    Source& own = m_sources[from];
+    if (own.lastTag != nullptr && key == own.lastKey) {
+        ++own.repeats;
+        own.quiet = 0;
         return {};
     }
-    std::string out = Flush();
+    std::string out = FlushSource(own);
+    for (int i = 0; i < kSources; ++i) {
+        Source& other = m_sources[i];
+        if (i == from || other.repeats == 0) continue;
+        if (++other.quiet >= kQuietLines) out += FlushSource(other);
+    }
     out += "[" + std::string(tag) + "] ";
     out += text;
     out += "\n";
     if (!stack.empty()) out += std::string(stack) + "\n";
-    m_lastKey.swap(key);
-    m_lastTag = tag;
+    own.lastLine.assign(key, lineAt, lineEnd - lineAt);
+    own.lastKey.swap(key);
+    own.lastTag = tag;
+    return out;
+}
+
+std::string OutputFold::FlushSource(Source& source) {
+    source.quiet = 0;
+    if (source.repeats == 0 || source.lastTag == nullptr) return {};
+    std::string out = StringFormat::Format("[{0}] the line \"{1}\" came {2} more {3} in a row\n", source.lastTag, source.lastLine,
+                                           source.repeats, source.repeats == 1 ? "time" : "times");
+    source.repeats = 0;
     return out;
 }
 
 std::string OutputFold::Flush() {
-    if (m_repeats == 0 || m_lastTag == nullptr) return {};
-    std::string out = StringFormat::Format("[{0}] the line above came {1} more {2} in a row\n", m_lastTag, m_repeats,
-                                           m_repeats == 1 ? "time" : "times");
-    m_repeats = 0;
+    std::string out;
+    for (Source& source : m_sources) out += FlushSource(source);
     return out;
 }
 

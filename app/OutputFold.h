@@ -10,9 +10,13 @@ namespace KyvGame {
 
 // What the client prints of its log on standard error, so that a line repeated every frame buries
 // nothing: the log file and the listeners keep every line as it came.
-//   - A line that repeats the one before, its loggers' clock stamps aside, is printed once; when
-//     another line comes (or the output ends) one line says how often it came again:
-//     "[Warning] the line above came 6699 more times in a row".
+//   - Each logger's lines fold apart (the game's logger, the framework's, and the run's own lines):
+//     a line that repeats the last one of its logger, the clock stamps aside, is printed once, however
+//     many lines of the other loggers fall between; when its logger says something else, when
+//     kQuietLines lines of the others came since its last repeat, or when the output ends, one line
+//     says how often it came again, naming it, so that a line printed between by another program
+//     (the stand-in servers share the terminal) is not taken for it:
+//     "[Warning] the line "WARNING|x" came 6699 more times in a row".
 //   - The game's log sink writes each warning to the engine's warnings and again to its errors:
 //     the error copy that follows its warning is not printed again.
 //   - A line of the game's or the framework's logger is printed under the level its own prefix
@@ -27,12 +31,23 @@ public:
     static std::string Unstamped(std::string_view text);
     // The output's tag of a line: the level its logger's prefix names, else the engine's type.
     static const char* Tag(Engine::LogType type, std::string_view text);
+    // Lines of the other loggers after which a count held back is printed all the same.
+    static constexpr int kQuietLines = 32;
 
 private:
-    std::string m_lastKey;
+    // The last line printed of one logger, and how often it came again since.
+    struct Source {
+        std::string lastKey;
+        std::string lastLine;  // unstamped, as the count names it
+        const char* lastTag = nullptr;
+        long repeats = 0;
+        int quiet = 0;  // lines of the others printed since its last repeat
+    };
+    static constexpr int kSources = 3;
+    std::string FlushSource(Source& source);
+
+    Source m_sources[kSources];
     std::string m_key;  // the key of the line under way
-    const char* m_lastTag = nullptr;
-    long m_repeats = 0;
     // The last line that came, printed or not, to know the error copy of a warning.
     Engine::LogType m_cameType = Engine::LogType::Log;
     std::string m_came;

@@ -53,13 +53,14 @@ TEST(OutputFold, ALineRepeatedInARowIsPrintedOnceWithItsCount) {
         {"a game warning each frame between the player's lines", buried,
          "[Log] player: pause at frame 60\n"
          "[Warning] WARNING|10.25|27-01-01 09:23:10|RandomItem error. sumWeight is 0\n"
-         "[Warning] the line above came 2 more times in a row\n"
-         "[Log] player: continue\n"},
+         "[Log] player: continue\n"
+         "[Warning] the line \"WARNING|RandomItem error. sumWeight is 0\" came 2 more times in a row\n"},
         {"repeats at the end are counted when the output ends", {{LogType::Log, "x"}, {LogType::Log, "x"}},
-         "[Log] x\n[Log] the line above came 1 more time in a row\n"},
+         "[Log] x\n[Log] the line \"x\" came 1 more time in a row\n"},
         {"the framework's stamp is a clock too",
          {{LogType::Warning, "WARNING|27-01-01 21:23:34|bundle a missing"}, {LogType::Warning, "WARNING|27-01-01 21:23:35|bundle a missing"}},
-         "[Warning] WARNING|27-01-01 21:23:34|bundle a missing\n[Warning] the line above came 1 more time in a row\n"},
+         "[Warning] WARNING|27-01-01 21:23:34|bundle a missing\n[Warning] the line \"WARNING|bundle a missing\" came 1 more time in a "
+         "row\n"},
         {"another message is another line",
          {{LogType::Warning, "WARNING|1.5|27-01-01 09:23:34|a"}, {LogType::Warning, "WARNING|1.5|27-01-01 09:23:34|b"}},
          "[Warning] WARNING|1.5|27-01-01 09:23:34|a\n[Warning] WARNING|1.5|27-01-01 09:23:34|b\n"},
@@ -78,6 +79,40 @@ TEST(OutputFold, ALineRepeatedInARowIsPrintedOnceWithItsCount) {
         OutputFold fold;
         EXPECT_EQ(Print(fold, c.lines), c.out) << c.name;
     }
+}
+
+// The battle's warning each frame, with the player's line between some of them: each logger's lines
+// fold apart, and the count names the line it counts, whatever was printed between.
+TEST(OutputFold, EachLoggersLinesFoldApart) {
+    const In warning{LogType::Warning, "WARNING|27-01-01 21:23:34|RandomItem error. sumWeight is 0"};
+    const std::string count = "[Warning] the line \"WARNING|RandomItem error. sumWeight is 0\" came ";
+    std::vector<In> alternating;
+    for (int i = 0; i < 3; ++i) {
+        alternating.push_back(warning);
+        alternating.push_back({LogType::Log, "player: hero upgrade window picks hero 100" + std::to_string(i)});
+    }
+    for (int i = 0; i < 4; ++i) alternating.push_back(warning);
+    // The framework's other line ends the count; the game logger's line does not.
+    alternating.push_back({LogType::Warning, "WARNING|1.5|27-01-01 09:23:34|RandomItem error. sumWeight is 0"});
+    alternating.push_back({LogType::Warning, "WARNING|27-01-01 21:23:40|bundle a missing"});
+    OutputFold fold;
+    EXPECT_EQ(Print(fold, alternating),
+              "[Warning] WARNING|27-01-01 21:23:34|RandomItem error. sumWeight is 0\n"
+              "[Log] player: hero upgrade window picks hero 1000\n"
+              "[Log] player: hero upgrade window picks hero 1001\n"
+              "[Log] player: hero upgrade window picks hero 1002\n"
+              "[Warning] WARNING|1.5|27-01-01 09:23:34|RandomItem error. sumWeight is 0\n" +
+                  count + "6 more times in a row\n" + "[Warning] WARNING|27-01-01 21:23:40|bundle a missing\n");
+
+    // A count held back while the other loggers go on is printed once they have said kQuietLines lines.
+    std::vector<In> quiet{warning, warning};
+    for (int i = 0; i < OutputFold::kQuietLines + 1; ++i) quiet.push_back({LogType::Log, "step " + std::to_string(i)});
+    OutputFold later;
+    const std::string out = Print(later, quiet);
+    const size_t at = out.find(count + "1 more time in a row\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find(count), out.rfind(count)) << out;
+    EXPECT_EQ(out.substr(at - 8, 8), "step 30\n") << out;
 }
 
 TEST(OutputFold, StampsAreTakenOffOnlyWhereTheLoggersPutThem) {

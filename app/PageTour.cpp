@@ -45,6 +45,7 @@ struct TourState {
     Tab pressed;
     bool pressing = false;
     int looks = 0;
+    int loading = 0;
     // The last tip shown since that press.
     std::string tip;
 };
@@ -299,7 +300,9 @@ bool PageTour::Step() {
             Failed(s.windowName + "/?", "its tab went when it was pressed");
             return true;
         }
-        if (!Record(*window, s.pressed, ++s.looks >= kPatience)) return true;
+        // A page's template counts nothing while it loads.
+        const bool patient = CountsTowardsPatience(*mgr, s.loading);
+        if (!Record(*window, s.pressed, patient && ++s.looks >= kPatience)) return true;
         s.pressing = false;
         AddNewTabs(*window);
         return true;
@@ -318,6 +321,7 @@ bool PageTour::Step() {
         s.pressed = tab;
         s.pressing = true;
         s.looks = 0;
+        s.loading = 0;
         s.tip.clear();
         return true;
     }

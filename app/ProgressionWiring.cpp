@@ -106,7 +106,8 @@ void FillOfficerHooks() {
         if (checkActivity && !ActivityDataMgr::Instance().IsActivtyOpen(PassAct::kGuanZhi)) return;
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return;
-        mgr->ShowWindowAsync<TongXingZhengMainUI>([onOpened](TongXingZhengMainUI* ui) {
+        // Full screen, as every opener of the pass window does: no waiting overlay, no pop tween.
+        mgr->ShowFullWindowAsync<TongXingZhengMainUI>([onOpened](TongXingZhengMainUI* ui) {
             if (ui == nullptr) return;
             ui->SwitchPage(OfficerHooks::kPassPage);
             if (onOpened) onOpened();
@@ -161,6 +162,10 @@ bool ProgressionWiring::TourStep() {
     static WindowTour tour({
         {"talent page", "TalentPage", [] { UIJumpTargets::Open("TalentPage", {}); }},
         {"official rank", "OfficerUI", [] { UIJumpTargets::Open("OfficerUI", {}); }},
+        // The rank's pass rewards lead on to the pass window's rank page.
+        {"official rank pass", "TongXingZhengMainUI", [] {
+             if (OfficerHooks::OpenPass) OfficerHooks::OpenPass(false, nullptr);
+         }},
     });
     return tour.Step();
 }

@@ -167,11 +167,13 @@ std::vector<Stop> Stops() {
 }
 
 struct TourState {
-    const GameMainUI* hud = nullptr;
+    // The main screen's window id (a later one may take its address, never its id).
+    uint32_t hud = 0;
     std::vector<Stop> stops;
     size_t next = 0;
     bool opening = false;
     int looks = 0;
+    int loading = 0;
     bool done = false;
 };
 
@@ -189,9 +191,9 @@ bool WidgetsTour::Step() {
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
     TourState& s = T();
-    if (s.hud != hud) {
+    if (s.hud != hud->WindowId()) {
         Reset();
-        s.hud = hud;
+        s.hud = hud->WindowId();
         s.stops = Stops();
     }
     if (s.done) return false;
@@ -204,12 +206,13 @@ bool WidgetsTour::Step() {
     if (!s.opening) {
         s.opening = true;
         s.looks = 0;
+        s.loading = 0;
         stop.open(*mgr);
         return true;
     }
     std::string shows;
     UIWindow* window = stop.find(*mgr, shows);
-    if (window == nullptr && ++s.looks < kPatience) return true;
+    if (window == nullptr && (!CountsTowardsPatience(*mgr, s.loading) || ++s.looks < kPatience)) return true;
     if (window == nullptr) {
         TourTally::Failed(stop.what);
     } else {

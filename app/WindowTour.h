@@ -67,6 +67,24 @@ struct TourTally {
     std::string firstFailure;
 };
 
+// Whether a window is still loading its template: a wait for a window to open counts its looks only
+// once nothing loads, since a load takes as many frames as the machine's speed gives it.
+inline bool AnyWindowLoading(UIManager& mgr) {
+    for (const UIWindow* w : mgr.GetAllWindowList())
+        if (w != nullptr && w->IsInLoading()) return true;
+    return false;
+}
+
+// Looks a wait for a window gives a load at most, however slow: a template that never comes fails.
+constexpr int kLoadingLooks = 3000;
+
+// Whether a look of a wait for a window counts towards its patience: not while a window loads, up to
+// kLoadingLooks looks of loading.
+inline bool CountsTowardsPatience(UIManager& mgr, int& loadingLooks) {
+    if (AnyWindowLoading(mgr) && ++loadingLooks < kLoadingLooks) return false;
+    return true;
+}
+
 // Whether a player can press the control now: shown, enabled and interactable.
 inline bool TourPressable(const Engine::Button* button) {
     return button != nullptr && button->sceneObject() != nullptr && button->sceneObject()->activeInHierarchy() && button->enabled() &&
@@ -116,8 +134,8 @@ public:
         UIManager* mgr = UISys::Mgr();
         GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
         if (hud == nullptr || !hud->IsCreated()) return false;
-        if (m_hud != hud) {
-            m_hud = hud;
+        if (m_hud != hud->WindowId()) {
+            m_hud = hud->WindowId();
             m_next = 0;
             m_opening = false;
         }
@@ -126,13 +144,14 @@ public:
         if (!m_opening) {
             m_opening = true;
             m_waited = 0;
+            m_loading = 0;
             entry.open();
             return true;
         }
         UIWindow* window = mgr->GetUIWindowByType(entry.window);
         const bool created = window != nullptr && window->IsCreated();
-        // A window that loads its effects first takes a few frames.
-        if (!created && ++m_waited < kWaitFrames) return true;
+        // A window that loads its effects first takes a few frames, and its template as many as it takes.
+        if (!created && (!CountsTowardsPatience(*mgr, m_loading) || ++m_waited < kWaitFrames)) return true;
         m_opening = false;
         ++m_next;
         if (created) {
@@ -146,10 +165,12 @@ public:
 
 private:
     std::vector<WindowTourEntry> m_entries;
-    GameMainUI* m_hud = nullptr;
+    // The main screen's window id: a later main screen may take the address of the one it replaced.
+    uint32_t m_hud = 0;
     size_t m_next = 0;
     bool m_opening = false;
     int m_waited = 0;
+    int m_loading = 0;
 };
 
 }  // namespace KyvGame

@@ -147,6 +147,8 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
+#include "features/activities/battle_pass/TongXingZhengMainUI.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
 
 namespace KyvGame {
 namespace {
@@ -1024,6 +1026,22 @@ TEST_F(WiredClientTest, AfterABattleTheChapterKindsEntryWindowOpensFullOrWithThe
         UISys::Mgr()->CloseWindow(w);
         ASSERT_TRUE(Until([&] { return c.window() == nullptr; })) << c.what;
     }
+}
+
+// The official rank's pass rewards open the pass window full screen on its rank page, then the rank
+// window closes.
+TEST_F(WiredClientTest, TheOfficialRanksPassOpensThePassWindowFullOnItsRankPage) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    ASSERT_TRUE(OfficerHooks::OpenPass);
+    bool opened = false;
+    OfficerHooks::OpenPass(false, [&opened] { opened = true; });
+    ASSERT_TRUE(Until([] { return Window<TongXingZhengMainUI>() != nullptr && Window<TongXingZhengMainUI>()->IsCreated(); }))
+        << log().Text();
+    TongXingZhengMainUI* w = Window<TongXingZhengMainUI>();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(w->IsTweenPopping());
+    EXPECT_EQ(w->transform()->localScale(), Engine::Vector3(1, 1, 1)) << "no pop from half size";
+    UISys::Mgr()->CloseWindow(w);
 }
 
 // The main screen's challenge list opens the tower and the elite overview as full windows.

@@ -15,8 +15,8 @@
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
 # developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens: a plain
-# run, without a frame budget, that ends by itself. The stand-ins keep every role in one roles file;
+# challenge and a resource level, and whose tour presses every tab of the windows it opens: a run
+# without a frame budget that ends by itself, taking pictures on one core it shares with a busy loop. The stand-ins keep every role in one roles file;
 # each account's client keeps its own run folder, as scripts/run does. The first two write a picture of
 # the screen per stage (and per window the tour opens and per action). A client started in a folder
 # another one runs in is refused at once. A fourth run gives the new player's account with a wrong
@@ -29,8 +29,9 @@ set -euo pipefail
 . "$(dirname "$0")/client_run_common.sh"
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
 work=$(mktemp -d)
-pid= second= fifth=
+pid= second= fifth= busy=
 cleanup() {
+  [[ -n $busy ]] && kill "$busy" 2>/dev/null && wait "$busy" 2>/dev/null
   [[ -n $second ]] && kill "$second" 2>/dev/null && wait "$second" 2>/dev/null
   [[ -n $fifth ]] && kill "$fifth" 2>/dev/null && wait "$fifth" 2>/dev/null
   [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
@@ -52,7 +53,7 @@ play() {
   local out=$1 n=$2 budget=(--frames "$2")
   shift 2
   [[ $n == plain ]] && budget=()
-  timeout 1800 "$client" "${budget[@]}" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
+  timeout 1800 ${pin:+taskset -c "$pin"} "$client" "${budget[@]}" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
     --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1
 }
@@ -313,7 +314,15 @@ only_dialogs "$work/out-second"
 # player's keeps the new player's saved login) it chooses the first chapter's first level over the
 # furthest one the chapter select offers and wins it at the speed its privileges allow, tours, acts,
 # fights every challenge mode and sweeps the resource level it passed.
-run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" plain --pages
+# Its run takes pictures on a slow machine: the client shares one core with a busy loop, so its frames,
+# loads and answers come at half the speed or less; what the run does follows frames and answers, not
+# the clock, so it comes through every stage all the same.
+core=$(taskset -pc $$ | sed -E 's/.*: //; s/[,-].*//')
+taskset -c "$core" bash -c 'while :; do :; done' &
+busy=$!
+run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" pin=$core run "$work/out3" plain --pages --screenshots "$work/shots3"
+kill "$busy" 2>/dev/null; wait "$busy" 2>/dev/null || true
+busy=
 expect "$work/out3" "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
   "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
   "player: choose level 10101 in the chapter select" "player: start level 10101 of chapter " \
@@ -369,7 +378,7 @@ grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide 
 echo '{"uuid": "newbie", "passwd": "not-its-password"}' >"$work/wrong.json"
 status=0
 account="$work/wrong.json" play "$work/out4" $((frames * 20)) || status=$?
-expect "$work/out4" "run failed: the login service refused the account: "
+expect "$work/out4" "run failed: the login service refused the account: 登录已过期，请重新登录 (ret 9)"
 if grep -qF "stage login: reached" "$work/out4"; then echo "the wrong password logged in"; exit 1; fi
 stopped=$(sed -nE 's/^\[Log\] stopped after ([0-9]+) frames .*/\1/p' "$work/out4")
 if [[ $status -ne 1 || -z $stopped || $stopped -ge $((frames * 4)) ]]; then
@@ -396,6 +405,8 @@ expect "$work/out5" "stage login: reached (account 10002 " "stage role creation:
   "stage in game: reached (main screen, role 110002 " "stage actions: reached (" \
   "action: daily sign-in skipped: today's sign-in was claimed before" \
   "run failed: the game server did not answer for 30 s"
+# The reason is said once, by the run's failure.
+if grep -qF "player: the game server did not answer" "$work/out5"; then echo "the third run said its reason twice"; exit 1; fi
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out5" || { echo "an action of the third run failed"; exit 1; }
 if grep -qE "^\[Log\] (action|fight): .* failed: " "$work/out5"; then echo "the third run of the day failed before the stand-ins went"; exit 1; fi
 [[ $status -eq 1 && $lostAfter -le 60 ]] || { echo "the run without its game server exited with $status after $lostAfter s"; exit 1; }

@@ -998,7 +998,7 @@ struct Deliberate {
 const Deliberate kDeliberate[] = {
     {"HeroCompositeInfoCfg", "HeroID", "10013",
      "a look of no hero, whose key \"10013_1_2\" shows the sample tables' test that it differs from \"1001_3_12\""},
-    {"HeroCompositeInfoCfg", "BuffIDList[]", "9001", "the buffs of that look \"1001_3_12\", a level the battle's heroes never reach"},
+    {"HeroCompositeInfoCfg", "BuffIDList[]", "9001", "the buffs of that look \"1001_3_12\" and of the looks after it: the client reads no look's buffs, the battle's own rows give those of its levels"},
     {"HeroCompositeInfoCfg", "BuffIDList[]", "9002", "the same"},
 };
 

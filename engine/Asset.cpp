@@ -45,6 +45,9 @@ struct AssetState {
     std::map<std::string, Bytes> memoryFiles;
     std::unordered_map<std::string, Ref<Asset>> cache;  // "path|type"
     std::unordered_map<std::string, Ref<Shader>> shaders;
+    // Instance id to the number of AssetHolds on it; ids are never reused, so an entry left by a reset
+    // refers to nothing.
+    std::unordered_map<int, int> held;
     bool loadersReady = false;
 };
 
@@ -346,6 +349,40 @@ void Resources::UnloadAsset(Object* asset) {
     else if (asset) Debug::LogError("UnloadAsset takes assets that are not templates; destroy or release those instead");
 }
 
+AssetHold::AssetHold(const Object* asset) : m_asset(const_cast<Object*>(asset)) {
+    if (asset == nullptr) return;
+    m_heldId = asset->GetInstanceID();
+    ++A().held[m_heldId];
+}
+
+AssetHold::AssetHold(AssetHold&& other) noexcept : m_asset(other.m_asset), m_heldId(other.m_heldId) {
+    other.m_asset.Reset();
+    other.m_heldId = 0;
+}
+
+AssetHold& AssetHold::operator=(AssetHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_asset = other.m_asset;
+        m_heldId = other.m_heldId;
+        other.m_asset.Reset();
+        other.m_heldId = 0;
+    }
+    return *this;
+}
+
+AssetHold::~AssetHold() { Release(); }
+
+void AssetHold::Release() {
+    if (m_heldId != 0) {
+        auto& held = A().held;
+        auto it = held.find(m_heldId);
+        if (it != held.end() && --it->second <= 0) held.erase(it);
+    }
+    m_heldId = 0;
+    m_asset.Reset();
+}
+
 std::unique_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     AssetState& a = A();
     std::vector<const Object*> used;
@@ -365,6 +402,9 @@ std::unique_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
                     visit(o);
                     return true;
                 });
+    if (!a.held.empty())
+        for (auto& [p, asset] : a.store)
+            if (a.held.count(asset->GetInstanceID()) != 0) used.push_back(p);
     // A sprite in use keeps the texture it is cut from.
     for (size_t i = 0, n = used.size(); i < n; ++i)
         if (const auto* sprite = dynamic_cast<const Sprite*>(used[i]); sprite && sprite->texture()) used.push_back(sprite->texture());

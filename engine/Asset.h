@@ -102,6 +102,28 @@ Asset* LoadAssetFromBytes(const AssetLoader& loader, const Bytes& bytes, const A
 // Hands an asset made at run time (a created sprite, a material copy) to the engine's store.
 Asset* AddAsset(std::unique_ptr<Asset> asset);
 
+// Keeps an asset from UnloadUnusedAssets while it lives: the sweep counts a held asset as used, as it
+// does one a live component refers to (so a held template keeps what its objects refer to as well). An
+// explicit unload still unloads it, and the hold then reads null. Movable, not copyable.
+class AssetHold {
+public:
+    AssetHold() = default;
+    explicit AssetHold(const Object* asset);
+    AssetHold(AssetHold&& other) noexcept;
+    AssetHold& operator=(AssetHold&& other) noexcept;
+    AssetHold(const AssetHold&) = delete;
+    AssetHold& operator=(const AssetHold&) = delete;
+    ~AssetHold();
+
+    Object* get() const { return m_asset.get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    void Release();
+    Ref<Object> m_asset;
+    int m_heldId = 0;  // the instance id this hold counts, 0 for none
+};
+
 // Operation of an asynchronous load.
 class ResourceRequest : public AsyncOperation {
 public:
@@ -123,7 +145,7 @@ public:
     static std::vector<Object*> LoadAll(std::string_view folder, const TypeInfo& type = TypeOf<Object>());
     static bool Exists(std::string_view path, const TypeInfo& type = TypeOf<Object>());
     static void UnloadAsset(Object* asset);
-    // Unloads the assets that no live component, template or open bundle refers to.
+    // Unloads the assets that no live component or template refers to and no AssetHold holds.
     static std::unique_ptr<AsyncOperation> UnloadUnusedAssets();
     // A file of the built-ins supplied in memory: "UI/LoginWindow.template.json".
     static void AddFile(std::string pathWithExtension, Bytes bytes);

@@ -108,6 +108,33 @@ TEST_F(EngineLogTest, UnloadUnusedAssetsKeepsWhatLiveObjectsReferTo) {
     EXPECT_NE(Resources::Load<TextAsset>("T/a"), nullptr);  // loads again on demand
 }
 
+TEST_F(EngineLogTest, AHeldAssetOutlivesTheSweepUntilItsLastHoldGoes) {
+    Resources::AddFile("T/h.txt", "h");
+    Resources::AddFile("T/u.txt", "u");
+    Ref<TextAsset> h(Resources::Load<TextAsset>("T/h"));
+    Ref<TextAsset> u(Resources::Load<TextAsset>("T/u"));
+    ASSERT_TRUE(h && u);
+    AssetHold first(h.get());
+    AssetHold moved(std::move(first));
+    EXPECT_FALSE(first);
+    auto op = Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(h != nullptr);
+    EXPECT_EQ(moved.get(), h.get());
+    {
+        AssetHold second(h.get());
+        moved = AssetHold();
+        op = Resources::UnloadUnusedAssets();
+        EXPECT_TRUE(h != nullptr) << "one hold is left";
+    }
+    op = Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(h == nullptr);
+    // An explicit unload still unloads a held asset.
+    AssetHold onUnloaded(u.get());
+    Resources::UnloadAsset(u.get());
+    EXPECT_TRUE(u == nullptr);
+    EXPECT_FALSE(onUnloaded);
+}
+
 TEST_F(EngineLogTest, UnloadUnusedAssetsKeepsTheTextureOfASpriteInUse) {
     Texture2D* used = Texture2D::Create(8, 8, "used");
     Texture2D* spare = Texture2D::Create(8, 8, "spare");

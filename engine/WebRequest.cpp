@@ -141,6 +141,13 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::unique_ptr<WebRequest>(new WebRequest("GET", std::move(url)));
 }
 
+std::unique_ptr<WebRequest> WebRequest::GetAssetBundle(std::string url, BundleVersion version, uint32_t crc) {
+    auto r = Get(std::move(url));
+    r->m_bundleVersion = version;
+    r->m_bundleCrc = crc;
+    return r;
+}
+
 std::unique_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
     auto r = Get(std::move(url));
     r->m_texture = true;

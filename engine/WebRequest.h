@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,6 +90,10 @@ public:
     static std::unique_ptr<WebRequest> Post(std::string url, Bytes body, std::string contentType);
     // The body is kept for the image module, which reads the size from it.
     static std::unique_ptr<WebRequest> GetTexture(std::string url);
+    // The engine's bundle download: the bundle is identified by its version (a content hash) and
+    // checksum; this engine keeps no bundle cache, so every download is fetched.
+    using BundleVersion = std::array<uint64_t, 2>;
+    static std::unique_ptr<WebRequest> GetAssetBundle(std::string url, BundleVersion version, uint32_t crc);
 
     WebRequest(const WebRequest&) = delete;
     ~WebRequest() override;
@@ -127,6 +133,9 @@ public:
     std::string text() const { return std::string(m_transfer.data.begin(), m_transfer.data.end()); }
     std::string GetResponseHeader(std::string_view name) const;
     bool wantsTexture() const { return m_texture; }
+    // Set for the engine's bundle downloads only.
+    const std::optional<BundleVersion>& bundleVersion() const { return m_bundleVersion; }
+    uint32_t bundleCrc() const { return m_bundleCrc; }
 
     // For tests: every request sent since start, in order (method and address).
     static const std::vector<std::pair<std::string, std::string>>& SentRequests();
@@ -148,6 +157,8 @@ private:
     bool m_done = false;
     bool m_inTransport = false;
     bool m_texture = false;
+    std::optional<BundleVersion> m_bundleVersion;
+    uint32_t m_bundleCrc = 0;
     double m_startTime = 0;
     double m_lastProgressTime = 0;
     uint64_t m_lastBytes = 0;

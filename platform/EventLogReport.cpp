@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/app/BLogger.h"
-#include "core/app/RoutineMgr.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/DEngineUtil.h"
 #include "core/services/DPlatform.h"
@@ -16,6 +15,7 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "net/http/HttpConnection.h"
 #include "platform/DWukLib.h"
 #include "platform/UrlSafety.h"
 #include "platform/minigame/MiniGameLib.h"
@@ -28,6 +28,7 @@ using WebGLMiniGame::MiniGameLib;
 
 constexpr std::string_view kGuidKey = "event_guid";
 constexpr std::string_view kFirstStartUpKey = "event_first_start_up";
+constexpr int32_t kPostTimeout = 10;
 
 EventLogSettings& Settings() {
     static EventLogSettings settings = EventLogSettings::FromBuild();
@@ -78,15 +79,6 @@ std::string LocalTimeText() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second, t.millisecond);
     return text;
-}
-
-Engine::Routine PostForm(std::string url, Engine::WebForm form) {
-    std::unique_ptr<Engine::WebRequest> request = Engine::WebRequest::Post(url, form);
-    request->SetTimeout(10);
-    request->SendWebRequest();
-    co_await *request;
-    if (request->isNetworkError() || request->isHttpError())
-        BLogger::Warning("Event log report  failed, url:{0}, err: {1}", url, 1);
 }
 
 void AddParams(nlohmann::ordered_json& properties, const EventParams* extraParam) {
@@ -248,10 +240,18 @@ std::optional<std::string> EventLogReport::CreateRequestParam(const nlohmann::or
 void EventLogReport::Post(const nlohmann::ordered_json& record, bool useClientId) {
     std::optional<std::string> data = CreateRequestParam(record);
     if (!data) return;
-    Engine::WebForm form;
-    form.AddField("appid", GetAppId(useClientId));
-    form.AddField("data", *data);
-    KyvGame::RoutineMgr::Instance().StartGlobalRoutine("EventLogReport", PostForm(Settings().reportUrl, std::move(form)));
+    HttpRequestParam param;
+    param.AddPostParam("appid", GetAppId(useClientId));
+    param.AddPostParam("data", *data);
+    HttpConnection* connection = HttpConnection::Instance();
+    if (connection == nullptr) return;
+    std::string url = Settings().reportUrl;
+    connection->Request(
+        url, &param,
+        [url](int32_t result, const std::optional<std::string>&) {
+            if (result != 0) BLogger::Warning("Event log report  failed, url:{0}, err: {1}", url, result);
+        },
+        kPostTimeout, false);
 }
 
 void EventLogReport::ReportEvent(std::string_view eventName, const std::string& error, const EventParams* extraParam,

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "net/http/HttpConnection.h"
 #include "platform/PlatformTestFixture.h"
 #include "platform/WukLib.h"
 #include "platform/standin/StandinMiniGameHost.h"
@@ -167,13 +168,29 @@ TEST_F(EventLogTest, TheBaseConfigsAppIdsWin) {
     EXPECT_EQ(report().GetAppId(true), "cfg-web");
 }
 
-TEST_F(EventLogTest, AFailedPostIsLoggedAndNotRepeated) {
-    web()->Script(kUrl, WukGame::Testing::Answer(500, "busy"));
-    report().ReportEvent(EventLogType::event_startup, "", nullptr, true);
+// The post runs on the HTTP connection, whose every failure answers 1 (NetworkError); that result is logged.
+TEST_F(EventLogTest, AFailedPostIsLoggedWithTheConnectionsResultAndNotRepeated) {
+    Engine::Testing::ScriptedWebTransport::Answer refused;
+    refused.networkError = "Connection refused";
+    for (const auto& answer : {WukGame::Testing::Answer(500, "busy"), refused}) {
+        SCOPED_TRACE(answer.status);
+        Engine::Prefs::DeleteKey("event_startupfirstReport");
+        log().Clear();
+        web()->Script(kUrl, answer);
+        size_t before = web()->requests().size();
+        report().ReportEvent(EventLogType::event_startup, "", nullptr, true);
+        EXPECT_TRUE(HttpConnection::HasInstance()) << "posted through the HTTP connection";
+        RunFrames(3);
+        EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "Event log report  failed, url:https://collect.test/sync_data, err: 1"));
+        EXPECT_FALSE(log().Contains(Engine::LogType::Warning, "http request: ")) << "posted without request logging";
+        report().ReportEvent(EventLogType::event_startup, "", nullptr, true);
+        EXPECT_EQ(web()->requests().size(), before + 1);
+    }
+    log().Clear();
+    web()->Script(kUrl, WukGame::Testing::Answer(200, "ok"));
+    report().ReportEvent(EventLogType::event_end_check_ver, "", nullptr, true);
     RunFrames(3);
-    EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "Event log report  failed, url:https://collect.test/sync_data, err: 1"));
-    report().ReportEvent(EventLogType::event_startup, "", nullptr, true);
-    EXPECT_EQ(web()->requests().size(), 1u);
+    EXPECT_FALSE(log().Contains(Engine::LogType::Warning, "Event log report  failed"));
 }
 
 TEST_F(EventLogTest, ARecordThatCannotBeSerialisedIsDropped) {

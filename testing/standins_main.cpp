@@ -21,7 +21,9 @@
 // --server-time the game server's clock stands at that UTC second for the whole run instead of following
 // the real clock: its answers (the login's server time, activity ends, award times) are then the same in
 // every run, which a run that takes pictures needs. The second is one the protocol's signed 32-bit times
-// hold with a year to spare (GameServerStandIn::kLatestServerTime). Each --gm-role names a role whose
+// hold with a year to spare (GameServerStandIn::kLatestServerTime). Either clock stands no earlier
+// than the latest second the roles file's roles were kept at, so a role's clock never runs backwards
+// from one run to the next. Each --gm-role names a role whose
 // GM lines the game server runs; every other role's GM line is refused. With --webgl-site the update
 // server also serves the web build's files of DIR (built by updatesite --webgl-assets) beside the
 // asset version's; with --websocket on the game server speaks WebSocket, as the mini-game build's

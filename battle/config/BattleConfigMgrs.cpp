@@ -35,6 +35,10 @@ BattleConfigMgr::BattleConfigMgr(BattleConfigSet& set) {
     m_ctFaceDifficultCfgLst.Init(set.Loader(), [](const ClimbTowerFaceDifficultCfg& a, const ClimbTowerFaceDifficultCfg& b) {
         return a.OpenDay < b.OpenDay ? -1 : (a.OpenDay > b.OpenDay ? 1 : 0);
     });
+    // The later row of one open day wins the look-up; the table is meant to hold each day once.
+    m_ctFaceDifficultCfgLst.OnRepeatedKey([](const ClimbTowerFaceDifficultCfg& row) {
+        WukGame::BLogger::Error("ClimbTowerFaceDifficultCfg: repeated OpenDay {0}", row.OpenDay);
+    });
 }
 
 const LevelMapConfig* BattleConfigMgr::GetMapCfg(uint32_t mapId) { return Lookup(m_mapCfgDic, mapId); }

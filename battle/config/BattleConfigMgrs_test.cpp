@@ -142,17 +142,20 @@ TEST_F(ConfigMgrsTest, ClimbTowerRowOfTheLatestOpenDay) {
     }
 }
 
-TEST_F(ConfigMgrsTest, ClimbTowerRowsOfOneOpenDayGiveTheLastInFileOrderSilently) {
-    for (auto [day, buff] : {std::pair{3, 30}, {1, 10}, {3, 31}}) {
+TEST_F(ConfigMgrsTest, ClimbTowerRowsOfOneOpenDayGiveTheLastInFileOrderAndOneErrorAtLoad) {
+    for (auto [day, buff] : {std::pair{3, 30}, {1, 10}, {3, 31}, {3, 32}, {7, 70}}) {
         ClimbTowerFaceDifficultCfg& row = Add<ClimbTowerFaceDifficultCfg>();
         row.OpenDay = day;
         row.AddParamLst[0].BuffID = buff;
     }
     Write<ClimbTowerFaceDifficultCfg>();
-    const ClimbTowerFaceDifficultCfg* row = Set().Get<BattleConfigMgr>().GetClimbTowerFaceDifficultCfg(5);
+    BattleConfigMgr& mgr = Set().Get<BattleConfigMgr>();
+    const ClimbTowerFaceDifficultCfg* row = mgr.GetClimbTowerFaceDifficultCfg(5);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->AddParamLst[0].BuffID, 31);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(row->AddParamLst[0].BuffID, 32);
+    EXPECT_EQ(mgr.GetClimbTowerFaceDifficultCfg(9)->AddParamLst[0].BuffID, 70);
+    ASSERT_EQ(Errors().size(), 1u) << "once for the table, not per look-up";
+    EXPECT_TRUE(Errors()[0].ends_with("|ClimbTowerFaceDifficultCfg: repeated OpenDay 3")) << Errors()[0];
 }
 
 TEST_F(ConfigMgrsTest, ParametersByIdWithLaterRowsWinning) {

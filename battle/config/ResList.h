@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,8 @@ public:
         this->InitBase(sourceList);
         this->m_comparer = std::move(comparer);
     }
+    // Called at each sort for every key that more than one row holds (the sort keeps their file order).
+    void OnRepeatedKey(std::function<void(const T&)> report) { this->m_onRepeatedKey = std::move(report); }
 };
 
 }  // namespace BattleCore

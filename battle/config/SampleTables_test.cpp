@@ -119,7 +119,8 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
 
     EXPECT_EQ(heroes.Data().Count(), 8u);
-    EXPECT_EQ(monsters.Data().Count(), 11u);
+    // 2111 and 2103, the daily challenge's, are 2011 and 2003 with looping AI roots.
+    EXPECT_EQ(monsters.Data().Count(), 13u);
     // Every monster a wave spawns walks, thinks and casts with rows that exist.
     for (const auto& [id, monster] : monsters.Data()) {
         const ModelConfig* model = nullptr;

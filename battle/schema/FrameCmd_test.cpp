@@ -180,10 +180,23 @@ TEST(InputFrameOnePlayerData, FiveHundredCommandsAndNoMore) {
     EXPECT_EQ(Unpack(*back, p.bytes).code, 0);
     EXPECT_TRUE(*back == *player);
 
+    // The count is checked after the touch head, the last of the fixed fields.
     player->FrameCount = 501;
+    player->TouchScreenFrameHead.NodeCount = 2;
     p = Pack(*player);
     EXPECT_EQ(p.code, -7);
-    EXPECT_EQ(p.bytes.size(), 8u);
+    EXPECT_EQ(p.bytes.size(), 4u + 4 + 8);
+    player->FrameCount = -1;
+    EXPECT_EQ(Pack(*player).code, -6);
+    EXPECT_EQ(Pack(*player).bytes.size(), 16u);
+
+    const std::vector<uint8_t> tooMany = {0, 0, 0, 7, 0, 0, 1, 0xF5, 0, 0, 0, 3, 0, 0, 0, 40};
+    auto refused = std::make_unique<InputFrameOnePlayerData>();
+    auto u = Unpack(*refused, tooMany);
+    EXPECT_EQ(u.code, -7);
+    EXPECT_EQ(refused->FrameCount, 501);
+    EXPECT_EQ(refused->TouchScreenFrameHead.NodeCount, 3) << "read before the count is checked";
+    EXPECT_EQ(refused->TouchScreenFrameHead.NodeTotalSize, 40);
 }
 
 TEST(InputFrameOnePlayerData, CopyToCopiesOnlyCountedCommands) {

@@ -41,8 +41,10 @@ void BattleCorePreCache::CollectPreloadList(const BattleCore::StartLevelParam& s
         for (const auto& wave : *waves) BattleCacheHelper::CollectMonster(wave->MonsterID, meta);
     }
     AddPreloadList(meta.m_templateList);
+    // The sprite table names a collection relative to the collections' folder; the asset is under it.
     for (const std::string& icon : meta.m_iconList) {
-        if (std::optional<std::string> path = WukGame::UISpriteHelper::Instance().GetSpriteBelongPath(icon)) AddPreloadList(*path);
+        if (std::optional<std::string> path = WukGame::UISpriteHelper::Instance().GetSpriteBelongPath(icon))
+            AddPreloadList(WukGame::UISpriteHelper::SpriteInfoPath + *path);
     }
     if (!WebGLMiniGame::MiniGameLib::IsMiniGame() && BattleClientHooks::GetSoundClipPaths) {
         for (int32_t sound : meta.m_soundList) AddPreloadList(BattleClientHooks::GetSoundClipPaths(sound));

@@ -233,7 +233,7 @@ TEST_F(BattleDriverTest, AGoneHeroGetsNoActorAndTheSkillEditorsLevelLogicNoVisua
 }
 
 // A level without waves or map effects still lists its heroes' models; the sample heroes are drawn
-// from card sprites, so their models give the sprites' atlases.
+// from card sprites, so their models give the sprites' collections, under the collections' folder.
 TEST_F(BattleDriverTest, ALevelWithoutWavesStillListsItsHeroesModels) {
     ASSERT_EQ(WukGame::DResources::GetImp(), nullptr);
     WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
@@ -247,8 +247,8 @@ TEST_F(BattleDriverTest, ALevelWithoutWavesStillListsItsHeroesModels) {
             if (!effect.EffectPath.empty()) expected.push_back(effect.EffectPath);
         }
     }
-    expected.push_back("Atlas/HeroCard103");
-    expected.push_back("Atlas/HeroCard104");
+    expected.push_back("Config/SpriteConfig/Atlas/HeroCard103");
+    expected.push_back("Config/SpriteConfig/Atlas/HeroCard104");
     BattleCorePreCache cache;
     cache.CollectPreloadList(SampleStart(99999));
     EXPECT_EQ(cache.PreloadList(), expected);

@@ -32,6 +32,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/Time.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/LevelVerify.h"
 #include "battle/fixmath/FP.h"
@@ -42,6 +43,8 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/PrivilegeDataMgr.h"
+#include "startup/resource/DResources.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame::BattleTest {
 namespace {
@@ -218,6 +221,28 @@ TEST_F(BattleSessionTest, AnEnterNoticeStartsTheLevelBehindTheLoadingScreen) {
     EXPECT_EQ(Session().DataMgr().BattleGID, 5u);
     EXPECT_TRUE(Session().IsSingleMode());
     EXPECT_NE(Session().LogicVisual().Owner(), nullptr);
+}
+
+// The pre-cache loads the collection of each listed icon (here the heroes' card sprites) from the
+// collections' folder while the loading screen shows, before the level starts.
+TEST_F(BattleSessionTest, AListedIconsCollectionIsLoadedBeforeTheLevelStarts) {
+    ASSERT_EQ(WukGame::DResources::GetImp(), nullptr);
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+    Engine::Resources::AddFile(std::string(WukGame::UISpriteHelper::ConfigPath) + ".txt",
+                               std::string_view(R"({"yx_card_103":"Test/HeroCards","yx_card_104":"Test/HeroCards"})"));
+    WukGame::UISpriteHelper::Reset();
+    const std::string collection = "Config/SpriteConfig/Test/HeroCards";
+    Engine::Testing::TemplateBuilder("HeroCards").Component("", "WukGame.SpriteSaveInfo").AddToResources(collection);
+    std::vector<bool> beforeTheLevel;  // per load of the collection: no battle yet
+    Engine::Resources::SetLoadObserver([&](std::string_view path, const Engine::Object&) {
+        if (path == collection) beforeTheLevel.push_back(BattleCoreSys::Instance().CurrentBattle() == nullptr);
+    });
+    Enter(10101, 5);
+    Engine::Resources::SetLoadObserver({});
+    WukGame::UISpriteHelper::Reset();
+    WukGame::DResources::Unregist();
+    ASSERT_FALSE(beforeTheLevel.empty());
+    EXPECT_TRUE(beforeTheLevel.front());
 }
 
 TEST_F(BattleSessionTest, TheSameBattleGoingOnReloadsNothing) {

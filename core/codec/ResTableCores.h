@@ -157,9 +157,18 @@ protected:
         if (!m_comparer) return;
         std::stable_sort(rows.begin(), rows.end(),
                          [this](const auto& a, const auto& b) { return m_comparer(*a, *b) < 0; });
+        if (!m_onRepeatedKey) return;
+        // Once per run of rows that sort equal, with the first of its later rows.
+        for (size_t i = 1; i < rows.size(); ++i) {
+            if (m_comparer(*rows[i - 1], *rows[i]) != 0) continue;
+            if (i >= 2 && m_comparer(*rows[i - 2], *rows[i - 1]) == 0) continue;
+            m_onRepeatedKey(*rows[i]);
+        }
     }
 
     Comparer m_comparer;
+    // Told of rows whose sort key repeats, for tables that expect distinct keys.
+    std::function<void(const T&)> m_onRepeatedKey;
 };
 
 }  // namespace ProtoBase

@@ -56,8 +56,11 @@ const LuaCallerInfo* LuaCallProfiler::RemoveTop(int32_t profileUsedMem) {
     int32_t d = a - e->m_childGcMemory;
     if (d > 0 && !m_silence) {
         size_t bytes = std::min(static_cast<size_t>(d) * 1024, kMaxMirrorBytes);
-        std::vector<uint8_t> block(bytes);  // made and dropped at once
-        m_mirrored.push_back(block.size());
+        // Made and dropped at once; the write keeps the compiler from leaving the allocation out.
+        std::unique_ptr<uint8_t[]> block = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+        static_cast<volatile uint8_t*>(block.get())[bytes - 1] = 0;
+        ++m_mirrorCount;
+        m_lastMirrorBytes = bytes;
     }
     if (!m_listCallStack.empty()) {
         LuaCallerInfo& t = *m_listCallStack.back();

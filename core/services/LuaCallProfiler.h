@@ -69,8 +69,9 @@ public:
     const LuaCallerInfo* RemoveTop(int32_t profileUsedMem);
     void RemoveQueue(std::string_view funcId, int32_t profileUsedMem);
 
-    // Sizes of the mirror blocks made so far, for inspection.
-    const std::vector<size_t>& GetMirroredBlocks() const { return m_mirrored; }
+    // How many mirror blocks were made, and the size of the last; nothing is kept per block.
+    uint64_t MirrorCount() const { return m_mirrorCount; }
+    size_t LastMirrorBytes() const { return m_lastMirrorBytes; }
 
     uint32_t m_callCount = 0;
     uint32_t m_retCount = 0;
@@ -86,7 +87,8 @@ private:
     LuaCallerInfoPool m_pool;
     ILuaProfileNativeCallBack* m_callback = nullptr;
     std::unique_ptr<LuaCallerInfo> m_lastClosed;
-    std::vector<size_t> m_mirrored;
+    uint64_t m_mirrorCount = 0;
+    size_t m_lastMirrorBytes = 0;
 };
 
 }  // namespace WukGame

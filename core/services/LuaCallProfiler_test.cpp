@@ -31,7 +31,8 @@ protected:
 TEST_F(LuaCallProfilerTest, MirrorsTheGrowthInsideEachCall) {
     At(LuaCallProfiler::kEventCall, "f", 100);
     At(LuaCallProfiler::kEventReturn, "f", 130);
-    EXPECT_EQ(profiler->GetMirroredBlocks(), (std::vector<size_t>{30 * 1024}));
+    EXPECT_EQ(profiler->MirrorCount(), 1u);
+    EXPECT_EQ(profiler->LastMirrorBytes(), 30u * 1024);
     EXPECT_EQ(profiler->m_callCount, 1u);
 }
 
@@ -39,8 +40,10 @@ TEST_F(LuaCallProfilerTest, CalleeGrowthIsNotCountedTwice) {
     At(LuaCallProfiler::kEventCall, "caller", 0);
     At(LuaCallProfiler::kEventCall, "callee", 10);
     At(LuaCallProfiler::kEventReturn, "callee", 30);
+    EXPECT_EQ(profiler->LastMirrorBytes(), 20u * 1024);
     At(LuaCallProfiler::kEventReturn, "caller", 50);
-    EXPECT_EQ(profiler->GetMirroredBlocks(), (std::vector<size_t>{20 * 1024, 30 * 1024}));
+    EXPECT_EQ(profiler->LastMirrorBytes(), 30u * 1024);
+    EXPECT_EQ(profiler->MirrorCount(), 2u);
 }
 
 TEST_F(LuaCallProfilerTest, BigGrowthIsCappedAndShrinkingMirrorsNothing) {
@@ -48,7 +51,8 @@ TEST_F(LuaCallProfilerTest, BigGrowthIsCappedAndShrinkingMirrorsNothing) {
     At(LuaCallProfiler::kEventReturn, "big", 20000);
     At(LuaCallProfiler::kEventCall, "small", 500);
     At(LuaCallProfiler::kEventReturn, "small", 400);
-    EXPECT_EQ(profiler->GetMirroredBlocks(), (std::vector<size_t>{10485760}));
+    EXPECT_EQ(profiler->MirrorCount(), 1u);
+    EXPECT_EQ(profiler->LastMirrorBytes(), 10485760u);
 }
 
 TEST_F(LuaCallProfilerTest, TailCallReturnsWithItsCallee) {

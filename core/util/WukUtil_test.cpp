@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app/DLogger.h"
 #include "core/app/LogTestSinks.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/PlatformTestUtil.h"
 #include "core/util/WukPlatform.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
@@ -154,6 +156,63 @@ TEST(WukPlatformTest, FlagsAreCachedFromThePlatformLayer) {
     gmNotch = true;
     EXPECT_TRUE(WukPlatform::IsNotchScreen()) << "the GM switch stands in without the SDK";
     CoreHooks::ResetAll();
+}
+
+TEST(WukPlatformTest, MiniGameScreenOnlyOutsidePcAndEditorUnlessTheGmSwitchIsOn) {
+    using WukGame::Testing::PlatformKind;
+    struct Case {
+        const char* build;
+        PlatformKind kind;
+        bool gm;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"pc", {.pc = true}, false, false},
+        {"editor", {.editor = true}, false, false},
+        {"pc with the GM switch", {.pc = true}, true, true},
+        {"editor with the GM switch", {.editor = true}, true, true},
+        {"phone", {.android = true}, false, true},
+    };
+    CoreHooks::IsMiniGame = [] { return true; };
+    for (const Case& c : cases) {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(c.kind));
+        CoreHooks::DebugWXScreen = [gm = c.gm] { return gm; };
+        WukPlatform::Init();
+        EXPECT_EQ(WukPlatform::IsMiniGameScreen(), c.expected) << c.build;
+    }
+    CoreHooks::IsMiniGame = [] { return false; };
+    CoreHooks::DebugWXScreen = nullptr;
+    EXPECT_FALSE(WukPlatform::IsMiniGameScreen()) << "not a mini-game";
+    WukGame::DPlatform::Unregist();
+    WukPlatform::Init();
+    CoreHooks::ResetAll();
+}
+
+TEST(WukProfilerTest, NestingCountsOnlySamplesWithinTheProfiledDepth) {
+    WukProfiler::SetProfileLevel(-1);
+    WukProfiler::BeginSample("a");
+    WukProfiler::BeginFirstSample("b");
+    EXPECT_EQ(WukProfiler::m_currLevel, 2);
+    EXPECT_EQ(WukProfiler::m_sampleLevel, 2) << "a negative level samples every depth";
+    WukProfiler::EndFirstSample();
+    WukProfiler::EndSample();
+    EXPECT_EQ(WukProfiler::m_currLevel, 0);
+    EXPECT_EQ(WukProfiler::m_sampleLevel, 0);
+
+    WukProfiler::SetProfileLevel(1);
+    WukProfiler::BeginSample("outer");
+    WukProfiler::BeginSample("inner");
+    WukProfiler::BeginSample("innermost");
+    EXPECT_EQ(WukProfiler::m_currLevel, 3);
+    EXPECT_EQ(WukProfiler::m_sampleLevel, 1) << "only the first depth is sampled";
+    WukProfiler::EndSample();
+    WukProfiler::EndSample();
+    EXPECT_EQ(WukProfiler::m_currLevel, 1);
+    EXPECT_EQ(WukProfiler::m_sampleLevel, 1);
+    WukProfiler::EndSample();
+    EXPECT_EQ(WukProfiler::m_currLevel, 0);
+    EXPECT_EQ(WukProfiler::m_sampleLevel, 0);
+    WukProfiler::SetProfileLevel(-1);
 }
 
 }  // namespace

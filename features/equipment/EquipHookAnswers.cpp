@@ -118,7 +118,6 @@ void AnswerWidgetHooks() {
     CommonUiHooks::equipBaseConfig = [](uint32_t equipId) { return EquipConfigMgr::Instance().GetEquipBaseConfig(equipId); };
     ItemWidgetHooks::equipEntries = [] {
         std::vector<std::shared_ptr<const net::CSEquipEntry>> list;
-        if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(EquipDataMgr::kFuncEquip, false)) return list;
         for (const EquipEntryPtr& e : EquipDataMgr::Instance().GetAllEquipBagEntryLst()) list.push_back(e);
         return list;
     };

@@ -83,10 +83,10 @@ TEST_F(EquipHookAnswersTest, AnEmptyBaseAttributeKeepsTheSlotsExtraAttributes) {
     EXPECT_EQ(w->BasicGroups()[0]->Rows()[0]->m_textAttrVal->text(), "12");
 }
 
-TEST_F(EquipHookAnswersTest, TheBagListsEquipmentOnlyWithTheFunctionOpen) {
+// Pieces held before the equipment function opens are listed too; only decomposing waits for it.
+TEST_F(EquipHookAnswersTest, TheBagListsEquipmentWithTheFunctionClosed) {
     EquipTest::Notify(true, {}, {{1, 1101}, {2, 1111}});
-    EXPECT_TRUE(ItemWidgetHooks::equipEntries().empty());
-    openFuncs = {EquipDataMgr::kFuncEquip};
+    ASSERT_FALSE(openFuncs.count(EquipDataMgr::kFuncEquip));
     const auto list = ItemWidgetHooks::equipEntries();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(ItemWidgetHooks::equipBefore(*list[1], *list[0]));

@@ -156,14 +156,14 @@ TEST_F(GMPanelTest, ServerAnswersShowNewestOnTop) {
     GameClient::Instance().Dispatcher().NotifyMsg(*GmResPkg("late"));
 }
 
-TEST_F(GMPanelTest, AServerLineThatCannotBeSentShowsTheFailureInTheConsole) {
+TEST_F(GMPanelTest, AServerLineAwaitsNothingSoOneThatCannotBeSentLeavesTheConsoleAsItWas) {
     GMPanel* panel = Open<GMPanel>();
     ASSERT_NE(panel, nullptr);
     {
         const FailingSends failing;
         EXPECT_FALSE(GmCommand::SendToServer("additem 1001 1"));
     }
-    EXPECT_EQ(panel->m_labelResult->text(), "发送GM失败:InternalError\n");
+    EXPECT_EQ(panel->m_labelResult->text(), "");
 }
 
 TEST_F(GMPanelTest, UpArrowRecallsAndFocusesTheFreeInput) {

@@ -13,6 +13,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -50,6 +51,7 @@ void OfferRewardItem::ScriptGenerator() {
     m_btnSend = FindChildComponent<Engine::Button>("m_btnSend");
     m_goSendRed = FindChild("m_btnSend/m_goSendRed");
     m_textTaskName = FindChildComponent<Engine::Text>("m_textTaskName");
+    m_textTaskNameOutline = FindChildComponent<Engine::Outline>("m_textTaskName");
     m_goProgress = FindChild("m_goProgress");
     m_imgSlider = FindChildComponent<Engine::Image>("m_goProgress/m_imgSlider");
     m_textTime = FindChildComponent<Engine::Text>("m_goProgress/m_textTime");
@@ -97,6 +99,9 @@ void OfferRewardItem::Init(const ResDef::RewardMissionConfig* config) {
     MissionSetText(m_textDesc.get(), std::string(config->MissionDesc));
     const std::string color = UICommonCfg::GetHeroBoxHeroNameColorByQuality(config->HeroQualityMin);
     MissionSetText(m_textTaskName.get(), UICommonCfg::GetColorDesc(color, config->MissionName));
+    if (m_textTaskNameOutline)
+        m_textTaskNameOutline->SetEffectColor(UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(config->HeroQualityMin)));
+    if (m_textTaskName) UICommonCfg::SetCaiSeQualityColor(m_textTaskName->transform(), config->HeroQualityMin);
     UICommonCfg::SetSprite(m_imgIcon.get(), std::string(config->RewardIcon));
     UICommonCfg::SetSprite(m_imgQuality.get(), UICommonCfg::GetItemQualityImgName(config->HeroQualityMin));
     RefreshBtnInfo();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/GameTimer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,7 @@ public:
     Engine::Ref<Engine::Button> m_btnIcon, m_btnGet, m_btnSend;
     Engine::Ref<Engine::Image> m_imgQuality, m_imgIcon, m_imgGoing, m_imgLock, m_imgSlider, m_imgMask;
     Engine::Ref<Engine::Text> m_textTaskName, m_textTime, m_textDesc, m_textFinish, m_textNeedLv, m_textNeedTime;
+    Engine::Ref<Engine::Outline> m_textTaskNameOutline;
     Engine::Ref<Engine::Transform> m_goGetRed, m_goSendRed, m_goProgress, m_goCondition, m_goRewardTip;
 
 private:

@@ -15,6 +15,9 @@
 #include "features/missions/MissionTestUtil.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/MailMission.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/kit/TextEffects.h"
+#include "ui/framework/kit/UIUtilImp.h"
 
 namespace KyvGame::MissionTest {
 namespace {
@@ -95,6 +98,28 @@ TEST_F(HeroSendTest, TheListItemsBarIs190WideAtTheStartAnd200OnEachTick) {
     EXPECT_FLOAT_EQ(item->SliderWidth(), 200 * (1 - 1799.0f / 3600));
     EXPECT_TRUE(Shown(item->m_imgGoing.get()));
     EXPECT_FALSE(Shown(item->m_btnSend.get()));
+}
+
+TEST_F(HeroSendTest, TheListItemsNameTakesItsQualitysOutlineAndTheRainbowGradientAtSeven) {
+    auto* page = window->CreateWidgetByType<OfferRewardPage>(window->transform());
+    ASSERT_NE(page, nullptr);
+    auto* item = page->CreateWidgetByTemplate<OfferRewardItem>(page->m_itemOfferReward.get(), page->transform());
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->m_textTaskNameOutline, nullptr);
+    WukGame::DUIUitl::RegistImp(std::make_unique<WukGame::UIUtilImp>());
+    ResDef::RewardMissionConfig row;
+    row.MissionID = 779;
+    row.MissionName = "Patrol";
+    for (int quality : {7, 4}) {
+        SCOPED_TRACE(quality);
+        row.HeroQualityMin = static_cast<decltype(row.HeroQualityMin)>(quality);
+        item->Init(&row);
+        EXPECT_EQ(item->m_textTaskNameOutline->effectColor(),
+                  UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(quality)));
+        const auto* gradient = item->m_textTaskName->sceneObject()->GetComponent<WukGame::GradientColor>();
+        EXPECT_EQ(gradient != nullptr && gradient->enabled(), quality == 7);
+    }
+    WukGame::DUIUitl::Unregist();
 }
 
 }  // namespace

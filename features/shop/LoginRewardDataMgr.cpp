@@ -145,9 +145,9 @@ void LoginRewardNetMgr::HandleReqCallBack(CSMsgResult result, const net::CSPkg* 
 
 void LoginRewardNetMgr::ReqLoginAward() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_LOGIN_AWARD_REQ);
-    // The answer reaches HandleReqCallBack through its registration; a send that fails is reported under
-    // the request's own command, where nothing listens, so it shows nothing.
-    if (pkg) GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_LOGIN_AWARD_REQ, CSMsgDelegate(), false);
+    // Names its answer 10088 without a handler of its own: the answer, and a send that fails, reach
+    // HandleReqCallBack through its registration.
+    if (pkg) GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_LOGIN_AWARD_RES, CSMsgDelegate(), false);
 }
 
 }  // namespace KyvGame

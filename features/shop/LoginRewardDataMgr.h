@@ -60,7 +60,8 @@ public:
     void HandleLoginRewardCfg(CSMsgResult result, const net::CSPkg* pkg);
     void HandleLoginAwardData(CSMsgResult result, const net::CSPkg* pkg);
     void HandleReqCallBack(CSMsgResult result, const net::CSPkg* pkg);
-    // No handler of its own, no overlay: the answer reaches HandleReqCallBack through the registration.
+    // No handler of its own, no overlay: the answer, and a send that fails, reach HandleReqCallBack
+    // through the registration.
     void ReqLoginAward();
 };
 

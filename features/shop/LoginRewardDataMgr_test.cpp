@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ShopTestUtil.h"
 #include "net/game/FailingSends.h"
-#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -84,19 +84,16 @@ TEST_F(LoginRewardTest, DayStatesAndTheOrderOfTheirEvents) {
     EXPECT_EQ(rewardCounts, std::vector<std::vector<uint32_t>>{{50}});
 }
 
-TEST_F(LoginRewardTest, AClaimThatCannotBeSentIsReportedUnderTheRequestsOwnCommand) {
-    std::vector<CSMsgResult> heard;
-    const CSMsgDelegate listener =
-        CSMsgDelegate::Callable(this, [&heard](CSMsgResult result, const net::CSPkg*) { heard.push_back(result); });
-    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_LOGIN_AWARD_REQ, listener);
+TEST_F(LoginRewardTest, AClaimThatCannotBeSentReachesTheAnswerHandler) {
     {
         const FailingSends failing;
         LoginRewardNetMgr::Instance().ReqLoginAward();
     }
-    GameClient::Instance().RmvCmdHandle(netMacros::CS_CMD_LOGIN_AWARD_REQ, listener);
-    EXPECT_EQ(heard, std::vector<CSMsgResult>{CSMsgResult::InternalError});
-    // The claim's own answer handler hears nothing of it, so no tip shows.
-    EXPECT_TRUE(Tips().empty());
+    // The failure reaches HandleReqCallBack through the answer's registration: its error tips name the answer.
+    const std::vector<std::string> tips = Tips();
+    ASSERT_FALSE(tips.empty());
+    for (const std::string& tip : tips) EXPECT_NE(tip.find("CSLoginAwardRes"), std::string::npos) << tip;
+    EXPECT_TRUE(rewardCounts.empty());
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ void ShopGroupTargetGiftUI::TryGetLastestValidTargetGiftByType() {
 }
 
 void ShopGroupTargetGiftUI::RefreshByType(uint32_t type) {
-    if (type != m_giftType || m_shopGroupTargetGiftType != ShopGroupTargetGiftType::Assemble) return InitByType(type);
+    // A group of the same type keeps the gift it shows, also one that showed it on its own before.
+    if (type != m_giftType) return InitByType(type);
     const uint32_t shown = m_curGiftId;
     FetchList();
     if (shown != 0) {

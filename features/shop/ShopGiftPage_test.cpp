@@ -132,6 +132,21 @@ TEST_F(ShopGiftTest, ArrowsStepToTheNeighbourAndARefreshFindsTheShownGiftOrChoos
     EXPECT_EQ(group->CurIndex(), 0);
 }
 
+TEST_F(ShopGiftTest, AGroupReusedForItsGiftsTypeKeepsTheGiftItShowedOnItsOwn) {
+    Gifts(5, {300, 200, 100}, {false, false, false});
+    ShopGroupTargetGiftUI* group = Group();
+    ASSERT_NE(group, nullptr);
+    group->InitByGiftID(101);
+    ASSERT_EQ(group->Mode(), ShopGroupTargetGiftType::Separate);
+    group->RefreshByType(5);
+    EXPECT_EQ(group->Mode(), ShopGroupTargetGiftType::Assemble);
+    ASSERT_NE(group->CurEntry(), nullptr);
+    EXPECT_EQ(group->CurEntry()->GiftID, 101u);
+    EXPECT_EQ(group->CurIndex(), 1);
+    EXPECT_TRUE(Shown(group->m_btnLeft.get()));
+    EXPECT_TRUE(Shown(group->m_btnRight.get()));
+}
+
 // Stands in for the target-gift feature's reward cell.
 class FakeAwardCell final : public ITargetGiftAwardCell {
 public:

@@ -141,8 +141,8 @@ ProtoBase::ProtoBaseStruct* CSPkgReceiver::Decode(PbReadBuf& srcBuf, Result& r) 
     const int32_t start = srcBuf.getUsedSize();
     const int32_t left = srcBuf.getLeftSize();
     if (left < kPkgHeadLenOffset) {
-        // Not even the command id is there.
-        if (!r.mini) DLogger::Error("unpack cs msg error, parse cmd failed, left data size: {0}", left);
+        // Not even the command id is there; said for both kinds.
+        DLogger::Error("unpack cs msg error, parse cmd failed, left data size: {0}", left);
         SkipRest(srcBuf);
         r.code = PKG_ERR_HEAD_TRUNCATED;
         return nullptr;

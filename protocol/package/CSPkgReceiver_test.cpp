@@ -161,6 +161,23 @@ TEST_F(Receiving, UnframedBytesAreRejectedWithTheRestOfTheBuffer) {
     for (const Case& c : framed) check(c, Concat({c.first, good}));
 }
 
+TEST_F(Receiving, BytesTooShortForTheCommandIdAreSaidForEitherKind) {
+    const Bytes good = Gold(1, {.magic = 12868, .cmd = kBuyGoldReq, .mini = true});
+    for (bool mini : {false, true}) {
+        SCOPED_TRACE(mini);
+        sink->events.clear();
+        const Bytes cut(good.begin(), good.begin() + 3);
+        ProtoBase::PbReadBuf buf(cut.data(), static_cast<int32_t>(cut.size()));
+        CSPkgReceiver::Result r;
+        ProtoBase::ProtoBaseStruct* pkg = mini ? static_cast<ProtoBase::ProtoBaseStruct*>(receiver.UnpackMini(buf, &r))
+                                               : receiver.UnpackFull(buf, &r);
+        EXPECT_EQ(pkg, nullptr);
+        EXPECT_EQ(r.code, PKG_ERR_HEAD_TRUNCATED);
+        EXPECT_EQ(buf.getLeftSize(), 0);
+        EXPECT_TRUE(Logged("unpack cs msg error, parse cmd failed, left data size: 3"));
+    }
+}
+
 TEST_F(Receiving, FailedPackageIsDroppedAndLeavesNothingBehind) {
     // A mail list whose first mail is good and whose second has a sender name past its maximum.
     auto list = std::make_unique<CSMailQueryListRes>();

@@ -12,8 +12,6 @@
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
-#include <zlib.h>
-
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "protocol/schema/LevelVerify.h"
@@ -25,26 +23,6 @@ namespace {
 // Record files are packed and read with cut version 0.
 constexpr uint32_t kCutVersion = 0;
 
-uint32_t Checksum(const uint8_t* data, size_t size) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    while (size > 0) {
-        const uInt piece = size > 0x40000000u ? 0x40000000u : static_cast<uInt>(size);
-        crc = crc32(crc, data, piece);
-        data += piece;
-        size -= piece;
-    }
-    return static_cast<uint32_t>(crc);
-}
-
-bool HasHead(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= static_cast<size_t>(BattleRecordFile::kHeadSize) &&
-           std::memcmp(bytes.data(), BattleRecordFile::kHeadMagic, sizeof BattleRecordFile::kHeadMagic) == 0;
-}
-
-uint32_t ReadU32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
 // The reader only says why; the replay that asked reports it, once.
 BattleRecordReadResult Refuse(BattleRecordStatus status, int32_t code, std::string message) {
     return {status, code, std::move(message)};
@@ -54,7 +32,7 @@ bool ReadWholeFile(const std::filesystem::path& file, std::vector<uint8_t>& byte
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     // The size is checked before anything is read, so an outside file never sizes an allocation.
-    if (ec || size == 0 || size > static_cast<uintmax_t>(BattleRecordFile::kMaxFileSize)) return false;
+    if (ec || size == 0 || size > static_cast<uintmax_t>(BattleRecordFile::kMaxRecordSize)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     bytes.resize(static_cast<size_t>(size));
@@ -84,7 +62,7 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
     ProtoBase::PbStack stack;
     const int32_t packed = record.pack(writeBuf, kCutVersion, stack);
     if (packed != 0) {
-        KyvGame::DLogger::EditorFatal("pack record file failed: {0}, {1}", packed, file.string());
+        KyvGame::DLogger::EditorFatal("pack record file failed: {0}, {1}", packed, stack.TrackStack());
         return {};
     }
 
@@ -113,21 +91,7 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path,
                                               CSLevelVerifyBattleReq& record) {
     std::vector<uint8_t> file;
     if (!ReadWholeFile(path, file)) return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
-    // A record starts with the account id, which the mark would make negative: a headed file.
-    const bool withHead = HasHead(file);
-    if (withHead) {
-        const uint32_t kept = ReadU32(file.data() + sizeof kHeadMagic);
-        const uint32_t crc = Checksum(file.data() + kHeadSize, file.size() - static_cast<size_t>(kHeadSize));
-        if (kept != crc) {
-            return Refuse(BattleRecordStatus::BadChecksum, 0,
-                          "battle record file fails the CRC of its head: the file is damaged");
-        }
-    } else if (file.size() > static_cast<size_t>(kMaxRecordSize)) {
-        return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
-    }
-    const std::span<const uint8_t> bytes =
-        std::span<const uint8_t>(file).subspan(withHead ? static_cast<size_t>(kHeadSize) : 0);
-    if (bytes.empty()) return Refuse(BattleRecordStatus::Truncated, 0, "battle record file holds no record");
+    const std::span<const uint8_t> bytes(file);
 
     ProtoBase::PbReadBuf readBuf(bytes.data(), static_cast<int32_t>(bytes.size()));
     ProtoBase::PbStack stack;
@@ -169,9 +133,7 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path,
                       "battle record version " + std::to_string(record.BattleVersion) + " differs from " +
                           std::to_string(battleVersion));
     }
-    BattleRecordReadResult read;
-    read.withHead = withHead;
-    return read;
+    return {};
 }
 
 }  // namespace net

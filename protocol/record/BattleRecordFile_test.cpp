@@ -14,6 +14,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "core/app/DLogger.h"
+#include "core/app/LogTestSinks.h"
+
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
@@ -67,9 +70,9 @@ std::vector<uint8_t> Packed(CSLevelVerifyBattleReq& record) {
     return {buf.getBeginPtr(), buf.getBeginPtr() + buf.getUsedSize()};
 }
 
-// The headed form an earlier writer used: the mark, the CRC-32 of the record (big-endian), the record.
+// The record behind a head of 8 bytes: a mark, then the CRC-32 of the record (big-endian).
 std::vector<uint8_t> Headed(const std::vector<uint8_t>& record) {
-    std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
+    std::vector<uint8_t> b = {0x89, 'B', 'R', 'F'};
     const auto crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), record.data(), static_cast<uInt>(record.size())));
     for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(crc >> (24 - 8 * k)));
     b.insert(b.end(), record.begin(), record.end());
@@ -136,43 +139,30 @@ TEST_F(BattleRecordFileTest, AWrittenFileIsThePackedRecordAloneAndReadsBack) {
     auto read = std::make_unique<CSLevelVerifyBattleReq>();
     const auto result = BattleRecordFile::Read(path, 1205, *read);
     EXPECT_TRUE(result.ok()) << result.message;
-    EXPECT_FALSE(result.withHead);
     EXPECT_TRUE(*read == *record);
     // Packing the unpacked file gives the file's bytes.
     EXPECT_EQ(Packed(*read), file);
 }
 
-// A file an earlier writer gave a head is read when its CRC holds, and said to carry the head.
-TEST_F(BattleRecordFileTest, AHeadedFileIsCheckedByItsCrcAndRead) {
+// A file is the record alone: one with a head before it is refused, whether the head's CRC holds or not.
+TEST_F(BattleRecordFileTest, AFileWithAHeadBeforeItsRecordIsRefused) {
     auto record = FilledRecord(14);
-    const auto file = m_dir / "headed.bin";
-    WriteBytes(file, Headed(Packed(*record)));
-    auto read = std::make_unique<CSLevelVerifyBattleReq>();
-    const auto result = BattleRecordFile::Read(file, 1205, *read);
-    ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_TRUE(result.withHead);
-    EXPECT_TRUE(*read == *record);
-}
-
-// Any one bit flipped anywhere in a headed file is refused: in the record by the head's CRC, in the
-// head by the CRC or, without the head's mark, by the strict reading of the plain form.
-TEST_F(BattleRecordFileTest, EveryFlippedBitOfAHeadedFileIsRefused) {
-    auto record = FilledRecord(13);
     const std::vector<uint8_t> good = Headed(Packed(*record));
-    const auto flipped = m_dir / "flipped.bin";
+    const auto file = m_dir / "headed.bin";
+    WriteBytes(file, good);
+    auto read = std::make_unique<CSLevelVerifyBattleReq>();
+    auto result = BattleRecordFile::Read(file, 1205, *read);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.message.empty());
+
+    // Nor does any head whose bits differ make it a record.
     int accepted = 0;
-    for (size_t i = 0; i < 500; ++i) {
-        // Every bit of the head, then bits spread over the record.
-        const size_t bit = i < 64 ? i : (i * 7919) % (good.size() * 8);
+    for (size_t bit = 0; bit < 64; ++bit) {
         std::vector<uint8_t> bytes = good;
         bytes[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
-        WriteBytes(flipped, bytes);
-        auto read = std::make_unique<CSLevelVerifyBattleReq>();
-        const auto result = BattleRecordFile::Read(flipped, 1205, *read);
-        if (result.ok()) ++accepted;
-        if (bit >= 64) {
-            EXPECT_EQ(result.status, BattleRecordStatus::BadChecksum) << bit;
-        }
+        WriteBytes(file, bytes);
+        read = std::make_unique<CSLevelVerifyBattleReq>();
+        if (BattleRecordFile::Read(file, 1205, *read).ok()) ++accepted;
     }
     EXPECT_EQ(accepted, 0);
 }
@@ -202,10 +192,17 @@ TEST_F(BattleRecordFileTest, ARecordIsWrittenWhateverStandsAtItsOldTemporaryName
 }
 
 TEST_F(BattleRecordFileTest, RecordThatDoesNotPackWritesNothing) {
+    KyvGame::testing::RecordingDLogSink* sink = KyvGame::testing::InstallDLogSink();
+    KyvGame::DLogger::SetLevel(31);
+    sink->events.clear();
     auto record = std::make_unique<CSLevelVerifyBattleReq>();
     record->StartParam.PlayerCount = 3;
     EXPECT_TRUE(BattleRecordFile::Write(m_dir, *record, LocalTime(2024, 3, 5, 7, 8, 9)).empty());
     EXPECT_TRUE(std::filesystem::is_empty(m_dir));
+    // The codec's code and the record path its stack traced (generated records push nothing on it).
+    ASSERT_EQ(sink->events.size(), 1u);
+    EXPECT_TRUE(sink->events[0].Message.ends_with("|pack record file failed: -7, ")) << sink->events[0].Message;
+    KyvGame::DLogger::SetLevel(0);
 }
 
 TEST_F(BattleRecordFileTest, RefusesAnythingButOneWholeRecordOfThisVersion) {
@@ -240,28 +237,6 @@ TEST_F(BattleRecordFileTest, RefusesAnythingButOneWholeRecordOfThisVersion) {
          static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL)},
         {"larger than any record", std::vector<uint8_t>(BattleRecordFile::kMaxRecordSize + 1), true, 1205,
          BattleRecordStatus::ReadFailed, 0},
-        {"mark only", std::vector<uint8_t>(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic)),
-         true, 1205, BattleRecordStatus::Truncated, 0},
-        {"headed, whole", Headed(good), true, 1205, BattleRecordStatus::Ok, 0},
-        {"headed, cut", [&] { auto b = Headed(good); b.pop_back(); return b; }(), true, 1205,
-         BattleRecordStatus::BadChecksum, 0},
-        {"headed, cut with its CRC retaken", Headed({good.begin(), good.end() - 1}), true, 1205,
-         BattleRecordStatus::Truncated, 0},
-        {"headed, padded with its CRC retaken", [&] { auto b = good; b.push_back(0); return Headed(b); }(), true, 1205,
-         BattleRecordStatus::TrailingData, 0},
-        {"headed, other version", Headed(good), true, 1206, BattleRecordStatus::WrongVersion,
-         static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL)},
-        {"head, no record", [] {
-             std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
-             b.insert(b.end(), {0, 0, 0, 0});
-             return b;
-         }(), true, 1205, BattleRecordStatus::Truncated, 0},
-        {"head of a wrong checksum", [&] {
-             std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
-             b.insert(b.end(), {1, 2, 3, 4});
-             b.insert(b.end(), good.begin(), good.end());
-             return b;
-         }(), true, 1205, BattleRecordStatus::BadChecksum, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,6 +41,11 @@ public:
         std::vector<Num> values(static_cast<size_t>(r.fieldCount));
         for (int32_t i = 0; i < r.fieldCount; ++i) {
             const FieldLayout& f = r.fields[i];
+            for (int32_t c = 0; c < i; ++c) {
+                if (r.fields[c].bounded && r.fields[c].checkBefore == i) {
+                    if (int32_t ret = CheckCount(r.fields[c], values[static_cast<size_t>(c)]); ret != 0) return ret;
+                }
+            }
             int32_t ret = 0;
             if (f.presence >= 0) {
                 uint64_t have = values[static_cast<size_t>(f.presence)].bits;
@@ -66,12 +71,15 @@ public:
             } else {
                 Num& v = values[static_cast<size_t>(i)];
                 if ((ret = ReadElement(f.kind, f.wire, f.strMax, f.record, &v)) != 0) return ret;
-                if (f.bounded) {
-                    if (v.Negative()) return kTooSmall;
-                    if (v.Above(f.boundMax)) return kTooBig;
-                }
+                if (f.bounded && f.checkBefore < 0 && (ret = CheckCount(f, v)) != 0) return ret;
             }
         }
+        return 0;
+    }
+
+    static int32_t CheckCount(const FieldLayout& f, const Num& v) {
+        if (v.Negative()) return kTooSmall;
+        if (v.Above(f.boundMax)) return kTooBig;
         return 0;
     }
 
@@ -355,7 +363,8 @@ void RecordSynth::Record(const RecordLayout& r) {
             unions[static_cast<size_t>(f.selector)] = f.unionLayout;
         }
     }
-    for (int32_t i = 0; i < r.fieldCount; ++i) {
+    int32_t stopAt = r.fieldCount;
+    for (int32_t i = 0; i < stopAt; ++i) {
         const FieldLayout& f = r.fields[i];
         const bool tight = m_out.size() > m_budget;
         if (f.presence >= 0) {
@@ -396,7 +405,11 @@ void RecordSynth::Record(const RecordLayout& r) {
             bool passes = WireSigned(f.wire)
                               ? static_cast<int64_t>(bits) >= 0 && static_cast<int64_t>(bits) <= max
                               : bits <= static_cast<uint64_t>(max);
-            if (!passes) return;  // the reader stops at this count; nothing after it matters
+            if (!passes) {
+                // The reader stops at the count's check; nothing after it matters.
+                if (f.checkBefore < 0) return;
+                stopAt = std::min<int32_t>(stopAt, f.checkBefore);
+            }
             seen[static_cast<size_t>(i)] = bits;
         } else if (f.kind == Kind::Number && role[static_cast<size_t>(i)] == 1) {
             uint64_t have = (m_validOnly || Chance(90)) ? (Chance(60) ? 1 : 0) : Chance(50) ? 2 : 3 + m_rng() % 253;

@@ -31,6 +31,7 @@ struct FieldLayout {
     int16_t presence;                // optional member: index of the presence field, else -1
     bool bounded;                    // this field is a count
     int64_t boundMax;                // its maximum
+    int16_t checkBefore;             // a count checked later: index of the field it is checked before, else -1
 };
 
 struct UnionMemberLayout {

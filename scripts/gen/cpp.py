@@ -147,7 +147,8 @@ def count_expr(cnt, p):
 
 
 def bound_check(f, p, indent):
-    """The count checks right after a count was written or read."""
+    """The checks of a count: right after it was written or read, or right before the field its
+    `checked before` names."""
     sc = f.type.name
     lo, hi = int_range(sc)
     n = f.bound_max.value
@@ -157,6 +158,18 @@ def bound_check(f, p, indent):
     if n < hi:
         out.append(f"{indent}if ({p}{f.name} > {literal(n, sc)}) return {ERR_TOO_BIG};")
     return out
+
+
+def checks_before(f, p, indent):
+    """The checks of the counts that wait for the field f."""
+    out = []
+    for cnt in f.checks_here:
+        out += bound_check(cnt, p, indent)
+    return out
+
+
+def checked_at_once(f):
+    return f.bound_kind is not None and f.check_before_field is None
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -200,7 +213,7 @@ def field_stmts(f, p, one, union_call, bounds):
     element of an array, or once and then its bounds checked. `union_call(selector)` is a union's call."""
     ind = "    "
     v = f"{p}{f.name}"
-    out = []
+    out = checks_before(f, p, ind) if bounds else []
     if f.when_field is not None:
         pf = f"{p}{f.when_field.name}"
         out.append(f"{ind}if ({pf} > 1) return {ERR_TOO_BIG};")
@@ -217,7 +230,7 @@ def field_stmts(f, p, one, union_call, bounds):
         out.append(f"{ind}}}")
     else:
         out += one(v, ind)
-        if bounds and f.bound_kind is not None:
+        if bounds and checked_at_once(f):
             out += bound_check(f, p, ind)
     return out
 
@@ -337,11 +350,11 @@ def segments(d):
             out.append(f)
             continue
         most = item[0] + item[1] * (f.capacity or 0)
-        if width + most > MAX_RUN:
+        if width + most > MAX_RUN or f.checks_here:
             close()
         run.append(f)
         width += most
-        if f.bound_kind is not None:
+        if checked_at_once(f):
             close()
     close()
     return out
@@ -502,27 +515,29 @@ def run_stmts(fields, p, op, indent):
 
 def pack_run(run):
     ind = "    "
-    out = [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)}, {STORER})) [[likely]] {{"]
+    out = checks_before(run[0], "this->", ind)
+    out += [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)}, {STORER})) [[likely]] {{"]
     out += run_stmts(run, "this->", store_stmt, ind + "    ")
     out.append(f"{ind}}} else {{")
     for f in run:
         out += ["    " + line for line in pack_field(f, "this->", "pack", bounds=False)]
     out.append(f"{ind}}}")
     last = run[-1]
-    if last.bound_kind is not None:
+    if checked_at_once(last):
         out += bound_check(last, "this->", ind)
     return out
 
 
 def unpack_run(run):
     ind = "    "
-    out = [f"{ind}if (const uint8_t* q = srcBuf.IsNetEndian ? srcBuf.claim({run_size(run)}) : nullptr) {{"]
+    out = checks_before(run[0], "this->", ind)
+    out += [f"{ind}if (const uint8_t* q = srcBuf.IsNetEndian ? srcBuf.claim({run_size(run)}) : nullptr) {{"]
     out += run_stmts(run, "this->", load_stmt, ind + "    ")
     out.append(f"{ind}}} else {{")
     out += ["    " + line for line in unpack_fields(run, bounds=False)]
     out.append(f"{ind}}}")
     last = run[-1]
-    if last.bound_kind is not None:
+    if checked_at_once(last):
         out += bound_check(last, "this->", ind)
     return out
 
@@ -1498,11 +1513,12 @@ def emit_layout(library, files):
                 pres = index[f.when_field.name] if f.when_field else -1
                 bounded = "true" if f.bound_kind else "false"
                 bmax = f.bound_max.value if f.bound_kind else 0
+                check = index[f.check_before_field.name] if f.check_before_field else -1
                 out.append(f"    {{\"{f.name}\", {kind}, {wire}, {smax}, {rec}, {uni}, {sel}, {cnt}, "
-                           f"{f.array_fixed or 0}, {pres}, {bounded}, {bmax}LL}},")
+                           f"{f.array_fixed or 0}, {pres}, {bounded}, {bmax}LL, {check}}},")
             if not d.fields:
                 out.append("    {\"\", net::layout::Kind::Number, net::layout::Wire::U8, 0, nullptr, nullptr, "
-                           "-1, -1, 0, -1, false, 0LL},")
+                           "-1, -1, 0, -1, false, 0LL, -1},")
             out.append("};")
             t = d.cpp_name
             copy = "nullptr"

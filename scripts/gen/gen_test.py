@@ -24,6 +24,12 @@ ERRORS = [
      "count field 'Cnt' of the array 'List' is declared after it"),
     ("count without bound", HEAD + "record A {\n    Cnt   i32\n    List  i32 x Cnt  #!\n}\n", "has no bound"),
     ("bound without array", HEAD + "record A {\n    Cnt  i32 0..4  #!\n}\n", "controls no array"),
+    ("count checked before another field", HEAD + "record A {\n    Cnt  i32 0..4 checked before X  #!\n"
+     "    X  u8\n    L  u8 x Cnt\n}\n", "checked before the first array it counts, 'L'"),
+    ("check place on a plain field", HEAD + "record A {\n    X  u8 checked before Y  #!\n    Y  u8\n}\n",
+     "has no bound"),
+    ("check place without its field", HEAD + "record A {\n    Cnt  i32 0..4 checked  #!\n    L  u8 x Cnt\n}\n",
+     "'checked before <array>'"),
     ("signed count written as unsigned", HEAD + "record A {\n    Cnt  i32 <= 4  #!\n    L  u8 x Cnt\n}\n",
      "is signed"),
     ("unsigned count written as signed", HEAD + "record A {\n    Cnt  u32 0..4  #!\n    L  u8 x Cnt\n}\n",

@@ -139,6 +139,9 @@ class Field:
         self.default = None  # Value
         self.comments = []
         self.controls = []  # arrays that this count controls
+        self.check_before = None  # name of the field before which this count is checked
+        self.check_before_field = None  # that Field; None: checked right after the count
+        self.checks_here = []  # counts checked right before this field
 
     @property
     def counted(self):
@@ -580,6 +583,13 @@ def parse_field(decl, words, path, line):
                 raise SchemaError(path, line, "'on' needs the selector field")
             f.on = nxt
             i += 2
+        elif w == "checked":
+            if nxt != "before" or i + 2 >= len(words):
+                raise SchemaError(path, line, "'checked' is written 'checked before <array>'")
+            if f.check_before is not None:
+                raise SchemaError(path, line, "a count is checked at one place")
+            f.check_before = words[i + 2]
+            i += 3
         elif w == "=":
             if nxt is None:
                 raise SchemaError(path, line, "'=' needs a value")
@@ -910,6 +920,15 @@ class Project:
         for f in d.fields:
             if f.bound_kind is not None and not f.controls:
                 raise SchemaError(f.path, f.line, f"'{f.name}' has a count bound but controls no array")
+            if f.check_before is not None:
+                if f.bound_kind is None:
+                    raise SchemaError(f.path, f.line, f"'checked before' belongs to a count; '{f.name}' "
+                                      f"has no bound")
+                if f.check_before != f.controls[0].name:
+                    raise SchemaError(f.path, f.line, f"'{f.name}' is checked before the first array it "
+                                      f"counts, '{f.controls[0].name}', not '{f.check_before}'")
+                f.check_before_field = f.controls[0]
+                f.controls[0].checks_here.append(f)
             if f.presence and not f.controls:
                 raise SchemaError(f.path, f.line, f"'{f.name}' is marked 0/1 but no member names it "
                                   f"with 'when'")

@@ -132,7 +132,7 @@ TEST_F(BindRewardsTest, ClaimAnswersShowTheRewardOrTheRefusal) {
     auto phoneOk = Pkg(netMacros::CS_CMD_MOBILE_BIND_AWARD_RES);
     phoneOk->Body->MobileBindAwardRes()->Award.AwardItemCnt = 1;
     BindPhoneNetMgr::Instance().HandleMobileBindAwardRes(CSMsgResult::NoError, phoneOk.get());
-    EXPECT_EQ(tips, (std::vector<std::string>{"id:20010070"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"Error msg not in textConf, id:20010070"}));
     // A time-out shows the network tip and no reward.
     BindPhoneNetMgr::Instance().HandleMobileBindAwardRes(CSMsgResult::MsgTimeOut, nullptr);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"Reward:3", "RefreshAccount", "Reward:1"}));

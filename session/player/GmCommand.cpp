@@ -38,8 +38,8 @@ bool GmCommand::SendToServer(const std::string& strGM) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_GM_REQ);
     if (!pkg) return false;
     pkg->Body->GMReq()->input = strGM;
-    // No handler of its own, no overlay: the answer, and a send that fails, reach the console's push handler.
-    return GameClient::Instance().SendCSMsg(*pkg, net::netMacros::CS_CMD_GM_RES, CSMsgDelegate(), false);
+    // Awaits nothing, no overlay: the answer 2013 reaches the console's push handler.
+    return GameClient::Instance().SendCSMsg(*pkg);
 }
 
 }  // namespace KyvGame

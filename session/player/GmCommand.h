@@ -19,7 +19,7 @@ struct GmCommand {
     // False when nothing was run or sent. The console logs and records the line itself first.
     static bool Execute(const std::string& strGM, bool logLine = true);
     // The server half of the road alone: the whole line as the GM request 2012, without an answer
-    // handler or the waiting overlay; the answer 2013, or a send that fails, reaches its push handlers.
+    // handler or the waiting overlay; the answer 2013 reaches its push handlers.
     static bool SendToServer(const std::string& strGM);
 };
 

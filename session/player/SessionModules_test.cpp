@@ -143,7 +143,7 @@ TEST_F(SessionModulesTest, RecordingTheServiceVisitHidesItsDot) {
     answer->Body->RecordRedNodeRes()->Result.Ret = 21000001;
     mgr.RecordRedNodeRes(CSMsgResult::NoError, answer.get());
     EXPECT_TRUE(events.lines.empty());
-    EXPECT_EQ(ServerTips(), (Lines{"id:21000001"}));
+    EXPECT_EQ(ServerTips(), (Lines{"Error msg not in textConf, id:21000001"}));
     answer->Body->RecordRedNodeRes()->Result.Ret = 0;
     mgr.RecordRedNodeRes(CSMsgResult::NoError, answer.get());
     EXPECT_EQ(events.lines, (Lines{"Service:0"}));
@@ -187,7 +187,7 @@ TEST_F(SessionModulesTest, BootyListsAreCachedUntilTheServerSaysOtherwise) {
     // A refusal is a tip and changes nothing.
     box.HandleQueryBootyCfgRes(CSMsgResult::NoError, BootyAnswer(600, 1, 21000002).get());
     EXPECT_EQ(held->AwardItemCnt, 4);
-    EXPECT_EQ(ServerTips(), (Lines{"id:21000002"}));
+    EXPECT_EQ(ServerTips(), (Lines{"Error msg not in textConf, id:21000002"}));
     EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "BootyList"), 2);
     watch.calls = 0;
     Push(*Pkg(netMacros::CS_CMD_NOTIFY_BOOTY_UPDATE));

@@ -11,13 +11,11 @@
 
 namespace KyvGame {
 
-// Shows a server refusal (a non-zero Ret) as its text with the result's parameters; true when shown.
+// Shows a server refusal (a non-zero Ret) as its result text with the result's parameters; true when
+// shown. An id the table lacks still shows a tip that names it.
 inline bool ShowResultTip(const net::ProtoResult& result) {
     if (result.Ret == 0) return false;
-    std::vector<FormatArg> args;
-    const size_t count = std::min<size_t>(result.ParamCnt, result.Params.size());
-    for (size_t i = 0; i < count; ++i) args.emplace_back(std::string_view(result.Params[i]));
-    CoreHooks::ShowTip(G::R(result.Ret, std::span<const FormatArg>(args)));
+    CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(result));
     return true;
 }
 

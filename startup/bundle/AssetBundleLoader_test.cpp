@@ -239,6 +239,61 @@ TEST_F(AssetBundleLoaderTest, TheWebBuildDownloadsBundlesThroughItsHandler) {
     EXPECT_EQ(failed->assetBundle(), nullptr);
 }
 
+// An instant game downloads through the engine, keyed by the file's content hash, whatever handler
+// the loader has.
+TEST_F(AssetBundleLoaderTest, AnInstantGameDownloadsBundlesByTheirContentHash) {
+    class HashedDriver final : public VfsLocalFsDriver {
+    public:
+        using VfsLocalFsDriver::VfsLocalFsDriver;
+        std::optional<std::string> GetWWWPath(const std::string& fileName, Hash128& hash) override {
+            if (!VfsLocalFsDriver::GetWWWPath(fileName, hash)) return std::nullopt;
+            hash = {7, 9};
+            return "http://cdn/ab/" + fileName;
+        }
+    };
+    WriteBundle("w", {{"w", "web"}});
+    std::ifstream in(m_dir / "w.ab", std::ios::binary);
+    std::string archive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string folder = m_dir.string() + "/";
+    AssetBundleFileMgr::Instance().RegCustomCreateVfs([folder] {
+        auto vfs = std::make_unique<VfsSystem>();
+        vfs->AddVfsDriver(std::make_unique<HashedDriver>(folder));
+        return vfs;
+    });
+    Engine::Testing::ScriptedWebTransport::Answer answer;
+    answer.body = archive;
+    web()->Script("http://cdn/ab/w.ab", answer);
+    web()->Script("http://cdn/ab/w.ab?handler", answer);
+    InitLoader();
+    GameCoreConfig::SetRunWebGL(true);
+    MarkingHandler handler;
+    for (bool instant : {false, true}) {
+        SCOPED_TRACE(instant);
+        GameCoreConfig::SetRunInstant(instant);
+        AssetBundleWWWLoader opener;
+        opener.Init();
+        opener.SetCustomHandler(&handler);
+        std::string url;
+        auto request = opener.StartAsyncLoad("w", url);
+        auto* web = dynamic_cast<AssetBundleAsyncLoadWebGLRequest*>(request.get());
+        ASSERT_NE(web, nullptr);
+        ASSERT_NE(web->webRequest(), nullptr);
+        EXPECT_EQ(handler.requests, 1) << "only the plain web build asks the handler";
+        if (instant) {
+            ASSERT_TRUE(web->webRequest()->bundleVersion());
+            EXPECT_EQ(*web->webRequest()->bundleVersion(), (Engine::WebRequest::BundleVersion{7, 9}));
+            EXPECT_EQ(web->webRequest()->bundleCrc(), 0u);
+            EXPECT_EQ(web->webRequest()->url(), "http://cdn/ab/w.ab");
+        } else {
+            EXPECT_FALSE(web->webRequest()->bundleVersion());
+        }
+        ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
+        ASSERT_NE(request->assetBundle(), nullptr) << request->error();
+        request->assetBundle()->Unload(false);
+    }
+    GameCoreConfig::SetRunInstant(false);
+}
+
 TEST_F(AssetBundleLoaderTest, FileManagerAnswersAfterDestroy) {
     WriteFile("deps.bytes", "{}");
     ASSERT_TRUE(AssetBundleFileMgr::Instance().Init());

@@ -76,8 +76,14 @@ std::unique_ptr<AssetBundleAsyncLoadRequest> AssetBundleWWWLoader::StartAsyncLoa
     // cache of the host) opens as it would elsewhere.
     const bool webAddress = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     if (GameCoreConfig::RunWebGLMode() && webAddress) {
-        std::unique_ptr<Engine::WebRequest> request = m_handler ? m_handler->GetEngineWebRequest(url) : nullptr;
-        if (!request) request = Engine::WebRequest::Get(url);
+        // An instant game's bundles are the engine's downloads, known by their content hash.
+        std::unique_ptr<Engine::WebRequest> request;
+        if (GameCoreConfig::RunInstant()) {
+            request = Engine::WebRequest::GetAssetBundle(url, hash, 0);
+        } else {
+            if (m_handler) request = m_handler->GetEngineWebRequest(url);
+            if (!request) request = Engine::WebRequest::Get(url);
+        }
         request->SetTimeout(GameCoreConfig::WebGLAssetBundleLoadTimeout);
         request->SendWebRequest();
         return std::make_unique<AssetBundleAsyncLoadWebGLRequest>(url, std::move(request), m_handler);

@@ -62,6 +62,7 @@ public:
     Engine::AssetBundle* assetBundle() const override;
     void Dispose() override;
     const std::string& url() const { return m_url; }
+    const Engine::WebRequest* webRequest() const { return m_request.get(); }
 
 private:
     std::string m_url;
@@ -92,7 +93,8 @@ public:
     Engine::AssetBundle* StartSyncLoad(const std::string& bundleName);
     Engine::AssetBundle* LoadEncAssetBudnle(const std::string& fileName);
     // Encrypted files are decoded first, as by the synchronous open. In the web build the bundle is
-    // downloaded, through the handler's request when one is set.
+    // downloaded: in an instant game by the engine, keyed by the file's content hash; otherwise
+    // through the handler's request when one is set.
     std::unique_ptr<AssetBundleAsyncLoadRequest> StartAsyncLoad(const std::string& bundleName, std::string& url);
     void SetCustomHandler(IWebRequestABHandle* handler) { m_handler = handler; }
 

@@ -48,6 +48,7 @@ inline void ResetBundleState() {
     AssetBundleUtil::ResetSettings();
     AssetBundleUtil::m_abHashMd5 = false;
     GameCoreConfig::SetRunWebGL(false);
+    GameCoreConfig::SetRunInstant(false);
     GameCoreConfig::InitWarmupShader = true;
 }
 

@@ -9,7 +9,8 @@
 // and its revives with those the server granted. Either way the stage is then over: the same end sent
 // again finds no stage to end. A match goes on to the next stage, or ends the chapter granting the
 // booty the replay confirmed (a start naming one level ends with that level); a world boss fight ends
-// won, its outcome being its damage. A mismatch refuses the stage, logs why and counts for nothing. A
+// won, its outcome being its damage; the role then keeps one of the gameplay skills the battle learned
+// (the kept-skill notice, 4139). A mismatch refuses the stage, logs why and counts for nothing. A
 // revive is paid with an item, or by the revive advert the role watched in that stage; the other
 // battle requests (props, re-rolls, continue, the room checks) are answered with success.
 #include <algorithm>
@@ -483,6 +484,18 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
     });
 }
 
+// After a chapter whose battle the replay confirmed, the role may keep one of the gameplay skills it
+// learned in it (the kept-skill notice, which the client shows back on the main screen).
+void SendKeptSkills(Request& req, const net::CSLevelFinStageReq& fin) {
+    const net::CSBattleRunCheckData& check = fin.ClientData.PlayerRunCheckData;
+    if (check.PlayerCount < 1 || !req.Player()) return;
+    auto kept = std::make_unique<net::CSNotifyBattleAfterData>();
+    if (!KeptSkills(check.PlayerRunData[0], req.Random(), *kept)) return;
+    req.Log("kept skill " + std::to_string(kept->SaveSkillID) + " of the " + std::to_string(kept->SkillCount) +
+            " the battle learned");
+    req.Push(netMacros::CS_CMD_NOTIFY_BATTLE_AFTER_DATA, [&](net::CSPkgBody& body) { kept->CopyTo(*body.NotifyBattleAfterData()); });
+}
+
 // The replay needs the fixed-point lookup tables the client loads at start; the stand-in program
 // loads them from the build's data once, before its first replay.
 bool EnsureFixedPointTables(Request& req) {
@@ -589,6 +602,7 @@ void FinStage(Request& req) {
         SendEnterStage(req, next);
     } else {
         SendFinChapter(req, 0, won, &fin, static_cast<int32_t>(std::max(replay.seconds, 0.0f)));
+        SendKeptSkills(req, fin);
     }
 }
 
@@ -671,6 +685,22 @@ void RefuseContinue(Request& req) {
 }
 
 }  // namespace
+
+bool KeptSkills(const net::CSBattlePlayerRunData& run, RoleRandom& random, net::CSNotifyBattleAfterData& out) {
+    const auto gameplay = static_cast<uint8_t>(BattleCore::SkillRandomType::SKILL_RANDOM_TYPE_EQUIP);
+    const int32_t learned = std::clamp(run.SkillCount, 0, static_cast<int32_t>(run.SkillList.size()));
+    std::vector<uint32_t> skills;
+    for (int32_t i = 0; i < learned && skills.size() < out.SkillList.size(); ++i) {
+        const net::CSSkillData& skill = run.SkillList[static_cast<size_t>(i)];
+        if (skill.RandomType != gameplay || skill.BindID == 0) continue;
+        if (std::find(skills.begin(), skills.end(), skill.BindID) == skills.end()) skills.push_back(skill.BindID);
+    }
+    if (skills.empty()) return false;
+    out.SkillCount = static_cast<int32_t>(skills.size());
+    std::copy(skills.begin(), skills.end(), out.SkillList.begin());
+    out.SaveSkillID = static_cast<int32_t>(skills[random.Below(static_cast<uint32_t>(skills.size()))]);
+    return true;
+}
 
 bool PayAdvertRevive(Request& req, int32_t allowance) {
     PlayerModel* player = req.Player();

@@ -2,6 +2,7 @@
 // what a stage end must show to count (its replay, its revives), and what a refused end leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "battle/input/FrameCmdUtil.h"
 #include "battle/input/InputCmdDataSet.h"
 #include "battle/schema/Level.h"
+#include "battle/schema/Skill.h"
 #include "config/ConfigTestUtil.h"
 #include "config/schema/Chapter.h"
 #include "core/codec/PbReadBuf.h"
@@ -27,6 +29,7 @@
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/BattleHandlers.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/StandInTables.h"
 #include "testing/gameserver/WireClient.h"
@@ -188,9 +191,11 @@ struct BattleServer : ::testing::Test {
         return result ? result->Ret : 0;
     }
     // The role's model beside its running battle.
+    // The role as the battle leaves it, beside its battle state and the second it was kept at.
     nlohmann::json ModelBesideBattle() {
         nlohmann::json j = Ann().ToJson();
         j["features"].erase("battle");
+        j.erase("clock");
         return j;
     }
 
@@ -241,12 +246,17 @@ TEST_F(BattleServer, AChapterStartStartsOnlyWhatTheRoleMayPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset(c.prepare);
-        const nlohmann::json before = Ann().ToJson();
+        const auto kept = [this] {
+            nlohmann::json j = Ann().ToJson();
+            j.erase("clock");
+            return j;
+        };
+        const nlohmann::json before = kept();
         std::optional<WireClient::Package> notice;
         EXPECT_EQ(Start(c.level, c.difficult, &notice), c.result);
         EXPECT_EQ(notice.has_value(), c.result == 0);
         if (c.result != 0) {
-            EXPECT_EQ(Ann().ToJson(), before);
+            EXPECT_EQ(kept(), before);
         } else {
             ASSERT_TRUE(notice);
             const net::CSLevelNotifyEnterStage& n = *notice->body->LevelNotifyEnterStage();
@@ -421,6 +431,59 @@ TEST_F(BattleServer, TheChapterEndGivesTheReplayedBattlesTime) {
     ASSERT_TRUE(finChapter);
     EXPECT_EQ(finChapter->body->NotifyFinChapter()->LevelTime, static_cast<int32_t>(replay.seconds));
     EXPECT_TRUE(server.Errors().empty());
+}
+
+// A battle's kept skills are the gameplay skills it learned, each once, hero picks left out, and the
+// one drawn to stay; a battle that learned none keeps nothing and draws nothing.
+TEST(KeptSkills, TheGameplaySkillsTheBattleLearnedOneOfThemKept) {
+    const uint8_t hero = static_cast<uint8_t>(BattleCore::SkillRandomType::SKILL_RANDOM_TYPE_HERO);
+    const uint8_t gameplay = static_cast<uint8_t>(BattleCore::SkillRandomType::SKILL_RANDOM_TYPE_EQUIP);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<uint8_t, uint32_t>> learned;
+        std::vector<uint32_t> offered;
+    };
+    const Case cases[] = {
+        {"nothing learned", {}, {}},
+        {"heroes only", {{hero, 1001}, {hero, 1002}}, {}},
+        {"gameplay skills among heroes", {{gameplay, 301}, {hero, 1001}, {gameplay, 305}, {gameplay, 301}}, {301, 305}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto run = std::make_unique<net::CSBattlePlayerRunData>();
+        run->SkillCount = static_cast<int32_t>(c.learned.size());
+        for (size_t i = 0; i < c.learned.size(); ++i) {
+            run->SkillList[i].RandomType = c.learned[i].first;
+            run->SkillList[i].BindID = c.learned[i].second;
+        }
+        RoleRandom random;
+        random.Reset(7, 0);
+        auto kept = std::make_unique<net::CSNotifyBattleAfterData>();
+        kept->SaveSkillID = -5;
+        EXPECT_EQ(KeptSkills(*run, random, *kept), !c.offered.empty());
+        if (c.offered.empty()) {
+            EXPECT_EQ(kept->SaveSkillID, -5);
+            EXPECT_EQ(random.Draws(), 0u);
+            continue;
+        }
+        ASSERT_EQ(kept->SkillCount, static_cast<int32_t>(c.offered.size()));
+        EXPECT_TRUE(std::equal(c.offered.begin(), c.offered.end(), kept->SkillList.begin()));
+        EXPECT_NE(std::find(c.offered.begin(), c.offered.end(), static_cast<uint32_t>(kept->SaveSkillID)), c.offered.end());
+        EXPECT_EQ(random.Draws(), 1u);
+    }
+}
+
+// The kept-skill notice follows only a chapter end whose battle learned a gameplay skill.
+TEST_F(BattleServer, AChapterEndWithoutLearnedSkillsKeepsNone) {
+    Reset();
+    std::optional<WireClient::Package> notice;
+    ASSERT_EQ(Start(10101, 1, &notice), 0);
+    ASSERT_TRUE(notice);
+    std::unique_ptr<net::CSBattleLevelStartParam> start = StartOf(*notice->body->LevelNotifyEnterStage());
+    std::optional<WireClient::Package> finChapter;
+    EXPECT_EQ(End(*start, Record(30, {}), 0, 0, &finChapter), 0);
+    ASSERT_TRUE(finChapter);
+    EXPECT_FALSE(StageLogHas(server, "kept skill"));
 }
 
 // A folder of the sample tables whose game chapter table holds the sample's rows but the elite

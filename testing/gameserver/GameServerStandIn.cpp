@@ -1,5 +1,6 @@
 #include "testing/gameserver/GameServerStandIn.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <ctime>
@@ -316,12 +317,17 @@ struct GameServerStandIn::Impl {
     std::deque<Delayed> delayed;
     nlohmann::json serverState = nlohmann::json::object();
     uint32_t serverTime = 0;
+    // The latest second the roles file's roles were kept at: the clock never stands before it, so a
+    // role's clock does not run backwards from one run to the next (a run on a still clock after one
+    // on the real clock, or the other way round).
+    uint32_t keptUntil = 0;
     // By account: the role of its connection that was lost in game.
     std::map<uint32_t, uint64_t> droppedRoles;
 
     uint32_t Now() const {
-        if (serverTime != 0) return serverTime;
-        const std::time_t now = std::time(nullptr);
+        std::time_t now = serverTime;
+        if (now == 0) now = std::time(nullptr);
+        if (now < static_cast<std::time_t>(keptUntil)) now = keptUntil;
         return now > static_cast<std::time_t>(kLatestServerTime) ? kLatestServerTime : static_cast<uint32_t>(now);
     }
 
@@ -336,6 +342,9 @@ struct GameServerStandIn::Impl {
     }
 
     void SaveRoles() {
+        const uint32_t now = Now();
+        for (const auto& [uin, role] : roles.All())
+            if (PlayerModel* p = roles.ByUin(uin); p != nullptr && p->clock < now) p->clock = now;
         std::vector<std::string> problems;
         roles.Save(problems);
         for (const std::string& p : problems) Error(p);
@@ -854,6 +863,7 @@ GameServerStandIn::GameServerStandIn(Options options) : m_impl(std::make_unique<
     std::vector<std::string> problems;
     impl.roles.Load(problems);
     for (const std::string& p : problems) impl.Error(p);
+    for (const auto& [uin, role] : impl.roles.All()) impl.keptUntil = std::max({impl.keptUntil, role.clock, role.lastLogoutTime});
     tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
     impl.acceptor.open(endpoint.protocol());
     impl.acceptor.set_option(tcp::acceptor::reuse_address(true));

@@ -182,6 +182,8 @@ public:
     static constexpr uint32_t kLatestServerTime = 0x7FFFFFFFu - 366u * 86400u;
     // The server clock the answers carry (seconds since 1970); 0 goes back to the real clock, which
     // stops at kLatestServerTime. False, and the clock as it was, for a second past kLatestServerTime.
+    // Either way the clock stands no earlier than the latest second the roles file's roles were kept
+    // at (a role's clock never runs backwards between runs): it waits there for a real clock behind it.
     bool SetServerTime(uint32_t seconds);
     uint32_t ServerTime() const;
     // Sends the server time 2028 to the connection accepted last.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <bit>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -619,6 +620,18 @@ TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {
     EXPECT_TRUE(server->Errors().empty());
 }
 
+// The client measures its ping from the time it put in the heartbeat: it comes back as sent.
+TEST_F(GameServerTest, AHeartbeatEchoesItsTimeUnchanged) {
+    LogInAnn();
+    for (float sent : {1234.75f, 0.001f, -2.5f}) {
+        client->Send(netMacros::CS_CMD_HEATBEAT_REQ, [&](net::CSPkgBody& b) { b.HeatBeatReq()->HeatEchoTime = sent; });
+        std::optional<WireClient::Package> answer = client->NextOf(netMacros::CS_CMD_HEATBEAT_RES);
+        ASSERT_TRUE(answer) << sent;
+        EXPECT_EQ(std::bit_cast<uint32_t>(answer->body->HeatBeatRes()->HeatEchoTime), std::bit_cast<uint32_t>(sent))
+            << sent;
+    }
+}
+
 // The offered names count again in a restarted server, but never offer a kept role's name.
 TEST_F(GameServerTest, ARandomNameSkipsTheNamesOfKeptRoles) {
     client->Send(netMacros::CS_CMD_ACT_LOGIN_REQ, [](net::CSPkgBody& b) { b.ActLoginReq()->Uin = 10002; });
@@ -1055,6 +1068,23 @@ TEST_F(GameServerTest, TheServerClockStaysWithinTheProtocolsSignedTimes) {
     EXPECT_GT(static_cast<int32_t>(server->ServerTime() + 365u * 86400u), 0);
     ASSERT_TRUE(server->SetServerTime(0));
     EXPECT_LE(server->ServerTime(), GameServerStandIn::kLatestServerTime);
+}
+
+
+// A role's clock never runs backwards from one run to the next: a run whose clock would stand before
+// the second its roles were last kept at (a still clock after a later one, or a real clock behind a
+// still one) stands there instead; a later clock is taken as it is.
+TEST_F(GameServerTest, ARolesClockNeverRunsBackwardsBetweenRuns) {
+    ASSERT_TRUE(server->SetServerTime(2000000000));
+    LogInAnn();
+    Restart();
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->clock, 2000000000u);
+    ASSERT_TRUE(server->SetServerTime(1798603200));
+    EXPECT_EQ(server->ServerTime(), 2000000000u);
+    ASSERT_TRUE(server->SetServerTime(0));
+    EXPECT_EQ(server->ServerTime(), 2000000000u);
+    ASSERT_TRUE(server->SetServerTime(2000000100));
+    EXPECT_EQ(server->ServerTime(), 2000000100u);
 }
 
 

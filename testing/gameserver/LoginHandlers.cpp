@@ -52,7 +52,7 @@ void AnswerAccountLogin(Request& req) {
 
 void AnswerHeartbeat(Request& req) {
     if (!req.Options().answerHeartbeat) return;
-    const uint32_t echoTime = req.Pkg().Body->HeatBeatReq()->HeatEchoTime;
+    const float echoTime = req.Pkg().Body->HeatBeatReq()->HeatEchoTime;
     req.Reply([&](net::CSPkgBody& body) { body.HeatBeatRes()->HeatEchoTime = echoTime; });
 }
 

@@ -137,7 +137,7 @@ bool PlayerModel::IsUnlocked(int32_t levelId, int32_t difficult) const {
 
 nlohmann::json PlayerModel::ToJson() const {
     nlohmann::json j = {{"role_id", roleId},       {"name", name},         {"create_time", createTime},
-                        {"last_logout", lastLogoutTime}, {"level", level}, {"exp", exp},
+                        {"last_logout", lastLogoutTime}, {"clock", clock}, {"level", level}, {"exp", exp},
                         {"gold", gold},            {"diamond", diamond},   {"stamina", stamina},
                         {"last_gid", lastGid},     {"random_seed", m_random.Seed()},
                         {"random_draws", m_random.Draws()}};
@@ -336,6 +336,7 @@ PlayerModel PlayerModel::FromJson(uint32_t uin, const nlohmann::json& j) {
     ReadField(j, "", "name", m.name);
     ReadField(j, "", "create_time", m.createTime);
     ReadField(j, "", "last_logout", m.lastLogoutTime);
+    ReadField(j, "", "clock", m.clock);
     ReadField(j, "", "level", m.level);
     ReadField(j, "", "exp", m.exp);
     ReadField(j, "", "gold", m.gold);

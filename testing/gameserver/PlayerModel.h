@@ -102,6 +102,9 @@ public:
     uint32_t createTime = 0;
     // 0 until the role has logged in once and left.
     uint32_t lastLogoutTime = 0;
+    // The latest second of the server clock the role was kept at: a later run's clock starts there at
+    // the earliest, so that the role's clock never runs backwards (0: never kept).
+    uint32_t clock = 0;
     uint16_t level = 1;
     uint32_t exp = 0;
     uint32_t gold = 0;

@@ -117,6 +117,72 @@ TEST_F(ShopHandlersTest, AGameCurrencyBuySpendsGrantsAndCountsItsDailyLimit) {
     EXPECT_TRUE(server->Errors().empty());
 }
 
+// The consumption rewards count the diamonds the role spends (not those it gains) and pay a tier the
+// spending reached once; the spending and the claims go out again after a claim.
+TEST_F(ShopHandlersTest, TheConsumptionRewardsPayATierTheDiamondsSpentReachedOnce) {
+    constexpr int32_t kNotReady = 20560004, kTaken = 21042659, kNoTier = 20010051;
+    const auto spent = [&](const net::CSGetCumuConsumeDataRes& d) {
+        return d.CumuRecordNum == 1 && d.CumuConsumeMoneyRecord[0].CumuMoneyType == 3 ? d.CumuConsumeMoneyRecord[0].CumuMoney : -1;
+    };
+    const auto data = [&] {
+        client->Send(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ);
+        return client->NextOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES);
+    };
+    const auto claim = [&](int32_t level) {
+        client->Send(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ,
+                     [&](net::CSPkgBody& body) { body.GetCumuConsumeAwardReq()->CumuMoneyLevel = level; });
+        return client->NextOf(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_RES);
+    };
+    client->Send(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ);
+    auto conf = client->NextOf(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES);
+    ASSERT_TRUE(conf);
+    ASSERT_EQ(conf->body->GetCumuConsumeConfRes()->EntryNum, 2);
+    const net::CSCumuConsumeActEntry& first = conf->body->GetCumuConsumeConfRes()->CumuConsumeActEntries[0];
+    EXPECT_EQ(first.CumuMoneyLevel, 1);
+    EXPECT_EQ(first.CumuMoneyType, 3);
+    EXPECT_EQ(first.CumuMoneyNum, 50);
+
+    auto before = data();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(spent(*before->body->GetCumuConsumeDataRes()), 0);
+    EXPECT_EQ(before->body->GetCumuConsumeDataRes()->AwardRecordNum, 0);
+    auto early = claim(1);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->body->GetCumuConsumeAwardRes()->Result.Ret, kNotReady);
+
+    // Diamonds given are no spending; the 60 a buy takes are.
+    ASSERT_TRUE(server->UpdatePlayer(kShopUin, [](PlayerModel& p) { p.diamond = 200; }));
+    ASSERT_EQ(Buy(1102), 0);
+    auto after = data();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(spent(*after->body->GetCumuConsumeDataRes()), 60);
+
+    const uint32_t gold = Model().gold;
+    auto paid = claim(1);
+    ASSERT_TRUE(paid);
+    const net::CSGetCumuConsumeAwardRes& res = *paid->body->GetCumuConsumeAwardRes();
+    EXPECT_EQ(res.Result.Ret, 0);
+    EXPECT_EQ(res.ActivityID, 9007);
+    EXPECT_EQ(res.CumuMoneyLevel, 1);
+    ASSERT_EQ(res.BootyAwardList.AwardItemCnt, 1);
+    EXPECT_EQ(res.BootyAwardList.AwardItem[0].AwardItemCnt, 2000);
+    EXPECT_EQ(Model().gold, gold + 2000);
+    auto records = client->NextOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES);
+    ASSERT_TRUE(records);
+    const net::CSGetCumuConsumeDataRes& d = *records->body->GetCumuConsumeDataRes();
+    ASSERT_EQ(d.AwardRecordNum, 1);
+    EXPECT_EQ(d.CumuConsumeActAwardRecord[0].CumuMoneyLevel, 1);
+    EXPECT_GT(d.CumuConsumeActAwardRecord[0].AwardTime, 0);
+
+    for (auto [level, result] : {std::pair{1, kTaken}, {2, kNotReady}, {9, kNoTier}}) {
+        auto again = claim(level);
+        ASSERT_TRUE(again) << level;
+        EXPECT_EQ(again->body->GetCumuConsumeAwardRes()->Result.Ret, result) << level;
+    }
+    EXPECT_EQ(Model().gold, gold + 2000);
+    EXPECT_TRUE(server->Errors().empty());
+}
+
 TEST_F(ShopHandlersTest, AnAdvertPaysOnlyAfterItsStartAndWithinItsWatches) {
     auto finish = [&](int32_t type) {
         client->Send(netMacros::CS_CMD_FIN_WATCH_AD_REQ, [&](net::CSPkgBody& body) { body.FinWatchAdReq()->AdType = type; });

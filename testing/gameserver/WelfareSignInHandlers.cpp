@@ -1,7 +1,8 @@
 // The sign-in programmes, the carnival and the event programmes: the daily calendar with its stages,
 // the festival days, the regular and novice seven-day sign-ins, the seven-day carnival, the store
-// review, novice online rewards, hero recruit and continuous charge, pushed at role login and answered
-// from the role's model under "welfareSignIn". Days turn at the server's day reset (05:00 at UTC+8).
+// review, novice online rewards, hero recruit, continuous charge and the consumption rewards, pushed at
+// role login and answered from the role's model under "welfareSignIn". Days turn at the server's day
+// reset (05:00 at UTC+8).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -492,30 +493,113 @@ void AnswerNoviceOnline(Request& req) {
 }
 
 
-// Cumulative charge and consumption: the pages fetch configuration and totals; no charge or spending
-// of the stand-in counts toward them yet, so claims are refused.
+// Cumulative charge: the page fetches configuration and total; no charge of the stand-in counts toward
+// it yet, so its claims are refused.
 void AnswerCumuChargeConf(Request& req) {
     req.Reply([](net::CSPkgBody& body) {
         net::CSGetCumuChargeConfRes& res = *body.GetCumuChargeConfRes();
         for (int32_t money : {6, 30}) {
             net::CSCumuChargeActEntry& e = res.CumuChargeActEntries[static_cast<size_t>(res.EntryNum++)];
             e.CumuMoneyNum = money;
-            AddReward(e.BootyAwardList, {kBootyDiamondType, money * 10});
+            AddReward(e.BootyAwardList, {kBootyGoldType, money * 10});
         }
     });
 }
 void AnswerCumuChargeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuChargeDataRes()->CumuMoneyNum = 0; }); }
+
+// The consumption rewards (activity type 7, open without end): tiers of diamonds spent since the role
+// first logged in here, each claimed once. Spending is what a change of the role's model took from its
+// diamonds, counted as the model changes.
+constexpr int32_t kConsumeActivity = 9007;
+constexpr int32_t kCurrencyDiamond = 3;
+struct ConsumeTier {
+    int32_t level;
+    int32_t diamonds;
+    SignReward reward;
+};
+constexpr ConsumeTier kConsumeTiers[] = {{1, 50, {kBootyGoldType, 2000}}, {2, 500, {kBootyGoldType, 5000}}};
+
+nlohmann::json& ConsumeState(PlayerModel& p) {
+    nlohmann::json& s = SignState(p);
+    if (!s.contains("consume") || !s["consume"].is_object()) s["consume"] = nlohmann::json::object();
+    return s["consume"];
+}
+
+int32_t DiamondsSpent(PlayerModel& p) { return static_cast<int32_t>(std::min<int64_t>(Get(ConsumeState(p), "spent"), INT32_MAX)); }
+
+// The diamonds the role holds when its counting starts, and each spending after it.
+void CountConsumption(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    nlohmann::json& c = ConsumeState(*p);
+    const int64_t now = p->diamond;
+    if (c.contains("seen") && Get(c, "seen") == now) return;
+    if (c.contains("seen") && Get(c, "seen") > now) c["spent"] = Get(c, "spent") + (Get(c, "seen") - now);
+    c["seen"] = now;
+    // Saved with the request's next flush.
+    req.Changed(0);
+}
+
 void AnswerCumuConsumeConf(Request& req) {
     req.Reply([](net::CSPkgBody& body) {
         net::CSGetCumuConsumeConfRes& res = *body.GetCumuConsumeConfRes();
-        net::CSCumuConsumeActEntry& e = res.CumuConsumeActEntries[static_cast<size_t>(res.EntryNum++)];
-        e.CumuMoneyLevel = 1;
-        e.CumuMoneyType = 3;
-        e.CumuMoneyNum = 500;
-        AddReward(e.BootyAwardList, {kBootyGoldType, 5000});
+        res.ActivityID = kConsumeActivity;
+        for (const ConsumeTier& tier : kConsumeTiers) {
+            net::CSCumuConsumeActEntry& e = res.CumuConsumeActEntries[static_cast<size_t>(res.EntryNum++)];
+            e.CumuMoneyLevel = tier.level;
+            e.CumuMoneyType = kCurrencyDiamond;
+            e.CumuMoneyNum = tier.diamonds;
+            AddReward(e.BootyAwardList, tier.reward);
+        }
     });
 }
-void AnswerCumuConsumeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuConsumeDataRes()->AwardRecordNum = 0; }); }
+
+void FillConsumeData(PlayerModel& p, net::CSGetCumuConsumeDataRes& res) {
+    res.ActivityID = kConsumeActivity;
+    const nlohmann::json& claimed = ConsumeState(p).value("claimed", nlohmann::json::object());
+    for (const ConsumeTier& tier : kConsumeTiers) {
+        const int64_t at = Get(claimed, std::to_string(tier.level));
+        if (at == 0) continue;
+        net::CSCumuConsumeActAwardRecord& r = res.CumuConsumeActAwardRecord[static_cast<size_t>(res.AwardRecordNum++)];
+        r.CumuMoneyLevel = tier.level;
+        r.CumuMoneyType = kCurrencyDiamond;
+        r.CumuMoney = tier.diamonds;
+        r.AwardTime = static_cast<int32_t>(at);
+    }
+    net::CSCumuConsumeMoneyRecord& spent = res.CumuConsumeMoneyRecord[static_cast<size_t>(res.CumuRecordNum++)];
+    spent.CumuMoneyType = kCurrencyDiamond;
+    spent.CumuMoney = DiamondsSpent(p);
+}
+
+void AnswerCumuConsumeData(Request& req) {
+    PlayerModel* p = req.Player();
+    req.Reply([p](net::CSPkgBody& body) {
+        if (p != nullptr) FillConsumeData(*p, *body.GetCumuConsumeDataRes());
+    });
+}
+
+// A tier is paid once the diamonds spent reach it, and once only; the spending and claims go out again.
+void AnswerCumuConsumeAward(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t level = req.Pkg().Body->GetCumuConsumeAwardReq()->CumuMoneyLevel;
+    const ConsumeTier* tier = nullptr;
+    for (const ConsumeTier& t : kConsumeTiers)
+        if (t.level == level) tier = &t;
+    if (p == nullptr || tier == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& c = ConsumeState(*p);
+    if (!c.contains("claimed") || !c["claimed"].is_object()) c["claimed"] = nlohmann::json::object();
+    if (Has(c["claimed"], std::to_string(level))) return req.ReplyResult(kSignTaken);
+    if (DiamondsSpent(*p) < tier->diamonds) return req.ReplyResult(kSignNotReady);
+    c["claimed"][std::to_string(level)] = req.Now();
+    GrantAndReply(req, *p, tier->reward, [level](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        net::CSGetCumuConsumeAwardRes& res = *body.GetCumuConsumeAwardRes();
+        res.ActivityID = kConsumeActivity;
+        res.CumuMoneyLevel = level;
+        list.CopyTo(res.BootyAwardList);
+    });
+    req.Push(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, [p](net::CSPkgBody& body) { FillConsumeData(*p, *body.GetCumuConsumeDataRes()); });
+}
+
 void RefuseUncounted(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
 
 // The collect activity (type 86): one round of two tasks counting the role's heroes.
@@ -708,13 +792,15 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ, AnswerCumuConsumeConf);
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, AnswerCumuConsumeData);
     r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ, RefuseUncounted);
-    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, AnswerCumuConsumeAward);
     // The previewed functions of the sample tables open past the levels a role reaches here.
     r.Add(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ, RefuseUncounted);
     // The collect activity has one round: its round award is never due.
     r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, AnswerCollectTask);
     r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
+    r.AddRoleEnterPush(CountConsumption);
+    r.AddChangeWatch(CountConsumption);
     // The client works a seven-day programme's red dots out when its state arrives, and only while the
     // programme's function is open: the states go again once the role knows its functions.
     r.AddEventListener(kEventFunctionsSent, [](Request& req) {

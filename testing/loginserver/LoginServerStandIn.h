@@ -29,11 +29,11 @@ public:
     LoginServerStandIn();
     ~LoginServerStandIn() override;
 
-    // The service's refusals, as the client reads its codes: an unknown account is 8, "the account does
-    // not exist"; a wrong password has no text of its own (6 to 10 are a ban, a role bound elsewhere,
-    // an unknown account, an expired login and a blocked creation), so the client shows it as a failed
-    // login with its code.
-    static constexpr int kAuthWrongPassword = 1;
+    // The service's refusals, as the client reads its codes (6 to 10 are a ban, a role bound elsewhere,
+    // an unknown account, an expired login and a blocked creation): an unknown account is 8, "the
+    // account does not exist"; a wrong password is 9, the login given no longer holds and the player is
+    // asked to log in again.
+    static constexpr int kAuthWrongPassword = 9;
     static constexpr int kAuthUnknownAccount = 8;
 
     // The sample login data is a few kilobytes; the services read it at every request.

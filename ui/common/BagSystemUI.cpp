@@ -138,11 +138,17 @@ void BagSystemItem::InitItem(const GoodsInfo* info, BagSystemTapType tapType) {
     m_rewardItem->ActiveNum(false);
     m_rewardItem->EnableDefaultAni(false);
     m_rewardItem->InitItem(info, kBootyGoods, true, true);
-    const ResDef::GoodsConfig* goods = CommonUiHooks::goodsConfig ? CommonUiHooks::goodsConfig(info->ItemID()) : nullptr;
-    if (tapType == Tab::Debris && goods) {
-        m_rewardItem->SetNumStr(std::to_string(info->ItemNum()));
-        m_rewardItem->SetShowSliderProgress(true, static_cast<float>(info->ItemNum()), static_cast<float>(goods->UseComposeNeedCnt));
-    } else if (tapType != Tab::Debris) {
+    if (tapType == Tab::Debris) {
+        // The count and progress come from what the icon shows; without it, or without the goods row,
+        // the cell keeps its bar as it was.
+        const BootyBaseShowData& shown = m_rewardItem->Data();
+        const ResDef::GoodsConfig* goods =
+            shown.ItemId != 0 && CommonUiHooks::goodsConfig ? CommonUiHooks::goodsConfig(static_cast<uint32_t>(shown.ItemId)) : nullptr;
+        if (goods) {
+            m_rewardItem->SetNumStr(std::to_string(shown.Num));
+            m_rewardItem->SetShowSliderProgress(true, static_cast<float>(shown.Num), static_cast<float>(goods->UseComposeNeedCnt));
+        }
+    } else {
         m_rewardItem->SetShowSliderProgress(false, 0, 0);
     }
     std::weak_ptr<const void> alive = LivenessToken();

@@ -120,6 +120,30 @@ TEST_F(BagSystemTest, TabsSwitchButtonsRowsAndTheGrid) {
     EXPECT_FLOAT_EQ(w->m_tfCenter->sizeDelta().y, BagSystemUI::kTallGrid);
 }
 
+TEST_F(BagSystemTest, AFragmentCellShowsItsCountAndProgressFromWhatItShows) {
+    Bag({{301, 60, 3}});
+    BagSystemUI* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->ShowChooseTapTypeItems(Tab::Debris);
+    ASSERT_FALSE(w->m_recycleListWidget->GetItemList().empty());
+    BagSystemItem* cell = w->m_recycleListWidget->GetItemList()[0]->GetItem(0);
+    ASSERT_NE(cell->m_rewardItem, nullptr);
+    RewardItem* icon = cell->m_rewardItem;
+    ASSERT_NE(icon->m_textProgress, nullptr);
+    EXPECT_TRUE(Shown(icon->m_goProgressSlider));
+    EXPECT_EQ(icon->m_textProgress->text(), "3/10");
+    EXPECT_EQ(icon->m_textNum->text(), "3");
+    // An item the tables do not know shows no display data: the bar stays as it was.
+    GoodsInfo unknown;
+    unknown.UpdateData(999999, 0, 7);
+    cell->InitItem(&unknown, Tab::Debris);
+    EXPECT_TRUE(Shown(icon->m_goProgressSlider));
+    EXPECT_EQ(icon->m_textProgress->text(), "3/10");
+    // Other tabs hide it.
+    cell->InitItem(&unknown, Tab::Prop);
+    EXPECT_FALSE(Shown(icon->m_goProgressSlider));
+}
+
 TEST_F(BagSystemTest, TappingANewItemClearsItsDots) {
     Bag({{401, 80, 1}, {402, 81, 1}}, /*isOld*/ false);
     BagSystemUI* w = Open();

@@ -1,5 +1,7 @@
 #include "ui/common/LevelUpUI.h"
 
+#include "ui/framework/kit/WukText.h"
+
 #include <algorithm>
 
 #include "core/events/GameEvent.h"
@@ -30,7 +32,7 @@ void LevelUpUI::Open(uint32_t oldLv, uint32_t newLv) {
 void LevelUpUI::ScriptGenerator() {
     m_tfEffectParent1 = FindChild("bkg/m_tfEffectParent1");
     m_tfEffectParent4 = FindChild("bkg/m_tfEffectParent4");
-    m_dimgTiltle = FindChildComponent<Engine::Image>("bkg/SceneObject/m_dimgTiltle");
+    m_dimgTiltle = FindChildComponent<WukGame::WukImage>("bkg/SceneObject/m_dimgTiltle");
     m_textLvlPre = FindChildComponent<Engine::Text>("bkg/SceneObject/lvlBg/m_textLvlPre");
     m_textLvlNew = FindChildComponent<Engine::Text>("bkg/SceneObject/lvlBg/m_textLvlNew");
     m_tfUnlock = FindChild("bkg/SceneObject/m_tfUnlock");

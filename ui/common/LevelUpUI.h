@@ -39,7 +39,7 @@ public:
 
     Engine::Transform* m_tfEffectParent1 = nullptr;
     Engine::Transform* m_tfEffectParent4 = nullptr;
-    Engine::Image* m_dimgTiltle = nullptr;
+    WukGame::WukImage* m_dimgTiltle = nullptr;
     Engine::Text* m_textLvlPre = nullptr;
     Engine::Text* m_textLvlNew = nullptr;
     Engine::Transform* m_tfUnlock = nullptr;

@@ -130,6 +130,7 @@ TEST_F(PopupTest, LevelUpShowsLevelsRewardsAndSound) {
     LevelUpUI::Open(9, 10);
     LevelUpUI* w = Opened<LevelUpUI>();
     ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->m_dimgTiltle, nullptr) << "the title is the kit's image";
     EXPECT_EQ(w->m_textLvlPre->text(), "9");
     EXPECT_EQ(w->m_textLvlNew->text(), "10");
     EXPECT_TRUE(w->Items().empty());

@@ -155,6 +155,18 @@ UIWindow* UIManager::GetUIWindowByType(const std::string& typeName) const {
     return it == TypeTable().end() ? nullptr : it->second;
 }
 
+void UIManager::GetWindowAsync(const std::string& typeName, std::function<void(UIWindow*)> onLoadingOver) {
+    UIWindow* window = GetUIWindowByType(typeName);
+    if (window == nullptr || !window->IsInLoading()) {
+        if (onLoadingOver) onLoadingOver(window);
+        return;
+    }
+    std::weak_ptr<const void> alive = window->LivenessToken();
+    window->AddOnLoadingOverAction([window, alive, onLoadingOver = std::move(onLoadingOver)] {
+        if (!alive.expired() && onLoadingOver) onLoadingOver(window);
+    });
+}
+
 void UIManager::PlaceRoot(UIWindow* window, Engine::SceneObject* root, const std::string& typeName) {
     root->SetName(typeName);
     Engine::Transform* t = root->transform();

@@ -104,6 +104,8 @@ public:
     }
     template <class T>
     void GetWindowAsync(std::function<void(T*)> onLoadingOver);
+    // The same for a window known by its type name only.
+    void GetWindowAsync(const std::string& typeName, std::function<void(UIWindow*)> onLoadingOver);
     template <class T>
     bool CheckWindowValid(bool includeLoading = false, bool needActive = false) const;
     const std::vector<UIWindow*>& GetAllWindowList();
@@ -270,14 +272,8 @@ T* UIManager::ShowWindow(bool TweenPop) {
 
 template <class T>
 void UIManager::GetWindowAsync(std::function<void(T*)> onLoadingOver) {
-    T* window = GetWindow<T>();
-    if (window == nullptr || !window->IsInLoading()) {
-        if (onLoadingOver) onLoadingOver(window);
-        return;
-    }
-    std::weak_ptr<const void> alive = window->LivenessToken();
-    window->AddOnLoadingOverAction([window, alive, onLoadingOver] {
-        if (!alive.expired() && onLoadingOver) onLoadingOver(window);
+    GetWindowAsync(UITypeName<T>(), [onLoadingOver = std::move(onLoadingOver)](UIWindow* window) {
+        if (onLoadingOver) onLoadingOver(dynamic_cast<T*>(window));
     });
 }
 

@@ -31,7 +31,12 @@ bool UIWindow::Create(UIManager* uiMgr, Engine::SceneObject* root) {
         BindMemberProperty();
     }
     RegisterEvent();
-    OnCreate();
+    try {
+        OnCreate();
+    } catch (const FatalLogError&) {
+        // The fatal line is written; it ends the window's own creation step, not the opener's callback
+        // (an answer handler that opens the window goes on), and the window is made with what it has.
+    }
     if (IsDestroyed()) return false;
     SetModalState(GetModalType());
     if (m_TweenPop) TweenPop();

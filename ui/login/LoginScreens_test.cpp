@@ -224,6 +224,33 @@ TEST_F(LoginScreensTest, UnauthenticatedStartWithoutARememberedAccountShowsTheFo
     EXPECT_EQ(LoginsStarted(), 0);
 }
 
+// Stands in for the notice board, which the login screens know by its type name only.
+class GameNotifyUI : public UIWindow {};
+
+TEST_F(LoginScreensTest, ALogoutWaitsForANoticeStillLoadingBeforeShowingTheForm) {
+    MainLoginUI* main = OpenMainLogin();
+    ASSERT_NE(main, nullptr);
+    Frames(15);
+    main->m_accountLogin->Show(false);
+    ManualPreloader& preloader = UsePreloader();
+    AddWindowTemplate("GameNotifyUI");
+    Mgr().ShowWindowAsync<GameNotifyUI>(nullptr, false, false);
+    GameNotifyUI* notice = Mgr().GetWindow<GameNotifyUI>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->IsInLoading());
+    GameEvent::Get<ILoginUI>()->OnAuthLogout();
+    EXPECT_FALSE(main->m_accountLogin->Visible());
+    preloader.FinishAll();
+    Frames(2);
+    EXPECT_TRUE(notice->IsCreated());
+    EXPECT_FALSE(main->m_accountLogin->Visible()) << "the notice shows; the form waits behind it";
+    // Without a notice the form shows at once.
+    notice->Close();
+    Frames(2);
+    GameEvent::Get<ILoginUI>()->OnAuthLogout();
+    EXPECT_TRUE(main->m_accountLogin->Visible());
+}
+
 TEST_F(LoginScreensTest, GrayVersionOfKindNoneLetsTheLoginContinue) {
     Authenticate(55);
     Directory(R"({"world_list":[{"world_id":1,"world_name":"One","state":"open|run","conn_ip":"h","conn_port":1}],

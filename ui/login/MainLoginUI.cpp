@@ -415,8 +415,16 @@ void MainLoginUI::OnAuthLogout() {
     SetActive(m_btnSelectSrv.get(), false);
     if (WukPlatform::IsSDKVersion()) return;
     UIManager* mgr = UIMgr();
-    UIWindow* notice = mgr ? mgr->GetUIWindowByType("GameNotifyUI") : nullptr;
-    if (notice == nullptr || !notice->IsCreated()) ShowAuthUI();
+    if (mgr == nullptr) {
+        ShowAuthUI();
+        return;
+    }
+    // A notice still loading is waited for: once it shows, the form stays hidden behind it.
+    std::weak_ptr<const void> alive = LivenessToken();
+    mgr->GetWindowAsync("GameNotifyUI", [this, alive](UIWindow* notice) {
+        if (alive.expired()) return;
+        if (notice == nullptr || !notice->IsCreated()) ShowAuthUI();
+    });
 }
 
 // ---- AgeTipsUI ----

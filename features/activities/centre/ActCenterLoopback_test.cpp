@@ -1,6 +1,6 @@
 // The activity centre against the stand-in game server: the free special offer taken from its slot,
-// a refused consecutive-charge claim, the consumption page's fetches, and the main-level gifts pushed
-// at login shown as the centre's tab.
+// a refused consecutive-charge claim, a consumption tier the role's spending reached, and the
+// main-level gifts pushed at login shown as the centre's tab.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -188,33 +188,30 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
 }
 
 TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
-    // The stand-in counts no spending: this role's record says 600 diamonds spent, level 1 unclaimed.
-    game->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
-                       net::CSGetCumuConsumeDataRes& d = *body.GetCumuConsumeDataRes();
-                       d.CumuConsumeMoneyRecord[0].CumuMoneyType = 3;
-                       d.CumuConsumeMoneyRecord[0].CumuMoney = 600;
-                       d.CumuRecordNum = 1;
-                       d.CumuConsumeActAwardRecord[0].CumuMoneyLevel = 1;
-                       d.AwardRecordNum = 1;
-                   }));
-    game->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
-                       net::CSBootyAwardList& l = body.GetCumuConsumeAwardRes()->BootyAwardList;
-                       l.AwardItemCnt = 1;
-                       l.AwardItem[0].AwardItemType = 2;
-                       l.AwardItem[0].AwardItemCnt = 5000;
-                   }));
+    // Diamonds given count for nothing; the 60 then taken are spending, past the first tier's 50.
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& p) { p.diamond = 200; }, StandIn::ModelPart::kBase));
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& p) { p.diamond = 140; }, StandIn::ModelPart::kBase));
     DailyActCenterUI* ui = Open(P::ConsumeGift);
     ASSERT_NE(ui, nullptr);
     auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(Until([&] { return page->Rows().size() == 1 && page->Rows()[0]->m_btnGet->sceneObject()->activeSelf(); }));
-    EXPECT_TRUE(HasText(ui, "<color=#129434>500/500</color>"));
+    ASSERT_TRUE(Until([&] { return page->Rows().size() == 2 && page->Rows()[0]->m_btnGet->sceneObject()->activeSelf(); }));
+    EXPECT_TRUE(HasText(ui, "<color=#129434>50/50</color>"));
+    EXPECT_FALSE(page->Rows()[1]->m_btnGet->sceneObject()->activeSelf()) << "500 are not spent yet";
+    const uint32_t gold = Model()->gold;
     page->Rows()[0]->m_btnGet->onClick.Invoke();
     ASSERT_TRUE(Until([&] { return !rewards.empty(); }));
     auto req = LastRequest(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetCumuConsumeAwardReq()->CumuMoneyLevel, 1);
     EXPECT_EQ(rewards.back(), 1);
+    EXPECT_EQ(Model()->gold, gold + 2000);
+    // The claim record the server pushes after it turns the tier's row to claimed.
+    EXPECT_TRUE(Until([&] {
+        for (ConsumeGiftItem* row : page->Rows())
+            if (row->Cfg() && row->Cfg()->CumuMoneyLevel == 1) return row->m_imgGetFlag->activeSelf() && !row->m_btnGet->sceneObject()->activeSelf();
+        return false;
+    }));
 }
 
 TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayersBand) {

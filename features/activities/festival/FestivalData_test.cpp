@@ -1,9 +1,8 @@
 // The festival data module: the pass's claimable level, the reward previews' merge and order, the
 // exchange and consumption checks, the mission updates, the art names and the role logout; and the
-// charge list requests that cannot be sent.
+// charge list requests, which await nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,24 +28,19 @@ using FestTest::AddItem;
 
 class FestivalDataTest : public FestTest::FestivalFixture, public EventOwner {};
 
-TEST_F(FestivalDataTest, AChargeListRequestThatCannotBeSentReachesItsPushHandler) {
-    struct Case {
-        std::function<void()> send;
-        const char* answer;  // the record the push handler checks, named in the error tip
-    };
+TEST_F(FestivalDataTest, AChargeListRequestAwaitsNothingSoOneThatCannotBeSentShowsNoTip) {
     HolidayActNetMgr& net = HolidayActNetMgr::Instance();
-    const Case cases[] = {
-        {[&] { net.SendGetCumuChargeConfReq(); }, "CSGetFestCumuChargeConfRes"},
-        {[&] { net.SendGetCumuChargeDataReq(); }, "CSGetFestCumuChargeDataRes"},
-        {[&] { net.SendGetRmbCumuChargeConfReq(); }, "CSGetFestRmbCumuChargeConfRes"},
-        {[&] { net.SendGetRmbCumuChargeDataReq(); }, "CSGetFestRmbCumuChargeDataRes"},
+    const std::function<void()> sends[] = {
+        [&] { net.SendGetCumuChargeConfReq(); },
+        [&] { net.SendGetCumuChargeDataReq(); },
+        [&] { net.SendGetRmbCumuChargeConfReq(); },
+        [&] { net.SendGetRmbCumuChargeDataReq(); },
     };
-    const FailingSends failing;
-    for (const Case& c : cases) {
-        c.send();
-        const auto named = [&](const std::string& tip) { return tip.find(c.answer) != std::string::npos; };
-        EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), named)) << c.answer;
+    {
+        const FailingSends failing;
+        for (const auto& send : sends) send();
     }
+    EXPECT_TRUE(tips.empty()) << tips.front();
 }
 
 TEST_F(FestivalDataTest, PassWithoutDataHasDefaultsWhateverTheLevelsHold) {

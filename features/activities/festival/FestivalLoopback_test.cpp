@@ -315,6 +315,7 @@ TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
     ASSERT_NE(consume, nullptr);
     HolidayLimitConsumeUIItem* reached = consume->RowAt(0);
     ASSERT_NE(reached, nullptr);
+    EXPECT_NE(reached->m_imgItemBg, nullptr) << "the row's own image is the kit's";
     ASSERT_TRUE(reached->CanGet());
     reached->m_btnGet->onClick.Invoke();
     ASSERT_TRUE(Until([&] { return !rewards.empty() && !Fest().IsCumuConsumeHaveDoneActive(); }));
@@ -327,6 +328,7 @@ TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
     ASSERT_NE(rmb, nullptr);
     HolidayTotalChargRMBGiftUIItem* row = rmb->RowAt(0);
     ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->m_imgItemBg, nullptr) << "the row's own image is the kit's";
     ASSERT_TRUE(row->CanGet());
     const int32_t target = row->Target();
     row->m_btnGet->onClick.Invoke();

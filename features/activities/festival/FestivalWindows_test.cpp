@@ -12,10 +12,12 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/activities/festival/FestivalTestUtil.h"
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/activities/festival/HolidayCollectWordsUI.h"
@@ -407,6 +409,34 @@ TEST_F(FestivalWindowsTest, MissionDegreeBarAndProgressTexts) {
     page->Boxes()[2]->OnClickBoxkBtn();
     ASSERT_NE(page->BoxTip(), nullptr);
     EXPECT_TRUE(page->BoxTip()->Visible());
+}
+
+// The day's countdown reads the seconds left once: at the server's midnight it ends, it does not
+// start the next day's count.
+TEST_F(FestivalWindowsTest, TheDailyCountdownRunsDownOnceToZeroAndStops) {
+    Engine::Text* text = Engine::SceneObject::Create("time")->AddComponent<Engine::Text>();
+    int64_t untilMidnight = 2;
+    FestCountdown countdown;
+    countdown.Start(text, [&untilMidnight] { return untilMidnight; }, FestText::kTodayLeft, FormatTimeType::ChineseHourMinSecType,
+                    "HolidayTaskUI");
+    auto left = [](int64_t s) {
+        return TextConfigMgr::Instance().GetText(FestText::kTodayLeft,
+                                                 TimeUtil::GetFormatTime(static_cast<double>(s), FormatTimeType::ChineseHourMinSecType, " : "));
+    };
+    EXPECT_EQ(text->text(), left(2));
+    EXPECT_TRUE(countdown.Running());
+    untilMidnight = 86400;
+    countdown.Tick();
+    EXPECT_EQ(text->text(), left(1));
+    countdown.Tick();
+    EXPECT_EQ(text->text(), Text(FestText::kEnded));
+    EXPECT_FALSE(countdown.Running());
+    // Started after the end: the ended text and no timer.
+    untilMidnight = 0;
+    countdown.Start(text, [&untilMidnight] { return untilMidnight; }, FestText::kTodayLeft, FormatTimeType::ChineseHourMinSecType,
+                    "HolidayTaskUI");
+    EXPECT_EQ(text->text(), Text(FestText::kEnded));
+    EXPECT_FALSE(countdown.Running());
 }
 
 TEST_F(FestivalWindowsTest, LimitedGiftsListTheSoldOutLastAndShowEachPriceKind) {

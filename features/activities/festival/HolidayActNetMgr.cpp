@@ -27,13 +27,13 @@ namespace {
 
 HolidayActDataMgr& FestData() { return HolidayActDataMgr::Instance(); }
 
-// A request whose answer, and a send that fails, arrive at the push handler of resCmd: no waiting overlay.
+// A request that awaits nothing: its answer arrives at the push handler of its command; no waiting overlay.
 template <class Fill>
-void SendFestNoWait(int32_t cmd, int32_t resCmd, Fill&& fill) {
+void SendFestNoWait(int32_t cmd, Fill&& fill) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(cmd);
     if (!pkg || !pkg->Body) return;
     fill(*pkg->Body);
-    GameClient::Instance().SendCSMsg(*pkg, resCmd, CSMsgDelegate(), false);
+    GameClient::Instance().SendCSMsg(*pkg);
 }
 
 // A pushed record, as a copy the data module may keep (null when the check failed).
@@ -92,13 +92,11 @@ void HolidayActNetMgr::CumuConsumeAwardReq(int32_t costLevel) {
 }
 
 void HolidayActNetMgr::SendGetCumuChargeConfReq() {
-    SendFestNoWait(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_REQ, netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_RES,
-                   [](net::CSPkgBody& b) { b.GetFestCumuChargeConfReq()->Reserved = 0; });
+    SendFestNoWait(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_REQ, [](net::CSPkgBody& b) { b.GetFestCumuChargeConfReq()->Reserved = 0; });
 }
 
 void HolidayActNetMgr::SendGetCumuChargeDataReq() {
-    SendFestNoWait(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_REQ, netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_RES,
-                   [](net::CSPkgBody& b) { b.GetFestCumuChargeDataReq()->Reserved = 0; });
+    SendFestNoWait(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_REQ, [](net::CSPkgBody& b) { b.GetFestCumuChargeDataReq()->Reserved = 0; });
 }
 
 void HolidayActNetMgr::SendGetCumuChargeAwardReq(int32_t money) {
@@ -107,13 +105,11 @@ void HolidayActNetMgr::SendGetCumuChargeAwardReq(int32_t money) {
 }
 
 void HolidayActNetMgr::SendGetRmbCumuChargeConfReq() {
-    SendFestNoWait(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_REQ, netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_RES,
-                   [](net::CSPkgBody& b) { b.GetFestRmbCumuChargeConfReq()->Reserved = 0; });
+    SendFestNoWait(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_REQ, [](net::CSPkgBody& b) { b.GetFestRmbCumuChargeConfReq()->Reserved = 0; });
 }
 
 void HolidayActNetMgr::SendGetRmbCumuChargeDataReq() {
-    SendFestNoWait(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_DATA_REQ, netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_DATA_RES,
-                   [](net::CSPkgBody& b) { b.GetFestRmbCumuChargeDataReq()->Reserved = 0; });
+    SendFestNoWait(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_DATA_REQ, [](net::CSPkgBody& b) { b.GetFestRmbCumuChargeDataReq()->Reserved = 0; });
 }
 
 void HolidayActNetMgr::SendGetRmbCumuChargeAwardReq(int32_t money) {

@@ -29,24 +29,37 @@ void FestFillRewards(UIWindowBase& owner, std::vector<RewardItem*>& items, const
 
 void FestCountdown::Start(Engine::Text* text, SecondsLeft secondsLeft, int32_t textId, FormatTimeType format, std::string_view timerName) {
     m_text = text;
-    m_secondsLeft = std::move(secondsLeft);
     m_textId = textId;
     m_format = format;
-    if (!m_secondsLeft) return;
+    if (!secondsLeft) return;
+    // Read once: the count then runs down by itself to zero and stops there.
+    m_left = secondsLeft();
+    if (m_left < 1) {
+        ShowEnded();
+        return;
+    }
+    Show();
     if (m_timer.IsNull())
         m_timer = ScopedGameTimer(GameTimerMgr::Instance(), GameTimerMgr::Instance().CreateLoopTimer(timerName, 1.0f, [this] { Tick(); }));
-    Tick();
 }
 
 void FestCountdown::Tick() {
-    const int64_t left = m_secondsLeft ? m_secondsLeft() : 0;
-    if (left < 1) {
-        if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(FestText::kEnded));
-        m_timer.Reset();
+    --m_left;
+    if (m_left < 1) {
+        ShowEnded();
         return;
     }
+    Show();
+}
+
+void FestCountdown::Show() {
     if (m_text)
-        m_text->SetText(TextConfigMgr::Instance().GetText(m_textId, TimeUtil::GetFormatTime(static_cast<double>(left), m_format, " : ")));
+        m_text->SetText(TextConfigMgr::Instance().GetText(m_textId, TimeUtil::GetFormatTime(static_cast<double>(m_left), m_format, " : ")));
+}
+
+void FestCountdown::ShowEnded() {
+    if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(FestText::kEnded));
+    m_timer.Reset();
 }
 
 FestCountdown::SecondsLeft FestActivityLeft(int32_t activityType) {

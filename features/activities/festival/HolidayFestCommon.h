@@ -46,15 +46,21 @@ class FestCountdown {
 public:
     using SecondsLeft = std::function<int64_t()>;
 
+    // Takes the seconds left once and shows them; a second passes on each tick. Without a source
+    // the text stays as it is.
     void Start(Engine::Text* text, SecondsLeft secondsLeft, int32_t textId, FormatTimeType format, std::string_view timerName);
     void Stop() { m_timer.Reset(); }
     bool Running() const { return !m_timer.IsNull(); }
-    // One tick now (tests and callers that move the clock).
+    int64_t SecondsLeftNow() const { return m_left; }
+    // One second passes now (the timer's tick).
     void Tick();
 
 private:
+    void Show();
+    void ShowEnded();
+
     Engine::Ref<Engine::Text> m_text;
-    SecondsLeft m_secondsLeft;
+    int64_t m_left = 0;
     int32_t m_textId = 0;
     FormatTimeType m_format = FormatTimeType::ChineseDayHourMinSecType;
     ScopedGameTimer m_timer;

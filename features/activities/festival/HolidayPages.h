@@ -14,6 +14,7 @@
 #include "features/activities/battle_pass/PassRows.h"
 #include "features/activities/festival/HolidayFestCommon.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
+#include "ui/framework/kit/WukText.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -158,7 +159,8 @@ public:
     void SetItemStyle();
     bool CanGet() const { return m_isCanGet; }
 
-    Engine::Ref<Engine::Image> m_imgItemBg, m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight, m_imgCostType;
+    Engine::Ref<WukGame::WukImage> m_imgItemBg;
+    Engine::Ref<Engine::Image> m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight, m_imgCostType;
     Engine::Ref<Engine::Text> m_textTitle, m_textCostNum, m_textProgress, m_textGet, m_textFinish;
     Engine::Ref<Engine::Button> m_btnGet;
     Engine::Ref<Engine::Transform> m_tfRedNode, m_tfAwardNode;

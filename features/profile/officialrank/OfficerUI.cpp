@@ -568,9 +568,9 @@ bool OfficerUpUI::FillRows() {
         if (const ResDef::BootyConfig* booty = OfficerFirstBooty(last.UpAwardID)) {
             const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(booty->ItemID);
             if (goods == nullptr) {
-                // A data error in the shipped tables: logged, and the remaining rows and the pass block stay
-                // unfilled (a fatal line would throw out of the window's creation).
-                DLogger::Error("道具配置表找不到该配置，id：{0}", booty->ItemID);
+                // A data error in the shipped tables: the fatal line ends the window's creation here, so the
+                // remaining rows and the pass block stay unfilled.
+                DLogger::Fatal("道具配置表找不到该配置，id：{0}", booty->ItemID);
                 return false;
             }
             CommonAttrInfo row;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "config/ConfigTestUtil.h"
@@ -137,7 +139,7 @@ TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
     EXPECT_FALSE(Shown(pass.m_goAwardInfo.get()));
 }
 
-TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAnErrorLineAndNoRowIsDrawn) {
+TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalLineAndNoRowIsDrawn) {
     // Booty rows are chosen by the player's level.
     ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{30, 0}); };
     const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(7001);
@@ -146,7 +148,8 @@ TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAnErrorLineAndNoRowIsDrawn
     // The sample tables with a goods table of no rows.
     testing::TablesOverLoader loader(ResBinUtil::Loader());
     loader.files["GoodsConfig"] = testing::TableOf<ResDef::GoodsConfig>({});
-    DLogger::SetLevel(31);
+    // The game's own log level, which drops error lines and keeps fatal ones.
+    DLogger::SetLevel(20);
     testing::RecordingDLogSink* sink = testing::InstallDLogSink();
     OfficerUpUI* up = nullptr;
     {
@@ -155,24 +158,20 @@ TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAnErrorLineAndNoRowIsDrawn
         // Magistrate's promotion from rank 1, whose up-reward is booty 7001.
         Rank(1);
         Rank(2);
-        try {
-            up = Open<OfficerUpUI>();
-        } catch (const FatalLogError&) {
-        }
+        up = Open<OfficerUpUI>();
         ItemConfigMgr::Instance().ResetForTests();
     }
-    int errors = 0, fatal = 0;
-    for (const DLogEvent& e : sink->events) {
-        const bool named = e.Message.find("道具配置表找不到该配置，id：" + std::to_string(itemId)) != std::string::npos;
-        errors += e.Level == DLogLevel::ERROR && named;
-        fatal += e.Level == DLogLevel::FATAL;
-    }
-    DLogger::SetLevel(20);
     ConfigHooks::CurPlayer = nullptr;
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(fatal, 0);
+    int fatal = 0;
+    for (const DLogEvent& e : sink->events)
+        fatal += e.Level == DLogLevel::FATAL && e.Message.find("道具配置表找不到该配置，id：" + std::to_string(itemId)) != std::string::npos;
+    EXPECT_EQ(fatal, 1);
+    // The line ended the window's creation, not the open: the window is there, with its titles and no rows.
     ASSERT_NE(up, nullptr);
+    EXPECT_EQ(TextOf(up->m_textNextOfficerName.get()), "县令");
     for (const CommonAttrInfo& row : up->AttrRows()) EXPECT_FALSE(row.IsItemType);
+    EXPECT_EQ(up->m_tfAttrInfoList->childCount(), 1) << "only the row template";
+    EXPECT_FALSE(Shown(up->m_goAwardInfo.get()));
 }
 
 }  // namespace

@@ -202,26 +202,18 @@ TEST_F(FriendMgrTest, TheDataCentresLogoutLeavesNothingOfTheFirstRole) {
     for (const Row& r : rows) EXPECT_FALSE(r.holds()) << r.store;
 }
 
-TEST_F(FriendMgrTest, AListOrDeletionRequestThatCannotBeSentReachesItsPushHandler) {
-    struct Case {
-        std::function<void()> send;
-        const char* answer;  // the record the push handler checks, named in the error tip
-    };
+TEST_F(FriendMgrTest, AListOrDeletionRequestAwaitsNothingSoOneThatCannotBeSentShowsNoTip) {
     FriendNetMsgMgr& net = FriendNetMsgMgr::Instance();
-    const Case cases[] = {
-        {[&] { net.FriendDataReq(); }, "CSFriendDataRes"},
-        {[&] { net.FriendApplyListReq(); }, "CSFriendApplyListRes"},
-        {[&] { net.FriendBlackListReq(); }, "CSQueryBlackListDataRes"},
-        {[&] { net.FriendTiLiListReq(); }, "CSFriendTiLiListRes"},
-        {[&] { net.FriendReCommendReq(); }, "CSFriendRecommendRes"},
-        {[&] { net.FriendDelReq(7); }, "CSFriendDelRes"},
+    const std::function<void()> sends[] = {
+        [&] { net.FriendDataReq(); },      [&] { net.FriendApplyListReq(); }, [&] { net.FriendBlackListReq(); },
+        [&] { net.FriendTiLiListReq(); },  [&] { net.FriendReCommendReq(); }, [&] { net.FriendDelReq(7); },
     };
     net.Init();
-    const FailingSends failing;
-    for (const Case& c : cases) {
-        c.send();
-        EXPECT_TRUE(Tipped(c.answer)) << c.answer;
+    {
+        const FailingSends failing;
+        for (const auto& send : sends) send();
     }
+    EXPECT_TRUE(shownTips.empty()) << shownTips.front();
     EXPECT_EQ(heard["FriendDelSuccess"], 0);
 }
 

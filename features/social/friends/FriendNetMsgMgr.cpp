@@ -46,12 +46,12 @@ const R* FriendAnswer(CSMsgResult result, const net::CSPkg* pkg, std::string_vie
     return res == nullptr || ShowResultTip(res->Result) ? nullptr : res;
 }
 
-// No handler of its own and no overlay: the answer, and a send that fails, reach the push handler of resCmd.
-void SendPush(int32_t cmd, int32_t resCmd, const std::function<void(net::CSPkgBody&)>& fill = {}) {
+// Awaits nothing and shows no overlay: the answer reaches the push handler of its command.
+void SendPush(int32_t cmd, const std::function<void(net::CSPkgBody&)>& fill = {}) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(cmd);
     if (!pkg) return;
     if (fill) fill(*pkg->Body);
-    GameClient::Instance().SendCSMsg(*pkg, resCmd, CSMsgDelegate(), false);
+    GameClient::Instance().SendCSMsg(*pkg);
 }
 
 void SendWithAnswer(int32_t cmd, int32_t resCmd, void (*handler)(CSMsgResult, const net::CSPkg*),
@@ -155,21 +155,15 @@ void FriendNetMsgMgr::HandleFriendTiliListRes(CSMsgResult r, const net::CSPkg* p
 }
 
 void FriendNetMsgMgr::FriendDataReq() {
-    SendPush(netMacros::CS_CMD_FRIEND_DATA_REQ, netMacros::CS_CMD_FRIEND_DATA_RES,
-             [](net::CSPkgBody& b) { b.FriendDataReq()->Reserve = 0; });
+    SendPush(netMacros::CS_CMD_FRIEND_DATA_REQ, [](net::CSPkgBody& b) { b.FriendDataReq()->Reserve = 0; });
 }
-void FriendNetMsgMgr::FriendApplyListReq() {
-    SendPush(netMacros::CS_CMD_FRIEND_APPLY_LIST_REQ, netMacros::CS_CMD_FRIEND_APPLY_LIST_RES);
-}
-void FriendNetMsgMgr::FriendBlackListReq() {
-    SendPush(netMacros::CS_CMD_QUERY_BLACK_LIST_DATA_REQ, netMacros::CS_CMD_QUERY_BLACK_LIST_DATA_RES);
-}
-void FriendNetMsgMgr::FriendTiLiListReq() { SendPush(netMacros::CS_CMD_FRIEND_TILI_LIST_REQ, netMacros::CS_CMD_FRIEND_TILI_LIST_RES); }
-void FriendNetMsgMgr::FriendReCommendReq() { SendPush(netMacros::CS_CMD_FRIEND_RECOMMEND_REQ, netMacros::CS_CMD_FRIEND_RECOMMEND_RES); }
+void FriendNetMsgMgr::FriendApplyListReq() { SendPush(netMacros::CS_CMD_FRIEND_APPLY_LIST_REQ); }
+void FriendNetMsgMgr::FriendBlackListReq() { SendPush(netMacros::CS_CMD_QUERY_BLACK_LIST_DATA_REQ); }
+void FriendNetMsgMgr::FriendTiLiListReq() { SendPush(netMacros::CS_CMD_FRIEND_TILI_LIST_REQ); }
+void FriendNetMsgMgr::FriendReCommendReq() { SendPush(netMacros::CS_CMD_FRIEND_RECOMMEND_REQ); }
 
 void FriendNetMsgMgr::FriendDelReq(uint64_t roleId) {
-    SendPush(netMacros::CS_CMD_FRIEND_DEL_REQ, netMacros::CS_CMD_FRIEND_DEL_RES,
-             [roleId](net::CSPkgBody& b) { b.FriendDelReq()->DelRoleID = roleId; });
+    SendPush(netMacros::CS_CMD_FRIEND_DEL_REQ, [roleId](net::CSPkgBody& b) { b.FriendDelReq()->DelRoleID = roleId; });
 }
 
 void FriendNetMsgMgr::FriendSearchReq(const std::string& serchName) {

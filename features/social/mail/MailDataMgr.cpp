@@ -98,8 +98,8 @@ void MailDataMgr::QueryMailList() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
     if (!pkg) return;
     pkg->Body->MailQueryListReq()->LatestTime = m_latestMailTime;
-    // No handler of its own, no overlay: the answer, and a send that fails, reach OnQueryMailList.
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_MAIL_QUERY_LIST_RES, CSMsgDelegate(), false);
+    // Awaits nothing, no overlay: the answer reaches OnQueryMailList as a push.
+    GameClient::Instance().SendCSMsg(*pkg);
 }
 
 void MailDataMgr::QueryMailDetail(uint64_t MailID) {

@@ -94,7 +94,7 @@ TEST_F(MailDataTest, AFailedListShowsBothTipsAndChangesNothing) {
     EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(20020002, static_cast<int32_t>(CSMsgResult::MsgTimeOut)));
 }
 
-TEST_F(MailDataTest, AListRequestThatCannotBeSentShowsBothTipsThroughTheListHandler) {
+TEST_F(MailDataTest, AListRequestAwaitsNothingSoOneThatCannotBeSentShowsNoTip) {
     Mail().Init();
     ListAnswer({{1, 100}});
     shownTips.clear();
@@ -103,8 +103,7 @@ TEST_F(MailDataTest, AListRequestThatCannotBeSentShowsBothTipsThroughTheListHand
         Mail().QueryMailList();
     }
     EXPECT_EQ(Ids(), (std::vector<uint64_t>{1}));
-    EXPECT_EQ(shownTips, (std::vector<std::string>{Text(20210001), TextConfigMgr::Instance().GetText(
-                                                                        20020002, static_cast<int32_t>(CSMsgResult::InternalError))}));
+    EXPECT_TRUE(shownTips.empty()) << shownTips.front();
 }
 
 TEST_F(MailDataTest, ADetailMarksItsHeaderReadAndARefusalChangesNothing) {

@@ -93,8 +93,8 @@ void PlayerRankNetMgr::PlayerRankReq(net::CSRankIDCommonList type, int32_t num, 
     req.RankTypeID = static_cast<int32_t>(type);
     req.IsCross = IsCross ? 1 : 0;
     req.TopCnt = num;
-    // No handler of its own, no overlay: the answer, and a send that fails, reach HandlePlayerRankData.
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GET_PLAYER_RANK_RES, CSMsgDelegate(), false);
+    // Awaits nothing, no overlay: whichever request 5301 answers, it reaches HandlePlayerRankData as a push.
+    GameClient::Instance().SendCSMsg(*pkg);
 }
 
 void PlayerRankNetMgr::HandlePlayerRankData(CSMsgResult result, const net::CSPkg* pkg) {

@@ -71,15 +71,18 @@ TEST_F(PlayerRankDataTest, ARefusalShowsItsTipAndChangesNothing) {
     EXPECT_EQ(heard["OnPlayerRankChanged"], 0);
 }
 
-TEST_F(PlayerRankDataTest, ARequestThatCannotBeSentReachesTheAnswerHandler) {
+TEST_F(PlayerRankDataTest, ARequestAwaitsNothingSoOneThatCannotBeSentReachesNoHandler) {
     PlayerRankNetMgr::Instance().Init();
+    int calls = 0;
     {
         const FailingSends failing;
-        PlayerRankNetMgr::Instance().PlayerRankReq(CSRankIDCommonList::RANKID_FIGHT_VAL, 10, {}, false);
+        PlayerRankNetMgr::Instance().PlayerRankReq(CSRankIDCommonList::RANKID_FIGHT_VAL, 10,
+                                                   [&calls](const net::CSGetPlayerRankRes&) { ++calls; }, false);
     }
-    EXPECT_TRUE(Tipped("CSGetPlayerRankRes")) << "the failure reaches the answer check";
-    EXPECT_FALSE(Data().CheckIsHandResByType(CSRankIDCommonList::RANKID_FIGHT_VAL));
+    EXPECT_TRUE(shownTips.empty()) << shownTips.front();
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(heard["OnPlayerRankChanged"], 0);
+    PlayerRankNetMgr::Instance().PlayerRankReq(CSRankIDCommonList::RANKID_FIGHT_VAL, 10, {}, false);  // drops the callback
 }
 
 TEST_F(PlayerRankDataTest, ACallbackTakesTheAnswersInsteadOfTheList) {

@@ -1,8 +1,7 @@
 // The rate-up bundle's copies and queries: statuses, make-up charge tiers, star-up scans, the type
-// filters of the notifications and the task lists; and the star-up claim that cannot be sent.
+// filters of the notifications and the task lists; and the star-up claim, which awaits nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "features/summon/uppool/UpPoolNetMgr.h"
 #include "features/summon/uppool/UpPoolTestUtil.h"
 #include "net/game/FailingSends.h"
+#include "net/game/GameClient.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
@@ -104,13 +104,13 @@ protected:
     int loginEvents = 0;
 };
 
-TEST_F(UpPoolDataTest, AStarUpClaimThatCannotBeSentShowsTheTipOfItsPushHandler) {
+TEST_F(UpPoolDataTest, AStarUpClaimAwaitsNothingSoOneThatCannotBeSentShowsNoTip) {
+    ASSERT_EQ(GameClient::Instance().Dispatcher().CmdHandleCount(netMacros::CS_CMD_HERO_UP_STAR_ACT_RECV_RES), 1u);
     {
         const FailingSends failing;
         UpPoolNetMgr::Instance().SendHeroUpStarActRecvReq(33, 9033, 5);
     }
-    const auto named = [](const std::string& tip) { return tip.find("CSHeroUpStarActRecvRes") != std::string::npos; };
-    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), named)) << "the failure reaches OnHeroUpStarActRecvRes";
+    EXPECT_TRUE(tips.empty()) << tips.front();
 }
 
 TEST_F(UpPoolDataTest, LoginStatusesAndTheirQueries) {

@@ -48,8 +48,8 @@ void SendUpPoolReq(int32_t cmd, int32_t resCmd, void (*handler)(CSMsgResult, con
     fill(*pkg->Body);
     if (handler != nullptr)
         GameClient::Instance().SendCSMsg(*pkg, resCmd, CSMsgDelegate::Function(handler), true);
-    else  // no overlay; the answer, and a send that fails, reach the push handler of resCmd
-        GameClient::Instance().SendCSMsg(*pkg, resCmd, CSMsgDelegate(), false);
+    else  // awaits nothing and shows no overlay: the answer reaches the push handler of its command
+        GameClient::Instance().SendCSMsg(*pkg);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void UpPoolNetMgr::OneKeyLoginActSignReq(uint32_t activityType) {
 }
 
 void UpPoolNetMgr::SendHeroUpStarActRecvReq(uint32_t activityType, uint32_t activityId, uint32_t starLevel) {
-    SendUpPoolReq(netMacros::CS_CMD_HERO_UP_STAR_ACT_RECV_REQ, netMacros::CS_CMD_HERO_UP_STAR_ACT_RECV_RES, nullptr, [&](net::CSPkgBody& b) {
+    SendUpPoolReq(netMacros::CS_CMD_HERO_UP_STAR_ACT_RECV_REQ, 0, nullptr, [&](net::CSPkgBody& b) {
         b.HeroUpStarActRecvReq()->ActivityType = activityType;
         b.HeroUpStarActRecvReq()->ActivityID = activityId;
         b.HeroUpStarActRecvReq()->StarLevel = starLevel;

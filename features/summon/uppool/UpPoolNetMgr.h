@@ -23,8 +23,7 @@ public:
     void BuQiLianChongGetAwardReq(uint32_t activityType, int32_t day);
     void LoginActSignReq(uint32_t activityType, int32_t loginDay);
     void OneKeyLoginActSignReq(uint32_t activityType);
-    // Without the overlay and without an answer handler: 10183, or a send that fails, reaches
-    // OnHeroUpStarActRecvRes.
+    // Awaits nothing and shows no overlay: the answer 10183 reaches OnHeroUpStarActRecvRes as a push.
     void SendHeroUpStarActRecvReq(uint32_t activityType, uint32_t activityId, uint32_t starLevel);
     void SendGodGiftAwardReq();
     void SendTaskStandardAwardReq(uint32_t activityType, uint32_t taskId);

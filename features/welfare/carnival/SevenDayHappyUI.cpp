@@ -118,13 +118,8 @@ bool SevenDayHappyUITaskItem::DayOpen() const {
     return task != nullptr && static_cast<int64_t>(Set().CurDay()) >= task->Days;
 }
 
-// The fourteen-day panel's take label reads "take" a week ahead of the task's day.
-bool SevenDayHappyUITaskItem::TakeLabelOpen() const {
-    const net::CSCarnivalTaskCfgEntry* task = Set().GetTaskCfg(static_cast<int32_t>(m_taskID));
-    if (task == nullptr) return false;
-    const int64_t ahead = m_ActivityID == SevenDayHappyDataMgr::FourteenActivity ? 7 : 0;
-    return static_cast<int64_t>(Set().CurDay()) + ahead >= task->Days;
-}
+// The take label says what the buttons do: "take" once the task's day has come, on both panels.
+bool SevenDayHappyUITaskItem::TakeLabelOpen() const { return DayOpen(); }
 
 void SevenDayHappyUITaskItem::FillRewardList(const net::CSBootyAwardList& reward) {
     const int count = std::clamp<int>(reward.AwardItemCnt, 0, static_cast<int>(reward.AwardItem.size()));
@@ -478,8 +473,9 @@ void SevenDayHappyUI::FirstRefreshActivityData(uint32_t activityID) {
     switch (CheckNowState()) {
         case 0:
         case 2: FillPanel(m_seven, GoToRedDay(activityID), true); break;
-        // The id is the seven-day one here, so the first day comes from the seven-day set.
-        case 1: FillPanel(m_sec, GoToRedDay(activityID), true); break;
+        // Only the fourteen-day carnival runs: its first day comes from its own set, whatever id the
+        // window was asked for.
+        case 1: FillPanel(m_sec, GoToRedDay(FourteenActivity), true); break;
         case 3:
             if (CheckActivityHasRed(activityID) || !CheckActivityHasRed(activityID - 1))
                 FillPanel(m_sec, GoToRedDay(activityID), true);

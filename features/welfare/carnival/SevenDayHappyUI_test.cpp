@@ -184,8 +184,9 @@ TEST_F(CarnivalWindowTest, EachStateOpensItsPanelOnItsFirstDay) {
     };
     const Case cases[] = {
         {"one seven-day carnival: its first red day", {{kSeven, 3, {Finished(2)}}}, true, 2, kSeven, false},
-        // The window names the seven-day carnival here, so the day comes from that (empty) set.
-        {"only the fourteen-day carnival", {{kFourteen, 5, {Finished(3)}}}, false, 1, kSeven, false},
+        // The window names the seven-day carnival here; the day still comes from the fourteen-day set.
+        {"only the fourteen-day carnival: its first red day", {{kFourteen, 5, {Finished(3)}}}, false, 3, kSeven, false},
+        {"only the fourteen-day carnival, no red day: its current day", {{kFourteen, 5, {}}}, false, 5, kSeven, false},
         {"both, no red day: the fourteen-day current day, at most 7", {{kSeven, 2, {}}, {kFourteen, 9, {}}}, false, 7, kFourteen, true},
         {"both, a red day only in the seven-day one", {{kSeven, 3, {Finished(2)}}, {kFourteen, 3, {}}}, true, 2, kFourteen, true},
         {"both, a red day in the fourteen-day one", {{kSeven, 3, {Finished(1)}}, {kFourteen, 3, {Finished(3)}}}, false, 3, kFourteen, true},
@@ -333,25 +334,28 @@ TEST_F(CarnivalWindowTest, RowsRunGiftsClaimableInProgressDrawnAndShowTheirState
     Frame();
 }
 
-TEST_F(CarnivalWindowTest, TheFourteenDayTakeLabelReadsAWeekAhead) {
+// The label promises what the buttons do: "take" from the task's day on, on either panel.
+TEST_F(CarnivalWindowTest, TheTakeLabelWaitsForTheTasksDayOnBothPanels) {
     struct Case {
         uint32_t activity;
         int32_t day;
+        uint32_t curDay;
         int32_t label;
     };
-    // Current day 1 in both sets; a goal finished before its day.
+    // A goal finished, before or on its day.
     const Case cases[] = {
-        {kSeven, 5, SevenDayHappyUITaskItem::kTextNotYet},
-        {kFourteen, 5, SevenDayHappyUITaskItem::kTextTake},
-        {kFourteen, 8, SevenDayHappyUITaskItem::kTextTake},
-        {kFourteen, 9, SevenDayHappyUITaskItem::kTextNotYet},
+        {kSeven, 5, 1, SevenDayHappyUITaskItem::kTextNotYet},
+        {kSeven, 5, 5, SevenDayHappyUITaskItem::kTextTake},
+        {kFourteen, 5, 1, SevenDayHappyUITaskItem::kTextNotYet},
+        {kFourteen, 5, 5, SevenDayHappyUITaskItem::kTextTake},
+        {kFourteen, 8, 7, SevenDayHappyUITaskItem::kTextNotYet},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.activity) + " day " + std::to_string(c.day));
+        SCOPED_TRACE(std::to_string(c.activity) + " day " + std::to_string(c.day) + " on day " + std::to_string(c.curDay));
         D().ResetForTests();
         Configure(kSeven, {1, c.day}, {{1, 1}, {static_cast<uint32_t>(c.day), 1}});
         Configure(kFourteen, {1, c.day}, {{1, 1}, {static_cast<uint32_t>(c.day), 1}});
-        Push({{kSeven, 1, {Finished(static_cast<uint32_t>(c.day))}}, {kFourteen, 1, {Finished(static_cast<uint32_t>(c.day))}}});
+        Push({{kSeven, c.curDay, {Finished(static_cast<uint32_t>(c.day))}}, {kFourteen, c.curDay, {Finished(static_cast<uint32_t>(c.day))}}});
         SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
         ASSERT_NE(ui, nullptr);
         SevenDayHappyPanel& p = ui->Panel(c.activity);

@@ -202,7 +202,7 @@ void WelfareNetMgr::SendLevelLimitGiftBuyReq(uint32_t activityType, uint32_t dan
     req->ActivityType = activityType;
     req->DangWei = dangwei;
     req->GiftType = giftType;
-    WelfareNet::SendToPush(*pkg, netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES);
+    WelfareNet::SendBare(*pkg);
 }
 
 void WelfareNetMgr::SendSecondWeekActTaskReq(uint32_t taskId) {

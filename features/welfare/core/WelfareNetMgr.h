@@ -24,7 +24,7 @@ public:
     void SendFirstChargeGiftAwardReq(int32_t dangWei);
     void BuyTargetGiftReq(uint32_t giftID);
     void ReqFreeDailyTeHuiActAward(int32_t shopID);
-    // No handler of its own, no waiting overlay: the answer, and a send that fails, reach HandLevelLimitGiftBuyRes.
+    // Awaits nothing, no waiting overlay: the answer reaches HandLevelLimitGiftBuyRes as a push.
     void SendLevelLimitGiftBuyReq(uint32_t activityType, uint32_t dangwei, uint32_t giftType);
     void SendSecondWeekActTaskReq(uint32_t taskId);
     void SendSecondWeekActAwardReq(uint32_t taskDay);
@@ -89,7 +89,7 @@ public:
     // ---- continuous and cumulative charge, consumption, collect, ranking, hero recruit, novice online, store review
 
     static void LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t day, int32_t tier);
-    // No handlers of their own: the answers, and a send that fails, reach the push handlers below.
+    // Await nothing: the answers reach the push handlers below.
     static void SendGetCumuChargeConfReq();
     static void SendGetCumuChargeDataReq();
     static void GetCumuConsumeConfReq();

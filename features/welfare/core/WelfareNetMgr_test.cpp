@@ -1,14 +1,11 @@
 // The welfare door's answers: a refusal is the server's tip without a popup, the free daily offer's
 // popup shows its configured rewards, a carnival configuration of another activity is dropped without
-// its event, and a request without a handler of its own that cannot be sent shows the error tip through
-// its push row.
+// its event, and a request that awaits nothing and cannot be sent reaches no handler.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/events/EventListener.h"
@@ -122,26 +119,31 @@ TEST_F(WelfareNetTest, ACarnivalConfigurationOfAnotherActivityIsDropped) {
     EXPECT_EQ(SevenDayHappyDataMgr::Instance().Fourteen().GetSubTaskCfgDic(1).size(), 1u);
 }
 
-TEST_F(WelfareNetTest, ARequestWithoutItsOwnHandlerThatCannotBeSentShowsTheTipOfItsPushRow) {
+TEST_F(WelfareNetTest, ARequestThatAwaitsNothingAndCannotBeSentReachesNoHandler) {
     struct Case {
         std::function<void()> send;
-        const char* answer;  // the record the push row checks, named in its tip
+        int32_t answer;
     };
     const Case cases[] = {
-        {[] { WelfareNetMgr::Instance().SendLevelLimitGiftBuyReq(1, 2, 3); }, "CSLevelLimitGiftBuyRes"},
-        {&WelfareNetMgr::SendGetCumuChargeConfReq, "CSGetCumuChargeConfRes"},
-        {&WelfareNetMgr::SendGetCumuChargeDataReq, "CSGetCumuChargeDataRes"},
-        {&WelfareNetMgr::GetCumuConsumeConfReq, "CSGetCumuConsumeConfRes"},
-        {&WelfareNetMgr::GetCumuConsumeDataReq, "CSGetCumuConsumeDataRes"},
+        {[] { WelfareNetMgr::Instance().SendLevelLimitGiftBuyReq(1, 2, 3); }, netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES},
+        {&WelfareNetMgr::SendGetCumuChargeConfReq, netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES},
+        {&WelfareNetMgr::SendGetCumuChargeDataReq, netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES},
+        {&WelfareNetMgr::GetCumuConsumeConfReq, netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES},
+        {&WelfareNetMgr::GetCumuConsumeDataReq, netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES},
     };
     WelfareNetMgr::Instance().Init();
-    const FailingSends failing;
     for (const Case& c : cases) {
-        c.send();
-        const std::vector<std::string> tips = Tips();
-        EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&](const std::string& t) { return t.find(c.answer) != std::string::npos; }))
-            << c.answer;
+        int heard = 0;
+        const CSMsgDelegate listener = CSMsgDelegate::Callable(nullptr, [&heard](CSMsgResult, const net::CSPkg*) { ++heard; });
+        GameClient::Instance().RegCmdHandle(c.answer, listener);
+        {
+            const FailingSends failing;
+            c.send();
+        }
+        GameClient::Instance().RmvCmdHandle(c.answer, listener);
+        EXPECT_EQ(heard, 0) << c.answer;
     }
+    EXPECT_TRUE(Tips().empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 // The welfare net modules' common steps: the checked body of a package, the award answer (the
 // refusal's tip, else the reward popup), a send with its answer handler and the waiting overlay, a send
-// whose answer goes to a push handler, and the registration of a stateless push handler; and the stores'
+// that awaits nothing, and the registration of a stateless push handler; and the stores'
 // deep copy.
 
 #include <cstdint>
@@ -38,8 +38,9 @@ inline void SendWithAnswer(net::CSPkg& pkg, int32_t resCmd, void (*handler)(CSMs
     GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Function(handler), true);
 }
 
-// No handler of its own and no overlay: the answer, and a send that fails, reach the push handler of resCmd.
-inline void SendToPush(net::CSPkg& pkg, int32_t resCmd) { GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate(), false); }
+// Awaits nothing (no pending slot, no overlay): the answer reaches the push handler of its command, and a
+// send that fails is heard by no one.
+inline void SendBare(net::CSPkg& pkg) { GameClient::Instance().SendCSMsg(pkg); }
 
 // The stores' deep copy of a pushed record.
 template <class T>

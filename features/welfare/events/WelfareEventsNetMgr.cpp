@@ -144,24 +144,16 @@ void WelfareNetMgr::LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t 
 
 namespace {
 
-void RequestToPush(int32_t cmd, int32_t resCmd) {
-    if (auto pkg = ProtoUtil::BuildCSMsg(cmd)) WelfareNet::SendToPush(*pkg, resCmd);
+void SendOnly(int32_t cmd) {
+    if (auto pkg = ProtoUtil::BuildCSMsg(cmd)) WelfareNet::SendBare(*pkg);
 }
 
 }  // namespace
 
-void WelfareNetMgr::SendGetCumuChargeConfReq() {
-    RequestToPush(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_REQ, netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES);
-}
-void WelfareNetMgr::SendGetCumuChargeDataReq() {
-    RequestToPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_REQ, netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES);
-}
-void WelfareNetMgr::GetCumuConsumeConfReq() {
-    RequestToPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ, netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES);
-}
-void WelfareNetMgr::GetCumuConsumeDataReq() {
-    RequestToPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES);
-}
+void WelfareNetMgr::SendGetCumuChargeConfReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_REQ); }
+void WelfareNetMgr::SendGetCumuChargeDataReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_REQ); }
+void WelfareNetMgr::GetCumuConsumeConfReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ); }
+void WelfareNetMgr::GetCumuConsumeDataReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ); }
 
 void WelfareNetMgr::SendGetCumuChargeAwardReq(int32_t money) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ);

@@ -102,9 +102,9 @@ void UISpriteHelper::Request(Target* target, const std::string& spriteName, bool
     const std::string path = pathIt->second;
     const int id = target->GetInstanceID();
     auto cached = m_spriteSaveInfoDic.find(path);
-    if (cached != m_spriteSaveInfoDic.end() && cached->second) {
+    if (cached != m_spriteSaveInfoDic.end() && cached->second.m_info) {
         m_imageTarget.erase(id);
-        Apply(target, SpriteOf(*cached->second, spriteName, path), bSetNativeSize);
+        Apply(target, SpriteOf(*cached->second.m_info, spriteName, path), bSetNativeSize);
         return;
     }
     m_imageTarget[id].m_spriteName = spriteName;  // the latest request wins
@@ -155,8 +155,7 @@ void UISpriteHelper::LoadSaveInfoAsync(const std::string& savePath, std::functio
     std::weak_ptr<int> alive = m_alive;
     auto done = [this, alive, savePath](const Engine::SceneObjectTemplate* tmpl) {
         if (alive.expired()) return;
-        SpriteSaveInfo* info = tmpl && tmpl->root() ? tmpl->root()->GetComponent<SpriteSaveInfo>() : nullptr;
-        OnSpriteLoaded(info, savePath);
+        OnSpriteLoaded(tmpl, savePath);
     };
     if (Loader()) {
         Loader()(assetPath, done);
@@ -165,15 +164,16 @@ void UISpriteHelper::LoadSaveInfoAsync(const std::string& savePath, std::functio
     }
 }
 
-void UISpriteHelper::OnSpriteLoaded(SpriteSaveInfo* saveInfo, const std::string& savePath) {
+void UISpriteHelper::OnSpriteLoaded(const Engine::SceneObjectTemplate* tmpl, const std::string& savePath) {
     auto node = m_loading.extract(savePath);
+    SpriteSaveInfo* saveInfo = tmpl && tmpl->root() ? tmpl->root()->GetComponent<SpriteSaveInfo>() : nullptr;
     if (saveInfo == nullptr) {
         BLogger::Warning("load spriteSaveInfo fatal: {0}.", savePath);
         KyvGame::DataMisses::Note(KyvGame::DataKind::Sprite, savePath, "a sprite collection that did not load");
         return;
     }
     saveInfo->CacheSprites();
-    m_spriteSaveInfoDic[savePath] = saveInfo;
+    m_spriteSaveInfoDic[savePath] = CachedCollection{Engine::AssetHold(tmpl), saveInfo};
     if (node.empty()) return;
     auto callbacks = std::move(node.mapped().OnLoaded);
     for (auto& cb : callbacks) cb(saveInfo);

@@ -31,7 +31,8 @@ private:
 };
 
 // Turns sprite names into sprites: the sprite table names each sprite's collection, collections load on
-// first use and stay, and only the latest request of an image is applied when its collection arrives.
+// first use and stay for the process (held against the engine's sweep of unused assets), and only the
+// latest request of an image is applied when its collection arrives.
 class UISpriteHelper : public ISpriteTool {
 public:
     static constexpr const char* ConfigPath = "Config/SpriteConfig/SpriteCfg";
@@ -75,12 +76,18 @@ private:
     };
     void ReadConfig();
     void LoadSaveInfoAsync(const std::string& savePath, std::function<void(SpriteSaveInfo*)> onLoaded);
-    void OnSpriteLoaded(SpriteSaveInfo* saveInfo, const std::string& savePath);
+    void OnSpriteLoaded(const Engine::SceneObjectTemplate* tmpl, const std::string& savePath);
     template <class Target>
     void Request(Target* target, const std::string& spriteName, bool bSetNativeSize);
 
+    // A loaded collection: its template, held so that no sweep of unused assets drops it, and its sprites.
+    struct CachedCollection {
+        Engine::AssetHold m_template;
+        Engine::Ref<SpriteSaveInfo> m_info;
+    };
+
     std::map<std::string, std::string> m_spritePathMap;
-    std::map<std::string, Engine::Ref<SpriteSaveInfo>> m_spriteSaveInfoDic;
+    std::map<std::string, CachedCollection> m_spriteSaveInfoDic;
     // Pending request per image or sprite renderer, by instance id.
     std::map<int, UISetSpriteTarget> m_imageTarget;
     std::map<std::string, UISpriteLoadingData> m_loading;

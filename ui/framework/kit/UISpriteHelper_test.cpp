@@ -112,6 +112,24 @@ TEST_F(SpriteHelperTest, OneLoadServesEveryImageWaitingForTheCollection) {
     EXPECT_EQ(KyvGame::DataMisses::All(), SpriteMiss("gone", "not in its collection icons"));
 }
 
+TEST_F(SpriteHelperTest, ALoadedCollectionOutlivesTheSweepOfUnusedAssets) {
+    Engine::Image* img = NewImage("Icon");
+    H().SetSprite(img, "a", false);
+    Arrive("Config/SpriteConfig/icons", icons);
+    ASSERT_EQ(SpriteName(img), "a");
+    // Nothing in the scene refers to the collection's template, only the helper does.
+    Engine::Ref<const Engine::Object> collection(icons);
+    auto sweep = Engine::Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(collection != nullptr);
+    H().SetSprite(img, "b", false);
+    EXPECT_EQ(SpriteName(img), "b") << "applied at once";
+    EXPECT_EQ(loads.size(), 1u) << "no second load";
+    // The hold goes with the helper: the next sweep drops the template.
+    UISpriteHelper::Reset();
+    sweep = Engine::Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(collection == nullptr);
+}
+
 TEST_F(SpriteHelperTest, FailedLoadKeepsRequestsAndTheNextSetTriesAgain) {
     Engine::Image* img = NewImage("Icon");
     H().SetSprite(img, "a", false);
