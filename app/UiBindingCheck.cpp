@@ -5,6 +5,7 @@
 #include "core/util/StringFormat.h"
 #include "features/activities/festival/HolidayPages.h"
 #include "features/battle/BattleInfoPopups.h"
+#include "features/battle/BattleUsePropUI.h"
 #include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/shop/ShopGroups.h"
 #include "ui/common/RewardItem.h"
@@ -35,6 +36,8 @@ const std::vector<OptionalNode>& OptionalNodes() {
         {"SwitchTabItem", Is<SwitchTabItem>, "GraySelectText", "", kTabPart},
         {"SwitchTabItem", Is<SwitchTabItem>, "m_goRedNote", "", "a tab without a red-dot root shows no red dot"},
         {"RewardItem", Is<RewardItem>, "animeNode", "Animator", "the icon's default animation is optional; without it the icon stands still"},
+        {"RewardItemEx", Is<RewardItemEx>, "", "Button",
+         "the plain icon's button is optional; the bigger icon adds its own when its node has none"},
         {"RewardItemEx", Is<RewardItemEx>, "goSelect", "", "the selection mark is an optional child; an icon without one shows no selection"},
         {"BattleFirstPassBoxInfoUI", Is<BattleFirstPassBoxInfoUI>, "m_btnClose", "",
          "the first-pass box panel has no close button: a tap on its background closes it"},
@@ -42,6 +45,8 @@ const std::vector<OptionalNode>& OptionalNodes() {
          "only the money rows group their cost; the consumption and diamond rows keep it under the title itself"},
         {"ShopGroupGoldUI", Is<ShopGroupGoldUI>, "m_goScrollView/Viewport/m_rectLayout", "",
          "the gold group keeps its row layout outside its scroll view and takes its row template from there"},
+        {"BattleUsePropUI", Is<BattleUsePropUI>, "", "Canvas",
+         "the prop bar puts a canvas of its own, when it has one, on the map-background layer; without one it sorts with the battle screen"},
         {"HeroDetailUIAttrItem", Is<HeroDetailUIAttrItem>, "m_tfNormal/m_goChange", "",
          "an attribute row may have no change marker; the row then shows no change"},
         {"HeroDetailUIAttrItem", Is<HeroDetailUIAttrItem>, "m_tfNormal/m_goChange/m_textChangeVal", "",
@@ -51,9 +56,10 @@ const std::vector<OptionalNode>& OptionalNodes() {
 }
 
 void Install() {
-    UIBindingMisses::SetTolerance([](const UIWindowBase& binder, std::string_view path, std::string_view component) {
+    UIBindingMisses::SetTolerance([](const UIWindowBase* binder, std::string_view owner, std::string_view path, std::string_view component) {
         for (const OptionalNode& n : OptionalNodes()) {
-            if (path == n.path && component == n.component && n.is(binder)) return true;
+            if (path != n.path || component != n.component) continue;
+            if (binder != nullptr ? n.is != nullptr && n.is(*binder) : owner == n.owner) return true;
         }
         return false;
     });

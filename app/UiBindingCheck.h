@@ -13,7 +13,7 @@ namespace KyvGame::UiBindingCheck {
 
 // A child that a class (or a class derived from it) binds and that its templates may leave out, or a
 // component of it (`component` names its kind; empty: the node itself), and why the class does
-// without it.
+// without it. For a template that is not a window's, `is` is null and `owner` names the template.
 struct OptionalNode {
     const char* owner;
     bool (*is)(const UIWindowBase& binder);

@@ -30,6 +30,7 @@
 #include "startup/resource/DResources.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame {
 
@@ -42,12 +43,11 @@ namespace {
 
 template <class T>
 T* ChildComponent(Engine::SceneObject* root, std::string_view path) {
-    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->sceneObject()->GetComponent<T>() : nullptr;
+    return root ? UIWindowBase::FindChildComponent<T>(root->transform(), path) : nullptr;
 }
 
 Engine::SceneObject* ChildObject(Engine::SceneObject* root, std::string_view path) {
-    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    Engine::Transform* t = root ? UIWindowBase::FindChild(root->transform(), path) : nullptr;
     return t ? t->sceneObject() : nullptr;
 }
 
@@ -111,6 +111,7 @@ void ActorHeroStatusBar::Awake() {
 
 void ActorHeroStatusBar::OnBarLoaded(Engine::SceneObject* go) {
     m_bar = go;
+    UIBindingMisses::Own("ActorHeroStatusBar", go->transform());
     GameActor* actor = OwnActor();
     // Placed once over the hero; it does not follow.
     go->transform()->SetPosition(UISys::ConvertToUISpace(actor->Position()));
@@ -254,6 +255,7 @@ Engine::Transform* HpBar::HpBarRoot() {
     }
     Engine::SceneObject* go = WukGame::DResources::AllocSceneObject(HpBarRootPath, UiCanvasTransform());
     if (!go) return nullptr;
+    UIBindingMisses::Own("HpBarRoot", go->transform());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform())) rect->SetAnchoredPosition(Vector2(0, 0));
     go->transform()->SetLocalScale(Vector3::one());
     s.m_hpBarRoot = go->transform();
@@ -274,6 +276,7 @@ void HpBar::Awake() {
     Engine::SceneObject* bar = WukGame::DResources::AllocSceneObject(BossHpBarPath, HpBarRoot());
     m_goHpBar = bar;
     if (bar) {
+        UIBindingMisses::Own("BossHpBar", bar->transform());
         bar->transform()->SetLocalScale(Vector3::one());
         bar->transform()->SetLocalPosition(Vector3::zero());
         m_HpSlider = ChildComponent<Engine::Slider>(bar, "BossHpSlider");

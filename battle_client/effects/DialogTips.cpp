@@ -22,6 +22,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame {
 
@@ -35,6 +36,7 @@ Engine::Transform* DialogTips::RootTrans() {
     if (Engine::Transform* root = mgr->DialogRootTransform.get()) return root;
     Engine::SceneObject* go = WukGame::DResources::AllocSceneObject(m_rootResPath, nullptr);
     if (go == nullptr) return nullptr;
+    UIBindingMisses::Own("DialogTipRoot", go->transform());
     Engine::Canvas* canvas = mgr->RootCanvas();
     go->transform()->SetParent(canvas ? canvas->transform() : nullptr, false);
     go->transform()->SetLocalPosition(Engine::Vector3::zero());
@@ -42,7 +44,7 @@ Engine::Transform* DialogTips::RootTrans() {
     go->transform()->SetLocalScale(Engine::Vector3::one());
     Engine::Transform* hp = mgr->HpRootTransform.get();
     Engine::Canvas* hpCanvas = hp ? hp->sceneObject()->GetComponent<Engine::Canvas>() : nullptr;
-    if (auto* own = go->GetComponent<Engine::Canvas>(); own && hpCanvas) {
+    if (auto* own = UIWindowBase::ComponentOf<Engine::Canvas>(go); own && hpCanvas) {
         // A nested canvas keeps its parent's order unless it overrides it.
         own->SetOverrideSorting(true);
         own->SetSortingOrder(hpCanvas->sortingOrder() + 1);
@@ -59,8 +61,9 @@ void DialogTips::InitComponent() {
     go->transform()->SetLocalPosition(Engine::Vector3::zero());
     m_dialogObject = go;
     m_dialogRect = dynamic_cast<Engine::RectTransform*>(go->transform());
-    if (Engine::Transform* t = go->transform()->Find("bubble/m_textDialog")) m_textDialog = t->sceneObject()->GetComponent<Engine::Text>();
-    if (Engine::Transform* b = go->transform()->Find("bubble")) m_bubbleBg = b->sceneObject()->GetComponent<Engine::Image>();
+    UIBindingMisses::Own("DialogTip", go->transform());
+    m_textDialog = UIWindowBase::FindChildComponent<Engine::Text>(go->transform(), "bubble/m_textDialog");
+    m_bubbleBg = UIWindowBase::FindChildComponent<Engine::Image>(go->transform(), "bubble");
     go->SetActive(false);
     m_visible = false;
 }

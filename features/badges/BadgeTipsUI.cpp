@@ -43,7 +43,7 @@ void BadgeTipsAttrItem::Init(const AttrDisplayInfo* info) {
     HeroUi::SetText(m_textAttrValue.get(), info->strVal);
 }
 
-void BadgeTipsSkillItem::ScriptGenerator() { m_skillText = gameObject() ? gameObject()->GetComponent<Engine::Text>() : nullptr; }
+void BadgeTipsSkillItem::ScriptGenerator() { m_skillText = OwnComponent<Engine::Text>(); }
 
 std::string BadgeTipsSkillItem::LineText(const std::vector<int32_t>& gears) {
     std::string text;

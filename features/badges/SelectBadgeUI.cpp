@@ -41,7 +41,7 @@ void RebuildNow(Engine::Transform* t) {
 
 }  // namespace
 
-void BadgeAttrItem::ScriptGenerator() { m_text = gameObject() ? gameObject()->GetComponent<Engine::Text>() : nullptr; }
+void BadgeAttrItem::ScriptGenerator() { m_text = OwnComponent<Engine::Text>(); }
 
 void BadgeAttrItem::Init(const AttrDisplayInfo* info) {
     if (info == nullptr) return;
@@ -49,7 +49,7 @@ void BadgeAttrItem::Init(const AttrDisplayInfo* info) {
 }
 
 void BadgeSkillItem::ScriptGenerator() {
-    m_text = gameObject() ? gameObject()->GetComponent<Engine::Text>() : nullptr;
+    m_text = OwnComponent<Engine::Text>();
     m_btnSkill = FindChildComponent<Engine::Button>("m_btnSkill");
 }
 

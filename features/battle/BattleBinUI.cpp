@@ -14,7 +14,7 @@ void BattleBinItem::ScriptGenerator() {
     m_itemNoSelect = BattleUi::ObjectOf(FindChild("m_itemNoSelect"));
     m_textBinName = FindChildComponent<Engine::Text>("m_textBinName");
     // A row template without its own button cannot be selected.
-    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btn = OwnComponent<Engine::Button>();
 }
 
 void BattleBinItem::BindMemberProperty() {

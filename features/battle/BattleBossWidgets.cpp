@@ -147,7 +147,7 @@ void BattleLianJiUI::AddLianJiNum() {
     if (!m_effectGo) {
         std::weak_ptr<const void> alive = LivenessToken();
         auto* layer = m_tfEffectLayer && m_tfEffectLayer->sceneObject()
-                          ? m_tfEffectLayer->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()
+                          ? ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffectLayer)
                           : nullptr;
         m_effectGo = CreateUIEffect(kEffectCombo, m_tfEffectLayer, layer, false, [this, alive](bool loaded, WukGame::UIEffectGo* effect) {
             if (alive.expired()) return;
@@ -171,8 +171,8 @@ void BattleLianJiUI::OnEffectLoaded(WukGame::UIEffectGo* effect) {
     Engine::Transform* num = effect ? effect->FindChind(TEXTNUM_PATH) : nullptr;
     Engine::Transform* anim = effect ? effect->FindChind(ANIM_PATH) : nullptr;
     m_liziTrans = lizi;
-    m_textNum = num && num->sceneObject() ? num->sceneObject()->GetComponent<Engine::Text>() : nullptr;
-    m_animator = anim && anim->sceneObject() ? anim->sceneObject()->GetComponent<Engine::Animator>() : nullptr;
+    m_textNum = ComponentOf<Engine::Text>(num);
+    m_animator = ComponentOf<Engine::Animator>(anim);
     if (!m_liziTrans || !m_textNum || !m_animator) {
         m_loadEffSucc = false;
         return;

@@ -304,8 +304,8 @@ void BattleHeroItem::ScriptGenerator() {
 }
 
 void BattleHeroItem::BindMemberProperty() {
-    m_effWakeSorting = m_tfEffWake ? m_tfEffWake->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
-    m_effWakeTopSorting = m_tfEffWakeTop ? m_tfEffWakeTop->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    m_effWakeSorting = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffWake);
+    m_effWakeTopSorting = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffWakeTop);
     WidgetUtil::SetActive(m_goArousal, false);
 }
 

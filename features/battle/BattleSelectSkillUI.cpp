@@ -92,8 +92,8 @@ void BattleSelectSkillUIItem::ScriptGenerator() {
 
 void BattleSelectSkillUIItem::BindMemberProperty() {
     UIEventItem<BattleSelectSkillUIItem>::BindMemberProperty();
-    m_effWalkBgSorting = m_tfEffWalkBg ? m_tfEffWalkBg->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
-    m_effWalkTopSorting = m_tfEffWalkTop ? m_tfEffWalkTop->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    m_effWalkBgSorting = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffWalkBg);
+    m_effWalkTopSorting = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffWalkTop);
 }
 
 void BattleSelectSkillUIItem::DestroyEffects() {

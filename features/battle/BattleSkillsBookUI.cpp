@@ -37,11 +37,11 @@ void GongFaItem::ScriptGenerator() {
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_goFlag = BattleUi::ObjectOf(FindChild("m_goFlag"));
     m_textTag = FindChildComponent<Engine::Text>("m_goFlag/m_textTag");
-    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btn = OwnComponent<Engine::Button>();
 }
 
 void GongFaItem::BindMemberProperty() {
-    m_flagImg = m_goFlag ? m_goFlag->GetComponent<Engine::Image>() : nullptr;
+    m_flagImg = ComponentOf<Engine::Image>(m_goFlag);
     if (m_btn) m_btn->onClick.AddListener([this] { OnClick(); });
 }
 
@@ -93,7 +93,7 @@ void SkillsBookRaceTab::ScriptGenerator() {
     m_goSelect = BattleUi::ObjectOf(FindChild("m_goSelect"));
     m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
     m_textProfesssion = FindChildComponent<Engine::Text>("m_textProfesssion");
-    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btn = OwnComponent<Engine::Button>();
 }
 
 void SkillsBookRaceTab::BindMemberProperty() {

@@ -210,7 +210,7 @@ void BattleUsePropUI::ScriptGenerator() {
 }
 
 void BattleUsePropUI::BindMemberProperty() {
-    if (Engine::Canvas* canvas = gameObject() ? gameObject()->GetComponent<Engine::Canvas>() : nullptr) canvas->SetSortingLayerName("MapBackground");
+    if (Engine::Canvas* canvas = OwnComponent<Engine::Canvas>()) canvas->SetSortingLayerName("MapBackground");
     if (!m_loaded) {
         m_loaded = true;
         if (const ResRowList<ResDef::GoodsConfig>* rows =

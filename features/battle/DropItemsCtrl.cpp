@@ -13,6 +13,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UIWindowBase.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "ui/framework/kit/UIImageEffect.h"
 
@@ -27,8 +28,9 @@ bool DropItems::Take() {
         Engine::Transform* root = DropItemsCtrl::DropItemRoot();
         m_go = UIResources::AllocSceneObject(DropItemPath, root);
         if (!m_go) return false;
-        m_tfEffect = m_go->transform()->Find("m_tfEffect");
-        m_EffectSortingLayer = m_tfEffect ? m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+        UIBindingMisses::Own("DropItem", m_go->transform());
+        m_tfEffect = UIWindowBase::FindChild(m_go->transform(), "m_tfEffect");
+        m_EffectSortingLayer = UIWindowBase::ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffect.get());
         m_go->transform()->SetParent(root, false);
         m_go->transform()->SetLocalPosition({0, 0, 0});
         m_go->transform()->SetLocalScale({1, 1, 1});
@@ -63,7 +65,8 @@ Engine::Transform* DropItemsCtrl::DropItemRoot() {
         if (!m_dropItemRootRoot) return nullptr;
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_dropItemRootRoot->transform())) rect->SetAnchoredPosition({0, 0});
         m_dropItemRootRoot->transform()->SetLocalScale({1, 1, 1});
-        m_rootCanvas = m_dropItemRootRoot->GetComponent<Engine::Canvas>();
+        UIBindingMisses::Own("DropItemRoot", m_dropItemRootRoot->transform());
+        m_rootCanvas = UIWindowBase::ComponentOf<Engine::Canvas>(m_dropItemRootRoot.get());
         BattleMainUI* hud = mgr ? mgr->GetWindow<BattleMainUI>() : nullptr;
         if (m_rootCanvas && hud && hud->IsCreated()) m_rootCanvas->SetSortingOrder(hud->SortingOrder() + 5);
     }

@@ -25,6 +25,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "startup/resource/DResources.h"
 #include "ui/framework/UIResources.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame {
 
@@ -64,10 +65,11 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
     if (!m_go) {
         m_go = UIResources::AllocSceneObject(m_TipPath, FloatingTipsCtrl::DamageTipRoot());
         if (!m_go) return false;
-        Engine::Transform* child = m_go->transform()->Find("m_text");
-        m_text = child ? child->sceneObject()->GetComponent<Engine::Text>() : nullptr;
-        m_sizeFitter = child ? child->sceneObject()->GetComponent<Engine::ContentSizeFitter>() : nullptr;
-        m_textRenderer = child ? child->sceneObject()->GetComponent<Engine::Renderer>() : nullptr;
+        UIBindingMisses::Own("DamageTip", m_go->transform());
+        Engine::Transform* child = UIWindowBase::FindChild(m_go->transform(), "m_text");
+        m_text = UIWindowBase::ComponentOf<Engine::Text>(child);
+        m_sizeFitter = UIWindowBase::ComponentOf<Engine::ContentSizeFitter>(child);
+        m_textRenderer = UIWindowBase::ComponentOf<Engine::Renderer>(child);
     }
     const ResDef::DamageFontBaseConfig* cfg = DamageFontConfigMgr::Instance().GetDamageFontBasecfg(fontKey);
     if (cfg == nullptr) return false;
@@ -250,6 +252,7 @@ void MergeTips::Show(const GameActor* owner) {
             }
             m_loading = false;
             m_go = go;
+            if (go) UIBindingMisses::Own("MergeTip", go->transform());
             if (m_go && m_inUse) Place();
         },
         FloatingTipsCtrl::DamageTipRoot(), true, nullptr);

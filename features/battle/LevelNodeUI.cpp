@@ -113,7 +113,7 @@ void LevelNodeUI::ScriptGenerator() {
     m_goEndPoint = BattleUi::ObjectOf(FindChild("m_goEndPoint"));
     m_imgEndPoint = FindChildComponent<Engine::Image>("m_goEndPoint/m_imgEndPoint");
     m_textEndPoint = FindChildComponent<Engine::Text>("m_goEndPoint/m_textEndPoint");
-    m_canvasGroup = gameObject() ? gameObject()->GetComponent<Engine::CanvasGroup>() : nullptr;
+    m_canvasGroup = OwnComponent<Engine::CanvasGroup>();
 }
 
 std::string LevelNodeUI::DayText(int32_t stage) const { return StringFormat::Format(m_daystr, stage); }
@@ -316,7 +316,7 @@ void EliteChallengeInfoUI::RefreshTask() {
 
 // ---- life icons and score
 
-void HpItem::ScriptGenerator() { m_imgHp = gameObject() ? gameObject()->GetComponent<Engine::Image>() : nullptr; }
+void HpItem::ScriptGenerator() { m_imgHp = OwnComponent<Engine::Image>(); }
 
 void HpItem::SetSprite(const std::string& name, bool nativeSize) {
     UICommonCfg::SetSprite(m_imgHp, name);

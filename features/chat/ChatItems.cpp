@@ -292,7 +292,7 @@ void ChatItem::Relayout() {
 // ---- message lists
 
 void ChatWidget::ScriptGenerator() {
-    m_view = gameObject() ? gameObject()->GetComponent<Engine::LoopListView>() : nullptr;
+    m_view = OwnComponent<Engine::LoopListView>();
     Engine::LoopListView* view = List();
     if (view && view->content() && view->content()->transform()->childCount() > 0)
         m_itemTemplate = view->content()->transform()->GetChild(0)->sceneObject();

@@ -59,7 +59,7 @@ void ChatChannlItem::ScriptGenerator() {
     m_textTime = FindChildComponent<Engine::Text>(base + "m_textTime");
     m_btnDelete = FindChildComponent<Engine::Button>(base + "m_btnDelete");
     m_goRedNote = FindChild(base + "m_goRedNote");
-    m_btnSelf = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnSelf = OwnComponent<Engine::Button>();
 }
 
 void ChatChannlItem::BindMemberProperty() {
@@ -250,7 +250,7 @@ Engine::LoopListViewItem* ChatChannalPage::CreateItem(int index) {
     if (index < 0 || index >= static_cast<int>(m_chatDatas.size()) || m_list == nullptr || !m_itemTemp) return nullptr;
     ChatChannlItem* item = m_list->CreateItem(m_itemTemp.get());
     if (item == nullptr) return nullptr;
-    Engine::ScrollRect* scroll = m_rectScrollView ? m_rectScrollView->sceneObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    Engine::ScrollRect* scroll = ComponentOf<Engine::ScrollRect>(m_rectScrollView);
     item->Init(m_chatDatas[static_cast<size_t>(index)],
                [this](uint64_t role, const std::string& name, uint32_t channel, uint32_t world) { OnItemClick(role, name, channel, world); },
                m_roleID, scroll);
@@ -274,7 +274,7 @@ std::vector<ChatChannlItem*> ChatChannalPage::ShownItems() const {
 void ChatUIListPage::ScriptGenerator() {
     m_btnDownUnread = FindChildComponent<Engine::Button>("m_btnDownUnread");
     m_textUnread = FindChildComponent<Engine::Text>("m_btnDownUnread/m_textUnread");
-    m_btnSelf = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnSelf = OwnComponent<Engine::Button>();
 }
 
 void ChatUIListPage::BindMemberProperty() {

@@ -599,7 +599,7 @@ void HomeChatInfoBlock::ScriptGenerator() {
 }
 
 void HomeChatInfoBlock::BindMemberProperty() {
-    m_btnSelf = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnSelf = OwnComponent<Engine::Button>();
     Bind(m_btnSelf.get(), [this] { ShowChatUI(); });
 }
 

@@ -174,11 +174,11 @@ void GMPanel::BuildList(const char* listPath, const std::vector<QuickGmButton>& 
     for (size_t i = 0; i < buttons.size(); ++i) {
         Engine::SceneObject* clone = Engine::Instantiate(temp->sceneObject(), list);
         clone->SetActive(true);
-        Engine::Text* label = clone->transform()->Find("Text") ? clone->transform()->Find("Text")->GetComponent<Engine::Text>() : nullptr;
+        Engine::Text* label = FindChildComponent<Engine::Text>(clone->transform(), "Text");
         if (label) label->SetText(buttons[i].m_name);
         // The buttons live as long as the window; index into the list, which no longer grows.
         const std::vector<QuickGmButton>* owner = &buttons;
-        if (auto* button = clone->GetComponent<Engine::Button>()) button->onClick.AddListener([owner, i] { (*owner)[i].Action(); });
+        if (auto* button = ComponentOf<Engine::Button>(clone)) button->onClick.AddListener([owner, i] { (*owner)[i].Action(); });
         if (logList && buttons[i].m_gmText == "log") {
             m_openLogLabel = label;
             UpdateLogLevel();

@@ -39,8 +39,8 @@ void FuncOpenUI::BindMemberProperty() {
 
 void FuncOpenUI::OnCreate() {
     if (GuideHooks::PlayUISoundEffect) GuideHooks::PlayUISoundEffect(kSoundFuncUnlock);
-    if (m_tfTitleEffect) m_titleEffectSortingLayer = m_tfTitleEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
-    if (m_tfBgEffect) m_bgEffectSortingLayer = m_tfBgEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfTitleEffect) m_titleEffectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfTitleEffect);
+    if (m_tfBgEffect) m_bgEffectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfBgEffect);
     // A missing effect config shows the notice without it.
     if (m_tfTitleEffect) m_titleEffectGo = CreateUIEffect(kTitleEffect, m_tfTitleEffect.get(), m_titleEffectSortingLayer);
     if (m_tfBgEffect) m_bgEffectGo = CreateUIEffect(kBgEffect, m_tfBgEffect.get(), m_bgEffectSortingLayer);

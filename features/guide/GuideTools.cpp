@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/services/DEngineUtil.h"
 #include "core/util/StringFormat.h"
 #include "features/guide/GuideUI.h"
 #include "ui/framework/UIManager.h"
@@ -59,7 +60,9 @@ bool GuideTools::CheckTargetVisible(const std::string& param, const std::string&
         if (!tolerant) message = StringFormat::Format("目标窗口 {0} 不存在", targetWindowName);
         return false;
     }
-    Engine::Transform* target = tolerant ? FindActiveChild(window->transform(), path) : window->FindChild(path);
+    // A guide waits for its target, which a window may make later (a row of a list): its absence now is
+    // no fault of the template.
+    Engine::Transform* target = tolerant ? FindActiveChild(window->transform(), path) : WukGame::DEngineUtil::FindChild(window->transform(), path);
     if (target == nullptr) {
         if (!tolerant) message = "目标组件不存在";
         return false;

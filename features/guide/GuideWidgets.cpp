@@ -435,7 +435,7 @@ void GuideBubble::OnSortingOrderChg() { RefreshSorting(); }
 void GuideBubble::RefreshSorting() {
     GuideUI* overlay = GuideDataMgr::Instance().Current != nullptr ? GuideTools::GetGuideUI() : GuideTools::FindGuideUI();
     if (overlay == nullptr || overlay->canvas() == nullptr || gameObject() == nullptr) return;
-    Engine::Canvas* own = gameObject()->GetComponent<Engine::Canvas>();
+    Engine::Canvas* own = OwnComponent<Engine::Canvas>();
     if (own == nullptr) return;
     own->SetOverrideSorting(true);
     own->SetSortingOrder(overlay->canvas()->sortingOrder() + 1);

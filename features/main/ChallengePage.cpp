@@ -101,7 +101,7 @@ void ChallengrItem::SetCfg(const net::CSChallengeActivityEntry* entry) {
         icon->ActiveNum(false);
         MainUi::SetScale(icon->transform(), 0.55f);
     }
-    if (auto* layout = m_tfRewardContent ? m_tfRewardContent->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr) {
+    if (auto* layout = ComponentOf<Engine::HorizontalLayoutGroup>(m_tfRewardContent)) {
         Engine::RectOffset padding = layout->padding();
         padding.left = awardCnt >= 4 ? -29 : 0;
         layout->SetPadding(padding);

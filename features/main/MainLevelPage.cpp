@@ -286,7 +286,7 @@ void MainLevelPage::OnCreate() {
     RefreshChapterNum();
     SetActive(m_itemComBtn.get(), false);
     SetActive(m_itemMoreComBtn.get(), false);
-    m_originalDrawCardSprite = MainUi::SpriteName(m_btnZhaoMu ? m_btnZhaoMu->sceneObject()->GetComponent<Engine::Image>() : nullptr);
+    m_originalDrawCardSprite = MainUi::SpriteName(ComponentOf<Engine::Image>(m_btnZhaoMu));
     RefreshZhaoMu();
     RefreshSystemBtnInfo();
     RefreshSystemOpen();
@@ -342,7 +342,7 @@ void MainLevelPage::ChangeMiddleRightTrans() {
     for (int i = 0; i < m_tfMiddleRight->childCount(); ++i)
         if (Engine::Transform* c = m_tfMiddleRight->GetChild(i); c && c->sceneObject()->activeSelf()) ++active;
     const bool few = active < m_openSystemChangeTransNum;
-    if (auto* layout = m_tfMiddleRight->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>())
+    if (auto* layout = ComponentOf<Engine::HorizontalLayoutGroup>(m_tfMiddleRight))
         layout->SetChildAlignment(few ? Engine::TextAnchor::UpperRight : Engine::TextAnchor::UpperLeft);
     if (auto* rect = Engine::RectTransform::Of(m_tfMiddleRight.get()))
         rect->SetPivot(few ? Engine::Vector2{1, 0} : Engine::Vector2{0, 1});
@@ -375,7 +375,7 @@ void MainLevelPage::UpdateDeductText() {
 
 void MainLevelPage::RefreshZhaoMu() {
     RefreshDrawCardRed();
-    Engine::Image* image = m_btnZhaoMu ? m_btnZhaoMu->sceneObject()->GetComponent<Engine::Image>() : nullptr;
+    Engine::Image* image = ComponentOf<Engine::Image>(m_btnZhaoMu);
     if (FuncOpen(FuncType::FUNC_TYPE_DRAW_CARD, false) && MainUi::Check(MainCheck::UpPoolOpen)) {
         std::optional<std::string> enter =
             MainScreenHooks::GetFace ? MainScreenHooks::GetFace(MainFace::UpPoolEnterImage) : std::nullopt;
@@ -443,8 +443,8 @@ void MainInviteTipUI::ScriptGenerator() {
     m_tfShouInviteEff = FindChild("m_tfInvite/m_btnShouInvite/m_tfShouInviteEff");
     m_btnInvite = FindChildComponent<Engine::Button>("m_tfInvite/m_btnInvite");
     m_tfInviteEff = FindChild("m_tfInvite/m_btnInvite/m_tfInviteEff");
-    if (m_tfShouInviteEff) m_shouInvitelLayer = m_tfShouInviteEff->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
-    if (m_tfInviteEff) m_invitelLayer = m_tfInviteEff->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfShouInviteEff) m_shouInvitelLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfShouInviteEff);
+    if (m_tfInviteEff) m_invitelLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfInviteEff);
 }
 
 void MainInviteTipUI::BindMemberProperty() {

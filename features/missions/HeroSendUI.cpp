@@ -427,7 +427,7 @@ void MissionOfferRewardAttrConditionItem::BindMemberProperty() {
 void MissionOfferRewardAttrConditionItem::Init(const ResDef::AttrDataConfig* config) {
     m_config = config;
     if (config == nullptr) return;
-    if (auto* image = gameObject() ? gameObject()->GetComponent<Engine::Image>() : nullptr) UICommonCfg::SetSprite(image, std::string(config->smallIcon));
+    if (auto* image = OwnComponent<Engine::Image>()) UICommonCfg::SetSprite(image, std::string(config->smallIcon));
 }
 
 }  // namespace KyvGame

@@ -37,7 +37,7 @@ constexpr int32_t kTextCardContent = 20110006;
 constexpr int32_t kTextCardButton = 20010001;
 
 void TwoColumns(Engine::Transform* content, Engine::Transform* scrollView) {
-    auto* grid = content ? content->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    auto* grid = UIWindowBase::ComponentOf<Engine::GridLayoutGroup>(content);
     auto* scroll = dynamic_cast<Engine::RectTransform*>(scrollView);
     if (grid != nullptr && scroll != nullptr) grid->cellSize.x = (scroll->rect().width - grid->spacing.x) * 0.5f - 6;
 }

@@ -386,7 +386,7 @@ void MissionPage::OnHidden() {
 }
 
 void MissionPage::InitContentSize() {
-    auto* grid = m_rectTaskContent ? m_rectTaskContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    auto* grid = ComponentOf<Engine::GridLayoutGroup>(m_rectTaskContent);
     auto* scroll = m_scrollRect ? dynamic_cast<Engine::RectTransform*>(m_scrollRect.get()) : nullptr;
     if (grid == nullptr || scroll == nullptr) return;
     grid->cellSize.x = (scroll->rect().width - grid->spacing.x) * 0.5f - 6;

@@ -212,7 +212,7 @@ void MissionOfferRewardPage::RegisterEvent() {
 }
 
 void MissionOfferRewardPage::OnCreate() {
-    auto* grid = m_tfContent ? m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    auto* grid = ComponentOf<Engine::GridLayoutGroup>(m_tfContent);
     auto* scroll = m_scrollTaskRect ? dynamic_cast<Engine::RectTransform*>(m_scrollTaskRect.get()) : nullptr;
     if (grid != nullptr && scroll != nullptr) grid->cellSize.x = (scroll->rect().width - grid->spacing.x) * 0.5f - 6;
     if (m_itemTask) m_itemTask->SetActive(false);

@@ -31,8 +31,8 @@ void HeroDataRewardItem::BindMemberProperty() {
     if (m_itemReward) m_rewardItem = CreateWidget<RewardItem>(m_itemReward.get());
     Engine::SceneObject* anime = ShopUi::ObjectOf(FindChild("animeNode"));
     if (anime == nullptr) return;
-    m_animator = anime->GetComponent<Engine::Animator>();
-    m_animEvents = anime->GetComponent<AnimEventBehaviour>();
+    m_animator = ComponentOf<Engine::Animator>(anime);
+    m_animEvents = ComponentOf<AnimEventBehaviour>(anime);
     // Animation events reach the card only through the node's relay.
     if (m_animEvents) m_animEvents->AddEventHandle(this, [this](int32_t eventId) { OnAnimEvent(eventId); });
 }

@@ -99,7 +99,7 @@ void ShopGroupGiftBagUIItem::ScriptGenerator() {
     m_textBuyDesc = FindChildComponent<Engine::Text>("m_rectBuyLayout/m_textBuyDesc");
     m_textPrice = FindChildComponent<Engine::Text>("m_rectBuyLayout/m_textPrice");
     // The page is its own button: a click anywhere on it buys the bag.
-    m_btnBuy = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnBuy = OwnComponent<Engine::Button>();
 }
 
 void ShopGroupGiftBagUIItem::BindMemberProperty() {

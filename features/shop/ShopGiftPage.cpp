@@ -232,7 +232,7 @@ void ShopGroupTargetGiftUI::RefreshContent() {
                 WidgetUtil::SetActive(m_tfStyleTitleTextParent->GetChild(i), false);
             if (Engine::Transform* title = m_tfStyleTitleTextParent->Find(std::to_string(style->TitleTextstyle))) {
                 WidgetUtil::SetActive(title, true);
-                if (auto* text = title->sceneObject()->GetComponent<Engine::Text>()) text->SetText(gift.Name);
+                if (auto* text = ComponentOf<Engine::Text>(title)) text->SetText(gift.Name);
             }
         }
     }
@@ -325,7 +325,7 @@ void ShopGroupTargetGiftUI::OnClickBuyBtn() {
 // ---- month card
 
 void ShopGroupTxzUI::ScriptGenerator() {
-    m_btnSelf = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnSelf = OwnComponent<Engine::Button>();
     m_btnBuy = FindChildComponent<Engine::Button>("m_btnBuy");
     m_textPrice = FindChildComponent<Engine::Text>("m_btnBuy/m_textPrice");
 }
@@ -356,7 +356,7 @@ void ShopGroupTxzUI::OnClick() {
 void ShopGiftSubPage::ScriptGenerator() {
     m_rectGroupRoot = FindChild("Viewport/m_rectGroupRoot");
     m_goEmpty = ShopUi::ObjectOf(FindChild("Viewport/m_goEmpty"));
-    m_scrollRect = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    m_scrollRect = OwnComponent<Engine::ScrollRect>();
 }
 
 void ShopGiftSubPage::RegisterEvent() {

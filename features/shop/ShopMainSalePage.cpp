@@ -39,7 +39,7 @@ int64_t AdCoolingLeft() {
 void ShopMainSaleSubPage::ScriptGenerator() {
     m_rectGroupRoot = FindChild("Viewport/m_rectGroupRoot");
     m_goEmpty = ShopUi::ObjectOf(FindChild("m_goEmpty"));
-    m_scrollRect = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    m_scrollRect = OwnComponent<Engine::ScrollRect>();
     m_goBtnNode = ShopUi::ObjectOf(FindChild("m_goBtnNode"));
     m_btnAD = FindChildComponent<Engine::Button>("m_goBtnNode/m_btnAD");
     m_imgADBuyIcon = FindChildComponent<Engine::Image>("m_goBtnNode/m_btnAD/m_imgADBuyIcon");

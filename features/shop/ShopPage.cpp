@@ -36,7 +36,7 @@ int32_t ShareInt(const std::any& value) {
 
 void ShopRechargeSubPage::ScriptGenerator() {
     m_rectGroupRoot = FindChild("m_rectGroupRoot");
-    m_scrollRect = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    m_scrollRect = OwnComponent<Engine::ScrollRect>();
 }
 
 void ShopRechargeSubPage::RegisterEvent() {

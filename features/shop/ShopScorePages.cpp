@@ -24,7 +24,7 @@ bool ScoreGateOpen(int32_t gate) { return gate == 0 || ShopFuncOpen(gate); }
 void ShopScoreSubPageBase::ScriptGenerator() {
     m_rectGroupRoot = FindChild("Viewport/m_rectGroupRoot");
     m_goEmpty = ShopUi::ObjectOf(FindChild("m_goEmpty"));
-    m_scrollRect = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    m_scrollRect = OwnComponent<Engine::ScrollRect>();
 }
 
 void ShopScoreSubPageBase::RegisterEvent() {

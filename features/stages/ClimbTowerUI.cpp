@@ -86,7 +86,7 @@ std::string ClimbTowerFloorTitle(const ResDef::ClimbTowerConfig& cfg) {
 // ---- a floor row
 
 void ClimbTowerItem::ScriptGenerator() {
-    m_towerBg = gameObject() ? gameObject()->GetComponent<Engine::Image>() : nullptr;
+    m_towerBg = OwnComponent<Engine::Image>();
     m_goTitle = WidgetUtil::ObjectAt(*this, "m_goTitle");
     m_textTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textTitle");
     m_textCurTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textCurTitle");
@@ -198,7 +198,7 @@ void ClimbTowerItem::OnUpdate() {
 void ClimbTowerEventItem::ScriptGenerator() {
     m_btnBuff = FindChildComponent<Engine::Button>("m_btnBuff");
     m_imgBuff = FindChildComponent<Engine::Image>("m_btnBuff");
-    m_imgBg = gameObject() ? gameObject()->GetComponent<Engine::Image>() : nullptr;
+    m_imgBg = OwnComponent<Engine::Image>();
     m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
 }
 
@@ -318,7 +318,7 @@ void ClimbTowerUI::RegisterEvent() {
 void ClimbTowerUI::OnCreate() {
     // As many rows as the column's grid fits in the window's height.
     auto* root = Engine::RectTransform::Of(transform());
-    auto* grid = m_tfTower ? m_tfTower->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    auto* grid = ComponentOf<Engine::GridLayoutGroup>(m_tfTower);
     if (root && grid) {
         const float step = grid->cellSize.y + grid->spacing.y;
         const float height = root->rect().height - static_cast<float>(grid->padding().bottom);

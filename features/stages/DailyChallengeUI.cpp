@@ -404,7 +404,7 @@ void DailyChallengeRewardItem::ScriptGenerator() {
     m_tfReward = FindChild("m_tfReward");
     m_itemReward = WidgetUtil::ObjectAt(*this, "m_tfReward/m_itemReward");
     WidgetUtil::SetActive(m_itemReward.get(), false);
-    m_dimgBg = gameObject() ? gameObject()->GetComponent<Engine::Image>() : nullptr;
+    m_dimgBg = OwnComponent<Engine::Image>();
 }
 
 void DailyChallengeRewardItem::UpdateItem(const std::vector<BoxRewardData>& dataLst, const ResDef::DailyChallengeCfg& cfg, bool isCurDifficult) {

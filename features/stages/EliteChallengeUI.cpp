@@ -207,7 +207,7 @@ void EliteChallengeBootyItem::ScriptGenerator() {
 void EliteChallengeBootyItem::BindMemberProperty() {
     if (m_btnGet) {
         m_graphicGet = m_btnGet->targetGraphic();
-        if (m_graphicGet == nullptr) m_graphicGet = m_btnGet->sceneObject()->GetComponent<Engine::Graphic>();
+        if (m_graphicGet == nullptr) m_graphicGet = ComponentOf<Engine::Graphic>(m_btnGet);
         m_btnGet->onClick.AddListener([this] { OnClickGet(); });
         m_btnGet->SetInteractable(false);
     }

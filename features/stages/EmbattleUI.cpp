@@ -32,7 +32,7 @@ HeroDataMgr& StagesHeroData() { return HeroRoleData::RosterOrEmpty(); }
 // ---- a plan slot
 
 void EmbattleHeroItem::ScriptGenerator() {
-    m_btnSelf = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnSelf = OwnComponent<Engine::Button>();
     m_tfHero = FindChild("m_tfHero");
     m_gotaizi = WidgetUtil::ObjectAt(*this, "m_gotaizi");
     m_goAddtaizi = WidgetUtil::ObjectAt(*this, "m_goAddtaizi");

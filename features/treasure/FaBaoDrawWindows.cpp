@@ -131,7 +131,7 @@ void FaBaoDrawCardAnimatorUI::Play(const FaBaoDrawCardDisplayParam& param) {
     m_highestQuality = GetHighestQuality(param);
     if (m_tfEffect) {
         CreateUIEffect(GetShowEffectID(m_highestQuality), m_tfEffect.get(), nullptr);
-        m_effectSortingLayer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+        m_effectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffect);
         if (m_effectSortingLayer) m_effectSortingLayer->ResetLayer();
     }
     // The power-up sound of the page under the window stops with the draw.
@@ -185,7 +185,7 @@ void FaBaoDrawCardDisplayUI::BindMemberProperty() {
 void FaBaoDrawCardDisplayUI::OnCreate() {
     if (m_tfBgEffect1) {
         CreateUIEffect(kEffectItem1, m_tfBgEffect1.get(), nullptr);
-        m_faBaoBgEffectLayer1 = m_tfBgEffect1->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+        m_faBaoBgEffectLayer1 = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfBgEffect1);
     }
     HeroUi::SetActive(m_tfBgEffect1.get(), false);
 }
@@ -425,7 +425,7 @@ void FaBaoDrawCardResultUI::ScriptGenerator() {
 void FaBaoDrawCardResultUI::BindMemberProperty() {
     if (m_tfBgEffect) {
         CreateUIEffect(kEffectBg, m_tfBgEffect.get(), nullptr);
-        m_faBaoBgEffectLayer = m_tfBgEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+        m_faBaoBgEffectLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfBgEffect);
     }
     HeroUi::SetActive(m_itemFaBaoShowBooty.get(), false);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });

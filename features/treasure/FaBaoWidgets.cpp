@@ -94,8 +94,8 @@ void FaBaoItem::ScriptGenerator() {
 void FaBaoItem::BindMemberProperty() {
     if (m_tfStar) m_starItemList = CreateWidgetByType<StarItemGroup>(m_tfStar.get());
     if (m_tfRedNote) m_redNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfRedNote.get());
-    if (gameObject()) m_aniamtor = gameObject()->GetComponent<Engine::Animator>();
-    if (m_tfBackEffect1) m_effectBackSortingLayer1 = m_tfBackEffect1->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (gameObject()) m_aniamtor = OwnComponent<Engine::Animator>();
+    if (m_tfBackEffect1) m_effectBackSortingLayer1 = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfBackEffect1);
     if (m_btnClick) m_btnClick->onClick.AddListener([this] {
             if (m_clickAction && m_cfg) m_clickAction(m_cfg);
         });

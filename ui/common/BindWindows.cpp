@@ -85,7 +85,7 @@ void BindPhoneUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("m_rectContainer/m_btnClose");
     m_btnReceiveAll = FindChildComponent<Engine::Button>("m_rectContainer/m_btnReceiveAll");
     m_btnMobileBind = FindChildComponent<Engine::Button>("m_rectContainer/m_btnMobileBind");
-    if (m_btnReceiveAll) m_imgReceiveAll = m_btnReceiveAll->sceneObject()->GetComponent<Engine::Image>();
+    if (m_btnReceiveAll) m_imgReceiveAll = ComponentOf<Engine::Image>(m_btnReceiveAll);
 }
 
 void BindPhoneUI::BindMemberProperty() {

@@ -243,7 +243,7 @@ void BoxItemTipsUI::SetCallBack(int32_t selectIdx) {
 }
 
 void BoxItemTipsUI::SetShowBoxScrollHight(int32_t num) {
-    Engine::LayoutElement* element = m_tfCustomBox ? m_tfCustomBox->sceneObject()->GetComponent<Engine::LayoutElement>() : nullptr;
+    Engine::LayoutElement* element = ComponentOf<Engine::LayoutElement>(m_tfCustomBox);
     if (element) element->SetPreferredHeight(num < 5 ? kLowArea : kHighArea);
 }
 

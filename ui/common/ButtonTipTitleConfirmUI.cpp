@@ -42,7 +42,7 @@ void ButtonTipTitleConfirmUI::ScriptGenerator() {
         ButtonNodes& n = m_buttons[i];
         n.button = buttons[i];
         Engine::Transform* bt = n.button->transform();
-        n.image = n.button->sceneObject()->GetComponent<Engine::Image>();
+        n.image = ComponentOf<Engine::Image>(n.button);
         n.label = FindChildComponent<Engine::Text>(bt, "Text_ValName");
         n.tip = FindChildComponent<Engine::Text>(bt, "ContainerCost/Text_ValTip");
         n.costIcon = FindChildComponent<Engine::Image>(bt, "ContainerCost/Image_ValCostIcon");

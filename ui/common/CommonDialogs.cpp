@@ -47,8 +47,8 @@ void CommonButtonTipUI::BindMemberProperty() {
     for (size_t i = 0; m_tfBtnNode && i < m_buttons.size() && static_cast<int>(i) < m_tfBtnNode->childCount(); ++i) {
         Engine::SceneObject* go = m_tfBtnNode->GetChild(static_cast<int>(i))->sceneObject();
         ButtonNodes& n = m_buttons[i];
-        n.button = go->GetComponent<Engine::Button>();
-        n.image = go->GetComponent<Engine::Image>();
+        n.button = ComponentOf<Engine::Button>(go);
+        n.image = ComponentOf<Engine::Image>(go);
         n.label = go->GetComponentInChildren<Engine::Text>(true);
         n.outline = go->GetComponentInChildren<Engine::Outline>(true);
     }

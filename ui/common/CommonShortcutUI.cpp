@@ -53,7 +53,7 @@ void RefreshShareButton(Engine::Button* button, Engine::Text* text, uint32_t sha
     const net::CSWeChatShareEntry* used = share.GetCSWeChatShareEntry(shareId);
     SetText(text, CommonWidgetHooks::Text(PropQuickBuyPage::kShareText, std::to_string(used ? used->BattleShareCnt : 0u),
                                           std::to_string(cfg->BattleShareCnt)));
-    if (button) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(button->sceneObject()->GetComponent<Engine::RectTransform>());
+    if (button) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(UIWindowBase::ComponentOf<Engine::RectTransform>(button));
 }
 
 // A share's reward: one prop of the share's battle parameter in the running battle.
@@ -127,7 +127,7 @@ void PropQuickBuyPage::ScriptGenerator() {
 }
 
 void PropQuickBuyPage::BindMemberProperty() {
-    m_curLyotEle = gameObject() ? gameObject()->GetComponent<Engine::LayoutElement>() : nullptr;
+    m_curLyotEle = OwnComponent<Engine::LayoutElement>();
     std::weak_ptr<const void> alive = LivenessToken();
     if (m_btnBuyConfirm) m_btnBuyConfirm->onClick.AddListener([this, alive] {
         if (!alive.expired()) OnClickBuyConfirmBtn();
@@ -435,8 +435,8 @@ void CommonShortcutUI::ScriptGenerator() {
 }
 
 void CommonShortcutUI::BindMemberProperty() {
-    m_vertLyOtGp = m_rectContent ? m_rectContent->sceneObject()->GetComponent<Engine::VerticalLayoutGroup>() : nullptr;
-    m_rectTfCloseBtn = m_btnClose ? m_btnClose->sceneObject()->GetComponent<Engine::RectTransform>() : nullptr;
+    m_vertLyOtGp = ComponentOf<Engine::VerticalLayoutGroup>(m_rectContent);
+    m_rectTfCloseBtn = ComponentOf<Engine::RectTransform>(m_btnClose);
     std::weak_ptr<const void> alive = LivenessToken();
     if (m_btnClose) m_btnClose->onClick.AddListener([this, alive] {
         if (!alive.expired() && !IsDestroyed()) Close();

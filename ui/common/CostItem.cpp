@@ -23,8 +23,8 @@ void CostItem::ScriptGenerator() { m_imgCosticon = FindChildComponent<Engine::Im
 
 void CostItem::OnCreate() {
     if (gameObject() == nullptr) return;
-    m_costNum = gameObject()->GetComponent<Engine::Text>();
-    m_btnCost = gameObject()->GetComponent<Engine::Button>();
+    m_costNum = OwnComponent<Engine::Text>();
+    m_btnCost = OwnComponent<Engine::Button>();
     std::weak_ptr<const void> alive = LivenessToken();
     if (m_btnCost) m_btnCost->onClick.AddListener([this, alive] {
         if (!alive.expired()) OnClickCostBtn();

@@ -57,7 +57,7 @@ void OpenByName(std::string_view window, std::initializer_list<uint32_t> params 
 
 void ResetSortingLayer(Engine::Transform* t) {
     if (t == nullptr) return;
-    if (auto* layer = t->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+    if (auto* layer = UIWindowBase::ComponentOf<WukGame::UIEffectSortingLayer>(t)) layer->ResetLayer();
 }
 
 // The stamina cap the bar shows: the level's (or the level below's) MaxStma plus the cap privilege,
@@ -108,8 +108,8 @@ bool CurrencyDisplayBlockItem::IsCanBuyType(TopDisplayItemType type) {
 void CurrencyDisplayBlockItem::InitUI(TopDisplayItemType type, int32_t itemID) {
     m_type = type;
     m_itemID = itemID;
-    Engine::Button* itemButton = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
-    Engine::Button* markButton = m_imgCanBuy ? m_imgCanBuy->sceneObject()->GetComponent<Engine::Button>() : nullptr;
+    Engine::Button* itemButton = OwnComponent<Engine::Button>();
+    Engine::Button* markButton = ComponentOf<Engine::Button>(m_imgCanBuy);
     if (itemButton) itemButton->onClick.RemoveAllListeners();
     if (markButton) markButton->onClick.RemoveAllListeners();
     std::weak_ptr<const void> alive = LivenessToken();
@@ -326,7 +326,7 @@ void CurrencyDisplayBlock::BindMemberProperty() {
             if (item && item->rectTransform()) item->rectTransform()->SetSizeDelta({kWideAreaWidth, kWideAreaHeight});
         }
         if (m_goodsBlockItemTemp) {
-            if (auto* rect = m_goodsBlockItemTemp->GetComponent<Engine::RectTransform>())
+            if (auto* rect = ComponentOf<Engine::RectTransform>(m_goodsBlockItemTemp))
                 rect->SetSizeDelta({kWideAreaWidth, kWideAreaHeight});
         }
     }

@@ -58,7 +58,7 @@ void CurrencyGetEffectUI::Start(bool gold) {
     }));
     CommonWidgetHooks::PlayUISound(gold ? 313u : 314u);
     if (m_tfEffectParent) {
-        if (auto* layer = m_tfEffectParent->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+        if (auto* layer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffectParent)) layer->ResetLayer();
     }
 }
 

@@ -468,7 +468,7 @@ void GamePlaySkillItem::ScriptGenerator() {
     m_imgIccn = FindChildComponent<Engine::Image>("m_imgmask/m_imgIccn");
     m_imgKuang = FindChildComponent<Engine::Image>("m_imgKuang");
     m_textLevel = FindChildComponent<Engine::Text>("m_textLevel");
-    m_button = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_button = OwnComponent<Engine::Button>();
 }
 
 void GamePlaySkillItem::BindMemberProperty() {

@@ -27,7 +27,7 @@ void FitWidth(Engine::Text* text) {
 }
 
 WukGame::UIEffectSortingLayer* LayerOf(Engine::Transform* t) {
-    return t ? t->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    return UIWindowBase::ComponentOf<WukGame::UIEffectSortingLayer>(t);
 }
 
 }  // namespace

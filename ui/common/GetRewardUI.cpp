@@ -22,13 +22,13 @@ constexpr int32_t kGoldType = static_cast<int32_t>(ResDef::BootyItemType::BOOTY_
 constexpr int32_t kDiamondType = static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND);
 
 WukGame::UIEffectSortingLayer* SortingOf(Engine::Transform* t) {
-    return t && t->sceneObject() ? t->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    return UIWindowBase::ComponentOf<WukGame::UIEffectSortingLayer>(t);
 }
 }  // namespace
 
 void GetRewardItem::BindMemberProperty() {
     RewardItemEx::BindMemberProperty();
-    if (gameObject()) m_animator = gameObject()->GetComponent<Engine::Animator>();
+    if (gameObject()) m_animator = OwnComponent<Engine::Animator>();
 }
 
 void GetRewardItem::EnableDefaultAni(bool enable) {

@@ -38,7 +38,7 @@ void KeepSkillUI::BindMemberProperty() {
     if (m_btnStart) m_btnStart->onClick.AddListener([this, alive] {
         if (!alive.expired()) OnClickStartBtn();
     });
-    if (auto* close = m_imgClose ? m_imgClose->GetComponent<Engine::Button>() : nullptr) {
+    if (auto* close = ComponentOf<Engine::Button>(m_imgClose)) {
         close->onClick.AddListener([this, alive] {
             if (!alive.expired() && !IsDestroyed()) OnClickCloseBtn();
         });
@@ -46,7 +46,7 @@ void KeepSkillUI::BindMemberProperty() {
 }
 
 void KeepSkillUI::OnCreate() {
-    m_rectContainerAnim = m_rectContainer ? m_rectContainer->sceneObject()->GetComponent<Engine::Animator>() : nullptr;
+    m_rectContainerAnim = ComponentOf<Engine::Animator>(m_rectContainer);
     // The roll plays only once started.
     if (m_rectContainerAnim) m_rectContainerAnim->SetEnabled(false);
     if (CommonUiHooks::floatParam) {

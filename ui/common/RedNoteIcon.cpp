@@ -25,7 +25,7 @@ void RedNoteIcon::ScriptGenerator() {
 }
 
 void RedNoteIcon::OnCreate() {
-    if (m_goCountIcon) m_imgRetCountNote = m_goCountIcon->GetComponent<Engine::Image>();
+    if (m_goCountIcon) m_imgRetCountNote = ComponentOf<Engine::Image>(m_goCountIcon);
     if (m_goLabelIcon && m_goLabelIcon->transform()) m_labelPosY = m_goLabelIcon->transform()->localPosition().y;
     // The empty notify shows nothing until a screen binds the badge.
     Bind(RedNoteNotify::RNNNone, RedNoteType::All);

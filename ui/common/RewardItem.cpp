@@ -47,7 +47,7 @@ std::map<int32_t, RewardItemFaces::Factory>& FaceTable() {
 }
 
 WukGame::UIEffectSortingLayer* SortingLayerOf(Engine::Transform* t) {
-    return t ? t->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    return UIWindowBase::ComponentOf<WukGame::UIEffectSortingLayer>(t);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void RewardItem::BindMemberProperty() {
     m_tfBadgeRoot = FindChild("animeNode/m_tfBadgeRoot");
     m_tfFaBaoRoot = FindChild("animeNode/m_tfFaBaoRoot");
     m_textName = FindChildComponent<Engine::Text>("animeNode/m_textName");
-    if (m_textName) m_textNameOutline = m_textName->sceneObject()->GetComponent<Engine::Outline>();
+    if (m_textName) m_textNameOutline = ComponentOf<Engine::Outline>(m_textName);
     m_goGotStyle[2] = WidgetUtil::ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle3");
     m_imgFirstFlag = FindChildComponent<Engine::Image>("animeNode/m_imgFirstFlag");
     m_tfEffectRoot = FindChild("animeNode/m_tfEffectRoot");
@@ -124,7 +124,7 @@ void RewardItem::BindMemberProperty() {
     m_sliderProgress = FindChildComponent<Engine::Slider>("animeNode/m_goProgressSlider/m_sliderProgress");
     m_textProgress = FindChildComponent<Engine::Text>("animeNode/m_goProgressSlider/m_sliderProgress/m_textProgress");
     m_animator = FindChildComponent<Engine::Animator>("animeNode");
-    if (gameObject()) m_btn = gameObject()->GetComponent<Engine::Button>();
+    if (gameObject()) m_btn = OwnComponent<Engine::Button>();
     ClickSoundName = kClickSound;
 }
 

@@ -191,7 +191,7 @@ void CommonGetRewardTipsUI::RefreshParam(std::shared_ptr<CommonGetRewardTipsData
             if (autoClose && !alive.expired() && !IsDestroyed()) Close();
         });
         const CommonButtonColor color = p.BtnColor[i];
-        CommonWidgetHooks::SetSprite(button->sceneObject()->GetComponent<Engine::Image>(),
+        CommonWidgetHooks::SetSprite(ComponentOf<Engine::Image>(button),
                                      UICommonCfg::GetCommonButtonLargeIconName(color), false);
         SetText(m_textList[i], p.BtnName[i]);
         if (m_outlineList[i]) m_outlineList[i]->SetEffectColor(UICommonCfg::ParseColor(UICommonCfg::GetButtonOutlineColorText(color)));

@@ -22,7 +22,7 @@ void SkillVideoPlayUI::ScriptGenerator() {
 }
 
 void SkillVideoPlayUI::BindMemberProperty() {
-    if (m_goVideo) m_videoPlayer = m_goVideo->GetComponent<Engine::VideoPlayer>();
+    if (m_goVideo) m_videoPlayer = ComponentOf<Engine::VideoPlayer>(m_goVideo);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 

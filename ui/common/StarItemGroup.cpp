@@ -41,7 +41,7 @@ void StarItem::ScriptGenerator() {
 }
 
 void StarItem::BindMemberProperty() {
-    if (gameObject()) m_anim = gameObject()->GetComponent<Engine::Animator>();
+    if (gameObject()) m_anim = OwnComponent<Engine::Animator>();
 }
 
 void StarItem::OnDestroy() { m_gameTimer.Reset(); }
@@ -96,8 +96,8 @@ void StarItemGroup::ScriptGenerator() {
 }
 
 void StarItemGroup::BindMemberProperty() {
-    if (m_tfStarNode) m_starLayout = m_tfStarNode->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>();
-    if (m_goSpecial) m_specialLayout = m_goSpecial->GetComponent<Engine::HorizontalLayoutGroup>();
+    if (m_tfStarNode) m_starLayout = ComponentOf<Engine::HorizontalLayoutGroup>(m_tfStarNode);
+    if (m_goSpecial) m_specialLayout = ComponentOf<Engine::HorizontalLayoutGroup>(m_goSpecial);
 }
 
 void StarItemGroup::OnDestroy() { StopRoutines(); }

@@ -25,6 +25,7 @@ bool StartupScreenView::Create(Engine::Transform* parent) {
         return false;
     }
     m_go = root;
+    UIBindingMisses::Own("StartupScreen", root->transform());
     m_textTitle = Bind<Engine::Text>(root, "m_textTitle");
     m_sliderProgress = Bind<Engine::Slider>(root, "m_sliderProgress");
     m_textVersion = Bind<Engine::Text>(root, "m_textVersion");

@@ -13,24 +13,26 @@ namespace KyvGame {
 
 class UIWindowBase;
 
-// A child a binding step found: looked up from `from` by `path`, and when the step took a component
-// from it, that component's kind.
+// A child a lookup found: looked up from `from` by `path`, and when the lookup took a component from
+// it, that component's kind.
 struct UIBindingLookup {
     const Engine::Transform* from = nullptr;
     std::string_view path;
     Engine::Transform* found = nullptr;
     std::string_view component;
-    // The class binding it.
+    // The class whose tree it is.
     std::string_view binder;
 };
 
-// A child a window or widget asked for while binding its controls and did not find.
+// A child a window or widget asked for and its template lacks.
 struct UIBindingMiss {
-    // The binding object's class and the classes of the objects it sits in, outermost first
-    // ("SuperWelfareUI > SevenDaySignInPage > DaySignInItem").
+    // The owning object's class and the classes of the objects it sits in, outermost first
+    // ("SuperWelfareUI > SevenDaySignInPage > DaySignInItem"); a template that is not a window's, by
+    // its name.
     std::string owner;
     // The class that asked.
     std::string binder;
+    // From the owner's root.
     std::string path;
     // The component kind its node lacks; empty when the node itself is missing.
     std::string component;
@@ -40,9 +42,12 @@ struct UIBindingMiss {
     std::string Describe() const;
 };
 
-// Notes every child path and component that a window or widget asks for in its binding steps
-// (ScriptGenerator, BindMemberProperty) and its template lacks. Lookups outside a binding step are not
-// noted: a window probing its tree later decides for itself what an absent node means.
+// Notes every child path and component a window or widget asks for, whenever it asks (its binding
+// steps, its creation, its refreshes, its clicks), that its template lacks; and the same for the
+// templates other code reads by path (the battle's and the framework's own), once their roots are
+// owned. A lookup is noted against the object owning the tree it looks in: the nearest owned root
+// above the node it starts from, else the binding step under way. Code that probes for a node that
+// may rightly be absent looks it up without this record.
 class UIBindingMisses {
 public:
     // One binding step of an object under way; steps of nested widgets stack.
@@ -54,24 +59,33 @@ public:
         Scope& operator=(const Scope&) = delete;
     };
 
+    // A window's or widget's root, while it lives.
+    static void Own(const UIWindowBase& object, const Engine::Transform* root);
+    // The root of a template other code reads, by the template's name, while it lives.
+    static void Own(std::string_view templateName, const Engine::Transform* root);
+    // The root is no longer owned (by `object`, when given).
+    static void Disown(const Engine::Transform* root, const UIWindowBase* object = nullptr);
+
     // Whether a binding step is under way.
     static bool Binding();
-    // From the child lookups; ignored outside a binding step. A lookup below a missing parent (no
-    // transform to look in) is not a miss of its own.
-    static void NodeMissing(std::string_view path);
-    static void ComponentMissing(std::string_view path, std::string_view component);
+    // `path` below `from` found nothing. A lookup below a missing parent (no transform to look in) is
+    // not a miss of its own.
+    static void NodeMissing(const Engine::Transform* from, std::string_view path);
+    // `node`, found by a lookup, lacks the component.
+    static void ComponentMissing(const Engine::Transform* node, std::string_view component);
 
-    // Checks of what the found children carry watch the binding steps' finds through this; none by
-    // default.
+    // Checks of what the found children carry watch the finds through this; none by default.
     using Observer = std::function<void(const UIBindingLookup&)>;
     static void SetObserver(Observer observer);
     static bool Observed();
     static void Found(const Engine::Transform* from, std::string_view path, Engine::Transform* found,
                       std::string_view component = {});
 
-    // Children (or components of them) a class may leave out of its template: a miss the tolerance
-    // accepts is kept apart from the others. None by default.
-    using Tolerance = std::function<bool(const UIWindowBase& binder, std::string_view path, std::string_view component)>;
+    // Children (or components of them) an owner may leave out of its template: a miss the tolerance
+    // accepts is kept apart from the others. `binder` is null for a template that is not a window's.
+    // None by default.
+    using Tolerance = std::function<bool(const UIWindowBase* binder, std::string_view owner, std::string_view path,
+                                         std::string_view component)>;
     static void SetTolerance(Tolerance tolerance);
 
     // Every distinct miss noted since the last Clear, less the tolerated ones.

@@ -182,7 +182,7 @@ public:
         if (m_loopRectView) {
             UIBindingMisses::Found(transform(), {}, transform(), "LoopListView");
         } else {
-            UIBindingMisses::ComponentMissing({}, "LoopListView");
+            UIBindingMisses::ComponentMissing(transform(), "LoopListView");
         }
     }
     void OnDestroy() override {

@@ -72,12 +72,12 @@ void UIManager::Create() {
     if (root != nullptr) {
         Engine::DontDestroyOnLoad(root);
         m_uiManagerGo = root;
-        if (Engine::Transform* cam = root->transform()->Find("Camera"))
-            m_uiCamera = cam->sceneObject()->GetComponent<Engine::Camera>();
-        if (auto* canvas = root->GetComponentInChildren<Engine::Canvas>(true)) {
+        UIBindingMisses::Own("UIRoot", root->transform());
+        m_uiCamera = UIWindowBase::FindChildComponent<Engine::Camera>(root->transform(), "Camera");
+        if (auto* canvas = UIWindowBase::FindChildComponent<Engine::Canvas>(root->transform(), "Canvas")) {
             m_canvas = canvas;
-            m_canvasTrans = canvas->transform()->Find("m_tfCanvas");
-            m_canvasScale = canvas->sceneObject()->GetComponent<Engine::CanvasScaler>();
+            m_canvasTrans = UIWindowBase::FindChild(canvas->transform(), "m_tfCanvas");
+            m_canvasScale = UIWindowBase::ComponentOf<Engine::CanvasScaler>(canvas);
             m_canvasRect = m_canvasTrans ? dynamic_cast<Engine::RectTransform*>(m_canvasTrans.get()) : nullptr;
             OnScreenChange();
         }

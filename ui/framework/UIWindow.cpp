@@ -104,6 +104,7 @@ void UIWindow::SetModalState(ModalType type) {
     if (alpha <= 0 || !m_go) return;
     Engine::SceneObject* modal = UIResources::AllocSceneObject("UI/ModalSprite", m_go->transform());
     if (modal == nullptr) return;
+    UIBindingMisses::Own("ModalSprite", modal->transform());
     modal->transform()->SetAsFirstSibling();
     modal->transform()->SetLocalScale({1, 1, 1});
     modal->transform()->SetLocalPosition({0, 0, 0});

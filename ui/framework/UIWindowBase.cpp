@@ -69,7 +69,9 @@ void UIBase::ClearAllRegistEvent() {
     for (const auto& r : records) GameEvent::RemoveListener(r.m_msgType, r.m_handler);
 }
 
-UIWindowBase::~UIWindowBase() = default;
+UIWindowBase::~UIWindowBase() {
+    if (Engine::SceneObject* go = m_go.get()) UIBindingMisses::Disown(go->transform(), this);
+}
 
 void UIWindowBase::Show(bool visible) {
     if (!IsCreated() || m_isInLoading) return;
@@ -163,6 +165,7 @@ void UIWindowBase::Destroy() {
         parent->RmvChild(this);
     }
     if (Engine::SceneObject* go = m_go.get()) {
+        UIBindingMisses::Disown(go->transform(), this);
         Engine::Tweens::KillAll(go->transform());
         // The object goes at the end of the frame, but this window may be freed before: nothing under
         // it may run a later phase of this frame and call back into it.
@@ -230,6 +233,7 @@ bool UIWindowBase::CreateBase(Engine::SceneObject* root, bool /*bindGo*/) {
     if (root == nullptr) return false;
     m_go = root;
     m_destroyed = false;
+    UIBindingMisses::Own(*this, root->transform());
     m_transform = Engine::HeldCastOf<Engine::RectTransform>(root->transform());
     if (WukGame::DPlatform::IsWebGLPlatform()) WukGame::DUIUitl::RegWebGlInput(root);
     return true;
@@ -325,7 +329,7 @@ Engine::Transform* UIWindowBase::FindChild(const Engine::Transform* trans, std::
     if (trans == nullptr) return nullptr;
     Engine::Transform* found = WukGame::DEngineUtil::FindChild(trans, path);
     if (found == nullptr) {
-        UIBindingMisses::NodeMissing(path);
+        UIBindingMisses::NodeMissing(trans, path);
     } else {
         UIBindingMisses::Found(trans, path, found);
     }

@@ -200,11 +200,33 @@ public:
         if (t == nullptr) return nullptr;
         T* component = t->sceneObject()->GetComponent<T>();
         if (component == nullptr) {
-            if (UIBindingMisses::Binding()) UIBindingMisses::ComponentMissing(path, LogicSysDetail::ShortTypeName(typeid(T)));
+            UIBindingMisses::ComponentMissing(t, LogicSysDetail::ShortTypeName(typeid(T)));
         } else if (UIBindingMisses::Observed()) {
             UIBindingMisses::Found(trans, path, t, LogicSysDetail::ShortTypeName(typeid(T)));
         }
         return component;
+    }
+    // The component of a node a lookup found (or of the node a component sits on), noted as missing
+    // like a bound node when the node lacks it; null for no node.
+    template <class T>
+    static T* ComponentOf(const Engine::SceneObject* node) {
+        if (node == nullptr) return nullptr;
+        T* component = node->GetComponent<T>();
+        if (component == nullptr) {
+            UIBindingMisses::ComponentMissing(node->transform(), LogicSysDetail::ShortTypeName(typeid(T)));
+        } else if (UIBindingMisses::Observed()) {
+            UIBindingMisses::Found(node->transform(), {}, node->transform(), LogicSysDetail::ShortTypeName(typeid(T)));
+        }
+        return component;
+    }
+    template <class T>
+    static T* ComponentOf(const Engine::Component* onNode) {
+        return onNode ? ComponentOf<T>(onNode->sceneObject()) : nullptr;
+    }
+    // A component of this object's own root.
+    template <class T>
+    T* OwnComponent() const {
+        return ComponentOf<T>(gameObject());
     }
 
     // Widget creation, this object being the parent; null on failure.

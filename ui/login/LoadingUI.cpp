@@ -25,7 +25,7 @@ void LoadingUI::OnCreate() {
     if (m_sliderProgress && m_tfEffect) {
         m_goProgress = m_sliderProgress->sceneObject();
         m_goProgress->SetActive(false);
-        m_effectSortingLayer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+        m_effectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffect);
     }
     // The handle's effect stays above the window through the sorting component of its node.
     if (!m_tfEffect) return;

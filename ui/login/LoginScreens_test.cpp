@@ -33,6 +33,7 @@
 #include "ui/login/LoadingUI.h"
 #include "ui/login/LoginScreenHooks.h"
 #include "ui/login/LoginUIController.h"
+#include "core/text/LocalizationManager.h"
 #include "ui/login/MainLoginUI.h"
 #include "core/services/DPlatform.h"
 #include "core/util/WukPlatform.h"
@@ -195,6 +196,20 @@ TEST_F(LoginScreensTest, TheBuildsOwnNoteChannelShowsItsBottomNote) {
     }
     WukGame::OwnNoteChannel().clear();
     WukGame::BaseConfigInfo::PlatformName = platform;
+}
+
+TEST_F(LoginScreensTest, TranslatedTextsHideTheBottomBar) {
+    for (bool translated : {false, true}) {
+        SCOPED_TRACE(translated);
+        LocalizationManager::Instance().NeedTranslate(translated);
+        MainLoginUI* main = OpenMainLogin();
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main->m_textBottom, nullptr);
+        EXPECT_EQ(main->m_textBottom->sceneObject()->activeInHierarchy(), !translated);
+        if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseMainLogin();
+        Frames(2);
+    }
+    LocalizationManager::Instance().NeedTranslate(false);
 }
 
 TEST_F(LoginScreensTest, UnauthenticatedStartWithoutARememberedAccountShowsTheForm) {

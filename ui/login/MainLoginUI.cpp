@@ -165,9 +165,9 @@ void MainLoginUI::OnCreate() {
     if (m_imgBg && WukGame::UIReleaseTextureHelper::SetReleaseLogo(m_imgBg.get(), WukGame::UIReleaseTextureHelper::LOGIN_TEXTURE_NAME, false, false)) {
         m_imgBg->sceneObject()->SetActive(true);
     }
-    if (LocalizationManager::Instance().NeedTranslate()) {
-        if (Engine::Transform* bottom = FindChild("imgBottom")) bottom->sceneObject()->SetActive(false);
-    }
+    // The bottom bar holding the bottom note goes for translated texts.
+    Engine::Transform* bottom = FindChild("m_rectContainer/imgBottom");
+    if (bottom && LocalizationManager::Instance().NeedTranslate()) bottom->sceneObject()->SetActive(false);
     SetActive(m_btnAgeTips.get(), true);
     if (m_textBottom) {
         const std::string& ownNoteChannel = WukGame::OwnNoteChannel();

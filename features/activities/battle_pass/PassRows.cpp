@@ -166,7 +166,7 @@ void TongXingZhengLevelItem::ScriptGenerator() {
     m_itemRewardR = PassObject(*this, "m_goRewardContent/m_scrollGoldView/Viewport/m_tfRightItemParent/m_itemRewardR");
     m_imgLv = FindChildComponent<Engine::Image>("m_goRewardContent/m_imgLv");
     m_textLevel = FindChildComponent<Engine::Text>("m_goRewardContent/m_imgLv/m_textLevel");
-    if (m_textLevel && m_textLevel->sceneObject()) m_textLvOutline = m_textLevel->sceneObject()->GetComponent<Engine::Outline>();
+    if (m_textLevel && m_textLevel->sceneObject()) m_textLvOutline = ComponentOf<Engine::Outline>(m_textLevel);
     m_goLocked = PassObject(*this, "m_goRewardContent/m_goLocked");
     m_itemExtraBox = PassObject(*this, "m_itemExtraBox");
     if (m_imgProgress) m_maxProgressW = m_imgProgress->sizeDelta().x;
@@ -208,7 +208,7 @@ void TongXingZhengLevelNewItem::ScriptGenerator() {
     m_itemRewardR = PassObject(*this, "m_scrollGoldView/Viewport/m_tfRightItemParent/m_itemRewardR");
     m_imgLv = FindChildComponent<Engine::Image>("m_imgLv");
     m_textLevel = FindChildComponent<Engine::Text>("m_imgLv/m_textLevel");
-    if (m_textLevel && m_textLevel->sceneObject()) m_textLvOutline = m_textLevel->sceneObject()->GetComponent<Engine::Outline>();
+    if (m_textLevel && m_textLevel->sceneObject()) m_textLvOutline = ComponentOf<Engine::Outline>(m_textLevel);
     m_goLocked = PassObject(*this, "m_goLocked");
     if (m_imgProgress) m_maxProgressW = m_imgProgress->sizeDelta().x;
     WidgetUtil::SetActive(m_itemRewardR.get(), false);

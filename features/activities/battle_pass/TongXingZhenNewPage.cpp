@@ -129,7 +129,7 @@ void PassTrackPage::BindTrack(const std::string& list, const std::string& button
 }
 
 void PassTrackPage::BindMemberProperty() {
-    if (m_btnGetAll) m_imgGetAll = m_btnGetAll->GetComponent<Engine::Image>();
+    m_imgGetAll = ComponentOf<Engine::Image>(m_btnGetAll);
     // The view's corners are taken once: the recommendation hides against where the view was laid out.
     m_rectTransform = m_scrollReward ? dynamic_cast<Engine::RectTransform*>(m_scrollReward->transform()) : nullptr;
     if (m_rectTransform) m_rectTransform->GetWorldCorners(m_scrollRectPos);

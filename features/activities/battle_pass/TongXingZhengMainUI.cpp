@@ -199,7 +199,7 @@ void TiLiTongXingZhengPage::RefreshTime() {
 
 void TiLiTongXingZhengPage::RefreshGetAllBtn() {
     const TongXingZhengDataMgr& mgr = TongXingZhengDataMgr::Instance();
-    PassGetAllLook(m_btnGetAll.get(), m_btnGetAll ? m_btnGetAll->GetComponent<Engine::Image>() : nullptr, m_goCanGet.get(), m_goCantGet.get(), mgr.HaveAward(), mgr.HaveBuyYueKa());
+    PassGetAllLook(m_btnGetAll.get(), ComponentOf<Engine::Image>(m_btnGetAll), m_goCanGet.get(), m_goCantGet.get(), mgr.HaveAward(), mgr.HaveBuyYueKa());
 }
 
 void TiLiTongXingZhengPage::RefreshBuyYueKaBtn() {

@@ -74,7 +74,7 @@ void RankLook(Engine::Image* icon, Engine::Text* text, Engine::Outline* outline,
 }
 
 Engine::Outline* OutlineOf(Engine::Text* text) {
-    return text && text->sceneObject() ? text->sceneObject()->GetComponent<Engine::Outline>() : nullptr;
+    return UIWindowBase::ComponentOf<Engine::Outline>(text);
 }
 
 }  // namespace

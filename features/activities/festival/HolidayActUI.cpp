@@ -82,7 +82,7 @@ void HolidayActUI::ScriptGenerator() {
 }
 
 void HolidayActUI::BindMemberProperty() {
-    if (m_tfUIEffect) sortingLayer = m_tfUIEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfUIEffect) sortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfUIEffect);
     WidgetUtil::SetActive(m_gotextTips.get(), false);
     WidgetUtil::SetActive(m_imgBannelBottom.get(), false);
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfActivityPanel.get(), this);

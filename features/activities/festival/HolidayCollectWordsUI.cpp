@@ -75,10 +75,10 @@ void HolidayCollectWordsUIItem::ScriptGenerator() {
 }
 
 void HolidayCollectWordsUIItem::BindMemberProperty() {
-    m_hzlgAwardNode = m_tfAwardNode ? m_tfAwardNode->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr;
+    m_hzlgAwardNode = ComponentOf<Engine::HorizontalLayoutGroup>(m_tfAwardNode);
     m_rectTfBtnNode = dynamic_cast<Engine::RectTransform*>(m_tfBtnNode.get());
     m_rectTfEqual = dynamic_cast<Engine::RectTransform*>(m_tfEqual.get());
-    if (m_textGet && m_textGet->sceneObject()) m_otlTextGet = m_textGet->sceneObject()->GetComponent<Engine::Outline>();
+    if (m_textGet && m_textGet->sceneObject()) m_otlTextGet = ComponentOf<Engine::Outline>(m_textGet);
     if (m_itemReward) m_itemRewardItem = CreateWidget<RewardItemEx>(m_itemReward->sceneObject(), true);
     WidgetUtil::SetActive(m_itemCollectItem.get(), false);
     if (m_tfRedNode) {

@@ -85,7 +85,7 @@ void FestRowStyle(Engine::Image* titleMask, Engine::Image* ropeLeft, Engine::Ima
 
 void FestGrey(Engine::Button* button, bool grey) {
     if (button == nullptr) return;
-    if (auto* image = button->sceneObject()->GetComponent<Engine::Image>()) WukGame::UISpriteHelper::SetGray(image, grey);
+    if (auto* image = UIWindowBase::ComponentOf<Engine::Image>(button)) WukGame::UISpriteHelper::SetGray(image, grey);
     UICommonCfg::SetBtnGrayFormat(button->sceneObject(), grey);
 }
 

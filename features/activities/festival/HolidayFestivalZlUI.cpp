@@ -55,8 +55,8 @@ void HolidayFestivalZlUIItem::ScriptGenerator() {
 
 void HolidayFestivalZlUIItem::BindMemberProperty() {
     RewardItemEx::BindMemberProperty();
-    if (m_tfEffectLightRoot) m_lightEffectSortingLayer = m_tfEffectLightRoot->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
-    if (m_tfEffectBoxRoot) m_boxEffectSortingLayer = m_tfEffectBoxRoot->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfEffectLightRoot) m_lightEffectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffectLightRoot);
+    if (m_tfEffectBoxRoot) m_boxEffectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffectBoxRoot);
     SetCallBack([this](RewardItemEx*) { OnClickCell(); });
 }
 
@@ -214,8 +214,8 @@ void HolidayFestivalZlUI::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemReward.get(), false);
     WidgetUtil::SetActive(m_goTips.get(), false);
     if (auto* bkg = Rect(m_imgProgressBkg.get())) m_maxProgressW = bkg->sizeDelta().x;
-    if (m_btnGetAll) m_imgGetAll = m_btnGetAll->sceneObject()->GetComponent<Engine::Image>();
-    if (m_btnLv) m_imgBtnLv = m_btnLv->sceneObject()->GetComponent<Engine::Image>();
+    if (m_btnGetAll) m_imgGetAll = ComponentOf<Engine::Image>(m_btnGetAll);
+    if (m_btnLv) m_imgBtnLv = ComponentOf<Engine::Image>(m_btnLv);
     m_rewardRect = Rect(m_tfRewardRoot.get());
     if (m_rewardRect) m_rectX = m_rewardRect->anchoredPosition().x;
     m_list.Bind(*this, m_scrollRect.get());
@@ -317,7 +317,7 @@ void HolidayFestivalZlBuyUI::ScriptGenerator() {
     m_textCost = FindChildComponent<Engine::Text>("m_rectContent/m_btnBuy/m_textCost");
     m_textHadBuy = FindChildComponent<Engine::Text>("m_rectContent/m_btnBuy/m_textHadBuy");
     if (m_btnBuy) {
-        m_imgBtn = m_btnBuy->sceneObject()->GetComponent<Engine::Image>();
+        m_imgBtn = ComponentOf<Engine::Image>(m_btnBuy);
         m_rectTfBtn = Rect(m_btnBuy->transform());
     }
     if (m_textCost) {

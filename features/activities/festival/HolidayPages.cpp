@@ -225,7 +225,7 @@ void HolidayLevelLimitGiftUI::InitPanel() {
 void HolidayTierRow::ScriptGenerator() {
     // The diamond rows keep their texts under "ImgBg" and have no festival art.
     const std::string t = FindChild("Content/m_imgBg/m_textTitle") ? "Content/m_imgBg/" : "Content/ImgBg/";
-    m_imgItemBg = gameObject() ? gameObject()->GetComponent<WukGame::WukImage>() : nullptr;
+    m_imgItemBg = OwnComponent<WukGame::WukImage>();
     m_imgBg = FindChildComponent<Engine::Image>("Content/m_imgBg");
     m_imgTitleMask = FindChildComponent<Engine::Image>("Content/m_imgBg/m_imgTitleMask");
     m_imgRopeLeft = FindChildComponent<Engine::Image>("Content/m_imgBg/m_imgRopeLeft");

@@ -104,7 +104,7 @@ void EquipSelecterItem::ShowUpLvlEffect() {
     if (!m_effectMade && m_tfEffect) {
         m_effectMade = true;
         CreateUIEffect(kEffectUpLvl, m_tfEffect.get(), nullptr);
-        if (auto* layer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+        if (auto* layer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffect)) layer->ResetLayer();
     }
     HeroUi::SetActive(m_tfEffect.get(), false);
     HeroUi::SetActive(m_tfEffect.get(), true);

@@ -97,8 +97,8 @@ void EquipDecomposePage::ScriptGenerator() {
     HeroUi::SetActive(m_itemReward.get(), false);
     m_btnOneKeySelect = FindChildComponent<Engine::Button>("content/btnBg/m_btnOneKeySelect");
     m_btnEnsureDecompose = FindChildComponent<Engine::Button>("content/btnBg/m_btnEnsureDecompose");
-    if (m_tfEquipPosDropDown) m_decomposePosDropDown = m_tfEquipPosDropDown->sceneObject()->GetComponent<Engine::Dropdown>();
-    if (m_tfEquipQualityDropDown) m_decomposeQualityDropDown = m_tfEquipQualityDropDown->sceneObject()->GetComponent<Engine::Dropdown>();
+    if (m_tfEquipPosDropDown) m_decomposePosDropDown = ComponentOf<Engine::Dropdown>(m_tfEquipPosDropDown);
+    if (m_tfEquipQualityDropDown) m_decomposeQualityDropDown = ComponentOf<Engine::Dropdown>(m_tfEquipQualityDropDown);
 }
 
 void EquipDecomposePage::BindMemberProperty() {

@@ -60,7 +60,7 @@ void SetAnchoredY(Engine::RectTransform* rect, float y) {
 // The effects under a node follow the window's sorting order.
 void ResetSorting(Engine::Transform* node) {
     if (node == nullptr) return;
-    if (auto* layer = node->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+    if (auto* layer = UIWindowBase::ComponentOf<WukGame::UIEffectSortingLayer>(node)) layer->ResetLayer();
 }
 
 // Switched off and on so that it plays from the start.

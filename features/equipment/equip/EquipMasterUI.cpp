@@ -80,7 +80,7 @@ void EquipMasterTabItem::OnClick(int32_t type) {
     const bool chosen = type == m_tapType;
     HeroUi::SetActive(m_goChoose.get(), chosen);
     if (m_textTap) {
-        if (auto* outline = m_textTap->sceneObject()->GetComponent<Engine::Outline>()) outline->SetEnabled(chosen);
+        if (auto* outline = ComponentOf<Engine::Outline>(m_textTap)) outline->SetEnabled(chosen);
         m_textTap->SetColor(UICommonCfg::ParseColor(chosen ? "ffffff" : "2A3636"));
     }
 }

@@ -47,7 +47,7 @@ void SelectBattleHeroItem::ScriptGenerator() {
     m_goLevelBg = HeroUi::ObjectAt(*this, "m_goLevelBg");
     m_textLevel = FindChildComponent<Engine::Text>("m_goLevelBg/m_textLevel");
     m_goArousal = HeroUi::ObjectAt(*this, "m_goArousal");
-    m_btnClick = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnClick = OwnComponent<Engine::Button>();
 }
 
 void SelectBattleHeroItem::BindMemberProperty() {
@@ -128,7 +128,7 @@ void UpgradeBattleHeroItem::ScriptGenerator() {
     m_goAddtaizi = HeroUi::ObjectAt(*this, "m_goAddtaizi");
     m_goLight = HeroUi::ObjectAt(*this, "m_goLight");
     m_tfAttr = FindChild("m_tfAttr");
-    m_btnClick = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnClick = OwnComponent<Engine::Button>();
 }
 
 void UpgradeBattleHeroItem::BindMemberProperty() {

@@ -34,7 +34,7 @@ void HeroChessboardItem::ScriptGenerator() {
 }
 
 void HeroChessboardItem::OnCreate() {
-    if (m_textTitle) m_titleOutline = m_textTitle->sceneObject()->GetComponent<::WukTextOutline>();
+    if (m_textTitle) m_titleOutline = ComponentOf<::WukTextOutline>(m_textTitle);
     m_grayColorText = G::R(kGrayColorText);
 }
 

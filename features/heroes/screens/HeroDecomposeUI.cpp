@@ -36,7 +36,7 @@ void HeroDecomposeHeroItem::ScriptGenerator() {
     m_tfHeroNode = FindChild("m_tfHeroNode");
     m_goInFightPlan = HeroUi::ObjectAt(*this, "m_goInFightPlan");
     m_goGongMingOrInTask = HeroUi::ObjectAt(*this, "m_goGongMingOrInTask");
-    m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnCurItem = OwnComponent<Engine::Button>();
 }
 
 void HeroDecomposeHeroItem::BindMemberProperty() {

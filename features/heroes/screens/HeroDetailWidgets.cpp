@@ -80,7 +80,7 @@ void HeroDetailUIAttrItem::SetAttrItem(const std::string& icon, const std::strin
 
 void HeroDetailUIAttrItem::EnableOrNotAnimator(bool isEnable) {
     if (!m_goChange) return;
-    if (auto* animator = m_goChange->GetComponent<Engine::Animator>(); animator && animator->enabled() != isEnable)
+    if (auto* animator = ComponentOf<Engine::Animator>(m_goChange); animator && animator->enabled() != isEnable)
         animator->SetEnabled(isEnable);
     HeroUi::SetActive(m_goChange.get(), false);
 }

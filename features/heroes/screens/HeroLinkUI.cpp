@@ -80,7 +80,7 @@ std::vector<const ResDef::AttrDataConfig*> HeroLinkAttrRows() {
 void HeroLinkHeroItem::ScriptGenerator() {
     m_tfHeroNode = FindChild("m_tfHeroNode");
     m_goSelected = ObjectAt(*this, "m_goSelected");
-    m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnCurItem = OwnComponent<Engine::Button>();
 }
 
 void HeroLinkHeroItem::BindMemberProperty() {

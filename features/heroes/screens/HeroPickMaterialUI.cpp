@@ -42,7 +42,7 @@ void HeroPickMtItem::ScriptGenerator() {
     m_tfItemNode = FindChild("m_goItem/m_tfItemNode");
     m_goItemPick = HeroUi::ObjectAt(*this, "m_goItem/m_goItemPick");
     m_btnGetWay = FindChildComponent<Engine::Button>("m_goItem/m_btnGetWay");
-    m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnCurItem = OwnComponent<Engine::Button>();
 }
 
 void HeroPickMtItem::BindMemberProperty() {

@@ -158,7 +158,7 @@ void HeroPlanPage::OnCreate() {
     HeroUi::SetActive(m_rectGongMing.get(), HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false));
     if (m_goEffectNode) {
         CreateUIEffect(kEffectHeroPageUpdate, m_goEffectNode->transform(), nullptr);
-        if (auto* layer = m_goEffectNode->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+        if (auto* layer = ComponentOf<WukGame::UIEffectSortingLayer>(m_goEffectNode)) layer->ResetLayer();
     }
     HeroUi::SetActive(m_goEffectNode.get(), false);
     if (m_rectDragHero) {
@@ -360,7 +360,7 @@ Engine::LoopListViewItem* HeroPlanPage::BuildRow(int row) {
     HeroPlanPageItemGroup* group = m_recycleListViewWidget->CreateItem(m_itemGroup.get());
     if (group == nullptr) return nullptr;
     group->UpdateItem(row);
-    group->InitGroupScroll(m_scrollHeroRect ? m_scrollHeroRect->sceneObject()->GetComponent<Engine::ScrollRect>() : nullptr);
+    group->InitGroupScroll(ComponentOf<Engine::ScrollRect>(m_scrollHeroRect));
     if (group->gameObject()) group->gameObject()->SetName("HeroPlanItemGroup_" + std::to_string(row));
     for (int k = 0; k < COUNT_IN_GROUP; ++k) {
         const int h = COUNT_IN_GROUP * row + k;

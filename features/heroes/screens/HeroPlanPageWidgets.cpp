@@ -155,7 +155,7 @@ int HeroPlanPageItemAnimParamDefine::BShake() {
 }
 
 void HeroPlanPageItemAnim::BindMemberProperty() {
-    m_animator = gameObject() ? gameObject()->GetComponent<Engine::Animator>() : nullptr;
+    m_animator = OwnComponent<Engine::Animator>();
 }
 
 void HeroPlanPageItemAnim::PlayShake(bool on) {

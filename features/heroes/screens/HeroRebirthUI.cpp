@@ -195,7 +195,7 @@ void HeroDecomposeDetialUI::OnCreate() {
         tab->UpdateTabName(G::R(tabs[i].second), false);
         tab->SetState(i == 0);
         const DecomposeTabEnum value = tabs[i].first;
-        if (auto* button = tab->gameObject() ? tab->gameObject()->GetComponent<Engine::Button>() : nullptr)
+        if (auto* button = tab->gameObject() ? tab->OwnComponent<Engine::Button>() : nullptr)
             button->onClick.AddListener([this, value] { OnClickSwitchPlanTab(value); });
     }
     HeroUi::SetText(m_textRule.get(), G::R(kLevelRuleText));

@@ -118,7 +118,7 @@ void HeroStarLvUpMtItem::ScriptGenerator() {
     m_textCostNumInfo = FindChildComponent<Engine::Text>("m_textCostNumInfo");
     m_rectHeroNameBG = FindChild("m_rectHeroNameBG");
     m_textHeroName = FindChildComponent<Engine::Text>("m_rectHeroNameBG/m_textHeroName");
-    m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnCurItem = OwnComponent<Engine::Button>();
 }
 
 void HeroStarLvUpMtItem::BindMemberProperty() {

@@ -153,7 +153,7 @@ void HeroStarUpSucceedUI::ScriptGenerator() {
 
 void HeroStarUpSucceedUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
-    if (m_tfEffect) m_goEffectSortingLayer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
+    if (m_tfEffect) m_goEffectSortingLayer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffect);
     if (m_tfCurStarLvNode) m_starCurItemGroup = CreateWidgetByType<StarItemGroup>(m_tfCurStarLvNode.get());
     if (m_tfNxtStarLvNode) m_starNextItemGroup = CreateWidgetByType<StarItemGroup>(m_tfNxtStarLvNode.get());
 }

@@ -39,7 +39,7 @@ int SetSize(const ResDef::HeroZhenRongConfig& cfg) {
 void HeroZhenRongHeroItem::ScriptGenerator() {
     m_tfHero = FindChild("m_tfHero");
     m_goMain = HeroUi::ObjectAt(*this, "m_goMain");
-    m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnCurItem = OwnComponent<Engine::Button>();
 }
 
 void HeroZhenRongHeroItem::BindMemberProperty() {

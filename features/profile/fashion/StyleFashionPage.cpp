@@ -258,8 +258,8 @@ void FashionFightChangeUI::BindMemberProperty() {
     }
     HeroUi::SetActive(m_itemAttr.get(), false);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
-    m_effectSortingTop = m_tfEffTop ? m_tfEffTop->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
-    m_effectSortingBottom = m_tfEffbottom ? m_tfEffbottom->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    m_effectSortingTop = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffTop);
+    m_effectSortingBottom = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffbottom);
 }
 
 void FashionFightChangeUI::ShowFight(uint32_t oldFight, uint32_t newFight) {

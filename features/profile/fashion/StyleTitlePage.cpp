@@ -85,7 +85,7 @@ void StyleTitlePage::BindMemberProperty() {
     if (m_btnChange) m_btnChange->onClick.AddListener([this] { OnClickWear(); });
     if (m_btnUnlock) m_btnUnlock->onClick.AddListener([this] { OnClickUnlock(); });
     if (m_btnUnwear) m_btnUnwear->onClick.AddListener([this] { OnClickUnwear(); });
-    m_effLayerTitle = m_goChengHao ? m_goChengHao->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    m_effLayerTitle = ComponentOf<WukGame::UIEffectSortingLayer>(m_goChengHao);
     if (m_effLayerTitle) m_effLayerTitle->ResetLayer();
 }
 

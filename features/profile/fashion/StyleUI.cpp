@@ -95,7 +95,7 @@ void StyleUI::ScriptGenerator() {
 void StyleUI::BindMemberProperty() {
     HeroUi::SetActive(m_itemAttr.get(), false);
     HeroUi::SetActive(m_itemTab.get(), false);
-    auto* layout = m_rectTabContent ? m_rectTabContent->sceneObject()->GetComponent<Engine::LayoutElement>() : nullptr;
+    auto* layout = ComponentOf<Engine::LayoutElement>(m_rectTabContent);
     if (layout == nullptr) return;
     m_initMinWidth = layout->minWidth();
     if (UIManager* mgr = UISys::Mgr()) layout->SetMinWidth(mgr->GetCanvasRectTransformWidthAndHeight().x - (kDesignWidth - m_initMinWidth));

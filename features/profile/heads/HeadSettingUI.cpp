@@ -207,7 +207,7 @@ void HeadSettingPage::RegisterEvent() {
 }
 
 void HeadSettingPage::OnCreate() {
-    m_layoutContent = m_tfContent ? m_tfContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    m_layoutContent = ComponentOf<Engine::GridLayoutGroup>(m_tfContent);
     HeroUi::SetActive(m_goHeadItem.get(), false);
     HeroUi::SetActive(m_btnUpload.get(), false);
 }

@@ -24,8 +24,8 @@ void PlayerChooseLocalPhotoItem::ScriptGenerator() { m_goSelectFlag = HeroUi::Ob
 
 void PlayerChooseLocalPhotoItem::OnCreate() {
     if (gameObject() == nullptr) return;
-    m_button = gameObject()->GetComponent<Engine::Button>();
-    m_img = gameObject()->GetComponent<Engine::RawImage>();
+    m_button = OwnComponent<Engine::Button>();
+    m_img = OwnComponent<Engine::RawImage>();
     if (m_button) m_button->onClick.AddListener([this] { OnClick(); });
 }
 

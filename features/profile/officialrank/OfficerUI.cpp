@@ -82,7 +82,7 @@ std::optional<OfficerPassInfo> OfficerPassBlock::Fill(UIWindowBase& owner, uint3
         if (item != nullptr || anchor == nullptr) return;
         item = owner.CreateWidgetByType<RewardItem>(anchor, true);
         if (item) item->SetTextSize(35);
-        if (Engine::Button* b = anchor->sceneObject()->GetComponent<Engine::Button>()) b->onClick.AddListener(onClick);
+        if (Engine::Button* b = UIWindowBase::ComponentOf<Engine::Button>(anchor)) b->onClick.AddListener(onClick);
     };
     make(m_normalAwardItem, m_tfNormalAward.get());
     make(m_upgradeAwardItem, m_tfUpgradeAward.get());
@@ -164,7 +164,7 @@ void OfficerTitleInfoItem::SetValue(const GuanZhiConfig* config, int32_t index, 
         self->SetSizeDelta({m_isTasking ? kCurrentWidth : kOtherWidth, cursizeDeltaY});
     ShowSelected(m_isTasking);
     if (m_btnOtherOfficer && m_btnOtherOfficer->sceneObject())
-        if (auto* image = m_btnOtherOfficer->sceneObject()->GetComponent<Engine::Image>())
+        if (auto* image = ComponentOf<Engine::Image>(m_btnOtherOfficer))
             HeroUi::SetSprite(image, index > curIndex ? "gz_tk_chdi02" : "gz_tk_chdi01");
     for (Engine::Text* t : {m_textCurOfficerName.get(), m_textOtherOfficerName.get()}) {
         if (curIndex >= index)

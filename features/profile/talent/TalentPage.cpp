@@ -248,7 +248,7 @@ void TalentPropertyTipsWidget::ScriptGenerator() {
 void TalentPropertyTipsWidget::BindMemberProperty() {
     if (m_btnUnlock) m_btnUnlock->onClick.AddListener([this] { OnClickUnlock(); });
     // The cost icon opens the currency's detail tip.
-    if (m_imgCost && m_imgCost->sceneObject()) m_btnCost = m_imgCost->sceneObject()->GetComponent<Engine::Button>();
+    if (m_imgCost && m_imgCost->sceneObject()) m_btnCost = ComponentOf<Engine::Button>(m_imgCost);
     if (m_btnCost)
         m_btnCost->onClick.AddListener([this] {
             const int32_t currency = m_normalConfig    ? TalentDataMgr::kCurrencyGold

@@ -144,7 +144,7 @@ void MailItem::ScriptGenerator() {
     m_textSender = FindChildComponent<Engine::Text>("m_textSender");
     m_textTime = FindChildComponent<Engine::Text>("m_textTime");
     m_goHasRead = FindChild("m_goHasRead");
-    m_btnRow = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnRow = OwnComponent<Engine::Button>();
 }
 
 void MailItem::BindMemberProperty() { SocialUi::Bind(m_btnRow.get(), [this] { OnClickRow(); }); }

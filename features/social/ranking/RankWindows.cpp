@@ -133,7 +133,7 @@ void RankUIItem::Refresh(CSRankIDCommonList type, const net::CSPlayerRankData* d
         m_curPlayerdata.reset();
     }
     SetShown(m_imgBg.get(), true);
-    if (IsTop() && m_imgBg) UICommonCfg::SetSprite(m_imgBg->sceneObject()->GetComponent<Engine::Image>(), UICommonCfg::GetRankTopBg(rank));
+    if (IsTop() && m_imgBg) UICommonCfg::SetSprite(ComponentOf<Engine::Image>(m_imgBg), UICommonCfg::GetRankTopBg(rank));
     SetShown(m_goNoRank.get(), rank < 1 && isSelf);
     SetShown(m_imgRankNum.get(), rank > 0);
     if (rank > 0) {
@@ -289,7 +289,7 @@ void RankPageUI::BindMemberProperty() {
     Engine::LoopListViewInitParam params{.createDistanceStart = 300, .createDistanceEnd = 300, .recycleDistanceStart = 400,
                                          .recycleDistanceEnd = 400, .itemDefaultWithPaddingSize = 20, .smoothDumpRate = 0.3f,
                                          .snapFinishThreshold = 0.01f, .snapVecThreshold = 145};
-    Engine::ScrollRect* scroll = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    Engine::ScrollRect* scroll = OwnComponent<Engine::ScrollRect>();
     if (scroll && scroll->viewRect()) params.extraContentSize = scroll->viewRect()->rect().height;
     m_recycleListViewWidget = SocialUi::CreateRecycleList<RankUIItem>(*this, transform(), [this](Engine::LoopListView* view, int index) {
         return CreateItem(view, index);
@@ -341,7 +341,7 @@ void RankTypeItem::ScriptGenerator() {
 void RankTypeItem::BindMemberProperty() {
     ClickSoundName = kClickSound;
     BindClickEvent([](RankTypeItem* tab) { tab->OnClickTab(); });
-    m_btnTab = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnTab = OwnComponent<Engine::Button>();
 }
 
 void RankTypeItem::OnCreate() {

@@ -92,7 +92,7 @@ void DrawCardAnimatorUI::OnSortingOrderChg() {
     if (m_effectGo == nullptr) return;
     if (auto* renderer = m_effectGo->GetComponentInChildren<Engine::Renderer>(true)) renderer->SetSortingOrder(SortingOrder() + 1);
     if (m_tfWeapon == nullptr) return;
-    if (auto* layer = m_tfWeapon->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>()) {
+    if (auto* layer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfWeapon)) {
         layer->m_sortOrder = kWeaponSortOffset;
         layer->ResetLayer();
     }

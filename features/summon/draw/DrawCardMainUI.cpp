@@ -140,7 +140,7 @@ void DrawCardMainUI::RefreshAll(bool isInit) {
         if (tab == nullptr) continue;
         tab->InitItem(rows[static_cast<size_t>(i)], m_curPoolID);
         tab->BindClickEvent([this](DrawCardTabItem* t) { OnClickTabItem(t); });
-        if (auto* button = tab->gameObject()->GetComponent<WukGame::UIButton>()) button->ClickScale = false;
+        if (auto* button = tab->OwnComponent<WukGame::UIButton>()) button->ClickScale = false;
     }
     // Pages keep their pools: a page is matched to its tab, and a new one fills itself.
     std::vector<DrawCardPageItem*> pages;

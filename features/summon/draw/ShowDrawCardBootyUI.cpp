@@ -171,7 +171,7 @@ void ShowDrawCardBootyUI::Init(const net::CSChouKaHeroData& heroData, const std:
     }
     if (m_cards.size() == 10) {
         SummonHooks::Sound(kSoundTen);
-        if (auto* layout = m_tfBooty ? m_tfBooty->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr)
+        if (auto* layout = ComponentOf<Engine::HorizontalLayoutGroup>(m_tfBooty))
             layout->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
     } else {
         SummonHooks::Sound(kSoundOne);

@@ -287,10 +287,10 @@ void UpPoolUpToParUI::OnClickCloseBtn() { Close(); }
 void UpPoolUpToParUI::BindMemberProperty() {
     if (m_imgTabBG) m_rtTabBG = dynamic_cast<Engine::RectTransform*>(m_imgTabBG->transform());
     if (m_rectTabContent) {
-        m_tabLayoutGroup = m_rectTabContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
-        m_tabLayoutElement = m_rectTabContent->sceneObject()->GetComponent<Engine::LayoutElement>();
+        m_tabLayoutGroup = ComponentOf<Engine::GridLayoutGroup>(m_rectTabContent);
+        m_tabLayoutElement = ComponentOf<Engine::LayoutElement>(m_rectTabContent);
     }
-    if (m_tfActivityNodeContent) m_nodeGroup = m_tfActivityNodeContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
+    if (m_tfActivityNodeContent) m_nodeGroup = ComponentOf<Engine::GridLayoutGroup>(m_tfActivityNodeContent);
     WidgetUtil::SetActive(m_imgTabBG ? m_imgTabBG->sceneObject() : nullptr, false);
     WidgetUtil::SetActive(m_itemTab.get(), false);
     if (m_tabLayoutElement) m_initMinWidth = m_tabLayoutElement->minWidth();

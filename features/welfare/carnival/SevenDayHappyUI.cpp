@@ -222,7 +222,7 @@ void SevenDayHappyBoxTipItem::ScriptGenerator() {
 }
 
 void SevenDayHappyBoxTipItem::BindMemberProperty() {
-    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btn = OwnComponent<Engine::Button>();
     if (m_btn)
         m_btn->onClick.AddListener([this] {
             if (m_showData) BootyHelper::CommonClickFunc(m_showData.get(), 0);

@@ -285,10 +285,10 @@ void SuperWelfareUI::ScriptGenerator() {
 void SuperWelfareUI::BindMemberProperty() {
     if (m_imgTabBG) m_rtTabBG = Engine::RectTransform::Of(m_imgTabBG->transform());
     if (m_rectTabContent) {
-        m_tabLayoutGroup = m_rectTabContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
-        m_tabLayoutElement = m_rectTabContent->sceneObject()->GetComponent<Engine::LayoutElement>();
+        m_tabLayoutGroup = ComponentOf<Engine::GridLayoutGroup>(m_rectTabContent);
+        m_tabLayoutElement = ComponentOf<Engine::LayoutElement>(m_rectTabContent);
     }
-    if (m_tfActivityNodeContent) m_nodeGroup = m_tfActivityNodeContent->sceneObject()->GetComponent<Engine::GridLayoutGroup>();
+    if (m_tfActivityNodeContent) m_nodeGroup = ComponentOf<Engine::GridLayoutGroup>(m_tfActivityNodeContent);
     if (m_scrollRectActivityNode) m_scrollPageRectTransform = Engine::RectTransform::Of(m_scrollRectActivityNode->transform());
     WidgetUtil::SetActive(m_imgTabBG.get(), false);
     WidgetUtil::SetActive(m_itemTab.get(), false);
@@ -335,7 +335,7 @@ void SuperWelfareUI::UpdateTabPosition(int last, int next) {
 void SuperWelfareUI::OnScrollMoving(float percent) {
     if (!m_rtTabBG || !m_rectTabContent || !m_tabLayoutGroup) return;
     const float rowWidth = m_tabLayoutGroup->preferredWidth();
-    const Engine::Image* bg = m_imgTabBG ? m_imgTabBG->GetComponent<Engine::Image>() : nullptr;
+    const Engine::Image* bg = ComponentOf<Engine::Image>(m_imgTabBG);
     const float bgWidth = bg ? bg->preferredWidth() : 0;
     const float x = (m_rectTabContent->rect().width - rowWidth) / 2 - (bgWidth - m_tabLayoutGroup->cellSize.x) / 2 + rowWidth * percent;
     m_rtTabBG->SetAnchoredPosition({x, m_rtTabBG->anchoredPosition().y});

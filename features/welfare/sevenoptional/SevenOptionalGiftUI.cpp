@@ -39,7 +39,7 @@ Engine::SceneObject* SevenObj(UIWindowBase& w, std::string_view path) { return S
 void OptionalGiftHeroItem::ScriptGenerator() { m_dimgHero = FindChildComponent<WukGame::WukImage>("m_dimgHero"); }
 
 void OptionalGiftHeroItem::OnCreate() {
-    m_btnItem = gameObject() ? gameObject()->GetComponent<WukGame::UIButton>() : nullptr;
+    m_btnItem = OwnComponent<WukGame::UIButton>();
     if (m_btnItem) m_btnItem->onClick.AddListener([this] { OnClickItemBtn(); });
 }
 

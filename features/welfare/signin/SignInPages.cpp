@@ -74,7 +74,7 @@ void SignInAwardItem::ScriptGenerator() {
 }
 
 void SignInAwardItem::BindMemberProperty() {
-    if (m_textDay && m_textDay->sceneObject()) m_textDayOutline = m_textDay->sceneObject()->GetComponent<Engine::Outline>();
+    if (m_textDay && m_textDay->sceneObject()) m_textDayOutline = ComponentOf<Engine::Outline>(m_textDay);
     if (m_itemReward) {
         m_reward = CreateWidget<RewardItemEx>(m_itemReward.get());
         if (m_reward) m_reward->SetCallBack([this](RewardItemEx*) { OnClickItemBtn(); });

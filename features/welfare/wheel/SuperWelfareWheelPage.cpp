@@ -72,7 +72,7 @@ void SuperWelfareWheelTabelRewardItem::ScriptGenerator() {
     m_imgGotIcon = FindChildComponent<Engine::Image>("m_goGot/m_imgGotIcon");
     m_tfEffectRoot = FindChild("m_tfEffectRoot");
     m_imgRareReward = Obj(*this, "m_imgRareReward");
-    m_btnInfo = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_btnInfo = OwnComponent<Engine::Button>();
 }
 
 void SuperWelfareWheelTabelRewardItem::BindMemberProperty() { WidgetUtil::SetActive(m_goGot.get(), false); }
@@ -351,7 +351,7 @@ void SuperWelfareWheelPage::RefreshBoxRewardConfig() {
         if (m_boxRewardItems[i]) m_boxRewardItems[i]->RefreshConfig(counted[i], static_cast<int>(i), m_curTurnTableType);
     auto* slider = m_sliderBoxProgress ? dynamic_cast<Engine::RectTransform*>(m_sliderBoxProgress->transform()) : nullptr;
     auto* item = m_itemBoxReward ? dynamic_cast<Engine::RectTransform*>(m_itemBoxReward->transform()) : nullptr;
-    const auto* row = m_tfBoxContent ? m_tfBoxContent->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr;
+    const auto* row = ComponentOf<Engine::HorizontalLayoutGroup>(m_tfBoxContent);
     if (slider && item) {
         const float spacing = row ? row->spacing : 0.0f;
         slider->SetSizeDelta({static_cast<float>(m_boxRewardItems.size()) * (item->sizeDelta().x + spacing), slider->sizeDelta().y});

@@ -3,6 +3,7 @@
 #include "engine/media/Input.h"
 #include "engine/media/Renderer.h"
 #include "startup/resource/DResources.h"
+#include "ui/framework/UIBindingMisses.h"
 
 namespace KyvGame {
 
@@ -35,6 +36,7 @@ void MouseEffectInputMgr::Init(Engine::Transform* canvasTrans) {
     m_canvasTrans = canvasTrans;
     Load(m_uiPath, canvasTrans, [this](Engine::SceneObject* root) {
         if (root == nullptr) return;
+        UIBindingMisses::Own("MouseTopRoot", root->transform());
         m_curRootTra = root->transform();
         Load(m_cursorPath, root->transform(), [this](Engine::SceneObject* fx) {
             if (fx == nullptr) return;
