@@ -80,10 +80,8 @@ struct FixedRunRecord : FixedRecord {
     static constexpr int32_t kRun = 74;
 
     [[gnu::noinline]] int32_t pack(PbWriteBuf& b, uint32_t cutVer, PbStack& s) override {
-        if (!UnsafeBitConvert::BuiltIn()) [[unlikely]] {
-            const PbWriteBuf::OneByOne oneByOne(b);
-            return packIn(b, cutVer, s);
-        }
+        if (!UnsafeBitConvert::BuiltIn()) [[unlikely]]
+            return PbWriteBuf::PackOneByOne(*this, b, cutVer, s);
         return packIn(b, cutVer, s);
     }
     [[gnu::always_inline]] int32_t packIn(PbWriteBuf& b, uint32_t cutVer, PbStack& s) {

@@ -186,6 +186,21 @@ public:
         int32_t m_claimLength;
     };
 
+    // A record's pack (its packIn) under a OneByOne of `buf`. Out of line and
+    // called last, so that the pack's usual path keeps no stack frame for it.
+    template <typename R, typename Stack>
+    [[gnu::noinline, gnu::cold]] static int32_t PackOneByOne(R& record, PbWriteBuf& buf, uint32_t cutVer, Stack& stack) {
+        const OneByOne oneByOne(buf);
+        return record.packIn(buf, cutVer, stack);
+    }
+    // The same for a union's member.
+    template <typename U, typename Stack>
+    [[gnu::noinline, gnu::cold]] static int32_t PackOneByOne(U& u, int64_t select, PbWriteBuf& buf, uint32_t cutVer,
+                                                            Stack& stack) {
+        const OneByOne oneByOne(buf);
+        return u.packIn(select, buf, cutVer, stack);
+    }
+
     // Stores `src` big-endian at `at`, as the matching write would, through
     // whichever writer is installed.
     template <detail::Scalar T>

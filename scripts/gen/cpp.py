@@ -357,14 +357,12 @@ def fixed_pack_in(ind="    "):
             f"{ind}return packFields(destBuf, stack);"]
 
 
-def pack_entry(call):
-    """A record's pack as others call it: the byte writer is told apart once for what `call` packs,
-    which claims no run while the writer is not a built-in one."""
-    return ["    if (!ProtoBase::UnsafeBitConvert::BuiltIn()) [[unlikely]] {",
-            f"        const {WBUF}::OneByOne oneByOne(destBuf);",
-            f"        return {call};",
-            "    }",
-            f"    return {call};"]
+def pack_entry(args):
+    """A record's pack as others call it: the byte writer is told apart once for what its packIn packs
+    (called with `args`), which claims no run while the writer is not a built-in one."""
+    return ["    if (!ProtoBase::UnsafeBitConvert::BuiltIn()) [[unlikely]]",
+            f"        return {WBUF}::PackOneByOne(*this, {args});",
+            f"    return packIn({args});"]
 
 
 def run_size(run):
@@ -750,7 +748,7 @@ def emit_record_source(d):
     if not packs(d):
         body = [f"    return {ERR_NO_IMP};"]
     else:
-        body = pack_entry("packIn(destBuf, cutVer, stack)")
+        body = pack_entry("destBuf, cutVer, stack")
     out += function(f"int32_t {n}::pack({{}})", pack_params, body)
     out.append("")
     if not (packs(d) and fixed_size(d)):
@@ -858,7 +856,7 @@ def emit_union_source(d):
         return [f"return {write_expr(m.type, 'this->' + m.name)};"]
 
     pack_params = [("select", "int64_t"), ("destBuf", f"{WBUF}&"), ("cutVer", "uint32_t"), ("stack", f"{STACK}&")]
-    out += function(f"int32_t {n}::pack({{}})", pack_params, pack_entry("packIn(select, destBuf, cutVer, stack)"),
+    out += function(f"int32_t {n}::pack({{}})", pack_params, pack_entry("select, destBuf, cutVer, stack"),
                     ret_var=False)
     out.append("")
     body = switch(pack_case) + ["    return 0;"]
