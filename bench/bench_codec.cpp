@@ -80,8 +80,13 @@ struct FixedRunRecord : FixedRecord {
     static constexpr int32_t kRun = 74;
 
     [[gnu::noinline]] int32_t pack(PbWriteBuf& b, uint32_t cutVer, PbStack& s) override {
-        const PbStorer st = b.storer();
-        uint8_t* p = b.claim(kRun, st);
+        if (!UnsafeBitConvert::BuiltIn()) [[unlikely]]
+            return PbWriteBuf::PackOneByOne(*this, b, cutVer, s);
+        return packIn(b, cutVer, s);
+    }
+    [[gnu::always_inline]] int32_t packIn(PbWriteBuf& b, uint32_t cutVer, PbStack& s) {
+        constexpr PbStorer st{};
+        uint8_t* p = b.claim(kRun);
         if (p == nullptr) return FixedRecord::pack(b, cutVer, s);
         st.store(p + 0, Type);
         st.store(p + 1, Flag);

@@ -17,6 +17,7 @@ PbWriteBuf& PbWriteBuf::operator=(PbWriteBuf&& other) noexcept {
         beginPtr = std::exchange(other.beginPtr, nullptr);
         position = std::exchange(other.position, 0);
         length = std::exchange(other.length, 0);
+        m_claimLength = std::exchange(other.m_claimLength, 0);
         m_owned = std::move(other.m_owned);
     }
     return *this;
@@ -28,6 +29,7 @@ void PbWriteBuf::set(uint8_t* ptr, int32_t len) {
     beginPtr = ptr;
     position = 0;
     length = (ptr != nullptr && len > 0) ? len : 0;
+    m_claimLength = length;
 }
 
 void PbWriteBuf::set(std::span<uint8_t> bytes) {
@@ -39,6 +41,7 @@ void PbWriteBuf::reset() {
     beginPtr = nullptr;
     position = 0;
     length = 0;
+    m_claimLength = 0;
     m_owned.reset();
 }
 

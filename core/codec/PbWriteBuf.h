@@ -29,27 +29,23 @@ inline auto NetOrder(T src) {
 }
 }  // namespace detail
 
-// The stores of claimed runs, what generated records pack with, and of the
-// cursor's own writes. It tells the installed byte writer apart once, when it
-// is made (a pack makes one), and stores only for the built-in writers:
-// PbWriteBuf::claim(size, storer) gives no room while another writer is
-// installed, and the fields then go one by one through that writer.
+// The stores of claimed runs, what generated records pack with. A record's pack
+// tells the installed byte writer apart once, for itself and every record it
+// holds (their packIn); while a writer other than the built-in ones is
+// installed no run is claimed (PbWriteBuf::OneByOne), and the fields go one
+// by one through that writer. So a run's stores only ever serve the built-in writers, and test
+// nothing.
 //
 // Both built-in writers are served by the aligned writer's store: it stages
 // the value and copies the staged bytes, the same bytes as the plain writer's,
-// and it is right whether or not stores may be unaligned. One form for both
-// keeps a branch off every value, and the compiler drops the staging stores
-// that a later one overwrites, so a run costs its stores.
+// and it is right whether or not stores may be unaligned. Its staging lies on
+// the stack, so the compiler keeps the value in a register and a run costs its
+// stores.
 class PbStorer {
 public:
-    PbStorer() : m_kind(UnsafeBitConvert::Kind()) {}
-
-    // False when the installed writer is not one of the built-in ones.
-    bool builtIn() const { return m_kind != BitOperKind::Other; }
-
     // Stores `src` big-endian at `at`, as the matching write would.
     template <detail::Scalar T>
-    [[gnu::always_inline]] void store(uint8_t* at, T src) const {
+    [[gnu::always_inline]] static void store(uint8_t* at, T src) {
         if constexpr (std::is_same_v<T, float>)
             storeNet(at, std::bit_cast<int32_t>(src));  // what both built-in writers' FloatToInt does
         else if constexpr (std::is_same_v<T, double>)
@@ -60,7 +56,7 @@ public:
 
     // Stores `src` as writeString would, with n = PbWriteBuf::textLength(src), at `at`; returns the
     // byte after it.
-    [[gnu::always_inline]] uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) const {
+    [[gnu::always_inline]] static uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) {
         storeNet(at, static_cast<int32_t>(n));
         detail::CopyBytes(at + 4, src.data(), src.size());
         at[3 + n] = 0;
@@ -70,16 +66,12 @@ public:
 private:
     // An int8 as it is; wider values in network order, through the aligned writer's store.
     template <typename T>
-    [[gnu::always_inline]] void storeNet(uint8_t* at, T src) const {
-        if constexpr (sizeof(T) == 1) {
+    [[gnu::always_inline]] static void storeNet(uint8_t* at, T src) {
+        if constexpr (sizeof(T) == 1)
             *at = static_cast<uint8_t>(src);
-        } else {
-            assert(builtIn());
+        else
             SafeBitOper::StoreAt(at, detail::NetOrder(src));
-        }
     }
-
-    BitOperKind m_kind;
 };
 
 // The write cursor: appends big-endian values to a byte array its owner
@@ -163,31 +155,58 @@ public:
 
     // Fast path for a run of fixed-width fields of known total width: claims
     // `size` bytes and returns where they start, or nullptr, moving nothing,
-    // when fewer are left (or there is no array). The caller stores each field
-    // at its offset in the run with a `storer()`; on nullptr it writes the
-    // fields one by one, which gives the same bytes and the same codes.
+    // when fewer are left (or there is no array), and while a OneByOne of the
+    // buffer lives (a writer other than the built-in ones is installed). The caller
+    // stores each field at its offset in the run with PbStorer; on nullptr it
+    // writes the fields one by one, which gives the same bytes and the same
+    // codes, and hands each value to the installed writer.
     uint8_t* claim(int32_t size) {
-        if (size < 0 || length - position < size) [[unlikely]]
+        if (size < 0 || m_claimLength - position < size) [[unlikely]]
             return nullptr;
         uint8_t* run = beginPtr + position;
+        // Room for a byte means an array.
+        if (size > 0 && run == nullptr) __builtin_unreachable();
         position += size;
         return run;
     }
-    // The same for a run stored with `storer`; also nullptr when the writer it
-    // was made for is not built in, which is then handed each field's value by
-    // the one-by-one writes.
-    uint8_t* claim(int32_t size, const PbStorer& storer) { return storer.builtIn() ? claim(size) : nullptr; }
 
-    // The stores of claimed runs for a record's pack (see PbStorer).
-    PbStorer storer() const { return PbStorer(); }
+    // Made by a record's pack while the installed writer is not a built-in
+    // one (UnsafeBitConvert::BuiltIn tells, once for the record and the
+    // records it holds): until it goes, `buf` claims no run, so every value
+    // goes one by one through that writer.
+    class OneByOne {
+    public:
+        explicit OneByOne(PbWriteBuf& buf) : m_buf(buf), m_claimLength(std::exchange(buf.m_claimLength, -1)) {}
+        ~OneByOne() { m_buf.m_claimLength = m_claimLength; }
+        OneByOne(const OneByOne&) = delete;
+        OneByOne& operator=(const OneByOne&) = delete;
+
+    private:
+        PbWriteBuf& m_buf;
+        int32_t m_claimLength;
+    };
+
+    // A record's pack (its packIn) under a OneByOne of `buf`. Out of line and
+    // called last, so that the pack's usual path keeps no stack frame for it.
+    template <typename R, typename Stack>
+    [[gnu::noinline, gnu::cold]] static int32_t PackOneByOne(R& record, PbWriteBuf& buf, uint32_t cutVer, Stack& stack) {
+        const OneByOne oneByOne(buf);
+        return record.packIn(buf, cutVer, stack);
+    }
+    // The same for a union's member.
+    template <typename U, typename Stack>
+    [[gnu::noinline, gnu::cold]] static int32_t PackOneByOne(U& u, int64_t select, PbWriteBuf& buf, uint32_t cutVer,
+                                                            Stack& stack) {
+        const OneByOne oneByOne(buf);
+        return u.packIn(select, buf, cutVer, stack);
+    }
 
     // Stores `src` big-endian at `at`, as the matching write would, through
     // whichever writer is installed.
     template <detail::Scalar T>
     static void store(uint8_t* at, T src) {
-        const PbStorer storer;
-        if (storer.builtIn()) [[likely]]
-            storer.store(at, src);
+        if (UnsafeBitConvert::BuiltIn()) [[likely]]
+            PbStorer::store(at, src);
         else
             storeViaOper(at, src);
     }
@@ -196,9 +215,8 @@ public:
     static size_t textLength(std::string_view src) { return src.size() + (src.empty() || src.back() != '\0'); }
     // Stores `src` as writeString would, with n = textLength(src), at `at`; returns the byte after it.
     static uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) {
-        const PbStorer storer;
-        if (storer.builtIn()) [[likely]]
-            return storer.storeText(at, src, n);
+        if (UnsafeBitConvert::BuiltIn()) [[likely]]
+            return PbStorer::storeText(at, src, n);
         storeViaOper(at, static_cast<int32_t>(n));
         detail::CopyBytes(at + 4, src.data(), src.size());
         at[3 + n] = 0;
@@ -215,24 +233,23 @@ private:
         constexpr int32_t w = sizeof(T);
         if (length - position < w) [[unlikely]]
             return beginPtr ? PbError::PB_ERR_WRITE_BUFF_INSUFFIX : PbError::PB_ERR_ARG_IS_NULL;
-        const PbStorer storer;
         if constexpr (w > 1) {
-            if (!storer.builtIn()) [[unlikely]]
+            if (!UnsafeBitConvert::BuiltIn()) [[unlikely]]
                 return putChecked(src, position);
         }
         uint8_t* at = beginPtr + position;
         position += w;
-        storer.store(at, src);
+        PbStorer::store(at, src);
         return PbError::PB_NO_ERROR;
     }
 
     template <typename T>
     int32_t putAt(T src, int32_t pos) {
         constexpr int32_t w = sizeof(T);
-        const PbStorer storer;
-        if (beginPtr == nullptr || pos < 0 || pos > length - w || (w > 1 && !storer.builtIn())) [[unlikely]]
+        if (beginPtr == nullptr || pos < 0 || pos > length - w ||
+            (w > 1 && !UnsafeBitConvert::BuiltIn())) [[unlikely]]
             return putChecked(src, pos);
-        storer.store(beginPtr + pos, src);
+        PbStorer::store(beginPtr + pos, src);
         return PbError::PB_NO_ERROR;
     }
 
@@ -278,6 +295,9 @@ private:
     uint8_t* beginPtr = nullptr;
     int32_t position = 0;
     int32_t length = 0;
+    // How far a claim may reach: `length`, or -1 while a record packs through a writer that is not
+    // built in.
+    int32_t m_claimLength = 0;
     std::unique_ptr<uint8_t[]> m_owned;  // only for the size constructor
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/codec/CodecTestUtil.h"
+#include "core/codec/PbStack.h"
 #include "core/codec/UnsafeBitConvert.h"
 
 namespace ProtoBase {
@@ -409,35 +410,72 @@ TEST_F(PbWriteBufWriter, TextsAndClaimedRunsStoreThroughTheWriter) {
               "7F FF FE 00 00 00 01 FF FF FF FF FF FF FF FE 3F 80 00 00 3F F0 00 00 00 00 00 00 00 00 00 01 00");
 }
 
-TEST_F(PbWriteBufWriter, AStorerStoresForTheBuiltInWritersOnly) {
+TEST_F(PbWriteBufWriter, ARunStoresForTheBuiltInWritersOnly) {
     for (auto mode : {ProtoUnsafeBitMode::UnsafeModeNoAlign, ProtoUnsafeBitMode::UnSafeModeAlign}) {
         UnsafeBitConvert::SetBitMode(mode);
+        ASSERT_TRUE(UnsafeBitConvert::BuiltIn());
         uint8_t storage[1 + 28] = {};
         PbWriteBuf buf(storage + 1, 28);  // unaligned on purpose
-        const PbStorer storer = buf.storer();
-        ASSERT_TRUE(storer.builtIn());
-        uint8_t* q = buf.claim(28, storer);
+        uint8_t* q = buf.claim(28);
         ASSERT_EQ(q, storage + 1);
-        storer.store<int32_t>(q, 1);
-        storer.store<float>(q + 4, 1.0f);
-        storer.store<uint16_t>(q + 8, 0x0102);
-        storer.store<double>(q + 10, 1.0);
-        storer.store<int32_t>(q + 18, -2);
-        storer.store<uint8_t>(q + 22, 0x7F);
-        EXPECT_EQ(storer.storeText(q + 23, "", 1), q + 28);
+        PbStorer::store<int32_t>(q, 1);
+        PbStorer::store<float>(q + 4, 1.0f);
+        PbStorer::store<uint16_t>(q + 8, 0x0102);
+        PbStorer::store<double>(q + 10, 1.0);
+        PbStorer::store<int32_t>(q + 18, -2);
+        PbStorer::store<uint8_t>(q + 22, 0x7F);
+        EXPECT_EQ(PbStorer::storeText(q + 23, "", 1), q + 28);
         EXPECT_EQ(Hex(Written(buf)),
                   "00 00 00 01 3F 80 00 00 01 02 3F F0 00 00 00 00 00 00 FF FF FF FE 7F 00 00 00 01 00");
     }
 
-    // Another writer: no room for a run, so the values go one by one through it.
+    // Another writer: while a OneByOne of the buffer lives there is no room for a run, so the values
+    // go one by one through it; once it goes, runs are claimed again.
     Install(true);
+    EXPECT_FALSE(UnsafeBitConvert::BuiltIn());
     uint8_t storage[8] = {};
     PbWriteBuf buf(storage, sizeof storage);
-    const PbStorer storer = buf.storer();
-    EXPECT_FALSE(storer.builtIn());
-    EXPECT_EQ(buf.claim(4, storer), nullptr);
-    EXPECT_EQ(buf.getUsedSize(), 0);
-    EXPECT_EQ(buf.claim(4), storage);  // the plain claim still gives room
+    {
+        const PbWriteBuf::OneByOne oneByOne(buf);
+        EXPECT_EQ(buf.claim(4), nullptr);
+        EXPECT_EQ(buf.claim(0), nullptr);
+        EXPECT_EQ(buf.getUsedSize(), 0);
+    }
+    EXPECT_EQ(buf.claim(4), storage);
+}
+
+// A record whose pack claims a run of two values and writes them one by one when it gets none.
+struct TwoValueRun {
+    int32_t a = 0x01020304;
+    int16_t b = -2;
+    int runs = 0;
+
+    int32_t packIn(PbWriteBuf& destBuf, uint32_t /*cutVer*/, PbStack& /*stack*/) {
+        if (uint8_t* q = destBuf.claim(6)) {
+            ++runs;
+            PbStorer::store(q, a);
+            PbStorer::store(q + 4, b);
+            return 0;
+        }
+        if (int32_t ret = destBuf.writeInt32(a); ret != 0) return ret;
+        return destBuf.writeInt16(b);
+    }
+};
+
+TEST_F(PbWriteBufWriter, APackThroughAnotherWriterHandsItEveryValueAndLeavesTheBufferAsItWas) {
+    CountingBitOper& counting = Install(true);
+    uint8_t storage[12] = {};
+    PbWriteBuf buf(storage, sizeof storage);
+    PbStack stack;
+    TwoValueRun record;
+    ASSERT_EQ(PbWriteBuf::PackOneByOne(record, buf, 0, stack), 0);
+    EXPECT_EQ(record.runs, 0);
+    EXPECT_EQ(counting.m_widths, (std::vector<int>{4, 2}));
+    EXPECT_EQ(Hex(Written(buf)), "01 02 03 04 FF FE");
+    // Afterwards the buffer claims again.
+    ASSERT_EQ(record.packIn(buf, 0, stack), 0);
+    EXPECT_EQ(record.runs, 1);
+    EXPECT_EQ(buf.getUsedSize(), 12);
 }
 
 TEST_F(PbWriteBufWriter, BytesComeOnlyFromTheWriter) {

@@ -14,9 +14,9 @@ enum class ProtoUnsafeBitMode : int32_t {
     UnSafeModeAlign = 1,
 };
 
-// Which writer is installed: the write cursor tells it once per record and
-// runs the two built-in writers' stores inline; only another writer is called
-// through IBitOper.
+// Which writer is installed: a record's pack tells it once, for the records
+// it holds too, and the cursor runs the two built-in writers' stores inline;
+// only another writer is called through IBitOper.
 enum class BitOperKind : uint8_t { Unsafe, Safe, Other };
 
 // Stores a multi-byte value into a byte array in host byte order and advances
@@ -66,8 +66,9 @@ public:
 };
 
 // Stages the value in a buffer of its width and copies the bytes from there,
-// so no multi-byte store ever hits an unaligned address. The staging buffers
-// are shared by every user: encoding runs on one thread.
+// so no multi-byte store ever hits an unaligned address. The staging buffer is
+// the store's own, on the stack: writers on other threads share nothing, and
+// the compiler keeps a value it can see in a register.
 class SafeBitOper final : public IBitOper {
 public:
     // The store WriteBytes makes, at `at`, whose room the caller has checked.
@@ -76,7 +77,7 @@ public:
     // allows that store unaligned.
     template <typename T>
     static void StoreAt(uint8_t* at, T val) {
-        auto& staging = Staging<T>();
+        alignas(T) std::array<uint8_t, sizeof(T)> staging;
         std::memcpy(staging.data(), &val, sizeof(T));
         std::memcpy(at, staging.data(), sizeof(T));
     }
@@ -93,21 +94,6 @@ public:
     void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override;
     void FloatToInt(float val, int32_t& iVal) override;
     void IntToFloat(int32_t val, float& fVal) override;
-
-private:
-    template <typename T>
-    static std::array<uint8_t, sizeof(T)>& Staging() {
-        if constexpr (sizeof(T) == 4)
-            return m_intBuff;
-        else if constexpr (sizeof(T) == 2)
-            return m_shortBuff;
-        else
-            return m_longBuff;
-    }
-
-    alignas(8) static inline std::array<uint8_t, 4> m_intBuff{};
-    alignas(8) static inline std::array<uint8_t, 2> m_shortBuff{};
-    alignas(8) static inline std::array<uint8_t, 8> m_longBuff{};
 };
 
 // The process-wide byte writer and its mode. Both writers produce the same
@@ -124,6 +110,8 @@ public:
     static IBitOper& Oper() { return *m_current; }
     // Which kind of writer that is.
     static BitOperKind Kind() { return m_kind; }
+    // Whether it is one of the two built-in writers, whose stores the cursor runs inline.
+    static bool BuiltIn() { return m_kind != BitOperKind::Other; }
     // Puts `oper` in the installed writer's place and hands back the one it
     // replaces (none while the first writer is in place); the mode stays.
     // Null puts the first writer back. For tests that watch the stores.

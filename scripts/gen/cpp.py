@@ -184,10 +184,6 @@ def pack_body(d, mode):
         for f in d.fields:
             lines += pack_field(f, p, mode)
         return lines
-    if fixed_size(d):
-        # The whole record is one run: its own helper writes it, and packFields the fields one by one.
-        return [f"    if (uint8_t* q = destBuf.claim(kPackedSize, {STORER})) [[likely]] {{", f"        storeRun(q, {STORER});",
-                "        return 0;", "    }", "    return packFields(destBuf, stack);"]
     lines = []
     for seg in pack_segments(d):
         if isinstance(seg, tuple):
@@ -204,7 +200,7 @@ def pack_one(t, v, mode, indent):
     if k in ("record", "config"):
         if mode == "write":
             return [f"{indent}if ((ret = Write({v}, destBuf)) != 0) return ret;"]
-        return [f"{indent}if ((ret = {v}.pack(destBuf, 1, stack)) != 0) return ret;"]
+        return [f"{indent}if ((ret = {v}.packIn(destBuf, 1, stack)) != 0) return ret;"]
     return [f"{indent}if ((ret = {write_expr(t, v)}) != 0) return ret;"]
 
 
@@ -237,7 +233,7 @@ def field_stmts(f, p, one, union_call, bounds):
 
 def pack_field(f, p, mode, bounds=True):
     return field_stmts(f, p, lambda v, ind: pack_one(f.type, v, mode, ind),
-                       lambda sel: f"pack({sel}, destBuf, cutVer, stack)", bounds)
+                       lambda sel: f"packIn({sel}, destBuf, cutVer, stack)", bounds)
 
 
 def unpack_one(t, v, indent):
@@ -361,10 +357,25 @@ def segments(d):
 
 
 def with_storer(body):
-    """A pack body whose runs store through one storer, made once at its start."""
+    """A pack body whose runs store through the storer."""
     if not any(re.search(rf"(?<![\w>.]){STORER}\b", line) for line in body):
         return body
-    return [f"    const ProtoBase::PbStorer {STORER} = destBuf.storer();"] + body
+    return [f"    constexpr ProtoBase::PbStorer {STORER}{{}};"] + body
+
+
+def fixed_pack_in(ind="    "):
+    """The pack of a record that is one run: its own helper writes it, and packFields the fields one by one."""
+    return [f"{ind}if (uint8_t* q = destBuf.claim(kPackedSize)) [[likely]] {{",
+            f"{ind}    storeRun(q, ProtoBase::PbStorer{{}});", f"{ind}    return 0;", f"{ind}}}",
+            f"{ind}return packFields(destBuf, stack);"]
+
+
+def pack_entry(args):
+    """A record's pack as others call it: the byte writer is told apart once for what its packIn packs
+    (called with `args`), which claims no run while the writer is not a built-in one."""
+    return ["    if (!ProtoBase::UnsafeBitConvert::BuiltIn()) [[unlikely]]",
+            f"        return {WBUF}::PackOneByOne(*this, {args});",
+            f"    return packIn({args});"]
 
 
 def run_size(run):
@@ -399,7 +410,8 @@ def text_run_item(seg):
 
 
 def pack_segments(d):
-    """segments(d), with neighbouring texts and fixed-width runs joined as ("text", fields)."""
+    """segments(d), a fixed-width field alone as a run of its own, with neighbouring texts and runs
+    joined as ("text", fields); a text alone is such a run too."""
     out = []
     group = []
 
@@ -408,13 +420,13 @@ def pack_segments(d):
         fields = [f for seg in group for f in (seg if isinstance(seg, list) else [seg])]
         texts = [f for f in fields if plain_text(f)]
         most = sum(4 + f.type.str_max.value if plain_text(f) else run_item(f)[0] for f in fields)
-        if len(group) > 1 and texts and most <= MAX_RUN and all(f.type.str_max.value >= 1 for f in texts):
+        if texts and most <= MAX_RUN and all(f.type.str_max.value >= 1 for f in texts):
             out.append(("text", fields))
         else:
             out.extend(group)
         group = []
 
-    for seg in segments(d):
+    for seg in (s if isinstance(s, list) or run_item(s) is None else [s] for s in segments(d)):
         if text_run_item(seg):
             group.append(seg)
         else:
@@ -434,7 +446,7 @@ def pack_text_run(fields):
         out.append(f"{ind}    const size_t {name[id(f)]} = {WBUF}::textLength(this->{f.name});")
     fits = " && ".join(f"{name[id(f)]} <= {f.type.str_max.value}" for f in texts)
     total = " + ".join([str(static)] + [name[id(f)] for f in texts])
-    out.append(f"{ind}    uint8_t* q = {fits} ? destBuf.claim(static_cast<int32_t>({total}), {STORER}) : nullptr;")
+    out.append(f"{ind}    uint8_t* q = {fits} ? destBuf.claim(static_cast<int32_t>({total})) : nullptr;")
     out.append(f"{ind}    if (q != nullptr) [[likely]] {{")
     off = 0
     body = ind + "        "
@@ -454,12 +466,18 @@ def pack_text_run(fields):
             out.append(f"{body}for (size_t i = 0; i < {f.array_fixed}; ++i) "
                        f"{store_stmt(f.type, v + '[i]', at + f' + i * {w}')}")
             off += w * f.array_fixed
-    out.append(f"{ind}    }} else {{")
-    for f in fields:
-        out += ["        " + line for line in pack_field(f, "this->", "pack")]
-    out.append(f"{ind}    }}")
+    one_by_one = [line for f in fields for line in pack_field(f, "this->", "pack")]
+    out += ["    " + line for line in cold_fallback(one_by_one, ind)]
     out.append(f"{ind}}}")
     return out
+
+
+def cold_fallback(one_by_one, ind):
+    """The else of a run's claim: its fields one by one, out of line, so that the run's path keeps its
+    registers (the claim fails when the run does not fit, or while the byte writer is not built in)."""
+    return ([f"{ind}}} else if ((ret = [&]() __attribute__((noinline, cold)) -> int32_t {{"]
+            + ["    " + line for line in one_by_one]
+            + [f"{ind}    return 0;", f"{ind}}}()) != 0) {{", f"{ind}    return ret;", f"{ind}}}"])
 
 
 def store_stmt(t, v, at):
@@ -516,12 +534,9 @@ def run_stmts(fields, p, op, indent):
 def pack_run(run):
     ind = "    "
     out = checks_before(run[0], "this->", ind)
-    out += [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)}, {STORER})) [[likely]] {{"]
+    out += [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)})) [[likely]] {{"]
     out += run_stmts(run, "this->", store_stmt, ind + "    ")
-    out.append(f"{ind}}} else {{")
-    for f in run:
-        out += ["    " + line for line in pack_field(f, "this->", "pack", bounds=False)]
-    out.append(f"{ind}}}")
+    out += cold_fallback([line for f in run for line in pack_field(f, "this->", "pack", bounds=False)], ind)
     last = run[-1]
     if checked_at_once(last):
         out += bound_check(last, "this->", ind)
@@ -554,7 +569,11 @@ def run_helpers(d):
         out.append(f"    void storeRun(uint8_t* q, ProtoBase::PbStorer {STORER}) const {{")
         out += run_stmts(d.fields, "this->", store_stmt, "        ")
         out.append("    }")
-        out += ["    // The fields one by one, when the run does not fit or the byte writer is not built in; out of",
+        out += ["    // packIn, inline where a record holds this one.",
+                f"    int32_t packIn({WBUF}& destBuf, uint32_t /*cutVer*/, {STACK}& stack) {{"]
+        out += fixed_pack_in("        ")
+        out += ["    }",
+                "    // The fields one by one, when the run does not fit or the byte writer is not built in; out of",
                 "    // line, so that the run's path needs no stack frame.",
                 f"    [[gnu::cold]] int32_t packFields({WBUF}& destBuf, {STACK}& stack);"]
     out.append("    void loadRun(const uint8_t* q) {")
@@ -693,6 +712,9 @@ def emit_record_header(d):
         f"    int32_t unpack({RBUF}& srcBuf, uint32_t cutVer, {STACK}& stack) override;",
         f"    int32_t print({PBUF}& destBuf, int32_t indent, uint32_t separator) override;",
     ]
+    if not (packs(d) and fixed_size(d)):
+        out += ["    // The pack of a record held by another, whose pack has told the byte writer apart.",
+                f"    int32_t packIn({WBUF}& destBuf, uint32_t cutVer, {STACK}& stack);"]
     if has_copy(d):
         out.append(f"    void CopyTo({n}& target) const;")
         out.append(f"    void CopyTo(std::unique_ptr<{n}>& target) const;")
@@ -737,15 +759,20 @@ def emit_record_source(d):
     body = create_body(d)
     out += function(f"void {n}::create({{}})", [], body, ret_var=False)
     out.append("")
+    pack_params = [("destBuf", f"{WBUF}&"), ("cutVer", "uint32_t"), ("stack", f"{STACK}&")]
     if not packs(d):
         body = [f"    return {ERR_NO_IMP};"]
-    elif fixed_size(d):
-        body = with_storer(pack_body(d, "pack"))
     else:
-        body = with_storer(pack_body(d, "pack")) + ["    return 0;"]
-    out += function(f"int32_t {n}::pack({{}})",
-                    [("destBuf", f"{WBUF}&"), ("cutVer", "uint32_t"), ("stack", f"{STACK}&")], body)
+        body = pack_entry("destBuf, cutVer, stack")
+    out += function(f"int32_t {n}::pack({{}})", pack_params, body)
     out.append("")
+    if not (packs(d) and fixed_size(d)):
+        if not packs(d):
+            body = [f"    return {ERR_NO_IMP};"]
+        else:
+            body = with_storer(pack_body(d, "pack")) + ["    return 0;"]
+        out += function(f"int32_t {n}::packIn({{}})", pack_params, body)
+        out.append("")
     if packs(d) and fixed_size(d):
         body = [line for f in d.fields for line in pack_field(f, "this->", "pack")] + ["    return 0;"]
         out += function(f"int32_t {n}::packFields({{}})", [("destBuf", f"{WBUF}&"), ("stack", f"{STACK}&")], body)
@@ -794,6 +821,8 @@ def emit_union_header(d):
         "",
         "    void create(int64_t select);",
         f"    int32_t pack(int64_t select, {WBUF}& destBuf, uint32_t cutVer, {STACK}& stack);",
+        "    // The pack of a union held by a record, whose pack has told the byte writer apart.",
+        f"    int32_t packIn(int64_t select, {WBUF}& destBuf, uint32_t cutVer, {STACK}& stack);",
         f"    int32_t unpack(int64_t select, {RBUF}& srcBuf, uint32_t cutVer, {STACK}& stack);",
         f"    int32_t print(int64_t select, {PBUF}& destBuf, int32_t indent, uint32_t separator);",
         f"    void CopyTo(int64_t select, {n}& target) const;",
@@ -838,13 +867,15 @@ def emit_union_source(d):
     def pack_case(m):
         if m.type.kind == "record":
             return [f"if (!this->{m.name}) return {ERR_NULL};",
-                    f"return this->{m.name}->pack(destBuf, cutVer, stack);"]
+                    f"return this->{m.name}->packIn(destBuf, cutVer, stack);"]
         return [f"return {write_expr(m.type, 'this->' + m.name)};"]
 
+    pack_params = [("select", "int64_t"), ("destBuf", f"{WBUF}&"), ("cutVer", "uint32_t"), ("stack", f"{STACK}&")]
+    out += function(f"int32_t {n}::pack({{}})", pack_params, pack_entry("select, destBuf, cutVer, stack"),
+                    ret_var=False)
+    out.append("")
     body = switch(pack_case) + ["    return 0;"]
-    out += function(f"int32_t {n}::pack({{}})", [("select", "int64_t"), ("destBuf", f"{WBUF}&"),
-                                                 ("cutVer", "uint32_t"), ("stack", f"{STACK}&")],
-                    body, ret_var=False)
+    out += function(f"int32_t {n}::packIn({{}})", pack_params, body, ret_var=False)
     out.append("")
 
     def unpack_case(m):

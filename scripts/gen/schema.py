@@ -28,7 +28,7 @@ EVENTS_ATTRS = {"group"}
 EVENT_GROUPS = ("GroupLogic", "GroupUI")
 
 RESERVED_FIELD_NAMES = {"create", "pack", "unpack", "print", "CopyTo", "Equals", "storeRun", "loadRun", "kPackedSize",
-                        "packFields"}
+                        "packFields", "packIn"}
 
 EVENT_ARG_TYPES = {
     # name: (C++ parameter type, the type the event is sent with)

@@ -1,6 +1,8 @@
 #include "tools/battlerunner/BattleRunner.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <deque>
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
@@ -19,8 +22,10 @@
 #include <type_traits>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle/config/BattleConfigMgrs.h"
@@ -362,14 +367,146 @@ std::vector<TableFile> RequiredTableFilesIn(const std::string& tableDir) {
     return files;
 }
 
-// The verdict of RequiredTablesError for each tables folder, kept while every required table is the
-// same file as when it was checked: the same device, inode, size, modification and change times of
-// the file its name leads to now, after every link (or missing again). A table written in place or
-// through another hard link, a link on its way pointed elsewhere, or the folder or one above it moved
-// and another put in its place reads as another file, and the tables are checked again; a call so
-// looks at each table's file instead of reading it. A file rewritten within the file system's clock
-// tick can keep its times: a verdict on tables modified less than kSettled before the check began is
-// not kept. Past kMaxFolders folders a verdict is not kept either.
+// The kernel's reports of a change on the way to each required table of a folder: the folders each
+// table's name is looked up in, from the tables folder through every link on the way (with the names
+// looked up in each), and the file it leads to. A table written through any of its names, its mode or
+// times changed, an entry on the way added, removed or renamed (a link pointed elsewhere is one), one
+// of those folders moved, or reports lost, and Changed() holds from then on.
+class TablesWatch {
+public:
+    TablesWatch() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~TablesWatch() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    TablesWatch(const TablesWatch&) = delete;
+    TablesWatch& operator=(const TablesWatch&) = delete;
+
+    // Watches the way to every required table of `tableDir`, which led to the folder of `device` and
+    // `inode` before; false when the kernel does not watch it all, or the name no longer leads there
+    // once every watch is in place.
+    bool Watch(const std::string& tableDir, dev_t device, ino_t inode) {
+        if (m_fd < 0) return false;
+        std::error_code ec;
+        const std::string dir = std::filesystem::canonical(tableDir, ec).string();
+        if (ec || dir.empty() || dir.front() != '/') return false;
+        for (const std::string& name : RequiredTableFiles())
+            if (!WatchWay(dir, name)) return false;
+        struct stat st {};
+        return ::stat(dir.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+    }
+
+    // Reads the reports that came since the last call: a read that finds none when nothing changed.
+    bool Changed() {
+        alignas(inotify_event) char buf[4096];
+        while (!m_changed) {
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) break;
+            if (n <= 0) {
+                m_changed = true;  // the reports cannot be read: anything may have changed
+                break;
+            }
+            for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n && !m_changed;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buf + at);
+                m_changed = Matters(*event);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_changed;
+    }
+
+private:
+    static constexpr uint32_t kFolderChanges =
+        IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_MASK_ADD;
+    static constexpr uint32_t kFileChanges =
+        IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF | IN_DONT_FOLLOW | IN_MASK_ADD;
+    static constexpr int kMaxLinks = 40;  // as the kernel follows them
+
+    // A report about a watched file, a watched folder itself, or a name looked up in one; a report
+    // that a watch ended, or that reports were lost.
+    bool Matters(const inotify_event& event) const {
+        if (event.mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_UNMOUNT)) return true;
+        if (m_files.contains(event.wd)) return true;
+        const auto it = m_folders.find(event.wd);
+        if (it == m_folders.end()) return false;
+        return event.len == 0 || it->second.contains(std::string(event.name));
+    }
+
+    // Watches `dir` for the entry `name`, or for itself alone when `name` is empty.
+    bool WatchFolder(const std::string& dir, const std::string& name) {
+        const int wd = ::inotify_add_watch(m_fd, dir.c_str(), kFolderChanges);
+        if (wd < 0) return false;
+        auto& names = m_folders[wd];
+        if (!name.empty()) names.insert(name);
+        return true;
+    }
+
+    bool WatchFile(const std::string& path) {
+        const int wd = ::inotify_add_watch(m_fd, path.c_str(), kFileChanges);
+        if (wd < 0) return false;
+        m_files.insert(wd);
+        return true;
+    }
+
+    // Follows `name` from the folder `dir` (a path without links) step by step, as the kernel would,
+    // watching each folder before it looks an entry up there. A name that leads nowhere is watched as
+    // far as it goes: the folder that lacks the entry reports its coming.
+    bool WatchWay(std::string dir, const std::string& name) {
+        std::deque<std::string> steps{name};
+        int links = 0;
+        while (!steps.empty()) {
+            const std::string step = std::move(steps.front());
+            steps.pop_front();
+            if (step.empty() || step == ".") continue;
+            if (step == "..") {
+                // The folder above is the one this folder is in while it stays where it is.
+                if (!WatchFolder(dir, {})) return false;
+                if (const size_t slash = dir.rfind('/'); slash != std::string::npos) dir.erase(std::max<size_t>(slash, 1));
+                continue;
+            }
+            const std::string path = dir == "/" ? "/" + step : dir + "/" + step;
+            if (!WatchFolder(dir, step)) return false;
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) != 0) return true;
+            if (S_ISLNK(st.st_mode)) {
+                std::array<char, PATH_MAX> target{};
+                const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+                // A link replaced meanwhile is reported by its folder.
+                if (n <= 0 || n >= static_cast<ssize_t>(target.size()) || ++links > kMaxLinks) return true;
+                const std::string_view to(target.data(), static_cast<size_t>(n));
+                if (to.front() == '/') dir = "/";
+                std::deque<std::string> more;
+                for (size_t at = 0; at <= to.size();) {
+                    const size_t end = std::min(to.find('/', at), to.size());
+                    more.emplace_back(to.substr(at, end - at));
+                    at = end + 1;
+                }
+                steps.insert(steps.begin(), more.begin(), more.end());
+                continue;
+            }
+            if (steps.empty()) return WatchFile(path);
+            if (!S_ISDIR(st.st_mode)) return true;
+            dir = path;
+        }
+        return true;
+    }
+
+    int m_fd;
+    std::map<int, std::set<std::string>> m_folders;  // a folder's watch and the names looked up there
+    std::set<int> m_files;
+    bool m_changed = false;
+};
+
+// The verdict of RequiredTablesError for each tables folder, kept while the folder's name leads to the
+// same folder and no report came of a change on the way to one of its tables (TablesWatch): a table
+// written in place or through another hard link, a link on its way pointed elsewhere, or the folder or
+// one above it moved and another put in its place makes the next call check them again. A call so
+// looks at the folder and reads the reports, whatever the number of tables. Where the kernel does not
+// watch them, the verdict is kept while every required table is the same file as when it was checked
+// (the same device, inode, size, modification and change times of the file its name leads to, after
+// every link), and a verdict on tables modified less than kSettled before the check began is not kept,
+// as a file rewritten within the file system's clock tick can keep its times. Past kMaxFolders
+// folders a verdict is not kept either.
 class TablesVerdicts {
 public:
     static TablesVerdicts& Instance() {
@@ -378,19 +515,33 @@ public:
     }
 
     std::string Of(const std::string& tableDir) {
-        // Looked at before they are checked, so a change made while they are checked is seen next time.
-        std::vector<TableFile> files = RequiredTableFilesIn(tableDir);
+        struct stat st {};
+        const bool found = ::stat(tableDir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            if (const auto it = m_verdicts.find(tableDir); it != m_verdicts.end() && !files.empty() && it->second.files == files)
+            if (const auto it = m_verdicts.find(tableDir); it != m_verdicts.end() && found && it->second.Holds(tableDir, st))
                 return it->second.error;
+        }
+        // Watched, or looked at, before they are checked, so a change made while they are checked is seen
+        // next time.
+        Verdict verdict;
+        if (found) {
+            verdict.device = st.st_dev;
+            verdict.inode = st.st_ino;
+            verdict.watch = std::make_unique<TablesWatch>();
+            if (!verdict.watch->Watch(tableDir, st.st_dev, st.st_ino)) {
+                verdict.watch.reset();
+                verdict.files = RequiredTableFilesIn(tableDir);
+            }
         }
         timespec began{};
         ::clock_gettime(CLOCK_REALTIME, &began);
-        std::string error = RequiredTablesError(tableDir);
+        verdict.error = RequiredTablesError(tableDir);
+        std::string error = verdict.error;
+        const bool keep = verdict.watch || (!verdict.files.empty() && Settled(verdict.files, began));
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (!files.empty() && Settled(files, began) && (m_verdicts.contains(tableDir) || m_verdicts.size() < kMaxFolders)) {
-            m_verdicts[tableDir] = {std::move(files), error};
+        if (keep && (m_verdicts.contains(tableDir) || m_verdicts.size() < kMaxFolders)) {
+            m_verdicts[tableDir] = std::move(verdict);
         } else {
             m_verdicts.erase(tableDir);
         }
@@ -401,8 +552,17 @@ private:
     static constexpr size_t kMaxFolders = 16;
     static constexpr time_t kSettled = 2;
     struct Verdict {
-        std::vector<TableFile> files;
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::unique_ptr<TablesWatch> watch;
+        std::vector<TableFile> files;  // where there is no watch
         std::string error;
+
+        // Whether the verdict still holds for the folder `folder` that tableDir leads to now.
+        bool Holds(const std::string& tableDir, const struct stat& folder) const {
+            if (folder.st_dev != device || folder.st_ino != inode) return false;
+            return watch ? !watch->Changed() : files == RequiredTableFilesIn(tableDir);
+        }
     };
 
     static bool Settled(const std::vector<TableFile>& files, const timespec& began) {

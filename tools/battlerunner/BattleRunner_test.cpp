@@ -500,11 +500,11 @@ void WriteCutMonsters(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(good->data()), static_cast<std::streamsize>(good->size() - 3));
 }
 
-// A kept verdict on a folder of tables holds only while each table is the same file: a change the
-// folder's own entries do not show (a table's link led elsewhere, a table written through another
-// hard link, the folder's link pointed elsewhere, the folder above moved and another put in its place)
-// makes the next replay check them again and refuse them before the battle; a table missing there
-// is refused too.
+// A kept verdict on a folder of tables holds only while each table is the same file: a change to a
+// table, or one the folder's own entries do not show (a table's link led elsewhere, a link on its way
+// pointed elsewhere, a table written through another hard link, the folder's link pointed elsewhere,
+// the folder above moved and another put in its place) makes the next replay check them again and
+// refuse them before the battle; a table missing there is refused too.
 TEST(BattleRunner, AKeptTablesVerdictHoldsOnlyWhileEachTableIsTheSameFile) {
     const RunResult live = PlayLive(Options());
     ASSERT_TRUE(live.error.empty()) << live.error;
@@ -529,6 +529,23 @@ TEST(BattleRunner, AKeptTablesVerdictHoldsOnlyWhileEachTableIsTheSameFile) {
          [&] {
              WriteCutMonsters(elsewhere / "cut.bytes");
              fs::rename(elsewhere / "cut.bytes", elsewhere / "MonsterCfg.bytes");
+         },
+         "the table MonsterCfg does not read"},
+        {"a table written in place", "tables", [&] { CopySettledTables(dir / "tables"); },
+         [&] { WriteCutMonsters(dir / "tables/MonsterCfg.bytes"); }, "the table MonsterCfg does not read"},
+        {"a link on the way of a table's link pointed elsewhere", "tables",
+         [&] {
+             CopySettledTables(dir / "tables");
+             fs::create_directories(elsewhere / "a");
+             fs::create_directories(elsewhere / "b");
+             fs::rename(dir / "tables/MonsterCfg.bytes", elsewhere / "a/MonsterCfg.bytes");
+             WriteCutMonsters(elsewhere / "b/MonsterCfg.bytes");
+             fs::create_directory_symlink("a", elsewhere / "via");
+             fs::create_symlink("../elsewhere/via/MonsterCfg.bytes", dir / "tables/MonsterCfg.bytes");
+         },
+         [&] {
+             fs::remove(elsewhere / "via");
+             fs::create_directory_symlink("b", elsewhere / "via");
          },
          "the table MonsterCfg does not read"},
         {"a table written through another hard link", "tables",
