@@ -12,7 +12,7 @@
 namespace KyvGame {
 
 void UserPrivacyTextItem::ScriptGenerator() {
-    m_text = gameObject() ? gameObject()->GetComponent<Engine::Text>() : nullptr;
+    m_text = gameObject() ? gameObject()->GetComponent<WukGame::WukText>() : nullptr;
 }
 
 void UserPrivacyTextItem::SetText(const std::string& str) {
