@@ -1,6 +1,5 @@
 #include "app/UIDependImp.h"
 
-#include "core/app/GameCoreConfig.h"
 #include "startup/resource/UIWidgetDependMgr.h"
 
 namespace KyvGame {
@@ -19,14 +18,9 @@ WukGame::UIWidgetDependMgr& Table() {
 
 }  // namespace
 
-std::vector<std::string> UIDependImp::GetUIDepend(const std::string& clsName) {
-    if (!WukGame::GameCoreConfig::RunWebGLMode()) return {};
-    return Table().GetUIDepend(clsName);
-}
+std::vector<std::string> UIDependImp::GetUIDepend(const std::string& clsName) { return Table().GetUIDepend(clsName); }
 
-bool UIDependImp::IsForceSyncLoad(const std::string& winName) {
-    return WukGame::GameCoreConfig::RunWebGLMode() && Table().IsUIWindowNeedForceSyncLoad(winName);
-}
+bool UIDependImp::IsForceSyncLoad(const std::string& winName) { return Table().IsUIWindowNeedForceSyncLoad(winName); }
 
 void UIDependImp::InstallPreloadBatch() {
     WukGame::UIWidgetDependMgr::PreloadBatch = [](const std::string& group, const std::vector<std::string>& paths, int32_t useCount,

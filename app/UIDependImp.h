@@ -9,8 +9,7 @@
 namespace KyvGame {
 
 // The web build's UI dependency table, read from the framework's dependency data: the widget classes
-// each window needs and the windows of the force-sync list. Outside the web mode, asked at each call,
-// it names no dependency and no force-sync window, and reads nothing.
+// each window needs and the windows of the force-sync list. Registered by the mini-game start-up only.
 class UIDependImp final : public IUIDepend {
 public:
     std::vector<std::string> GetUIDepend(const std::string& clsName) override;

@@ -91,19 +91,16 @@ TEST_F(UIDependImpTest, AWindowsBatchHoldsItsPathsAndItsWidgetTemplates) {
     EXPECT_FALSE(DUIDepend::IsForceSyncLoad("A"));
 }
 
-// The mode is asked at each call: outside it the table is not read, no window depends on anything and
-// every window shows at once; the same table serves a run whose mode is switched on later.
-TEST_F(UIDependImpTest, OutsideTheWebModeNothingIsPreloaded) {
+// The table answers whatever the mode: the implementation is only registered where the web start-up runs.
+TEST_F(UIDependImpTest, TheTableAnswersWhateverTheMode) {
     UIDependImp depend;
     DUIDepend::RegistImp(&depend);
     WukGame::GameCoreConfig::SetRunWebGL(false);
-    EXPECT_TRUE(depend.GetUIDepend("A").empty());
-    EXPECT_FALSE(DUIDepend::IsForceSyncLoad("W2"));
-    EXPECT_FALSE(WukGame::UIWidgetDependMgr::Instance().IsInited());
-    WukGame::GameCoreConfig::SetRunWebGL(true);
+    EXPECT_EQ(depend.GetUIDepend("A"), (std::vector<std::string>{"B", "C"}));
+    EXPECT_TRUE(DUIDepend::IsForceSyncLoad("W2"));
+    EXPECT_TRUE(WukGame::UIWidgetDependMgr::Instance().IsInited());
     EXPECT_NE(DUIDepend::PreloadUIDepend("A", "UI/A", nullptr, 10, {}), nullptr);
     EXPECT_EQ(helper->entries, (std::vector<Entry>{{"A", "UI/A", -1}, {"A", "UI/B", -1}, {"A", "UI/C", -1}}));
-    EXPECT_TRUE(DUIDepend::IsForceSyncLoad("W2"));
 }
 
 TEST_F(UIDependImpTest, TheSyncLoadBatchHoldsEveryForcedWindowAndEachWidgetOnce) {

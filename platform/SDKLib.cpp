@@ -6,16 +6,6 @@ namespace WukGame {
 
 namespace {
 
-struct SdkHandle {
-    uint64_t generation = 0;
-    bool loaded = false;
-};
-
-SdkHandle& Handle() {
-    static SdkHandle handle;
-    return handle;
-}
-
 // The bridge when the SDK class is there, else null.
 IJavaBridge* SdkClass() {
     return SDKLib::GetSDKJO() ? JavaBridge::Get() : nullptr;
@@ -30,14 +20,17 @@ JavaArgs TextsToArgs(const TextArgs& args) {
 
 }  // namespace
 
-bool SDKLib::GetSDKJO() {
-    SdkHandle& h = Handle();
-    if (h.generation != JavaBridge::Generation()) h = SdkHandle{JavaBridge::Generation(), false};
-    if (!h.loaded) {
-        IJavaBridge* bridge = JavaBridge::Get();
-        h.loaded = bridge != nullptr && bridge->LoadClass(kPlatformClass);
+JavaClass SDKLib::GetSDKJO() {
+    // A new bridge starts without the handle.
+    if (m_generation != JavaBridge::Generation()) {
+        m_javaObject = {};
+        m_generation = JavaBridge::Generation();
     }
-    return h.loaded;
+    if (!m_javaObject) {
+        IJavaBridge* bridge = JavaBridge::Get();
+        if (bridge != nullptr && bridge->LoadClass(kPlatformClass)) m_javaObject = JavaClass{kPlatformClass};
+    }
+    return m_javaObject;
 }
 
 void SDKLib::SetListener(const std::string& sdkObjName) {

@@ -85,8 +85,12 @@ public:
     static bool CallPlatformFuncBool(const std::string& func, const TextArgs& args);
     // The platform SDK's locale; a Java failure is passed on.
     static std::string GetLocalLanguage();
-    // Whether the class handle exists (created on first use).
-    static bool GetSDKJO();
+    // The SDK class's handle, loaded on first use; empty when the class is missing.
+    static JavaClass GetSDKJO();
+
+private:
+    static inline JavaClass m_javaObject;
+    static inline uint64_t m_generation = 0;  // the bridge the handle belongs to
 };
 
 }  // namespace WukGame

@@ -145,10 +145,9 @@ void VoiceImImp::OnLogout() {
 }
 
 void VoiceImImp::OnDownloadByUrl(int32_t errorCode, const std::string& srcUrl, const std::string& savePath) {
-    if (srcUrl != m_curDownloadID || !m_sdk) return;
-    // A message that cannot be fetched or played never plays to its end: its playback failed.
-    const bool playing = errorCode == 0 && m_sdk->StartPlayAudio(savePath) == 0;
-    if (!playing && onPlayComplete) onPlayComplete(false);
+    // A failed download is not played; the SDK's playback events report the rest.
+    if (errorCode != 0 || srcUrl != m_curDownloadID || !m_sdk) return;
+    m_sdk->StartPlayAudio(savePath);
 }
 
 void VoiceImImp::OnPlayCompleted(int32_t errorCode, const std::string&) {

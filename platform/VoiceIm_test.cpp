@@ -85,21 +85,22 @@ TEST_F(VoiceImTest, OnlyTheLatestDownloadPlays) {
     EXPECT_EQ(sdk->played, (std::vector<std::string>{imp().AudioPath() + "/c.amr"}));
 }
 
-// A message the service cannot fetch, or whose file it will not play, ends its playback as failed; a
-// stale download's failure is nobody's.
-TEST_F(VoiceImTest, AMessageThatCannotBeFetchedOrPlayedEndsItsPlaybackAsFailed) {
+// A failed download is not played and a refused playback is not played either; neither reports an end
+// of playback of its own: only the service's playback events do.
+TEST_F(VoiceImTest, AFailedDownloadOrARefusedPlaybackReportsNoEnd) {
     sdk->loginAnswer = static_cast<int32_t>(EVoiceImErrorCode::AlreadyLoggedIn);
     DVoiceIm::StartPlayAudio("a", "https://voice.test/a");
     DVoiceIm::StartPlayAudio("b", "https://voice.test/b");
     sdk->FinishDownload("https://voice.test/a", 3);
-    EXPECT_TRUE(completed.empty()) << "A is stale";
     sdk->FinishDownload("https://voice.test/b", 3);
-    EXPECT_EQ(completed, (std::vector<bool>{false}));
+    EXPECT_TRUE(sdk->played.empty());
     sdk->playAnswer = 5;
     DVoiceIm::StartPlayAudio("c", "https://voice.test/c");
     sdk->FinishDownload("https://voice.test/c");
     EXPECT_EQ(sdk->played, (std::vector<std::string>{imp().AudioPath() + "/c.amr"}));
-    EXPECT_EQ(completed, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(completed.empty());
+    sdk->listener->OnPlayCompleted(7, "");
+    EXPECT_EQ(completed, (std::vector<bool>{false}));
 }
 
 TEST_F(VoiceImTest, RecordingNeedsAnImmediateLogin) {
@@ -207,7 +208,7 @@ TEST_F(PhoneVoiceImTest, WhatThePhoneNeverHadFails) {
     RunFrames(30);
     EXPECT_EQ(sdk->downloads.size(), 1u);
     EXPECT_TRUE(sdk->played.empty()) << "nothing was fetched";
-    EXPECT_EQ(completed, (std::vector<bool>{false}));
+    EXPECT_TRUE(completed.empty()) << "a failed download reports no end of playback";
     EXPECT_NE(sdk->StartPlayAudio(static_cast<VoiceImImp*>(DVoiceIm::GetImp())->AudioPath() + "/9.amr"), 0);
     EXPECT_EQ(sdk->PendingEvents(), 0u) << "a refused playback reports no end";
 
@@ -217,7 +218,7 @@ TEST_F(PhoneVoiceImTest, WhatThePhoneNeverHadFails) {
     EXPECT_EQ(uploads, (std::vector<std::string>{std::to_string(static_cast<int32_t>(EVoiceImErrorCode::Fail)) + " 1  0 []"}));
     DVoiceIm::StartPlayAudio("1", "https://voice.invalid/10086/1.amr");
     RunFrames(30);
-    EXPECT_EQ(completed, (std::vector<bool>{false, false})) << "an empty recording has no address to fetch";
+    EXPECT_TRUE(completed.empty()) << "an empty recording has no address to fetch, and no end is reported";
 }
 
 class VoiceImWithoutSdkTest : public Testing::PlatformFixture {};

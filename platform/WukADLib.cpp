@@ -20,8 +20,7 @@ void WukADLib::Init(ADCallbackInterface* _callback) {
 }
 
 void WukADLib::InitAndroid() {
-    m_adJo = WukLib::InitPluginHelper(kAdHelperClass, sceneObject()->name());
-    m_haveAdLib = static_cast<bool>(m_adJo);
+    WukLib::InitPluginHelper(kAdHelperClass, sceneObject()->name(), m_adJo, m_haveAdLib);
 }
 
 void WukADLib::ShowVideoAD(const std::string& param) {

@@ -151,6 +151,32 @@ TEST_F(AdvertTest, AModuleThatFailsToStartLeavesAdvertsUnavailable) {
     EXPECT_EQ(log().ExceptionCount(), 0u);
 }
 
+// A second start whose Java calls fail keeps what the first one found, for adverts and shares alike.
+TEST_F(AdvertTest, ASecondStartThatFailsKeepsTheModule) {
+    RecordingShareCallback share;
+    DWukAdLib::Init(&callback);
+    DWukShareLib::Init(&share);
+    const JavaObject ad = WukADLib::Instance()->GetWukADJO();
+    const JavaObject shareJo = WukShareLib::Instance()->GetWukShareJO();
+    ASSERT_TRUE(ad && shareJo);
+    for (std::string_view helper : {WukADLib::kAdHelperClass, WukShareLib::kShareHelperClass})
+        phone().OnStatic(std::string(helper), "getInstance", StandinJavaBridge::Throws("ExceptionInInitializerError"));
+    DWukAdLib::Init(&callback);
+    DWukShareLib::Init(&share);
+    EXPECT_TRUE(DWukAdLib::HaveAdLib());
+    EXPECT_TRUE(DWukShareLib::HaveShareLib());
+    EXPECT_EQ(WukADLib::Instance()->GetWukADJO(), ad);
+    EXPECT_EQ(WukShareLib::Instance()->GetWukShareJO(), shareJo);
+
+    // The instance comes, its start fails: the instance is kept and the flag stays.
+    phone().OnStatic(std::string(WukADLib::kAdHelperClass), "getInstance", StandinJavaBridge::Returns(ad));
+    phone().OnCall(ad, "Init", StandinJavaBridge::Throws("IllegalStateException"));
+    DWukAdLib::Init(&callback);
+    EXPECT_TRUE(DWukAdLib::HaveAdLib());
+    EXPECT_EQ(WukADLib::Instance()->GetWukADJO(), ad);
+    EXPECT_EQ(log().ExceptionCount(), 0u);
+}
+
 TEST_F(AdvertTest, ShareResultsGoToTheShareCallback) {
     RecordingShareCallback share;
     WukShareLib* agent = WukShareLib::Instance();

@@ -18,12 +18,13 @@ namespace {
 // Handles and cached answers of the current bridge; a new bridge starts them afresh.
 struct WukLibState {
     uint64_t generation = 0;
-    JavaObject activity;
-    JavaObject libObject;
-    JavaObject platformObject;
-    bool configClass = false;
-    bool sdkUtilsClass = false;
-    bool vibratorClass = false;
+    JavaObject m_engineActivity;
+    JavaObject m_javaObject;  // the library object
+    JavaClass m_wukLibCfgObject;
+    JavaClass m_permissionObject;
+    JavaObject m_platformObjJO;
+    JavaClass m_wukSDKUtilObjJO;
+    JavaClass m_wukVibrateObject;
     bool _initNotchinScreen = false;
     bool _isNotchinScreen = false;
     bool _inited = false;
@@ -44,12 +45,12 @@ WukLibState& State() {
 Engine::Ref<WukWebViewObject> g_webView;
 int WebViewNameIdx = 0;
 
-bool LoadClassCached(bool& loaded, std::string_view className) {
-    if (!loaded) {
+JavaClass LoadClassCached(JavaClass& handle, std::string_view className) {
+    if (!handle) {
         IJavaBridge* b = JavaBridge::Get();
-        loaded = b != nullptr && b->LoadClass(className);
+        if (b != nullptr && b->LoadClass(className)) handle = JavaClass{className};
     }
-    return loaded;
+    return handle;
 }
 
 // A handle that cannot be obtained counts as missing.
@@ -70,7 +71,7 @@ T CallLib(std::string_view method, const JavaArgs& args, T fallback) {
 
 template <class T>
 T CallConfig(std::string_view method, T fallback) {
-    if (!LoadClassCached(State().configClass, WukLib::kLibConfigClass)) return fallback;
+    if (!LoadClassCached(State().m_wukLibCfgObject, WukLib::kLibConfigClass)) return fallback;
     return JavaAs<T>(JavaBridge::Get()->CallStatic(WukLib::kLibConfigClass, method, {}));
 }
 
@@ -118,31 +119,33 @@ void CreateWebView() {
 JavaObject WukLib::GetActivity() {
     WukLibState& s = State();
     IJavaBridge* b = JavaBridge::Get();
-    if (!s.activity && b != nullptr && b->LoadClass(kEnginePlayerClass))
-        s.activity = TryObject([&] { return b->GetStaticField(kEnginePlayerClass, "currentActivity"); });
-    return s.activity;
+    if (!s.m_engineActivity && b != nullptr && b->LoadClass(kEnginePlayerClass))
+        s.m_engineActivity = TryObject([&] { return b->GetStaticField(kEnginePlayerClass, "currentActivity"); });
+    return s.m_engineActivity;
 }
 
-JavaObject WukLib::InitPluginHelper(std::string_view helperClass, const std::string& receiverName) {
+void WukLib::InitPluginHelper(std::string_view helperClass, const std::string& receiverName, JavaObject& helper,
+                              bool& ready) {
     JavaObject activity = GetActivity();
     IJavaBridge* b = JavaBridge::Get();
-    if (!activity || b == nullptr) return {};
+    if (!activity || b == nullptr) return;
+    // A Java failure leaves what an earlier start set.
     try {
-        JavaObject helper = JavaAs<JavaObject>(b->CallStatic(helperClass, "getInstance", {}));
-        if (helper) b->Call(helper, "Init", {activity, receiverName});
-        return helper;
+        helper = JavaAs<JavaObject>(b->CallStatic(helperClass, "getInstance", {}));
+        if (!helper) return;
+        b->Call(helper, "Init", {activity, receiverName});
+        ready = true;
     } catch (const JavaException&) {
-        return {};
     }
 }
 
 JavaObject WukLib::GetLibObject() {
     WukLibState& s = State();
-    if (!s.libObject) {
+    if (!s.m_javaObject) {
         JavaObject activity = GetActivity();
-        if (activity) s.libObject = TryObject([&] { return JavaBridge::Get()->Call(activity, "GetWukLib", {}); });
+        if (activity) s.m_javaObject = TryObject([&] { return JavaBridge::Get()->Call(activity, "GetWukLib", {}); });
     }
-    return s.libObject;
+    return s.m_javaObject;
 }
 
 JavaObject WukLib::GetDeviceObject() {
@@ -151,12 +154,14 @@ JavaObject WukLib::GetDeviceObject() {
     return TryObject([&] { return JavaBridge::Get()->Call(lib, "GetDeviceMgr", {}); });
 }
 
+JavaClass WukLib::GetPermissionClass() { return LoadClassCached(State().m_permissionObject, kPermissionClass); }
+
 JavaObject WukLib::GetPlatformObject() {
     WukLibState& s = State();
     IJavaBridge* b = JavaBridge::Get();
-    if (!s.platformObject && b != nullptr && b->LoadClass(SDKLib::kPlatformClass))
-        s.platformObject = TryObject([&] { return b->CallStatic(SDKLib::kPlatformClass, "GetPlatformObj", {}); });
-    return s.platformObject;
+    if (!s.m_platformObjJO && b != nullptr && b->LoadClass(SDKLib::kPlatformClass))
+        s.m_platformObjJO = TryObject([&] { return b->CallStatic(SDKLib::kPlatformClass, "GetPlatformObj", {}); });
+    return s.m_platformObjJO;
 }
 
 std::string WukLib::GetDataDir() {
@@ -323,7 +328,7 @@ void WukLib::RequestStoreComment(const std::string& appPkg, const std::string& m
 }
 
 std::string WukLib::getWukUUID() {
-    if (!LoadClassCached(State().sdkUtilsClass, kSdkUtilsClass)) return "empty";
+    if (!LoadClassCached(State().m_wukSDKUtilObjJO, kSdkUtilsClass)) return "empty";
     try {
         return JavaAs<std::string>(JavaBridge::Get()->CallStatic(kSdkUtilsClass, "getWukUUID", {}));
     } catch (const JavaException& e) {
@@ -333,7 +338,7 @@ std::string WukLib::getWukUUID() {
 }
 
 void WukLib::NativeVibrate(float time) {
-    if (LoadClassCached(State().vibratorClass, kVibratorClass))
+    if (LoadClassCached(State().m_wukVibrateObject, kVibratorClass))
         JavaBridge::Get()->CallStatic(kVibratorClass, "StartVibrate", {time, int32_t{-1}});
 }
 

@@ -103,12 +103,17 @@ public:
 
     // Handles, made on first use and kept (the device object is fetched on every call).
     static JavaObject GetActivity();
-    // A plug-in helper's instance ("getInstance" of its class), initialised with the activity and the
-    // name of the object that receives its messages; null without activity, bridge or helper.
-    static JavaObject InitPluginHelper(std::string_view helperClass, const std::string& receiverName);
+    // Starts a plug-in helper: with the activity, helper becomes the instance ("getInstance" of its class)
+    // and, when there is one, it is initialised with the activity and the name of the object that
+    // receives its messages, and ready is set. Without activity or bridge, or on a Java failure, what
+    // the call had not reached stays as it was.
+    static void InitPluginHelper(std::string_view helperClass, const std::string& receiverName, JavaObject& helper,
+                                 bool& ready);
     static JavaObject GetLibObject();
     static JavaObject GetDeviceObject();
     static JavaObject GetPlatformObject();
+    // The permission class, loaded once (no caller in the game).
+    static JavaClass GetPermissionClass();
 
 private:
     static void InitSDKStatus();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,6 +212,8 @@ TEST_F(WukLibWithoutLibraryTest, MissingHandlesGiveTheFallbacks) {
     EXPECT_EQ(WukLib::GetDeviceID(), Engine::SystemInfo::deviceUniqueIdentifier());
     EXPECT_EQ(WukLib::GetLocaleLanguage(), "");
     EXPECT_FALSE(WukLib::IsYsdkChannel());
+    EXPECT_FALSE(SDKLib::GetSDKJO());
+    EXPECT_FALSE(WukLib::GetPermissionClass());
 
     // The packaged asset is read from the full path with the engine's files.
     std::string path = Engine::Application::persistentDataPath() + "/asset.bytes";
@@ -220,6 +223,20 @@ TEST_F(WukLibWithoutLibraryTest, MissingHandlesGiveTheFallbacks) {
 
     WukLib::DoQuit();
     EXPECT_TRUE(Engine::Application::quitRequested());
+}
+
+// The class handles are loaded once and name their classes.
+TEST_F(WukLibTest, ClassHandlesNameTheirClasses) {
+    EXPECT_EQ(SDKLib::GetSDKJO().name, SDKLib::kPlatformClass);
+    EXPECT_EQ(WukLib::GetPermissionClass().name, WukLib::kPermissionClass);
+    auto loads = [&] {
+        return std::count_if(phone().Calls().begin(), phone().Calls().end(),
+                             [](const StandinJavaBridge::Recorded& c) { return c.kind == "load"; });
+    };
+    const auto before = loads();
+    EXPECT_TRUE(SDKLib::GetSDKJO());
+    EXPECT_TRUE(WukLib::GetPermissionClass());
+    EXPECT_EQ(loads(), before);
 }
 
 // The web view: one at a time, http and https only.

@@ -20,8 +20,7 @@ void WukShareLib::Init(ShareCallbackInterface* _callback) {
 }
 
 void WukShareLib::InitAndroid() {
-    m_ShareJo = WukLib::InitPluginHelper(kShareHelperClass, sceneObject()->name());
-    m_haveShareLib = static_cast<bool>(m_ShareJo);
+    WukLib::InitPluginHelper(kShareHelperClass, sceneObject()->name(), m_ShareJo, m_haveShareLib);
 }
 
 void WukShareLib::ShowShare(const std::string& param) {

@@ -17,6 +17,12 @@ struct JavaObject {
     bool operator==(const JavaObject&) const = default;
 };
 
+// A handle to a Java class that was loaded: its name; empty when the class is missing.
+struct JavaClass {
+    std::string_view name;
+    explicit operator bool() const { return !name.empty(); }
+};
+
 // A value crossing the bridge: Java's null, a boxed primitive, a text, bytes or an object.
 using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, std::vector<uint8_t>, JavaObject>;
 using JavaArgs = std::vector<JavaValue>;

@@ -25,13 +25,12 @@ void MiniGameLib::OnShowShareResult(const std::optional<TextMap>& queryDic) {
     if (auto it = q.find(std::string(m_shareSvrIDName)); it != q.end()) MiniGameShareInfo::m_inviter_svrid = it->second;
     if (auto it = q.find(std::string(m_shareRoleIDName)); it != q.end()) MiniGameShareInfo::m_inviter_roleid = it->second;
     if (auto it = q.find(std::string(m_shareTypeName)); it != q.end()) {
-        std::optional<int32_t> type = WukGame::ParseInt32(it->second);
-        if (!type) {
-            // The keys after the type are left as they were.
-            WukGame::BLogger::Warning("share query: inviter_type is not a decimal integer, the rest is not read");
-            return;
+        // A type that is no decimal integer is skipped; the keys after it still count.
+        if (std::optional<int32_t> type = WukGame::ParseInt32(it->second)) {
+            MiniGameShareInfo::m_inviter_type = *type;
+        } else {
+            WukGame::BLogger::Warning("share query: inviter_type is not a decimal integer: {0}", it->second);
         }
-        MiniGameShareInfo::m_inviter_type = *type;
     }
     if (auto it = q.find(std::string(m_groupBuyChapterId)); it != q.end()) MiniGameShareInfo::m_inviter_chapterId = it->second;
     if (auto it = q.find(std::string(m_shareInviteTime)); it != q.end()) MiniGameShareInfo::m_invite_time = it->second;

@@ -288,8 +288,8 @@ TEST_F(MiniGameTest, ShareQueryFillsOnlyTheKeysItHas) {
                                            {"inviter_chapterId", "5"}});
     EXPECT_EQ(MiniGameShareInfo::m_inviter_type, 0) << "a type that is not a decimal integer is not taken";
     EXPECT_EQ(MiniGameShareInfo::m_inviter_svrid, "12") << "the keys before it still count";
-    EXPECT_EQ(MiniGameShareInfo::m_invite_time, "old") << "the keys after it are not read";
-    EXPECT_EQ(MiniGameShareInfo::m_inviter_chapterId, "");
+    EXPECT_EQ(MiniGameShareInfo::m_invite_time, "1700000000") << "the keys after it still count";
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_chapterId, "5");
     EXPECT_EQ(MiniGameLib::QueryDic()->size(), 4u);
     EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "inviter_type is not a decimal integer"));
     MiniGameLib::OnShowShareResult(TextMap{{"inviter_type", "-4"}});

@@ -74,15 +74,8 @@ bool WebGLPrepare::CheckNeedPrepareIOSDllFile() {
     return !text || text->empty();
 }
 
-Engine::Routine WebGLPrepare::PrepareIOSDllFile() {
-    if (!DPlatform::IsIosPlatform()) co_return;
-    const std::string destDir = WukGame::AssetBundleUtil::GetExternAssetBundleDir();
-    if (destDir.empty()) {
-        m_error = "the program modules have no bundle folder to be copied into";
-        co_return;
-    }
-    for (std::string_view name : kProgramFiles) co_await CopyFile(std::string(name), destDir);
-}
+// No program code is ever loaded, so there is nothing to copy.
+Engine::Routine WebGLPrepare::PrepareIOSDllFile() { co_return; }
 
 Engine::Routine WebGLPrepare::CopyFile(std::string fileName, std::string destDir) {
     std::unique_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(systemAbDir() + fileName);

@@ -18,8 +18,6 @@ class WebGLPrepare : public WukGame::BBehaviourSingleton<WebGLPrepare> {
 public:
     static constexpr std::string_view kFullTypeName = "WebGLMiniGame.WebGLPrepare";
     static constexpr std::string_view kProgramMd5File = "program_md5.bytes";
-    static constexpr std::string_view kProgramFiles[] = {"BattleCore.dll.bytes", "GameProto.dll.bytes",
-                                                         "GameLogic.dll.bytes"};
 
     WebGLPrepare() = default;
 
@@ -29,9 +27,8 @@ public:
 
     // True when the digest list of the program modules is missing or empty in the bundle directory.
     static bool CheckNeedPrepareIOSDllFile();
-    // On iOS, copies the program module files from the packaged bundles into the bundle directory,
-    // one after the other; a failed copy leaves its fetch error in error() and the others still run.
-    // Elsewhere it ends at once. The files are only copied, never loaded.
+    // Copies nothing: the program modules would only serve a loader of program code, which this client
+    // does not have.
     Engine::Routine PrepareIOSDllFile();
     // Fetches systemAbDir() + fileName and writes it to destDir/fileName.
     Engine::Routine CopyFile(std::string fileName, std::string destDir);

@@ -139,53 +139,41 @@ public:
     bool IsIosPlatform() override { return true; }
 };
 
-TEST_F(WebGLPrepareTest, OnIosTheProgramModulesAreFetchedInOrder) {
+// No program code is loaded, so an iPhone without the modules' digest list fetches only the config.
+TEST_F(WebGLPrepareTest, OnIosNoProgramModuleIsCopied) {
     WukGame::DPlatform::RegistImp(std::make_unique<IosPlatform>());
     struct Unregister {
         ~Unregister() { WukGame::DPlatform::Unregist(); }
     } unregister;
     std::string dir = Engine::Application::persistentDataPath() + "/ab/";
     WukGame::AssetBundleUtil::SetExternAssetBundleDir(dir);
-    const std::string sys = WebGLPrepare::systemAbDir();
-    EXPECT_EQ(sys, "file://" + Engine::Application::streamingAssetsPath() + "/ab/");
+    EXPECT_EQ(WebGLPrepare::systemAbDir(), "file://" + Engine::Application::streamingAssetsPath() + "/ab/");
     web()->Script(std::string(kBase) + "/Config.bytes", WukGame::Testing::Answer(200, "{}"));
+    EXPECT_TRUE(WebGLPrepare::CheckNeedPrepareIOSDllFile());
 
-    // The package holds none of them: every copy fails, and each still runs.
     WebGLPrepare* prep = WebGLPrepare::Instance();
     const size_t sent = Engine::WebRequest::SentRequests().size();
     Run(prep, prep->StartPrepare());
     std::vector<std::string> urls;
     for (size_t i = sent; i < Engine::WebRequest::SentRequests().size(); ++i)
         urls.push_back(Engine::WebRequest::SentRequests()[i].second);
-    EXPECT_EQ(urls, (std::vector<std::string>{std::string(kBase) + "/Config.bytes", sys + "BattleCore.dll.bytes",
-                                              sys + "GameProto.dll.bytes", sys + "GameLogic.dll.bytes"}));
-    ASSERT_TRUE(prep->error().has_value());
-    EXPECT_NE(prep->error()->find("GameLogic.dll.bytes"), std::string::npos) << "the last fetch error is kept";
+    EXPECT_EQ(urls, (std::vector<std::string>{std::string(kBase) + "/Config.bytes"}));
+    EXPECT_FALSE(prep->error().has_value()) << *prep->error();
     EXPECT_FALSE(Engine::Files::Exists(dir + "BattleCore.dll.bytes"));
 
-    ASSERT_TRUE(Engine::Files::WriteAllText(dir + "program_md5.bytes", "{}"));
-    const size_t before = Engine::WebRequest::SentRequests().size();
-    Run(prep, prep->StartPrepare());
-    EXPECT_EQ(Engine::WebRequest::SentRequests().size(), before + 1) << "with the digest list present only the config is fetched";
+    // Without a bundle folder nothing is read or written either.
+    WukGame::AssetBundleUtil::SetExternAssetBundleDir("");
+    Run(prep, prep->PrepareIOSDllFile());
+    EXPECT_EQ(Engine::WebRequest::SentRequests().size(), sent + 1);
     EXPECT_FALSE(prep->error().has_value());
 }
 
 // Without a bundle folder the digest list of the program modules counts as missing: a file of that
 // name in the run's own folder is not the list.
-TEST_F(WebGLPrepareTest, WithoutABundleFolderNothingIsReadAndNothingCopied) {
+TEST_F(WebGLPrepareTest, WithoutABundleFolderTheDigestListCountsAsMissing) {
     ASSERT_TRUE(Engine::Files::WriteAllText("program_md5.bytes", "{}"));
     WukGame::AssetBundleUtil::SetExternAssetBundleDir("");
     EXPECT_TRUE(WebGLPrepare::CheckNeedPrepareIOSDllFile());
-    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::WebGLPlatformImp>(true));
-    struct Unregister {
-        ~Unregister() { WukGame::DPlatform::Unregist(); }
-    } unregister;
-    WebGLPrepare* prep = WebGLPrepare::Instance();
-    Run(prep, prep->PrepareIOSDllFile());
-    EXPECT_TRUE(web()->requests().empty());
-    ASSERT_TRUE(prep->error().has_value());
-    EXPECT_NE(prep->error()->find("no bundle folder"), std::string::npos) << *prep->error();
-    EXPECT_FALSE(Engine::Files::Exists("BattleCore.dll.bytes"));
 }
 
 TEST_F(WebGLPrepareTest, ImageAddressesAreRegisteredWhenSet) {

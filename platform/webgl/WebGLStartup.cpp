@@ -100,9 +100,7 @@ Engine::Routine WebGLStartup::Run(WukGame::XGameStartup& startup) {
     Step(StringFormat::Format("the base config of channel {0}, version {1}, asset version {2}{3}",
                               WukGame::BaseConfigInfo::PlatformName, WukGame::BaseConfigInfo::AppVer,
                               WukGame::BaseConfigInfo::AbVersion, WukGame::BaseConfigInfo::IsH5 ? ", isH5 1" : ""));
-    if (copiesModules)
-        Step("on iOS the program modules are copied from " + WebGLPrepare::systemAbDir() + " into the bundle folder " +
-             WukGame::AssetBundleUtil::GetExternAssetBundleDir() + " (never loaded)");
+    if (copiesModules) Step("on iOS the program modules' digest list is missing; no program code is copied or loaded");
     WebGLImagePrepare::Instance()->InitUrl();
     startup.SetReleasePictures();
     Step(StringFormat::Format("the pictures' addresses: logo {0}, loading {1}, login {2}", WukGame::BaseConfigInfo::DownLogoUrl,

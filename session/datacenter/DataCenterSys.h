@@ -103,7 +103,14 @@ private:
 
 public:
     uint32_t SvrOpenTime = 0;
-    AccountData CurrAccount;
+    // The account fields copied at account login.
+    AccountData& CurrAccount() { return m_acctData; }
+    const AccountData& CurrAccount() const { return m_acctData; }
+
+private:
+    AccountData m_acctData;
+
+public:
     bool IsNeedAutoLogin = true;
     bool IsLogout = false;
 

@@ -312,7 +312,7 @@ void AccountAuthMgr::OnLogoutSuccess(bool changeAccount) {
     DataCenterSys& dc = DataCenterSys::Instance();
     dc.IsLogout = true;
     dc.CleanClientData();
-    if (changeAccount) dc.CurrAccount.Reset();
+    if (changeAccount) dc.CurrAccount().Reset();
     m_currObj.reset();
     client.Shutdown();
     if (BreakGuide) BreakGuide();

@@ -97,7 +97,7 @@ void DataCenterSys::StartLoginGame() {
         return;
     }
     if (!AuthMgr().IsAuthSuccess()) {
-        DLogger::Fatal("account has not author");
+        DLogger::Error("account has not author");
         return;
     }
     int32_t tip = 0;
@@ -109,22 +109,22 @@ void DataCenterSys::StartLoginGame() {
     save.m_lastLoginSvrId = world->world_id;
     save.Save();
     GameClient& client = GameClient::Instance();
-    // A second press while entered must not touch the running session's keys.
-    if (client.IsEntered()) {
-        DLogger::Error("client is logined");
-        return;
-    }
     const std::string& key = PlatformConfigMgr::Instance().EncryptKey();
     if (key.empty()) {
         // Without the session key nothing the server sends could be read.
         DLogger::Error("no session key in the platform info, not connecting");
         return;
     }
+    // The key is the platform info's one: a second press while entered sets the same key again.
     client.SetEncryptKey(key);
-    // A new game login starts from the zero mini key, as a fresh process does; only a reconnect keeps
-    // the key of the session it resumes.
-    client.SetSimpleEncKey(0);
     ClientConnectWatcher::CheckClientVersion();
+    if (client.IsEntered()) {
+        DLogger::Error("client is logined");
+        return;
+    }
+    // A new game login starts from the zero mini key, as a fresh process does: the account-login
+    // answer of a fresh login comes under it. Only a reconnect keeps the key of the session it resumes.
+    client.SetSimpleEncKey(0);
     dir.SetLoginWorldId(world->world_id);
     client.Connect(world->host, world->port, false);
 }
@@ -175,11 +175,11 @@ void DataCenterSys::HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg)
         WukGame::DEventLogReport::EndEnterServer(uin);
     }
     if (account) {
-        CurrAccount.m_uin = account->uin;
-        CurrAccount.m_authtime = account->authtime;
-        CurrAccount.m_channelname = account->channelname;
-        CurrAccount.m_channeltype = account->channeltype;
-        CurrAccount.m_isbind = account->isbind;
+        m_acctData.m_uin = account->uin;
+        m_acctData.m_authtime = account->authtime;
+        m_acctData.m_channelname = account->channelname;
+        m_acctData.m_channeltype = account->channeltype;
+        m_acctData.m_isbind = account->isbind;
     }
     client.SetSimpleEncKey(res->SimpleEncKey);
     if (res->Reconnect == 1) {
@@ -273,8 +273,9 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
         player.UpdateBattleRecordData(roleData.BattleRecordData);
         Call(LoginHooks::CheckEliteTotalStarCount);
     }
-    // Whatever its flag says: an empty record keeps every configured fashion as it was.
-    player.UpdateFashionData(roleData.FashionData);
+    // The fashion record only when it is there, so a push without it keeps the fashions; the style
+    // screens and the red dots recheck either way.
+    if (roleData.HaveFashionData) player.UpdateFashionData(roleData.FashionData);
     if (auto* style = GameEvent::Get<IStyleUI>()) style->UpdateFashionData();
     Call(LoginHooks::RecheckHeroRedNotes);
 }

@@ -232,9 +232,9 @@ TEST_F(LoginHandshakeTest, LoginDataStepsRunInTheirOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"head", "funcopen", "friends", "shop", "book"}));
 }
 
-// A role data push with no part flagged still hands the fashion record on, and the style screens and
-// hero red dots recheck; before any role login the push is ignored.
-TEST_F(LoginHandshakeTest, RoleDataWithoutFlagsStillUpdatesTheFashions) {
+// A role data push hands the fashion record on only when it carries one; the style screens and the hero
+// red dots recheck either way. Before any role login the push is ignored.
+TEST_F(LoginHandshakeTest, RoleDataAppliesTheFashionsOnlyWhenFlagged) {
     int fashionUpdates = 0, redNoteChecks = 0;
     auto keptFashion = PlayerDataHooks::UpdateFashionData;
     PlayerDataHooks::UpdateFashionData = [&fashionUpdates](const net::CSFashionData&) { ++fashionUpdates; };
@@ -244,12 +244,18 @@ TEST_F(LoginHandshakeTest, RoleDataWithoutFlagsStillUpdatesTheFashions) {
     DataCenterSys::Instance().SetCurPlayerData(nullptr);
     Push(*Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY));
     EXPECT_EQ(fashionUpdates, 0) << "no player data yet";
+    EXPECT_EQ(redNoteChecks, 0);
 
     DataCenterSys::Instance().SetCurPlayerData(std::make_unique<PlayerData>());
     Push(*Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY));
-    EXPECT_EQ(fashionUpdates, 1);
+    EXPECT_EQ(fashionUpdates, 0) << "no fashion record in the push";
     EXPECT_EQ(redNoteChecks, 1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Fashion"}));
+    auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
+    pkg->Body->NotifyRoleDataDirty()->RoleData.HaveFashionData = 1;
+    Push(*pkg);
+    EXPECT_EQ(fashionUpdates, 1);
+    EXPECT_EQ(redNoteChecks, 2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Fashion", "Fashion"}));
 
     DataCenterSys::Instance().SetCurPlayerData(nullptr);
     PlayerDataHooks::UpdateFashionData = keptFashion;
@@ -434,7 +440,9 @@ protected:
     KeyRecordingFactory* factory = nullptr;
 };
 
-TEST_F(StartLoginGameTest, ASecondPressWhileEnteredLeavesTheSessionsKeysAlone) {
+// The session key and the version check come before the entered test: a second press while entered sets
+// the same key again, keeps the mini key the account login gave and does not connect.
+TEST_F(StartLoginGameTest, ASecondPressWhileEnteredDoesNotConnect) {
     ASSERT_NE(GameClient::Instance().Connection(), nullptr);
     GameClient::Instance().SetStatus(GameClientStatus::StatusInit);
     DataCenterSys::Instance().StartLoginGame();
@@ -445,8 +453,19 @@ TEST_F(StartLoginGameTest, ASecondPressWhileEnteredLeavesTheSessionsKeysAlone) {
     GameClient::Instance().SetSimpleEncKey(0x1234);
     factory->calls.clear();
     DataCenterSys::Instance().StartLoginGame();
-    EXPECT_EQ(factory->calls, std::vector<std::string>{});
+    EXPECT_EQ(factory->calls, std::vector<std::string>{"key:session-key"});
     EXPECT_EQ(Errors("client is logined"), 1);
+}
+
+// Without an authenticated account the press logs an error and goes no further.
+TEST_F(StartLoginGameTest, WithoutAnAccountNothingConnects) {
+    AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+    ASSERT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
+    GameClient::Instance().SetStatus(GameClientStatus::StatusInit);
+    factory->calls.clear();
+    DataCenterSys::Instance().StartLoginGame();
+    EXPECT_EQ(Errors("account has not author"), 1);
+    EXPECT_TRUE(factory->calls.empty());
 }
 
 }  // namespace

@@ -50,12 +50,11 @@ bool ItemHelper::IsCurrencyItemType(int32_t type) {
 
 namespace {
 
-// "{type or id}_{p0}{p1}{p2}": the parameters run together, so (1,10,0) and (11,0,0) share a key.
+// "{type or id}_{p0}_{p1}_{p2}": each part apart, so (1,10,0) and (11,0,0) are two keys.
 std::string MergeKey(const net::CSBootyAwardItem& item) {
     std::string key = std::to_string(ItemHelper::IsCurrencyItemType(item.AwardItemType) ? item.AwardItemType
                                                                                           : item.AwardItemID);
-    key += '_';
-    for (int32_t param : item.AwardItemParam) key += std::to_string(param);
+    for (int32_t param : item.AwardItemParam) key += "_" + std::to_string(param);
     return key;
 }
 

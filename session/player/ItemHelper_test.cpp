@@ -44,8 +44,8 @@ TEST(ItemHelperMerge, AwardListsMergeByKey) {
         // All gold becomes one entry whatever its id; items merge with the same id and parameters.
         {Awards({{2, 1, 100, 0, 0, 0}, {2, 5, 50, 0, 0, 0}, {1, 7, 1, 1, 0, 0}, {1, 7, 2, 1, 0, 0}, {1, 7, 1, 2, 0, 0}}),
          "2/1x150(0,0,0) 1/7x3(1,0,0) 1/7x1(2,0,0) "},
-        // The parameters run together in the key: "7_1100" for both, so these merge.
-        {Awards({{1, 7, 1, 1, 10, 0}, {1, 7, 1, 11, 0, 0}}), "1/7x2(1,10,0) "},
+        // Each parameter stands apart in the key: (1,10,0) is not (11,0,0).
+        {Awards({{1, 7, 1, 1, 10, 0}, {1, 7, 1, 11, 0, 0}}), "1/7x1(1,10,0) 1/7x1(11,0,0) "},
         // The id and the parameters stay apart: id 7 with (10,0,0) is not id 71 with (0,0,0).
         {Awards({{1, 7, 1, 10, 0, 0}, {1, 71, 1, 0, 0, 0}}), "1/7x1(10,0,0) 1/71x1(0,0,0) "},
         {Awards({}), ""},

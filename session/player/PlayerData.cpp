@@ -165,8 +165,8 @@ void PlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& data, bool isDirt
     }
     m_inited = true;
     UpdatePlayerHeadInfo(data);
+    // The roster's check raises the hero event that ends every record.
     Call(PlayerDataHooks::UpdateHeroDataUpLvState);
-    if (ev) ev->OnMainPlayerHeroChange();
 }
 
 void PlayerData::UpdatePlayerHeadInfo(const net::CSRoleBaseData& data) {

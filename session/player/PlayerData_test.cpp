@@ -81,7 +81,7 @@ TEST_F(PlayerDataTest, FirstBaseRecordRaisesInOrderAndStoresFightSilently) {
     player->UpdateRoleBaseData(*Base(), false);
     EXPECT_EQ(events.lines, (Lines{"Name", "Level", "talentRed", "Sex", "Diamond:0,5", "Currency:3,0,5", "Gold:0,100",
                                    "Currency:2,0,100", "talentRed", "Power:0,40", "Currency:1,0,40", "dailyRed",
-                                   "Exp:0,12", "Head", "heroUpLv", "Hero"}));
+                                   "Exp:0,12", "Head", "heroUpLv"}));
     EXPECT_EQ(player->FightVal, 900u);
     EXPECT_TRUE(player->Inited());
     EXPECT_EQ(player->HeadInfo().HeadID, (4ull << 32) | 1u);
@@ -103,9 +103,9 @@ TEST_F(PlayerDataTest, ANewLevelIsToldToThePlatform) {
 TEST_F(PlayerDataTest, LaterRecordsRaiseOnlyWhatChanged) {
     player->UpdateRoleBaseData(*Base(), false);
     events.lines.clear();
-    // The same record again: only the closing hero event.
+    // The same record again: only the roster's closing check, which raises the hero event.
     player->UpdateRoleBaseData(*Base(), true);
-    EXPECT_EQ(events.lines, (Lines{"heroUpLv", "Hero"}));
+    EXPECT_EQ(events.lines, (Lines{"heroUpLv"}));
     events.lines.clear();
     auto changed = Base();
     changed->Gold = 150;
@@ -113,7 +113,7 @@ TEST_F(PlayerDataTest, LaterRecordsRaiseOnlyWhatChanged) {
     changed->Head = 0;
     player->UpdateRoleBaseData(*changed, true);
     EXPECT_EQ(events.lines,
-              (Lines{"Fight:900,1000", "Gold:100,150", "Currency:2,100,150", "talentRed", "Head", "heroUpLv", "Hero"}));
+              (Lines{"Fight:900,1000", "Gold:100,150", "Currency:2,100,150", "talentRed", "Head", "heroUpLv"}));
     EXPECT_TRUE(player->HeadInfo().IsCustom);
 }
 

@@ -61,7 +61,7 @@ Engine::AssetBundle* AssetBundleWWWLoader::LoadEncAssetBudnle(const std::string&
     std::string error;
     auto bytes = AssetBundleFileMgr::Instance().ReadNormalFile(fileName, error);
     if (!bytes || bytes->empty()) return nullptr;
-    AssetBundleCipher::DecodeAb(*bytes);
+    AssetBundleUtil::DecodeAb(*bytes);
     return Engine::AssetBundle::LoadFromMemory(*bytes);
 }
 
@@ -93,7 +93,7 @@ std::unique_ptr<AssetBundleAsyncLoadRequest> AssetBundleWWWLoader::StartAsyncLoa
         std::string error;
         auto bytes = AssetBundleFileMgr::Instance().ReadNormalFile(file, error);
         if (!bytes || bytes->empty()) return nullptr;
-        AssetBundleCipher::DecodeAb(*bytes);
+        AssetBundleUtil::DecodeAb(*bytes);
         return std::make_unique<AssetBundleAsyncLoadFsRequest>(Engine::AssetBundle::LoadFromMemoryAsync(std::move(*bytes)));
     }
     return std::make_unique<AssetBundleAsyncLoadFsRequest>(Engine::AssetBundle::LoadFromFileAsync(*path));

@@ -83,7 +83,7 @@ protected:
         for (const auto& [asset, text] : assets) writer.AddAsset(asset, "TextAsset", text);
         auto bytes = writer.Build();
         ASSERT_TRUE(bytes);
-        if (encrypt) AssetBundleCipher::EncodeAb(*bytes);
+        if (encrypt) AssetBundleUtil::EncodeAb(*bytes);
         std::ofstream(m_dir / (name + ".ab"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     }

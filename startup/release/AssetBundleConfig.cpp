@@ -12,11 +12,6 @@ namespace WukGame {
 
 namespace {
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-// Inside the folder, not merely behind the same letters: "Config/ResBin_fp/x" is not in "Config/ResBin".
-bool InDir(const std::string& path, const std::string& dir) {
-    if (!StartsWith(path, dir)) return false;
-    return path.size() == dir.size() || dir.empty() || dir.back() == '/' || path[dir.size()] == '/';
-}
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -85,7 +80,8 @@ bool AssetBunldeEffectCommRule::ReadPreloadWebGLConfig(const std::string& name,
 
 bool AssetBunldeEffectCommRule::Init(bool runtime, bool webgl) {
     if (runtime) return true;
-    if (!ReadPackToDirRule(webgl ? "PackToDirRule_WebGL" : "PackToDirRule")) return false;
+    // A malformed folder rule list is logged by its reader and leaves the other settings to read.
+    ReadPackToDirRule(webgl ? "PackToDirRule_WebGL" : "PackToDirRule");
     if (webgl) {
         if (ReadPreloadWebGLConfig("NeedPreloadResourceWebGL", m_listPreloadResourceWebGL))
             ReadPreloadWebGLConfig("NeedPreloadSceneWebGL", m_listPreloadSceneWebGL);
@@ -140,7 +136,8 @@ std::optional<std::string> AssetBunldeEffectCommRule::GetBatBuildAbPath(const st
     }
     isResourceDir = false;
     for (const auto& rule : m_listPack2Dir)
-        if (InDir(assetPath, rule.m_assetDir)) return ParseBatBuildPath(rule, assetPath);
+        // A plain prefix: "Config/ResBin" also takes "Config/ResBin_fp/x" unless a rule for it comes first.
+        if (StartsWith(assetPath, rule.m_assetDir)) return ParseBatBuildPath(rule, assetPath);
     for (const auto& prefix : m_listPack2DirNumExt) {
         if (!StartsWith(assetPath, prefix)) continue;
         // Without the extension, which for the engine's documents has two parts (".texture.json").

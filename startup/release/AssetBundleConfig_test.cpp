@@ -1,5 +1,8 @@
 #include "startup/release/AssetBundleConfig.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -66,7 +69,7 @@ TEST_F(AssetBundleConfigTest, BundlePathOfAnAsset) {
              Case{"Assets/Res/UI/Login/Sub/a.png", "Assets/Res/UI/Login", false},  // priority 1 before 5
              Case{"Assets/Res/UI/Shop/Sub/a.png", "Assets/Res/UI/Shop", false},    // depth 1
              Case{"Assets/Res/UI/a.png", "Assets/Res/UI", false},
-             Case{"Assets/Res/UI_fp/a.png", nullptr, false},  // a neighbour folder, not inside UI
+             Case{"Assets/Res/UI_fp/a.png", "Assets/Res/UI_fp", false},  // a plain prefix takes the neighbour too
              Case{"Assets/Res/Fx/Hit/Big/a.png", "Assets/Res/Fx/Hit/Big", false},  // depth -1
              Case{"Assets/Res/Icons/icon_01.png", "Assets/Res/Icons/icon", false},
              Case{"Assets/Res/Icons/icon.png", nullptr, false},
@@ -118,9 +121,13 @@ TEST_F(AssetBundleConfigTest, WebBuildHeadsAndPreloadPatterns) {
 }
 
 TEST_F(AssetBundleConfigTest, ListsAndMalformedSettings) {
+    // A folder rule list that is no array leaves no rule; the other settings are still read.
     Put("PackToDirRule", R"({"asset":"x"})");
+    Put("NeverExpireDir", "Assets/Res/Common\n");
     AssetBunldeEffectCommRule broken;
-    EXPECT_FALSE(broken.Init(false, false));
+    EXPECT_TRUE(broken.Init(false, false));
+    EXPECT_TRUE(broken.Pack2Dir().empty());
+    EXPECT_TRUE(broken.IsAbNeverExpire("bundle of Assets/Res/Common/Fonts"));
 
     Put("PackToDirRule", "[]");
     Put("SharedDependAsset", "Assets/Res/Shared\n\nAssets/Res/Late\n");  // ends at the empty line
@@ -145,6 +152,26 @@ TEST_F(AssetBundleConfigTest, ListsAndMalformedSettings) {
     EXPECT_FALSE(AssetBunldeEffectCommRule::GetRelatePath("icon_01.png"));
     EXPECT_TRUE(AssetBunldeEffectCommRule::IsImageFile("a.jpg"));
     EXPECT_FALSE(AssetBunldeEffectCommRule::IsImageFile("a.json"));
+}
+
+// The package's own rules keep the fixed-point tables apart from the same-named tables beside them.
+TEST_F(AssetBundleConfigTest, ThePackagesRulesPackTheFixedPointTablesApart) {
+    const char* source = std::getenv("GC_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    for (const char* name : {"PackToDirRule", "PackToDirRule_WebGL"}) {
+        std::ifstream in(std::string(source) + "/data/package/Assets/Resources/Config/AbEditorConfig/" + name + ".json");
+        ASSERT_TRUE(in) << name;
+        Put(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    for (bool webgl : {false, true}) {
+        AssetBunldeEffectCommRule rule;
+        ASSERT_TRUE(rule.Init(false, webgl));
+        bool isResourceDir = false;
+        EXPECT_EQ(rule.GetBatBuildAbPath("Assets/Resources/Config/ResBin_fp/Hero.bytes", isResourceDir).value_or(""),
+                  "Assets/Resources/Config/ResBin_fp");
+        EXPECT_EQ(rule.GetBatBuildAbPath("Assets/Resources/Config/ResBin/Hero.bytes", isResourceDir).value_or(""),
+                  "Assets/Resources/Config/ResBin");
+    }
 }
 
 }  // namespace

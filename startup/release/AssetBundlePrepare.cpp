@@ -95,8 +95,8 @@ Engine::Routine AssetBundlePrepare::PrepareIndexFile() {
         }
         indexFiles.push_back(index.m_md5FilePath);
     }
-    // Every list is tried; a list that did not arrive fails its reading below.
-    co_await CopyFiles(std::move(indexFiles), dest, false);
+    // One list after the other; a list that did not arrive fails its reading below.
+    for (const std::string& name : indexFiles) co_await CopyFile(name, dest);
     m_abFileList.clear();
     for (const AssetMd5FileInfo& index : *root) {
         std::string path = dest + index.m_md5FilePath;
@@ -110,41 +110,20 @@ Engine::Routine AssetBundlePrepare::PrepareIndexFile() {
 }
 
 Engine::Routine AssetBundlePrepare::CopyFile(std::string fileName, std::string destDir) {
-    std::vector<std::string> one;
-    one.push_back(std::move(fileName));
-    co_await CopyFiles(std::move(one), std::move(destDir));
-}
-
-// The reads are all sent at once: each completes at a frame boundary, and a first run copies many.
-Engine::Routine AssetBundlePrepare::CopyFiles(std::vector<std::string> fileNames, std::string destDir, bool stopAtFailure) {
-    for (const std::string& fileName : fileNames) {
-        if (!AssetBundleUtil::IsSafeRelativePath(fileName)) {
-            m_error = "unsafe path in the package lists: " + fileName;
-            co_return;
-        }
+    if (!AssetBundleUtil::IsSafeRelativePath(fileName)) {
+        m_error = "unsafe path in the package lists: " + fileName;
+        co_return;
     }
-    std::vector<std::unique_ptr<Engine::WebRequest>> requests;
-    requests.reserve(fileNames.size());
-    for (const std::string& fileName : fileNames) {
-        requests.push_back(Engine::WebRequest::Get(systemAbDir() + fileName));
-        requests.back()->SendWebRequest();
-    }
-    // With stopAtFailure the first failure stops the copy; the reads still under way are dropped with their requests.
-    bool failed = IsHaveErr();
-    for (size_t i = 0; i < requests.size() && !(stopAtFailure && failed); ++i) {
-        Engine::WebRequest& request = *requests[i];
-        co_await request;
-        if (request.error().empty() && request.isDone()) {
-            const auto& data = request.data();
-            if (!AssetBundleUtil::WriteToFile(destDir, fileNames[i], std::span<const uint8_t>(data.data(), data.size()))) {
-                m_error = "write " + destDir + "/" + fileNames[i] + " error";
-                failed = true;
-            }
-        } else {
-            failed = true;
-            m_error = request.error().empty() ? std::string("read failed") : request.error();
-            BLogger::Warning("read {0} error: {1}", request.url(), request.error());
-        }
+    std::unique_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(systemAbDir() + fileName);
+    request->SendWebRequest();
+    co_await *request;
+    if (request->error().empty() && request->isDone()) {
+        const auto& data = request->data();
+        if (!AssetBundleUtil::WriteToFile(destDir, fileName, std::span<const uint8_t>(data.data(), data.size())))
+            m_error = "write " + destDir + "/" + fileName + " error";
+    } else {
+        m_error = request->error().empty() ? std::string("read failed") : request->error();
+        BLogger::Warning("read {0} error: {1}", request->url(), request->error());
     }
 }
 

@@ -46,8 +46,6 @@ public:
     Engine::Routine StartPrepareAb(StartupUI* process);
     Engine::Routine PrepareIndexFile();
     Engine::Routine CopyFile(std::string fileName, std::string destDir);
-    // stopAtFailure false: every file is tried, each failure setting the error.
-    Engine::Routine CopyFiles(std::vector<std::string> fileNames, std::string destDir, bool stopAtFailure = true);
     Engine::Routine CheckNeedUpdateProgramSo(std::string webProgramMd5);
     Engine::Routine SaveProgramFile(std::string fileName, std::string content);
     void RmvAssetTimeForSmallPkgProgram();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/WebRequest.h"
 #include "startup/release/StartupTestFixture.h"
 #include "startup/release/StartupUI.h"
@@ -24,7 +26,13 @@ protected:
             host = go->AddComponent<KyvGame::RoutineBehaviour>();
         }
         Engine::RoutineHandle h = host->StartRoutine(std::move(routine));
-        ASSERT_TRUE(RunUntil([&] { return !h.IsRunning(); }, 200));
+        size_t sent = Engine::WebRequest::SentRequests().size();
+        ASSERT_TRUE(RunUntil([&] {
+            const size_t now = Engine::WebRequest::SentRequests().size();
+            mostSentInAFrame = std::max(mostSentInAFrame, now - sent);
+            sent = now;
+            return !h.IsRunning();
+        }, 200));
     }
     // Check, then copy, as the driver does; the package files requested, in order.
     std::vector<std::string> Prepare() {
@@ -39,6 +47,7 @@ protected:
     }
     Tools::FileMap assets;
     KyvGame::RoutineBehaviour* host = nullptr;
+    size_t mostSentInAFrame = 0;  // package reads sent within one frame
 };
 
 TEST_F(FirstRunTest, FreshInstallCopiesTheListsAndWritesTheStampLast) {
@@ -106,6 +115,8 @@ TEST_F(FirstRunTest, EveryIndexListIsTriedAndAMissingOneFailsItsReading) {
     ASSERT_TRUE(Engine::Files::WriteAllBytes(Engine::Application::dataPath(), *zip));
     std::vector<std::string> names = Prepare();
     EXPECT_EQ(names, (std::vector<std::string>{"root.bytes", "cab_list.bytes", "index_0.bytes", "index_1.bytes"}));
+    // Each read waits for the one before it.
+    EXPECT_EQ(mostSentInAFrame, 1u);
     EXPECT_EQ(AssetBundlePrepare::Instance().error(), "read index file failed:" + ExternDir() + "index_0.bytes");
     EXPECT_EQ(ExternText("index_1.bytes"), index1);
     EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "asset_time.bytes"));

@@ -1,27 +1,8 @@
 #include "startup/release/AssetBundleRule.h"
 
-#include "net/crypto/FastXXTEA.h"
 #include "startup/release/AssetBundleUtil.h"
 
 namespace WukGame {
-
-const char* const AssetBundleCipher::kBuildKey =
-#include "startup/release/BundleKeyBuildSettings.inc"
-    ;
-
-namespace {
-
-std::string& KeyText() {
-    static std::string key = AssetBundleCipher::kBuildKey;
-    return key;
-}
-
-std::vector<uint32_t>& KeyWords() {
-    static std::vector<uint32_t> words;
-    return words;
-}
-
-}  // namespace
 
 AssetBundleRuleMgr& AssetBundleRuleMgr::Instance() {
     static AssetBundleRuleMgr mgr;
@@ -90,30 +71,6 @@ bool AssetBundleRuleMgr::IsResourceNeedPreloadWebGL(AssetBundleLoadFromType from
     }
     useCount = 0;
     return false;
-}
-
-void AssetBundleCipher::SetKeyText(std::string key) {
-    KeyText() = std::move(key);
-    KeyWords().clear();
-}
-
-const std::vector<uint32_t>& AssetBundleCipher::GetEncodeKey() {
-    if (KeyWords().empty()) {
-        const std::string& text = KeyText();
-        KeyWords() = FastXXTEA::ToUInt32Array(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), false);
-    }
-    return KeyWords();
-}
-
-std::vector<uint8_t>& AssetBundleCipher::EncodeAb(std::vector<uint8_t>& data) {
-    FastXXTEA::Doxx(std::span<uint8_t>(data), GetEncodeKey());
-    return data;
-}
-
-std::vector<uint8_t>& AssetBundleCipher::DecodeAb(std::vector<uint8_t>& data) {
-    FastXXTEA::Dexx(std::span<uint8_t>(data), GetEncodeKey());
-    return data;
 }
 
 }  // namespace WukGame

@@ -58,16 +58,4 @@ struct StringSortCompare {
     }
 };
 
-// The bundle cipher: XXTEA over the leading whole 16-byte blocks with the first four words of the
-// 20-character bundle key, a build setting shared with the bundle builder.
-class AssetBundleCipher {
-public:
-    // The key of the build (its setting GC_BUNDLE_KEY).
-    static const char* const kBuildKey;
-    static void SetKeyText(std::string key);
-    static const std::vector<uint32_t>& GetEncodeKey();
-    static std::vector<uint8_t>& EncodeAb(std::vector<uint8_t>& data);
-    static std::vector<uint8_t>& DecodeAb(std::vector<uint8_t>& data);
-};
-
 }  // namespace WukGame

@@ -54,34 +54,34 @@ TEST(AssetBundleRules, CipherRoundTripsWholeBlocksOnly) {
     std::vector<uint8_t> data(37);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i);
     std::vector<uint8_t> original = data;
-    AssetBundleCipher::EncodeAb(data);
+    AssetBundleUtil::EncodeAb(data);
     EXPECT_NE(data, original);
     EXPECT_TRUE(std::equal(data.begin() + 32, data.end(), original.begin() + 32));  // the tail stays
-    AssetBundleCipher::DecodeAb(data);
+    AssetBundleUtil::DecodeAb(data);
     EXPECT_EQ(data, original);
     std::vector<uint8_t> small(15, 1);
-    EXPECT_EQ(AssetBundleCipher::EncodeAb(small), std::vector<uint8_t>(15, 1));
-    EXPECT_EQ(AssetBundleCipher::GetEncodeKey().size(), 5u);
+    EXPECT_EQ(AssetBundleUtil::EncodeAb(small), std::vector<uint8_t>(15, 1));
+    EXPECT_EQ(AssetBundleUtil::GetEncodeKey().size(), 5u);
 }
 
 TEST(AssetBundleRules, CipherKeyIsTheBuildSetting) {
-    const std::string buildKey = AssetBundleCipher::kBuildKey;
+    const std::string buildKey = AssetBundleUtil::kBuildKey;
     ASSERT_EQ(buildKey.size(), 20u);
     EXPECT_TRUE(std::all_of(buildKey.begin(), buildKey.end(), [](char c) { return c >= ' ' && c <= '~'; }));
-    EXPECT_EQ(AssetBundleCipher::GetEncodeKey(),
+    EXPECT_EQ(AssetBundleUtil::GetEncodeKey(),
               FastXXTEA::ToUInt32Array(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(buildKey.data()),
                                                                 buildKey.size()),
                                        false));
     // Another key encrypts otherwise; the build's key is restored for the tests that follow.
     std::vector<uint8_t> withBuildKey(32, 7);
-    AssetBundleCipher::EncodeAb(withBuildKey);
-    AssetBundleCipher::SetKeyText("another-key-of-20-ch");
+    AssetBundleUtil::EncodeAb(withBuildKey);
+    AssetBundleUtil::SetKeyText("another-key-of-20-ch");
     std::vector<uint8_t> withOther(32, 7);
-    AssetBundleCipher::EncodeAb(withOther);
-    AssetBundleCipher::SetKeyText(buildKey);
+    AssetBundleUtil::EncodeAb(withOther);
+    AssetBundleUtil::SetKeyText(buildKey);
     EXPECT_NE(withOther, withBuildKey);
     std::vector<uint8_t> again(32, 7);
-    EXPECT_EQ(AssetBundleCipher::EncodeAb(again), withBuildKey);
+    EXPECT_EQ(AssetBundleUtil::EncodeAb(again), withBuildKey);
 }
 
 class TextFileSetTest : public StartupFixture {};

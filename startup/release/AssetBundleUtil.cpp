@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/JsonParse.h"
+#include "net/crypto/FastXXTEA.h"
 
 namespace WukGame {
 
@@ -356,6 +357,41 @@ bool AssetBundleFileSet::Load(const std::string& indexDir, std::string& error) {
 const AssetMd5FileInfo* AssetBundleFileSet::FindFileInfo(const std::string& md5Path) const {
     auto it = m_allFileSet.find(md5Path);
     return it == m_allFileSet.end() ? nullptr : &it->second;
+}
+
+const char* const AssetBundleUtil::kBuildKey =
+#include "startup/release/BundleKeyBuildSettings.inc"
+    ;
+
+namespace {
+std::string& KeyText() {
+    static std::string key = AssetBundleUtil::kBuildKey;
+    return key;
+}
+}  // namespace
+
+void AssetBundleUtil::SetKeyText(std::string key) {
+    KeyText() = std::move(key);
+    s_encKey.clear();
+}
+
+const std::vector<uint32_t>& AssetBundleUtil::GetEncodeKey() {
+    if (s_encKey.empty()) {
+        const std::string& text = KeyText();
+        s_encKey = FastXXTEA::ToUInt32Array(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), false);
+    }
+    return s_encKey;
+}
+
+std::vector<uint8_t>& AssetBundleUtil::EncodeAb(std::vector<uint8_t>& data) {
+    FastXXTEA::Doxx(std::span<uint8_t>(data), GetEncodeKey());
+    return data;
+}
+
+std::vector<uint8_t>& AssetBundleUtil::DecodeAb(std::vector<uint8_t>& data) {
+    FastXXTEA::Dexx(std::span<uint8_t>(data), GetEncodeKey());
+    return data;
 }
 
 }  // namespace WukGame

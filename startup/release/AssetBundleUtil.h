@@ -42,6 +42,16 @@ public:
     static inline std::function<void(const std::string& path)> RecordLoadFileFunc;
     // Back to the initial values (tests).
     static void ResetSettings();
+    // The bundle key words, made from the key text on first use.
+    static inline std::vector<uint32_t> s_encKey;
+
+    // The bundle cipher: XXTEA over the leading whole 16-byte blocks with the first four words of the
+    // 20-character bundle key, a build setting shared with the bundle builder.
+    static const char* const kBuildKey;  // the key of the build (its setting GC_BUNDLE_KEY)
+    static void SetKeyText(std::string key);
+    static const std::vector<uint32_t>& GetEncodeKey();
+    static std::vector<uint8_t>& EncodeAb(std::vector<uint8_t>& data);
+    static std::vector<uint8_t>& DecodeAb(std::vector<uint8_t>& data);
 
     static const std::string& GetExternAssetBundleDir() { return m_externAssetBundleDir; }
     static void SetExternAssetBundleDir(std::string dir) { m_externAssetBundleDir = std::move(dir); }

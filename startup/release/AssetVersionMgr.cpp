@@ -1,6 +1,7 @@
 #include "startup/release/AssetVersionMgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <memory>
 #include <unordered_set>
@@ -75,7 +76,9 @@ std::string RequestError(const Engine::WebRequest& request) {
 std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& name) {
     std::string path = Engine::Application::streamingAssetsPath() + "/" + name;
     if (path.find("://") != std::string::npos) {
-        if (DPlatform::IsPcOrEditorPlatform() || !StartupHooks::LoadStreamAssetFile) return std::nullopt;
+        // Only the Android package is read through the native layer.
+        if (!DPlatform::IsAndroidPlatform() || DPlatform::IsEditorPlatform() || !StartupHooks::LoadStreamAssetFile)
+            return std::nullopt;
         auto bytes = StartupHooks::LoadStreamAssetFile(path);
         if (!bytes || bytes->empty()) return std::nullopt;
         return bytes;
@@ -154,8 +157,10 @@ bool AssetVersionMgr::ReadBaseInfo() {
     if (!CheckListPaths(*list, path)) return false;
     for (AssetMd5FileInfo& entry : *list) {
         m_localIndexList.push_back(entry.m_md5FilePath);
-        // A list that names a path twice is refused without a text of its own.
-        if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) return false;
+        if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) {
+            m_error = "repeated path " + entry.m_md5FilePath + " in " + path;
+            return false;
+        }
     }
     return true;
 }
@@ -173,8 +178,12 @@ bool AssetVersionMgr::LoadLocalAllAssetMd5() {
         auto list = ParseAssetMd5List(path, text);
         if (!list) continue;
         if (!CheckListPaths(*list, path)) return false;
-        for (AssetMd5FileInfo& entry : *list)
-            if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) return false;
+        for (AssetMd5FileInfo& entry : *list) {
+            if (!m_localAssetMd5Dict.Add(entry.m_md5FilePath, entry)) {
+                m_error = "repeated path " + entry.m_md5FilePath + " in " + path;
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -559,13 +568,24 @@ bool AssetVersionMgr::CompareAbVersion(const std::string& leftVersion, const std
     };
     std::string l1, l2, r1, r2;
     if (!split(leftVersion, l1, l2) || !split(rightVersion, r1, r2)) return false;
-    try {
-        if (std::stoi(l1) == std::stoi(r1)) return std::stoi(l2) >= std::stoi(r2);
-        return std::stoi(l1) >= std::stoi(r1);
-    } catch (const std::exception& e) {
-        BLogger::Warning("catch compare exception {0}", e.what());
-        return true;
+    // Each part whole, as a 32-bit integer: "1a" is no number.
+    auto number = [](const std::string& part, int32_t& value) {
+        const char* begin = part.data();
+        const char* end = begin + part.size();
+        if (begin != end && *begin == '+') ++begin;
+        auto [ptr, ec] = std::from_chars(begin, end, value);
+        return ec == std::errc() && ptr == end && begin != end;
+    };
+    int32_t a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    const std::pair<const std::string*, int32_t*> parts[] = {{&l1, &a1}, {&l2, &a2}, {&r1, &b1}, {&r2, &b2}};
+    for (const auto& [part, value] : parts) {
+        if (!number(*part, *value)) {
+            BLogger::Warning("catch compare exception {0}", "not an integer: " + *part);
+            return true;
+        }
     }
+    if (a1 == b1) return a2 >= b2;
+    return a1 >= b1;
 }
 
 }  // namespace WukGame

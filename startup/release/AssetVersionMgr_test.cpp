@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/services/PlatformTestUtil.h"
 #include "net/crypto/Crc32.h"
 #include "startup/release/StartupTestFixture.h"
 #include "startup/release/StartupUI.h"
@@ -262,22 +263,57 @@ TEST_F(AssetUpdateTest, BaseInfoFailures) {
     EXPECT_TRUE(mgr.ReadBaseInfo());
     EXPECT_EQ(BaseConfigInfo::AbVersion, "5");
     EXPECT_TRUE(mgr.isAssetLua());
-    // A local list naming a path twice fails with no text; so does an index list doing it.
+    // A local list naming a path twice fails and says which; so does an index list doing it.
     const Json index = Entry("i.bytes", "i", 1, 0);
     const Json asset = Entry("a.ab", "a", 1, 0);
     ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "root.bytes",
                                             Json{{"ver", "6"}, {"list", Json::array({index, index})}}.dump()));
     EXPECT_FALSE(mgr.ReadBaseInfo());
-    EXPECT_EQ(mgr.error(), "");
+    EXPECT_EQ(mgr.error(), "repeated path i.bytes in " + ExternDir() + "root.bytes");
     ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "root.bytes",
                                             Json{{"ver", "6"}, {"list", Json::array({index})}}.dump()));
     ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + "i.bytes", Json{{"list", Json::array({asset, asset})}}.dump()));
     EXPECT_TRUE(mgr.ReadBaseInfo());
     EXPECT_FALSE(mgr.LoadLocalAllAssetMd5());
-    EXPECT_EQ(mgr.error(), "");
-    EXPECT_TRUE(AssetVersionMgr::CompareAbVersion("1.10", "1.9"));
-    EXPECT_FALSE(AssetVersionMgr::CompareAbVersion("1.2.3", "1.1"));
-    EXPECT_TRUE(AssetVersionMgr::CompareAbVersion("1.x", "1.1"));
+    EXPECT_EQ(mgr.error(), "repeated path a.ab in " + ExternDir() + "i.bytes");
+}
+
+TEST_F(AssetUpdateTest, VersionsCompareByTheirTwoWholeParts) {
+    struct Case {
+        const char* left;
+        const char* right;
+        bool expected;
+        bool warns;
+    } cases[] = {
+        {"1.10", "1.9", true, false}, {"1.9", "1.10", false, false}, {"2.0", "1.9", true, false},
+        {"1.5", "2.0", false, false}, {"1.2.3", "1.1", false, false}, {"1", "1.1", false, false},
+        {"1.x", "1.1", true, true},   {"1a.0", "2.0", true, true},   {"1.2", "1.3b", true, true},
+        {"1.", "1.1", true, true},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        EXPECT_EQ(AssetVersionMgr::CompareAbVersion(c.left, c.right), c.expected) << c.left << " " << c.right;
+        EXPECT_EQ(log().Contains(Engine::LogType::Warning, "catch compare exception "), c.warns) << c.left;
+    }
+}
+
+TEST_F(AssetUpdateTest, OnlyAnAndroidDeviceReadsThePackageThroughTheNativeLayer) {
+    ASSERT_NE(Engine::Application::streamingAssetsPath().find("://"), std::string::npos);
+    int asked = 0;
+    StartupHooks::LoadStreamAssetFile = [&](const std::string&) -> std::optional<std::vector<uint8_t>> {
+        ++asked;
+        const std::string text = R"({"app_ver":"1.0"})";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    const PlatformKind kinds[] = {{.ios = true}, {.web = true}, {.editor = true, .android = true}, {.android = true}};
+    for (const PlatformKind& kind : kinds) {
+        AssetVersionMgr::ResetForTests();
+        DPlatform::RegistImp(std::make_unique<FixedPlatform>(kind));
+        const bool device = kind.android && !kind.editor;
+        asked = 0;
+        EXPECT_EQ(AssetVersionMgr::Instance().Init(), device) << AssetVersionMgr::Instance().error();
+        EXPECT_EQ(asked, device ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -46,9 +46,15 @@ TEST_F(StartupTextTest, MissingTableGivesEmptyTexts) {
     StartupTextConfigMgr::ResetForTests();
     Engine::Resources::AddFile(std::string(StartupTextConfigMgr::kTablePath) + ".bytes", std::string_view("broken"));
     EXPECT_EQ(StartupTextConfigMgr::Instance().GetText(T::ID_STARTUP_OK), "");
-    // Labels keep their layout text.
+    // No label or title of its own: the screen's layout keeps its texts.
     ReleaseConfirmBehaviour dialog(nullptr);
-    EXPECT_EQ(dialog.confirmLabel(), "OK");
+    EXPECT_EQ(dialog.confirmLabel(), "");
+    EXPECT_EQ(dialog.cancelLabel(), "");
+    EXPECT_EQ(dialog.title(), "");
+    ReleaseConfirmBehaviourIos help(nullptr);
+    EXPECT_EQ(help.confirmLabel(), "");
+    EXPECT_EQ(help.helpLabel(), "");
+    EXPECT_EQ(help.title(), "");
 }
 
 TEST_F(StartupTextTest, ConfirmDialogHidesBeforeItsCallback) {

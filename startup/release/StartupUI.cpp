@@ -95,6 +95,11 @@ std::pair<uint32_t, uint32_t> ProgressValues(double value, double maxValue) {
 
 // ---- HeadlessStartupView ----
 
+namespace {
+// A label the dialog leaves to the layout, as the log shows it.
+std::string LogLabel(const std::string& label, const char* layout) { return label.empty() ? layout : label; }
+}  // namespace
+
 void HeadlessStartupView::SetTitle(const std::string& text) {
     if (text == m_titleText) return;
     m_titleText = text;
@@ -129,14 +134,15 @@ void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviour& dialog) {
         if (m_pending == &dialog) m_pending = nullptr;
         return;
     }
-    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [" + dialog.confirmLabel() +
-                       (dialog.cancelShown() ? "|" + dialog.cancelLabel() : std::string()) + "]");
+    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [" + LogLabel(dialog.confirmLabel(), "OK") +
+                       (dialog.cancelShown() ? "|" + LogLabel(dialog.cancelLabel(), "Cancel") : std::string()) + "]");
     m_pending = &dialog;
     m_pressAt = Engine::Time::realtimeSinceStartupAsDouble() + pressDelay;
 }
 
 void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) {
-    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [" + dialog.confirmLabel() + "|" + dialog.helpLabel() + "]");
+    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [" + LogLabel(dialog.confirmLabel(), "OK") + "|" +
+                       LogLabel(dialog.helpLabel(), "Help") + "]");
     m_pendingIos = &dialog;
     m_pressAt = Engine::Time::realtimeSinceStartupAsDouble() + pressDelay;
 }
@@ -145,7 +151,7 @@ void HeadlessStartupView::Update() {
     if (!autoPress || Engine::Time::realtimeSinceStartupAsDouble() < m_pressAt) return;
     if (ReleaseConfirmBehaviour* d = std::exchange(m_pending, nullptr)) {
         if (!CountPress(d->content())) return;
-        Engine::Debug::Log("start-up dialog: pressing " + d->confirmLabel());
+        Engine::Debug::Log("start-up dialog: pressing " + LogLabel(d->confirmLabel(), "OK"));
         d->OnConfirm();
     } else if (ReleaseConfirmBehaviourIos* i = std::exchange(m_pendingIos, nullptr)) {
         if (!CountPress(i->content())) return;

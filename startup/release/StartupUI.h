@@ -59,7 +59,8 @@ class ReleaseConfirmBehaviour {
 public:
     using Action = std::function<void()>;
 
-    // Labels from the start-up texts, each only when not empty.
+    // Title and labels from the start-up texts, each only when not empty; an empty one leaves the
+    // screen's layout text.
     explicit ReleaseConfirmBehaviour(IStartupScreenView* view);
     void SetView(IStartupScreenView* view) { m_view = view; }
 
@@ -79,7 +80,7 @@ public:
 private:
     void Changed();
     IStartupScreenView* m_view;
-    std::string m_titleText, m_contentText, m_confirmLabel = "OK", m_cancelLabel = "Cancel";
+    std::string m_titleText, m_contentText, m_confirmLabel, m_cancelLabel;
     bool m_shown = false;
     bool m_goCancelBtn = false;  // the cancel button shows
     int m_showCount = 0;
@@ -105,7 +106,7 @@ public:
 
 private:
     IStartupScreenView* m_view;
-    std::string m_titleText, m_contentText, m_confirmLabel = "OK", m_helpLabel = "Help";
+    std::string m_titleText, m_contentText, m_confirmLabel, m_helpLabel;
     bool m_shown = false;
     Action m_confirmAction, m_helpAction;
 };

@@ -85,9 +85,6 @@ void DResources::DestroyObjectByTransform(Engine::Transform* trans) {
     if (trans != nullptr) DestroyObject(trans->sceneObject());
 }
 
-std::optional<std::string> DResources::LoadStreamTextAsset(const std::string& path) {
-    return TextUpToZero(LoadStreamAsset(path));
-}
 
 void ResourcesImp::DestroyObject(Engine::Object* obj) {
     if (auto* go = dynamic_cast<Engine::SceneObject*>(obj)) {
@@ -140,6 +137,10 @@ std::optional<std::vector<uint8_t>> ReadStreamFile(const std::string& path) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ResourcesImp::LoadStreamAsset(const std::string& path) { return ReadStreamFile(path); }
+
+std::optional<std::string> ResourcesImp::LoadStreamTextAsset(const std::string& path) {
+    return TextUpToZero(LoadStreamAsset(path));
+}
 
 Engine::Object* ResourcesImp::LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type,
                                                 bool logNotFound) {
@@ -251,6 +252,10 @@ Engine::SceneObject* EditorNotRunResourcesImp::AllocSceneObject(const std::strin
 
 std::optional<std::vector<uint8_t>> EditorNotRunResourcesImp::LoadStreamAsset(const std::string& path) {
     return ReadStreamFile(path);
+}
+
+std::optional<std::string> EditorNotRunResourcesImp::LoadStreamTextAsset(const std::string& path) {
+    return TextUpToZero(LoadStreamAsset(path));
 }
 
 Engine::Object* EditorNotRunResourcesImp::LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type,

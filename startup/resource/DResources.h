@@ -38,6 +38,8 @@ public:
                                        Engine::Transform* parent, Engine::Vector3 localPos, Engine::Quaternion localRot,
                                        bool initEnable, const BAsyncOper* oper) = 0;
     virtual std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) = 0;
+    // The file's bytes as UTF-8 up to the first zero byte; none for no bytes.
+    virtual std::optional<std::string> LoadStreamTextAsset(const std::string& path) = 0;
     virtual Engine::Object* LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type,
                                               bool logNotFound) = 0;
     virtual void LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo* type, ResAssetLoaded onLoaded,
@@ -91,6 +93,7 @@ public:
                                Engine::Vector3 localPos, Engine::Quaternion localRot, bool initEnable,
                                const BAsyncOper* oper) override;
     std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override;
+    std::optional<std::string> LoadStreamTextAsset(const std::string& path) override;
     Engine::Object* LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type, bool logNotFound) override;
     void LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo* type, ResAssetLoaded onLoaded,
                                 const BAsyncOper* oper) override;
@@ -148,6 +151,7 @@ public:
         if (onLoaded) onLoaded(nullptr);
     }
     std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override;
+    std::optional<std::string> LoadStreamTextAsset(const std::string& path) override;
     Engine::Object* LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type, bool logNotFound) override;
     void LoadResourceAssetAsync(const std::string&, const Engine::TypeInfo*, ResAssetLoaded onLoaded,
                                 const BAsyncOper*) override {
@@ -261,7 +265,9 @@ public:
     static std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) {
         return m_imp ? m_imp->LoadStreamAsset(path) : std::nullopt;
     }
-    static std::optional<std::string> LoadStreamTextAsset(const std::string& path);
+    static std::optional<std::string> LoadStreamTextAsset(const std::string& path) {
+        return m_imp ? m_imp->LoadStreamTextAsset(path) : std::nullopt;
+    }
     static Engine::Shader* FindShader(const std::string& name) { return m_imp ? m_imp->FindShader(name) : nullptr; }
     static void InitCacheConfig() {
         if (m_imp) m_imp->InitCacheConfig();

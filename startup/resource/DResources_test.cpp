@@ -80,6 +80,25 @@ TEST_F(DResourcesTest, WindowsLoadFromBundlesWithEveryDependencyOnce) {
     EXPECT_EQ(DResources::GetAssetBundleLoadingStackCount(), 0);
 }
 
+// Leaving a battle sweeps the unused assets: a cached template stays and serves the next window without a
+// bundle read.
+TEST_F(DResourcesTest, CachedTemplatesOutliveTheSweepOfUnusedAssets) {
+    WriteUiBundles();
+    GameCoreConfig::UseAssetBundle = true;
+    InitLoader();
+    DResources::InitCacheConfig();
+    Engine::SceneObject* login = DResources::AllocSceneObject("UI/LoginWindow", nullptr);
+    ASSERT_NE(login, nullptr);
+    Engine::DestroyImmediate(login);
+    AssetBundlePool::Instance()->ForceUnloadBinAssetBundle("ui_login");
+    DResources::UnloadUnusedAssets();
+    Tick();
+    m_opened.clear();
+    ASSERT_NE(DResources::AllocSceneObject("UI/LoginWindow", nullptr), nullptr);
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(XResCacheMgr::Instance().IsResourceCached("UI/LoginWindow"));
+}
+
 TEST_F(DResourcesTest, UnloadBinResourceDropsTheCacheEntryAndQueuesTheBundle) {
     WriteUiBundles();
     GameCoreConfig::UseAssetBundle = true;
@@ -273,6 +292,17 @@ TEST_F(DResourcesTest, StreamTextStopsAtTheFirstZeroByte) {
     EXPECT_EQ(DResources::LoadStreamTextAsset("missing.txt"), std::nullopt);
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0], Engine::Application::streamingAssetsPath() + "/a.txt");
+    // The facade asks its implementation for the text, and gives none without one.
+    struct OwnText : ResourcesImp {
+        std::optional<std::string> LoadStreamTextAsset(const std::string& path) override { return "own " + path; }
+    };
+    DResources::RegistImp(std::make_unique<OwnText>());
+    EXPECT_EQ(DResources::LoadStreamTextAsset("a.txt"), "own a.txt");
+    DResources::RegistImp(std::make_unique<EditorNotRunResourcesImp>());
+    EXPECT_EQ(DResources::LoadStreamTextAsset("a.txt"), "ab");
+    DResources::Unregist();
+    EXPECT_EQ(DResources::LoadStreamTextAsset("a.txt"), std::nullopt);
+    DResources::RegistImp(std::make_unique<ResourcesImp>());
     StartupHooks::LoadStreamAssetFile = nullptr;
 }
 
@@ -306,11 +336,11 @@ TEST_F(DResourcesTest, XResourceForwardsToTheCacheAndThePool) {
     EXPECT_EQ(cacheTime, 5);
     EXPECT_EQ(XResCacheMgr::Instance().GetMaxGoPoolCnt("Fx/Hit"), 3);
     EXPECT_TRUE(XResCacheMgr::Instance().IsNeedCache("Keep/A", cacheTime));
-    const float wait = XGoPoolMgr::PoolWaitReuseTime;
+    const float wait = XResource::PoolWaitReuseTime;
     XResource::SetPoolWaitReuseTime(1.5f);
     XResource::SetPoolCacheFreeEnable(true);
-    EXPECT_FLOAT_EQ(XGoPoolMgr::PoolWaitReuseTime, 1.5f);
-    EXPECT_TRUE(XGoPoolMgr::PoolCacheFreeEnable);
+    EXPECT_FLOAT_EQ(XResource::PoolWaitReuseTime, 1.5f);
+    EXPECT_TRUE(XResource::PoolCacheFreeEnable);
     XResource::SetPoolWaitReuseTime(wait);
     XResource::SetPoolCacheFreeEnable(false);
     XResource::SetLogWhenPoolFull(false);

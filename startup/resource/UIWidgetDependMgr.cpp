@@ -50,9 +50,11 @@ UIWidgetDependMgr& UIWidgetDependMgr::Instance() {
 
 void UIWidgetDependMgr::ResetForTests() { UIWidgetDependMgrSlot().reset(); }
 
-bool UIWidgetDependMgr::AddDependData(const nlohmann::json& document) {
-    if (!document.is_object() || !document.contains("m_allDependData") || !document["m_allDependData"].is_array())
-        return false;
+std::optional<UIDependDataSciptObject> UIDependDataSciptObject::Read(const nlohmann::json& document) {
+    if (!document.is_object() || document.value("$type", nlohmann::json()) != kTypeName ||
+        !document.contains("m_allDependData") || !document["m_allDependData"].is_array())
+        return std::nullopt;
+    UIDependDataSciptObject asset;
     for (const auto& entry : document["m_allDependData"]) {
         if (!entry.is_object() || !entry.contains("m_className") || !entry["m_className"].is_string()) continue;
         UIDependData data(entry["m_className"].get<std::string>(),
@@ -62,9 +64,18 @@ bool UIWidgetDependMgr::AddDependData(const nlohmann::json& document) {
         for (const auto& name : ReadNames(entry.value("m_dependClassNames", nlohmann::json()))) data.AddDepend(name);
         for (const auto& name : ReadNames(entry.value("m_onlyUseDependClassNames", nlohmann::json())))
             data.AddOnlyUseDepend(name);
+        asset.m_allDependData.push_back(std::move(data));
+    }
+    return asset;
+}
+
+bool UIWidgetDependMgr::AddDependData(const nlohmann::json& document) {
+    std::optional<UIDependDataSciptObject> asset = UIDependDataSciptObject::Read(document);
+    if (!asset) return false;
+    for (UIDependData& data : asset->m_allDependData) {
         // A class listed twice keeps its first record.
-        if (!m_dictDepend.emplace(data.m_className, data).second)
-            BLogger::Warning("repeated ui depend class: {0}", data.m_className);
+        const std::string name = data.m_className;
+        if (!m_dictDepend.emplace(name, std::move(data)).second) BLogger::Warning("repeated ui depend class: {0}", name);
     }
     return true;
 }

@@ -33,6 +33,14 @@ public:
     std::vector<std::string> m_onlyUseDependClassNames;
 };
 
+// The engine data asset of every class's record: {"$type":"UIDependDataSciptObject","m_allDependData":[...]}.
+struct UIDependDataSciptObject {
+    static constexpr const char* kTypeName = "UIDependDataSciptObject";
+    std::vector<UIDependData> m_allDependData;
+    // None when the document is not such an asset; a record without a class name is skipped.
+    static std::optional<UIDependDataSciptObject> Read(const nlohmann::json& document);
+};
+
 // The web build's table of which widget classes each window needs, so that a window's templates can be
 // preloaded together, and the windows that are always shown synchronously.
 class UIWidgetDependMgr {
@@ -46,7 +54,7 @@ public:
 
     // Reads both files through the resource facade; false (try again later) when either is missing.
     bool Load();
-    // Parses the dependency data asset ({"m_allDependData":[...]}); false when it is not such a document.
+    // Adds the records of the dependency data asset; false when it is not such an asset.
     bool AddDependData(const nlohmann::json& document);
     bool IsInited() const { return m_inited; }
     // The classes whose templates clsName needs, in first-seen order; collected once and then cached.

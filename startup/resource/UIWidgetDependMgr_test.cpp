@@ -39,6 +39,13 @@ constexpr const char* kTable = R"({"$type":"UIDependDataSciptObject","m_allDepen
 
 TEST_F(UIWidgetDependMgrTest, DependenciesAreCollectedOnceInFirstSeenOrder) {
     UIWidgetDependMgr& mgr = UIWidgetDependMgr::Instance();
+    // Only the dependency asset's own type is read.
+    EXPECT_FALSE(mgr.AddDependData(nlohmann::json::parse(R"({"$type":"Other","m_allDependData":[{"m_className":"A"}]})")));
+    EXPECT_FALSE(mgr.AddDependData(nlohmann::json::parse(R"({"m_allDependData":[]})")));
+    std::optional<UIDependDataSciptObject> asset = UIDependDataSciptObject::Read(nlohmann::json::parse(kTable));
+    ASSERT_TRUE(asset);
+    ASSERT_EQ(asset->m_allDependData.size(), 8u);
+    EXPECT_EQ(asset->m_allDependData[2].m_parentName, "P");
     ASSERT_TRUE(mgr.AddDependData(nlohmann::json::parse(kTable)));
     struct Case {
         const char* cls;

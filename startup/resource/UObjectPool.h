@@ -36,10 +36,10 @@ public:
     template <class T>
     std::unique_ptr<T> Alloc(bool respawn) {
         std::unique_ptr<T> obj;
-        auto it = m_objPool.find(std::string(T::kFullTypeName));
-        if (respawn && it != m_objPool.end() && !it->second.empty()) {
-            obj.reset(static_cast<T*>(it->second.back().release()));
-            it->second.pop_back();
+        auto& list = m_objPool[std::string(T::kFullTypeName)];
+        if (respawn && !list.empty()) {
+            obj.reset(static_cast<T*>(list.back().release()));
+            list.pop_back();
             --m_poolObjectCnt;
         } else {
             obj = std::make_unique<T>();

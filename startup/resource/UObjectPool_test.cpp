@@ -22,8 +22,10 @@ protected:
 
 TEST_F(UObjectPoolTest, FreedObjectsComeBackWithNewIds) {
     UObjectPool& pool = UObjectPool::Instance();
+    EXPECT_EQ(pool.PoolTypeCount(), 0);
     auto first = pool.Alloc<Bullet>(true);
     EXPECT_EQ(first->ValidId, 1u);
+    EXPECT_EQ(pool.PoolTypeCount(), 1);  // the type's list is made at its first allocation
     Bullet* raw = first.get();
     std::unique_ptr<BasePoolObject> held = std::move(first);
     pool.Free(held);

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
 
 namespace WukGame {
 
@@ -101,7 +102,7 @@ Engine::SceneObject* XGoPoolMgr::AllocCacheGo(const std::string& resPath, Engine
             continue;
         }
         const GoProperty& property = prop->second;
-        if (property.frameTime <= m_frameTime && m_frameTime <= property.frameTime + PoolWaitReuseTime) {
+        if (property.frameTime <= m_frameTime && m_frameTime <= property.frameTime + XResource::PoolWaitReuseTime) {
             ++i;
             continue;
         }
@@ -186,12 +187,16 @@ bool XGoPoolMgr::IsExistInCache(const std::string& resPath) const {
     return it != m_cacheGo.end() && it->second.m_goRefCnt > 0;
 }
 
-void XGoPoolMgr::DropPooled(GoPoolNode& node) {
+void XGoPoolMgr::DropPooled(GoPoolNode& node, bool detach) {
     auto list = std::move(node.m_listGo);
     node.m_listGo.clear();
     for (auto& ref : list) {
         --m_totalPoolObjectCount;
-        if (Engine::SceneObject* go = ref.get()) Discard(go);
+        Engine::SceneObject* go = ref.get();
+        if (go == nullptr) continue;
+        // Out from under the pool root at once; the engine destroys it at the end of the frame.
+        if (detach) go->transform()->SetParent(nullptr, false);
+        Discard(go);
     }
 }
 
@@ -210,7 +215,7 @@ void XGoPoolMgr::FreeGoByResPath(const std::string& resPath) {
 }
 
 void XGoPoolMgr::FreeAllCacheGo() {
-    for (auto& [path, node] : m_cacheGo) DropPooled(node);
+    for (auto& [path, node] : m_cacheGo) DropPooled(node, true);
     m_cacheGo.clear();
     m_goProperty.clear();
     m_totalPoolObjectCount = 0;
@@ -219,18 +224,23 @@ void XGoPoolMgr::FreeAllCacheGo() {
 void XGoPoolMgr::ClearAllDelayDestroy() {
     auto list = std::move(m_delayDestroyList);
     m_delayDestroyList.clear();
-    for (auto& entry : list)
-        if (entry.m_go) AddCacheGo(entry.m_property.resPath, entry.m_go.get(), entry.m_property);
+    for (auto& entry : list) {
+        if (entry.m_go) {
+            AddCacheGo(entry.m_property.resPath, entry.m_go.get(), entry.m_property);
+        } else {
+            Untrack(entry.m_goHashId);
+        }
+    }
     m_freeDelayNode.clear();
 }
 
 void XGoPoolMgr::CheckPoolCacheFree() {
-    if (!PoolCacheFreeEnable) return;
+    if (!XResource::PoolCacheFreeEnable) return;
     for (auto& [path, node] : m_cacheGo)
         if (node.m_cacheFreeTime != 0 && m_frameTime > node.m_poolGoRefreshTime + static_cast<float>(node.m_cacheFreeTime))
             m_listToDel.push_back(path);
     for (const auto& path : m_listToDel) {
-        DropPooled(m_cacheGo[path]);
+        DropPooled(m_cacheGo[path], true);
         m_cacheGo.erase(path);
     }
     m_listToDel.clear();

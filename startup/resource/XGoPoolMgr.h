@@ -41,8 +41,6 @@ class XGoPoolMgr : public BBehaviourSingleton<XGoPoolMgr> {
     ENGINE_OBJECT(XGoPoolMgr, BBehaviourSingleton<XGoPoolMgr>)
 public:
     static constexpr std::string_view kFullTypeName = "WukGame.XGoPoolMgr";
-    static inline float PoolWaitReuseTime = 0.2f;
-    static inline bool PoolCacheFreeEnable = false;
 
     void Awake() override;
     void OnDestroy() override { m_poolRootTrans = nullptr; }
@@ -76,7 +74,8 @@ private:
     void Track(Engine::SceneObject* go, const GoProperty& property);
     void Untrack(int instanceId);
     void Discard(Engine::SceneObject* go);
-    void DropPooled(GoPoolNode& node);
+    // detach: out from under the pool root first (a full or idle free).
+    void DropPooled(GoPoolNode& node, bool detach = false);
 
     std::map<std::string, GoPoolNode> m_cacheGo;
     std::map<int, GoProperty> m_goProperty;

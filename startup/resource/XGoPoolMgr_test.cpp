@@ -90,6 +90,8 @@ TEST_F(XGoPoolMgrTest, FreeAllForgetsObjectsInUse) {
     Engine::Ref<Engine::SceneObject> pooled = Alloc("UI/Win");
     XResource::FreeSceneObject(pooled.get());
     pool->FreeAllCacheGo();
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(pooled->transform()->parent(), nullptr);  // out of the pool root before its destruction
     Tick();
     EXPECT_FALSE(pooled);
     XResource::FreeSceneObject(used.get());
@@ -150,6 +152,39 @@ TEST_F(XGoPoolMgrTest, AnObjectMadeElsewhereEntersWithItsLayerAndScale) {
     EXPECT_EQ(again->layer(), 5);
     EXPECT_EQ(again->transform()->localScale(), Engine::Vector3(2, 2, 2));
     EXPECT_FALSE(pool->AddCacheGo("UI/Win", nullptr));
+}
+
+// Objects of a path left idle for its free time leave the pool root and are destroyed.
+TEST_F(XGoPoolMgrTest, AnIdlePathsObjectsAreFreedWhenAllowed) {
+    Engine::Resources::AddFile("Idle/Win.template.json", R"({"format":"template/1","root":{"name":"Idle"}})");
+    XResCacheMgr::Instance().RegCacheResPath("Idle/", 0, 4, 1, 0);
+    Engine::Ref<Engine::SceneObject> go = Alloc("Idle/Win");
+    XResource::FreeSceneObject(go.get());
+    for (int i = 0; i < 8; ++i) Tick(0.25f);
+    ASSERT_TRUE(go);  // the switch is off
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 1);
+    XResource::SetPoolCacheFreeEnable(true);
+    pool->CheckPoolCacheFree();
+    XResource::SetPoolCacheFreeEnable(false);
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->transform()->parent(), nullptr);
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 0);
+    Tick();
+    EXPECT_FALSE(go);
+}
+
+// A delayed free whose object was destroyed meanwhile stops counting the object when the list is cleared.
+TEST_F(XGoPoolMgrTest, ClearingTheDelayedFreesForgetsADestroyedObject) {
+    Engine::SceneObject* a = Alloc("UI/Win");
+    GoProperty property;
+    ASSERT_TRUE(pool->IsNeedRecycle(a, property, false));
+    pool->DelayDestroy(a, property, 5.0f);
+    EXPECT_FALSE(pool->IsNeedAutoFree("UI/Win"));
+    Engine::DestroyImmediate(a);
+    pool->ClearAllDelayDestroy();
+    EXPECT_EQ(pool->DelayDestroyCount(), 0);
+    EXPECT_TRUE(pool->IsNeedAutoFree("UI/Win"));
+    EXPECT_FALSE(pool->IsExistInCache("UI/Win"));
 }
 
 }  // namespace

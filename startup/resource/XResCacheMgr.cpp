@@ -101,22 +101,32 @@ bool XResCacheMgr::AddCache(const std::string& resPath, Engine::Object* obj, Loa
         return false;
     }
     bool persistent = forcePersist || IsNeedPersist(resPath);
+    DropIfUnloaded(resPath);
     if (m_persistCachePool.count(resPath)) return true;
     auto cached = m_cachePool.find(resPath);
     if (cached != m_cachePool.end()) {
         if (persistent) {
-            m_persistCachePool.emplace(resPath, cached->second);
+            m_persistCachePool.emplace(resPath, std::move(cached->second));
             m_cachePool.erase(cached);
         }
         return true;
     }
     if (m_pauseCache) return true;
-    ResCacheData data{obj, Engine::Time::time(), cacheTime > 0, loadFromType, cacheTime};
-    (persistent ? m_persistCachePool : m_cachePool).emplace(resPath, data);
+    ResCacheData data{Engine::AssetHold(obj), Engine::Time::time(), cacheTime > 0, loadFromType, cacheTime};
+    (persistent ? m_persistCachePool : m_cachePool).emplace(resPath, std::move(data));
     return true;
 }
 
+// An asset unloaded on purpose (its bundle's unload, say) leaves an empty entry: it goes, so the
+// path loads and caches again.
+void XResCacheMgr::DropIfUnloaded(const std::string& resPath) {
+    if (auto it = m_cachePool.find(resPath); it != m_cachePool.end() && !it->second.obj) m_cachePool.erase(it);
+    if (auto it = m_persistCachePool.find(resPath); it != m_persistCachePool.end() && !it->second.obj)
+        m_persistCachePool.erase(it);
+}
+
 Engine::Object* XResCacheMgr::GetCacheData(const std::string& resPath, LoadFromType& loadFromType) {
+    DropIfUnloaded(resPath);
     ResCacheData* data = nullptr;
     if (auto it = m_cachePool.find(resPath); it != m_cachePool.end()) data = &it->second;
     else if (auto p = m_persistCachePool.find(resPath); p != m_persistCachePool.end()) data = &p->second;

@@ -9,6 +9,7 @@
 
 #include "core/app/BBehaviourSingleton.h"
 #include "core/app/BTimerTick.h"
+#include "engine/Asset.h"
 #include "engine/Object.h"
 
 namespace WukGame {
@@ -17,7 +18,8 @@ namespace WukGame {
 enum class LoadFromType { FROM_INVALD = 0, FROM_ASSETBUNDLE = 1, FROM_RESOURCE = 2 };
 
 struct ResCacheData {
-    Engine::Ref<Engine::Object> obj;
+    // Held, so the engine's sweep of unused assets leaves a cached asset in place.
+    Engine::AssetHold obj;
     float cacheRefreshTime = 0;
     bool autoExpire = false;
     LoadFromType loadFromType = LoadFromType::FROM_INVALD;
@@ -54,7 +56,11 @@ public:
                   bool forcePersist);
     Engine::Object* GetCacheData(const std::string& resPath, LoadFromType& loadFromType);
     bool IsResourceCached(const std::string& resPath) const {
-        return m_cachePool.count(resPath) > 0 || m_persistCachePool.count(resPath) > 0;
+        auto live = [&](const std::map<std::string, ResCacheData>& pool) {
+            auto it = pool.find(resPath);
+            return it != pool.end() && it->second.obj;
+        };
+        return live(m_cachePool) || live(m_persistCachePool);
     }
     void RefreshCacheTime(const std::string& resPath);
     void RemoveCache(const std::string& resPath) { m_cachePool.erase(resPath); }
@@ -75,6 +81,7 @@ public:
 
 private:
     XResCacheMgr() = default;
+    void DropIfUnloaded(const std::string& resPath);
 
     std::map<std::string, ResCacheData> m_cachePool;
     std::map<std::string, ResCacheData> m_persistCachePool;

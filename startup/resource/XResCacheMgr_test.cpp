@@ -88,6 +88,28 @@ TEST_F(XResCacheMgrTest, EntriesExpireOnlyWhenIdle) {
     EXPECT_EQ(from, LoadFromType::FROM_INVALD);
 }
 
+// A cached asset outlives the sweep of unused assets; one unloaded on purpose leaves its entry, which
+// then no longer blocks caching the path again.
+TEST_F(XResCacheMgrTest, CachedAssetsOutliveTheSweepAndUnloadedOnesMakeRoom) {
+    auto& cache = XResCacheMgr::Instance();
+    ASSERT_TRUE(cache.AddCache("Cfg/A", asset, LoadFromType::FROM_RESOURCE, 0, false));
+    Engine::Resources::UnloadUnusedAssets();
+    Tick();
+    LoadFromType from;
+    EXPECT_EQ(cache.GetCacheData("Cfg/A", from), asset);
+
+    Engine::Resources::UnloadAsset(asset);
+    EXPECT_FALSE(cache.IsResourceCached("Cfg/A"));
+    EXPECT_EQ(cache.GetCacheData("Cfg/A", from), nullptr);
+    EXPECT_EQ(from, LoadFromType::FROM_INVALD);
+    Engine::Object* again = Engine::Resources::Load("Cfg/A");
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(cache.AddCache("Cfg/A", again, LoadFromType::FROM_ASSETBUNDLE, 0, false));
+    EXPECT_EQ(cache.GetCacheData("Cfg/A", from), again);
+    EXPECT_EQ(from, LoadFromType::FROM_ASSETBUNDLE);
+    asset = nullptr;
+}
+
 TEST_F(XResCacheMgrTest, PauseAndPersistence) {
     auto& cache = XResCacheMgr::Instance();
     cache.RegPersistResPath({"Keep/"});

@@ -45,13 +45,22 @@ class XResource {
 public:
     static inline bool EnableGoPoolRecycle = false;
     static inline int s_poolWaitFrameCount = 10;
+    // Seconds an object just put in the pool is not handed out again.
+    static inline float PoolWaitReuseTime = 0.2f;
+    // Lets the pool destroy the objects of paths left unused for their free time.
+    static inline bool PoolCacheFreeEnable = false;
 
     static Engine::Object* LoadAsset(const std::string& path, const Engine::TypeInfo& type, LoadFromType& loadFromType,
                                      bool logNotFound);
     template <class T>
     static T* LoadAsset(const std::string& path, bool logNotFound = false) {
         LoadFromType from;
-        return dynamic_cast<T*>(LoadAsset(path, Engine::TypeOf<T>(), from, logNotFound));
+        return LoadAsset<T>(path, from, logNotFound);
+    }
+    // An asset that is not a T gives null; loadFromType says where the asset came from.
+    template <class T>
+    static T* LoadAsset(const std::string& path, LoadFromType& loadFromType, bool logNotFound) {
+        return dynamic_cast<T*>(LoadAsset(path, Engine::TypeOf<T>(), loadFromType, logNotFound));
     }
     // Every asset of the type under the path (built-in resources only; none in bundle mode).
     static std::optional<std::vector<Engine::Object*>> LoadAll(const std::string& path, const Engine::TypeInfo& type);
@@ -95,8 +104,8 @@ public:
     static void MarkResourceAbHotUnload(const std::string&) {}
     // Forwards to the cache and the pool.
     static void SetCacheLog(bool enable) { XResCacheMgr::Instance().SetLogEnable(enable); }
-    static void SetPoolWaitReuseTime(float time) { XGoPoolMgr::PoolWaitReuseTime = time; }
-    static void SetPoolCacheFreeEnable(bool enable) { XGoPoolMgr::PoolCacheFreeEnable = enable; }
+    static void SetPoolWaitReuseTime(float time) { PoolWaitReuseTime = time; }
+    static void SetPoolCacheFreeEnable(bool enable) { PoolCacheFreeEnable = enable; }
     static void RegPersistResPath(const std::vector<std::string>& resList) {
         XResCacheMgr::Instance().RegPersistResPath(resList);
     }

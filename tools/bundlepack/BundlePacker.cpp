@@ -298,7 +298,7 @@ std::optional<std::vector<PackedBundle>> BundlePacker::Pack(const Options& optio
         std::string fileName = AssetBundleUtil::GetAssetBundleFileName(bundle.name);
         bundle.encrypted = rules.IsAbNeedEnc(fileName);
         if (bundle.encrypted) {
-            WukGame::AssetBundleCipher::EncodeAb(*archive);
+            WukGame::AssetBundleUtil::EncodeAb(*archive);
             encList.push_back(fileName);
         }
         std::ofstream out(options.out / fileName, std::ios::binary | std::ios::trunc);

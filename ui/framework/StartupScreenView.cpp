@@ -2,6 +2,7 @@
 
 #include "core/app/DLogger.h"
 #include "startup/release/StartupUITextIDBinder.h"
+#include "ui/framework/UIBindingMisses.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/kit/ScreenFit.h"
@@ -10,118 +11,14 @@ namespace KyvGame {
 
 namespace {
 template <class T>
-T* Bind(Engine::SceneObject* root, std::string_view path) {
+T* BindChild(Engine::SceneObject* root, std::string_view path) {
     return UIWindowBase::FindChildComponent<T>(root->transform(), path);
 }
 }  // namespace
 
-bool StartupScreenView::Create(Engine::Transform* parent) {
-    if (m_go) return true;
-    // Its static texts bind themselves to start-up texts.
-    WukGame::StartupUITextIDBinder::RegisterType();
-    Engine::SceneObject* root = UIResources::AllocSceneObject("UI/StartupScreen", parent);
-    if (root == nullptr) {
-        DLogger::Error("load ui prefab failed: {0}", "UI/StartupScreen");
-        return false;
-    }
-    m_go = root;
-    UIBindingMisses::Own("StartupScreen", root->transform());
-    m_textTitle = Bind<Engine::Text>(root, "m_textTitle");
-    m_sliderProgress = Bind<Engine::Slider>(root, "m_sliderProgress");
-    m_textVersion = Bind<Engine::Text>(root, "m_textVersion");
-    if (Engine::Transform* t = UIWindowBase::FindChild(root->transform(), "m_goDialog")) m_goDialog = t->sceneObject();
-    m_textDialogTitle = Bind<Engine::Text>(root, "m_goDialog/m_textDialogTitle");
-    m_textContent = Bind<Engine::Text>(root, "m_goDialog/m_textContent");
-    m_btnConfirm = Bind<Engine::Button>(root, "m_goDialog/m_btnConfirm");
-    m_btnCancel = Bind<Engine::Button>(root, "m_goDialog/m_btnCancel");
-    m_textConfirm = Bind<Engine::Text>(root, "m_goDialog/m_btnConfirm/Text");
-    m_textCancel = Bind<Engine::Text>(root, "m_goDialog/m_btnCancel/Text");
-    // The dialog object clears itself before its callback, which may open it again: read it afresh.
-    if (m_btnConfirm) {
-        m_btnConfirm->onClick.AddListener([this] {
-            if (m_dialog) {
-                m_dialog->OnConfirm();
-            } else if (m_dialogIos) {
-                m_dialogIos->OnConfirm();
-            }
-        });
-    }
-    if (m_btnCancel) {
-        m_btnCancel->onClick.AddListener([this] {
-            if (m_dialog) {
-                m_dialog->OnCancel();
-            } else if (m_dialogIos) {
-                m_dialogIos->OnHelp();
-            }
-        });
-    }
-    if (m_goDialog) m_goDialog->SetActive(false);
-    SetProgressVisible(false);
-    return true;
-}
-
-void StartupScreenView::Destroy() {
-    if (Engine::SceneObject* go = m_go.get()) UIResources::SafeDestroy(go);
-    m_go.Reset();
-    m_dialog = nullptr;
-    m_dialogIos = nullptr;
-}
-
-void StartupScreenView::SetTitle(const std::string& text) {
-    if (m_textTitle) m_textTitle->SetText(text);
-}
-
-void StartupScreenView::SetProgress(uint32_t value, uint32_t maxValue) {
-    if (!m_sliderProgress) return;
-    m_sliderProgress->SetMinValue(0);
-    m_sliderProgress->SetMaxValue(static_cast<float>(maxValue));
-    m_sliderProgress->SetValueWithoutNotify(static_cast<float>(value));
-    m_sliderProgress->sceneObject()->SetActive(true);
-}
-
-Engine::Image* StartupScreenView::FindImage(std::string_view childName) {
-    return m_go ? Bind<Engine::Image>(m_go.get(), childName) : nullptr;
-}
-
-void StartupScreenView::SetProgressVisible(bool visible) {
-    if (m_sliderProgress) m_sliderProgress->sceneObject()->SetActive(visible);
-}
-
-void StartupScreenView::SetVersion(const std::string& text) {
-    if (m_textVersion) m_textVersion->SetText(text);
-}
-
-void StartupScreenView::ShowDialog(bool shown, const std::string& title, const std::string& content,
-                                   const std::string& confirm, const std::string& second, bool secondShown) {
-    if (!m_goDialog) return;
-    m_goDialog->SetActive(shown);
-    if (!shown) return;
-    if (m_textDialogTitle) m_textDialogTitle->SetText(title);
-    if (m_textContent) m_textContent->SetText(content);
-    if (m_textConfirm) m_textConfirm->SetText(confirm);
-    if (m_textCancel) m_textCancel->SetText(second);
-    if (m_btnCancel) m_btnCancel->sceneObject()->SetActive(secondShown);
-}
-
-void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) {
-    m_dialog = dialog.isShown() ? &dialog : nullptr;
-    if (m_dialog) m_dialogIos = nullptr;
-    ShowDialog(dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.cancelLabel(),
-               dialog.cancelShown());
-}
-
-void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
-    m_dialogIos = dialog.isShown() ? &dialog : nullptr;
-    if (m_dialogIos) m_dialog = nullptr;
-    ShowDialog(dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(), true);
-}
-
-HybridStartupScreenView::HybridStartupScreenView(Engine::SceneObject& root) : m_root(&root) {
-    m_textTitle = Bind<Engine::Text>(&root, "LoadingPannel/Title");
-    m_sliderProgress = Bind<Engine::Slider>(&root, "LoadingPannel/Progress");
-    m_textVersion = Bind<Engine::Text>(&root, "Version");
-    BindDialog(m_confirm, "ConfirmUI", "GoButton/ButtonCancel");
-    BindDialog(m_confirmIos, "ConfirmUIIos", "GoButton/ButtonHelp");
+void StartupDialogViews::Bind(Engine::SceneObject& root) {
+    BindDialog(m_confirm, root, "ConfirmUI", "GoButton/ButtonCancel");
+    BindDialog(m_confirmIos, root, "ConfirmUIIos", "GoButton/ButtonHelp");
     // The dialog objects clear themselves before their callback, which may open them again.
     if (m_confirm.confirm) {
         m_confirm.confirm->onClick.AddListener([this] {
@@ -143,37 +40,113 @@ HybridStartupScreenView::HybridStartupScreenView(Engine::SceneObject& root) : m_
             if (m_dialogIos) m_dialogIos->OnHelp();
         });
     }
-    if (Engine::Transform* background = UIWindowBase::FindChild(root.transform(), "Background1")) {
-        Engine::SceneObject* go = background->sceneObject();
-        if (!go->GetComponent<WukGame::UIBackgroundImageStretch>()) go->AddComponent<WukGame::UIBackgroundImageStretch>();
-    }
     if (m_confirm.go) m_confirm.go->SetActive(false);
     if (m_confirmIos.go) m_confirmIos.go->SetActive(false);
 }
 
-void HybridStartupScreenView::BindDialog(Dialog& dialog, std::string_view path, std::string_view secondButton) {
-    Engine::Transform* t = UIWindowBase::FindChild(m_root->transform(), path);
+void StartupDialogViews::BindDialog(Dialog& dialog, Engine::SceneObject& root, std::string_view path,
+                                    std::string_view secondButton) {
+    Engine::Transform* t = UIWindowBase::FindChild(root.transform(), path);
     if (t == nullptr) return;
     Engine::SceneObject* go = t->sceneObject();
     dialog.go = go;
-    dialog.title = Bind<Engine::Text>(go, "TextTitle");
-    dialog.content = Bind<Engine::Text>(go, "TextContent");
-    dialog.confirm = Bind<Engine::Button>(go, "GoButton/ButtonConfirm");
-    dialog.confirmLabel = Bind<Engine::Text>(go, "GoButton/ButtonConfirm/Title");
-    dialog.second = Bind<Engine::Button>(go, secondButton);
-    dialog.secondLabel = Bind<Engine::Text>(go, std::string(secondButton) + "/Title");
+    dialog.title = BindChild<Engine::Text>(go, "TextTitle");
+    dialog.content = BindChild<Engine::Text>(go, "TextContent");
+    dialog.confirm = BindChild<Engine::Button>(go, "GoButton/ButtonConfirm");
+    dialog.confirmLabel = BindChild<Engine::Text>(go, "GoButton/ButtonConfirm/Title");
+    dialog.second = BindChild<Engine::Button>(go, secondButton);
+    dialog.secondLabel = BindChild<Engine::Text>(go, std::string(secondButton) + "/Title");
 }
 
-void HybridStartupScreenView::Show(Dialog& dialog, bool shown, const std::string& title, const std::string& content,
-                                   const std::string& confirm, const std::string& second, bool secondShown) {
+void StartupDialogViews::Show(Dialog& dialog, bool shown, const std::string& title, const std::string& content,
+                              const std::string& confirm, const std::string& second, bool secondShown) {
     if (!dialog.go) return;
     dialog.go->SetActive(shown);
     if (!shown) return;
-    if (dialog.title) dialog.title->SetText(title);
+    // An empty title or label leaves the layout's own text.
+    if (dialog.title && !title.empty()) dialog.title->SetText(title);
     if (dialog.content) dialog.content->SetText(content);
-    if (dialog.confirmLabel) dialog.confirmLabel->SetText(confirm);
-    if (dialog.secondLabel) dialog.secondLabel->SetText(second);
+    if (dialog.confirmLabel && !confirm.empty()) dialog.confirmLabel->SetText(confirm);
+    if (dialog.secondLabel && !second.empty()) dialog.secondLabel->SetText(second);
     if (dialog.second) dialog.second->sceneObject()->SetActive(secondShown);
+}
+
+void StartupDialogViews::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) {
+    m_dialog = dialog.isShown() ? &dialog : nullptr;
+    Show(m_confirm, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.cancelLabel(),
+         dialog.cancelShown());
+}
+
+void StartupDialogViews::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
+    m_dialogIos = dialog.isShown() ? &dialog : nullptr;
+    Show(m_confirmIos, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(),
+         true);
+}
+
+bool StartupScreenView::Create(Engine::Transform* parent) {
+    if (m_go) return true;
+    // Its static texts bind themselves to start-up texts.
+    WukGame::StartupUITextIDBinder::RegisterType();
+    Engine::SceneObject* root = UIResources::AllocSceneObject("UI/StartupScreen", parent);
+    if (root == nullptr) {
+        DLogger::Error("load ui prefab failed: {0}", "UI/StartupScreen");
+        return false;
+    }
+    m_go = root;
+    UIBindingMisses::Own("StartupScreen", root->transform());
+    m_textTitle = BindChild<Engine::Text>(root, "m_textTitle");
+    m_sliderProgress = BindChild<Engine::Slider>(root, "m_sliderProgress");
+    m_textVersion = BindChild<Engine::Text>(root, "m_textVersion");
+    m_dialogs.Bind(*root);
+    SetProgressVisible(false);
+    return true;
+}
+
+void StartupScreenView::Destroy() {
+    if (Engine::SceneObject* go = m_go.get()) UIResources::SafeDestroy(go);
+    m_go.Reset();
+    m_dialogs.Clear();
+}
+
+void StartupScreenView::SetTitle(const std::string& text) {
+    if (m_textTitle) m_textTitle->SetText(text);
+}
+
+void StartupScreenView::SetProgress(uint32_t value, uint32_t maxValue) {
+    if (!m_sliderProgress) return;
+    m_sliderProgress->SetMinValue(0);
+    m_sliderProgress->SetMaxValue(static_cast<float>(maxValue));
+    m_sliderProgress->SetValueWithoutNotify(static_cast<float>(value));
+    m_sliderProgress->sceneObject()->SetActive(true);
+}
+
+Engine::Image* StartupScreenView::FindImage(std::string_view childName) {
+    return m_go ? BindChild<Engine::Image>(m_go.get(), childName) : nullptr;
+}
+
+void StartupScreenView::SetProgressVisible(bool visible) {
+    if (m_sliderProgress) m_sliderProgress->sceneObject()->SetActive(visible);
+}
+
+void StartupScreenView::SetVersion(const std::string& text) {
+    if (m_textVersion) m_textVersion->SetText(text);
+}
+
+void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) { m_dialogs.OnDialogChanged(dialog); }
+
+void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
+    m_dialogs.OnDialogChanged(dialog);
+}
+
+HybridStartupScreenView::HybridStartupScreenView(Engine::SceneObject& root) : m_root(&root) {
+    m_textTitle = BindChild<Engine::Text>(&root, "LoadingPannel/Title");
+    m_sliderProgress = BindChild<Engine::Slider>(&root, "LoadingPannel/Progress");
+    m_textVersion = BindChild<Engine::Text>(&root, "Version");
+    m_dialogs.Bind(root);
+    if (Engine::Transform* background = UIWindowBase::FindChild(root.transform(), "Background1")) {
+        Engine::SceneObject* go = background->sceneObject();
+        if (!go->GetComponent<WukGame::UIBackgroundImageStretch>()) go->AddComponent<WukGame::UIBackgroundImageStretch>();
+    }
 }
 
 void HybridStartupScreenView::SetTitle(const std::string& text) {
@@ -197,18 +170,15 @@ void HybridStartupScreenView::SetVersion(const std::string& text) {
 }
 
 void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) {
-    m_dialog = dialog.isShown() ? &dialog : nullptr;
-    Show(m_confirm, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.cancelLabel(),
-         dialog.cancelShown());
+    m_dialogs.OnDialogChanged(dialog);
 }
 
 void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
-    m_dialogIos = dialog.isShown() ? &dialog : nullptr;
-    Show(m_confirmIos, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.helpLabel(), true);
+    m_dialogs.OnDialogChanged(dialog);
 }
 
 Engine::Image* HybridStartupScreenView::FindImage(std::string_view childName) {
-    return m_root ? Bind<Engine::Image>(m_root.get(), childName) : nullptr;
+    return m_root ? BindChild<Engine::Image>(m_root.get(), childName) : nullptr;
 }
 
 DownloadScreenView::DownloadScreenView() {
@@ -216,9 +186,9 @@ DownloadScreenView::DownloadScreenView() {
     m_messageBox = &m_screen.Create();
     Engine::SceneObject* root = m_screen.screen().gameObject();
     if (root == nullptr) return;
-    m_sliderProgress = Bind<Engine::Slider>(root, "m_sliderProgress");
-    m_btnControl = Bind<Engine::Button>(root, "m_btnControl");
-    m_textControl = Bind<Engine::Text>(root, "m_btnControl/Text");
+    m_sliderProgress = BindChild<Engine::Slider>(root, "m_sliderProgress");
+    m_btnControl = BindChild<Engine::Button>(root, "m_btnControl");
+    m_textControl = BindChild<Engine::Text>(root, "m_btnControl/Text");
     if (m_btnControl) {
         m_btnControl->onClick.AddListener([this] {
             // The press may set the next action.

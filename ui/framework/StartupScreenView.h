@@ -12,6 +12,36 @@
 
 namespace KyvGame {
 
+// The two confirm dialogs of a start-up screen, children of its root: "ConfirmUI" (confirm and cancel)
+// and "ConfirmUIIos" (confirm and help), each with TextTitle, TextContent, GoButton/ButtonConfirm and
+// GoButton/ButtonCancel or GoButton/ButtonHelp, each button with its label "Title". A label or title
+// the dialog has none for keeps its layout text. The buttons call the dialog shown.
+class StartupDialogViews {
+public:
+    void Bind(Engine::SceneObject& root);
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog);
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog);
+    void Clear() {
+        m_dialog = nullptr;
+        m_dialogIos = nullptr;
+    }
+
+private:
+    struct Dialog {
+        Engine::Ref<Engine::SceneObject> go;
+        Engine::Ref<Engine::Text> title, content, confirmLabel, secondLabel;
+        Engine::Ref<Engine::Button> confirm, second;
+    };
+    static void BindDialog(Dialog& dialog, Engine::SceneObject& root, std::string_view path,
+                           std::string_view secondButton);
+    static void Show(Dialog& dialog, bool shown, const std::string& title, const std::string& content,
+                     const std::string& confirm, const std::string& second, bool secondShown);
+
+    Dialog m_confirm, m_confirmIos;
+    WukGame::ReleaseConfirmBehaviour* m_dialog = nullptr;
+    WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
+};
+
 // The start-up screen as a real screen: the template "UI/StartupScreen" under its own canvas, before
 // the window manager exists. It draws what the start-up scene reports and turns the dialog's buttons
 // into the dialog's confirm, cancel and help calls.
@@ -33,30 +63,18 @@ public:
     Engine::SceneObject* gameObject() const { return m_go.get(); }
 
 private:
-    void ShowDialog(bool shown, const std::string& title, const std::string& content, const std::string& confirm,
-                    const std::string& second, bool secondShown);
-
     Engine::Ref<Engine::SceneObject> m_go;
     Engine::Ref<Engine::Text> m_textTitle;
     Engine::Ref<Engine::Slider> m_sliderProgress;
     Engine::Ref<Engine::Text> m_textVersion;
-    Engine::Ref<Engine::SceneObject> m_goDialog;
-    Engine::Ref<Engine::Text> m_textDialogTitle;
-    Engine::Ref<Engine::Text> m_textContent;
-    Engine::Ref<Engine::Button> m_btnConfirm;
-    Engine::Ref<Engine::Button> m_btnCancel;
-    Engine::Ref<Engine::Text> m_textConfirm;
-    Engine::Ref<Engine::Text> m_textCancel;
-    WukGame::ReleaseConfirmBehaviour* m_dialog = nullptr;
-    WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
+    StartupDialogViews m_dialogs;
 };
 
 // The start-up screen of a host that brings its own objects (XGameStartup::RunByHybrid): it draws on
 // the host's children and answers the dialogs' buttons, and stretches "Background1" to the screen.
 // The host's objects stay the host's.
-//   LoadingPannel/Title (text), LoadingPannel/Progress (slider), Version (text), Background1, Logo;
-//   ConfirmUI: TextTitle, TextContent, GoButton/ButtonConfirm, GoButton/ButtonCancel (each with Title);
-//   ConfirmUIIos: TextTitle, TextContent, GoButton/ButtonConfirm, GoButton/ButtonHelp (each with Title).
+//   LoadingPannel/Title (text), LoadingPannel/Progress (slider), Version (text), Background1, Logo,
+//   and the two dialogs of StartupDialogViews.
 class HybridStartupScreenView : public WukGame::IStartupScreenView {
 public:
     explicit HybridStartupScreenView(Engine::SceneObject& root);
@@ -70,23 +88,11 @@ public:
     Engine::Image* FindImage(std::string_view childName) override;
 
 private:
-    // One dialog object: its texts and its two buttons (cancel or help second).
-    struct Dialog {
-        Engine::Ref<Engine::SceneObject> go;
-        Engine::Ref<Engine::Text> title, content, confirmLabel, secondLabel;
-        Engine::Ref<Engine::Button> confirm, second;
-    };
-    void BindDialog(Dialog& dialog, std::string_view path, std::string_view secondButton);
-    static void Show(Dialog& dialog, bool shown, const std::string& title, const std::string& content,
-                     const std::string& confirm, const std::string& second, bool secondShown);
-
     Engine::Ref<Engine::SceneObject> m_root;
     Engine::Ref<Engine::Text> m_textTitle;
     Engine::Ref<Engine::Slider> m_sliderProgress;
     Engine::Ref<Engine::Text> m_textVersion;
-    Dialog m_confirm, m_confirmIos;
-    WukGame::ReleaseConfirmBehaviour* m_dialog = nullptr;
-    WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
+    StartupDialogViews m_dialogs;
 };
 
 // Passes what the start-up scene reports to two views: the screen and, in a program nobody watches,

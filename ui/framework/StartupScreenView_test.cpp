@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/StartupHooks.h"
+#include "startup/release/StartupText.h"
 #include "startup/release/XGameStartup.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/kit/ScreenFit.h"
@@ -35,9 +36,9 @@ TEST_F(StartupScreenViewTest, DrawsTheStartUpAndAnswersTheDialogButtons) {
     dialog.ShowConfirm("Download 12 MB?", true, [&] { answers.push_back("ok"); }, [&] { answers.push_back("cancel"); });
     Frame();
     EXPECT_NE(DumpWindow(view.gameObject()).find("\"Download 12 MB?\""), std::string::npos);
-    ASSERT_TRUE(Click(view.gameObject(), "m_goDialog/m_btnCancel"));
+    ASSERT_TRUE(Click(view.gameObject(), "ConfirmUI/GoButton/ButtonCancel"));
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel"}));
-    EXPECT_FALSE(view.gameObject()->transform()->Find("m_goDialog")->sceneObject()->activeSelf());
+    EXPECT_FALSE(view.gameObject()->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
 
     // A dialog without cancel, opened again from its own callback.
     dialog.ShowConfirm("Retry?", false, [&] {
@@ -45,12 +46,44 @@ TEST_F(StartupScreenViewTest, DrawsTheStartUpAndAnswersTheDialogButtons) {
         if (answers.size() < 3) dialog.ShowConfirm("Retry?", false, [&] { answers.push_back("again"); }, nullptr);
     }, nullptr);
     Frame();
-    EXPECT_FALSE(view.gameObject()->transform()->Find("m_goDialog/m_btnCancel")->sceneObject()->activeSelf());
-    ASSERT_TRUE(Click(view.gameObject(), "m_goDialog/m_btnConfirm"));
+    EXPECT_FALSE(view.gameObject()->transform()->Find("ConfirmUI/GoButton/ButtonCancel")->sceneObject()->activeSelf());
+    ASSERT_TRUE(Click(view.gameObject(), "ConfirmUI/GoButton/ButtonConfirm"));
     EXPECT_TRUE(dialog.isShown());
-    ASSERT_TRUE(Click(view.gameObject(), "m_goDialog/m_btnConfirm"));
+    ASSERT_TRUE(Click(view.gameObject(), "ConfirmUI/GoButton/ButtonConfirm"));
     EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "retry", "again"}));
     EXPECT_FALSE(dialog.isShown());
+
+    // The help dialog is its own object and stays open after either button.
+    WukGame::ReleaseConfirmBehaviourIos help(&view);
+    help.ShowConfirm("New version", [&] { answers.push_back("update"); }, [&] { answers.push_back("help"); });
+    Frame();
+    ASSERT_TRUE(Click(view.gameObject(), "ConfirmUIIos/GoButton/ButtonHelp"));
+    ASSERT_TRUE(Click(view.gameObject(), "ConfirmUIIos/GoButton/ButtonConfirm"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "retry", "again", "help", "update"}));
+    EXPECT_TRUE(view.gameObject()->transform()->Find("ConfirmUIIos")->sceneObject()->activeSelf());
+    EXPECT_FALSE(view.gameObject()->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
+}
+
+TEST_F(StartupScreenViewTest, WithoutItsStartUpTextsADialogKeepsTheLayoutsLabels) {
+    WukGame::StartupTextConfigMgr::ResetForTests();
+    Engine::Resources::AddFile(std::string(WukGame::StartupTextConfigMgr::kTablePath) + ".bytes",
+                               std::string_view("broken"));
+    StartupScreenView view;
+    ASSERT_TRUE(view.Create());
+    auto text = [&](const char* path) {
+        return view.gameObject()->transform()->Find(path)->sceneObject()->GetComponent<Engine::Text>()->text();
+    };
+    WukGame::ReleaseConfirmBehaviour dialog(&view);
+    dialog.ShowConfirm("Download 12 MB?", true, nullptr, nullptr);
+    WukGame::ReleaseConfirmBehaviourIos help(&view);
+    help.ShowConfirm("New version", nullptr, nullptr);
+    Frame();
+    EXPECT_EQ(text("ConfirmUI/TextContent"), "Download 12 MB?");
+    EXPECT_EQ(text("ConfirmUI/GoButton/ButtonConfirm/Title"), "确定");
+    EXPECT_EQ(text("ConfirmUI/GoButton/ButtonCancel/Title"), "取消");
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonConfirm/Title"), "确定");
+    EXPECT_EQ(text("ConfirmUIIos/GoButton/ButtonHelp/Title"), "帮助");
+    WukGame::StartupTextConfigMgr::ResetForTests();
 }
 
 TEST_F(StartupScreenViewTest, TheDownloadScreenDrawsItsStateAndItsButtonPresses) {
@@ -123,7 +156,7 @@ TEST_F(StartupScreenViewTest, TheClientsScreenDrawsWhileTheHeadlessViewAnswers) 
     int oks = 0;
     dialog.ShowConfirm("Download 12 MB?", true, [&] { ++oks; }, nullptr);
     Frame();
-    Engine::SceneObject* box = client.screen().gameObject()->transform()->Find("m_goDialog")->sceneObject();
+    Engine::SceneObject* box = client.screen().gameObject()->transform()->Find("ConfirmUI")->sceneObject();
     EXPECT_TRUE(box->activeSelf());
     for (int i = 0; i < 40 && oks == 0; ++i) {
         Frame();

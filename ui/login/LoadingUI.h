@@ -35,6 +35,8 @@ public:
 
     bool LoadPending() const { return !m_loadTimer.IsNull(); }
     bool ProgressShown() const { return m_goProgress && m_goProgress->activeSelf(); }
+    // The handle's effect keeps its layer through the sorting-layer component of m_tfEffect.
+    const WukGame::UIEffectSortingLayer* EffectSortingLayer() const { return m_effectSortingLayer; }
 
     Engine::Ref<Engine::Image> m_imgLoading;
     Engine::Ref<Engine::Text> m_textTips;

@@ -406,6 +406,9 @@ TEST_F(LoginScreensTest, LoadingScreenRunsItsActionAfterItAppearedAndClosesAfter
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->LoadPending());
     EXPECT_FALSE(ui->ProgressShown());
+    ASSERT_TRUE(ui->m_tfEffect);
+    EXPECT_EQ(ui->EffectSortingLayer(), ui->m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>());
+    EXPECT_NE(ui->EffectSortingLayer(), nullptr);
     Frames(15);
     EXPECT_EQ(ran, 1);
     comm->UpdateLoadingUIProgress(10, 100);
@@ -509,6 +512,28 @@ TEST_F(LoginScreensTest, PrivacyTextGoesInBlocksOfFifteenLines) {
         EXPECT_EQ(counts, c.blockLines) << c.lines;
     }
     EXPECT_EQ(UserPrivacyUI::SplitBlocks(lines(31))[2], "30\n");
+}
+
+// In the mini-game the page's text fills kit text blocks of 15 lines each.
+TEST_F(LoginScreensTest, PrivacyTextBlocksAreKitTexts) {
+    UserPrivacyUIController controller;
+    controller.RegUIMessage();
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->ShowUserPrivacyUI("Terms", "https://example.invalid/terms");
+    Frames(2);
+    UserPrivacyUI* ui = Mgr().GetWindow<UserPrivacyUI>();
+    ASSERT_NE(ui, nullptr);
+    std::string text;
+    for (int i = 0; i < 16; ++i) text += "line " + std::to_string(i) + (i < 15 ? "\n" : "");
+    ui->ShowMiniGamePrivacy(text);
+    ASSERT_EQ(ui->TextList().size(), 2u);
+    for (UserPrivacyTextItem* item : ui->TextList()) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->m_text);
+    }
+    EXPECT_EQ(ui->TextList()[1]->m_text->text(), "line 15\n");
+    EXPECT_TRUE(ui->TextList()[0]->m_text->AssignedByCode());
+    ui->OnClickAgreeBtn();
+    Frames(2);
 }
 
 TEST_F(LoginScreensTest, PrivacyWindowShowsThePageAndMarksItShownOnClose) {

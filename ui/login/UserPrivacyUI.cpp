@@ -12,7 +12,7 @@
 namespace KyvGame {
 
 void UserPrivacyTextItem::ScriptGenerator() {
-    m_text = OwnComponent<Engine::Text>();
+    m_text = OwnComponent<WukGame::WukText>();
 }
 
 void UserPrivacyTextItem::SetText(const std::string& str) {

@@ -8,6 +8,7 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame {
 
@@ -17,7 +18,7 @@ public:
     void ScriptGenerator() override;
     void SetText(const std::string& str);
 
-    Engine::Ref<Engine::Text> m_text;
+    Engine::Ref<WukGame::WukText> m_text;
 };
 
 // The user agreement or privacy policy: the page's text in the mini-game build, the page's address in

@@ -2,6 +2,7 @@
 
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroNetMgr.h"
@@ -36,6 +37,21 @@ protected:
     }
     std::vector<uint32_t> upLv;
 };
+
+// Every base record ends with one hero event, raised by the roster's check through the game's hook.
+TEST_F(HeroRosterTest, ABaseRecordRaisesTheHeroEventOnce) {
+    int heroChanges = 0;
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerHeroChange(),
+                           EventListener::Callable(this, [&heroChanges] { ++heroChanges; }));
+    Login();
+    net::CSRoleBaseData base;
+    base.RoleID = Player().roleid;
+    base.Level = Player().Level();
+    Player().UpdateRoleBaseData(base, true);
+    EXPECT_EQ(heroChanges, 1);
+    Player().UpdateRoleBaseData(base, true);
+    EXPECT_EQ(heroChanges, 2);
+}
 
 TEST_F(HeroRosterTest, LevelUpPopupOnlyForKnownHeroesOfAPartialRecord) {
     Login();

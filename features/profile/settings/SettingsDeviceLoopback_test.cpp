@@ -186,7 +186,7 @@ TEST_F(SettingsDeviceLoopbackTest, APlainPhoneLogoutLeavesTheAccount) {
     EXPECT_EQ(Window<ServerSelectorUI>(), nullptr);
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
     ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount().m_uin, 0u);
 }
 
 // An SDK build asks for a server first; the pick logs the role out without a platform logout.
@@ -194,15 +194,15 @@ TEST_F(SettingsDeviceLoopbackTest, AnSdkLogoutPassesThroughTheServerSelector) {
     Build().sdk = true;
     m_switchInGame = true;
     ASSERT_TRUE(Enter());
-    const uint32_t uin = DataCenterSys::Instance().CurrAccount.m_uin;
+    const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
     ASSERT_TRUE(PressLogoutToSelector());
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
     PickWorld(3);
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin) << "the pick keeps the account";
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount().m_uin, uin) << "the pick keeps the account";
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
     ASSERT_TRUE(FinishLogout());
     // The server's logout answer ends the account, as each of its logout answers does.
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount().m_uin, 0u);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
 }
 
@@ -227,7 +227,7 @@ TEST_F(SettingsDeviceLoopbackTest, AMiniGamePickOutsideH5OnlyClosesTheSelector) 
     Pump([] { return false; }, 30);  // time for a request to reach the stand-in
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u);
     EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, Uin());
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount().m_uin, Uin());
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, storedWorld);
 }
 
@@ -240,10 +240,10 @@ TEST_F(SettingsDeviceLoopbackTest, AnH5MiniGamePickLogsOutToTheServerList) {
     ASSERT_TRUE(PressLogoutToSelector());
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
     PickWorld(5);
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, Uin()) << "the pick keeps the account";
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount().m_uin, Uin()) << "the pick keeps the account";
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
     ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u) << "the server's logout answer ends it";
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount().m_uin, 0u) << "the server's logout answer ends it";
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 5);
 }
 }  // namespace
