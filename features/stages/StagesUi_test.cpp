@@ -1013,6 +1013,7 @@ TEST_F(StagesUiTest, TheRulePopupsJoinTheRuleRowsAndMergeTheRewardsOfADifficulty
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->m_textRule->text(), "积分达到宝箱分数即可领取宝箱");
     ASSERT_EQ(rules->Lines().size(), 2u);
+    EXPECT_NE(rules->Lines()[0]->m_dimgBg, nullptr) << "the line's own image is the kit's";
     EXPECT_TRUE(rules->Lines()[0]->m_textDifficult->sceneObject()->activeSelf());
     EXPECT_EQ(rules->Lines()[0]->m_textDifficult->text(), "普通");
     EXPECT_FALSE(rules->Lines()[0]->m_textNextDifficult->sceneObject()->activeSelf());
@@ -1065,6 +1066,8 @@ TEST_F(StagesUiTest, TheTowerWindowFollowsTheFloorToFightTheCountsAndThePassRewa
     ClimbTowerItem* current = FloorRow(*w, 2);
     ClimbTowerItem* beyond = FloorRow(*w, 4);
     ASSERT_TRUE(passed && current && beyond);
+    EXPECT_NE(current->m_towerBg, nullptr) << "the row's own image is the kit's";
+    EXPECT_NE(current->m_monsterBg, nullptr) << "the boss frame is the kit's image";
     EXPECT_TRUE(passed->m_goFinish->activeSelf());
     EXPECT_TRUE(current->IsCurrent());
     EXPECT_TRUE(current->m_goMonster->activeSelf());
