@@ -30,6 +30,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Chapter.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
@@ -87,6 +88,8 @@ class StagesUiTest : public BattleClientFixture {
 protected:
     void SetUp() override {
         BattleClientFixture::SetUp();
+        // The window templates hold the kit's components.
+        WukGame::RegisterKitTypes();
         const char* src = std::getenv("GC_SOURCE_DIR");
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(src ? src : ".") / "data/ui/UI")) {
             std::ifstream in(entry.path());
