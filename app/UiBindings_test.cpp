@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/UiBindingCheck.h"
 #include "app/UiBindingsTestUtil.h"
@@ -432,6 +435,64 @@ TEST(UiBindingTypes, EveryTemplateOfAWindowOrWidgetIsBuilt) {
     }
 }
 
+// The kit components the naming convention gives a bound control: the template's component type and
+// the kind a binding takes from it.
+struct KitKind {
+    const char* prefix;
+    const char* componentType;
+    const char* kind;
+};
+constexpr KitKind kKitKinds[] = {
+    {"m_dimg", "WukGame.WukImage", "WukImage"},
+    {"m_uibtn", "WukGame.UIButton", "UIButton"},
+    {"m_rich", "WukGame.RichTextItem", "RichTextItem"},
+};
+
+const KitKind* KitKindOf(std::string_view nodeName) {
+    for (const KitKind& k : kKitKinds)
+        if (nodeName.starts_with(k.prefix)) return &k;
+    return nullptr;
+}
+
+std::string_view LastName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+void CheckKitNodes(const nlohmann::json& node, const std::string& path, std::set<std::string>& faults) {
+    if (!node.is_object()) return;
+    const std::string name = node.value("name", std::string());
+    const std::string here = path + "/" + name;
+    if (const KitKind* k = KitKindOf(name)) {
+        bool has = false;
+        if (node.contains("components") && node["components"].is_array())
+            for (const nlohmann::json& c : node["components"])
+                has = has || (c.is_object() && c.value("type", std::string()) == k->componentType);
+        if (!has) faults.insert(here + ": no " + k->componentType);
+    }
+    if (node.contains("children") && node["children"].is_array())
+        for (const nlohmann::json& child : node["children"]) CheckKitNodes(child, here, faults);
+}
+
+TEST(UiBindingTypes, EveryKitNamedTemplateNodeCarriesItsKitComponent) {
+    const char* src = std::getenv("GC_SOURCE_DIR");
+    const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/UI";
+    std::set<std::string> faults;
+    size_t files = 0;
+    for (const std::string& name : TemplateNames()) {
+        std::ifstream in(dir / (name + ".template.json"));
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << name << " is not JSON";
+        ASSERT_TRUE(doc.contains("root")) << name << " has no root";
+        CheckKitNodes(doc["root"], "UI/" + name, faults);
+        ++files;
+    }
+    EXPECT_GT(files, 100u);
+    std::string lines;
+    for (const std::string& f : faults) lines += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " nodes without their kit component:" << lines;
+}
+
 // The path of a node below an ancestor of it; from the scene's root without one.
 std::string PathBelow(const Engine::Transform* t, const Engine::Transform* ancestor = nullptr) {
     std::string path;
@@ -593,6 +654,27 @@ TEST_F(UiBindingsTest, EveryScrollViewAndRecyclingListHasItsPartsAndItemTemplate
     std::string lines;
     for (const std::string& f : faults) lines += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " scroll view faults:" << lines;
+}
+
+// A control named for a kit component is bound as that component: an "m_dimg" node as the kit's image,
+// an "m_uibtn" node as the kit's button, an "m_rich" node as the rich-text item.
+TEST_F(UiBindingsTest, EveryKitNamedControlIsBoundAsItsKitComponent) {
+    if (!LogInVeteran()) return;
+    std::set<std::string> faults;
+    size_t kitBound = 0;
+    BuildEach([](const std::string&) {}, [&](const UIBindingLookup& l) {
+        if (l.component.empty()) return;
+        const KitKind* k = KitKindOf(LastName(l.path));
+        if (k == nullptr) return;
+        ++kitBound;
+        if (l.component != k->kind)
+            faults.insert(std::string(l.binder) + ": " + std::string(l.path) + " bound as " + std::string(l.component) +
+                          ", not " + k->kind);
+    });
+    EXPECT_GT(kitBound, 50u);
+    std::string lines;
+    for (const std::string& f : faults) lines += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " controls bound as another kind:" << lines;
 }
 
 // Every sprite, effect, sound, model, parameter, goods and text row the windows and widgets look up,

@@ -65,7 +65,7 @@ BossHpState BossHpState::Of(const BattleCore::ActorEntity& entity) {
 }
 
 void SliderBossHpItem::ScriptGenerator() {
-    m_dimgHeadIcon = FindChildComponent<Engine::Image>("iconBg/m_dimgHeadIcon");
+    m_dimgHeadIcon = FindChildComponent<WukGame::WukImage>("iconBg/m_dimgHeadIcon");
     m_imgBossFill3 = FindChildComponent<Engine::Image>("m_imgBossFill3");
     m_imgBossFill1 = FindChildComponent<Engine::Image>("m_imgBossFill1");
     m_imgBossFill2 = FindChildComponent<Engine::Image>("m_imgBossFill2");

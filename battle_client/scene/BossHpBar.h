@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace BattleCore {
 class ActorEntity;
@@ -90,7 +91,7 @@ public:
     size_t BoxCopies() const { return m_transformList.size(); }
 
     bool IsDie = false;
-    Engine::Image* m_dimgHeadIcon = nullptr;
+    WukGame::WukImage* m_dimgHeadIcon = nullptr;
     Engine::Image* m_imgBossFill3 = nullptr;
     Engine::Image* m_imgBossFill1 = nullptr;
     Engine::Image* m_imgBossFill2 = nullptr;

@@ -27,7 +27,7 @@ std::function<float()>& MapMaskInfoItem::Clock() {
 }
 
 void MapMaskInfoItem::ScriptGenerator() {
-    m_dimgMask = FindChildComponent<Engine::Image>("m_dimgMask");
+    m_dimgMask = FindChildComponent<WukGame::WukImage>("m_dimgMask");
     m_tfEffect = FindChild("m_tfEffect");
     m_imgCanvasGroup = m_dimgMask ? m_dimgMask->GetComponent<Engine::CanvasGroup>() : nullptr;
     if (m_dimgMask && !m_imgCanvasGroup) m_imgCanvasGroup = m_dimgMask->sceneObject()->AddComponent<Engine::CanvasGroup>();

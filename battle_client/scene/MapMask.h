@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace ResDef {
 class MapMaskConfig;
@@ -44,7 +45,7 @@ public:
     float Alpha() const { return m_imgCanvasGroup ? m_imgCanvasGroup->alpha() : 1.0f; }
     uint32_t SoundGId() const { return m_curSoundGId; }
 
-    Engine::Image* m_dimgMask = nullptr;
+    WukGame::WukImage* m_dimgMask = nullptr;
     Engine::Transform* m_tfEffect = nullptr;
 
 private:

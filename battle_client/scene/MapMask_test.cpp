@@ -15,6 +15,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "session/save/ClientSaveData.h"
 #include "startup/resource/DResources.h"
+#include "ui/framework/kit/KitTypes.h"
 
 namespace KyvGame {
 namespace {
@@ -23,6 +24,8 @@ class MaskFixture : public SceneTest::SampleDataFixture {
 protected:
     void SetUp() override {
         SampleDataFixture::SetUp();
+        // The mask's template holds the kit's image.
+        WukGame::RegisterKitTypes();
         GameTime::unscaledTime = 0;
         host = std::make_unique<SceneTest::HostWidget>();
         ASSERT_TRUE(host->CreateBase(Engine::SceneObject::Create("MaskHost")));

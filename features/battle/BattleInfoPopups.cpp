@@ -55,9 +55,9 @@ void BattleInfoPopup::OnDestroy() {
 // ---- buff and debuff of the daily rule
 
 void BattleBuffItem::ScriptGenerator() {
-    m_dimgBuff = FindChildComponent<Engine::Image>("buffBg/m_dimgBuff");
+    m_dimgBuff = FindChildComponent<WukGame::WukImage>("buffBg/m_dimgBuff");
     m_textBuffDesc = FindChildComponent<Engine::Text>("m_textBuffDesc");
-    m_dimgLine = BattleUi::ObjectOf(FindChild("m_dimgLine"));
+    m_dimgLine = FindChildComponent<WukGame::WukImage>("m_dimgLine");
 }
 
 void BattleBuffItem::SetValue(const std::string& icon, const std::string& desc, bool line) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "features/battle/DamageInfoUI.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace BattleCore {
 class BattlePlayer;
@@ -40,9 +41,9 @@ public:
     void ScriptGenerator() override;
     void SetValue(const std::string& icon, const std::string& desc, bool line);
 
-    Engine::Image* m_dimgBuff = nullptr;
+    WukGame::WukImage* m_dimgBuff = nullptr;
     Engine::Text* m_textBuffDesc = nullptr;
-    Engine::SceneObject* m_dimgLine = nullptr;
+    WukGame::WukImage* m_dimgLine = nullptr;
 };
 
 class BattleBuffInfoUI : public BattleInfoPopup {

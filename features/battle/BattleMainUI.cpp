@@ -550,7 +550,7 @@ void BattleMainUI::ScriptGenerator() {
     m_tfHeroList = FindChild("m_rectContainer/m_tfHeroList");
     m_itemBattleHeroCard = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfHeroList/m_itemBattleHeroCard"));
     m_rectContainer = FindChild("m_rectContainer");
-    m_dimgMaskBg = FindChildComponent<Engine::Image>("m_dimgMaskBg");
+    m_dimgMaskBg = FindChildComponent<WukGame::WukImage>("m_dimgMaskBg");
     m_tfMapLoopMask = FindChild("m_tfMapLoopMask");
     m_tfLevelTips = FindChild("m_rectContainer/m_tfLevelTips");
     m_textLevelTips = FindChildComponent<Engine::Text>("m_rectContainer/m_tfLevelTips/m_textLevelTips");

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/EventTriggerBinding.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace Engine {
 class Camera;
@@ -303,7 +304,7 @@ public:
     Engine::Transform* m_tfHeroList = nullptr;
     Engine::SceneObject* m_itemBattleHeroCard = nullptr;
     Engine::Transform* m_rectContainer = nullptr;
-    Engine::Image* m_dimgMaskBg = nullptr;
+    WukGame::WukImage* m_dimgMaskBg = nullptr;
     Engine::Transform* m_tfMapLoopMask = nullptr;
     Engine::Transform* m_tfLevelTips = nullptr;
     Engine::Text* m_textLevelTips = nullptr;

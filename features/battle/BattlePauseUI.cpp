@@ -27,6 +27,8 @@ BattlePauseUI::~BattlePauseUI() { BattlePauseHolders::Instance().Release(kPauseH
 void BattlePauseUI::ScriptGenerator() {
     m_goTitle = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goTitle"));
     m_goGameType = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goGameType"));
+    m_dimgLeftIcon = FindChildComponent<WukGame::WukImage>("m_rectContainer/m_goGameType/gameType/m_dimgLeftIcon");
+    m_dimgRightIcon = FindChildComponent<WukGame::WukImage>("m_rectContainer/m_goGameType/gameType/m_dimgRightIcon");
     m_tfTeam = FindChild("m_rectContainer/m_tfTeam");
     m_tfEquip = FindChild("m_rectContainer/m_tfEquip");
     m_btnEnd = FindChildComponent<Engine::Button>("m_rectContainer/m_btnEnd");

@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame {
 
@@ -43,6 +44,8 @@ public:
 
     Engine::SceneObject* m_goTitle = nullptr;
     Engine::SceneObject* m_goGameType = nullptr;
+    WukGame::WukImage* m_dimgLeftIcon = nullptr;
+    WukGame::WukImage* m_dimgRightIcon = nullptr;
     Engine::Transform* m_tfTeam = nullptr;
     Engine::Transform* m_tfEquip = nullptr;
     Engine::Button* m_btnEnd = nullptr;

@@ -29,10 +29,10 @@ bool FaBaoOpen(bool showTip) { return ConfigHooks::CheckFuncOpen && ConfigHooks:
 // ---- one technique
 
 void GongFaItem::ScriptGenerator() {
-    m_dimgQuality = FindChildComponent<Engine::Image>("m_dimgQuality");
-    m_dimgNull = FindChildComponent<Engine::Image>("m_dimgNull");
+    m_dimgQuality = FindChildComponent<WukGame::WukImage>("m_dimgQuality");
+    m_dimgNull = FindChildComponent<WukGame::WukImage>("m_dimgNull");
     m_goIcon = BattleUi::ObjectOf(FindChild("m_goIcon"));
-    m_dimgSkillIcon = FindChildComponent<Engine::Image>("m_goIcon/m_dimgSkillIcon");
+    m_dimgSkillIcon = FindChildComponent<WukGame::WukImage>("m_goIcon/m_dimgSkillIcon");
     m_goSelect = BattleUi::ObjectOf(FindChild("m_goSelect"));
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_goFlag = BattleUi::ObjectOf(FindChild("m_goFlag"));
@@ -91,7 +91,7 @@ void GongFaItem::OnClick() {
 
 void SkillsBookRaceTab::ScriptGenerator() {
     m_goSelect = BattleUi::ObjectOf(FindChild("m_goSelect"));
-    m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
+    m_dimgIcon = FindChildComponent<WukGame::WukImage>("m_dimgIcon");
     m_textProfesssion = FindChildComponent<Engine::Text>("m_textProfesssion");
     m_btn = OwnComponent<Engine::Button>();
 }

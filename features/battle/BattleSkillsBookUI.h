@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace ResDef {
 class GamePlayGongFaCfg;
@@ -35,10 +36,10 @@ public:
     const ResDef::GamePlayGongFaCfg* Cfg() const { return m_gamePlayGongFaCfg; }
     bool Selected() const;
 
-    Engine::Image* m_dimgQuality = nullptr;
-    Engine::Image* m_dimgNull = nullptr;
+    WukGame::WukImage* m_dimgQuality = nullptr;
+    WukGame::WukImage* m_dimgNull = nullptr;
     Engine::SceneObject* m_goIcon = nullptr;
-    Engine::Image* m_dimgSkillIcon = nullptr;
+    WukGame::WukImage* m_dimgSkillIcon = nullptr;
     Engine::SceneObject* m_goSelect = nullptr;
     Engine::Text* m_textName = nullptr;
     Engine::SceneObject* m_goFlag = nullptr;
@@ -63,7 +64,7 @@ public:
     bool Selected() const;
 
     Engine::SceneObject* m_goSelect = nullptr;
-    Engine::Image* m_dimgIcon = nullptr;
+    WukGame::WukImage* m_dimgIcon = nullptr;
     Engine::Text* m_textProfesssion = nullptr;
     Engine::Button* m_btn = nullptr;
 

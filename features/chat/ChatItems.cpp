@@ -73,6 +73,7 @@ const ChatBaseData& PartnerOf(const ChatData& d) { return d.chatText.empty() || 
 // ---- system line
 
 void ChatSystemItem::ScriptGenerator() {
+    m_dimgChannel = FindChildComponent<WukGame::WukImage>("m_dimgChannel");
     m_textChannel = FindChildComponent<Engine::Text>("m_dimgChannel/m_textChannel");
     m_richTextContent = FindChildComponent<WukGame::RichTextItem>("m_richTextContent");
 }
@@ -95,7 +96,7 @@ void ChatPlayerItem::ScriptGenerator() {
     m_btnExtra = FindChildComponent<Engine::Button>("info/m_btnExtra");
     m_tfExtra = FindChild("info/m_tfExtra");
     m_rectContent = FindChild("m_rectContent");
-    m_dimgContent = FindChildComponent<Engine::Image>("m_rectContent/m_dimgContent");
+    m_dimgContent = FindChildComponent<WukGame::WukImage>("m_rectContent/m_dimgContent");
     m_richTextContent = FindChildComponent<WukGame::RichTextItem>("m_rectContent/m_richTextContent");
     m_goVoice = FindChild("m_rectContent/m_goVoice");
     m_btnPlayVoice = FindChildComponent<Engine::Button>("m_rectContent/m_goVoice/m_btnPlayVoice");

@@ -20,6 +20,7 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindowBase.h"
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame {
 
@@ -32,6 +33,7 @@ class ChatSystemItem : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     float UpdateInfo(const ChatData& data);
+    Engine::Ref<WukGame::WukImage> m_dimgChannel;
     Engine::Ref<Engine::Text> m_textChannel;
     Engine::Ref<WukGame::RichTextItem> m_richTextContent;
 };
@@ -58,7 +60,8 @@ public:
     Engine::Ref<Engine::Transform> m_tfHead, m_tfExtra, m_rectContent, m_goVoice, m_goRed;
     Engine::Ref<Engine::Text> m_textName, m_textOfficer, m_textVoiceTime, m_textLv;
     Engine::Ref<Engine::Button> m_btnHead, m_btnExtra, m_btnPlayVoice, m_btnTranslate;
-    Engine::Ref<Engine::Image> m_dimgContent, m_imgSex;
+    Engine::Ref<WukGame::WukImage> m_dimgContent;
+    Engine::Ref<Engine::Image> m_imgSex;
     Engine::Ref<WukGame::RichTextItem> m_richTextContent;
     XUISpriteSwitchLoop* m_spriteLoop = nullptr;
     bool m_needShowTranslate = false;

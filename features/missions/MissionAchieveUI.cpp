@@ -235,7 +235,7 @@ void DailyMissionUIBoxTip::SetValue(const net::CSDailyMissionActiveEntry* entry,
 
 void MissionPageBoxItem::ScriptGenerator() {
     m_btnBoxk = FindChildComponent<Engine::Button>("m_btnBoxk");
-    m_dimgBox = FindChildComponent<Engine::Image>("m_btnBoxk/m_dimgBox");
+    m_dimgBox = FindChildComponent<WukGame::WukImage>("m_btnBoxk/m_dimgBox");
     m_tfEffect1 = FindChild("m_btnBoxk/m_dimgBox/m_tfEffect1");
     m_tfEffect2 = FindChild("m_btnBoxk/m_dimgBox/m_tfEffect2");
     m_textNum = FindChildComponent<Engine::Text>("m_btnBoxk/info/m_textNum");

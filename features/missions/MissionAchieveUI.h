@@ -16,6 +16,7 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace net {
 class CSBootyAwardItem;
@@ -136,7 +137,7 @@ public:
     static constexpr uint32_t kEffectClaimable2 = 260;
 
     Engine::Ref<Engine::Button> m_btnBoxk;
-    Engine::Ref<Engine::Image> m_dimgBox;
+    Engine::Ref<WukGame::WukImage> m_dimgBox;
     Engine::Ref<Engine::Transform> m_tfEffect1, m_tfEffect2, m_tfEffectRoot;
     Engine::Ref<Engine::Text> m_textNum;
     UIEffectPtr m_effect01, m_effect02;

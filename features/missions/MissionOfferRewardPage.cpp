@@ -53,7 +53,7 @@ std::string OfferText(int32_t id, std::initializer_list<std::string> args) {
 // ---- item
 
 void MissionOfferRewardItem::ScriptGenerator() {
-    m_dimgQualityBg = FindChildComponent<Engine::Image>("ImageBg/m_dimgQualityBg");
+    m_dimgQualityBg = FindChildComponent<WukGame::WukImage>("ImageBg/m_dimgQualityBg");
     m_imgQuality = FindChildComponent<Engine::Image>("ImageBg/m_dimgQualityBg/m_imgQuality");
     m_textTaskDesc = FindChildComponent<Engine::Text>("ImageBg/m_textTaskDesc");
     m_textTaskName = FindChildComponent<Engine::Text>("ImageBg/m_textTaskName");

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace net {
 class CSRewardMissionConfigEntry;
@@ -39,7 +40,8 @@ public:
     uint32_t MissionID() const { return m_missionId; }
     bool TimerRunning() const { return !GameTimer::IsNull(m_gameTimer); }
 
-    Engine::Ref<Engine::Image> m_dimgQualityBg, m_imgQuality;
+    Engine::Ref<WukGame::WukImage> m_dimgQualityBg;
+    Engine::Ref<Engine::Image> m_imgQuality;
     Engine::Ref<Engine::Text> m_textTaskDesc, m_textTaskName, m_textProgress, m_textProcessDone, m_textTime;
     Engine::Ref<Engine::Transform> m_tfProcessBar, m_tfContent, m_tfRedNote;
     Engine::Ref<Engine::Slider> m_sliderProcess;

@@ -86,13 +86,13 @@ std::string ClimbTowerFloorTitle(const ResDef::ClimbTowerConfig& cfg) {
 // ---- a floor row
 
 void ClimbTowerItem::ScriptGenerator() {
-    m_towerBg = OwnComponent<Engine::Image>();
+    m_towerBg = OwnComponent<WukGame::WukImage>();
     m_goTitle = WidgetUtil::ObjectAt(*this, "m_goTitle");
     m_textTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textTitle");
     m_textCurTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textCurTitle");
     m_goMonster = WidgetUtil::ObjectAt(*this, "m_goMonster");
-    m_monsterBg = FindChildComponent<Engine::Image>("m_goMonster");
-    m_dimgMonster = FindChildComponent<Engine::Image>("m_goMonster/m_dimgMonster");
+    m_monsterBg = FindChildComponent<WukGame::WukImage>("m_goMonster");
+    m_dimgMonster = FindChildComponent<WukGame::WukImage>("m_goMonster/m_dimgMonster");
     m_goFinish = WidgetUtil::ObjectAt(*this, "m_goFinish");
     m_goReachFriend = WidgetUtil::ObjectAt(*this, "m_goReachFriend");
     m_tfFriendHead = FindChild("m_goReachFriend/m_tfFriendHead");
@@ -250,8 +250,8 @@ void ClimbTowerUI::ScriptGenerator() {
     m_tfContent = FindChild("m_scrollRewardLeft/m_tfContent");
     m_itemReward = WidgetUtil::ObjectAt(*this, "m_tfRewardCenter/m_itemReward");
     m_btnPassReward = FindChildComponent<Engine::Button>("m_btnPassReward");
-    m_dimgPassReward = FindChildComponent<Engine::Image>("m_btnPassReward");
-    m_dimgWenZiDi = FindChildComponent<Engine::Image>("m_btnPassReward/m_dimgWenZiDi");
+    m_dimgPassReward = FindChildComponent<WukGame::WukImage>("m_btnPassReward");
+    m_dimgWenZiDi = FindChildComponent<WukGame::WukImage>("m_btnPassReward/m_dimgWenZiDi");
     m_textNextLevel = FindChildComponent<Engine::Text>("m_btnPassReward/m_dimgWenZiDi/m_textNextLevel");
     m_tfPassRewardRedPoint = FindChild("m_btnPassReward/m_tfPassRewardRedPoint");
     m_btnReward = FindChildComponent<Engine::Button>("m_btnReward");
@@ -522,8 +522,8 @@ void ClimbTowerAwardUI::Refresh() {
 // ---- daily reward
 
 void ClimbTowerDailyAwardUI::ScriptGenerator() {
-    m_dimgNorBg = FindChildComponent<Engine::Image>("m_dimgNorBg");
-    m_dimgNorTitleBg = FindChildComponent<Engine::Image>("m_dimgNorBg/m_dimgNorTitleBg");
+    m_dimgNorBg = FindChildComponent<WukGame::WukImage>("m_dimgNorBg");
+    m_dimgNorTitleBg = FindChildComponent<WukGame::WukImage>("m_dimgNorBg/m_dimgNorTitleBg");
     m_imgTaYesterDay = FindChildComponent<Engine::Image>("m_dimgNorBg/m_imgTaYesterDay");
     m_textTopLevelTip = FindChildComponent<Engine::Text>("m_dimgNorBg/m_textTopLevelTip");
     m_textTomorrowTip = FindChildComponent<Engine::Text>("m_dimgNorBg/m_textTomorrowTip");
@@ -651,9 +651,9 @@ void ClimbTowerDailyAwardUI::UpdateTime() {
 // ---- technique change
 
 void ClimbTowerGongFaItem::ScriptGenerator() {
-    m_dimgQuality = FindChildComponent<Engine::Image>("m_dimgQuality");
+    m_dimgQuality = FindChildComponent<WukGame::WukImage>("m_dimgQuality");
     m_goIcon = WidgetUtil::ObjectAt(*this, "m_goIcon");
-    m_dimgSkillIcon = FindChildComponent<Engine::Image>("m_goIcon/m_dimgSkillIcon");
+    m_dimgSkillIcon = FindChildComponent<WukGame::WukImage>("m_goIcon/m_dimgSkillIcon");
     m_textGongFa = FindChildComponent<Engine::Text>("m_textGongFa");
     m_textLvl = FindChildComponent<Engine::Text>("m_textLvl");
 }

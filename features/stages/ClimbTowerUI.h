@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "features/stages/StagesUiUtil.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace ResDef {
 class ClimbTowerConfig;
@@ -51,7 +52,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_goTitle, m_goMonster, m_goFinish, m_goReachFriend, m_goCantChallenge;
     Engine::Ref<Engine::Text> m_textTitle, m_textCurTitle, m_textTips;
-    Engine::Ref<Engine::Image> m_dimgMonster, m_monsterBg, m_towerBg;
+    Engine::Ref<WukGame::WukImage> m_dimgMonster, m_monsterBg, m_towerBg;
     Engine::Ref<Engine::Transform> m_tfFriendHead;
 
 private:
@@ -125,7 +126,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemTower, m_itemEvent, m_itemTips, m_goFaceDifficult, m_goFightPressing, m_goChallenge, m_goTopTower,
         m_scrollRewardLeft, m_goTips, m_itemReward;
     Engine::Ref<Engine::Text> m_textName, m_textTowerNum, m_textPlayerLvl, m_textFightVal, m_textBtnTips, m_textNextLevel, m_textLeftTime;
-    Engine::Ref<Engine::Image> m_dimgWenZiDi, m_dimgPassReward;
+    Engine::Ref<WukGame::WukImage> m_dimgWenZiDi, m_dimgPassReward;
     Engine::Ref<Engine::Button> m_btnChallengeNor, m_btnChallengeGray, m_btnAddTimes, m_btnAddPlayer, m_btnFormat, m_btnReward, m_btnPassReward,
         m_btnRank, m_btnZhanLing, m_btnRule, m_btnClose;
 
@@ -203,7 +204,8 @@ public:
     const ResDef::ClimbTowerConfig* NextCfg() const { return m_nextTowerCfg; }
     const std::vector<RewardItemEx*>& NowRewards() const { return m_rewardItems; }
 
-    Engine::Ref<Engine::Image> m_dimgNorBg, m_dimgNorTitleBg, m_imgTaYesterDay;
+    Engine::Ref<WukGame::WukImage> m_dimgNorBg, m_dimgNorTitleBg;
+    Engine::Ref<Engine::Image> m_imgTaYesterDay;
     Engine::Ref<Engine::Text> m_textTopLevelTip, m_textTomorrowTip, m_textTopLevel, m_textNowDefault, m_textNextLevel, m_textNextDefault,
         m_textLostTime;
     Engine::Ref<Engine::Transform> m_tfNowRewardNode, m_tfNextRewardNode, m_tfRedPoint;
@@ -224,7 +226,7 @@ public:
     void ScriptGenerator() override;
     void UpdateItem(uint32_t gongFaID);
 
-    Engine::Ref<Engine::Image> m_dimgQuality, m_dimgSkillIcon;
+    Engine::Ref<WukGame::WukImage> m_dimgQuality, m_dimgSkillIcon;
     Engine::Ref<Engine::SceneObject> m_goIcon;
     Engine::Ref<Engine::Text> m_textGongFa, m_textLvl;
 };

@@ -138,7 +138,7 @@ int32_t DailyChallengeBoxItem::GetAwardID() const { return m_dailyBooty ? m_dail
 // ---- buff
 
 void DailyChallengeBuffItem::ScriptGenerator() {
-    m_dimgBuff = FindChildComponent<Engine::Image>("m_dimgBuff");
+    m_dimgBuff = FindChildComponent<WukGame::WukImage>("m_dimgBuff");
     m_textBuffDesc = FindChildComponent<Engine::Text>("m_textBuffDesc");
 }
 
@@ -151,7 +151,7 @@ void DailyChallengeBuffItem::UpdateItem(const ResDef::GamePlaySkillGroupCfg& cfg
 
 void AwardPreviewItem::ScriptGenerator() {
     m_btnClosePanel = FindChildComponent<Engine::Button>("m_btnClosePanel");
-    m_dimgArrow = FindChildComponent<Engine::Image>("m_dimgArrow");
+    m_dimgArrow = FindChildComponent<WukGame::WukImage>("m_dimgArrow");
     m_tfContent = FindChild("m_dimgArrow/m_tfContent");
     m_itemReward = WidgetUtil::ObjectAt(*this, "m_dimgArrow/m_tfContent/m_itemReward");
     WidgetUtil::SetActive(m_itemReward.get(), false);
@@ -210,10 +210,10 @@ void DailyChallengeUI::ScriptGenerator() {
     m_textRefreshTime = FindChildComponent<Engine::Text>("m_textRefreshTime");
     m_textDifficult = FindChildComponent<Engine::Text>("m_textDifficult");
     m_btnUpReward = FindChildComponent<Engine::Button>("m_btnUpReward");
-    m_dimgUpAward = FindChildComponent<Engine::Image>("m_btnUpReward/m_dimgUpAward");
+    m_dimgUpAward = FindChildComponent<WukGame::WukImage>("m_btnUpReward/m_dimgUpAward");
     m_btnRule = FindChildComponent<Engine::Button>("m_btnRule");
     m_textScore = FindChildComponent<Engine::Text>("m_textScore");
-    m_dimgProgress = FindChildComponent<Engine::Image>("m_dimgProgress");
+    m_dimgProgress = FindChildComponent<WukGame::WukImage>("m_dimgProgress");
     m_tfBox = FindChild("m_tfBox");
     m_itemBox = WidgetUtil::ObjectAt(*this, "m_tfBox/m_itemBox");
     m_tfBuff = FindChild("m_tfBuff");
@@ -228,7 +228,7 @@ void DailyChallengeUI::ScriptGenerator() {
     m_btnBuyTimes = FindChildComponent<Engine::Button>("m_btnBuyTimes");
     m_goNormalAdText = WidgetUtil::ObjectAt(*this, "m_btnBuyTimes/m_goNormalAdText");
     m_goGrayNormalAdText = WidgetUtil::ObjectAt(*this, "m_btnBuyTimes/m_goGrayNormalAdText");
-    m_dimgMonster = FindChildComponent<Engine::Image>("m_dimgMonster");
+    m_dimgMonster = FindChildComponent<WukGame::WukImage>("m_dimgMonster");
     m_itemBoxInfo = WidgetUtil::ObjectAt(*this, "m_itemBoxInfo");
     WidgetUtil::SetActive(m_itemBox.get(), false);
     WidgetUtil::SetActive(m_itemBuff.get(), false);
@@ -404,7 +404,7 @@ void DailyChallengeRewardItem::ScriptGenerator() {
     m_tfReward = FindChild("m_tfReward");
     m_itemReward = WidgetUtil::ObjectAt(*this, "m_tfReward/m_itemReward");
     WidgetUtil::SetActive(m_itemReward.get(), false);
-    m_dimgBg = OwnComponent<Engine::Image>();
+    m_dimgBg = OwnComponent<WukGame::WukImage>();
 }
 
 void DailyChallengeRewardItem::UpdateItem(const std::vector<BoxRewardData>& dataLst, const ResDef::DailyChallengeCfg& cfg, bool isCurDifficult) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace net {
 class CSChallengeActivityEntry;
@@ -69,7 +70,7 @@ public:
     void ScriptGenerator() override;
     void UpdateItem(const ResDef::GamePlaySkillGroupCfg& cfg, bool isAdd);
 
-    Engine::Ref<Engine::Image> m_dimgBuff;
+    Engine::Ref<WukGame::WukImage> m_dimgBuff;
     Engine::Ref<Engine::Text> m_textBuffDesc;
 };
 
@@ -88,7 +89,7 @@ public:
     const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItem; }
 
     Engine::Ref<Engine::Button> m_btnClosePanel;
-    Engine::Ref<Engine::Image> m_dimgArrow;
+    Engine::Ref<WukGame::WukImage> m_dimgArrow;
     Engine::Ref<Engine::Transform> m_tfContent;
     Engine::Ref<Engine::SceneObject> m_itemReward;
 
@@ -133,7 +134,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfCurrency, m_tfBox, m_tfBuff, m_tfRedSaoDang, m_tfRedChallenge;
     Engine::Ref<Engine::Button> m_btnClose, m_btnUpReward, m_btnRule, m_btnSaoDang, m_btnChallenge, m_btnBuyTimes;
     Engine::Ref<Engine::Text> m_textRefreshTime, m_textDifficult, m_textScore, m_textSaodangTiLiNum, m_textHighScore, m_textTiaozhanTiLiNum;
-    Engine::Ref<Engine::Image> m_dimgUpAward, m_dimgProgress, m_dimgMonster;
+    Engine::Ref<WukGame::WukImage> m_dimgUpAward, m_dimgProgress, m_dimgMonster;
     Engine::Ref<Engine::SceneObject> m_itemBox, m_itemBuff, m_goNormalAdText, m_goGrayNormalAdText, m_itemBoxInfo;
 
 private:
@@ -168,7 +169,7 @@ public:
     Engine::Ref<Engine::Text> m_textDifficult, m_textNextDifficult;
     Engine::Ref<Engine::Transform> m_tfReward;
     Engine::Ref<Engine::SceneObject> m_itemReward;
-    Engine::Ref<Engine::Image> m_dimgBg;
+    Engine::Ref<WukGame::WukImage> m_dimgBg;
 
 private:
     std::vector<RewardItem*> m_itemLst;

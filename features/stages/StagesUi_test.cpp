@@ -30,6 +30,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Chapter.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
@@ -87,6 +88,8 @@ class StagesUiTest : public BattleClientFixture {
 protected:
     void SetUp() override {
         BattleClientFixture::SetUp();
+        // The window templates hold the kit's components.
+        WukGame::RegisterKitTypes();
         const char* src = std::getenv("GC_SOURCE_DIR");
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(src ? src : ".") / "data/ui/UI")) {
             std::ifstream in(entry.path());
@@ -1013,6 +1016,7 @@ TEST_F(StagesUiTest, TheRulePopupsJoinTheRuleRowsAndMergeTheRewardsOfADifficulty
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->m_textRule->text(), "积分达到宝箱分数即可领取宝箱");
     ASSERT_EQ(rules->Lines().size(), 2u);
+    EXPECT_NE(rules->Lines()[0]->m_dimgBg, nullptr) << "the line's own image is the kit's";
     EXPECT_TRUE(rules->Lines()[0]->m_textDifficult->sceneObject()->activeSelf());
     EXPECT_EQ(rules->Lines()[0]->m_textDifficult->text(), "普通");
     EXPECT_FALSE(rules->Lines()[0]->m_textNextDifficult->sceneObject()->activeSelf());
@@ -1065,6 +1069,8 @@ TEST_F(StagesUiTest, TheTowerWindowFollowsTheFloorToFightTheCountsAndThePassRewa
     ClimbTowerItem* current = FloorRow(*w, 2);
     ClimbTowerItem* beyond = FloorRow(*w, 4);
     ASSERT_TRUE(passed && current && beyond);
+    EXPECT_NE(current->m_towerBg, nullptr) << "the row's own image is the kit's";
+    EXPECT_NE(current->m_monsterBg, nullptr) << "the boss frame is the kit's image";
     EXPECT_TRUE(passed->m_goFinish->activeSelf());
     EXPECT_TRUE(current->IsCurrent());
     EXPECT_TRUE(current->m_goMonster->activeSelf());

@@ -114,7 +114,8 @@ TEST_F(WelfareWindowsTest, FirstChargeButtonsFollowChargeAndClaimState) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Shown(page->m_btnCharge.get()));
     EXPECT_FALSE(Shown(page->m_btnGet.get()));
-    EXPECT_EQ(TextOf(page->m_richTextTitle.get()), "Tier four");  // tiers past 3 keep their rich texts
+    ASSERT_NE(page->m_richTextTitle, nullptr);
+    EXPECT_EQ(page->m_richTextTitle->Param().Content, "Tier four");  // tiers past 3 keep their rich texts
     // With the first-charge activity closed a tap on buy shows its tip.
     SetActivities({});
     Press(page->m_btnCharge.get());

@@ -425,7 +425,7 @@ void EquipCuiLianTipsUI::Show(const std::shared_ptr<net::CSEquipPosUpCuiLianLeve
 }
 
 void EquipCuiLianTipsUI::ScriptGenerator() {
-    m_dimgTitle = FindChildComponent<Engine::Image>("ImgBg/m_dimgTitle");
+    m_dimgTitle = FindChildComponent<WukGame::WukImage>("ImgBg/m_dimgTitle");
     m_textOldBonuses = FindChildComponent<Engine::Text>("ImgBg/m_textOldBonuses");
     m_textNewBonuses = FindChildComponent<Engine::Text>("ImgBg/m_textNewBonuses");
     m_tfAttrContent = FindChild("ImgBg/m_tfAttrContent");

@@ -15,6 +15,7 @@
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace net {
 class CSEquipPosUpCuiLianLevelRes;
@@ -191,7 +192,7 @@ public:
     void Init(const net::CSEquipPosUpCuiLianLevelRes& res);
     const std::vector<EquipAttrUpItem*>& AttrItems() const { return m_attrItems; }
 
-    Engine::Ref<Engine::Image> m_dimgTitle;
+    Engine::Ref<WukGame::WukImage> m_dimgTitle;
     Engine::Ref<Engine::Text> m_textOldBonuses;
     Engine::Ref<Engine::Text> m_textNewBonuses;
     Engine::Ref<Engine::Transform> m_tfAttrContent;

@@ -127,8 +127,8 @@ void EquipMasterUI::ScriptGenerator() {
     m_tfTapParent = FindChild("content/info/m_tfTapParent");
     m_itemTap = HeroUi::ObjectAt(*this, "content/info/m_tfTapParent/m_itemTap");
     HeroUi::SetActive(m_itemTap.get(), false);
-    m_dimgIcon = FindChildComponent<Engine::Image>("content/info/pageContent/iconBg/m_dimgIcon");
-    m_dimgProgress = FindChildComponent<Engine::Image>("content/info/pageContent/progressBg/m_dimgProgress");
+    m_dimgIcon = FindChildComponent<WukGame::WukImage>("content/info/pageContent/iconBg/m_dimgIcon");
+    m_dimgProgress = FindChildComponent<WukGame::WukImage>("content/info/pageContent/progressBg/m_dimgProgress");
     m_textProgress = FindChildComponent<Engine::Text>("content/info/pageContent/progressBg/m_textProgress");
     m_textLvl = FindChildComponent<Engine::Text>("content/info/pageContent/progressBg/m_textLvl");
     m_textLvlTips = FindChildComponent<Engine::Text>("content/info/pageContent/progressBg/m_textLvlTips");

@@ -16,6 +16,7 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace ResDef {
 class EquipGrowConfig;
@@ -76,8 +77,8 @@ public:
     Engine::Ref<Engine::Transform> m_tfCommonBg;
     Engine::Ref<Engine::Transform> m_tfTapParent;
     Engine::Ref<Engine::SceneObject> m_itemTap;
-    Engine::Ref<Engine::Image> m_dimgIcon;
-    Engine::Ref<Engine::Image> m_dimgProgress;
+    Engine::Ref<WukGame::WukImage> m_dimgIcon;
+    Engine::Ref<WukGame::WukImage> m_dimgProgress;
     Engine::Ref<Engine::Text> m_textProgress;
     Engine::Ref<Engine::Text> m_textLvl;
     Engine::Ref<Engine::Text> m_textLvlTips;

@@ -117,10 +117,10 @@ void HeroRedDot::Apply() {
 
 void AttrChangeRow::ScriptGenerator() {
     m_goBg = HeroUi::ObjectAt(*this, "m_goBg");
-    m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
+    m_dimgIcon = FindChildComponent<WukGame::WukImage>("m_dimgIcon");
     m_textAttrName = FindChildComponent<Engine::Text>("m_textAttrName");
     m_textCurVal = FindChildComponent<Engine::Text>("m_textCurVal");
-    m_dimgArrow = FindChildComponent<Engine::Image>("m_dimgArrow");
+    m_dimgArrow = FindChildComponent<WukGame::WukImage>("m_dimgArrow");
     m_textNextVal = FindChildComponent<Engine::Text>("m_textNextVal");
 }
 

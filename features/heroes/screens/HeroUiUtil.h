@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame {
 class StarItemGroup;
@@ -80,10 +81,10 @@ public:
     void ScriptGenerator() override;
 
     Engine::Ref<Engine::SceneObject> m_goBg;
-    Engine::Ref<Engine::Image> m_dimgIcon;
+    Engine::Ref<WukGame::WukImage> m_dimgIcon;
     Engine::Ref<Engine::Text> m_textAttrName;
     Engine::Ref<Engine::Text> m_textCurVal;
-    Engine::Ref<Engine::Image> m_dimgArrow;
+    Engine::Ref<WukGame::WukImage> m_dimgArrow;
     Engine::Ref<Engine::Text> m_textNextVal;
 };
 

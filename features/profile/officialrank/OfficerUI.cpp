@@ -185,7 +185,7 @@ void OfficerTaskItem::ScriptGenerator() {
     m_btnGet = FindChildComponent<Engine::Button>("m_btnGet");
     m_tfRedNode = FindChild("m_btnGet/m_tfRedNode");
     m_btnGoto = FindChildComponent<Engine::Button>("m_btnGoto");
-    m_dimgAlreadyGet = FindChildComponent<Engine::Image>("m_dimgAlreadyGet");
+    m_dimgAlreadyGet = FindChildComponent<WukGame::WukImage>("m_dimgAlreadyGet");
     m_textNoOpen = FindChildComponent<Engine::Text>("m_textNoOpen");
     m_sliderTask = FindChildComponent<Engine::Slider>("m_sliderTask");
     m_textProgress = FindChildComponent<Engine::Text>("m_sliderTask/m_textProgress");
@@ -240,7 +240,7 @@ void OfficerAttrItem::ScriptGenerator() {
     m_goNormalInfo = HeroUi::ObjectAt(*this, "m_goNormalInfo");
     m_textValue = FindChildComponent<Engine::Text>("m_goNormalInfo/m_textValue");
     m_goItemInfo = HeroUi::ObjectAt(*this, "m_goItemInfo");
-    m_dimgItemIcon = FindChildComponent<Engine::Image>("m_goItemInfo/m_dimgItemIcon");
+    m_dimgItemIcon = FindChildComponent<WukGame::WukImage>("m_goItemInfo/m_dimgItemIcon");
     m_textItemValue = FindChildComponent<Engine::Text>("m_goItemInfo/m_textItemValue");
 }
 
@@ -498,7 +498,7 @@ void OfficerAttrUpInfoItem::ScriptGenerator() {
     m_goOtherValue = HeroUi::ObjectAt(*this, "m_goOtherValue");
     m_textOtherValue = FindChildComponent<Engine::Text>("m_goOtherValue/m_textOtherValue");
     m_goItemInfo = HeroUi::ObjectAt(*this, "m_goItemInfo");
-    m_dimgItem = FindChildComponent<Engine::Image>("m_goItemInfo/m_dimgItem");
+    m_dimgItem = FindChildComponent<WukGame::WukImage>("m_goItemInfo/m_dimgItem");
     m_textItemCount = FindChildComponent<Engine::Text>("m_goItemInfo/m_textItemCount");
 }
 

@@ -19,6 +19,7 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace Engine {
 class Slider;
@@ -100,7 +101,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfIcon, m_tfRedNode;
     Engine::Ref<Engine::Text> m_textDesc, m_textNoOpen, m_textProgress;
     Engine::Ref<Engine::Button> m_btnGet, m_btnGoto;
-    Engine::Ref<Engine::Image> m_dimgAlreadyGet;
+    Engine::Ref<WukGame::WukImage> m_dimgAlreadyGet;
     Engine::Ref<Engine::Slider> m_sliderTask;
 
 private:
@@ -115,7 +116,7 @@ public:
     void SetValue(const OfficerAttrData& data);
     Engine::Ref<Engine::Text> m_textName, m_textValue, m_textItemValue;
     Engine::Ref<Engine::SceneObject> m_goNormalInfo, m_goItemInfo;
-    Engine::Ref<Engine::Image> m_dimgItemIcon;
+    Engine::Ref<WukGame::WukImage> m_dimgItemIcon;
 };
 
 class OfficerUI : public UIWindow {
@@ -188,7 +189,7 @@ public:
     void SetValue(const CommonAttrInfo& attrInfo, int32_t index);
     Engine::Ref<Engine::SceneObject> m_goBg, m_goNormal, m_goOtherValue, m_goItemInfo;
     Engine::Ref<Engine::Text> m_textAttrName, m_textCurValue, m_textNextValue, m_textOtherValue, m_textItemCount;
-    Engine::Ref<Engine::Image> m_dimgItem;
+    Engine::Ref<WukGame::WukImage> m_dimgItem;
 };
 
 class OfficerUpUI : public UIWindow {

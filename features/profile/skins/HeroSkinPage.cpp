@@ -53,8 +53,8 @@ void Gradient(Engine::Text* text, const std::string& top, const std::string& dow
 }  // namespace
 
 void SkinItem::ScriptGenerator() {
-    m_dimgFashion = FindChildComponent<Engine::Image>("m_dimgFashion");
-    m_dimgQuality = FindChildComponent<Engine::Image>("m_dimgQuality");
+    m_dimgFashion = FindChildComponent<WukGame::WukImage>("m_dimgFashion");
+    m_dimgQuality = FindChildComponent<WukGame::WukImage>("m_dimgQuality");
     m_textQuality = FindChildComponent<Engine::Text>("m_dimgQuality/m_textQuality");
     m_goTopRightBg = HeroUi::ObjectAt(*this, "m_goTopRightBg");
     m_textRemain = FindChildComponent<Engine::Text>("m_goTopRightBg/m_textRemain");
@@ -130,7 +130,7 @@ void HeroSkinPage::ScriptGenerator() {
     m_textSkinName = FindChildComponent<Engine::Text>("m_textSkinName");
     m_textOwnerCount = FindChildComponent<Engine::Text>("m_textOwnerCount");
     m_rectSkinItemContent = FindChild("m_scrollViewSkin/Viewport/m_rectSkinItemContent");
-    m_dimgProfession = FindChildComponent<Engine::Image>("m_goAttrInfo/m_dimgProfession");
+    m_dimgProfession = FindChildComponent<WukGame::WukImage>("m_goAttrInfo/m_dimgProfession");
     m_textProfession = FindChildComponent<Engine::Text>("m_goAttrInfo/m_textProfession");
     m_goAttrInfo = HeroUi::ObjectAt(*this, "m_goAttrInfo");
     m_tfAttrList = FindChild("m_goAttrInfo/m_tfAttrList");

@@ -14,6 +14,7 @@
 #include "engine/ui/Tween.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace ResDef {
 class HeroBaseConfig;
@@ -36,7 +37,7 @@ public:
     const ResDef::SkinBaseConfig* SkinConfig = nullptr;
     bool IsDefaultSkin = false;
 
-    Engine::Ref<Engine::Image> m_dimgFashion, m_dimgQuality;
+    Engine::Ref<WukGame::WukImage> m_dimgFashion, m_dimgQuality;
     Engine::Ref<Engine::Text> m_textQuality, m_textRemain, m_textHeroName, m_textFashionName;
     Engine::Ref<Engine::SceneObject> m_goTopRightBg, m_goWearing, m_goMask;
     Engine::Ref<Engine::Transform> m_rectTitleInfo;
@@ -83,7 +84,7 @@ public:
 
     Engine::Ref<Engine::Text> m_textSkinName, m_textOwnerCount, m_textProfession, m_textState, m_textNoAttr, m_textWear, m_textBuy;
     Engine::Ref<Engine::Transform> m_rectSkinItemContent, m_tfAttrList;
-    Engine::Ref<Engine::Image> m_dimgProfession;
+    Engine::Ref<WukGame::WukImage> m_dimgProfession;
     Engine::Ref<Engine::Button> m_btnState, m_btnWear, m_btnBuy;
     Engine::Ref<Engine::SceneObject> m_goAttrInfo, m_itemSkinAttrInfo, m_goWearing, m_goBuy;
 

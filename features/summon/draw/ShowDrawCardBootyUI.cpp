@@ -62,7 +62,7 @@ void DrawCardBootyItem::ScriptGenerator() {
     m_imgPositioning = FindChildComponent<Engine::Image>("Detail/m_imgPositioning");
     m_goFenJie = WidgetUtil::ObjectAt(*this, "m_goFenJie");
     m_goFeiJieAward = WidgetUtil::ObjectAt(*this, "m_goFeiJieAward");
-    m_dimgCurrency = FindChildComponent<Engine::Image>("m_goFeiJieAward/m_dimgCurrency");
+    m_dimgCurrency = FindChildComponent<WukGame::WukImage>("m_goFeiJieAward/m_dimgCurrency");
     m_textCurrencyNum = FindChildComponent<Engine::Text>("m_goFeiJieAward/m_textCurrencyNum");
 }
 

@@ -13,6 +13,7 @@
 #include "protocol/schema/CardDraw.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace KyvGame {
 
@@ -38,8 +39,9 @@ public:
     void SetQuality();
     uint32_t Quality() const { return m_quality; }
 
+    Engine::Ref<WukGame::WukImage> m_dimgCurrency;
     Engine::Ref<Engine::Image> m_imgQualityFrame, m_imgQualityBg, m_imgHero, m_imgQualityLight, m_imgQualityText, m_imgNameBg,
-        m_imgPositioning, m_dimgCurrency;
+        m_imgPositioning;
     Engine::Ref<Engine::SceneObject> m_goNewIcon, m_goGrayMask, m_goFenJie, m_goFeiJieAward;
     Engine::Ref<Engine::Text> m_textName, m_textCurrencyNum;
 

@@ -69,7 +69,7 @@ void ShowAward(RewardItem* item, const net::CSBootyAwardItem& award) {
 // ---- one card
 
 void UpPoolSaleGiftUIItem::ScriptGenerator() {
-    m_dimgBg = FindChildComponent<Engine::Image>("m_dimgBg");
+    m_dimgBg = FindChildComponent<WukGame::WukImage>("m_dimgBg");
     m_textName = FindChildComponent<Engine::Text>("m_dimgBg/m_textName");
     m_tfRewardRoot = FindChild("m_dimgBg/m_tfRewardRoot");
     m_tfOtherRewardRoot = FindChild("m_dimgBg/m_tfOtherRewardRoot");
@@ -178,11 +178,11 @@ void UpPoolSaleGiftUIItem::OnClickADBuyBtn() {
 
 void UpPoolSaleGiftUI::ScriptGenerator() {
     const std::string c = "m_rectContainer/";
-    m_dimgBigBg = FindChildComponent<Engine::Image>(c + "m_dimgBigBg");
-    m_dimgHero = FindChildComponent<Engine::Image>(c + "m_dimgHero");
+    m_dimgBigBg = FindChildComponent<WukGame::WukImage>(c + "m_dimgBigBg");
+    m_dimgHero = FindChildComponent<WukGame::WukImage>(c + "m_dimgHero");
     m_rectCurrency = FindChild(c + "m_rectCurrency");
     m_btnRule = FindChildComponent<Engine::Button>(c + "left/m_btnRule");
-    m_dimgTitleLabel = FindChildComponent<Engine::Image>(c + "left/m_dimgTitleLabel");
+    m_dimgTitleLabel = FindChildComponent<WukGame::WukImage>(c + "left/m_dimgTitleLabel");
     m_btnGoSommon = FindChildComponent<Engine::Button>(c + "left/m_btnGoSommon");
     m_textActiveTime = FindChildComponent<Engine::Text>(c + "left/time/m_textActiveTime");
     m_imgQuality = FindChildComponent<Engine::Image>(c + "left/NameBg/m_imgQuality");

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace net {
 class CSLevelLimitGiftCfgEntry;
@@ -40,7 +41,8 @@ public:
     void OnClickADBuyBtn();
     bool IsCanBuy() const { return m_isCanBuy; }
 
-    Engine::Ref<Engine::Image> m_dimgBg, m_imgCurrency;
+    Engine::Ref<WukGame::WukImage> m_dimgBg;
+    Engine::Ref<Engine::Image> m_imgCurrency;
     Engine::Ref<Engine::Text> m_textName, m_textLeft, m_textCost, m_textDiscount;
     Engine::Ref<Engine::Transform> m_tfRewardRoot, m_tfOtherRewardRoot, m_rectCost;
     Engine::Ref<Engine::SceneObject> m_goCurrency, m_goDiscount, m_goSoldOut, m_goRedPoint;
@@ -74,7 +76,8 @@ public:
     // The tiers in card order: sold out last, then by tier (a sorted copy of the welfare list).
     const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Order() const { return m_order; }
 
-    Engine::Ref<Engine::Image> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel, m_imgQuality, m_imgProfession;
+    Engine::Ref<WukGame::WukImage> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel;
+    Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Transform> m_rectCurrency, m_tfRewardContent;
     Engine::Ref<Engine::Button> m_btnRule, m_btnGoSommon;
     Engine::Ref<Engine::Image> m_imgBtnGoSommon;

@@ -46,7 +46,7 @@ const net::CSBuQiDailyChargeRecordEntry* ChargeOfDay(int32_t day) {
 // ---- one day
 
 void UpPoolSdChgAwardItem::ScriptGenerator() {
-    m_dimgBg = FindChildComponent<Engine::Image>("m_dimgBg");
+    m_dimgBg = FindChildComponent<WukGame::WukImage>("m_dimgBg");
     m_textTitle = FindChildComponent<Engine::Text>("m_dimgBg/Title/m_textTitle");
     m_tfRdNode = FindChild("RewardScroll/Viewport/m_tfRdNode");
     m_btnGet = FindChildComponent<Engine::Button>("m_btnGet");
@@ -55,7 +55,7 @@ void UpPoolSdChgAwardItem::ScriptGenerator() {
     m_sliderProgress = FindChildComponent<Engine::Slider>("m_goToCharge/m_sliderProgress");
     m_textProgress = FindChildComponent<Engine::Text>("m_goToCharge/m_sliderProgress/m_textProgress");
     m_goGotAward = SdChgObject(*this, "m_goGotAward");
-    m_dimgLockDay = FindChildComponent<Engine::Image>("m_dimgLockDay");
+    m_dimgLockDay = FindChildComponent<WukGame::WukImage>("m_dimgLockDay");
     m_textLockDay = FindChildComponent<Engine::Text>("m_dimgLockDay/m_textLockDay");
     if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickGetBtn(); });
     if (m_btnGoToCharge) m_btnGoToCharge->onClick.AddListener([this] { OnClickGoToChargeBtn(); });
@@ -160,9 +160,9 @@ void UpPoolSDChgItemGroup::HideItem(int index) {
 // ---- page
 
 void UpPoolSevenDayCharge::ScriptGenerator() {
-    m_dimgBigBg = FindChildComponent<Engine::Image>("m_dimgBigBg");
-    m_dimgHero = FindChildComponent<Engine::Image>("m_dimgHero");
-    m_dimgTitleLabel = FindChildComponent<Engine::Image>("left/m_dimgTitleLabel");
+    m_dimgBigBg = FindChildComponent<WukGame::WukImage>("m_dimgBigBg");
+    m_dimgHero = FindChildComponent<WukGame::WukImage>("m_dimgHero");
+    m_dimgTitleLabel = FindChildComponent<WukGame::WukImage>("left/m_dimgTitleLabel");
     m_btnRule = FindChildComponent<Engine::Button>("left/m_btnRule");
     m_btnCall = FindChildComponent<Engine::Button>("left/m_btnCall");
     m_textActiveTime = FindChildComponent<Engine::Text>("left/time/m_textActiveTime");

@@ -13,6 +13,7 @@
 #include "features/summon/uppool/UpPoolCountdown.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/WukText.h"
 
 namespace Engine {
 class ScrollRect;
@@ -45,7 +46,7 @@ public:
     void OnClickGetBtn();
     void OnClickGoToChargeBtn();
 
-    Engine::Ref<Engine::Image> m_dimgBg, m_dimgLockDay;
+    Engine::Ref<WukGame::WukImage> m_dimgBg, m_dimgLockDay;
     Engine::Ref<Engine::Text> m_textTitle, m_textProgress, m_textLockDay;
     Engine::Ref<Engine::Transform> m_tfRdNode;
     Engine::Ref<Engine::Button> m_btnGet, m_btnGoToCharge;
@@ -104,7 +105,8 @@ public:
     int JumpedTo() const { return m_jumpedTo; }
     UpPoolSdChgAwardItem* RowOf(int index) const;
 
-    Engine::Ref<Engine::Image> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel, m_imgQuality, m_imgProfession;
+    Engine::Ref<WukGame::WukImage> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel;
+    Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Button> m_btnRule, m_btnCall;
     Engine::Ref<Engine::Image> m_imgBtnGoSommon;
     Engine::Ref<Engine::Text> m_textActiveTime, m_textEndTips, m_textTitleDesc, m_textMoney, m_textName;

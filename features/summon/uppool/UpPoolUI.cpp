@@ -170,14 +170,14 @@ void UpPoolLoginWelfareItem::SetData(const net::CSNotifyLoginActData* data, cons
 
 void UpPoolLoginWelfareUI::ScriptGenerator() {
     const std::string c = "m_rectContainer/";
-    m_dimgBigBg = FindChildComponent<Engine::Image>(c + "m_dimgBigBg");
-    m_dimgHero = FindChildComponent<Engine::Image>(c + "m_dimgHero");
+    m_dimgBigBg = FindChildComponent<WukGame::WukImage>(c + "m_dimgBigBg");
+    m_dimgHero = FindChildComponent<WukGame::WukImage>(c + "m_dimgHero");
     m_btnGoSommon = FindChildComponent<Engine::Button>(c + "left/m_btnGoSommon");
     m_imgQuality = FindChildComponent<Engine::Image>(c + "left/NameBg/m_imgQuality");
     m_textName = FindChildComponent<Engine::Text>(c + "left/NameBg/m_textName");
     m_imgProfession = FindChildComponent<Engine::Image>(c + "left/NameBg/m_imgProfession");
-    m_dimgItembg = FindChildComponent<Engine::Image>(c + "right/m_dimgItembg");
-    m_dimgTitleLabel = FindChildComponent<Engine::Image>(c + "right/TopUI/m_dimgTitleLabel");
+    m_dimgItembg = FindChildComponent<WukGame::WukImage>(c + "right/m_dimgItembg");
+    m_dimgTitleLabel = FindChildComponent<WukGame::WukImage>(c + "right/TopUI/m_dimgTitleLabel");
     m_btnRule = FindChildComponent<Engine::Button>(c + "right/TopUI/m_btnRule");
     m_textActivityTime = FindChildComponent<Engine::Text>(c + "right/TopUI/m_imgActTimeBg/m_textActivityTime");
     m_scrollReward = FindChildComponent<Engine::ScrollRect>(c + "right/bottom/m_scrollReward");

@@ -117,8 +117,8 @@ public:
     const Engine::Vector3* ScrollRectPos() const { return m_scrollRectPos; }
     const UpPoolCountdown& Countdown() const { return m_countdown; }
 
-    Engine::Ref<Engine::Image> m_dimgBigBg, m_dimgHero, m_imgQuality, m_imgProfession, m_dimgItembg, m_dimgTitleLabel, m_imgSmallIcon,
-        m_imgBigIcon, m_imgRecommendNode;
+    Engine::Ref<WukGame::WukImage> m_dimgBigBg, m_dimgHero, m_dimgItembg, m_dimgTitleLabel;
+    Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
     Engine::Ref<Engine::Text> m_textName, m_textActivityTime, m_textPayBootyCost, m_textGet, m_textNotGet;
     Engine::Ref<Engine::Button> m_btnGoSommon, m_btnRule, m_btnPayBootyCost, m_btnGetAll;
     Engine::Ref<Engine::ScrollRect> m_scrollReward;

@@ -89,8 +89,8 @@ void FirstChargeWidget::ScriptGenerator() {
     m_goModel = FindChild("m_goModel");
     m_imgTitle = FindChildComponent<Engine::Image>("m_imgTitle");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
-    m_richTextTitle = FindChildComponent<Engine::Text>("m_richTextTitle");
-    m_richTextExtra = FindChildComponent<Engine::Text>("m_richTextExtra");
+    m_richTextTitle = FindChildComponent<WukGame::RichTextItem>("m_richTextTitle");
+    m_richTextExtra = FindChildComponent<WukGame::RichTextItem>("m_richTextExtra");
     m_imgDesc = FindChildComponent<Engine::Image>("m_imgDesc");
     m_textDiscount = FindChildComponent<Engine::Text>("m_textDiscount");
     m_imgHeroIcon = FindChildComponent<Engine::Image>("m_imgHeroIcon");
@@ -133,14 +133,14 @@ void FirstChargeWidget::RefreshUI(const net::CSFirstChargeActCfgEntry* cfg) {
     m_cfg = cfg;
     m_danWei = cfg->DangWei;
     ShopUi::SetSprite(m_imgTitle.get(), cfg->Title);
-    ShopUi::SetText(m_richTextTitle.get(), cfg->MinTitle);
+    if (m_richTextTitle) m_richTextTitle->UpdateLabel(cfg->MinTitle);
     m_heroBaseConfig = cfg->HeroID != 0 ? HeroConfigMgr::Instance().GetHeroBaseConfig(cfg->HeroID) : nullptr;
     if (m_heroBaseConfig != nullptr) {
         AfterModelCreate();
     } else if (m_imgHeroIcon && !cfg->HeroIcon.empty()) {
         WukGame::UISpriteHelper::Instance().SetSprite(m_imgHeroIcon.get(), cfg->HeroIcon, true);
     }
-    ShopUi::SetText(m_richTextExtra.get(), cfg->ShowText);
+    if (m_richTextExtra) m_richTextExtra->UpdateLabel(cfg->ShowText);
     WidgetUtil::SetActive(m_btnPreView.get(), cfg->HeroID != 0);
     if (const char* desc = DescSprite(cfg->DangWei)) {
         WidgetUtil::SetActive(m_imgDesc.get(), true);

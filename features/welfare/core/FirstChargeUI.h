@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/RichTextItem.h"
 
 namespace net {
 class CSBootyAwardList;
@@ -66,7 +67,8 @@ public:
     Engine::Ref<Engine::Transform> m_goModel, m_tfRewardRoot;
     Engine::Ref<Engine::Image> m_imgTitle, m_imgDesc, m_imgHeroIcon, m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Button> m_btnClose, m_btnGet, m_btnCharge, m_btnVideo, m_btnPreView;
-    Engine::Ref<Engine::Text> m_richTextTitle, m_richTextExtra, m_textDiscount, m_textPrice, m_textName;
+    Engine::Ref<WukGame::RichTextItem> m_richTextTitle, m_richTextExtra;
+    Engine::Ref<Engine::Text> m_textDiscount, m_textPrice, m_textName;
     Engine::Ref<Engine::SceneObject> m_itemReward, m_goNameBg;
 
     const std::vector<RewardItem*>& Items() const { return m_items; }
