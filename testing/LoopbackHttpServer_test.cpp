@@ -375,7 +375,9 @@ TEST(LoopbackHttpServerTest, RequestsThatTrickleInAreClosedAfterTheRequestTimeOu
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             EXPECT_GE(ThreadCount(), threads + 1 + c.peers) << what;
             std::string answer;
-            if (c.peers >= LoopbackHttpServer::kMaxOpenConnections) EXPECT_EQ(OneRequest(io, s.server.port(), s.plain), "") << what;
+            if (c.peers >= LoopbackHttpServer::kMaxOpenConnections) {
+                EXPECT_EQ(OneRequest(io, s.server.port(), s.plain), "") << what;
+            }
             while (answer != "HTTP/1.1 200 OK" && std::chrono::steady_clock::now() - start < kLimit + kLate) {
                 answer = OneRequest(io, s.server.port(), s.plain);
                 if (answer != "HTTP/1.1 200 OK") std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -383,7 +385,9 @@ TEST(LoopbackHttpServerTest, RequestsThatTrickleInAreClosedAfterTheRequestTimeOu
             const auto answered = std::chrono::steady_clock::now() - start;
             peers.join();
             EXPECT_EQ(answer, "HTTP/1.1 200 OK") << what;
-            if (c.peers < LoopbackHttpServer::kMaxOpenConnections) EXPECT_LT(answered, kLimit) << what;
+            if (c.peers < LoopbackHttpServer::kMaxOpenConnections) {
+                EXPECT_LT(answered, kLimit) << what;
+            }
             for (size_t i = 0; i < c.peers; ++i) {
                 ASSERT_GE(trickle.ClosedAfter()[i], kLimit * 9 / 10) << what << ", peer " << i;
                 ASSERT_LT(trickle.ClosedAfter()[i], kLimit + kLate) << what << ", peer " << i;
