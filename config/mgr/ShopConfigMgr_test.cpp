@@ -67,7 +67,7 @@ TEST_F(ShopConfigMgrTest, ARepeatedStepKeepsTheFirstRow) {
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 2)->CurrencyNum, 20);
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 9)->CurrencyNum, 30);
     EXPECT_EQ(mgr.GetMaxNum(7), 3);
-    EXPECT_EQ(Errors("配置表: LadderPriceConfig 重复键值: 7, 2"), 1);
+    EXPECT_EQ(Errors("配置表: LadderPriceConfig 重复键值: LadderPriceConfig, 7"), 1);
 }
 
 TEST_F(ShopConfigMgrTest, GoldShopRowsByCurrencyAndLevel) {
