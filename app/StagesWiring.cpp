@@ -130,6 +130,8 @@ bool StagesWiring::TourStep() {
                  UIManager* mgr = UISys::Mgr();
                  ClimbTowerUI* tower = mgr ? mgr->GetWindow<ClimbTowerUI>() : nullptr;
                  if (tower == nullptr) return;
+                 // The window fills its floor rows when first shown, after this answer; fill them now.
+                 tower->RefreshUI();
                  // A buff that cannot be pressed opens nothing, and the step fails as one.
                  Engine::Button* buff = tower->Events().empty() || tower->Events().front() == nullptr
                                             ? nullptr
