@@ -20,8 +20,10 @@
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDecomposeUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroOneClickStarUpUI.h"
@@ -344,6 +346,29 @@ void HeroWiring::Tour(UIWindow* opened) {
     }
     if (!TourPress(card->m_btnHeroInfo.get(), "hero detail") || page == nullptr || !page->IsShowDetail()) return;
     SwitchPageMgr* tabs = detail->CurSwitchPageMgr();
+    // The detail tab's info button opens every attribute of the hero; a fixed-value attribute with a
+    // percent twin shows both values in one row.
+    if (HeroDetailPage* info = tabs ? tabs->GetChildPage<HeroDetailPage>() : nullptr) {
+        if (!TourPress(info->m_btnInfo.get(), "hero attributes")) return;
+        auto* attrs = dynamic_cast<HeroAttrInfoUI*>(mgr->GetCurTopWindow());
+        if (attrs == nullptr) {
+            TourTally::Failed("hero attributes");
+            return;
+        }
+        int rows = 0, paired = 0;
+        for (const auto* groups : {&attrs->BasicGroups(), &attrs->SpecialGroups()}) {
+            for (const HeroAttrInfoAttrGroupItem* group : *groups) {
+                for (const HeroAttrInfoAttrItem* row : group->Rows()) {
+                    ++rows;
+                    if (row->m_textAttrVal && row->m_textAttrVal->text().find(" | ") != std::string::npos) ++paired;
+                }
+            }
+        }
+        TourTally::Opened("hero attributes", attrs->TypeName());
+        Engine::Debug::Log(StringFormat::Format("tour: hero attributes show {0} rows, {1} beside their percent twin", rows, paired));
+        Screenshots::TakeWindow(attrs->TypeName());
+        attrs->Close();
+    }
     SwitchTabItem* starTab = tabs ? tabs->GetTabById(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP)) : nullptr;
     if (starTab == nullptr || !starTab->gameObject() || !starTab->gameObject()->activeInHierarchy()) {
         TourTally::Skipped("hero star-up tab", StringFormat::Format("hero {0} has no star growth", plan->SelectedHero()->HeroId));

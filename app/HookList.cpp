@@ -239,7 +239,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }
-    GC_HOOK(ItemWidgetHooks, shopItemByItem) GC_HOOK(ItemWidgetHooks, playerExpConfig) GC_HOOK(ItemWidgetHooks, bootyConfigs)
+    GC_HOOK(ItemWidgetHooks, shopItemByItem) GC_HOOK(ItemWidgetHooks, playerExpConfig) GC_HOOK(ItemWidgetHooks, heroStmaMax) GC_HOOK(ItemWidgetHooks, bootyConfigs)
     GC_HOOK(ItemWidgetHooks, getWayConfig) GC_HOOK(ItemWidgetHooks, intParam) GC_HOOK(ItemWidgetHooks, gongFaConfig)
     GC_HOOK(ItemWidgetHooks, skillBySkillType) GC_HOOK(ItemWidgetHooks, starGrowUpList) GC_HOOK(ItemWidgetHooks, spSkillCfgs)
     GC_HOOK(ItemWidgetHooks, battleParam) GC_HOOK(ItemWidgetHooks, notCanShowShop) GC_HOOK(ItemWidgetHooks, isUISoundPlaying)

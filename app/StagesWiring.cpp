@@ -124,6 +124,22 @@ bool StagesWiring::TourStep() {
         {"daily challenge", "DailyChallengeUI", [] { UIJumpTargets::Open("DailyChallengeUI", {}); }},
         {"daily challenge rules", "DailyChallengeRuleUI", [] { UIJumpTargets::Open("DailyChallengeRuleUI", {}); }},
         {"climb tower", "ClimbTowerUI", [] { UIJumpTargets::Open("ClimbTowerUI", {}); }},
+        // The floor's buff row lists the gameplay skills its buff grants; the tower closes behind it.
+        {"tower buff", "ClimbTowerGongFaUI", [] {
+             UIJumpTargets::Open("ClimbTowerUI", {}, [] {
+                 UIManager* mgr = UISys::Mgr();
+                 ClimbTowerUI* tower = mgr ? mgr->GetWindow<ClimbTowerUI>() : nullptr;
+                 if (tower == nullptr) return;
+                 // The window fills its floor rows when first shown, after this answer; fill them now.
+                 tower->RefreshUI();
+                 // A buff that cannot be pressed opens nothing, and the step fails as one.
+                 Engine::Button* buff = tower->Events().empty() || tower->Events().front() == nullptr
+                                            ? nullptr
+                                            : tower->Events().front()->m_btnBuff.get();
+                 if (TourPressable(buff)) buff->onClick.Invoke();
+                 tower->Close();
+             });
+         }},
         {"tower pass rewards", "ClimbTowerAwardUI", [] { UIJumpTargets::Open("ClimbTowerAwardUI", {}); }},
         {"tower daily reward", "ClimbTowerDailyAwardUI", [] { UIJumpTargets::Open("ClimbTowerDailyAwardUI", {}); }},
         {"line-up editor", "EmbattleUI", [] { UIJumpTargets::Open("EmbattleUI", {}); }},

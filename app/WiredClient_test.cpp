@@ -517,7 +517,7 @@ TEST_F(WiredClientTest, AStageEndBreaksOnlyTheRunningGuideAndTheNextStaysArmed) 
     // 94 runs in the battle (a long wait); 95 waits for the main screen.
     row(94, 0);
     node(9401, 6, 100000, "F");
-    row(95, static_cast<uint8_t>(GuideTriggerKind::EntryMainScene));
+    row(95, static_cast<uint8_t>(GuideTriggerType::EntryMainScene));
     node(9501, 6, 1, "F");
     GuideDataMgr& guides = GuideDataMgr::Instance();
     guides.Rebuild(tables);

@@ -10,11 +10,13 @@
 #include "config/ConfigTestUtil.h"
 #include "config/ResDictionary.h"
 #include "config/ResList.h"
+#include "config/schema/Attribute.h"
 #include "config/schema/BuffRecord.h"
 #include "config/schema/ChallengeActivity.h"
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Model.h"
+#include "config/schema/Shop.h"
 #include "config/schema/Skill.h"
 #include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
@@ -52,6 +54,10 @@ TEST(PackedTablesTest, TheGameFindsEveryTableItReadsWithRows) {
         {"NormalTalentConfig", RowsOf<NormalTalentConfig>()},
         {"SPHeroConfig", RowsOf<SPHeroConfig>()},
         {"FashionModelMatchConfig", RowsOf<FashionModelMatchConfig>()},
+        {"AttrCombineShowCfg", RowsOf<AttrCombineShowCfg>()},
+        {"GamePlaySkillCfg", RowsOf<GamePlaySkillCfg>()},
+        {"ShopSpecialConfig", RowsOf<ShopSpecialConfig>()},
+        {"SoundSkillHitMatConfig", RowsOf<SoundSkillHitMatConfig>()},
     };
     for (const auto& t : tables) EXPECT_GT(t.rows, 0u) << t.name;
     for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("加载配置失败"), std::string::npos) << e.Message;
@@ -76,6 +82,14 @@ TEST(PackedTablesTest, ASharedSourceKeepsTheFieldsOfEachSide) {
     ASSERT_TRUE(buffs.TryGetValue(101, buff));
     EXPECT_NE(buff->BuffVisualID, 0);
     EXPECT_EQ(buff->StackMaxNum, 1);
+    // The gameplay-skill source: the game reads the floats and the gameplay skills a tower buff grants.
+    ResDictionary<uint32_t, GamePlaySkillCfg> skills;
+    skills.Init([](const GamePlaySkillCfg& r) { return r.SkillId; });
+    const GamePlaySkillCfg* skill = nullptr;
+    ASSERT_TRUE(skills.TryGetValue(101, skill));
+    EXPECT_FLOAT_EQ(skill->FuncParam[2], 102.0f);
+    EXPECT_NE(skill->GongFaIDLst[0], 0u);
+    EXPECT_NE(skill->GongFaIDLst[1], 0u);
 }
 
 }  // namespace

@@ -25,4 +25,9 @@ std::optional<std::vector<uint8_t>> ResBinUtil::LoadFile(const std::string& file
 // The text is data: it is written as it stands, not as a format.
 void ResBinUtil::Report(const std::string& message) { DLogger::Error("{0}", message); }
 
+std::string ResBinUtil::PairRepeatLine(std::string_view type, const std::string& key1, const std::string&) {
+    const std::string name(type);
+    return "配置表: " + name + " 重复键值: " + name + ", " + key1;
+}
+
 }  // namespace KyvGame

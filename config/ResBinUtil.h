@@ -121,7 +121,7 @@ public:
         std::optional<ResRowList<T>> rows = ReadResBin<T>(fileName);
         if (!rows) return std::nullopt;
         return ProtoBase::ResBinIndex::Pairs(*rows, dict, convKey1, convKey2, ProtoBase::ResBinIndex::AcceptAll{},
-                                             &Report);
+                                             &Report, &PairRepeatLine);
     }
     template <class K1, class K2, class T, class ConvKey1, class ConvKey2>
     static std::optional<ResRowList<T>> ReadResBinDict(ResOrderedMap<K1, ResOrderedMap<K2, std::shared_ptr<const T>>>& dict,
@@ -131,6 +131,9 @@ public:
 
     // Writes a failure of the table files to the game log as an error.
     static void Report(const std::string& message);
+    // A repeated key pair: the line "配置表: {0} 重复键值: {0}, {1}" given the type and both keys, so
+    // it names the type twice, then the first key.
+    static std::string PairRepeatLine(std::string_view type, const std::string& key1, const std::string& key2);
 
 private:
     static std::optional<std::vector<uint8_t>> LoadFile(const std::string& fileName);

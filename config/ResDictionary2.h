@@ -18,7 +18,7 @@ public:
     void Init(std::string fileName, ConvertDictionaryKey<K1, V> convKey1, ConvertDictionaryKey<K2, V> convKey2,
               FilterResBin<V> filter = nullptr) {
         this->InitBase(std::move(fileName));
-        this->SetKeys({std::move(convKey1), std::move(convKey2)}, std::move(filter));
+        this->SetKeys({std::move(convKey1), std::move(convKey2), &ResBinUtil::PairRepeatLine}, std::move(filter));
     }
     void Init(ConvertDictionaryKey<K1, V> convKey1, ConvertDictionaryKey<K2, V> convKey2, FilterResBin<V> filter = nullptr) {
         Init(std::string(), std::move(convKey1), std::move(convKey2), std::move(filter));
@@ -26,7 +26,7 @@ public:
     void Init(IResRawListInterface<V>& sourceList, ConvertDictionaryKey<K1, V> convKey1,
               ConvertDictionaryKey<K2, V> convKey2, FilterResBin<V> filter = nullptr) {
         this->InitBase(sourceList);
-        this->SetKeys({std::move(convKey1), std::move(convKey2)}, std::move(filter));
+        this->SetKeys({std::move(convKey1), std::move(convKey2), &ResBinUtil::PairRepeatLine}, std::move(filter));
     }
 
     // True and the row when both keys hit; otherwise false, a null row and, unless hidden, the error

@@ -268,6 +268,28 @@ TEST_F(ResTablesTest, SortedListsAreStable) {
     EXPECT_EQ(levels, (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
+TEST_F(ResTablesTest, ARowListSortedInPlaceKeepsItsLookUps) {
+    loader.files["GoodsConfig"] = Goods({{1003, 5}, {1001, 1}, {1002, 5}});
+    ResDictionary<uint32_t, GoodsConfig> goods;
+    goods.Init([](const GoodsConfig& r) { return r.ItemID; });
+    const ResRowList<GoodsConfig>* own = &goods.RawList();
+    ResDictionaryList<uint8_t, GoodsConfig> byType;
+    byType.Init(goods, [](const GoodsConfig& r) { return r.ItemType; });
+    EXPECT_EQ(byType.Data().Find(5)->size(), 2u);
+
+    const ResRowList<GoodsConfig>& sorted = goods.SortRawList([](const GoodsConfig& a, const GoodsConfig& b) { return a.ItemID < b.ItemID; });
+    EXPECT_EQ(&sorted, own);
+    std::vector<uint32_t> ids;
+    for (const auto& r : goods.RawList()) ids.push_back(r->ItemID);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1001, 1002, 1003}));
+    const GoodsConfig* row = nullptr;
+    ASSERT_TRUE(goods.TryGetValue(1003, row));
+    EXPECT_EQ(row, sorted[2].get());
+    EXPECT_EQ(byType.RawList()[0]->ItemID, 1001u) << "a table built from it shares the list";
+    EXPECT_EQ(byType.Data().Find(5)->front()->ItemID, 1003u) << "its index keeps the file's order";
+    EXPECT_EQ(loader.loads["GoodsConfig"], 1);
+}
+
 TEST_F(ResTablesTest, TablesOfOneFileHoldTheirOwnRows) {
     loader.files["GoodsConfig"] = Goods({{1001, 5}});
     ResDictionary<uint32_t, GoodsConfig> byId;

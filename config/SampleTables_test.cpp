@@ -123,7 +123,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 139u);
+    EXPECT_EQ(files, 143u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -705,6 +706,11 @@ TEST_F(EffectsBattleTest, AMonsterModelsBuffScaleFactorScalesTheEffectAndItsOffs
 }
 
 TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
+    std::set<int32_t> sounds;
+    ActorHooks::PlayWorldSound = [&sounds](int32_t id, Engine::Vector3) {
+        sounds.insert(id);
+        return 1u;
+    };
     ASSERT_TRUE(StartLocalBattle(10101));
     BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
     size_t peak = 0;
@@ -733,6 +739,7 @@ TEST_F(EffectsBattleTest, TheSampleLevelShowsItsEffectsAndLeavesNoneAlive) {
     EXPECT_GT(stats.anchorReuses, 0u) << "anchors come back from their pool";
     EXPECT_GT(peak, 0u);
     EXPECT_GT(DropItemMgr::Instance().CreatedCount(), 0u) << "monsters drop";
+    EXPECT_TRUE(sounds.contains(705)) << "a hit plays the sound of the struck monster's material";
     (void)impactSeen;
 
     BattleCoreSys::Instance().DestroyBattle();

@@ -20,14 +20,16 @@ std::vector<const T*> RowsWhere(const ResRowList<T>& rows, const auto& pred) {
 }
 }  // namespace
 
+// Each index is a table of its own that reads its file for itself, so a row one index leaves out as a
+// repeated key stays in the others.
 LevelCfgMgr::LevelCfgMgr() {
     m_dictChapterCfg.Init([](const ChapterConfig& r) { return r.ChapterID; });
-    m_dictChapterCfgByNumType.Init(m_dictChapterCfg, [](const ChapterConfig& r) {
+    m_dictChapterCfgByNumType.Init([](const ChapterConfig& r) {
         return ResBinUtil::Make64Key(static_cast<uint32_t>(r.ChapterNum), static_cast<uint32_t>(r.Difficult));
     });
     m_listLevelBaseCfg.Init([](const LevelBaseConfig& r) { return r.LevelID; });
-    m_listLevelCfgByChallengeID.Init(m_listLevelBaseCfg, [](const LevelBaseConfig& r) { return r.ChallengeID; });
-    m_LevelBaseConfig.Init(m_listLevelBaseCfg, [](const LevelBaseConfig& r) { return r.ChapterID; });
+    m_listLevelCfgByChallengeID.Init([](const LevelBaseConfig& r) { return r.ChallengeID; });
+    m_LevelBaseConfig.Init([](const LevelBaseConfig& r) { return r.ChapterID; });
     m_dictRoomLevelGroupCfg.Init([](const LevelMapGroupConfig& r) { return r.GroupID; });
     m_dictLevelMapCfg.Init([](const LevelMapConfig& r) { return r.MapID; });
     // The box rows' LevelID holds the chapter id.

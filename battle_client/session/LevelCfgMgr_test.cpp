@@ -70,6 +70,32 @@ TEST_F(LevelCfgMgrTest, ListsAndNeighboursInTableOrder) {
     EXPECT_EQ(mgr.GetAllChapterNum(1), nullptr);
 }
 
+TEST_F(LevelCfgMgrTest, EachIndexReadsItsFileAndKeepsWhatAnotherLeavesOut) {
+    Put<ChapterConfig>({
+        [](ChapterConfig& r) { r.ChapterID = 101; r.ChapterNum = 1; r.Difficult = 1; },
+        [](ChapterConfig& r) { r.ChapterID = 101; r.ChapterNum = 3; r.Difficult = 1; },
+    });
+    Put<LevelBaseConfig>({
+        [](LevelBaseConfig& r) { r.LevelID = 10101; r.ChapterID = 101; r.ChallengeID = 7; },
+        [](LevelBaseConfig& r) { r.LevelID = 10102; r.ChapterID = 101; r.ChallengeID = 7; },
+        [](LevelBaseConfig& r) { r.LevelID = 10101; r.ChapterID = 102; r.ChallengeID = 8; },
+    });
+    // The by-id tables keep the first row of a repeated id ...
+    EXPECT_EQ(mgr.GetChapterCfg(101)->ChapterNum, 1);
+    EXPECT_EQ(mgr.GetLevelBaseCfg(10101u)->ChapterID, 101);
+    EXPECT_EQ(mgr.GetAllLevelCfgs().size(), 2u);
+    // ... while the other indexes, reading the files for themselves, keep the later one.
+    ASSERT_NE(mgr.GetChapterCfgByNumType(3, 1), nullptr);
+    EXPECT_EQ(mgr.GetChapterCfgByNumType(3, 1)->ChapterID, 101);
+    ASSERT_NE(mgr.GetLevelCfgs(102), nullptr);
+    EXPECT_EQ(mgr.GetLevelCfgs(102)->size(), 1u);
+    EXPECT_EQ(mgr.GetLevelCfgs(101)->size(), 2u);
+    ASSERT_NE(mgr.GetChapterCfgListByChallengeID(8), nullptr);
+    EXPECT_EQ(mgr.GetChapterCfgListByChallengeID(8)->front()->ChapterID, 102);
+    EXPECT_EQ(loader.loads["ChapterConfig"], 2);
+    EXPECT_EQ(loader.loads["LevelBaseConfig"], 3);
+}
+
 TEST_F(LevelCfgMgrTest, ClearForgetsTheChaptersButKeepsTheLevelTable) {
     EXPECT_NE(mgr.GetChapterCfg(101), nullptr);
     EXPECT_NE(mgr.GetLevelBaseCfg(10101), nullptr);

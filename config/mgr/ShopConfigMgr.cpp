@@ -24,16 +24,17 @@ ShopConfigMgr::ShopConfigMgr() {
     m_dicUpBoxConfig.Init([](const UpBoxConfig& r) { return r.UPPoolID; });
 }
 
-std::optional<std::vector<const ShopGoldConfig*>> ShopConfigMgr::GetShopConfigs(int32_t type, int32_t level) {
+std::shared_ptr<const ResRowList<ShopGoldConfig>> ShopConfigMgr::GetShopConfigs(int32_t type, int32_t level) {
     const ResRowList<ShopGoldConfig>* rows = ConfigMgrUtil::FindList(m_dicShopGoldCfg, type);
     if (level == -1) {
-        if (!rows) return std::nullopt;
-        return ConfigMgrUtil::Pointers(*rows);
+        if (!rows) return nullptr;
+        // The table's own list, lent without an owner: the table outlives its callers.
+        return std::shared_ptr<const ResRowList<ShopGoldConfig>>(std::shared_ptr<void>(), rows);
     }
-    std::vector<const ShopGoldConfig*> list;
+    auto list = std::make_shared<ResRowList<ShopGoldConfig>>();
     if (rows) {
         for (const auto& row : *rows) {
-            if (row->LevelMin <= level && level <= row->LevelMax) list.push_back(row.get());
+            if (row->LevelMin <= level && level <= row->LevelMax) list->push_back(row);
         }
     }
     return list;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -21,9 +22,9 @@ class ShopConfigMgr : public Singleton<ShopConfigMgr> {
 public:
     ShopConfigMgr();
 
-    // The gold-shop rows of the currency type: all of them for level -1 (null when there are none),
-    // otherwise a new list of those whose band holds the level (both bounds inclusive).
-    std::optional<std::vector<const ResDef::ShopGoldConfig*>> GetShopConfigs(int32_t type, int32_t level);
+    // The gold-shop rows of the currency type: for level -1 the table's own list of them (null when
+    // there are none), otherwise a new list of those whose band holds the level (both bounds inclusive).
+    std::shared_ptr<const ResRowList<ResDef::ShopGoldConfig>> GetShopConfigs(int32_t type, int32_t level);
     const ResDef::ShopGoldConfig* GetShopConfig(int32_t id);
     std::vector<const ResDef::ShopTypeConfig*> GetShopAllType();
     const ResDef::ShopTypeConfig* GetShopTypeConfig(int32_t id);

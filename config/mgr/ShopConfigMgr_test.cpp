@@ -67,7 +67,7 @@ TEST_F(ShopConfigMgrTest, ARepeatedStepKeepsTheFirstRow) {
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 2)->CurrencyNum, 20);
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 9)->CurrencyNum, 30);
     EXPECT_EQ(mgr.GetMaxNum(7), 3);
-    EXPECT_EQ(Errors("配置表: LadderPriceConfig 重复键值: 7, 2"), 1);
+    EXPECT_EQ(Errors("配置表: LadderPriceConfig 重复键值: LadderPriceConfig, 7"), 1);
 }
 
 TEST_F(ShopConfigMgrTest, GoldShopRowsByCurrencyAndLevel) {
@@ -86,13 +86,19 @@ TEST_F(ShopConfigMgrTest, GoldShopRowsByCurrencyAndLevel) {
     }
     loader.files["ShopGoldConfig"] = testing::TableBytes<ShopGoldConfig>(list);
     ShopConfigMgr mgr;
-    auto ids = [](const std::optional<std::vector<const ShopGoldConfig*>>& rows) {
+    auto ids = [](const std::shared_ptr<const ResRowList<ShopGoldConfig>>& rows) {
         std::vector<int32_t> out;
-        for (const ShopGoldConfig* r : *rows) out.push_back(r->GoldID);
+        for (const auto& r : *rows) out.push_back(r->GoldID);
         return out;
     };
     EXPECT_EQ(ids(mgr.GetShopConfigs(2, -1)), (std::vector<int32_t>{1, 3, 4, 5}));
+    // -1 lends the table's own list; a level makes a list of its own.
+    EXPECT_EQ(mgr.GetShopConfigs(2, -1).get(), mgr.GetShopConfigs(2, -1).get());
+    EXPECT_NE(mgr.GetShopConfigs(2, 10).get(), mgr.GetShopConfigs(2, 10).get());
     EXPECT_EQ(ids(mgr.GetShopConfigs(2, 10)), (std::vector<int32_t>{3, 5}));
+    // Both ends of a band hold: row 3 is for levels 10 to 20.
+    EXPECT_EQ(ids(mgr.GetShopConfigs(2, 20)), (std::vector<int32_t>{3}));
+    EXPECT_EQ(ids(mgr.GetShopConfigs(2, 21)), (std::vector<int32_t>{}));
     EXPECT_EQ(ids(mgr.GetShopConfigs(2, 0)), (std::vector<int32_t>{4}));
     EXPECT_FALSE(mgr.GetShopConfigs(6, -1));
     ASSERT_TRUE(mgr.GetShopConfigs(6, 10));

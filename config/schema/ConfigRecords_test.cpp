@@ -49,6 +49,172 @@ TEST(ConfigRecords, RowSizes) {
     EXPECT_EQ(bytes.back(), 1);  // IsTurn last, after the three floats
 }
 
+// A record's packed size when its texts are empty: the fixed bytes and 5 for each text.
+struct StatedSize {
+    const char* name;
+    size_t packed;
+    size_t stated;
+};
+
+template <class T>
+StatedSize Sized(const char* name, size_t stated) {
+    auto row = std::make_unique<T>();
+    return {name, RowBytes(*row).size(), stated};
+}
+
+// Every "N bytes plus K strings" the record tables give, recomputed from the written records.
+TEST(ConfigRecords, EveryStatedRecordSizeHolds) {
+    const StatedSize cases[] = {
+        Sized<FuncParamConfig>("FuncParamConfig", 8),
+        Sized<BattleParamFuncData>("BattleParamFuncData", 13),
+        Sized<BattleParamConfig>("BattleParamConfig", 40),
+        Sized<FriendParamConfig>("FriendParamConfig", 8),
+        Sized<FuncOpenConfig>("FuncOpenConfig", 39 + 6 * kEmptyText),
+        Sized<ItemFuncData>("ItemFuncData", 13),
+        Sized<GoodsConfig>("GoodsConfig", 84 + 9 * kEmptyText),
+        Sized<MoneyExchangeConfig>("MoneyExchangeConfig", 12),
+        Sized<CurrencyTypeConfig>("CurrencyTypeConfig", 13 + 5 * kEmptyText),
+        Sized<GetGoodsWayConfig>("GetGoodsWayConfig", 21 + 1 * kEmptyText),
+        Sized<FashionActiveData>("FashionActiveData", 13),
+        Sized<ComposeInfo>("ComposeInfo", 8),
+        Sized<HeroBaseConfig>("HeroBaseConfig", 66 + 11 * kEmptyText),
+        Sized<HeroProfessionConfig>("HeroProfessionConfig", 25 + 2 * kEmptyText),
+        Sized<StarQualityConfig>("StarQualityConfig", 75 + 3 * kEmptyText),
+        Sized<HeroStarUpCostEntryCfg>("HeroStarUpCostEntryCfg", 24),
+        Sized<HeroStarGrowUpConfig>("HeroStarGrowUpConfig", 201 + 5 * kEmptyText),
+        Sized<HeroStarRollbackItemCfgEntry>("HeroStarRollbackItemCfgEntry", 8),
+        Sized<HeroStarRollbackConfig>("HeroStarRollbackConfig", 132),
+        Sized<HeroDecomposeConfig>("HeroDecomposeConfig", 16),
+        Sized<MoneyConsumed>("MoneyConsumed", 8),
+        Sized<LevelUpConsumedConfig>("LevelUpConsumedConfig", 32),
+        Sized<BeginHeroSkillData>("BeginHeroSkillData", 8),
+        Sized<HeroSkillData>("HeroSkillData", 8),
+        Sized<SpecialEffectData>("SpecialEffectData", 4 + 2 * kEmptyText),
+        Sized<SkillLvUpConfig>("SkillLvUpConfig", 16 + 7 * kEmptyText),
+        Sized<HeroCompositeInfoCfg>("HeroCompositeInfoCfg", 97 + 4 * kEmptyText),
+        Sized<SkillAssociationHeroConfig>("SkillAssociationHeroConfig", 64),
+        Sized<HeroTuJianConfig>("HeroTuJianConfig", 45),
+        Sized<HeroGradingConfig>("HeroGradingConfig", 104),
+        Sized<HeroGongMingConfig>("HeroGongMingConfig", 22),
+        Sized<SPHeroConfig>("SPHeroConfig", 92 + 2 * kEmptyText),
+        Sized<ZhenRongHeroEntryCfg>("ZhenRongHeroEntryCfg", 9),
+        Sized<HeroZhenRongConfig>("HeroZhenRongConfig", 57 + 2 * kEmptyText),
+        Sized<HeroStarConfig>("HeroStarConfig", 12 + 3 * kEmptyText),
+        Sized<EquipBaseConfig>("EquipBaseConfig", 29 + 3 * kEmptyText),
+        Sized<EquipExtraAttrConfig>("EquipExtraAttrConfig", 26),
+        Sized<EquipPosLevelConfig>("EquipPosLevelConfig", 28),
+        Sized<EquipPosCuiLianConfig>("EquipPosCuiLianConfig", 41),
+        Sized<EquipDecomposeConfig>("EquipDecomposeConfig", 28),
+        Sized<EquipDecomposeFilterConfig>("EquipDecomposeFilterConfig", 5),
+        Sized<EquipGrowConfig>("EquipGrowConfig", 30 + 3 * kEmptyText),
+        Sized<EquipConstConfig>("EquipConstConfig", 13),
+        Sized<EquipRedConfig>("EquipRedConfig", 9),
+        Sized<FaBaoNewBaseConfig>("FaBaoNewBaseConfig", 34 + 2 * kEmptyText),
+        Sized<FaBaoNewUpStarConfig>("FaBaoNewUpStarConfig", 82 + 1 * kEmptyText),
+        Sized<FaBaoNewUpQualityConfig>("FaBaoNewUpQualityConfig", 65),
+        Sized<FaBaoNewSuitUpDemandInfo>("FaBaoNewSuitUpDemandInfo", 5),
+        Sized<FaBaoNewSuitConfig>("FaBaoNewSuitConfig", 56 + 1 * kEmptyText),
+        Sized<FaBaoNewSlotConfig>("FaBaoNewSlotConfig", 6 + 1 * kEmptyText),
+        Sized<FaBaoNewProbabilityShowConfig>("FaBaoNewProbabilityShowConfig", 4 + 2 * kEmptyText),
+        Sized<FaBaoNewFuncConfig>("FaBaoNewFuncConfig", 8),
+        Sized<FaBaoNewDescomposeConfig>("FaBaoNewDescomposeConfig", 41),
+        Sized<HuiZhangConfig>("HuiZhangConfig", 16 + 4 * kEmptyText),
+        Sized<HuiZhangAttrConfig>("HuiZhangAttrConfig", 17),
+        Sized<HuiZhangRecastConfig>("HuiZhangRecastConfig", 14),
+        Sized<HuiZhangRecastConsumeConfig>("HuiZhangRecastConsumeConfig", 36),
+        Sized<HuiZhangSkillConfig>("HuiZhangSkillConfig", 49 + 3 * kEmptyText),
+        Sized<HuiZhangItemComposeConfig>("HuiZhangItemComposeConfig", 28),
+        Sized<HuiZhangDecomposeConfig>("HuiZhangDecomposeConfig", 36),
+        Sized<HuiZhangConstantConfig>("HuiZhangConstantConfig", 16),
+        Sized<HeadConfig>("HeadConfig", 32 + 4 * kEmptyText),
+        Sized<HeadActiveConditionData>("HeadActiveConditionData", 8),
+        Sized<HeadFrameConfig>("HeadFrameConfig", 44 + 4 * kEmptyText),
+        Sized<ChatFrameConfig>("ChatFrameConfig", 64 + 5 * kEmptyText),
+        Sized<TitleConfig>("TitleConfig", 72 + 4 * kEmptyText),
+        Sized<TitleParamConfig>("TitleParamConfig", 8),
+        Sized<GuanZhiConfig>("GuanZhiConfig", 61 + 5 * kEmptyText),
+        Sized<GuanZhiTaskConfig>("GuanZhiTaskConfig", 44 + 1 * kEmptyText),
+        Sized<GuideConfig>("GuideConfig", 40 + 3 * kEmptyText),
+        Sized<GuideNodeConfig>("GuideNodeConfig", 16 + 3 * kEmptyText),
+        Sized<GuideUITargetConfig>("GuideUITargetConfig", 4 + 2 * kEmptyText),
+        Sized<GamePlaySkillCfg>("GamePlaySkillCfg", 48),
+        Sized<GamePlayGongFaCfg>("GamePlayGongFaCfg", 41 + 8 * kEmptyText),
+        Sized<GamePlaySkillGroupCfg>("GamePlaySkillGroupCfg", 16 + 4 * kEmptyText),
+        Sized<GMCommandConfig>("GMCommandConfig", 28 + 2 * kEmptyText),
+        Sized<BatchData>("BatchData", 0 + 1 * kEmptyText),
+        Sized<GMBatchConfig>("GMBatchConfig", 4 + 11 * kEmptyText),
+        Sized<GPSkillLibFilterData>("GPSkillLibFilterData", 16),
+    };
+    for (const StatedSize& c : cases) EXPECT_EQ(c.packed, c.stated) << c.name;
+}
+
+// Fields that look alike across records keep their own widths and signs.
+TEST(ConfigRecords, LookAlikeFieldsKeepTheirOwnWidths) {
+    auto festival = std::make_unique<FestivalMissionConfig>();
+    festival->ActivitySubID = -1;
+    std::vector<uint8_t> bytes = RowBytes(*festival);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+    auto festivalBack = std::make_unique<FestivalMissionConfig>();
+    ASSERT_EQ(Unpack(*festivalBack, bytes).code, 0);
+    EXPECT_EQ(static_cast<int64_t>(festivalBack->ActivitySubID), -1) << "signed";
+    auto collect = std::make_unique<CollectActConfig>();
+    collect->ActivitySubID = 0xFFFFFFFFu;
+    auto collectBack = std::make_unique<CollectActConfig>();
+    ASSERT_EQ(Unpack(*collectBack, RowBytes(*collect)).code, 0);
+    EXPECT_EQ(static_cast<int64_t>(collectBack->ActivitySubID), 4294967295LL) << "unsigned";
+    auto recruit = std::make_unique<HeroRecruitActConfig>();
+    recruit->ActivitySubID = 0xFFFFFFFFu;
+    auto recruitBack = std::make_unique<HeroRecruitActConfig>();
+    ASSERT_EQ(Unpack(*recruitBack, RowBytes(*recruit)).code, 0);
+    EXPECT_EQ(static_cast<int64_t>(recruitBack->ActivitySubID), 4294967295LL) << "unsigned";
+
+    // A badge attribute: quality and put-back one byte each, then a signed 32-bit weight.
+    auto attr = std::make_unique<HuiZhangAttrConfig>();
+    attr->AttrID = 1;
+    attr->Quality = 2;
+    attr->IsPutBack = 3;
+    attr->Weight = -2;
+    bytes = RowBytes(*attr);
+    ASSERT_EQ(bytes.size(), 17u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 10),
+              (std::vector<uint8_t>{0, 0, 0, 1, 2, 3, 0xFF, 0xFF, 0xFF, 0xFE}));
+    // A badge recast: its weight is one byte.
+    auto recast = std::make_unique<HuiZhangRecastConfig>();
+    recast->Quality = 1;
+    recast->Weight = 200;
+    recast->IsLuckyRecast = 1;
+    bytes = RowBytes(*recast);
+    ASSERT_EQ(bytes.size(), 14u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 6), (std::vector<uint8_t>{0, 0, 0, 1, 200, 1}));
+
+    // A dispatch mission: three 2-byte fields back to back; all five rewards, then the preview.
+    auto mission = std::make_unique<RewardMissionConfig>();
+    mission->HeroQualityMin = 0x0102;
+    mission->HeroStarMin = 0x0304;
+    mission->RequiredHeroNum = 0x0506;
+    mission->BootyIdList[0] = 11;
+    mission->BootyIdPreview = 16;
+    bytes = RowBytes(*mission);
+    const size_t u16s = 4 + 2 * kEmptyText + 4 + 1 + 4 + 4;
+    ASSERT_EQ(bytes.size(), u16s + 6 + 4 * 4 + kEmptyText + 5 * 4 + 4);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + u16s, bytes.begin() + u16s + 6), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 24, bytes.end()),
+              (std::vector<uint8_t>{0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}));
+
+    // Drop functions carry two floats whatever the function; a fashion with one bonus carries two.
+    auto lib = std::make_unique<BattleDropLibCfg>();
+    lib->optFuncVal[0] = 1.0f;
+    bytes = RowBytes(*lib);
+    ASSERT_EQ(bytes.size(), 4u + 4 + 1 + 8);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 8, bytes.end()), (std::vector<uint8_t>{0x3F, 0x80, 0, 0, 0, 0, 0, 0}));
+    auto drop = std::make_unique<BattleDropItemCfg>();
+    EXPECT_EQ(RowBytes(*drop).size(), 4 + kEmptyText + 1 + 8 + 4 * 4 + 4);
+    auto fashion = std::make_unique<FashionConfig>();
+    fashion->ImpactData[0].Value = 5;
+    EXPECT_EQ(RowBytes(*fashion).size(), 4 + 3 * kEmptyText + 1 + 1 + kEmptyText + 13 + 1 + kEmptyText + 4 + 2 * 7);
+}
+
 TEST(ConfigRecords, FieldsTravelInDeclarationOrderWithoutCounts) {
     auto skill = std::make_unique<SkillAssociationHeroConfig>();
     skill->SkillID = 7;

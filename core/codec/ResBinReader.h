@@ -307,11 +307,21 @@ void Lists(const ResRowList<T>& rows, ResOrderedMap<K, L>& dict, const ConvKey& 
     }
 }
 
-// One row per key pair into `dict`, in file order. A repeated pair is reported; the first row keeps
-// it and the later one is left out of the index and the returned rows.
+// The words of a repeated key pair, from the record type's name and both keys: each reader words it
+// its own way.
+using ResPairRepeatLine = std::string (*)(std::string_view type, const std::string& key1, const std::string& key2);
+
+// "配置表: {type} 重复键值: {key1}, {key2}".
+inline std::string PairRepeatNamingBothKeys(std::string_view type, const std::string& key1, const std::string& key2) {
+    return "配置表: " + std::string(type) + " 重复键值: " + key1 + ", " + key2;
+}
+
+// One row per key pair into `dict`, in file order. A repeated pair is reported in the words of `line`;
+// the first row keeps it and the later one is left out of the index and the returned rows.
 template <class K1, class K2, class M, class T, class ConvKey1, class ConvKey2, class Accept>
 ResRowList<T> Pairs(const ResRowList<T>& rows, ResOrderedMap<K1, ResOrderedMap<K2, M>>& dict, const ConvKey1& convKey1,
-                    const ConvKey2& convKey2, const Accept& accept, ResBinReport report) {
+                    const ConvKey2& convKey2, const Accept& accept, ResBinReport report,
+                    ResPairRepeatLine line = &PairRepeatNamingBothKeys) {
     ResRowList<T> kept;
     kept.reserve(rows.size());
     for (const std::shared_ptr<const T>& row : rows) {
@@ -322,7 +332,7 @@ ResRowList<T> Pairs(const ResRowList<T>& rows, ResOrderedMap<K1, ResOrderedMap<K
         K1 key1 = convKey1(*row);
         K2 key2 = convKey2(*row);
         if (!dict.GetOrAdd(key1).Add(key2, detail::Entry<M>(row))) {
-            report("配置表: " + std::string(ResTypeName<T>()) + " 重复键值: " + ResKeyText(key1) + ", " + ResKeyText(key2));
+            report(line(ResTypeName<T>(), ResKeyText(key1), ResKeyText(key2)));
             continue;
         }
         kept.push_back(row);

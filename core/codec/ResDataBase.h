@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +48,20 @@ public:
 
     // Forgets the rows; the next access loads again, with the same source and keys.
     void ClearBase() {
-        m_rawList = std::make_shared<const ResRowList<T>>();
+        m_rawList = std::make_shared<ResRowList<T>>();
         m_loaded = false;
+    }
+
+    // Sorts the table's own row list in place (stably, by `less` over two rows) and returns it. Look-ups
+    // by key hold the rows themselves, not their places in the list, so they are unchanged; a table
+    // built from this one holds the same list and sees the new order.
+    template <class Less>
+    const ResRowList<T>& SortRawList(const Less& less) {
+        CheckLoad();
+        // Every row list is made as a list that may change and is only handed out read-only.
+        auto& rows = const_cast<ResRowList<T>&>(*m_rawList);
+        std::stable_sort(rows.begin(), rows.end(), [&less](const auto& a, const auto& b) { return less(*a, *b); });
+        return rows;
     }
 
 protected:
@@ -69,15 +82,15 @@ protected:
             rows = LoadFromSourceList(*m_sourceRawList);
         } else if (CanLoadFile()) {
             std::optional<ResRowList<T>> read = LoadFromFile(m_fileName);
-            if (read) rows = std::make_shared<const ResRowList<T>>(std::move(*read));
+            if (read) rows = std::make_shared<ResRowList<T>>(std::move(*read));
         }
-        m_rawList = rows ? std::move(rows) : std::make_shared<const ResRowList<T>>();
+        m_rawList = rows ? std::move(rows) : std::make_shared<ResRowList<T>>();
     }
 
     IResRawListInterface<T>* m_sourceRawList = nullptr;
     std::string m_fileName;
     // Never null; empty until loaded.
-    std::shared_ptr<const ResRowList<T>> m_rawList = std::make_shared<const ResRowList<T>>();
+    std::shared_ptr<const ResRowList<T>> m_rawList = std::make_shared<ResRowList<T>>();
     bool m_loaded = false;
 };
 

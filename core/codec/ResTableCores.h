@@ -52,17 +52,18 @@ struct ResListKey {
 };
 
 // Two keys: a first key, then a second one unique within it; a repeated pair is treated as a
-// repeated key of ResUniqueKey.
+// repeated key of ResUniqueKey, read from a file it is worded by `repeatLine`.
 template <class K1, class K2, class V, class Entry>
 struct ResPairKeys {
     using Inner = ResOrderedMap<K2, Entry>;
     using Map = ResOrderedMap<K1, Inner>;
     std::function<K1(const V&)> convKey1;
     std::function<K2(const V&)> convKey2;
+    ResBinIndex::ResPairRepeatLine repeatLine = &ResBinIndex::PairRepeatNamingBothKeys;
 
     template <class Accept>
     ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport report) const {
-        return ResBinIndex::Pairs(rows, map, convKey1, convKey2, accept, report);
+        return ResBinIndex::Pairs(rows, map, convKey1, convKey2, accept, report, repeatLine);
     }
     template <class Accept>
     void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport report) const {

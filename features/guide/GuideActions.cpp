@@ -47,12 +47,9 @@ std::unique_ptr<GuideAction> GuideAction::CreateAction(const Config& config, con
     case 10: return std::make_unique<GuideWaitBattleFinishAction>(config);
     case 11: return std::make_unique<GuideBattleClickAttckMonsterAction>(config);
     case 12: return std::make_unique<GuideBattleClickDropItemAction>(config);
-    default: {
-        // The pass-through carries an empty node of its own.
-        auto empty = std::make_shared<ResDef::GuideNodeConfig>();
-        if (config) empty->NodeID = config->NodeID;
-        return std::make_unique<GuideDonothingAction>(empty);
-    }
+    default:
+        // The pass-through carries a fresh, all-zero node of its own: not even the node's id.
+        return std::make_unique<GuideDonothingAction>(std::make_shared<ResDef::GuideNodeConfig>());
     }
 }
 

@@ -98,9 +98,17 @@ TEST_F(GuideActionParamTest, ABubbleWithABadLayoutKeepsZerosAndOneWithoutTextSay
 }
 
 TEST_F(GuideActionParamTest, AnUnknownKindPassesThrough) {
-    auto action = GuideAction::CreateAction(Node(77, "", ""), nullptr);
+    auto node = Node(77, "a,b", "c");
+    node->EventParam = 9;
+    auto action = GuideAction::CreateAction(node, nullptr);
     EXPECT_NE(dynamic_cast<GuideDonothingAction*>(action.get()), nullptr);
-    EXPECT_EQ(action->NodeConfig().NodeID, 4201u);
+    // A record of its own, all zero: nothing of the node it was made for.
+    EXPECT_NE(&action->NodeConfig(), node.get());
+    EXPECT_EQ(action->NodeConfig().NodeID, 0u);
+    EXPECT_EQ(action->NodeConfig().EventType, 0u);
+    EXPECT_EQ(action->NodeConfig().EventParam, 0u);
+    EXPECT_EQ(action->NodeConfig().EventParam3, "");
+    EXPECT_EQ(action->NodeConfig().EventParam4, "");
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ GuideInfo::GuideInfo(uint32_t guideID, const GuideTables::GuideRows& rows) : m_g
     }
 }
 
-const ResDef::GuideConfig* GuideInfo::FirstRowOf(GuideTriggerKind kind) const {
+const ResDef::GuideConfig* GuideInfo::FirstRowOf(GuideTriggerType kind) const {
     for (const auto& row : m_configs)
         if (row && row->Condition == static_cast<uint8_t>(kind)) return row.get();
     return nullptr;
@@ -144,26 +144,26 @@ void GuideInfo::SetActive(bool active) {
         const int32_t kind = row->Condition;
         if (kind < 1 || kind > 8 || m_condition.contains(kind)) continue;
         m_condition.insert(kind);
-        RegEvent(static_cast<GuideTriggerKind>(kind));
+        RegEvent(static_cast<GuideTriggerType>(kind));
     }
 }
 
-void GuideInfo::RegEvent(GuideTriggerKind condition) {
+void GuideInfo::RegEvent(GuideTriggerType condition) {
     const ResDef::GuideConfig* row = FirstRowOf(condition);
     if (row == nullptr) return;
     const uint32_t param = row->Param;
     const std::string param2 = row->Param2;
     GuideDataMgr& mgr = GuideDataMgr::Instance();
     switch (condition) {
-    case GuideTriggerKind::FistCreateMonster:
+    case GuideTriggerType::FistCreateMonster:
         AddListener(IGuideLogic_Event::FirstCreatMonster(), EventListener::Callable(this, [this] { Perform(); }));
         break;
-    case GuideTriggerKind::BattleCreateDropItem:
+    case GuideTriggerType::BattleCreateDropItem:
         AddListener(IGuideLogic_Event::BattleCreateDropItem(), EventListener::Callable(this, [this, param, &mgr](uint32_t itemID) {
                         if (itemID == param) mgr.m_isBattleDropItem = Perform();
                     }));
         break;
-    case GuideTriggerKind::BattleWaveStart:
+    case GuideTriggerType::BattleWaveStart:
         AddListener(IBattleUI_Event::ShowMonsterWaveInfo(),
                     EventListener::Callable(this, [this, param, param2](const BattleCore::LevelMonsterWaveParam* wave) {
                         uint32_t number = 0;
@@ -171,17 +171,17 @@ void GuideInfo::RegEvent(GuideTriggerKind condition) {
                         if (wave->curLevel == param && wave->curWave == static_cast<int64_t>(number)) Perform();
                     }));
         break;
-    case GuideTriggerKind::FuncOpen:
+    case GuideTriggerType::FuncOpen:
         AddListener(IFuncOpenLogic_Event::OnFuncOpen(), EventListener::Callable(this, [this, param](ResDef::FuncType type) {
                         if (static_cast<uint32_t>(type) == param) Perform();
                     }));
         break;
-    case GuideTriggerKind::OpenWindow:
+    case GuideTriggerType::OpenWindow:
         AddListener(ICommUI_Event::RemoveAsyncWaitRecord(), EventListener::Callable(this, [this, param2](std::string name) {
                         if (name == param2) Perform();
                     }));
         break;
-    case GuideTriggerKind::EntryMainScene:
+    case GuideTriggerType::EntryMainScene:
         AddListener(ICommUI_Event::MainUIShowed(), EventListener::Callable(this, [this, row] {
                         OnMainScene(*row);
                         if (ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_lastLoginTime < 1 &&
@@ -189,12 +189,12 @@ void GuideInfo::RegEvent(GuideTriggerKind condition) {
                             GuideHooks::PreLoadAfterGuide();
                     }));
         break;
-    case GuideTriggerKind::GuideEnd:
+    case GuideTriggerType::GuideEnd:
         AddListener(IGuideLogic_Event::TriggerOnGuideEnd(), EventListener::Callable(this, [this, param](uint32_t guideID) {
                         if (guideID == param) Perform();
                     }));
         break;
-    case GuideTriggerKind::ComeBackMainScene:
+    case GuideTriggerType::ComeBackMainScene:
         AddListener(IGuideLogic_Event::OnCloseWindow(), EventListener::Callable(this, [this, row](std::string name) {
                         if (name.rfind("Guide", 0) == 0 || name == "UIActorWidget") return;
                         UIManager* ui = UISys::Mgr();
@@ -202,7 +202,7 @@ void GuideInfo::RegEvent(GuideTriggerKind condition) {
                         OnMainScene(*row);
                     }));
         break;
-    case GuideTriggerKind::None:
+    case GuideTriggerType::None:
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/schema/GameEnums.h"
 #include "config/schema/Guide.h"
 #include "core/events/EventSet.h"
 #include "core/util/CSMsgResult.h"
@@ -21,19 +22,6 @@ namespace KyvGame {
 
 class DelayAction;
 class GuideInfo;
-
-// Trigger kinds of the guide rows.
-enum class GuideTriggerKind {
-    None = 0,
-    FistCreateMonster = 1,
-    BattleCreateDropItem = 2,
-    BattleWaveStart = 3,
-    FuncOpen = 4,
-    OpenWindow = 5,
-    EntryMainScene = 6,
-    GuideEnd = 7,
-    ComeBackMainScene = 8,
-};
 
 // The design data the guides are built from: the rows of each guide id in table order, every step,
 // and the controls the steps point at.
@@ -78,7 +66,7 @@ public:
     bool IsSkip() const { return m_skipGuide; }
 
     void SetActive(bool active);
-    void RegEvent(GuideTriggerKind condition);
+    void RegEvent(GuideTriggerType condition);
     bool Perform();
     // True when the player's level blocks the guide.
     bool CheckLevel() const;
@@ -111,7 +99,7 @@ public:
     bool m_isActive = false;
 
 private:
-    const ResDef::GuideConfig* FirstRowOf(GuideTriggerKind kind) const;
+    const ResDef::GuideConfig* FirstRowOf(GuideTriggerType kind) const;
     // The main-screen test of the enter and come-back triggers.
     void OnMainScene(const ResDef::GuideConfig& row);
 };

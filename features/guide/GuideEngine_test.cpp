@@ -31,6 +31,7 @@ struct GuideRow {
     uint32_t finishNode = 0;
     uint32_t maxTrigger = 0;
     uint32_t againTrigger = 0;
+    const char* completeLink = "";
 };
 
 class GuideEngineTest : public ::testing::Test {
@@ -67,6 +68,7 @@ protected:
             row->FinishNode = r.finishNode;
             row->MaxTriggerCnt = r.maxTrigger;
             row->AgainTriggerGuideID = r.againTrigger;
+            row->CompleteLinkGuieID = r.completeLink;
             auto at = std::find_if(t.guides.begin(), t.guides.end(), [&](const auto& g) { return g.first == r.id; });
             if (at == t.guides.end()) {
                 t.guides.emplace_back(r.id, GuideTables::GuideRows{row});
@@ -123,6 +125,37 @@ TEST_F(GuideEngineTest, PerformChecksRunInOrder) {
         EXPECT_EQ(mgr.Current != nullptr, c.started);
         EXPECT_EQ(mgr.m_popupGuideID, c.popupAfter);
     }
+}
+
+TEST_F(GuideEngineTest, NodesBelongToTheGuideOfTheirHundredsAndRunInIdOrder) {
+    GuideTables t;
+    for (uint32_t id : {12u, 13u}) t.guides.emplace_back(id, GuideTables::GuideRows{std::make_shared<ResDef::GuideConfig>()});
+    for (uint32_t id : {1203u, 1301u, 1201u, 1299u, 1202u}) {
+        auto node = std::make_shared<ResDef::GuideNodeConfig>();
+        node->NodeID = id;
+        t.nodes.push_back(node);
+    }
+    GuideDataMgr::Instance().Rebuild(t);
+    auto ids = [](uint32_t guide) {
+        std::vector<uint32_t> out;
+        for (const auto& node : GuideDataMgr::Instance().Find(guide)->m_nodes) out.push_back(node->NodeID());
+        return out;
+    };
+    EXPECT_EQ(ids(12), (std::vector<uint32_t>{1201, 1202, 1203, 1299}));
+    EXPECT_EQ(ids(13), (std::vector<uint32_t>{1301}));
+}
+
+TEST_F(GuideEngineTest, FinishingAGuideFinishesTheLinkedOnesThatParse) {
+    Build({{.id = 10, .completeLink = "12,x,15"}, {.id = 12}, {.id = 13}, {.id = 15}});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    EXPECT_EQ(mgr.Find(10)->m_completeLinkGuideList, (std::set<uint32_t>{12, 15}));
+    m_player->Level(1);
+    Unfinished({10, 12, 13, 15});
+    mgr.Find(10)->Finish();
+    EXPECT_TRUE(mgr.IsGuideFinished(10));
+    EXPECT_TRUE(mgr.IsGuideFinished(12));
+    EXPECT_TRUE(mgr.IsGuideFinished(15));
+    EXPECT_FALSE(mgr.IsGuideFinished(13));
 }
 
 TEST_F(GuideEngineTest, WhileAPopupGuideWaitsOnlyItMayStart) {

@@ -195,7 +195,7 @@ void GoldQuickBuyUI::Refresh() {
     }
     AdjustIconNum<ShopGoldUIItem>(&m_goldUIItems, static_cast<int>(offers->size()), m_tfContent.get());
     for (size_t i = 0; i < m_goldUIItems.size() && i < offers->size(); ++i) {
-        const ResDef::ShopGoldConfig* cfg = (*offers)[i];
+        const ResDef::ShopGoldConfig* cfg = (*offers)[i].get();
         if (m_goldUIItems[i] == nullptr || cfg == nullptr) continue;
         const net::CsGoldShopItemData* record = ShopDataMgr::Instance().GetGoldShopItemData(kCurrencyGold, static_cast<uint32_t>(cfg->GoldID));
         if (record != nullptr)

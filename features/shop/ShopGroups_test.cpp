@@ -9,6 +9,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
+#include "config/mgr/ConfigMgrUtil.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
 #include "features/shop/QuickBuyUI.h"
@@ -220,7 +221,7 @@ TEST_F(ShopGroupsTest, DiamondAndGoldGroupsKeepTheirRowsForAnEmptyList) {
     ASSERT_NE(gold, nullptr);
     const auto offers = ShopConfigMgr::Instance().GetShopConfigs(2, -1);
     ASSERT_TRUE(offers && offers->size() == 2u);
-    gold->UpdateUI(std::vector<const ResDef::ShopGoldConfig*>(offers->begin(), offers->end()));
+    gold->UpdateUI(ConfigMgrUtil::Pointers(*offers));
     ASSERT_EQ(gold->Rows().size(), 1u);
     EXPECT_EQ(gold->Rows()[0]->GetItem(1)->GoldId(), (*offers)[1]->GoldID);
     EXPECT_FALSE(Shown(gold->Rows()[0]->GetItem(2)->gameObject()));

@@ -4,6 +4,7 @@
 
 #include "core/app/BLogger.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/util/StringFormat.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "startup/release/AssetBundleUtil.h"
@@ -86,7 +87,7 @@ void ObbDownBehaviour::ShowProgress(bool detail) {
     SetTitle(std::to_string(static_cast<int>(value * 100)) + "%");
     if (detail && p)
         ShowText(StartupText(T::ID_STARTUP_OBB_PROGRESS, {GetDataSizeDisp(p->mOverallProgress), GetDataSizeDisp(p->mOverallTotal),
-                                                          std::to_string(p->mCurrentSpeed)}));
+                                                          KyvGame::StringFormat::Format("{0}", p->mCurrentSpeed)}));
 }
 
 Engine::Routine ObbDownBehaviour::StatusRoutine() {

@@ -31,7 +31,8 @@ TEST_F(ObbScreenTest, SimulatedDownloadRunsToTheStartupScene) {
     EXPECT_EQ(screen->messageBox().content(), "STATE_CONNECTING");
     for (int i = 0; i < 60 * 7; ++i) Tick(1.0f / 60.0f);
     EXPECT_GT(screen->progress(), 0.0f);
-    EXPECT_NE(screen->messageBox().content().find("/9.537M"), std::string::npos) << screen->messageBox().content();
+    // The speed is written as the texts write numbers: 100, not 100.000000.
+    EXPECT_NE(screen->messageBox().content().find("/9.537M 100KB/s"), std::string::npos) << screen->messageBox().content();
     for (int i = 0; i < 60 * 5; ++i) Tick(1.0f / 60.0f);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "SceneRelease");
 }

@@ -111,6 +111,8 @@ const RevelryGift kRevelryGifts[] = {{1001, 1, kCurrencyGold, 500, 100, 2, "金�
 // The target gift a role reached before logging in.
 constexpr uint32_t kTargetGiftId = 1;
 constexpr uint32_t kTargetGiftGoods = 104;
+// The look of its shop page, a ShopSpecialConfig row.
+constexpr int32_t kTargetGiftStyle = 1;
 
 nlohmann::json& Welfare(PlayerModel& p) { return p.Feature("welfare"); }
 
@@ -219,6 +221,7 @@ void PushTargetGifts(Request& req, PlayerModel& p, bool login) {
         e.ReachTime = reach;
         e.BuyTime = static_cast<uint32_t>(bought);
         e.Name = "等级礼包";
+        e.ShopSpecialID = kTargetGiftStyle;
         e.CurrencyType = kCurrencyDiamond;
         e.CurrencyCount = 120;
         Fill(e.BootyList, {kBootyGold, 3000});

@@ -195,10 +195,8 @@ void CurrencyDisplayBlockItemSTMA::OnDestroy() {
     StopTimer();
 }
 
-bool CurrencyDisplayBlockItemSTMA::StmaIsMax() const {
-    const PlayerData* player = CurPlayer();
-    return player == nullptr || player->Stma >= m_maxStma;
-}
+// The countdown asks the level table's own cap, which without rows is 30 (the bar shows 20).
+bool CurrencyDisplayBlockItemSTMA::StmaIsMax() const { return ItemWidgetHooks::heroStmaMax && ItemWidgetHooks::heroStmaMax(); }
 
 void CurrencyDisplayBlockItemSTMA::SetRecoverTime(uint32_t recoverTime) {
     m_recoverTime = recoverTime;
@@ -472,7 +470,6 @@ void CurrencyDisplayBlock::UpdatePower(CurrencyDisplayBlockItem* item) {
     const uint32_t maxStma = MaxStma(*player);
     item->SetVal(player->Stma, maxStma);
     if (auto* stma = dynamic_cast<CurrencyDisplayBlockItemSTMA*>(item)) {
-        stma->SetMaxStma(maxStma);
         const int32_t interval = ItemWidgetHooks::intParam
                                      ? ItemWidgetHooks::intParam(CurrencyDisplayBlockItemSTMA::kRecoveryIntervalParam)
                                      : 0;

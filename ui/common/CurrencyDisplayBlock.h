@@ -124,8 +124,6 @@ public:
     void UpdateTime();
     void StopTimer();
     bool TimerRunning() const { return !m_gameTimer.IsNull(); }
-    // The maximum the bar shows; stamina at or above it counts as full.
-    void SetMaxStma(uint32_t maxStma) { m_maxStma = maxStma; }
 
 private:
     bool StmaIsMax() const;
@@ -133,7 +131,6 @@ private:
     uint32_t m_recoverTime = 0;
     ScopedGameTimer m_gameTimer;
     bool m_inited = false;
-    uint32_t m_maxStma = 0;
 };
 
 // Gold and diamonds: the item-level effect after a gain.

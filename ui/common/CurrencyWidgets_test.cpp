@@ -220,6 +220,27 @@ TEST_F(CurrencyBarTest, StaminaCountdownTicksOnScaledTime) {
     EXPECT_FALSE(stma->TimerRunning());
 }
 
+TEST_F(CurrencyBarTest, TheCountdownStopsAtTheLevelTablesCapNotTheBars) {
+    auto* stma = static_cast<CurrencyDisplayBlockItemSTMA*>(bar->Item(Kind::TOP_DIS_ITEM_TYPE_POWER));
+    // Neither level 30 nor 29 has a row: the bar shows 20, the countdown runs up to 30.
+    player->Level(30);
+    player->LastAddStmaTime = static_cast<uint32_t>(kNow + 61 - 300);
+    for (const auto& [stamina, running] : {std::pair{25u, true}, std::pair{29u, true}, std::pair{30u, false}}) {
+        player->Stma = stamina;
+        bar->UpdatePower();
+        EXPECT_EQ(Val(Kind::TOP_DIS_ITEM_TYPE_POWER), std::to_string(stamina) + "/20");
+        EXPECT_EQ(stma->TimerRunning(), running) << stamina;
+        EXPECT_EQ(stma->m_textTime->text(), running ? "01 : 01" : "") << stamina;
+    }
+    // Without a player nothing is at its cap.
+    player->Stma = 29;
+    bar->UpdatePower();
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    stma->SetRecoverTime(static_cast<uint32_t>(kNow + 61));
+    EXPECT_TRUE(stma->TimerRunning());
+    EXPECT_EQ(stma->m_textTime->text(), "01 : 01");
+}
+
 TEST_F(CurrencyBarTest, TapsOpenTheirWindows) {
     player->Gold = 7;
     player->HeroSoul = 33;

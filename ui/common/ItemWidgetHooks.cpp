@@ -13,6 +13,7 @@ namespace KyvGame {
 
 std::function<const ResDef::ShopItemConfig*(uint32_t, uint32_t)> ItemWidgetHooks::shopItemByItem;
 std::function<const ResDef::PlayerExpConfig*(uint32_t)> ItemWidgetHooks::playerExpConfig;
+std::function<bool()> ItemWidgetHooks::heroStmaMax;
 std::function<std::optional<std::vector<const ResDef::BootyConfig*>>(int32_t)> ItemWidgetHooks::bootyConfigs;
 std::function<const ResDef::GetGoodsWayConfig*(uint32_t)> ItemWidgetHooks::getWayConfig;
 std::function<int32_t(int32_t)> ItemWidgetHooks::intParam;
@@ -34,6 +35,7 @@ std::function<void(UIWindowBase&, Engine::Transform*, const net::CSEquipEntry&)>
 void ItemWidgetHooks::ResetAll() {
     shopItemByItem = [](uint32_t id, uint32_t cnt) { return ShopConfigMgr::Instance().GetShopItemConfigByItemIDAndCnt(id, cnt); };
     playerExpConfig = [](uint32_t level) { return PlayerExpConfigMgr::Instance().GetPlayerExpConfig(level); };
+    heroStmaMax = [] { return PlayerExpConfigMgr::Instance().IsHeroStmaMax(); };
     bootyConfigs = [](int32_t id) { return BootyConfigMgr::Instance().GetBootyConfigByBootyID(id); };
     getWayConfig = [](uint32_t id) { return ItemConfigMgr::Instance().GetGetGoodsWayConfig(id); };
     intParam = [](int32_t id) { return ParamConfigMgr::Instance().GetIntParam(id); };

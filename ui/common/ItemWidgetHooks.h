@@ -36,6 +36,8 @@ struct ItemWidgetHooks {
     // Config rows; null (or none) without one.
     static std::function<const ResDef::ShopItemConfig*(uint32_t itemId, uint32_t cnt)> shopItemByItem;
     static std::function<const ResDef::PlayerExpConfig*(uint32_t level)> playerExpConfig;
+    // Whether the current player's stamina is at its cap (false without a player).
+    static std::function<bool()> heroStmaMax;
     // The rows of a booty id within the player's level band; none when the table lacks the id.
     static std::function<std::optional<std::vector<const ResDef::BootyConfig*>>(int32_t bootyId)> bootyConfigs;
     static std::function<const ResDef::GetGoodsWayConfig*(uint32_t wayId)> getWayConfig;

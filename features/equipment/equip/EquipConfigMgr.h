@@ -11,6 +11,7 @@
 #include "config/ResDictionaryList.h"
 #include "config/ResList.h"
 #include "config/schema/Equip.h"
+#include "config/schema/GameEnums.h"
 #include "core/app/Singleton.h"
 
 namespace net {
@@ -19,7 +20,6 @@ class CSEquipEntry;
 
 namespace KyvGame {
 
-enum class EquipMasterType : int32_t { None = 0, Quality = 1, Enhancement = 2, Tempering = 3 };
 enum class EquipRedType : int32_t { RedEquip = 1, RedBadge = 2, RedAnyEquipCanGrow = 3 };
 
 inline constexpr int32_t kEquipPosCount = 4;

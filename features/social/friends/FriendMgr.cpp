@@ -102,10 +102,8 @@ uint32_t FriendCfgMgr::GetMaxGetTiLi() { return Value(FriendFuncIdDef::DailyTiLi
 uint32_t FriendCfgMgr::GetSendTiLiVal() { return Value(FriendFuncIdDef::RecvFriendValOnce); }
 uint32_t FriendCfgMgr::GetSendMaxCnt() { return Value(FriendFuncIdDef::DailyTiLiCntLimit); }
 
-std::vector<const ResDef::ReportConfig*> FriendCfgMgr::GetReportConfigs() {
-    std::vector<const ResDef::ReportConfig*> rows = ConfigMgrUtil::Pointers(m_reportConfigs.RawList());
-    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->ReportSort < b->ReportSort; });
-    return rows;
+const ResRowList<ResDef::ReportConfig>& FriendCfgMgr::GetReportConfigs() {
+    return m_reportConfigs.SortRawList([](const ResDef::ReportConfig& a, const ResDef::ReportConfig& b) { return a.ReportSort < b.ReportSort; });
 }
 
 bool FriendMgr::OnInit() {

@@ -81,8 +81,8 @@ public:
     uint32_t GetMaxGetTiLi();
     uint32_t GetSendTiLiVal();
     uint32_t GetSendMaxCnt();
-    // By ReportSort; equal sorts keep the table's order.
-    std::vector<const ResDef::ReportConfig*> GetReportConfigs();
+    // The table's own row list, sorted in place by ReportSort on each call; equal sorts keep their order.
+    const ResRowList<ResDef::ReportConfig>& GetReportConfigs();
 
 private:
     uint32_t Value(ResDef::FriendFuncIdDef id);

@@ -135,10 +135,13 @@ TEST_F(FriendMgrTest, OfflineTexts) {
     }
 }
 
-TEST_F(FriendMgrTest, ReportReasonsBySortKeepTheTableOrderOnTies) {
+TEST_F(FriendMgrTest, ReportReasonsAreTheTablesOwnListSortedInPlace) {
+    const ResRowList<ResDef::ReportConfig>& first = FriendCfgMgr::Instance().GetReportConfigs();
     std::vector<uint32_t> ids;
-    for (const ResDef::ReportConfig* r : FriendCfgMgr::Instance().GetReportConfigs()) ids.push_back(r->ReportID);
+    for (const auto& r : first) ids.push_back(r->ReportID);
+    // The file holds 3, 1, 2; equal sorts keep their order.
     EXPECT_EQ(ids, (std::vector<uint32_t>{1, 3, 2}));
+    EXPECT_EQ(&FriendCfgMgr::Instance().GetReportConfigs(), &first);
 }
 
 TEST_F(FriendMgrTest, ThePlayerDetailOpensForOthersOnly) {

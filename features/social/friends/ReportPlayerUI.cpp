@@ -51,7 +51,7 @@ void ReportPlayerUI::BindMemberProperty() {
 
 void ReportPlayerUI::OnCreate() {
     SetShown(m_itemReportInfo.get(), false);
-    const std::vector<const ResDef::ReportConfig*> reasons = FriendCfgMgr::Instance().GetReportConfigs();
+    const ResRowList<ResDef::ReportConfig>& reasons = FriendCfgMgr::Instance().GetReportConfigs();
     if (reasons.empty()) return;
     AdjustIconNum(&m_reportInfoItems, static_cast<int>(reasons.size()), m_tfContent.get(), m_itemReportInfo.get());
     for (size_t i = 0; i < m_reportInfoItems.size() && i < reasons.size(); ++i) {
