@@ -9,6 +9,7 @@
 #include "app/MiniGameWiring.h"
 #include "app/RunClock.h"
 #include "app/RunStages.h"
+#include "app/PlayerTop.h"
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "config/mgr/DrawCardConfigMgr.h"
@@ -1297,7 +1298,7 @@ ActionDef DrawnHeroShare() {
     share.miniGame = true;
     share.noDisplay = [] {
         UIManager* mgr = UISys::Mgr();
-        if (dynamic_cast<DrawCardDisplayHeroUI*>(mgr ? mgr->GetCurTopWindow() : nullptr) != nullptr) return std::string();
+        if (dynamic_cast<DrawCardDisplayHeroUI*>(PlayerTopWindow(mgr)) != nullptr) return std::string();
         const std::string& before = R().lastEnded;
         // The display shows only the heroes of a high quality among those drawn, and closes at once without one.
         if (before.find(" done") == std::string::npos) return "no hero was drawn (" + before + ")";
@@ -1731,7 +1732,8 @@ bool ActionsRun::Step() {
     RunState& s = R();
     if (s.phase == Phase::Finished) return false;
     UIManager* mgr = UISys::Mgr();
-    UIWindow* top = mgr->GetCurTopWindow();
+    // A broadcast's marquee may scroll over the draw's sword or display: the player looks beneath it.
+    UIWindow* top = PlayerTopWindow(mgr);
     switch (s.phase) {
         case Phase::Closing:
             // The draw's animation (the summon's sword, the treasure draw's) plays out by itself and hands

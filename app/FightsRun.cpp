@@ -9,6 +9,7 @@
 #include "app/ClientApp.h"
 #include "app/RunClock.h"
 #include "app/RunStages.h"
+#include "app/PlayerTop.h"
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "battle_client/session/BattleSys.h"
@@ -386,7 +387,7 @@ bool FightsRun::Step() {
             s.since = Now();
             return false;
         }
-        UIWindow* top = mgr->GetCurTopWindow();
+        UIWindow* top = PlayerTopWindow(mgr);
         // A start that asks first (a stronger floor, say): the player reads it and fights.
         if (auto* ask = dynamic_cast<CommonButtonTipUI*>(top); ask != nullptr && !s.answered) {
             const std::string question = ask->m_textContent ? ask->m_textContent->text() : std::string();
@@ -438,7 +439,7 @@ bool FightsRun::Step() {
     }
     auto* hud = mgr->GetWindow<GameMainUI>();
     if (!Shown(hud) || BattleSys::Instance().IsRunningBattle()) return false;
-    UIWindow* top = mgr->GetCurTopWindow();
+    UIWindow* top = PlayerTopWindow(mgr);
     if (s.phase == Phase::Closing) {
         if (s.since < 0) s.since = Now();
         // Back from a battle the mode's window opens again, after its loading.

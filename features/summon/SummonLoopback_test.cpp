@@ -13,6 +13,8 @@
 #include "core/events/EventOwner.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/Text.h"
+#include "features/guide/GameNotice.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
@@ -161,6 +163,25 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     ASSERT_TRUE(Until([&] { return Model()->heroes.size() == 20; }));
     EXPECT_EQ(Model()->diamond, 5000u - 2240u);
     EXPECT_EQ(Model()->CountOf(kSummonTicket), 0u);
+}
+
+TEST_F(SummonLoopbackTest, ARareHeroDrawnIsBroadcastAndScrollsAsTheWorldTip) {
+    DrawCardMainUI* main = OpenSummon();
+    ASSERT_NE(main, nullptr);
+    DrawCardPageItem* page = PageOf(*main, kSummonSeniorPool);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Press(page->gameObject(), "btnNode/m_btnSingleDraw"));
+    ASSERT_TRUE(Until([&] { return Model()->heroes.size() == 1; }));
+    // The senior pool gives heroes of the broadcast grades only: the world hears of this one.
+    const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(Model()->heroes.front().heroId);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(Until([&] {
+        GameWorldTip* tip = UiTest::CreatedWindow<GameWorldTip>();
+        return tip != nullptr && tip->m_textTip && tip->m_textTip->text().find(hero->Name) != std::string::npos;
+    })) << log().Text();
+    const std::string text = UiTest::CreatedWindow<GameWorldTip>()->m_textTip->text();
+    EXPECT_NE(text.find(Model()->name), std::string::npos) << text;
+    EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
 }
 
 TEST_F(SummonLoopbackTest, FreeSingleDrawThenTheCoolDown) {

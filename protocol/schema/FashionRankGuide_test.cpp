@@ -1,5 +1,7 @@
 #include "protocol/schema/FashionRankGuide.h"
 
+#include "protocol/schema/Fashion.h"
+
 #include "protocol/PackCasesTestUtil.h"
 
 namespace {
@@ -19,6 +21,10 @@ TEST(FashionRankGuideRecords, SizesAndCodes) {
         {"promotion", Make<CSGuanZhiUpReq>(), 0, 1},
         {"opened functions query", Make<CSGuideFuncOpenedReq>(), 0, 1},
         {"quality raise", Make<CSUpFashionQualityRes>(), 0, 9},
+        // The owned fashions of the role data: ten bytes an entry after the count.
+        {"400 fashions", Make<CSFashionData>([](auto& r) { r.FashionCount = 400; }), 0, 4004},
+        {"401 fashions", Make<CSFashionData>([](auto& r) { r.FashionCount = 401; }), -7, 4},
+        {"fashions -1", Make<CSFashionData>([](auto& r) { r.FashionCount = -1; }), -6, 4},
     });
 }
 

@@ -41,6 +41,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/LevelExtras.h"
 #include "protocol/schema/LevelVerify.h"
+#include "protocol/schema/Result.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/BattleHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -532,6 +533,14 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
             if (record.firstPassTime == 0) record.firstPassTime = req.Now();
         }
         parts |= ModelPart::kStages;
+        // The level's experience for the role, won or lost: the client never reads it, the server grants it.
+        const ResDef::LevelBaseConfig* row = GameLevel(req, fin->ClientData.StartParam.LevelInfo.LevelID);
+        if (row != nullptr && result == 0) {
+            net::CSBootyAwardItem exp;
+            exp.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP);
+            exp.AwardItemCnt = win ? row->LevelWinExp : row->LevelFailExp;
+            parts |= GrantAward(*player, exp, req.Now());
+        }
     }
     state.erase("level");
     state.erase(kStageStart);

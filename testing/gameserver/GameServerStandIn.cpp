@@ -730,6 +730,8 @@ public:
 private:
     void FlushChanges() {
         if (!m_changed) return;
+        // Experience gained may have filled the role's level: the new level goes out with this change.
+        if ((m_parts & ModelPart::kBase) != 0) RaiseRoleLevel(*this);
         m_changed = false;
         m_server.SaveRoles();
         m_server.PushChanges(m_c, std::exchange(m_parts, 0u), m_due);

@@ -365,7 +365,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG,
-                          netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_DAILY_BUY_ACT_DATA,
                           // The gift stores: super-welfare, daily, weekly, monthly, new-player.
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
@@ -393,7 +393,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_NEWPLAYER_SIGN_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG,
                           netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG,
-                          netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG,
+                          netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, netMacros::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG,
                           netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA,
                           netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY,
                           netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY,
@@ -423,7 +423,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_FABAONEW_ENSURE_CNT,
                           // The rate-up event bundle.
                           netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
-                          netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA,
                           netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA,

@@ -1,5 +1,6 @@
 // The server's side of the bag and the quick buy: using a bag item (4007: a box gives its booty, a
-// choice box the chosen rewards, an experience potion its experience), buying a shop item (4312),
+// choice box the chosen rewards, an experience potion its experience; a use whose heroes the roster
+// has no room for is refused with its full flag), buying a shop item (4312),
 // composing every ready fragment at once (4050) and a booty table by id (4048), from the sample goods,
 // booty and shop-item tables.
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ItemHandlers.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -28,6 +30,8 @@ using net::netMacros;
 
 namespace {
 
+// A use refused for the hero roster, as a draw is.
+constexpr int32_t kHeroRosterFull = 21042962;
 constexpr uint8_t kFuncExp = 1;
 constexpr uint8_t kFuncBox = 2;
 constexpr uint8_t kFuncCustomBox = 4;
@@ -173,6 +177,22 @@ void AnswerItemUse(Request& req) {
         }
     } else {
         req.ReplyResult(kNotSupported);
+        return;
+    }
+    // Heroes the use would grant need room in the roster: a full roster refuses the use and says so.
+    int64_t heroes = 0;
+    for (const auto& [key, n] : sum)
+        if (key.first == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_HERO)) heroes += n;
+    if (heroes > 0 && static_cast<int64_t>(player->heroes.size()) + heroes > HeroRoleState::Read(*player).bagSize) {
+        req.Reply([&](net::CSPkgBody& body) {
+            net::CSItemUseRes& out = *body.ItemUseRes();
+            out.Result.Ret = kHeroRosterFull;
+            out.ItemGID = in.ItemGID;
+            out.ItemID = in.ItemID;
+            out.ItemNum = in.ItemNum;
+            out.ItemFuncID = func;
+            out.HeroFull = 1;
+        });
         return;
     }
     player->TakeItem(in.ItemID, in.ItemNum);

@@ -1,14 +1,20 @@
-// The bag's and the quick buy's requests at the stand-in game server, over the sample tables.
+// The bag's and the quick buy's requests at the stand-in game server, over the sample tables, and the
+// level the experience a use grants fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/ItemBooty.h"
+#include "protocol/schema/Role.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/WireClient.h"
 
 namespace StandIn {
@@ -114,7 +120,9 @@ TEST_F(ItemServer, UsesGrantWhatTheTablesSayAndRefusalsChangeNothing) {
     EXPECT_EQ(Carl().CountOf(2003), 1u);
     // 2 owned, 4 from the boxes, 6 chosen, 2 drunk.
     EXPECT_EQ(Carl().CountOf(1001), 4u + 6u);
-    EXPECT_EQ(Carl().gold, 410u);
+    // 10 owned and 400 from the boxes; the 200 experience drunk fill level 1, whose rise brings 300.
+    EXPECT_EQ(Carl().gold, 410u + 300u);
+    EXPECT_EQ(Carl().level, 2u);
     EXPECT_TRUE(server.Errors().empty());
 }
 
@@ -161,6 +169,70 @@ TEST_F(ItemServer, TheBootyTableIsAnsweredForTheRolesLevelAndNothingComposesWith
     answer = Ask(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ, {});
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->body->OneKeyComposeSuipianRes()->Result.Ret, kItemShort);
+}
+
+TEST_F(ItemServer, ExperienceThatFillsTheLevelRaisesItAndTellsTheLevelsAwardFirst) {
+    // Level 1 fills at 100: one potion. Level 2's award (booty 5002) is 300 gold and 10 diamonds.
+    client.Send(netMacros::CS_CMD_ITEM_USE_REQ, [](net::CSPkgBody& b) {
+        b.ItemUseReq()->ItemGID = potionGid;
+        b.ItemUseReq()->ItemNum = 1;
+        b.ItemUseReq()->ItemID = 1001;
+    });
+    ASSERT_TRUE(client.NextOf(netMacros::CS_CMD_ITEM_USE_RES));
+    const std::vector<WireClient::Package>& before = client.Skipped();
+    const auto at = [&](uint16_t cmd) {
+        return std::find_if(before.begin(), before.end(), [cmd](const WireClient::Package& p) { return p.cmd == cmd; }) - before.begin();
+    };
+    const auto award = at(netMacros::CS_CMD_BOOTY_NOTIFY_RES);
+    const auto dirty = at(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
+    ASSERT_LT(award, static_cast<std::ptrdiff_t>(before.size()));
+    ASSERT_LT(dirty, static_cast<std::ptrdiff_t>(before.size()));
+    EXPECT_LT(award, dirty) << "the level-up award is kept for the level the base data brings";
+    const net::CSBootyNotifyRes& notify = *before[static_cast<size_t>(award)].body->BootyNotifyRes();
+    EXPECT_EQ(notify.GetBootyType, static_cast<uint32_t>(net::GetBootyType::GET_BOOTY_TYPE_LV_UP));
+    EXPECT_EQ(Awards(notify.BootyList), (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{2, 0, 300}, {3, 0, 10}}));
+    const net::CSRoleBaseData& base = before[static_cast<size_t>(dirty)].body->NotifyRoleDataDirty()->RoleData.BaseData;
+    EXPECT_EQ(base.Level, 2u);
+    EXPECT_EQ(base.Exp, 0u);
+    EXPECT_EQ(Carl().level, 2u);
+    EXPECT_EQ(Carl().gold, 310u);
+    client.Skipped().clear();
+
+    // 100 of level 2's 250: no level, no award.
+    std::optional<WireClient::Package> answer = Use(potionGid, 1, 1001);
+    ASSERT_TRUE(answer);
+    for (const WireClient::Package& p : client.Drain()) EXPECT_NE(p.cmd, netMacros::CS_CMD_BOOTY_NOTIFY_RES);
+    EXPECT_EQ(Carl().level, 2u);
+    EXPECT_EQ(Carl().exp, 100u);
+}
+
+TEST_F(ItemServer, AUseWhoseHeroesTheRosterHasNoRoomForIsRefusedAsFull) {
+    uint32_t heroBox = 0;
+    ASSERT_TRUE(server.UpdatePlayer(kCarlUin, [&](PlayerModel& p) {
+        heroBox = p.AddItem(2005, 2, 1);
+        HeroRoleState state = HeroRoleState::Read(p);
+        state.bagSize = static_cast<int32_t>(p.heroes.size());
+        state.Write(p);
+    }));
+    const size_t heroes = Carl().heroes.size();
+    std::optional<WireClient::Package> answer = Use(heroBox, 1, 2005);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body->ItemUseRes()->HeroFull, 1);
+    EXPECT_NE(answer->body->ItemUseRes()->Result.Ret, 0);
+    EXPECT_EQ(answer->body->ItemUseRes()->BootyAwardList.AwardItemCnt, 0);
+    EXPECT_EQ(Carl().CountOf(2005), 2u) << "the box stays";
+    EXPECT_EQ(Carl().heroes.size(), heroes);
+
+    ASSERT_TRUE(server.UpdatePlayer(kCarlUin, [](PlayerModel& p) {
+        HeroRoleState state = HeroRoleState::Read(p);
+        state.bagSize = static_cast<int32_t>(p.heroes.size()) + 1;
+        state.Write(p);
+    }));
+    answer = Use(heroBox, 1, 2005);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body->ItemUseRes()->Result.Ret, 0);
+    EXPECT_EQ(answer->body->ItemUseRes()->HeroFull, 0);
+    EXPECT_EQ(Carl().heroes.size(), heroes + 1);
 }
 
 }  // namespace

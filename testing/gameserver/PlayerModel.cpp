@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -430,6 +431,20 @@ uint32_t InitialStar(const StandInTables& tables, uint32_t heroId) {
 }
 
 }  // namespace
+
+std::vector<uint16_t> FillLevels(PlayerModel& player, const StandInTables& tables) {
+    std::map<uint32_t, const ResDef::PlayerExpConfig*> rows;
+    for (const auto& row : tables.Config<ResDef::PlayerExpConfig>()) rows.emplace(row->Level, row.get());
+    std::vector<uint16_t> reached;
+    while (player.level < std::numeric_limits<uint16_t>::max()) {
+        const auto here = rows.find(player.level);
+        if (here == rows.end() || here->second->Exp == 0 || player.exp < here->second->Exp || rows.count(player.level + 1u) == 0) break;
+        player.exp -= here->second->Exp;
+        ++player.level;
+        reached.push_back(player.level);
+    }
+    return reached;
+}
 
 PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleStart& start,
                       const StandInTables& tables, std::vector<std::string>& log) {

@@ -170,6 +170,11 @@ struct NewRoleStart {
 PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleStart& start,
                       const StandInTables& tables, std::vector<std::string>& log);
 
+// The player levels the role's experience fills, by the player level table: while the experience
+// reaches its level's Exp and the next level has a row, that Exp is used up and the level rises. The
+// levels reached, lowest first; none at the table's last level, where the experience keeps growing.
+std::vector<uint16_t> FillLevels(PlayerModel& player, const StandInTables& tables);
+
 // Gives each named member of a feature state the type it is read as (an object or an array): a missing
 // one, or one of another type in a hand-edited roles file, becomes an empty one.
 void EnsureMembers(nlohmann::json& state, std::initializer_list<const char*> keys, nlohmann::json::value_t type);

@@ -1,4 +1,7 @@
-// Talents and the official rank on the stand-in server. Talents are kept in the role's "talent" record
+// The role's level, talents and the official rank on the stand-in server. The level rises when the
+// role's experience fills it (RaiseRoleLevel, run by the server with every change of the base data),
+// with the level's award in a level-up award notification.
+// Talents are kept in the role's "talent" record
 // (active normal and special ids in order of activation) and bought along the tables' chains with gold
 // or talent points (currency 9); every unlock answers with the result and the talent id and pushes the
 // whole talent state. The rank is kept in the "officer" record with one entry per task of the current
@@ -6,16 +9,19 @@
 // was claimed. A claim grants the task's booty; a promotion takes the rank's items, grants its
 // up-reward and moves to the next rank with fresh tasks. Both push the rank state.
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "config/schema/Booty.h"
 #include "config/schema/Head.h"
+#include "config/schema/PlayerLevel.h"
 #include "config/schema/Skill.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/FashionRankGuide.h"
+#include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/SignSkinTalent.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -24,6 +30,27 @@
 #include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
+
+void RaiseRoleLevel(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    const uint16_t from = p->level;
+    auto awards = std::make_unique<net::CSBootyAwardList>();
+    uint32_t parts = 0;
+    // A level's award may hold experience of its own: the levels it fills follow.
+    for (std::vector<uint16_t> reached = FillLevels(*p, req.Tables()); !reached.empty(); reached = FillLevels(*p, req.Tables()))
+        for (uint16_t level : reached)
+            for (const auto& row : req.Tables().Config<ResDef::PlayerExpConfig>())
+                if (row->Level == level && row->BootyAward != 0) parts |= GrantBootyRows(*p, req.Tables(), row->BootyAward, req.Now(), *awards);
+    if (p->level == from) return;
+    req.Changed(parts | ModelPart::kBase);
+    req.Log("role " + std::to_string(p->roleId) + " level " + std::to_string(from) + " -> " + std::to_string(p->level));
+    req.Push(net::netMacros::CS_CMD_BOOTY_NOTIFY_RES, [&](net::CSPkgBody& body) {
+        body.BootyNotifyRes()->GetBootyType = static_cast<uint32_t>(net::GetBootyType::GET_BOOTY_TYPE_LV_UP);
+        awards->CopyTo(body.BootyNotifyRes()->BootyList);
+    });
+    req.RaiseEvent(kEventLevelUp);
+}
 
 namespace {
 

@@ -93,6 +93,8 @@ inline constexpr int32_t kLevelLocked = 21042770;
 inline constexpr const char* kEventStageWon = "StageWon";
 // The role was told its open functions, as it asks for them among its login data.
 inline constexpr const char* kEventFunctionsSent = "FunctionsSent";
+// The role's experience raised its level (after its level-up award went out).
+inline constexpr const char* kEventLevelUp = "LevelUp";
 
 using BodyFill = std::function<void(net::CSPkgBody&)>;
 
@@ -272,6 +274,12 @@ private:
     std::vector<ChapterStartCheck> m_startChecks;
     std::vector<Handler> m_changeWatches;
 };
+
+// Raises the logged-in role's level as far as its experience fills the player level table, grants each
+// level reached its award and pushes them in one level-up award notification, then raises
+// kEventLevelUp; nothing when the level stays (ProgressionHandlers.cpp). The server runs it before it
+// pushes a change of the role's base data.
+void RaiseRoleLevel(Request& req);
 
 // Every feature's handlers (FeatureHandlers.cpp).
 void RegisterAllHandlers(HandlerRegistry& registry);

@@ -88,6 +88,14 @@ const SampleGoods kGoods[] = {
     // The main-level gifts (WelfareGiftHandlers.cpp).
     {901, 11, 30, 0, 0, 80, "主线关卡礼包1", "sc_icon_libao1"},
     {902, 11, 68, 0, 0, 81, "主线关卡礼包2", "sc_icon_libao2"},
+    // The daily special offers' paid offer and bundle (WelfareHandlers.cpp), the carnival's paid gift
+    // (WelfareSignInHandlers.cpp) and the hero star-up event's paid tiers (SummonEventHandlers.cpp).
+    {131, 11, 6, 0, 0, 82, "每日特惠礼包", "sc_icon_libao1"},
+    {132, 11, 18, 0, 0, 83, "每日特惠全购", "sc_icon_libao2"},
+    {141, 11, 6, 0, 0, 84, "狂欢超值礼包", "sc_icon_libao3"},
+    {511, 11, 6, 0, 0, 44, "升星礼包一星", "sc_icon_libao1"},
+    {512, 11, 30, 0, 0, 45, "升星礼包二星", "sc_icon_libao2"},
+    {513, 11, 68, 0, 0, 46, "升星礼包三星", "sc_icon_libao3"},
     // Gift bags: their contents below; the first-purchase column holds the bag's background (1 to 3).
     {121, 6, 12, 0, 1, 90, "新手礼包", "sc_icon_libao1"},
     {122, 6, 30, 0, 2, 91, "召唤师礼包", "sc_icon_libao2"},

@@ -16,6 +16,7 @@
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/MakeUpChargeRecruit.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -69,6 +70,8 @@ struct SummonTask {
 constexpr SummonTask kSummonTasks[] = {{1, "登录游戏", 1, 500}, {2, "召唤10次", 10, 2000}, {3, "召唤50次", 50, 5000}};
 
 constexpr uint32_t kUpStarLevels[] = {1, 2, 3};
+// The paid award of a tier is bought with the goods of the shop's table 510 + the tier's star.
+constexpr uint32_t kUpStarGoodsBase = 510;
 
 nlohmann::json& UpPool(PlayerModel& p) { return p.Feature(kUpPoolFeature); }
 
@@ -174,6 +177,31 @@ void FillSevenDay(int32_t day, net::CSLoginActCfgEntry& e) {
     e.ActivityType = kActSevenLogin;
     e.LoginDay = day;
     AddAward(e.LoginBootyList, kBootyGold, 500 * day);
+}
+
+// The seven-day login page's look per featured day: the hero's picture, the award's name and the
+// hero's line.
+struct SevenDayLook {
+    uint32_t day;
+    const char* picture;
+    const char* awardName;
+    const char* line;
+};
+constexpr SevenDayLook kSevenDayLooks[] = {{2, "yx_card_102", "qtdl_award_02", "第二天登录，英雄即刻加入"},
+                                           {7, "yx_card_107", "qtdl_award_07", "坚持七天，传说英雄等你来拿"}};
+
+void PushSevenDayResources(Request& req) {
+    req.Push(netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyActResourceCfg& c = *body.NotifyActResourceCfg();
+        for (const SevenDayLook& look : kSevenDayLooks) {
+            net::CSActResourceCfgEntry& e = c.ResList[static_cast<size_t>(c.ResCnt++)];
+            e.ActivityID = static_cast<int32_t>(kActSevenLogin);
+            e.param = look.day;
+            e.ResourceName[0] = look.picture;
+            e.ResourceName[1] = look.awardName;
+            e.ResourceName[2] = look.line;
+        }
+    });
 }
 
 uint8_t SevenDayStatus(Request& req, PlayerModel& p, int32_t day) {
@@ -312,6 +340,7 @@ void PushUpStarData(Request& req, PlayerModel& p) {
             net::CSHeroUpStarActAwardEntry& e = d.BootyList[d.BootyCnt++];
             e.Level = level;
             e.FreeBootyReceived = UpNum(u, "star" + std::to_string(level)) != 0 ? 1 : 0;
+            e.PayBootyReceived = UpNum(u, "starPay" + std::to_string(level)) != 0 ? 1 : 0;
             e.Status = e.FreeBootyReceived != 0 ? 1 : (d.Level >= level ? 2 : 0);
         }
     });
@@ -507,6 +536,7 @@ void PushUpPoolAtEnter(Request& req) {
         c.ActivityType = kActSevenLogin;
         for (int32_t day = 1; day <= kLoginDays; ++day) FillSevenDay(day, c.LoginActList[static_cast<size_t>(c.LoginActCnt++)]);
     });
+    PushSevenDayResources(req);
     PushSevenDayData(req, *p);
     req.Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [start](net::CSPkgBody& body) {
         net::CSNotifyBuQiLianXuChargeActCfg& c = *body.NotifyBuQiLianXuChargeActCfg();
@@ -540,6 +570,7 @@ void PushUpPoolAtEnter(Request& req) {
             net::CSHeroUpStarActAwardCfgEntry& e = c.BootyList[c.BootyCnt++];
             e.CheckType = 1;
             e.StarLevel = level;
+            e.GoodID = kUpStarGoodsBase + level;
             AddAward(e.FreeBootyAwardList, kBootyDiamond, 50 * static_cast<int32_t>(level));
             AddAward(e.PayBootyAwardList, kBootyGold, 5000 * static_cast<int32_t>(level));
             e.ActResrcID = 1;
@@ -572,8 +603,28 @@ void PushUpPoolAtEnter(Request& req) {
     PushSaleData(req, *p);
 }
 
+// A star-up tier's goods buys its paid award once the featured hero has reached the tier; the award is
+// shown as a charge award.
+void OnUpStarCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    const uint32_t level = goodId - kUpStarGoodsBase;
+    if (goodId <= kUpStarGoodsBase || std::find(std::begin(kUpStarLevels), std::end(kUpStarLevels), level) == std::end(kUpStarLevels)) return;
+    nlohmann::json& u = UpPool(p);
+    const std::string key = "starPay" + std::to_string(level);
+    if (UpNum(u, key) != 0 || UpStarLevel(p) < level) return req.Log("star-up tier " + std::to_string(level) + " charged while bought or not reached");
+    u[key] = 1;
+    net::CSBootyAwardList list;
+    AddAward(list, kBootyGold, 5000 * static_cast<int32_t>(level));
+    GrantList(req, p, list);
+    req.Push(netMacros::CS_CMD_BOOTY_NOTIFY_RES, [&](net::CSPkgBody& body) {
+        body.BootyNotifyRes()->GetBootyType = static_cast<uint32_t>(net::GetBootyType::GET_BOOTY_TYPE_CHARGE);
+        list.CopyTo(body.BootyNotifyRes()->BootyList);
+    });
+    PushUpStarData(req, p);
+}
+
 // A paid pass opens the paid track; every real-money charge counts towards the make-up charge day.
 void OnUpPoolCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    OnUpStarCharge(req, p, goodId);
     nlohmann::json& u = UpPool(p);
     if (goodId == kUpPoolPassGoods) {
         u["pass"] = 1;

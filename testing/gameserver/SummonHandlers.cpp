@@ -1,8 +1,9 @@
 // The server's side of summoning: the role's open pools (4361 at role login and after each change,
-// with the draw-count rewards 4370), the draw 4364 and the draw-count reward claim 4368. Draws come
-// from the sample pool tables: a pool's heroes are the hero rows of its preview groups' booty ids,
-// weighted by their RandParam and drawn with the role's seeded generator, so a test knows what a draw
-// gives. State per role under the model's "summon" feature.
+// with the draw-count rewards 4370; a pool a level-up opens is announced first, 4366), the draw 4364
+// with its broadcast and the draw-count reward claim 4368. Draws come from the sample pool tables: a
+// pool's heroes are the hero rows of its preview groups' booty ids, weighted by their RandParam and
+// drawn with the role's seeded generator, so a test knows what a draw gives. State per role under the
+// model's "summon" feature.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "config/schema/Item.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Chat.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
@@ -157,11 +159,40 @@ void PushCountRewards(Request& req) {
     });
 }
 
+// The pools the role was told of, so that a level-up names only those it opened.
+void KeepKnownPools(PlayerModel& player, const std::vector<const ResDef::BootyPoolConfig*>& pools) {
+    nlohmann::json ids = nlohmann::json::array();
+    for (const ResDef::BootyPoolConfig* row : pools) ids.push_back(row->BootyPoolID);
+    player.Feature(kSummonFeature)["known"] = std::move(ids);
+}
+
 void PushSummonAtEnter(Request& req) {
     PlayerModel* player = req.Player();
     if (player == nullptr) return;
-    PushPools(req, OpenPools(req, *player), true);
+    const std::vector<const ResDef::BootyPoolConfig*> open = OpenPools(req, *player);
+    KeepKnownPools(*player, open);
+    PushPools(req, open, true);
     PushCountRewards(req);
+}
+
+// A level reached opens the pools of that level: each is announced, then listed.
+void AnnounceUnlockedPools(Request& req) {
+    PlayerModel* player = req.Player();
+    if (player == nullptr) return;
+    const nlohmann::json& known = player->Feature(kSummonFeature)["known"];
+    const std::vector<const ResDef::BootyPoolConfig*> open = OpenPools(req, *player);
+    std::vector<const ResDef::BootyPoolConfig*> fresh;
+    for (const ResDef::BootyPoolConfig* row : open) {
+        const bool told = known.is_array() && std::find(known.begin(), known.end(), nlohmann::json(row->BootyPoolID)) != known.end();
+        if (!told) fresh.push_back(row);
+    }
+    if (fresh.empty()) return;
+    for (const ResDef::BootyPoolConfig* row : fresh)
+        req.Push(netMacros::CS_CMD_CHOUKA_UNLOCK_BOOTY_POOL_NOTIFY,
+                 [row](net::CSPkgBody& body) { body.CmdChouKaUnlockBootyPoolNotify()->BootyPoolID = row->BootyPoolID; });
+    PushPools(req, fresh, false);
+    KeepKnownPools(*player, open);
+    req.Changed(0);
 }
 
 uint32_t WalletPart(int32_t type) {
@@ -186,6 +217,21 @@ const ResDef::HeroBaseConfig* HeroRow(const Request& req, int32_t heroId) {
     for (const auto& row : req.Tables().Config<ResDef::HeroBaseConfig>())
         if (static_cast<int32_t>(row->HeroID) == heroId) return row.get();
     return nullptr;
+}
+
+// A hero of this grade or better drawn is told to every role online, as a world tip.
+constexpr uint32_t kSummonBroadcastGrading = 3;
+
+void BroadcastDraw(Request& req, const PlayerModel& player, const ResDef::HeroBaseConfig& hero) {
+    for (uint64_t roleId : req.OnlineRoles())
+        req.PushToRole(roleId, netMacros::CS_CMD_BROADCAST_NOTIFY_RES, [&](net::CSPkgBody& body) {
+            net::CSBroadcastNotifyRes& b = *body.BroadcastNotifyRes();
+            b.Type = static_cast<uint8_t>(net::CS_BROADCAST_TYPE::CS_BROADCAST_CHOU_KA);
+            b.Msg = "恭喜{0}在召唤中获得了英雄{1}！";
+            b.FormatMsg.ParamCnt = 2;
+            b.FormatMsg.Params[0] = player.name;
+            b.FormatMsg.Params[1] = hero.Name;
+        });
 }
 
 void AnswerDraw(Request& req) {
@@ -301,10 +347,16 @@ void AnswerDraw(Request& req) {
     state["ensure"] = StateU32(state, "ensure") + static_cast<uint32_t>(in.Cnt);
     req.Log("draw of " + std::to_string(in.Cnt) + " in pool " + std::to_string(row->BootyPoolID) + " by role " +
             std::to_string(player->roleId) + ": " + std::to_string(player->heroes.size()) + " heroes");
-    // The state first, then the answer.
+    // The state first, then the answer, then the world hears of the best hero drawn.
     req.Changed(parts);
     PushPools(req, {row}, false);
     req.Reply([&](net::CSPkgBody& body) { res->CopyTo(*body.CmdChouKaRes()); });
+    const ResDef::HeroBaseConfig* best = nullptr;
+    for (int32_t i = 0; i < data.ChouKaHeroCnt; ++i) {
+        const ResDef::HeroBaseConfig* hero = HeroRow(req, data.ChouKaHeroList[static_cast<size_t>(i)].HeroID);
+        if (hero != nullptr && (best == nullptr || hero->Grading > best->Grading)) best = hero;
+    }
+    if (best != nullptr && best->Grading >= kSummonBroadcastGrading) BroadcastDraw(req, *player, *best);
 }
 
 void AnswerCountReward(Request& req) {
@@ -355,6 +407,7 @@ void RegisterSummonHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_CHOUKA_DATA_REQ, AnswerDraw);
     registry.Add(netMacros::CS_CMD_CHOUKA_CNT_BOOTY_REQ, AnswerCountReward);
     registry.AddRoleEnterPush(PushSummonAtEnter);
+    registry.AddEventListener(kEventLevelUp, AnnounceUnlockedPools);
 }
 
 }  // namespace StandIn

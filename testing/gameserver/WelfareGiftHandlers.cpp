@@ -453,6 +453,9 @@ void PushSevenConfig(Request& req) {
                 e.TitleName2 = "七日礼第" + std::to_string(dd) + "天";
                 e.ShopID = kSevenGoods[o];
                 e.HeroID = 1001 + static_cast<uint32_t>(o);
+                // The activity's tab shows its hero, lit while selected.
+                e.SelectIcon = "qrlb_tab_hero" + std::to_string(o + 1) + "_xz";
+                e.UnselectIcon = "qrlb_tab_hero" + std::to_string(o + 1) + "_wxz";
                 Fill(e.BootyAwardList, {kBootyDiamond, static_cast<int32_t>(100 * dd)});
             }
     });
@@ -486,8 +489,9 @@ struct ChapterGift {
     uint32_t goods;
     const char* name;
     int32_t diamonds;
+    uint32_t model;  // the model the gift's page shows, a row of the model table
 };
-const ChapterGift kChapterGifts[] = {{1, 901, "章节礼包1", 300}, {2, 902, "章节礼包2", 680}};
+const ChapterGift kChapterGifts[] = {{1, 901, "章节礼包1", 300, 111}, {2, 902, "章节礼包2", 680, 112}};
 
 void PushChapterGiftData(Request& req, PlayerModel& p) {
     const nlohmann::json& bought = Obj(State(p), "chapter");
@@ -509,6 +513,7 @@ void PushChapterGiftConfig(Request& req) {
             e.GiftID = g.id;
             e.GiftName = g.name;
             e.GoodsID = g.goods;
+            e.bossID = g.model;
             e.ImgScale = 1.0f;
             e.BootyAwardList.AwardItemCnt = 1;
             e.BootyAwardList.AwardItem[0].AwardItemType = 3;

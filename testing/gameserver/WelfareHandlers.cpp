@@ -1,10 +1,10 @@
 // The welfare requests: the first-charge claim, the direct target-gift purchase, the free daily offer,
 // the level-limited gift buy (super-welfare, daily, weekly, monthly and new-player gifts), and the
 // new-server revelry's task, day-award and gift requests; and what a role gets pushed at login: the
-// first-charge tiers and progress, the target gifts' login snapshot, the daily offers, the gift stores
-// with their counts and the revelry.
-// A completed charge of the first-charge goods marks the first charge made. A role's welfare state is
-// kept in its model under "welfare".
+// first-charge tiers and progress, the target gifts' login snapshot, the daily offers with the day's
+// purchase state, the gift stores with their counts and the revelry.
+// A completed charge of the first-charge goods marks the first charge made, and one of a paid daily
+// offer's goods buys it. A role's welfare state is kept in its model under "welfare".
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/QuickBuy.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -52,12 +53,20 @@ constexpr uint32_t kFirstChargeTier = 1;
 constexpr uint32_t kFirstChargeGoods = 102;
 const Reward kFirstChargeRewards[] = {{kBootyGold, 5000}, {kBootyDiamond, 200}};
 
-// Daily special offers: shop id, kind (0 free, 1 normal, 2 buy all), daily limit, contents.
+// Daily special offers: shop id, kind (0 free, 1 normal, 2 buy all), daily limit, contents. The paid
+// ones are goods of the shop's table, bought through the charge road; the normal one is also the
+// day's purchase offer the daily-buy state names.
 struct DailyOffer {
     int32_t shopId, type, limit;
     Reward reward;
 };
-const DailyOffer kDailyOffers[] = {{1, 0, 1, {kBootyGold, 1000}}, {2, 1, 1, {kBootyDiamond, 60}}, {3, 2, 1, {kBootyDiamond, 300}}};
+constexpr int32_t kDailyOfferGoods = 131;
+constexpr int32_t kDailyBundleGoods = 132;
+const DailyOffer kDailyOffers[] = {
+    {1, 0, 1, {kBootyGold, 1000}}, {kDailyOfferGoods, 1, 1, {kBootyDiamond, 60}}, {kDailyBundleGoods, 2, 1, {kBootyDiamond, 300}}};
+// Days of the offers turn at 05:00 in UTC+8, as the shop's.
+constexpr int64_t kOfferDayShift = 8 * 3600 - 5 * 3600;
+constexpr auto kGetBootyCharge = static_cast<uint32_t>(net::GetBootyType::GET_BOOTY_TYPE_CHARGE);
 
 // The level-limited gift stores: the super-welfare gifts (activity 28), the activity centre's daily,
 // weekly and monthly gifts (8, 41, 42; their kind is the gift type) and the new-player gifts (43).
@@ -197,7 +206,10 @@ void AnswerFirstChargeAward(Request& req) {
     PushFirstChargeData(req, *p);
 }
 
+void OnDailyOfferCharge(Request& req, PlayerModel& p, uint32_t goodId);
+
 void OnWelfareCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    OnDailyOfferCharge(req, p, goodId);
     nlohmann::json& w = Welfare(p);
     if (goodId != kFirstChargeGoods || Num(w, "fcFinish") != 0) return;
     w["fcFinish"] = req.Now();
@@ -243,13 +255,24 @@ void AnswerBuyTargetGift(Request& req) {
 
 // ---- daily offers
 
+// The offers' counts of today, emptied when the day turns.
+nlohmann::json& DailyCounts(PlayerModel& p, uint32_t now) {
+    nlohmann::json& w = Welfare(p);
+    const int64_t day = (static_cast<int64_t>(now) + kOfferDayShift) / 86400;
+    if (Num(w, "dailyDay") != day || !w["dailyCounts"].is_object()) {
+        w["dailyDay"] = day;
+        w["dailyCounts"] = nlohmann::json::object();
+    }
+    return w["dailyCounts"];
+}
+
 void PushDailyOfferData(Request& req, PlayerModel& p) {
-    const nlohmann::json& w = Welfare(p);
+    const nlohmann::json& counts = DailyCounts(p, req.Now());
     req.Push(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, [&](net::CSPkgBody& body) {
         net::CSNotifyDailyChargeActData& d = *body.NotifyDailyChargeActData();
         // Only the packs bought today have an entry: any entry of a normal pack forbids the buy-all one.
         for (const DailyOffer& o : kDailyOffers) {
-            const auto count = static_cast<int32_t>(Num(w, "daily" + std::to_string(o.shopId)));
+            const auto count = static_cast<int32_t>(Num(counts, std::to_string(o.shopId)));
             if (count == 0) continue;
             net::CSDailyChargeActDataEntry& e = d.DailyChargeDataList[static_cast<size_t>(d.DailyChargeDataCnt++)];
             e.ShopID = o.shopId;
@@ -258,19 +281,54 @@ void PushDailyOfferData(Request& req, PlayerModel& p) {
     });
 }
 
+// The day's purchase offer and whether it was bought today.
+void PushDailyBuyData(Request& req, PlayerModel& p) {
+    const bool bought = Num(DailyCounts(p, req.Now()), std::to_string(kDailyOfferGoods)) > 0;
+    req.Push(netMacros::CS_CMD_NOTIFY_DAILY_BUY_ACT_DATA, [bought](net::CSPkgBody& body) {
+        body.NotifyDailyBuyActData()->TodayGoodID = kDailyOfferGoods;
+        body.NotifyDailyBuyActData()->TodayBuy = bought ? 1 : 0;
+    });
+}
+
 void AnswerFreeDailyOffer(Request& req) {
     PlayerModel* p = req.Player();
     const int32_t shopId = req.Pkg().Body->AwardDailyChargeActReq()->ShopID;
     const auto* offer = std::find_if(std::begin(kDailyOffers), std::end(kDailyOffers), [&](const DailyOffer& o) { return o.shopId == shopId; });
     if (p == nullptr || offer == std::end(kDailyOffers) || offer->type != 0) return req.ReplyResult(kNotSupported);
-    nlohmann::json& w = Welfare(*p);
-    const std::string key = "daily" + std::to_string(shopId);
-    if (Num(w, key) >= offer->limit) return req.ReplyResult(kSoldOut);
-    w[key] = Num(w, key) + 1;
+    nlohmann::json& counts = DailyCounts(*p, req.Now());
+    const std::string key = std::to_string(shopId);
+    if (Num(counts, key) >= offer->limit) return req.ReplyResult(kSoldOut);
+    counts[key] = Num(counts, key) + 1;
     auto list = std::make_unique<net::CSBootyAwardList>();
     req.Changed(Grant(req, *p, &offer->reward, &offer->reward + 1, *list));
     req.ReplyResult(0);
     PushDailyOfferData(req, *p);
+}
+
+// A paid offer's charge: counted for today and its contents granted and shown as a charge award. The
+// bundle buys every single offer at once: it is open only while none of them was bought today, and
+// then uses up their day.
+void OnDailyOfferCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    const auto* offer = std::find_if(std::begin(kDailyOffers), std::end(kDailyOffers),
+                                     [&](const DailyOffer& o) { return o.type != 0 && o.shopId == static_cast<int32_t>(goodId); });
+    if (offer == std::end(kDailyOffers)) return;
+    nlohmann::json& counts = DailyCounts(p, req.Now());
+    const std::string key = std::to_string(offer->shopId);
+    const bool bundle = offer->type == 2;
+    bool singleBought = false;
+    for (const DailyOffer& o : kDailyOffers) singleBought = singleBought || (o.type == 1 && Num(counts, std::to_string(o.shopId)) > 0);
+    if (Num(counts, key) >= offer->limit || (bundle && singleBought)) return req.Log("daily offer " + key + " charged past its day");
+    counts[key] = Num(counts, key) + 1;
+    for (const DailyOffer& o : kDailyOffers)
+        if (bundle && o.type == 1) counts[std::to_string(o.shopId)] = o.limit;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Grant(req, p, &offer->reward, &offer->reward + 1, *list));
+    req.Push(netMacros::CS_CMD_BOOTY_NOTIFY_RES, [&](net::CSPkgBody& body) {
+        body.BootyNotifyRes()->GetBootyType = kGetBootyCharge;
+        list->CopyTo(body.BootyNotifyRes()->BootyList);
+    });
+    PushDailyOfferData(req, p);
+    PushDailyBuyData(req, p);
 }
 
 // ---- level-limited gift stores
@@ -442,6 +500,7 @@ void PushWelfareAtEnter(Request& req) {
         }
     });
     PushDailyOfferData(req, *p);
+    PushDailyBuyData(req, *p);
     for (uint32_t activity : kGiftStores) {
         PushGiftCfg(req, activity);
         PushGiftCounts(req, *p, activity);

@@ -1,9 +1,12 @@
 // The sign-in programmes, the carnival and the event programmes: the daily calendar with its stages,
 // the festival days, the regular and novice seven-day sign-ins, the seven-day carnival, the store
-// review, novice online rewards, hero recruit, continuous charge and the consumption rewards, pushed at
-// role login and answered from the role's model under "welfareSignIn". Days turn at the server's day
+// review, novice online rewards, hero recruit, the collect activity, continuous and cumulative charge
+// and the consumption rewards, pushed at role login and answered from the role's model under
+// "welfareSignIn". Real-money charges count towards the charge programmes and buy the carnival's paid
+// gift. Days turn at the server's day
 // reset (05:00 at UTC+8).
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/ShopCharge.h"
 
 namespace StandIn {
 
@@ -250,11 +254,15 @@ struct CarnivalSub {
     uint32_t giftId;       // gifts: 0 for a goal
     int32_t shopType, price, limit;
     SignReward reward;
+    uint32_t goods = 0;  // a real-money gift's goods (shop type 1)
 };
+// The real-money gift's goods, a pack of the shop's table.
+constexpr uint32_t kCarnivalGiftGoods = 141;
 const CarnivalSub kCarnivalSubs[] = {
     {1, 1, 1, "登录一次", 1, 0, 0, 0, 0, {kBootyGoldType, 2000}},
     {1, 2, 1, "免费见面礼", 0, 11, 0, 0, 1, {kBootyDiamondType, 30}},
     {1, 3, 1, "钻石礼包", 0, 12, 2, 50, 2, {kBootyGoldType, 5000}},
+    {1, 4, 1, "超值礼包", 0, 13, 1, 6, 1, {kBootyDiamondType, 120}, kCarnivalGiftGoods},
     {2, 1, 2, "赢得三场战斗", 3, 0, 0, 0, 0, {kBootyDiamondType, 40}},
 };
 struct CarnivalTask {
@@ -352,7 +360,8 @@ void PushCarnivalCfg(Request& req) {
             e.SalePrice = c.price;
             e.OriPrice = c.price * 2;
             e.LimitCnt = c.limit;
-            e.MoneyType = c.price != 0 ? 3 : 0;
+            e.ShopID = static_cast<int32_t>(c.goods);
+            e.MoneyType = c.shopType == 2 ? 3 : 0;
             AddReward(c.giftId != 0 ? e.GiftBootyList : e.TaskBootyList, c.reward);
         }
     });
@@ -420,6 +429,42 @@ void AnswerCarnivalGift(Request& req) {
         list.CopyTo(body.BuyCarnivalGiftRes()->BootyList);
     });
     PushCarnivalData(req, *p);
+}
+
+// A real-money gift is paid through the charge road: its goods' charge buys it.
+void OnCarnivalCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    const CarnivalSub* c = nullptr;
+    for (const CarnivalSub& sub : kCarnivalSubs)
+        if (sub.shopType == 1 && sub.goods == goodId) c = &sub;
+    if (c == nullptr) return;
+    nlohmann::json& s = SignState(p);
+    const std::string key = CarnivalKey("gift", c->giftId);
+    if (Get(s, key) >= c->limit || c->day > CarnivalDay(req, p)) return req.Log("carnival gift " + std::to_string(c->giftId) + " charged past its limit or day");
+    s[key] = Get(s, key) + 1;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    AddReward(*list, c->reward);
+    req.Changed(GrantAward(p, list->AwardItem[0], req.Now()));
+    req.Push(netMacros::CS_CMD_CHARGE_CARNIVAL_GIFT_NOTIFY, [&](net::CSPkgBody& body) {
+        net::CSChargeCarnivalGiftNotify& n = *body.ChargeCarnivalGiftNotify();
+        n.GiftID = static_cast<int32_t>(c->giftId);
+        n.TaskID = c->task;
+        n.TaskSubID = c->sub;
+        n.ActivityID = kCarnivalId;
+        list->CopyTo(n.BootyList);
+    });
+    PushCarnivalData(req, p);
+}
+
+// The day icons name each day's award look; the client keeps them without showing them.
+void PushCarnivalIcons(Request& req) {
+    req.Push(netMacros::CS_CMD_NOTIFY_CARNIVAL_ICON_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyCarnivalIconCfg& cfg = *body.NotifyCarnivalIconCfg();
+        for (int32_t day = 1; day <= kCarnivalDays; ++day) {
+            net::CSCarnivalIconCfgEntry& e = cfg.CfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.Day = day;
+            e.IconName = day == kCarnivalDays ? "qrlb_img_12" : "qrlb_img_09";
+        }
+    });
 }
 
 // ---- the store review, novice online rewards, hero recruit and continuous charge
@@ -493,19 +538,59 @@ void AnswerNoviceOnline(Request& req) {
 }
 
 
-// Cumulative charge: the page fetches configuration and total; no charge of the stand-in counts toward
-// it yet, so its claims are refused.
+// Cumulative charge (activity 6): the real money charged in the week from the role's creation, counted
+// by the charge listener below; each tier of the total is claimed once.
+constexpr int32_t kCumuTiers[] = {6, 30};
+constexpr uint32_t kChargeWeek = 7 * 86400;
+SignReward CumuReward(int32_t money) { return {kBootyDiamondType, money * 10}; }
+std::string CumuKey(int32_t money) { return "cumu" + std::to_string(money); }
+
+void FillCumuChargeData(const nlohmann::json& s, net::CSGetCumuChargeDataRes& d) {
+    d.CumuMoneyNum = static_cast<int32_t>(Get(s, "cumuRmb"));
+    for (int32_t money : kCumuTiers) {
+        if (!Has(s, CumuKey(money))) continue;
+        net::CSCumuChargeActAwardRecord& r = d.CumuChargeActAwardRecord[static_cast<size_t>(d.RecordNum++)];
+        r.CumuMoney = money;
+        r.AwardTime = static_cast<int32_t>(Get(s, CumuKey(money)));
+    }
+}
+
+// The page takes the data through its handler, asked for or not.
+void PushCumuChargeData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    req.Push(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, [&](net::CSPkgBody& body) { FillCumuChargeData(s, *body.GetCumuChargeDataRes()); });
+}
+
 void AnswerCumuChargeConf(Request& req) {
     req.Reply([](net::CSPkgBody& body) {
         net::CSGetCumuChargeConfRes& res = *body.GetCumuChargeConfRes();
-        for (int32_t money : {6, 30}) {
+        for (int32_t money : kCumuTiers) {
             net::CSCumuChargeActEntry& e = res.CumuChargeActEntries[static_cast<size_t>(res.EntryNum++)];
             e.CumuMoneyNum = money;
-            AddReward(e.BootyAwardList, {kBootyGoldType, money * 10});
+            AddReward(e.BootyAwardList, CumuReward(money));
         }
     });
 }
-void AnswerCumuChargeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuChargeDataRes()->CumuMoneyNum = 0; }); }
+void AnswerCumuChargeData(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.Reply([](net::CSPkgBody& body) { body.GetCumuChargeDataRes(); });
+    const nlohmann::json& s = SignState(*p);
+    req.Reply([&](net::CSPkgBody& body) { FillCumuChargeData(s, *body.GetCumuChargeDataRes()); });
+}
+
+void AnswerCumuChargeAward(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t money = req.Pkg().Body->GetCumuChargeAwardReq()->CumuMoney;
+    if (p == nullptr || std::find(std::begin(kCumuTiers), std::end(kCumuTiers), money) == std::end(kCumuTiers)) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    if (Has(s, CumuKey(money))) return req.ReplyResult(kSignTaken);
+    if (Get(s, "cumuRmb") < money) return req.ReplyResult(kSignNotReady);
+    s[CumuKey(money)] = req.Now();
+    GrantAndReply(req, *p, CumuReward(money), [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.GetCumuChargeAwardRes()->BootyAwardList);
+    });
+    PushCumuChargeData(req, *p);
+}
 
 // The consumption rewards (activity type 7, open without end): tiers of diamonds spent since the role
 // first logged in here, each claimed once. Spending is what a change of the role's model took from its
@@ -602,7 +687,141 @@ void AnswerCumuConsumeAward(Request& req) {
 
 void RefuseUncounted(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
 
-// The collect activity (type 86): one round of two tasks counting the role's heroes.
+// ---- continuous charge (activity 35): the real money charged on each day of its week from the role's
+// creation, counted by the charge listener; a day's reward needs that day charged to its tier, and a
+// number of days' reward that many days charged to the tier
+
+constexpr uint32_t kLianXuActivity = 35;
+constexpr int32_t kLianXuDays = 7;
+struct LianXuCell {
+    int32_t tier, day;
+    SignReward daily;
+    SignReward days;  // a count of 0: the cell has no days reward
+};
+constexpr LianXuCell kLianXuCells[] = {
+    {6, 1, {kBootyGoldType, 1000}, {kBootyDiamondType, 0}},
+    {6, 2, {kBootyGoldType, 1000}, {kBootyDiamondType, 0}},
+    {6, 3, {kBootyGoldType, 1000}, {kBootyDiamondType, 200}},
+};
+
+std::string LianXuRmbKey(int32_t day) { return "lxRmb" + std::to_string(day); }
+std::string LianXuClaimKey(bool daily, int32_t tier, int32_t day) {
+    return std::string(daily ? "lxDaily" : "lxDays") + std::to_string(tier) + "_" + std::to_string(day);
+}
+
+int32_t LianXuDaysCharged(const nlohmann::json& s, int32_t tier) {
+    int32_t n = 0;
+    for (int32_t day = 1; day <= kLianXuDays; ++day) n += Get(s, LianXuRmbKey(day)) >= tier ? 1 : 0;
+    return n;
+}
+
+void PushLianXuCfg(Request& req, PlayerModel& p) {
+    const uint32_t open = CreateTimeOf(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, [open](net::CSPkgBody& body) {
+        net::CSNotifyLianXuChargeActCfg& cfg = *body.NotifyLianXuChargeActCfg();
+        cfg.ActivityType = kLianXuActivity;
+        cfg.OpenTime = open;
+        cfg.EndTime = open + kLianXuDays * 86400;
+        for (const LianXuCell& c : kLianXuCells) {
+            net::CSLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.RMBDangWei = c.tier;
+            e.DayIdx = c.day;
+            e.DangweiDesc = "充值" + std::to_string(c.tier) + "元";
+            AddReward(e.BootyAwardList, c.daily);
+            if (c.days.count > 0) AddReward(e.DaysBootyAwardList, c.days);
+        }
+    });
+}
+
+// One record per day of the week reached: the days gone by, and today once it is charged; until then
+// today stands open behind the records.
+void PushLianXuData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const int32_t today = RoleDay(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyLianXuChargeActData& d = *body.NotifyLianXuChargeActData();
+        d.ActivityType = kLianXuActivity;
+        for (int32_t day = 1; day <= std::min(today, kLianXuDays); ++day) {
+            const int64_t rmb = Get(s, LianXuRmbKey(day));
+            if (day == today && rmb == 0) {
+                d.IsOpenNextCharge = 1;
+                break;
+            }
+            net::CSDailyChargeRecordEntry& e = d.DailyChargeRecordList[static_cast<size_t>(d.DailyChargeRecordCnt++)];
+            e.Day = day;
+            e.RMB = static_cast<int32_t>(rmb);
+        }
+    });
+}
+
+// The claimed rewards go out with the charge records, so claimed days can be told apart.
+void PushLianXuAwards(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyLianXuChargeAwardData& d = *body.NotifyLianXuChargeAwardData();
+        d.ActivityType = kLianXuActivity;
+        for (const LianXuCell& c : kLianXuCells) {
+            if (Has(s, LianXuClaimKey(true, c.tier, c.day))) {
+                net::CSDailyChargeAwardRecordEntry& e = d.DailyChargeAwardRecordList[static_cast<size_t>(d.DailyAwardRecordCnt++)];
+                e.Day = c.day;
+                e.RMBDangWei = c.tier;
+            }
+            if (Has(s, LianXuClaimKey(false, c.tier, c.day))) {
+                net::CSTotalChargeAwardRecordEntry& e = d.TotalChargeAwardRecordList[static_cast<size_t>(d.TotalAwardRecordCnt++)];
+                e.Day = c.day;
+                e.RMBDangWei = c.tier;
+            }
+        }
+    });
+}
+
+void AnswerLianXuClaim(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSGetLianXuChargeAwardReq& in = *req.Pkg().Body->GetLianXuChargeAwardReq();
+    const bool daily = in.IsDaily != 0;
+    const auto refuse = [&](int32_t ret) {
+        req.Reply([&](net::CSPkgBody& body) {
+            body.GetLianXuChargeAwardRes()->ActivityType = kLianXuActivity;
+            body.GetLianXuChargeAwardRes()->Result.Ret = ret;
+        });
+    };
+    const LianXuCell* cell = nullptr;
+    for (const LianXuCell& c : kLianXuCells)
+        if (c.tier == in.RMBDangWei && c.day == in.Day && (daily || c.days.count > 0)) cell = &c;
+    if (p == nullptr || in.ActivityType != kLianXuActivity || cell == nullptr) return refuse(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = LianXuClaimKey(daily, cell->tier, cell->day);
+    if (Has(s, key)) return refuse(kSignTaken);
+    const bool due = daily ? Get(s, LianXuRmbKey(cell->day)) >= cell->tier : LianXuDaysCharged(s, cell->tier) >= cell->day;
+    if (!due) return refuse(kSignNotReady);
+    s[key] = req.Now();
+    GrantAndReply(req, *p, daily ? cell->daily : cell->days, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        body.GetLianXuChargeAwardRes()->ActivityType = kLianXuActivity;
+        list.CopyTo(body.GetLianXuChargeAwardRes()->BootyAwardList);
+    });
+    PushLianXuAwards(req, *p);
+}
+
+// Every real-money charge counts towards the day's continuous charge and the week's cumulative charge.
+void OnSignInCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    const int32_t price = ChargePrice(goodId);
+    if (price <= 0) return;
+    nlohmann::json& s = SignState(p);
+    const int32_t today = RoleDay(req, p);
+    if (today <= kLianXuDays) {
+        s[LianXuRmbKey(today)] = Get(s, LianXuRmbKey(today)) + price;
+        PushLianXuData(req, p);
+    }
+    if (req.Now() < CreateTimeOf(req, p) + kChargeWeek) {
+        s["cumuRmb"] = Get(s, "cumuRmb") + price;
+        PushCumuChargeData(req, p);
+    }
+    req.Changed(0);
+}
+
+// The collect activity (type 86): rounds of the same two tasks counting the role's heroes. A round's
+// award is due once every task is complete; taking it opens the next round, whose task awards are
+// taken anew.
 constexpr uint32_t kCollectActivity = 86;
 constexpr uint32_t kCollectSub = 1;
 struct CollectTask {
@@ -612,17 +831,41 @@ struct CollectTask {
     SignReward reward;
 };
 constexpr CollectTask kCollectTasks[] = {{1, 1, "收集一名英雄", {kBootyDiamondType, 30}}, {2, 20, "收集二十名英雄", {kBootyDiamondType, 300}}};
+constexpr SignReward kCollectRoundAwards[] = {{kBootyDiamondType, 100}, {kBootyDiamondType, 200}};
+constexpr int32_t kCollectRounds = static_cast<int32_t>(std::size(kCollectRoundAwards));
+
+std::string CollectRoundKey(int32_t round) { return "collectRound" + std::to_string(round); }
+// Round 1 keeps the key of the single round the activity had.
+std::string CollectTaskKey(int32_t round, uint32_t task) {
+    return round == 1 ? "collect" + std::to_string(task) : "collect" + std::to_string(round) + "_" + std::to_string(task);
+}
+// The rounds are taken in order: the current one follows the last taken, the last staying current.
+int32_t CollectRound(const nlohmann::json& s) {
+    int32_t round = 1;
+    while (round < kCollectRounds && Has(s, CollectRoundKey(round))) ++round;
+    return round;
+}
+bool CollectTasksComplete(const PlayerModel& p) {
+    for (const CollectTask& t : kCollectTasks)
+        if (p.heroes.size() < t.target) return false;
+    return true;
+}
 
 void PushCollectData(Request& req, PlayerModel& p) {
     const nlohmann::json& s = SignState(p);
     const uint32_t heroes = static_cast<uint32_t>(p.heroes.size());
+    const int32_t round = CollectRound(s);
     std::vector<uint32_t> taken;
-    for (const CollectTask& t : kCollectTasks) taken.push_back(static_cast<uint32_t>(Get(s, "collect" + std::to_string(t.id))));
-    req.Push(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, [heroes, taken](net::CSPkgBody& body) {
+    for (const CollectTask& t : kCollectTasks) taken.push_back(static_cast<uint32_t>(Get(s, CollectTaskKey(round, t.id))));
+    std::vector<int32_t> roundsTaken;
+    for (int32_t r = 1; r <= kCollectRounds; ++r)
+        if (Has(s, CollectRoundKey(r))) roundsTaken.push_back(r);
+    req.Push(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, [&](net::CSPkgBody& body) {
         net::CSNotifyCollectActData& d = *body.NotifyCollectActData();
         d.ActivityType = kCollectActivity;
         d.ActivitySubID = kCollectSub;
-        d.ActRound = 1;
+        d.ActRound = round;
+        for (int32_t r : roundsTaken) d.ActAwardRoundList[static_cast<size_t>(d.ActAwardRoundCount++)] = r;
         for (size_t i = 0; i < std::size(kCollectTasks); ++i) {
             net::CSCollectActTaskEntry& e = d.TaskList[d.TaskCnt++];
             e.TaskID = kCollectTasks[i].id;
@@ -646,13 +889,17 @@ void PushCollectAtEnter(Request& req, PlayerModel& p) {
         }
     });
     req.Push(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, [](net::CSPkgBody& body) {
-        net::CSCollectActBaseEntry& e = body.NotifyCollectActBaseCfg()->ActCfgList[body.NotifyCollectActBaseCfg()->ActCfgCnt++];
-        e.ActivitySubID = kCollectSub;
-        e.ActRound = 1;
-        e.TitleIcon = "sjhd_biaoti";
-        e.ActFenweiIcon = "sjhd_banner";
-        e.ActRule = "收集英雄完成任务，每个任务只奖励一次。";
-        AddReward(e.BootyList, {kBootyDiamondType, 100});
+        net::CSNotifyCollectActBaseCfg& cfg = *body.NotifyCollectActBaseCfg();
+        for (int32_t round = 1; round <= kCollectRounds; ++round) {
+            net::CSCollectActBaseEntry& e = cfg.ActCfgList[cfg.ActCfgCnt++];
+            e.ActivitySubID = kCollectSub;
+            e.ActRound = round;
+            e.TitleIcon = "sjhd_biaoti";
+            e.ActBgIcon = "sjhd_bg";
+            e.ActFenweiIcon = "sjhd_banner";
+            e.ActRule = "收集英雄完成任务，每个任务每轮奖励一次；任务全部完成可领取本轮奖励并进入下一轮。";
+            AddReward(e.BootyList, kCollectRoundAwards[round - 1]);
+        }
     });
     PushCollectData(req, p);
 }
@@ -665,7 +912,7 @@ void AnswerCollectTask(Request& req) {
         if (t.id == in.TaskID) task = &t;
     if (p == nullptr || task == nullptr || in.ActivitySubID != kCollectSub) return req.ReplyResult(kNotSupported);
     nlohmann::json& s = SignState(*p);
-    const std::string key = "collect" + std::to_string(task->id);
+    const std::string key = CollectTaskKey(CollectRound(s), task->id);
     if (Has(s, key)) return req.ReplyResult(kSignTaken);
     if (p->heroes.size() < task->target) return req.ReplyResult(kSignNotReady);
     s[key] = req.Now();
@@ -674,6 +921,35 @@ void AnswerCollectTask(Request& req) {
         net::CSCollectActRecvRes& res = *body.CollectActRecvRes();
         res.ActivitySubID = kCollectSub;
         res.TaskID = id;
+        list.CopyTo(res.BootyAwardList);
+    });
+    PushCollectData(req, *p);
+}
+
+void AnswerCollectRound(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSCollectActRoundRecvReq& in = *req.Pkg().Body->CollectActRoundRecvReq();
+    const auto round = static_cast<int32_t>(in.ActRound);
+    // A refusal names the round it refuses, as the award does.
+    const auto refuse = [&](int32_t ret) {
+        req.Reply([&](net::CSPkgBody& body) {
+            net::CSCollectActRoundRecvRes& res = *body.CollectActRoundRecvRes();
+            res.Result.Ret = ret;
+            res.ActivitySubID = in.ActivitySubID;
+            res.ActRound = in.ActRound;
+        });
+    };
+    if (p == nullptr || in.ActivitySubID != kCollectSub || in.ActRound < 1 || in.ActRound > static_cast<uint32_t>(kCollectRounds))
+        return refuse(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    if (Has(s, CollectRoundKey(round))) return refuse(kSignTaken);
+    const int32_t current = CollectRound(s);
+    if (round > current || (round == current && !CollectTasksComplete(*p))) return refuse(kSignNotReady);
+    s[CollectRoundKey(round)] = req.Now();
+    GrantAndReply(req, *p, kCollectRoundAwards[round - 1], [&in](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        net::CSCollectActRoundRecvRes& res = *body.CollectActRoundRecvRes();
+        res.ActivitySubID = in.ActivitySubID;
+        res.ActRound = in.ActRound;
         list.CopyTo(res.BootyAwardList);
     });
     PushCollectData(req, *p);
@@ -714,23 +990,9 @@ void PushEventsAtEnter(Request& req, PlayerModel& p) {
         d.ActivityType = 37;
         d.TaskList[d.TaskCnt++].TaskID = 1;
     });
-    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, [&](net::CSPkgBody& body) {
-        net::CSNotifyLianXuChargeActCfg& cfg = *body.NotifyLianXuChargeActCfg();
-        cfg.ActivityType = 35;
-        cfg.OpenTime = CreateTimeOf(req, p);
-        cfg.EndTime = CreateTimeOf(req, p) + 7 * 86400;
-        for (int32_t day = 1; day <= 3; ++day) {
-            net::CSLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
-            e.RMBDangWei = 6;
-            e.DayIdx = day;
-            e.DangweiDesc = "充值6元";
-            AddReward(e.BootyAwardList, {kBootyGoldType, 1000});
-            if (day == 3) AddReward(e.DaysBootyAwardList, {kBootyDiamondType, 200});
-        }
-    });
-    // The award record goes out with the charge record, empty, so day awards can be told apart.
-    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, [](net::CSPkgBody& body) { body.NotifyLianXuChargeActData()->ActivityType = 35; });
-    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& body) { body.NotifyLianXuChargeAwardData()->ActivityType = 35; });
+    PushLianXuCfg(req, p);
+    PushLianXuData(req, p);
+    PushLianXuAwards(req, p);
 }
 
 // ---- at role login: configuration before data
@@ -764,6 +1026,7 @@ void PushSignInsAtEnter(Request& req) {
     });
     PushNoviceData(req, *p);
     PushCarnivalCfg(req);
+    PushCarnivalIcons(req);
     PushCarnivalData(req, *p);
     PushEventsAtEnter(req, *p);
     PushCollectAtEnter(req, *p);
@@ -784,23 +1047,24 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ, AnswerStoreCommented);
     r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ, AnswerStoreCommentAward);
     r.Add(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, AnswerNoviceOnline);
-    // Hero recruit and continuous charge: nothing of the stand-in counts toward them yet.
+    // Hero recruit: nothing of the stand-in counts toward it yet.
     r.Add(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ, RefuseUncounted);
-    r.Add(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ, AnswerLianXuClaim);
     r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_REQ, AnswerCumuChargeConf);
     r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_REQ, AnswerCumuChargeData);
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ, AnswerCumuConsumeConf);
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, AnswerCumuConsumeData);
-    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ, AnswerCumuChargeAward);
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, AnswerCumuConsumeAward);
     // The previewed functions of the sample tables open past the levels a role reaches here.
     r.Add(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ, RefuseUncounted);
-    // The collect activity has one round: its round award is never due.
     r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, AnswerCollectTask);
-    r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, AnswerCollectRound);
     r.AddRoleEnterPush(PushSignInsAtEnter);
     r.AddRoleEnterPush(CountConsumption);
     r.AddChangeWatch(CountConsumption);
+    AddChargeListener(OnSignInCharge);
+    AddChargeListener(OnCarnivalCharge);
     // The client works a seven-day programme's red dots out when its state arrives, and only while the
     // programme's function is open: the states go again once the role knows its functions.
     r.AddEventListener(kEventFunctionsSent, [](Request& req) {

@@ -28,6 +28,8 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/ActorHelper.h"
+#include "session/player/BoxNetMgr.h"
 #include "session/player/ItemShopNet.h"
 #include "session/player/PlayerData.h"
 #include "testing/client/ClientLoopback.h"
@@ -40,6 +42,7 @@
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/ItemTipsUI.h"
+#include "ui/common/LevelUpUI.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame {
@@ -361,6 +364,30 @@ TEST_F(RewardClickLoopbackTest, AHeroRewardOpensTheHeroAtlasAtThatHero) {
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->JumpedHeroId(), kSampleHero);
     EXPECT_EQ(Window<GetRewardUI>(), nullptr);
+}
+
+// The returning role 50 experience short of level 13, with a potion of 100.
+class LevelUpLoopbackTest : public Testing::ClientLoopbackFixture {
+protected:
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [this](StandIn::PlayerModel& p) {
+            p.exp = 5050;
+            potionGid = p.AddItem(kSamplePotion, 1, 1);
+        })) << log().Text();
+        ASSERT_TRUE(Until([this] { return ActorHelper::GetItemCountByItemId(kSamplePotion) == static_cast<int32_t>(Model()->CountOf(kSamplePotion)); }));
+    }
+    uint32_t potionGid = 0;
+};
+
+TEST_F(LevelUpLoopbackTest, ExperienceThatFillsTheLevelRaisesItAndKeepsItsAwardForThePopup) {
+    ASSERT_EQ(ActorHelper::GetPlayerLevel(), 12u);
+    ItemShopNet::Instance().ItemUseReq(potionGid, 1, kSamplePotion, 0, {});
+    // The level's award comes first, kept for the level-up popup; the new level follows with the base data.
+    ASSERT_TRUE(Until([] { return ActorHelper::GetPlayerLevel() == 13u; })) << log().Text();
+    ASSERT_TRUE(Until([] { return BoxNetMgr::Instance().LvUpBootyList().AwardItemCnt > 0 || Window<LevelUpUI>() != nullptr; }));
+    EXPECT_EQ(Window<GetRewardUI>(), nullptr) << "a level's award waits for its popup";
+    EXPECT_EQ(Model()->level, 13u);
+    EXPECT_EQ(Model()->exp, 50u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The activity centre against the stand-in game server: the free special offer taken from its slot,
-// a refused consecutive-charge claim, a consumption tier the role's spending reached, and the
-// main-level gifts pushed at login shown as the centre's tab.
+// The activity centre against the stand-in game server: the free special offer taken from its slot, a
+// paid one bought through the shop, a refused and a charged consecutive-charge claim, a consumption tier
+// the role's spending reached, and the main-level gifts pushed at login shown as the centre's tab with
+// their model.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,9 +28,12 @@
 #include "protocol/schema/DailyChargeGrowFund.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
+#include "protocol/schema/Shop.h"
 #include "protocol/schema/catalogue.h"
+#include "session/player/PlayerData.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ShopCharge.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -119,6 +123,49 @@ TEST_F(ActCenterLoopbackTest, RefusedChargeClaimShowsItsTipAndChangesNothing) {
     EXPECT_FALSE(WelfareDataMgr::Instance().CheckTotalHasAward(6, 3));
 }
 
+TEST_F(ActCenterLoopbackTest, APaidOfferIsBoughtThroughTheShopAndItsChargeOpensTheDaysClaim) {
+    DailyActCenterUI* ui = Open(P::DailyTeHui);
+    ASSERT_NE(ui, nullptr);
+    auto* offers = ui->PageMgr()->GetChildPage<DailyTeHuiPage>();
+    ASSERT_NE(offers, nullptr);
+    RechargeMoneyBagItem* paid = offers->Slots()[1];
+    ASSERT_EQ(paid->Offer()->ShopType, 1);
+    EXPECT_EQ(TextOf(paid->m_textTitle.get()), "每日特惠礼包") << "the goods of the offer";
+    EXPECT_EQ(offers->BuyAllGoodsID(), 132);
+    // The tap checks the offer's goods with the server; the payment service then confirms its order.
+    AdvanceReal(3);
+    paid->m_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(Until([&] { return LastRequest(netMacros::CS_CMD_CHARGE_CHECK_REQ) != nullptr; })) << ::testing::PrintToString(shownTips);
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_CHARGE_CHECK_REQ)->Body->ChargeCheckReq()->GoodId, 131u);
+    EXPECT_TRUE(shownTips.empty()) << "the offer's goods are in the catalogue";
+    ASSERT_TRUE(StandIn::ConfirmCharge(*game, {Player()->roleid, 131, 1, "order-131"}));
+    ASSERT_TRUE(Until([&] {
+        const auto* d = WelfareDataMgr::Instance().GetDailyTeHuiActDataEntry(paid->Offer()->ShopID);
+        return !rewards.empty() && d != nullptr && d->BuyCnt == 1;
+    }, 1200));
+    EXPECT_EQ(rewards.back(), 1) << "the charge award's popup";
+    EXPECT_FALSE(WelfareDataMgr::Instance().CheckDailyTeHuiActCanBuyAll());
+    EXPECT_EQ(WelfareDataMgr::Instance().GetDailyBuyActData().TodayBuy, 1);
+
+    // The 6 charged count for day 1 of the consecutive charge: its row is claimed.
+    ui->SwitchPage(P::LianXuGift);
+    auto* page = ui->PageMgr()->GetChildPage<DailyLianXuChargePage>();
+    ASSERT_NE(page, nullptr);
+    DailyLianXuChargeItem* day1 = nullptr;
+    ASSERT_TRUE(Until([&] {
+        for (DailyLianXuChargeItem* row : page->Rows())
+            if (row->gameObject()->name() == "3_1") day1 = row;
+        return day1 != nullptr;
+    }));
+    const size_t before = rewards.size();
+    day1->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(Until([&] { return rewards.size() > before && day1->gameObject()->name() == "5_1"; }));
+    const auto req = LastRequest(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->GetLianXuChargeAwardReq()->IsDaily, 1);
+    EXPECT_EQ(req->Body->GetLianXuChargeAwardReq()->Day, 1);
+}
+
 TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHaveTheirTab) {
     DailyActCenterUI* ui = Open(P::ConsumeGift);
     ASSERT_NE(ui, nullptr);
@@ -135,6 +182,7 @@ TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHav
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->NowSelectGiftId(), 2u) << "the last shown gift";
     EXPECT_TRUE(HasText(ui, "章节礼包2"));
+    EXPECT_EQ(TextOf(gifts->m_textModelName.get()), "hero_112") << "the gift's model";
 }
 
 }  // namespace

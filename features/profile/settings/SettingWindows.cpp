@@ -61,7 +61,8 @@ void ExChangeGiftUI::OnClickExChangeBtn() {
         Tip(kTextEmpty);
         return;
     }
-    if (SettingText::Units(code) > static_cast<size_t>(kCharacterLimit)) {
+    // The code travels in at most 29 UTF-8 bytes: a shorter text of wide characters is too long too.
+    if (SettingText::Units(code) > static_cast<size_t>(kCharacterLimit) || code.size() > static_cast<size_t>(kCharacterLimit)) {
         Tip(kTextTooLong);
         return;
     }

@@ -107,6 +107,15 @@ TEST_F(SettingsLoopbackTest, CodesAreCheckedBeforeSending) {
     ui->m_inputField->SetText(std::string(30, 'A'));
     Press(ui->m_btnExChange);
     EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200007)));
+    // Ten wide characters are within the character limit but thirty bytes: refused before the request.
+    shownTips.clear();
+    ui->m_inputField->SetContentType(Engine::InputField::ContentType::Standard);
+    std::string wide;
+    for (int i = 0; i < 10; ++i) wide += "码";
+    ui->m_inputField->SetText(wide);
+    ASSERT_EQ(ui->m_inputField->text(), wide);
+    Press(ui->m_btnExChange);
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200007)));
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ), 0u);
     ASSERT_NE(Window<ExChangeGiftUI>(), nullptr);

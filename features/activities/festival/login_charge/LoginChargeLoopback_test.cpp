@@ -1,5 +1,5 @@
-// The seven-day login over loopback: the login's pushes fill the days, a tap on the claimable day
-// sends 10170 for activity 56 to the stand-in game server, whose answer shows as the reward popup and
+// The seven-day login over loopback: the login's pushes fill the days and the featured day's line, a
+// tap on the claimable day sends 10170 for activity 56 to the stand-in game server, whose answer shows as the reward popup and
 // whose push marks the day taken; a day not reached is refused with its tip.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,8 @@ TEST_F(SevenDayLoginLoopbackTest, TheClaimableDayIsTakenFromItsSlot) {
     SevenDayLoginPage* page = Window<SevenDayLoginPage>();
     ASSERT_EQ(page->Days().size(), 7u);
     SevenDayLoginPageDayItem* day1 = page->Days()[0];
+    // The top shows the first featured day not taken, in the hero line the server's resources name.
+    EXPECT_EQ(TextOf(page->m_textHeroDetail.get()), "第二天登录，英雄即刻加入");
     ASSERT_TRUE(day1->m_btnGetAward->sceneObject()->activeSelf());
     EXPECT_FALSE(page->Days()[1]->m_btnGetAward->sceneObject()->activeSelf()) << "day 2 is not reached";
     day1->m_btnGetAward->onClick.Invoke();
