@@ -87,8 +87,10 @@ TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
     EXPECT_TRUE(Shown(p.root.get()));
     EXPECT_EQ(p.curSelectDay, 1);
     EXPECT_EQ(p.curSelectTaskID, 1);
-    ASSERT_EQ(p.rows.size(), 3u);
+    // The login goal, the free and the diamond gifts and the real-money gift.
+    ASSERT_EQ(p.rows.size(), 4u);
     EXPECT_TRUE(HasText(ui->gameObject(), "登录一次"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "超值礼包"));
     EXPECT_TRUE(HasText(ui->gameObject(), "初来乍到"));
     SevenDayHappyUITaskItem* goal = p.rows[0];
     ASSERT_EQ(goal->SubTaskID(), 1u);
