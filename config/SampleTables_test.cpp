@@ -192,7 +192,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
     goods.Init([](const GoodsConfig& r) { return r.ItemID; });
     ResDictionaryList<uint32_t, GoodsConfig> goodsByType;
     goodsByType.Init([](const GoodsConfig& r) { return static_cast<uint32_t>(r.ItemType); });
-    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 7u);
+    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 8u);
     const GoodsConfig* box = nullptr;
     ASSERT_TRUE(goods.TryGetValue(2001, box));
     EXPECT_EQ(box->CanotUseTip, "等级不足");

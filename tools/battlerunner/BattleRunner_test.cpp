@@ -177,7 +177,8 @@ TEST(BattleRunner, TheReviveLevelsMonsterFellsOneHeroOfTheLineUp) {
         RunOptions o = Options();
         o.levelId = 31201;
         o.heroes = heroes;
-        o.maxFrames = 3000;
+        // The level's time limit: the monster holds out long against heroes of level 1.
+        o.maxFrames = 9000;
         const RunResult live = PlayLive(o);
         ASSERT_TRUE(live.error.empty()) << live.error;
         EXPECT_TRUE(live.finished) << heroes.size();
