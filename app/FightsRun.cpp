@@ -123,6 +123,15 @@ bool LevelPassed(const ResDef::LevelBaseConfig* level) {
     return info != nullptr && info->PassCount > 0;
 }
 
+// Where a level stands in a list of another index: each index reads its rows for itself, so the same
+// level is another row there.
+template <class List>
+auto FindLevel(const List& levels, const ResDef::LevelBaseConfig* level) {
+    return std::find_if(levels.begin(), levels.end(), [level](const ResDef::LevelBaseConfig* row) {
+        return row != nullptr && level != nullptr && row->LevelID == level->LevelID;
+    });
+}
+
 // A challenge's levels in the order its window lists them: by chapter.
 std::vector<const ResDef::LevelBaseConfig*> ResLevels(int32_t challengeId) {
     std::vector<const ResDef::LevelBaseConfig*> out;
@@ -176,7 +185,7 @@ std::string ReviveLevelHidden(UIWindow& w) {
     const ResDef::LevelBaseConfig* level = ReviveLevel();
     if (level == nullptr) return "no resource level allows a revive";
     const std::vector<const ResDef::LevelBaseConfig*> levels = ResLevels(level->ChallengeID);
-    const auto at = std::find(levels.begin(), levels.end(), level);
+    const auto at = FindLevel(levels, level);
     auto* ui = dynamic_cast<ResLevelUI*>(&w);
     if (ui == nullptr || at == levels.end() || static_cast<size_t>(at - levels.begin()) >= ui->Items().size()) return {};
     if (LevelPassed(level)) return StringFormat::Format("its level {0} was passed", level->LevelID);
@@ -248,7 +257,7 @@ const std::vector<FightDef>& List() {
           {"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
                const ResDef::LevelBaseConfig* level = ReviveLevel();
                const std::vector<const ResDef::LevelBaseConfig*> levels = ResLevels(level ? level->ChallengeID : 0);
-               const auto at = std::find(levels.begin(), levels.end(), level);
+               const auto at = FindLevel(levels, level);
                const auto index = static_cast<size_t>(at - levels.begin());
                if (at == levels.end() || index >= ui.Items().size()) return nullptr;
                ResLevelItem* item = ui.Items()[index];
