@@ -174,10 +174,10 @@ grep -qE "^\[Log\] frame cost \(CPU per frame\): idle main screen [0-9]+ us, win
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
-  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
+  "stage in game: reached (main screen, role 110002 \"Hero1\" level 2)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
   "tour: shop tab opened ShopPage" "player: open the chapter select" \
-  "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
+  "tour: player detail opened PlayerDetailUI (\"Hero1\" level 2" "tour: account binding opened BindAccountActUI" \
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
   "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
   "tour: inventory opened BagSystemUI" "tour: level-up popup opened LevelUpUI" \
