@@ -1815,7 +1815,12 @@ bool ActionsRun::Step() {
             // a step is tried again until the opening time runs out.
             switch (action.steps[s.step](*window, why)) {
                 case Outcome::NotYet:
-                    if (Now() - s.since > kOpenSeconds) Fail(action, why);
+                    // A window still loading its template holds the step's patience, however slow the machine.
+                    if (UIManager* loading = UISys::Mgr(); loading != nullptr && AnyWindowLoading(*loading)) {
+                        s.since = Now();
+                    } else if (Now() - s.since > kOpenSeconds) {
+                        Fail(action, why);
+                    }
                     return true;
                 case Outcome::Nothing: Skip(action, why); return true;
                 case Outcome::Pressed: break;
