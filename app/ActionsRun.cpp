@@ -563,6 +563,17 @@ bool OtherSaid(const char* text) {
     return false;
 }
 
+// Whether the chat window shows the world channel. An unread private line puts the main screen's chat
+// line, and the window it opens, on its partner: the player goes to the world tab then.
+bool OnWorldChannel(ChatUI* ui, std::string& why) {
+    if (ui != nullptr && ui->CurChannel() == kChatWorld) return true;
+    why = ui ? StringFormat::Format("the chat window opened on channel {0}", ui->CurChannel()) : "the chat window is not open";
+    if (ui != nullptr && ui->m_chatTabWidget != nullptr)
+        for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
+            if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
+    return false;
+}
+
 bool StartChat(GameMainUI& hud, std::string& why) {
     MainLevelPage* page = hud.LevelPage();
     Engine::SceneObject* block = page ? page->m_itemChatHomeMsg.get() : nullptr;
@@ -693,14 +704,7 @@ Engine::EventTrigger* RecordButton(UIWindow& w, bool shown) {
 ActionDef VoiceMessage() {
     return {"voice message", "ChatUI", StartChat,
             {[](UIWindow& w, std::string& why) {
-                 auto* ui = dynamic_cast<ChatUI*>(&w);
-                 if (ui == nullptr || ui->CurChannel() != kChatWorld) {
-                     why = "the chat window is not on the world channel";
-                     if (ui != nullptr && ui->m_chatTabWidget != nullptr)
-                         for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
-                             if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
-                     return Outcome::NotYet;
-                 }
+                 if (!OnWorldChannel(dynamic_cast<ChatUI*>(&w), why)) return Outcome::NotYet;
                  Engine::EventTrigger* record = RecordButton(w, true);
                  if (record == nullptr) {
                      why = WukGame::DVoiceIm::IsDisableVoiceIm() ? "the phone has no voice service" : "the chat shows no record button";
@@ -1028,10 +1032,11 @@ std::vector<ActionDef> MoreActions() {
                     {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
                         ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
-                        if (input == nullptr || input->m_inputChat == nullptr || ui->CurChannel() != kChatWorld) {
-                            why = "the chat window is not on the world channel with its input";
+                        if (input == nullptr || input->m_inputChat == nullptr) {
+                            why = "the chat window has no input";
                             return Outcome::NotYet;
                         }
+                        if (!OnWorldChannel(ui, why)) return Outcome::NotYet;
                         bool greeted = false;
                         for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
                             if (!line.isSelfSend && line.chatText == kChatLine) {
@@ -1449,15 +1454,7 @@ std::vector<ActionDef> Actions() {
                             why = "the chat window has no input";
                             return false;
                         }
-                        if (ui->CurChannel() != kChatWorld) {
-                            // An unread private line puts the main screen's chat line, and the window it
-                            // opens, on its partner: the player goes to the world tab.
-                            why = StringFormat::Format("the chat window opened on channel {0}", ui->CurChannel());
-                            if (ui->m_chatTabWidget != nullptr)
-                                for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
-                                    if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
-                            return false;
-                        }
+                        if (!OnWorldChannel(ui, why)) return false;
                         input->m_inputChat->SetText(kChatLine);
                         return Press(input->m_btnSend.get(), "send", why);
                     })},

@@ -13,15 +13,13 @@
 # request that a second client on the stand-in's second role accepts, an answer to that client's
 # world chat greeting, a voice message), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
-# enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
-# developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
-# challenge and a resource level, and whose tour presses every tab of the windows it opens: a run
-# without a frame budget that ends by itself, taking pictures on one core it shares with a busy loop. The stand-ins keep every role in one roles file;
+# enter, each checked by the stand-in's replay (the veteran sample account plays in a check of its
+# own, client_run_veteran_check.sh, beside this one). The stand-ins keep every role in one roles file;
 # each account's client keeps its own run folder, as scripts/run does. The first two write a picture of
 # the screen per stage (and per window the tour opens and per action). A client started in a folder
-# another one runs in is refused at once. A fourth run gives the new player's account with a wrong
+# another one runs in is refused at once. A third run gives the new player's account with a wrong
 # password, in the folder whose saved login has the right one: the login service refuses it and the
-# run fails at once. A fifth plays the new player again, its third run of the day, whose used-up
+# run fails at once. A fourth plays the new player again, its third run of the day, whose used-up
 # allowances are skipped; once its actions are done the stand-ins are killed, and the run fails within
 # a minute saying the game server did not answer. No skip gives the generic "no attempt left".
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
@@ -29,9 +27,8 @@ set -euo pipefail
 . "$(dirname "$0")/client_run_common.sh"
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
 work=$(mktemp -d)
-pid= second= fifth= busy=
+pid= second= fifth=
 cleanup() {
-  [[ -n $busy ]] && kill "$busy" 2>/dev/null && wait "$busy" 2>/dev/null
   [[ -n $second ]] && kill "$second" 2>/dev/null && wait "$second" 2>/dev/null
   [[ -n $fifth ]] && kill "$fifth" 2>/dev/null && wait "$fifth" 2>/dev/null
   [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
@@ -47,46 +44,6 @@ trap cleanup EXIT
 pid=$!
 standin_addresses "$work/ports"
 
-# A client of the run: N frames at most, or "plain" for none (the run ends by itself; a stuck one is
-# stopped after half an hour).
-play() {
-  local out=$1 n=$2 budget=(--frames "$2")
-  shift 2
-  [[ $n == plain ]] && budget=()
-  timeout 1800 ${pin:+taskset -c "$pin"} "$client" "${budget[@]}" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
-    --resources "$data/resources" --version-url "$url" --login-url "$login" \
-    --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1
-}
-run() {
-  local out=$1 status=0
-  play "$@" || status=$?
-  cat "$out"
-  [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
-}
-# Every model, bound text and sprite table a reader of the run asked for was in the sample data.
-sample_data() {
-  local out=$1
-  if grep -qF -e "模型配置" -e "load BindText" -e "load resource[Config/SpriteConfig/" -e "load spriteSaveInfo fatal" "$out"; then
-    grep -F -e "模型配置" -e "load BindText" -e "load resource[Config/SpriteConfig/" -e "load spriteSaveInfo fatal" "$out" | sort | uniq -c | head
-    echo "a model, bound text or sprite table was missing in $out"; exit 1
-  fi
-}
-
-# A run that came in game ends naming how far it came: "every stage was reached" only through its fights.
-ended() {
-  local out=$1
-  if grep -qF "stage fights: reached" "$out"; then expect "$out" "every stage was reached"; return; fi
-  grep -qE "^\[Log\] last stage reached: [a-z ]+; first not reached: [a-z ]+$" "$out" || { echo "$out does not say how far it came"; exit 1; }
-  if grep -qF "every stage was reached" "$out"; then echo "$out came short of its fights and says every stage was reached"; exit 1; fi
-}
-
-pictures() {
-  local dir=$1 name shot; shift
-  for name in "$@"; do
-    shot=$(ls "$dir/"*"-$name.png" 2>/dev/null | head -1)
-    [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture $name in $dir"; exit 1; }
-  done
-}
 
 # The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
 # ten seconds more; the actions a few hundred frames, and a friend application and another role's
@@ -267,16 +224,6 @@ for out in "$work/out1" "$work/out2"; do
     echo "a fight failed or was refused in $out"; exit 1
   fi
 done
-# The fights played, each counted once: won, lost and given up make those the replay checked, and a
-# fight given up says why.
-fights() {
-  local out=$1 line won lost given checked
-  line=$(sed -nE 's/^\[Log\] fights: ([0-9]+) won, ([0-9]+) lost, ([0-9]+) given up, ([0-9]+) checked by replay, 0 refused$/\1 \2 \3 \4/p' "$out")
-  read -r won lost given checked <<<"$line"
-  [[ -n $won && $((won + lost + given)) -ge $2 && $((won + lost + given)) -eq $checked ]] || { echo "fights in $out: ${line:-none ended}"; exit 1; }
-  [[ $(grep -cE "^\[Log\] fight: .* given up \(the battle passed its level's time limit of [0-9]+ s; " "$out" || true) -eq $given ]] ||
-    { grep -F "given up" "$out"; echo "a fight in $out was given up without its reason"; exit 1; }
-}
 expect "$work/out2" "stage fights: reached ("
 grep -qE "^\[Log\] fight: climb tower floor (won|lost|given up) \(" "$work/out2" || { echo "no climb tower floor fight ended in $work/out2"; exit 1; }
 fights "$work/out2" 2
@@ -310,66 +257,6 @@ windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 ended "$work/out2"
 only_dialogs "$work/out2"
 only_dialogs "$work/out-second"
-# The veteran, seeded with its friends, mails and tower floor: in a client folder of its own (the new
-# player's keeps the new player's saved login) it chooses the first chapter's first level over the
-# furthest one the chapter select offers and wins it at the speed its privileges allow, tours, acts,
-# fights every challenge mode and sweeps the resource level it passed.
-# Its run takes pictures on a slow machine: the client shares one core with a busy loop, so its frames,
-# loads and answers come at half the speed or less; what the run does follows frames and answers, not
-# the clock, so it comes through every stage all the same.
-core=$(taskset -pc $$ | sed -E 's/.*: //; s/[,-].*//')
-taskset -c "$core" bash -c 'while :; do :; done' &
-busy=$!
-run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" pin=$core run "$work/out3" plain --pages --screenshots "$work/shots3"
-kill "$busy" 2>/dev/null; wait "$busy" 2>/dev/null || true
-busy=
-expect "$work/out3" "stage login: reached (account 10003 " "stage role creation: reached (role 110003 exists)" \
-  "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
-  "player: choose level 10101 in the chapter select" "player: start level 10101 of chapter " \
-  "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10101 won" \
-  "stage result: reached (NormalWinResultPage" \
-  "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor " \
-  "fight: elite stage " \
-  "fight: resource stage sweep done (reward window GetRewardUI" "fight: resource stage " "fight: world boss " \
-  "stage fights: reached ("
-grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
-grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
-# The veteran's spare hero pays its second hero's next star, picked in the star-up's material window.
-expect "$work/out3" "player: press star-up slot 0" "player: press the pick's confirm of slot 0" "action: hero star raise done ("
-expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
-# The bag's compose material opens its tips, whose compose page takes three of the veteran's badges.
-expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
-expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
-# The veteran's tickets pay a treasure draw and then its ten draw, whose display is skipped to its result.
-expect "$work/out3" "action: treasure draw done (" "player: press the ten draw of treasure pool 201" "action: treasure ten draw done ("
-expect "$work/standins.log" "draw of 10 in pool 201 by role 110003"
-# The veteran's daily challenge scores, then its sweep privilege sweeps the level once.
-expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI"
-expect "$work/standins.log" "daily challenge 60101 of role 110003 swept, 1 sweeps left"
-if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3"; then
-  echo "the veteran's run failed"; exit 1
-fi
-grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
-bound_nodes "$work/out3"
-data_lookups "$work/out3"
-only_dialogs "$work/out3"
-sample_data "$work/out3"
-# The veteran's tour pressed every tab of each window it opened: every page showed, none of those with
-# a list stayed without rows and no tab failed (a later day's tab may stay locked).
-pages=$(sed -nE 's/^\[Log\] pages: ([0-9]+) shown, 0 empty, 0 failed(, [0-9]+ locked)?$/\1/p' "$work/out3")
-if [[ -z $pages || $pages -lt 170 ]]; then
-  grep -E "^\[Log\] (pages: |page: .*(\(0 rows\)|failed: ))" "$work/out3"; echo "the veteran's pages: ${pages:-some were empty or failed}"; exit 1
-fi
-fights "$work/out3" 4
-# A world boss fight ends won on the stand-in too, as the client's result shows it.
-expect "$work/standins.log" "stage 90101 won, the replay matched"
-expect "$work/standins.log" "seeded the role of account 10003"
-grep -qE "stage 40201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the veteran's tower floor was not replayed"; exit 1; }
-# The resource level that allows a revive fells a hero: the player revives it from its card with a
-# revive item, the stand-in takes the item, and the battle's replay still matches.
-expect "$work/out3" "player: revives hero " "fight: resource revive stage hero revived (1 revives used)"
-grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/standins.log" || { echo "the stand-in revived no veteran's hero"; exit 1; }
-grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
 # The account file names the account played: the new player's account with a wrong password, in its
@@ -384,7 +271,7 @@ stopped=$(sed -nE 's/^\[Log\] stopped after ([0-9]+) frames .*/\1/p' "$work/out4
 if [[ $status -ne 1 || -z $stopped || $stopped -ge $((frames * 4)) ]]; then
   tail -20 "$work/out4"; echo "the refused run exited with $status after ${stopped:-?} frames of $((frames * 20))"; exit 1
 fi
-# The new player again after the veteran, its third run of the day, with its right password after the
+# The new player again, its third run of the day, with its right password after the
 # wrong one: its own account and role, whose used-up daily allowances (the day's sign-in, the gold
 # offers bought twice) are skipped, not failed. Once its actions are done the stand-ins are killed: the
 # client's reconnection gets no answer and the run fails within a minute, as the frames would not.

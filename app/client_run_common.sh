@@ -60,3 +60,62 @@ only_dialogs() {
     [[ -n $ok ]] || { echo "an unexpected dialog in $out: $text"; exit 1; }
   done < <(grep -E '^\[Log\] (start-up )?dialog: ' "$out" || true)
 }
+
+# What the runs of the client read, set by the check that sources this: client, data, testdata, work,
+# and url and login from standin_addresses.
+
+# A client of the run: N frames at most, or "plain" for none (the run ends by itself; a stuck one is
+# stopped after half an hour). The run folder, account file and core may be given as run_root, account
+# and pin.
+play() {
+  local out=$1 n=$2 budget=(--frames "$2")
+  shift 2
+  [[ $n == plain ]] && budget=()
+  timeout 1800 ${pin:+taskset -c "$pin"} "$client" "${budget[@]}" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
+    --resources "$data/resources" --version-url "$url" --login-url "$login" \
+    --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1
+}
+# A run that must pass; its output is shown, with how long it took (what a slow machine's time-out is
+# set by).
+run() {
+  local out=$1 status=0 start=$SECONDS
+  play "$@" || status=$?
+  cat "$out"
+  echo "client run: $(basename "$out") took $((SECONDS - start)) s"
+  [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
+}
+# Every model, bound text and sprite table a reader of the run asked for was in the sample data.
+sample_data() {
+  local out=$1
+  if grep -qF -e "模型配置" -e "load BindText" -e "load resource[Config/SpriteConfig/" -e "load spriteSaveInfo fatal" "$out"; then
+    grep -F -e "模型配置" -e "load BindText" -e "load resource[Config/SpriteConfig/" -e "load spriteSaveInfo fatal" "$out" | sort | uniq -c | head
+    echo "a model, bound text or sprite table was missing in $out"; exit 1
+  fi
+}
+
+# A run that came in game ends naming how far it came: "every stage was reached" only through its fights.
+ended() {
+  local out=$1
+  if grep -qF "stage fights: reached" "$out"; then expect "$out" "every stage was reached"; return; fi
+  grep -qE "^\[Log\] last stage reached: [a-z ]+; first not reached: [a-z ]+$" "$out" || { echo "$out does not say how far it came"; exit 1; }
+  if grep -qF "every stage was reached" "$out"; then echo "$out came short of its fights and says every stage was reached"; exit 1; fi
+}
+
+pictures() {
+  local dir=$1 name shot; shift
+  for name in "$@"; do
+    shot=$(ls "$dir/"*"-$name.png" 2>/dev/null | head -1)
+    [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture $name in $dir"; exit 1; }
+  done
+}
+
+# The fights played, each counted once: won, lost and given up make those the replay checked, and a
+# fight given up says why.
+fights() {
+  local out=$1 line won lost given checked
+  line=$(sed -nE 's/^\[Log\] fights: ([0-9]+) won, ([0-9]+) lost, ([0-9]+) given up, ([0-9]+) checked by replay, 0 refused$/\1 \2 \3 \4/p' "$out")
+  read -r won lost given checked <<<"$line"
+  [[ -n $won && $((won + lost + given)) -ge $2 && $((won + lost + given)) -eq $checked ]] || { echo "fights in $out: ${line:-none ended}"; exit 1; }
+  [[ $(grep -cE "^\[Log\] fight: .* given up \(the battle passed its level's time limit of [0-9]+ s; " "$out" || true) -eq $given ]] ||
+    { grep -F "given up" "$out"; echo "a fight in $out was given up without its reason"; exit 1; }
+}
