@@ -418,6 +418,23 @@ TEST_F(BattleViewsTest, DamageRowsCarryTheHeroIconWithTheFightingHerosStars) {
     EXPECT_NE(window->Rows()[0]->HeroHead(), nullptr);
 }
 
+TEST_F(BattleViewsTest, TheLiveDamageRowsMakeTheirHeroIconFromTheRowsOwnIconTemplate) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    ViewsUi().ShowBattleHeroDmgAndAttrInfoUI(Engine::Vector3{});
+    Frames(3);
+    BattleHeroAttrInfoUI* window = Window<BattleHeroAttrInfoUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Rows().size(), 2u);
+    ASSERT_EQ(heads.size(), 2u);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        ASSERT_NE(window->Rows()[i]->m_itemHero, nullptr) << i;
+        EXPECT_EQ(heads[i].tmpl, window->Rows()[i]->m_itemHero) << i;
+        EXPECT_FALSE(window->Rows()[i]->m_itemHero->activeSelf()) << "the template itself stays hidden";
+        EXPECT_TRUE(heads[i].hideSpState);
+    }
+}
+
 TEST_F(BattleViewsTest, APauseHeroRowMakesAnIconPerCallAndADamageRowShowsTheRecordedDamage) {
     ASSERT_TRUE(StartSampleBattle(10101));
     PlaceHeroes();
