@@ -397,25 +397,6 @@ TEST_F(BattleWidgetsTest, StarTasksLivesAndScoreReadAsTheirTexts) {
     }
 }
 
-TEST_F(BattleWidgetsTest, PastTheLimitOfAnEffectIdADropArrivesAtOnceAndOtherIdsStillPlay) {
-    // Without a particle mover a drop stays in flight, so the running ones pile up.
-    int arrived = 0;
-    for (int i = 0; i <= DropItemsCtrl::MaxCount(); ++i)
-        ASSERT_NE(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr) << i;
-    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 31u);
-    EXPECT_EQ(arrived, 0);
-    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr);
-    EXPECT_EQ(arrived, 1);
-    EXPECT_NE(DropItemsCtrl::CreateDropActorDieResEff(213, {}, nullptr, nullptr), nullptr);
-    // A burst goes back to its pool after half a second.
-    DropItemsCtrl::CreateResBoomEff({}, 214);
-    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 1u);
-    Frames(35);
-    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 0u);
-    DropItemsCtrl::Destroy();
-    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
-}
-
 // A particle mover that lands its drop when the test says so, found on any effect.
 class HeldMoverFinder final : public WukGame::IScriptBehaviour, public WukGame::IParticleTargetMove {
 public:
@@ -434,6 +415,53 @@ public:
     }
     std::function<void()> land;
 };
+
+TEST_F(BattleWidgetsTest, PastTheLimitOfAnEffectIdADropArrivesAtOnceAndOtherIdsStillPlay) {
+    // A mover that never lands keeps the drops in flight, so the running ones pile up.
+    WukGame::DScriptBehaviour::RegistImp(std::make_unique<HeldMoverFinder>());
+    struct Unregister {
+        ~Unregister() {
+            DropItemsCtrl::Destroy();
+            WukGame::DScriptBehaviour::Unregist();
+        }
+    } unregister;
+    int arrived = 0;
+    for (int i = 0; i <= DropItemsCtrl::MaxCount(); ++i)
+        ASSERT_NE(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr) << i;
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 31u);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_NE(DropItemsCtrl::CreateDropActorDieResEff(213, {}, nullptr, nullptr), nullptr);
+    // A burst goes back to its pool after half a second.
+    DropItemsCtrl::CreateResBoomEff({}, 214);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 1u);
+    Frames(35);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 0u);
+    DropItemsCtrl::Destroy();
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
+}
+
+TEST_F(BattleWidgetsTest, ADropThatCannotFlyArrivesAtOnceAndHoldsNoPlaceOfItsLimit) {
+    struct Destroy {
+        ~Destroy() { DropItemsCtrl::Destroy(); }
+    } destroy;
+    // No particle mover on the effect: refused, however many are asked for.
+    int arrived = 0;
+    for (int i = 0; i <= DropItemsCtrl::MaxCount() + 5; ++i) {
+        EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr) << i;
+        EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u) << i;
+    }
+    EXPECT_EQ(arrived, DropItemsCtrl::MaxCount() + 6);
+    // No effect config for the id: refused the same way, before any effect is made.
+    arrived = 0;
+    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(987654, {}, nullptr, [&arrived] { ++arrived; }), nullptr);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(987654), 0u);
+    // A refusal without a callback is no fault either.
+    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, nullptr), nullptr);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
+}
 
 TEST_F(BattleWidgetsTest, ADropObjectTakenAgainKeepsTheEffectOfItsIdAndReplacesAnotherIdsEffect) {
     auto owned = std::make_unique<HeldMoverFinder>();
