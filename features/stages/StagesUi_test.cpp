@@ -519,6 +519,8 @@ TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersAndWholeLineUpsWithOwnersh
     Roster({{1, 1001}}, {1});
     ChapterStrategyUI* w = Open<ChapterStrategyUI>([](ChapterStrategyUI* s) { s->SetData(101); });
     ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->m_scrollRect, nullptr);
+    EXPECT_EQ(w->m_scrollRect->content(), w->m_tfContent.get()) << "the sheet scrolls its content";
     ASSERT_EQ(w->Modifiers().size(), 2u);
     EXPECT_EQ(w->Modifiers()[0]->m_textHeroType->text(), "物理");
     EXPECT_EQ(w->Modifiers()[0]->m_textAttrsValue->text(), "+10%");
