@@ -14,6 +14,7 @@
 #include "config/mgr/DailyChallengeConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
@@ -354,6 +355,45 @@ TEST_F(EliteResDataTest, ASweepAnswerShowsItsRewardsThenTheTipOfItsLevelKind) {
         EXPECT_EQ(Warnings("sweep answer names level") - before, c.warnings) << c.levelId;
     }
     StagesHooks::WorldBossHighestDamage = nullptr;
+}
+
+// The attempt-buy answer: the reward popup, then the bought tip when it was a purchase, then the
+// boss windows are told; a refusal only shows its tip.
+TEST_F(EliteResDataTest, ABuyAnswerShowsItsRewardsThenTheBoughtTipAndTellsTheBossWindows) {
+    std::vector<std::string> order;
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [&order](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               order.push_back("rewards " + std::to_string(list ? list->AwardItemCnt : -1));
+                           }));
+    GameEvent::AddListener(IWorldBossUI_Event::OnBuyChallengeTimes(), EventListener::Callable(this, [&order, this] {
+                               for (const std::string& tip : tips) order.push_back("tip " + tip);
+                               tips.clear();
+                               order.push_back("told");
+                           }));
+    struct Case {
+        uint8_t isBuy;
+        int32_t ret;
+        std::vector<std::string> order;
+    } cases[] = {
+        {0, 0, {"rewards 1", "told"}},
+        {1, 0, {"rewards 1", "tip 购买成功", "told"}},
+        {1, 21049901, {}},
+    };
+    for (const Case& c : cases) {
+        order.clear();
+        tips.clear();
+        auto pkg = MakePkg(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_RES);
+        net::CSChallengeActBuyCountRes& res = *pkg->Body->ChallengeActBuyCountRes();
+        res.ChallengeID = 121;
+        res.IsBuy = c.isBuy;
+        res.Result.Ret = c.ret;
+        res.BootyList.AwardItemCnt = 1;
+        ChallengeNetMgr::Instance().ChallengeActBuyCountRes(CSMsgResult::NoError, pkg.get());
+        EXPECT_EQ(order, c.order) << int(c.isBuy) << "/" << c.ret;
+        if (c.ret != 0) {
+            EXPECT_EQ(tips, std::vector<std::string>{"暂无可领取的奖励"});
+        }
+    }
 }
 
 }  // namespace
