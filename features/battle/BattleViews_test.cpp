@@ -291,6 +291,37 @@ TEST_F(BattleViewsTest, ATechniqueCardShowsItsLookAndAPickPlaysSound293) {
     EXPECT_EQ(Window<BattleSelectSkillUI>(), nullptr);
 }
 
+TEST_F(BattleViewsTest, TheAdvertReRollIsOfferedOnlyOnceTheFreeReRollsAreGone) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_NE(player, nullptr);
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    // The sample allows two advert re-rolls a battle.
+    struct Case {
+        int32_t freeUsed, adUsed;
+        bool free, advert;
+    };
+    player->MaxRerandSkillCnt = 2;
+    for (const Case c : {Case{0, 0, true, false}, Case{1, 0, true, false}, Case{2, 0, false, true}, Case{2, 1, false, true},
+                         Case{2, 2, false, false}}) {
+        player->RerandSkillCnt = c.freeUsed;
+        player->AdRerandSkillCnt = c.adUsed;
+        BattleCore::RandomSkillData offer;
+        offer.GID = 51;
+        offer.RandomType = 2;
+        offer.SkillList = {BattleCore::BattleSkillData{2, 101, 0}};
+        ViewsUi().ShowRandomSkillUI(&offer);
+        Frame();
+        BattleSelectSkillUI* pick = Window<BattleSelectSkillUI>();
+        ASSERT_NE(pick, nullptr) << c.freeUsed << "/" << c.adUsed;
+        EXPECT_EQ(Shown(pick->m_btnReRand), c.free) << c.freeUsed << "/" << c.adUsed;
+        EXPECT_EQ(Shown(pick->m_goAdReRand), c.advert) << c.freeUsed << "/" << c.adUsed;
+        pick->Close();
+        Frame();
+        ASSERT_EQ(Window<BattleSelectSkillUI>(), nullptr);
+    }
+}
+
 TEST_F(BattleViewsTest, AnAwakeningUpgradeCardShowsTheWakeLookAndItsBackEffectFollowsInRealTime) {
     ASSERT_TRUE(StartSampleBattle(10101));
     PlaceHeroes();
