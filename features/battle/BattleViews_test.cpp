@@ -22,6 +22,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/BattleSys.h"
+#include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -320,6 +321,37 @@ TEST_F(BattleViewsTest, TheAdvertReRollIsOfferedOnlyOnceTheFreeReRollsAreGone) {
         Frame();
         ASSERT_EQ(Window<BattleSelectSkillUI>(), nullptr);
     }
+}
+
+TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButtonOpensNothing) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->HeroCards().empty());
+    BattleHeroCardItem* card = hud->HeroCards()[0];
+    const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
+    ASSERT_NE(level, nullptr);
+    const auto allowed = static_cast<int32_t>(level->ReviveNum);
+    ASSERT_GE(allowed, 1) << "the sample level allows a revive";
+    RunData& run = BattleSys::Instance().CurRunData();
+    for (const int32_t used : {allowed - 1, allowed}) {
+        run.ReviveNum = used;
+        ASSERT_NE(card->ActorId(), 0u);
+        card->OnHeroDie(card->ActorId());
+        EXPECT_TRUE(card->ShowsDeath()) << used;
+        ASSERT_NE(card->m_btnRevive, nullptr);
+        EXPECT_TRUE(Shown(card->m_btnRevive)) << used;
+        EXPECT_EQ(card->m_btnRevive->interactable(), used < allowed) << used;
+        EXPECT_EQ(TextOf(card->m_textReviveNum), "复活 " + std::to_string(allowed - used) + "/" + std::to_string(allowed)) << used;
+        card->OnClickRevive();
+        Frames(3);
+        BattleHeroReliveUi* revive = Window<BattleHeroReliveUi>();
+        EXPECT_EQ(revive != nullptr, used < allowed) << used;
+        if (revive) revive->Close();
+        Frame();
+    }
+    run.ReviveNum = 0;
 }
 
 TEST_F(BattleViewsTest, AnAwakeningUpgradeCardShowsTheWakeLookAndItsBackEffectFollowsInRealTime) {
