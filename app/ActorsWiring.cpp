@@ -38,6 +38,9 @@ public:
         if (m_item) m_item->RemoveDieCB();
     }
     bool IsDie() const override { return m_item == nullptr || m_item->IsDie; }
+    void SetShown(bool shown) override {
+        if (m_item) m_item->Show(shown);
+    }
 
 private:
     SliderBossHpItem* m_item;

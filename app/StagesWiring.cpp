@@ -15,6 +15,7 @@
 #include "features/battle/BattleScreensHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/main/SelectChapterPage.h"
 #include "features/stages/BattleBinMgr.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/RelayBattleUIController.h"
@@ -146,9 +147,16 @@ bool StagesWiring::TourStep() {
         {"chapter start", "ChapterStartUI", [] { UIJumpTargets::Open("ChapterStartUI", {}); }},
         {"elite challenge", "EliteChallengeUI", [] { UIJumpTargets::Open("EliteChallengeUI", {}); }},
         {"resource levels", "ResLevelUI", [] { UIJumpTargets::Open("ResLevelUI", {}); }},
+        // The sheet opens from the chapter select's strategy button for the focused chapter; the
+        // select closes behind it.
         {"chapter strategy", "ChapterStrategyUI", [] {
-             const uint32_t chapter = 101;
-             UIJumpTargets::Open("ChapterStrategyUI", std::span<const uint32_t>(&chapter, 1));
+             UIJumpTargets::Open("SelectChapterPage", {}, [] {
+                 UIManager* mgr = UISys::Mgr();
+                 SelectChapterPage* select = mgr ? mgr->GetWindow<SelectChapterPage>() : nullptr;
+                 if (select == nullptr || !select->m_btnStrategy) return;
+                 select->m_btnStrategy->onClick.Invoke();
+                 select->Close();
+             });
          }},
     });
     return tour.Step();

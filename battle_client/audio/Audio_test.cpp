@@ -374,5 +374,53 @@ TEST_F(AudioFixture, MiniGameRecordsPlayThroughThePlatformByAudioId) {
     MiniGameAudioTempHelper::Instance().ReadConfig();
 }
 
+TEST_F(AudioFixture, MiniGameMusicMutedAtItsStartIsSilentUntilUnmutedAndWaitsForThePlatform) {
+    auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    WebGLMiniGame::StandinMiniGameHost* platform = owned.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
+    struct Unregister {
+        ~Unregister() { WebGLMiniGame::MiniGameLib::Unregist(); }
+    } unregister;
+
+    // Music switched off before it starts: the platform object is made silent.
+    mgr().BgmGroup().PlayBgm(AudioConfigMgr::Instance().GetSoundItemCfg(1), AudioBgType::AudioBgUI, true);
+    auto* music = dynamic_cast<MiniGameAudioPlayData*>(mgr().BgmGroup().Slot(AudioBgType::AudioBgUI)->PlayData.get());
+    ASSERT_NE(music, nullptr);
+    const uint32_t gid = music->AudioGID();
+    ASSERT_EQ(platform->audios.count(gid), 1u);
+    EXPECT_TRUE(platform->audios[gid].loop) << "music loops on the platform";
+    EXPECT_FLOAT_EQ(platform->audios[gid].volume, 0.0f);
+    ASSERT_GT(music->NowVolume(), 0.0f);
+    // The platform never says it can play: music waits, well past the two seconds of a sound.
+    StepFor(3.0f);
+    EXPECT_EQ(music->Status(), AudioPlayStatus::Loading);
+    EXPECT_FLOAT_EQ(platform->audios[gid].volume, 0.0f) << "still muted";
+    mgr().StopOrStartAllBgm(false);
+    EXPECT_FLOAT_EQ(platform->audios[gid].volume, music->NowVolume());
+    mgr().StopOrStartAllBgm(true);
+    EXPECT_FLOAT_EQ(platform->audios[gid].volume, 0.0f);
+}
+
+TEST_F(AudioFixture, MiniGameSoundsEndAtOnceWithTheSoundSettingOff) {
+    auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    WebGLMiniGame::StandinMiniGameHost* platform = owned.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
+    struct Unregister {
+        ~Unregister() {
+            WebGLMiniGame::MiniGameLib::Unregist();
+            SetSetting(SystemSaveData::sType::soundOn, 1);
+        }
+    } unregister;
+    SetSetting(SystemSaveData::sType::soundOn, 0);
+    const uint32_t id = mgr().PlayUISoundEffect(200);
+    ASSERT_NE(id, 0u);
+    ASSERT_NE(dynamic_cast<MiniGameAudioPlayData*>(mgr().GetPlayData(id)), nullptr);
+    EXPECT_EQ(mgr().GetPlayData(id)->Status(), AudioPlayStatus::Finish);
+    EXPECT_TRUE(platform->audios.empty()) << "nothing is made on the platform";
+    Step();
+    EXPECT_EQ(mgr().GetPlayData(id), nullptr) << "released on the next group step";
+    EXPECT_EQ(ui()->RunningAudioCount(), 0);
+}
+
 }  // namespace
 }  // namespace KyvGame

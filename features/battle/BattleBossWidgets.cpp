@@ -43,8 +43,16 @@ void BattleMainBoosHpWidget::SetValue(const BattleCore::LevelBossEnterShowHpData
             if (!bar) break;
             m_MultipleBossHpItemList.push_back(std::move(bar));
         }
-        for (size_t i = 0; i < m_MultipleBossHpItemList.size() && i < bosses.size(); ++i) {
+        // One bar per boss: bars left from an event with more bosses are hidden and no longer counted.
+        m_multipleInUse = std::min(m_MultipleBossHpItemList.size(), bosses.size());
+        for (size_t i = 0; i < m_MultipleBossHpItemList.size(); ++i) {
             BossHpBar& bar = *m_MultipleBossHpItemList[i];
+            if (i >= m_multipleInUse) {
+                bar.RemoveDieCB();
+                bar.SetShown(false);
+                continue;
+            }
+            bar.SetShown(true);
             bar.Init(static_cast<int32_t>(i) + 1, count, bosses[i], battleType);
             bar.SetDieCallback([this] { CheckAllDie(); });
         }
@@ -67,8 +75,8 @@ void BattleMainBoosHpWidget::OnSingleDie() {
 }
 
 void BattleMainBoosHpWidget::CheckAllDie() {
-    for (const std::unique_ptr<BossHpBar>& bar : m_MultipleBossHpItemList)
-        if (!bar->IsDie()) return;
+    for (size_t i = 0; i < m_multipleInUse && i < m_MultipleBossHpItemList.size(); ++i)
+        if (!m_MultipleBossHpItemList[i]->IsDie()) return;
     BattleScreensHooks::UiBgm(kBgmAfterBoss);
     WidgetUtil::SetActive(m_tfMultipleHp, false);
 }

@@ -33,6 +33,7 @@ public:
     virtual void SetDieCallback(std::function<void()> onDie) = 0;
     virtual void RemoveDieCB() = 0;
     virtual bool IsDie() const = 0;
+    virtual void SetShown(bool shown) = 0;
 };
 
 class BattleMainBoosHpWidget : public UIWindowWidget {
@@ -44,7 +45,8 @@ public:
     void OnSingleDie();
     void CheckAllDie();
     BossHpBar* SingleBar() const { return m_singleBossHp.get(); }
-    size_t MultipleCount() const { return m_MultipleBossHpItemList.size(); }
+    // Bars laid out for the last event of two or more bosses; bars past them are hidden spares.
+    size_t MultipleCount() const { return m_multipleInUse; }
     BossHpBar* MultipleBar(size_t i) const { return i < m_MultipleBossHpItemList.size() ? m_MultipleBossHpItemList[i].get() : nullptr; }
 
     Engine::Transform* m_tfSingleHp = nullptr;
@@ -53,6 +55,7 @@ public:
 private:
     std::unique_ptr<BossHpBar> m_singleBossHp;
     std::vector<std::unique_ptr<BossHpBar>> m_MultipleBossHpItemList;
+    size_t m_multipleInUse = 0;
 };
 
 class StartBattleUI : public UIWindowWidget {

@@ -98,5 +98,27 @@ TEST_F(BattleReliveTest, WithoutTheReviveItemsRowTheWindowStopsBeforeTheAdvertBu
     EXPECT_TRUE(TextOf(window->m_textCost).empty());
 }
 
+TEST_F(BattleReliveTest, TheAdvertReviveGoesOnceTheAllowanceIsUsedUp) {
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    BattleScreensHooks::GetAdBootyParam = [](int32_t) { return 2; };
+    struct Case {
+        int32_t used;
+        bool advert;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, false}}) {
+        BattleSys::Instance().CurRunData().AdReviveNum = c.used;
+        BattleHeroReliveUi* window = Open(1001);
+        ASSERT_NE(window, nullptr) << c.used;
+        EXPECT_EQ(Shown(window->m_btnAdRevive), c.advert) << c.used;
+        EXPECT_EQ(Shown(window->m_btnAdClose), c.advert) << c.used;
+        // With the allowance used up only the cancel and the item revive remain.
+        EXPECT_EQ(Shown(window->m_btnNoAdCancel), !c.advert) << c.used;
+        window->Close();
+        Frame();
+        ASSERT_EQ(Window<BattleHeroReliveUi>(), nullptr);
+    }
+    BattleSys::Instance().CurRunData().AdReviveNum = 0;
+}
+
 }  // namespace
 }  // namespace KyvGame::BattleScreensTest

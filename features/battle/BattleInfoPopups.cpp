@@ -103,6 +103,7 @@ void BattleAttrInfoDmgItem::Init(uint32_t heroId, BattleCore::BattlePlayer* batt
         param.star = static_cast<int32_t>(heroStar);
         param.skinId = skinId;
         param.hideSpState = true;
+        param.tmpl = m_itemHero;
         m_itemHeroHead = BattleViewHooks::CreateHeroHead(*this, m_tfHeroNode, param);
     }
     RefreshDmgVal();

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Asset.h"
@@ -15,6 +17,7 @@
 #include "features/battle/BattlePauseUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
+#include "features/battle/BattleTeamWidgets.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -111,6 +114,35 @@ TEST_F(BattlePauseTest, AWindowThatFailsToLoadLetsTheBattleGo) {
     Frames(3);
     EXPECT_EQ(Mgr().GetWindow<BattlePauseUI>(), nullptr);
     EXPECT_EQ(BattlePauseHolders::Instance().Count(), 0u);
+}
+
+TEST_F(BattlePauseTest, TheSkillsBookButtonFollowsItsFunctionAndAStoryBattleShowsItsTitle) {
+    const auto saved = ConfigHooks::CheckFuncOpen;
+    struct Restore {
+        decltype(ConfigHooks::CheckFuncOpen) hook;
+        ~Restore() { ConfigHooks::CheckFuncOpen = hook; }
+    } restore{saved};
+    ASSERT_TRUE(StartSampleBattle(10101));
+    for (const bool open : {false, true}) {
+        std::vector<int32_t> asked;
+        ConfigHooks::CheckFuncOpen = [&asked, open](int32_t func, bool) {
+            asked.push_back(func);
+            return open;
+        };
+        BattlePauseUI* pause = OpenPause();
+        ASSERT_NE(pause, nullptr) << open;
+        EXPECT_EQ(Shown(pause->m_btnGongFa), open) << open;
+        EXPECT_NE(std::find(asked.begin(), asked.end(), BattlePauseUI::kFuncSkillBooks), asked.end()) << open;
+        // A story chapter is no climb-tower battle: the title, not the tower heading.
+        EXPECT_TRUE(Shown(pause->m_goTitle)) << open;
+        EXPECT_FALSE(Shown(pause->m_goGameType)) << open;
+        // With a battle player the team widget always holds its five frames.
+        ASSERT_NE(pause->TeamWidget(), nullptr) << open;
+        EXPECT_EQ(pause->TeamWidget()->Items().size(), static_cast<size_t>(BattleTeamWidget::kSlots)) << open;
+        pause->OnClickContinueBtn();
+        Frame();
+        ASSERT_EQ(Window<BattlePauseUI>(), nullptr) << open;
+    }
 }
 
 }  // namespace

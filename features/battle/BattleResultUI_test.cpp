@@ -132,6 +132,38 @@ TEST_F(BattleResultTest, TheLostChapterShowsItsPageAndTheAdvertDoublesTheRewards
     EXPECT_NE(info->m_titleSorting->CachedCanvas(), nullptr);
 }
 
+TEST_F(BattleResultTest, AWorldBossResultIsAWinWithTheDamageTitleAndOnlyAStoryChapterHasTheAdvertRow) {
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    struct Case {
+        int32_t chapter;
+        bool win, advert, kills;
+    };
+    // Levels of the world boss, a replica and a story chapter; none of them finished.
+    for (const Case c : {Case{90101, true, false, false}, Case{30101, false, false, true}, Case{10101, false, true, true}}) {
+        std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(0);
+        fin->LevelInfo.LevelID = c.chapter;
+        fin->PlayerStatDataList[0].StatData.TotalDamage = 5000;
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+        // Past the half second after which the advert row is laid out.
+        Frames(40);
+        BattleResultUI* w = Window<BattleResultUI>();
+        ASSERT_NE(w, nullptr) << c.chapter;
+        EXPECT_EQ(w->IsWin(), c.win) << c.chapter;
+        EXPECT_EQ(Shown(w->m_goAd), c.advert) << c.chapter;
+        ASSERT_NE(w->Page(), nullptr) << c.chapter;
+        if (CommResultWinInfoCom* info = w->Page()->Info()) {
+            EXPECT_EQ(Shown(info->m_goKillNum), c.kills) << c.chapter;
+            if (c.chapter == 90101) {
+                EXPECT_EQ(TextOf(info->m_textLeft), TextConfigMgr::Instance().GetText(CommResultWinInfoCom::kTextWorldBossDamage));
+            }
+        }
+        w->Close();
+        Frame();
+        ASSERT_EQ(Window<BattleResultUI>(), nullptr) << c.chapter;
+    }
+    BattleScreensHooks::IsCanWatchAD = nullptr;
+}
+
 TEST_F(BattleResultTest, OfEqualTopDamagesTheFirstHeroIsTheBest) {
     net::CSFinChapterData player;
     EXPECT_EQ(CommResultWinInfoCom::BestHero(player), -1);

@@ -42,6 +42,8 @@ public:
     void SetDieCallback(std::function<void()> onDie) override { m_onDie = std::move(onDie); }
     void RemoveDieCB() override { m_onDie = nullptr; }
     bool IsDie() const override { return dead; }
+    void SetShown(bool show) override { shown = show; }
+    bool HasDieCallback() const { return static_cast<bool>(m_onDie); }
     void Die() {
         dead = true;
         if (m_onDie) m_onDie();
@@ -49,6 +51,7 @@ public:
     int32_t index = 0, count = 0;
     uint32_t monsterId_ = 0;
     bool dead = false;
+    bool shown = true;
 
 private:
     std::function<void()> m_onDie;
@@ -120,6 +123,53 @@ TEST_F(BattleWidgetsTest, BossBarsShowOnlyBossesWithActorsAndTheMusicReturnsWhen
     static_cast<FakeBossBar*>(widget->SingleBar())->Die();
     EXPECT_EQ(bgm, (std::vector<int32_t>{3, 3}));
     EXPECT_FALSE(Shown(widget->m_tfSingleHp));
+}
+
+TEST_F(BattleWidgetsTest, AnEventWithFewerBossesHidesTheSpareBarsAndTheMusicWaitsOnlyForItsOwn) {
+    std::vector<FakeBossBar*> bars;
+    BattleScreensHooks::CreateBossHpBar = [&bars](UIWindowWidget&, Engine::Transform*, bool) {
+        auto bar = std::make_unique<FakeBossBar>();
+        bars.push_back(bar.get());
+        return std::unique_ptr<BossHpBar>(std::move(bar));
+    };
+    BattleScreensHooks::HasBossActor = [](uint32_t id) { return id != 0; };
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    BattleMainBoosHpWidget* widget = hud->BossHpWidget();
+    ASSERT_NE(widget, nullptr);
+    BattleCore::LevelBossEnterShowHpData data;
+    data.AllBossCount = 3;
+    data.BossIdList = {601, 602, 603};
+    widget->SetValue(&data);
+    ASSERT_EQ(bars.size(), 3u);
+    for (FakeBossBar* bar : bars) bar->Die();
+    bgm.clear();
+    // The next wave has two bosses: the third bar goes out of sight and out of the count.
+    data.AllBossCount = 2;
+    data.BossIdList = {611, 612};
+    widget->SetValue(&data);
+    ASSERT_EQ(bars.size(), 3u) << "bars are reused, not made again";
+    EXPECT_EQ(widget->MultipleCount(), 2u);
+    EXPECT_TRUE(bars[0]->shown);
+    EXPECT_TRUE(bars[1]->shown);
+    EXPECT_FALSE(bars[2]->shown);
+    EXPECT_FALSE(bars[2]->HasDieCallback());
+    EXPECT_EQ(bars[1]->monsterId_, 612u);
+    EXPECT_EQ(bars[1]->count, 2);
+    EXPECT_TRUE(Shown(widget->m_tfMultipleHp));
+    bars[0]->Die();
+    EXPECT_TRUE(bgm.empty());
+    bars[1]->Die();
+    EXPECT_EQ(bgm, std::vector<int32_t>{3}) << "both bosses of the wave are down";
+    EXPECT_FALSE(Shown(widget->m_tfMultipleHp));
+    // Three bosses again: the spare bar comes back for the third.
+    data.AllBossCount = 3;
+    data.BossIdList = {621, 622, 623};
+    widget->SetValue(&data);
+    EXPECT_EQ(widget->MultipleCount(), 3u);
+    EXPECT_TRUE(bars[2]->shown);
+    EXPECT_EQ(bars[2]->monsterId_, 623u);
+    EXPECT_TRUE(bars[2]->HasDieCallback());
 }
 
 TEST_F(BattleWidgetsTest, TheBossWaveShowsTheStartBannerBehindTheHudAndEachShowingKeepsOneOfEachEffect) {
@@ -347,25 +397,6 @@ TEST_F(BattleWidgetsTest, StarTasksLivesAndScoreReadAsTheirTexts) {
     }
 }
 
-TEST_F(BattleWidgetsTest, PastTheLimitOfAnEffectIdADropArrivesAtOnceAndOtherIdsStillPlay) {
-    // Without a particle mover a drop stays in flight, so the running ones pile up.
-    int arrived = 0;
-    for (int i = 0; i <= DropItemsCtrl::MaxCount(); ++i)
-        ASSERT_NE(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr) << i;
-    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 31u);
-    EXPECT_EQ(arrived, 0);
-    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr);
-    EXPECT_EQ(arrived, 1);
-    EXPECT_NE(DropItemsCtrl::CreateDropActorDieResEff(213, {}, nullptr, nullptr), nullptr);
-    // A burst goes back to its pool after half a second.
-    DropItemsCtrl::CreateResBoomEff({}, 214);
-    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 1u);
-    Frames(35);
-    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 0u);
-    DropItemsCtrl::Destroy();
-    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
-}
-
 // A particle mover that lands its drop when the test says so, found on any effect.
 class HeldMoverFinder final : public WukGame::IScriptBehaviour, public WukGame::IParticleTargetMove {
 public:
@@ -384,6 +415,53 @@ public:
     }
     std::function<void()> land;
 };
+
+TEST_F(BattleWidgetsTest, PastTheLimitOfAnEffectIdADropArrivesAtOnceAndOtherIdsStillPlay) {
+    // A mover that never lands keeps the drops in flight, so the running ones pile up.
+    WukGame::DScriptBehaviour::RegistImp(std::make_unique<HeldMoverFinder>());
+    struct Unregister {
+        ~Unregister() {
+            DropItemsCtrl::Destroy();
+            WukGame::DScriptBehaviour::Unregist();
+        }
+    } unregister;
+    int arrived = 0;
+    for (int i = 0; i <= DropItemsCtrl::MaxCount(); ++i)
+        ASSERT_NE(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr) << i;
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 31u);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_NE(DropItemsCtrl::CreateDropActorDieResEff(213, {}, nullptr, nullptr), nullptr);
+    // A burst goes back to its pool after half a second.
+    DropItemsCtrl::CreateResBoomEff({}, 214);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 1u);
+    Frames(35);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(214), 0u);
+    DropItemsCtrl::Destroy();
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
+}
+
+TEST_F(BattleWidgetsTest, ADropThatCannotFlyArrivesAtOnceAndHoldsNoPlaceOfItsLimit) {
+    struct Destroy {
+        ~Destroy() { DropItemsCtrl::Destroy(); }
+    } destroy;
+    // No particle mover on the effect: refused, however many are asked for.
+    int arrived = 0;
+    for (int i = 0; i <= DropItemsCtrl::MaxCount() + 5; ++i) {
+        EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, [&arrived] { ++arrived; }), nullptr) << i;
+        EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u) << i;
+    }
+    EXPECT_EQ(arrived, DropItemsCtrl::MaxCount() + 6);
+    // No effect config for the id: refused the same way, before any effect is made.
+    arrived = 0;
+    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(987654, {}, nullptr, [&arrived] { ++arrived; }), nullptr);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(987654), 0u);
+    // A refusal without a callback is no fault either.
+    EXPECT_EQ(DropItemsCtrl::CreateDropActorDieResEff(71, {}, nullptr, nullptr), nullptr);
+    EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
+}
 
 TEST_F(BattleWidgetsTest, ADropObjectTakenAgainKeepsTheEffectOfItsIdAndReplacesAnotherIdsEffect) {
     auto owned = std::make_unique<HeldMoverFinder>();

@@ -22,6 +22,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/BattleSys.h"
+#include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -291,6 +292,68 @@ TEST_F(BattleViewsTest, ATechniqueCardShowsItsLookAndAPickPlaysSound293) {
     EXPECT_EQ(Window<BattleSelectSkillUI>(), nullptr);
 }
 
+TEST_F(BattleViewsTest, TheAdvertReRollIsOfferedOnlyOnceTheFreeReRollsAreGone) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_NE(player, nullptr);
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    // The sample allows two advert re-rolls a battle.
+    struct Case {
+        int32_t freeUsed, adUsed;
+        bool free, advert;
+    };
+    player->MaxRerandSkillCnt = 2;
+    for (const Case c : {Case{0, 0, true, false}, Case{1, 0, true, false}, Case{2, 0, false, true}, Case{2, 1, false, true},
+                         Case{2, 2, false, false}}) {
+        player->RerandSkillCnt = c.freeUsed;
+        player->AdRerandSkillCnt = c.adUsed;
+        BattleCore::RandomSkillData offer;
+        offer.GID = 51;
+        offer.RandomType = 2;
+        offer.SkillList = {BattleCore::BattleSkillData{2, 101, 0}};
+        ViewsUi().ShowRandomSkillUI(&offer);
+        Frame();
+        BattleSelectSkillUI* pick = Window<BattleSelectSkillUI>();
+        ASSERT_NE(pick, nullptr) << c.freeUsed << "/" << c.adUsed;
+        EXPECT_EQ(Shown(pick->m_btnReRand), c.free) << c.freeUsed << "/" << c.adUsed;
+        EXPECT_EQ(Shown(pick->m_goAdReRand), c.advert) << c.freeUsed << "/" << c.adUsed;
+        pick->Close();
+        Frame();
+        ASSERT_EQ(Window<BattleSelectSkillUI>(), nullptr);
+    }
+}
+
+TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButtonOpensNothing) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->HeroCards().empty());
+    BattleHeroCardItem* card = hud->HeroCards()[0];
+    const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
+    ASSERT_NE(level, nullptr);
+    const auto allowed = static_cast<int32_t>(level->ReviveNum);
+    ASSERT_GE(allowed, 1) << "the sample level allows a revive";
+    RunData& run = BattleSys::Instance().CurRunData();
+    for (const int32_t used : {allowed - 1, allowed}) {
+        run.ReviveNum = used;
+        ASSERT_NE(card->ActorId(), 0u);
+        card->OnHeroDie(card->ActorId());
+        EXPECT_TRUE(card->ShowsDeath()) << used;
+        ASSERT_NE(card->m_btnRevive, nullptr);
+        EXPECT_TRUE(Shown(card->m_btnRevive)) << used;
+        EXPECT_EQ(card->m_btnRevive->interactable(), used < allowed) << used;
+        EXPECT_EQ(TextOf(card->m_textReviveNum), "复活 " + std::to_string(allowed - used) + "/" + std::to_string(allowed)) << used;
+        card->OnClickRevive();
+        Frames(3);
+        BattleHeroReliveUi* revive = Window<BattleHeroReliveUi>();
+        EXPECT_EQ(revive != nullptr, used < allowed) << used;
+        if (revive) revive->Close();
+        Frame();
+    }
+    run.ReviveNum = 0;
+}
+
 TEST_F(BattleViewsTest, AnAwakeningUpgradeCardShowsTheWakeLookAndItsBackEffectFollowsInRealTime) {
     ASSERT_TRUE(StartSampleBattle(10101));
     PlaceHeroes();
@@ -416,6 +479,23 @@ TEST_F(BattleViewsTest, DamageRowsCarryTheHeroIconWithTheFightingHerosStars) {
     EXPECT_TRUE(heads[0].hideSpState);
     EXPECT_EQ(heads[0].star, 1) << "the fighting hero's stars";
     EXPECT_NE(window->Rows()[0]->HeroHead(), nullptr);
+}
+
+TEST_F(BattleViewsTest, TheLiveDamageRowsMakeTheirHeroIconFromTheRowsOwnIconTemplate) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    ViewsUi().ShowBattleHeroDmgAndAttrInfoUI(Engine::Vector3{});
+    Frames(3);
+    BattleHeroAttrInfoUI* window = Window<BattleHeroAttrInfoUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Rows().size(), 2u);
+    ASSERT_EQ(heads.size(), 2u);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        ASSERT_NE(window->Rows()[i]->m_itemHero, nullptr) << i;
+        EXPECT_EQ(heads[i].tmpl, window->Rows()[i]->m_itemHero) << i;
+        EXPECT_FALSE(window->Rows()[i]->m_itemHero->activeSelf()) << "the template itself stays hidden";
+        EXPECT_TRUE(heads[i].hideSpState);
+    }
 }
 
 TEST_F(BattleViewsTest, APauseHeroRowMakesAnIconPerCallAndADamageRowShowsTheRecordedDamage) {

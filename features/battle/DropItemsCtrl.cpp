@@ -110,22 +110,31 @@ DropItems* DropItemsCtrl::CreateDropActorDieResEff(uint32_t effectId, const Engi
     if (!obj->Take()) return nullptr;
     DropItems* item = obj.get();
     m_dicDropTips[effectId].push_back(std::move(obj));
+    // A drop that cannot fly (no effect config, no effect or no particle mover) is refused as the
+    // limit refuses one: it arrives at once and its object goes back to the pool, so it never holds
+    // a place of its id's limit nor keeps its caller waiting.
+    auto refuse = [effectId, item](std::function<void()> action) -> DropItems* {
+        item->m_action = nullptr;
+        Recycle(effectId, item);
+        if (action) action();
+        return nullptr;
+    };
     if (item->m_curId != effectId) item->DestroyEffect();
     item->m_curId = effectId;
     if (!item->m_goEff) {
         const ResDef::CommonEffectConfig* cfg = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(effectId);
-        if (cfg == nullptr) return item;
+        if (cfg == nullptr) return refuse(std::move(onArrive));
         item->m_goEff = WukGame::UIEffectHelper::CreateUIEffectGo(std::string(cfg->EffectPath), item->m_tfEffect.get(),
                                                                  item->m_EffectSortingLayer.get(), true, {});
     }
-    if (!item->m_goEff) return item;
+    if (!item->m_goEff) return refuse(std::move(onArrive));
     item->m_goEff->SetActive(true);
     item->m_action = std::move(onArrive);
     if (item->m_go) item->m_go->transform()->SetPosition(start);
     item->m_initPos = start;
     if (item->m_particleTargetMove == nullptr)
         item->m_particleTargetMove = WukGame::DScriptBehaviour::GetParticleTargetMove(item->m_goEff->m_GoObj(), true);
-    if (item->m_particleTargetMove == nullptr) return item;
+    if (item->m_particleTargetMove == nullptr) return refuse(std::move(item->m_action));
     item->m_particleTargetMove->Play(target, [item, effectId] {
         // The object may have gone with the layer before the particles arrived.
         if (!IsRunning(effectId, item)) return;

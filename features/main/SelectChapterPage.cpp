@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "config/schema/Chapter.h"
 #include "core/app/DLogger.h"
@@ -148,13 +149,15 @@ void SelectChapterPage::ScriptGenerator() {
     m_tfContent = FindChild("m_scrollChapter/Viewport/m_tfContent");
     m_btnReward = FindChildComponent<Engine::Button>("m_btnReward");
     m_tfRewardRedNode = FindChild("m_btnReward/m_tfRewardRedNode");
+    m_btnStrategy = FindChildComponent<Engine::Button>("m_btnStrategy");
     m_btnStartLevel = FindChildComponent<Engine::Button>("m_btnStartLevel");
     m_textTili = FindChildComponent<Engine::Text>("m_btnStartLevel/Image/m_textTili");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     if (Engine::Transform* t = FindChild("Template/m_itemChapter")) m_itemChapter = t->sceneObject();
     m_rectCurrency = FindChildComponent<Engine::RectTransform>("m_rectCurrency");
     if (m_btnStartLevel) m_btnStartLevel->onClick.AddListener([this] { OnClickStartLevelBtn(); });
-    if (m_btnReward) m_btnReward->onClick.AddListener([this] { OnClickRewardBtn(); });
+    if (m_btnReward) m_btnReward->onClick.AddListener([this] { OnClickChapterBtn(ChapterBtnType::CHAPTER_AWARD); });
+    if (m_btnStrategy) m_btnStrategy->onClick.AddListener([this] { OnClickChapterBtn(ChapterBtnType::CHAPTER_STRATEGY); });
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
@@ -293,6 +296,19 @@ void SelectChapterPage::OnClickRewardBtn() {
     // The reward window takes the level and its difficulty and finds the player's chapter record itself.
     const std::array<uint32_t, 3> params = {0, levelId, static_cast<uint32_t>(m_selectDifficultType)};
     MainUi::OpenFeature("ChapterPassAwardUI", params);
+}
+
+void SelectChapterPage::OnClickChapterBtn(ChapterBtnType type) {
+    switch (type) {
+        case ChapterBtnType::CHAPTER_AWARD:
+            OnClickRewardBtn();
+            return;
+        case ChapterBtnType::CHAPTER_STRATEGY: {
+            const uint32_t chapter = static_cast<uint32_t>(m_selectChapterID);
+            MainUi::OpenFeature("ChapterStrategyUI", std::span<const uint32_t>(&chapter, 1));
+            return;
+        }
+    }
 }
 
 void SelectChapterPage::OnClickStartLevelBtn() {

@@ -78,6 +78,8 @@ private:
 
 // The chapter select: a strip of the story chapters snapping to one, its levels, the best time,
 // the stamina cost and the start of the chosen level.
+enum class ChapterBtnType : int32_t { CHAPTER_AWARD = 1, CHAPTER_STRATEGY = 2 };
+
 class SelectChapterPage : public UIWindow {
 public:
     static constexpr uint32_t kSoundStart = 273;
@@ -101,6 +103,9 @@ public:
     void RefreshRewardIsCanGet();
     void OnClickRewardBtn();
     void OnClickStartLevelBtn();
+    // The chapter buttons beside the start button: the award kind opens the pass rewards, the strategy
+    // kind the selected chapter's strategy sheet.
+    void OnClickChapterBtn(ChapterBtnType type);
 
     int CurSelectIdx() const { return m_curSelectIdx; }
     int SelectLevelID() const { return m_selectLevelID; }
@@ -115,6 +120,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfContent;
     Engine::Ref<Engine::Button> m_btnReward;
     Engine::Ref<Engine::Transform> m_tfRewardRedNode;
+    Engine::Ref<Engine::Button> m_btnStrategy;
     Engine::Ref<Engine::Button> m_btnStartLevel;
     Engine::Ref<Engine::Text> m_textTili;
     Engine::Ref<Engine::Button> m_btnClose;

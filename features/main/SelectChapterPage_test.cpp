@@ -177,5 +177,31 @@ TEST_F(SelectChapterPageTest, TheRewardButtonOpensTheClaimableLevelOrTheSelected
     EXPECT_EQ(asked, (std::vector<uint32_t>{0, 10101, 2}));
 }
 
+TEST_F(SelectChapterPageTest, TheStrategyButtonOpensTheSheetOfTheFocusedChapter) {
+    std::vector<uint32_t> asked;
+    int opened = 0;
+    UIJumpTargets::Register("ChapterStrategyUI", [&asked, &opened](std::span<const uint32_t> params, std::function<void()>) {
+        asked.assign(params.begin(), params.end());
+        ++opened;
+    });
+    struct Unregister {
+        ~Unregister() { UIJumpTargets::Unregister("ChapterStrategyUI"); }
+    } unregister;
+    AddChapter(104, 4, 1);
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->m_btnStrategy, nullptr) << "the template holds the strategy button";
+    Press(page->m_btnStrategy.get());
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{static_cast<uint32_t>(page->SelectChapterID())}));
+    const uint32_t first = asked.empty() ? 0 : asked[0];
+    ASSERT_EQ(page->Chapters().size(), 4u);
+    Press(page->Chapters()[3]->m_btnClick.get());
+    page->OnClickChapterBtn(ChapterBtnType::CHAPTER_STRATEGY);
+    ASSERT_EQ(opened, 2);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{104}));
+    EXPECT_NE(first, 104u);
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -37,6 +37,8 @@ std::vector<std::string> StagesHooks::DefaultHookNames() {
 // ---- one box
 
 void ChapterPassRewardItem::BindMemberProperty() {
+    m_itemReward = WidgetUtil::ObjectAt(*this, "m_tfRewardNode/m_itemReward");
+    WidgetUtil::SetActive(m_itemReward.get(), false);
     if (m_btnGet) m_btnGet->onClick.AddListener([this] {
         if (!m_isCanGet || m_boxCfg == nullptr || !StagesHooks::GetChapterBox) return;
         StagesHooks::GetChapterBox(static_cast<int32_t>(m_boxCfg->LevelID), m_boxCfg->LevelTime, static_cast<int32_t>(m_boxCfg->BossCnt), false);
@@ -50,7 +52,7 @@ void ChapterPassRewardItem::SetData(const ResDef::LevelBoxConfig& boxCfg, const 
     ShopUi::SetText(m_textChapterName.get(),
                     TextConfigMgr::Instance().GetText(kTextTime, TimeUtil::GetFormatTimeAuto(static_cast<float>(boxCfg.LevelTime))));
     if (const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(boxCfg.RewardID)) {
-        AdjustIconNum<RewardItemEx>(&m_rewardItems, static_cast<int>(rows->size()), m_tfRewardNode.get());
+        AdjustIconNum<RewardItemEx>(&m_rewardItems, static_cast<int>(rows->size()), m_tfRewardNode.get(), m_itemReward.get());
         for (size_t i = 0; i < rows->size() && i < m_rewardItems.size(); ++i)
             if (m_rewardItems[i]) m_rewardItems[i]->InitItem((*rows)[i], true);
     }

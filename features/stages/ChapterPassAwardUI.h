@@ -32,6 +32,9 @@ public:
     void RefreshStatu();
     bool IsCanGet() const { return m_isCanGet; }
 
+    Engine::Ref<Engine::SceneObject> m_itemReward;
+    const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItems; }
+
 private:
     const ResDef::LevelBoxConfig* m_boxCfg = nullptr;
     bool m_isCanGet = false;

@@ -111,6 +111,7 @@ void StrategyGroupItem::SetData(const std::vector<uint32_t>& heroIds, int index)
 void ChapterStrategyUI::ScriptGenerator() {
     m_textTitle = FindChildComponent<Engine::Text>("m_textTitle");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+    m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollRect");
     m_tfContent = FindChild("m_scrollRect/m_tfContent");
     m_imgChapterIcon = FindChildComponent<Engine::Image>("m_scrollRect/m_tfContent/m_imgChapterIcon");
     m_tfAttrsContent = FindChild("m_scrollRect/m_tfContent/m_tfAttrsContent");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
@@ -77,6 +78,7 @@ public:
 
     Engine::Ref<Engine::Text> m_textTitle, m_textTipsNoAttrs;
     Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
     Engine::Ref<Engine::Transform> m_tfContent, m_tfAttrsContent, m_tfItemGroupNode;
     Engine::Ref<Engine::Image> m_imgChapterIcon;
     Engine::Ref<Engine::SceneObject> m_itemStrategyAttrs, m_itemGroup;

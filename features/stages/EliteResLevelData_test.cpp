@@ -14,11 +14,15 @@
 #include "config/mgr/DailyChallengeConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "config/mgr/ClimbTowerCfgMgr.h"
 #include "features/stages/ChallengeDataMgr.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/CommonDialogs.h"
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/ResLevelDataMgr.h"
@@ -354,6 +358,80 @@ TEST_F(EliteResDataTest, ASweepAnswerShowsItsRewardsThenTheTipOfItsLevelKind) {
         EXPECT_EQ(Warnings("sweep answer names level") - before, c.warnings) << c.levelId;
     }
     StagesHooks::WorldBossHighestDamage = nullptr;
+}
+
+// The attempt-buy answer: the reward popup, then the bought tip when it was a purchase, then the
+// boss windows are told; a refusal only shows its tip.
+TEST_F(EliteResDataTest, ABuyAnswerShowsItsRewardsThenTheBoughtTipAndTellsTheBossWindows) {
+    std::vector<std::string> order;
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [&order](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               order.push_back("rewards " + std::to_string(list ? list->AwardItemCnt : -1));
+                           }));
+    GameEvent::AddListener(IWorldBossUI_Event::OnBuyChallengeTimes(), EventListener::Callable(this, [&order, this] {
+                               for (const std::string& tip : tips) order.push_back("tip " + tip);
+                               tips.clear();
+                               order.push_back("told");
+                           }));
+    struct Case {
+        uint8_t isBuy;
+        int32_t ret;
+        std::vector<std::string> order;
+    } cases[] = {
+        {0, 0, {"rewards 1", "told"}},
+        {1, 0, {"rewards 1", "tip 购买成功", "told"}},
+        {1, 21049901, {}},
+    };
+    for (const Case& c : cases) {
+        order.clear();
+        tips.clear();
+        auto pkg = MakePkg(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_RES);
+        net::CSChallengeActBuyCountRes& res = *pkg->Body->ChallengeActBuyCountRes();
+        res.ChallengeID = 121;
+        res.IsBuy = c.isBuy;
+        res.Result.Ret = c.ret;
+        res.BootyList.AwardItemCnt = 1;
+        ChallengeNetMgr::Instance().ChallengeActBuyCountRes(CSMsgResult::NoError, pkg.get());
+        EXPECT_EQ(order, c.order) << int(c.isBuy) << "/" << c.ret;
+        if (c.ret != 0) {
+            EXPECT_EQ(tips, std::vector<std::string>{"暂无可领取的奖励"});
+        }
+    }
+}
+
+// A floor started while the player's fight is far above it asks whether to skip it, with only that
+// dialog even when the floor also counts as hard; its two buttons fight or pass.
+TEST_F(EliteResDataTest, APressingTowerStartOnlyAsksToFightOrSkipTheFloor) {
+    std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> asked;
+    int hardDialogs = 0;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked.push_back(p); }));
+    GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                           EventListener::Callable(this, [&hardDialogs](const std::shared_ptr<CommonButtonTipUIParam>&) { ++hardDialogs; }));
+    const ResDef::ClimbTowerConfig* floor = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(40101);
+    ASSERT_NE(floor, nullptr);
+    ChallengeNetMgr::Instance().ClimbTowerStartChallenge(floor, true, true);
+    EXPECT_EQ(hardDialogs, 0);
+    ASSERT_EQ(asked.size(), 1u);
+    const ButtonTipTitleConfirmUIParam& p = *asked[0];
+    TextConfigMgr& text = TextConfigMgr::Instance();
+    EXPECT_EQ(p.m_title, text.GetText(ChallengeNetMgr::kTextTitle));
+    EXPECT_EQ(p.m_content, text.GetText(ChallengeNetMgr::kTextPressingContent));
+    EXPECT_EQ(p.m_pivotType, WukGame::TextPivotType::Center);
+    EXPECT_EQ(p.m_arrBtnIcon[0], "com_btn_green_median");
+    EXPECT_EQ(p.m_arrBtnName[0], text.GetText(ChallengeNetMgr::kTextPressingFight));
+    EXPECT_EQ(p.m_arrBtnIcon[1], "com_btn_yellow_median");
+    EXPECT_EQ(p.m_arrBtnName[1], text.GetText(ChallengeNetMgr::kTextPressingPass));
+    EXPECT_TRUE(p.m_arrBtnAction[0]);
+    EXPECT_TRUE(p.m_arrBtnAction[1]);
+    EXPECT_EQ(p.m_showOnceTag, "ClimbTowerFightPressing");
+    EXPECT_EQ(p.m_showOnceText, text.GetText(ChallengeNetMgr::kTextShowOnce));
+    EXPECT_FALSE(p.m_defaultIsOn);
+    EXPECT_TRUE(p.m_checkIsSkipOnClose);
+    // A hard floor without pressing asks through the other dialog instead.
+    ChallengeNetMgr::Instance().ClimbTowerStartChallenge(floor, false, true);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(hardDialogs, 1);
 }
 
 }  // namespace

@@ -519,6 +519,8 @@ TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersAndWholeLineUpsWithOwnersh
     Roster({{1, 1001}}, {1});
     ChapterStrategyUI* w = Open<ChapterStrategyUI>([](ChapterStrategyUI* s) { s->SetData(101); });
     ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->m_scrollRect, nullptr);
+    EXPECT_EQ(w->m_scrollRect->content(), w->m_tfContent.get()) << "the sheet scrolls its content";
     ASSERT_EQ(w->Modifiers().size(), 2u);
     EXPECT_EQ(w->Modifiers()[0]->m_textHeroType->text(), "物理");
     EXPECT_EQ(w->Modifiers()[0]->m_textAttrsValue->text(), "+10%");
@@ -609,13 +611,23 @@ TEST_F(StagesUiTest, PassBoxesShowReachedCollectedAndUnreachedAndTheGetButtonAsk
     ChapterInfo progress(1, 10101);
     progress.MaxPassTime = 100;
     progress.BossCnt = 0;
+    // A level-10 role: the boxes' booty rows apply.
+    ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
     ChapterPassAwardUI* w = Open<ChapterPassAwardUI>([&progress](ChapterPassAwardUI* p) { p->SetData(10101, &progress); });
+    ConfigHooks::CurPlayer = nullptr;
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Items().size(), 2u);
     EXPECT_EQ(w->m_textTitle->text(), "1-1 通关奖励");
     auto shown = [](const auto& c) { return c && c->sceneObject()->activeSelf(); };
     ChapterPassRewardItem* first = w->Items()[0];
     ChapterPassRewardItem* second = w->Items()[1];
+    // Each box's rewards are made from the row's own reward template, which stays hidden.
+    for (ChapterPassRewardItem* row : w->Items()) {
+        ASSERT_NE(row->m_itemReward, nullptr);
+        EXPECT_FALSE(row->m_itemReward->activeSelf());
+        ASSERT_FALSE(row->Rewards().empty());
+        for (RewardItemEx* reward : row->Rewards()) EXPECT_EQ(reward->gameObject()->name(), "m_itemReward(Clone)");
+    }
     EXPECT_TRUE(shown(first->m_btnGet));
     EXPECT_FALSE(shown(first->m_btnCantGet));
     // Reached by time but not by boss count.
