@@ -11,6 +11,7 @@
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/session/BattleClientHooks.h"
+#include "core/app/GameTime.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -42,6 +43,25 @@ protected:
     std::vector<std::string> effects;
     std::vector<uint64_t> destroyed;
 };
+
+// A hero attack drops the energy effect the actor shows, and a new one waits more than half a second.
+TEST_F(HeroEffectsTest, AHeroAttackDropsTheEnergyEffectAndRefusesANewOneForHalfASecond) {
+    ActorDisplayCmpt* display = hero->Display();
+    ASSERT_NE(display, nullptr);
+    display->SetEnergyEffectIDCache(7);
+    GameTime::time = 100.0f;
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
+    EXPECT_EQ(destroyed, std::vector<uint64_t>{7});
+    EXPECT_EQ(display->EnergyEffectIDCache(), 0u);
+    GameTime::time = 100.25f;
+    EXPECT_FALSE(display->CanCreateEnergyEffect());
+    GameTime::time = 100.5f;
+    EXPECT_FALSE(display->CanCreateEnergyEffect()) << "half a second exactly is still too soon";
+    GameTime::time = 100.5625f;
+    EXPECT_TRUE(display->CanCreateEnergyEffect());
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
+    EXPECT_EQ(destroyed.size(), 1u) << "nothing cached, nothing destroyed";
+}
 
 TEST_F(HeroEffectsTest, HealAndShieldEffectsShareOneSpacingAndAZeroHealShowsOnlyWhenAllowed) {
     struct Step {

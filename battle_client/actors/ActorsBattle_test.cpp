@@ -151,6 +151,7 @@ TEST_F(ActorsLookTest, ModelsComeFromTheirConfigsWithTheEliteSignAndFlatFrameMon
                 EXPECT_EQ(showType, 1);
                 EXPECT_NE(actor->GetCmpt<FrameAnimator>(), nullptr);
                 EXPECT_NEAR(display->ModelGo()->ModeObject()->transform()->eulerAngles().x, 90, 1e-3) << "lies flat";
+                EXPECT_EQ(display->UpdateDisplaySkeletonAnim("run", true, false, 1), 0.0f) << "a frame model has no clip length";
             } else {
                 EXPECT_EQ(display->EliteSignGo(), nullptr) << config;
             }
