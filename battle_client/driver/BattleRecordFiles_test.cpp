@@ -15,6 +15,9 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleEditorHelper.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/session/ReceiveAndResendCtrl.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "engine/Application.h"
 #include "engine/testing/LogCapture.h"
@@ -78,6 +81,27 @@ TEST_F(BattleRecordFilesTest, ActionsDuringAReplayChangeNothing) {
     EXPECT_EQ(choices, 0);
     ASSERT_TRUE(PumpUntil([&driver] { return driver.VisitCheckResult().has_value(); }, 2000, 0.5f));
     EXPECT_EQ(*driver.VisitCheckResult(), 0) << "the replay is the recorded battle";
+}
+
+// In a replay the recorded choices play themselves: no offer opens the choice window or waits for it.
+TEST_F(BattleRecordFilesTest, InAReplayNoSkillOfferOpensAWindow) {
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 300);
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(path), 0);
+    ASSERT_TRUE(PumpUntil([] { return BattleCoreSys::Instance().GetFrameID() > 5; }, 2000, 0.5f));
+    ASSERT_TRUE(BattleCoreSys::Instance().IsVisitMode());
+    auto shown = std::make_shared<int>(0);
+    GameEvent::AddListener(IBattleUI_Event::ShowRandomSkillUI(),
+                           EventListener::Callable(this, [shown](const BattleCore::RandomSkillData*) { ++*shown; }));
+    ReceiveAndResendCtrl& ctrl = BattleSys::Instance().GetReceiveAndResendCtrl();
+    BattleCore::RandomSkillData offer;
+    offer.GID = 3;
+    ctrl.OnLevelSelectRandomSkill(offer, false);
+    ctrl.OnLevelSelectRandomSkill(offer, true);
+    offer.GID = 4;
+    ctrl.OnLevelSelectRandomSkill(offer, false);
+    EXPECT_EQ(*shown, 0);
+    EXPECT_FALSE(ctrl.IsShowing());
+    EXPECT_EQ(ctrl.WaitingCount(), 0u);
 }
 
 TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {
