@@ -9,9 +9,14 @@
 #include "battle/actor/ActorEntity.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
+#include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/session/BattleClientHooks.h"
+#include "config/mgr/BattleConfigMgr.h"
+#include "config/schema/EffectFont.h"
 #include "core/app/GameTime.h"
+#include "engine/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -61,6 +66,54 @@ TEST_F(HeroEffectsTest, AHeroAttackDropsTheEnergyEffectAndRefusesANewOneForHalfA
     EXPECT_TRUE(display->CanCreateEnergyEffect());
     hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
     EXPECT_EQ(destroyed.size(), 1u) << "nothing cached, nothing destroyed";
+}
+
+// The long-press effect ends with its duration: the config's destroy delay is not passed on.
+TEST_F(HeroEffectsTest, TheLongPressEffectEndsWithoutTheConfigsDestroyDelay) {
+    std::vector<WorldEffectParam> shown;
+    BattleClientHooks::CreateWorldPosEffect = [&shown](const WorldEffectParam& p) {
+        shown.push_back(p);
+        return static_cast<uint64_t>(40 + shown.size());
+    };
+    ActorModelWidget* widget = hero->Display()->ModelGo();
+    ASSERT_NE(widget, nullptr);
+    const ResDef::CommonEffectConfig* cfg = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(5);
+    ASSERT_NE(cfg, nullptr);
+    ASSERT_GT(cfg->DelayDestroyTime, 0) << "the sample row lingers elsewhere";
+    widget->DisplayLongClickEffect(true);
+    widget->DisplayLongClickEffect(true);
+    ASSERT_EQ(shown.size(), 1u) << "one effect while it shows";
+    EXPECT_EQ(shown[0].path, cfg->EffectPath);
+    EXPECT_FLOAT_EQ(shown[0].delayDestroy, 0);
+    EXPECT_FLOAT_EQ(shown[0].showDelay, 0);
+    EXPECT_FLOAT_EQ(shown[0].duration, cfg->DurTime);
+    EXPECT_FLOAT_EQ(shown[0].scale, cfg->Scale);
+    EXPECT_EQ(shown[0].position, widget->ModeObject()->transform()->position());
+    widget->DisplayLongClickEffect(false);
+    EXPECT_EQ(destroyed, std::vector<uint64_t>{41});
+}
+
+// The highlight flash decays by the given fraction from 0.1 up and is left alone below it.
+TEST_F(HeroEffectsTest, TheHighlightDecaysByItsPhaseFromATenthUp) {
+    ActorDisplayCmpt* display = hero->Display();
+    auto* renderer = display->ModelGo()->ModeObject()->GetComponent<Engine::Renderer>();
+    ASSERT_NE(renderer, nullptr) << "a skeleton model";
+    auto value = [renderer] {
+        Engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat(Engine::Shader::PropertyToID(ActorModelWidget::kHighlightVal));
+    };
+    struct Case {
+        float start, phase, after;
+    };
+    for (const Case& c : {Case{1.0f, 0.5f, 0.5f}, Case{0.09f, 0.5f, 0.09f}, Case{0.1f, 0.5f, 0.05f}, Case{1.0f, 2.0f, 0.0f},
+                          Case{1.0f, -1.0f, 1.0f}}) {
+        display->EnableHighLight(Engine::Color(255, 255, 255, 255), c.start);
+        display->UpdateHighLight(c.phase);
+        EXPECT_FLOAT_EQ(value(), c.after) << c.start << " at phase " << c.phase;
+    }
+    display->DisableHighLight();
+    EXPECT_FLOAT_EQ(value(), 0);
 }
 
 TEST_F(HeroEffectsTest, HealAndShieldEffectsShareOneSpacingAndAZeroHealShowsOnlyWhenAllowed) {
