@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/frame/Battle.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleEditorHelper.h"
@@ -102,6 +105,33 @@ TEST_F(BattleRecordFilesTest, InAReplayNoSkillOfferOpensAWindow) {
     EXPECT_EQ(*shown, 0);
     EXPECT_FALSE(ctrl.IsShowing());
     EXPECT_EQ(ctrl.WaitingCount(), 0u);
+}
+
+// A replay's time left is its frames left at the step rate, in whole seconds.
+TEST_F(BattleRecordFilesTest, AReplaysTimeLeftCountsWholeSecondsOfItsFramesLeft) {
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    ASSERT_TRUE(StartLocalBattle(10101));
+    for (int i = 0; i < 300; ++i) StepFrames(1);
+    const uint32_t total = driver.CurrentBattle()->InputSet().TotalRunFrameCount();
+    auto data = std::make_unique<net::CSLevelFinStageClientData>();
+    ASSERT_TRUE(driver.FillCSLevelStartParam(data->StartParam, data->InputData, data->PlayerRunCheckData, false));
+    data->BattleVersion = driver.GetBattleVersion();
+    const std::optional<std::string> path = driver.SaveRecordFile(*data);
+    ASSERT_TRUE(path.has_value());
+    driver.DestroyBattle();
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(*path), 0);
+    ASSERT_TRUE(PumpUntil([&driver] { return driver.GetFrameID() > 0; }, 2000, 0.5f));
+    ASSERT_EQ(BattleCoreUtil::FixedFps, 30);
+    ASSERT_LT(driver.GetFrameID() + 150, total);
+    for (auto [left, seconds] : std::vector<std::pair<uint32_t, int32_t>>{{150, 5}, {91, 3}, {90, 3}, {89, 2}, {30, 1}, {29, 0}}) {
+        while (driver.GetFrameID() < total - left) StepFrames(1);
+        ASSERT_EQ(driver.GetFrameID(), total - left);
+        EXPECT_EQ(driver.GetVisitPlayLeftTime(), seconds) << left << " frames left";
+    }
+    driver.OnDrawGizmos();  // the battle's debug drawing, safe while it runs
+    driver.DestroyBattle();
+    driver.OnDrawGizmos();
+    EXPECT_EQ(driver.GetVisitPlayLeftTime(), 0);
 }
 
 TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {
