@@ -7,6 +7,7 @@
 
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
+#include "battle/fixmath/TSVector.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorModelWidget.h"
@@ -66,6 +67,18 @@ TEST_F(HeroEffectsTest, AHeroAttackDropsTheEnergyEffectAndRefusesANewOneForHalfA
     EXPECT_TRUE(display->CanCreateEnergyEffect());
     hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
     EXPECT_EQ(destroyed.size(), 1u) << "nothing cached, nothing destroyed";
+}
+
+// An actor that leaves the map hides its display root; its binder keeps following the entity.
+TEST_F(HeroEffectsTest, LeavingTheMapHidesTheDisplayRootButTheBinderStillFollows) {
+    ActorDisplayCmpt* display = hero->Display();
+    ASSERT_TRUE(display->BodyGo()->activeSelf());
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::ACTOR_LEAVE_MAP));
+    EXPECT_FALSE(hero->Visible());
+    EXPECT_FALSE(display->BodyGo()->activeSelf());
+    hero->BindEntity->SetPosition(hero->BindEntity->Position() + BattleCore::TSVector(2, 0, 0));
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::BASE_TRANSFROM_CHANGE));
+    EXPECT_TRUE(display->Binder().m_inPool) << "the binder glides after the moved entity";
 }
 
 // The long-press effect ends with its duration: the config's destroy delay is not passed on.
