@@ -24,6 +24,10 @@
 #include "engine/ui/Text.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/FrameAnimator.h"
+#include "config/schema/Param.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "config/ResBinUtil.h"
+#include "config/ConfigTestUtil.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/GameEvent.h"
 #include "config/schema/Hero.h"
@@ -365,6 +369,48 @@ TEST_F(HeroActorTest, EveryHeroSpeaksOnEnteringAnOrdinaryBattleAndOnlyTheCaptain
             EXPECT_EQ(dynamic_cast<GameHeroActor*>(each)->IsOnlyCaptainPlaySound(), entity->IsCaptain()) << level;
         }
     }
+}
+
+// The tuning values with the entering voices held back until a guide step is done.
+class HeroVoiceGuideTest : public ActorsBattleFixture {
+protected:
+    void SetUp() override {
+        ActorsBattleFixture::SetUp();
+        auto rows = ResBinUtil::ReadResBin<ResDef::FuncParamConfig>();
+        ASSERT_TRUE(rows.has_value());
+        std::vector<const ResDef::FuncParamConfig*> table;
+        for (const auto& row : *rows) table.push_back(row.get());
+        ResDef::FuncParamConfig guide;
+        guide.FuncID = static_cast<int32_t>(ResDef::FuncIdDef::ShieldHeroEnterSoundGuideID);
+        guide.FuncVal = 777;
+        table.push_back(&guide);
+        KyvGame::testing::TablesOverLoader loader(ResBinUtil::Loader());
+        loader.files["FuncParamConfig"] = KyvGame::testing::TableOf<ResDef::FuncParamConfig>(table);
+        KyvGame::testing::ScopedResBinLoader scoped(loader);
+        ParamConfigMgr::ResetForTests();
+    }
+    void TearDown() override {
+        ParamConfigMgr::ResetForTests();
+        ActorsBattleFixture::TearDown();
+    }
+};
+
+TEST_F(HeroVoiceGuideTest, WhileTheGuideStepIsUnfinishedNoHeroSpeaksOnEntering) {
+    ASSERT_EQ(ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ShieldHeroEnterSoundGuideID), 777);
+    std::vector<int32_t> asked;
+    ActorHooks::IsGuideFinished = [&asked](int32_t guideId) {
+        asked.push_back(guideId);
+        return false;
+    };
+    int entering = 0;
+    ActorHooks::HeroSoundId = [&entering](uint32_t, uint32_t, int32_t type) {
+        entering += type == static_cast<int32_t>(ModelSoundEvent::BattleHeroEnterSound);
+        return 0u;
+    };
+    ASSERT_NE(StartWithHero(true), nullptr);
+    EXPECT_EQ(entering, 0);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), 777);
 }
 
 TEST_F(HeroActorTest, AnUpgradeShowsItsEffectAtTheDisplayAndAnAwakeningRowSpeaks) {
