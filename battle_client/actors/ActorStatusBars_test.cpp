@@ -13,6 +13,10 @@
 #include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/session/BattleClientHooks.h"
+#include "battle/actor/ActorDefine.h"
+#include "engine/Time.h"
+#include "battle_client/session/LevelLogicVisual.h"
+#include "battle_client/session/BattleSys.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/schema/EffectFont.h"
 #include "core/app/GameTime.h"
@@ -79,6 +83,24 @@ TEST_F(HeroEffectsTest, LeavingTheMapHidesTheDisplayRootButTheBinderStillFollows
     hero->BindEntity->SetPosition(hero->BindEntity->Position() + BattleCore::TSVector(2, 0, 0));
     hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::BASE_TRANSFROM_CHANGE));
     EXPECT_TRUE(display->Binder().m_inPool) << "the binder glides after the moved entity";
+}
+
+// A unit born from the previous round grows in 0.1 s after (BornIdx + 1) half seconds.
+TEST_F(HeroEffectsTest, AUnitOfThePreviousRoundGrowsInAfterItsTurn) {
+    ASSERT_NE(BattleSys::Instance().LogicVisual().GetMapInfo(), nullptr);
+    ActorDisplayCmpt* display = hero->Display();
+    Engine::Transform* root = display->BodyGo()->transform();
+    hero->BindEntity->BornType = BattleCore::ActorBornType::ePrevType;
+    hero->BindEntity->BornIdx = 2;
+    ActorModelWidget* widget = display->ModelGo();
+    widget->Init(display, display->BodyModelConfig(), display->BodyGo(), hero, display->BodyModelConfig()->ShowType, 0);
+    for (int i = 0; i < 20 && root->localScale().x > 0; ++i) Frame(0.05f);
+    ASSERT_EQ(root->localScale(), Engine::Vector3::zero()) << "the new model starts unseen";
+    const float start = Engine::Time::time();
+    while (Engine::Time::time() < start + 1.45f) Frame(0.05f);
+    EXPECT_EQ(root->localScale(), Engine::Vector3::zero()) << "its turn is 1.5 s away";
+    while (Engine::Time::time() < start + 1.75f) Frame(0.05f);
+    EXPECT_EQ(root->localScale(), Engine::Vector3::one());
 }
 
 // The long-press effect ends with its duration: the config's destroy delay is not passed on.
