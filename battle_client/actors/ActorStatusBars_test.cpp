@@ -19,6 +19,7 @@
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/schema/EffectFont.h"
+#include "config/schema/Model.h"
 #include "core/app/GameTime.h"
 #include "engine/Material.h"
 #include "engine/media/Renderer.h"
@@ -83,24 +84,6 @@ TEST_F(HeroEffectsTest, LeavingTheMapHidesTheDisplayRootButTheBinderStillFollows
     hero->BindEntity->SetPosition(hero->BindEntity->Position() + BattleCore::TSVector(2, 0, 0));
     hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::BASE_TRANSFROM_CHANGE));
     EXPECT_TRUE(display->Binder().m_inPool) << "the binder glides after the moved entity";
-}
-
-// A unit born from the previous round grows in 0.1 s after (BornIdx + 1) half seconds.
-TEST_F(HeroEffectsTest, AUnitOfThePreviousRoundGrowsInAfterItsTurn) {
-    ASSERT_NE(BattleSys::Instance().LogicVisual().GetMapInfo(), nullptr);
-    ActorDisplayCmpt* display = hero->Display();
-    Engine::Transform* root = display->BodyGo()->transform();
-    hero->BindEntity->BornType = BattleCore::ActorBornType::ePrevType;
-    hero->BindEntity->BornIdx = 2;
-    ActorModelWidget* widget = display->ModelGo();
-    widget->Init(display, display->BodyModelConfig(), display->BodyGo(), hero, display->BodyModelConfig()->ShowType, 0);
-    for (int i = 0; i < 20 && root->localScale().x > 0; ++i) Frame(0.05f);
-    ASSERT_EQ(root->localScale(), Engine::Vector3::zero()) << "the new model starts unseen";
-    const float start = Engine::Time::time();
-    while (Engine::Time::time() < start + 1.45f) Frame(0.05f);
-    EXPECT_EQ(root->localScale(), Engine::Vector3::zero()) << "its turn is 1.5 s away";
-    while (Engine::Time::time() < start + 1.75f) Frame(0.05f);
-    EXPECT_EQ(root->localScale(), Engine::Vector3::one());
 }
 
 // The long-press effect ends with its duration: the config's destroy delay is not passed on.
@@ -246,6 +229,37 @@ TEST_F(StackedHpBarTest, EachLostBarHandsItsColourToTheFillAndTheCountFollows) {
         }
     }
     boss->RemoveCmpt<HpBar>();
+}
+
+// A unit born from the previous round grows in over 0.1 s after (BornIdx + 1) half seconds; the
+// battle runs through the session, as model effects and pop-ins ask.
+TEST_F(ActorsBattleFixture, AUnitOfThePreviousRoundGrowsInAfterItsTurn) {
+    PlayLikeAPlayer();
+    BattleSys::Instance().BeginEnterLevel(BattleTest::SampleStart(10101), BattleParam{7, 0}, nullptr, nullptr);
+    GameActor* hero = nullptr;
+    ASSERT_TRUE(PumpUntil([&hero] {
+        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors())
+            if (actor->Display() && actor->Display()->ModelGo() && actor->Display()->ModelGo()->ModeObject()) hero = actor;
+        return hero != nullptr;
+    }, 300));
+    ASSERT_TRUE(BattleSys::Instance().IsRunningBattle());
+    ASSERT_NE(BattleSys::Instance().LogicVisual().GetMapInfo(), nullptr);
+    hero->BindEntity->BornType = BattleCore::ActorBornType::ePrevType;
+    hero->BindEntity->BornIdx = 2;
+    const ResDef::ModelConfig* cfg = hero->Display()->BodyModelConfig();
+    Engine::SceneObject* display = Engine::SceneObject::Create("display");
+    ActorSkeletonModelWidget widget;
+    widget.Init(nullptr, cfg, display, hero, cfg->ShowType, 0);
+    for (int i = 0; i < 10 && !widget.ModeObject(); ++i) Frame(0.05f);
+    ASSERT_NE(widget.ModeObject(), nullptr);
+    Engine::Transform* root = display->transform();
+    EXPECT_EQ(root->localScale(), Engine::Vector3::zero()) << "the new model starts unseen";
+    const float start = Engine::Time::time();
+    while (Engine::Time::time() < start + 1.45f) Frame(0.05f);
+    EXPECT_EQ(root->localScale(), Engine::Vector3::zero()) << "its turn is 1.5 s away";
+    while (Engine::Time::time() < start + 1.75f) Frame(0.05f);
+    EXPECT_EQ(root->localScale(), Engine::Vector3::one());
+    widget.Destroy();
 }
 
 }  // namespace

@@ -355,14 +355,15 @@ protected:
 };
 
 TEST_F(HeroActorTest, EveryHeroSpeaksOnEnteringAnOrdinaryBattleAndOnlyTheCaptainInATowerOrBossBattle) {
+    BattleDataMgr& data = BattleSys::Instance().DataMgr();
+    ASSERT_EQ(data.ChapterType(), 1) << "the sample level's chapter";
     for (GameActor* each : ActorManager::Instance().GetAllHeroActors()) {
         EXPECT_GE(Voices(each->GetActorConfigId(), ModelSoundEvent::BattleHeroEnterSound), 1) << each->GetActorConfigId();
         EXPECT_TRUE(dynamic_cast<GameHeroActor*>(each)->IsOnlyCaptainPlaySound());
     }
-    BattleDataMgr& data = BattleSys::Instance().DataMgr();
-    const uint32_t mapId = data.MapId();
-    for (uint32_t level : {40101u, 90101u}) {  // a climb-tower and a world-boss level
-        ASSERT_TRUE(data.InitBaseInfo(level, mapId));
+    for (uint32_t level : {40101u, 90101u}) {  // a climb-tower and a world-boss level, on the sample map
+        ASSERT_TRUE(data.InitBaseInfo(level, 1));
+        ASSERT_NE(data.ChapterType(), 1);
         for (GameActor* each : ActorManager::Instance().GetAllHeroActors()) {
             const auto* entity = dynamic_cast<const BattleCore::HeroEntity*>(each->BindEntity);
             ASSERT_NE(entity, nullptr);
