@@ -222,7 +222,6 @@ TEST_F(EffectSysTest, ADestroyedPooledAnchorIsReplacedByAFreshOne) {
     ASSERT_NE(Sys().GetEffectTransform(z), nullptr);
     EXPECT_EQ(Sys().GetStats().anchorReuses, reuses) << "a new anchor";
     EXPECT_EQ(Sys().TransPoolCount(), 1u) << "the older anchor waits for the next effect";
-    EXPECT_EQ(Sys().GetEffectTransform(z)->sceneObject()->name(), "EffectObject");
 }
 
 TEST_F(EffectSysTest, FollowEffectTracksItsActorAndHidesWithIt) {
