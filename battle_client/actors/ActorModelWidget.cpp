@@ -289,7 +289,10 @@ void ActorModelWidget::DisplayLongClickEffect(bool display) {
     Engine::SceneObject* model = m_modeObject.get();
     if (!display || !model) return;
     const ResDef::CommonEffectConfig* cfg = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kEffectLongPressDestroy);
-    if (cfg) m_DisplayLongClickEffectID = CreateWorldEffect(*cfg, model->transform()->position(), kLimitOtherSpecialEffects, 0, false);
+    if (cfg) {
+        m_DisplayLongClickEffectID =
+            CreateWorldEffect(*cfg, model->transform()->position(), kLimitOtherSpecialEffects, 0, false);
+    }
 }
 
 void ActorModelWidget::SetAllModelDummyEffectActive(bool isOn) {
