@@ -17,7 +17,7 @@
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
 #include "config/schema/Param.h"
-#include "core/app/DLogger.h"
+#include "core/app/BLogger.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -92,7 +92,7 @@ bool ActorDisplayCmpt::BuildWidget(uint32_t modelId, bool isUIModel, int32_t uiL
     const ResDef::ModelConfig* cfg = ModelConfigMgr::Instance().GetModelCfg(modelId);
     if (!cfg) {
         const uint32_t configId = OwnActor() ? OwnActor()->GetActorConfigId() : 0;
-        DLogger::Warning("找不到{0}的模型配置, Actor: {1}", modelId, configId);
+        WukGame::BLogger::EditorFatal("找不到{0}的模型配置, Actor: {1}", modelId, configId);
         // The display root stays under the actor's root; the component forgets it.
         m_displayGo = nullptr;
         return false;

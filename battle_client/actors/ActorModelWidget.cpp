@@ -53,7 +53,9 @@ bool IsWhite(Color c) {
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
 
-uint64_t CreateWorldEffect(const ResDef::CommonEffectConfig& cfg, Vector3 pos, int32_t limitType, float showDelay) {
+// `lingers`: the effect keeps the config's destroy delay once it ends.
+uint64_t CreateWorldEffect(const ResDef::CommonEffectConfig& cfg, Vector3 pos, int32_t limitType, float showDelay,
+                           bool lingers = true) {
     if (!BattleClientHooks::CreateWorldPosEffect) return 0;
     WorldEffectParam param;
     param.path = cfg.EffectPath;
@@ -62,7 +64,7 @@ uint64_t CreateWorldEffect(const ResDef::CommonEffectConfig& cfg, Vector3 pos, i
     param.position = pos;
     param.scale = cfg.Scale;
     param.duration = cfg.DurTime;
-    param.delayDestroy = cfg.DelayDestroyTime;
+    param.delayDestroy = lingers ? cfg.DelayDestroyTime : 0.0f;
     param.showDelay = showDelay;
     // Merge effects (a model's birth and destroy) show even when their kind is full.
     param.forceCreate = limitType == kLimitMergeEffect;
@@ -287,7 +289,10 @@ void ActorModelWidget::DisplayLongClickEffect(bool display) {
     Engine::SceneObject* model = m_modeObject.get();
     if (!display || !model) return;
     const ResDef::CommonEffectConfig* cfg = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kEffectLongPressDestroy);
-    if (cfg) m_DisplayLongClickEffectID = CreateWorldEffect(*cfg, model->transform()->position(), kLimitOtherSpecialEffects, 0);
+    if (cfg) {
+        m_DisplayLongClickEffectID =
+            CreateWorldEffect(*cfg, model->transform()->position(), kLimitOtherSpecialEffects, 0, false);
+    }
 }
 
 void ActorModelWidget::SetAllModelDummyEffectActive(bool isOn) {

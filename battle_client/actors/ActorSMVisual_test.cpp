@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle/monster/MonsterMoreAnimStateCmpt.h"
 #include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -62,6 +64,39 @@ TEST_F(StateVisualsTest, IdleWaitsForARunningStageTransitionAndANormalStagePlays
     EXPECT_EQ(NewClips(), (std::vector<std::string>{"state2"}));
     Wait(0.55f);
     EXPECT_EQ(NewClips(), (std::vector<std::string>{"idle3"}));
+}
+
+// The simulation's stage change reaches the current visual and stamps every visual's stage and finish
+// time; a repeat of the current stage plays nothing but still stamps them.
+TEST_F(StateVisualsTest, AStageChangeEventPlaysOnTheCurrentVisualAndStampsThemAll) {
+    auto send = [this](int32_t stage, float transition) {
+        BattleCore::MonsterAnimChangeData data;
+        data.AnimStage = static_cast<BattleCore::AnimStageEnum>(stage);
+        data.TransitionTime = BattleCore::FP::FromFloat(transition);
+        const auto id = static_cast<int32_t>(BattleCore::EntityVisualEvent::ACTOR_ANIM_STAGE_CHANGE);
+        hero->BindEntity->EventParam().BeginDispatchEvent(id, &data);
+        hero->OnEntityEvent(id);
+        hero->BindEntity->EventParam().EndDispatchEvent();
+    };
+    const ActorStateID all[] = {ActorStateID::Idle, ActorStateID::Move, ActorStateID::Skill, ActorStateID::Die};
+    sm->SwitchStateVisual(ActorStateID::Idle);
+    NewClips();
+    send(2, 0.5f);
+    EXPECT_EQ(NewClips(), (std::vector<std::string>{"state2"}));
+    const float first = GameTime::time + 0.5f;
+    for (ActorStateID state : all) {
+        EXPECT_EQ(sm->StateVisual(state)->CurAnimStage(), 2);
+        EXPECT_FLOAT_EQ(sm->StateVisual(state)->TransitionFinishTime(), first);
+    }
+    Wait(0.2f);
+    send(2, 0.5f);
+    EXPECT_EQ(NewClips(), std::vector<std::string>{}) << "the current stage again plays nothing";
+    for (ActorStateID state : all) EXPECT_FLOAT_EQ(sm->StateVisual(state)->TransitionFinishTime(), GameTime::time + 0.5f);
+    send(1, 0);
+    for (ActorStateID state : all) {
+        EXPECT_EQ(sm->StateVisual(state)->CurAnimStage(), 1);
+        EXPECT_EQ(sm->StateVisual(state)->TransitionFinishTime(), 0) << "no transition time, no finish";
+    }
 }
 
 TEST_F(StateVisualsTest, SkillAnimationsCarryTheStageSuffix) {

@@ -7,10 +7,22 @@
 
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
+#include "battle/fixmath/TSVector.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
+#include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/ActorsTestUtil.h"
 #include "battle_client/session/BattleClientHooks.h"
+#include "battle/actor/ActorDefine.h"
+#include "engine/Time.h"
+#include "battle_client/session/LevelLogicVisual.h"
+#include "battle_client/session/BattleSys.h"
+#include "config/mgr/BattleConfigMgr.h"
+#include "config/schema/EffectFont.h"
+#include "config/schema/Model.h"
+#include "core/app/GameTime.h"
+#include "engine/Material.h"
+#include "engine/media/Renderer.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -42,6 +54,85 @@ protected:
     std::vector<std::string> effects;
     std::vector<uint64_t> destroyed;
 };
+
+// A hero attack drops the energy effect the actor shows, and a new one waits more than half a second.
+TEST_F(HeroEffectsTest, AHeroAttackDropsTheEnergyEffectAndRefusesANewOneForHalfASecond) {
+    ActorDisplayCmpt* display = hero->Display();
+    ASSERT_NE(display, nullptr);
+    display->SetEnergyEffectIDCache(7);
+    GameTime::time = 100.0f;
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
+    EXPECT_EQ(destroyed, std::vector<uint64_t>{7});
+    EXPECT_EQ(display->EnergyEffectIDCache(), 0u);
+    GameTime::time = 100.25f;
+    EXPECT_FALSE(display->CanCreateEnergyEffect());
+    GameTime::time = 100.5f;
+    EXPECT_FALSE(display->CanCreateEnergyEffect()) << "half a second exactly is still too soon";
+    GameTime::time = 100.5625f;
+    EXPECT_TRUE(display->CanCreateEnergyEffect());
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
+    EXPECT_EQ(destroyed.size(), 1u) << "nothing cached, nothing destroyed";
+}
+
+// An actor that leaves the map hides its display root; its binder keeps following the entity.
+TEST_F(HeroEffectsTest, LeavingTheMapHidesTheDisplayRootButTheBinderStillFollows) {
+    ActorDisplayCmpt* display = hero->Display();
+    ASSERT_TRUE(display->BodyGo()->activeSelf());
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::ACTOR_LEAVE_MAP));
+    EXPECT_FALSE(hero->Visible());
+    EXPECT_FALSE(display->BodyGo()->activeSelf());
+    hero->BindEntity->SetPosition(hero->BindEntity->Position() + BattleCore::TSVector(2, 0, 0));
+    hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::BASE_TRANSFROM_CHANGE));
+    EXPECT_TRUE(display->Binder().m_inPool) << "the binder glides after the moved entity";
+}
+
+// The long-press effect ends with its duration: the config's destroy delay is not passed on.
+TEST_F(HeroEffectsTest, TheLongPressEffectEndsWithoutTheConfigsDestroyDelay) {
+    std::vector<WorldEffectParam> shown;
+    BattleClientHooks::CreateWorldPosEffect = [&shown](const WorldEffectParam& p) {
+        shown.push_back(p);
+        return static_cast<uint64_t>(40 + shown.size());
+    };
+    ActorModelWidget* widget = hero->Display()->ModelGo();
+    ASSERT_NE(widget, nullptr);
+    const ResDef::CommonEffectConfig* cfg = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(5);
+    ASSERT_NE(cfg, nullptr);
+    ASSERT_GT(cfg->DelayDestroyTime, 0) << "the sample row lingers elsewhere";
+    widget->DisplayLongClickEffect(true);
+    widget->DisplayLongClickEffect(true);
+    ASSERT_EQ(shown.size(), 1u) << "one effect while it shows";
+    EXPECT_EQ(shown[0].path, cfg->EffectPath);
+    EXPECT_FLOAT_EQ(shown[0].delayDestroy, 0);
+    EXPECT_FLOAT_EQ(shown[0].showDelay, 0);
+    EXPECT_FLOAT_EQ(shown[0].duration, cfg->DurTime);
+    EXPECT_FLOAT_EQ(shown[0].scale, cfg->Scale);
+    EXPECT_EQ(shown[0].position, widget->ModeObject()->transform()->position());
+    widget->DisplayLongClickEffect(false);
+    EXPECT_EQ(destroyed, std::vector<uint64_t>{41});
+}
+
+// The highlight flash decays by the given fraction from 0.1 up and is left alone below it.
+TEST_F(HeroEffectsTest, TheHighlightDecaysByItsPhaseFromATenthUp) {
+    ActorDisplayCmpt* display = hero->Display();
+    auto* renderer = display->ModelGo()->ModeObject()->GetComponent<Engine::Renderer>();
+    ASSERT_NE(renderer, nullptr) << "a skeleton model";
+    auto value = [renderer] {
+        Engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat(Engine::Shader::PropertyToID(ActorModelWidget::kHighlightVal));
+    };
+    struct Case {
+        float start, phase, after;
+    };
+    for (const Case& c : {Case{1.0f, 0.5f, 0.5f}, Case{0.09f, 0.5f, 0.09f}, Case{0.1f, 0.5f, 0.05f}, Case{1.0f, 2.0f, 0.0f},
+                          Case{1.0f, -1.0f, 1.0f}}) {
+        display->EnableHighLight(Engine::Color(255, 255, 255, 255), c.start);
+        display->UpdateHighLight(c.phase);
+        EXPECT_FLOAT_EQ(value(), c.after) << c.start << " at phase " << c.phase;
+    }
+    display->DisableHighLight();
+    EXPECT_FLOAT_EQ(value(), 0);
+}
 
 TEST_F(HeroEffectsTest, HealAndShieldEffectsShareOneSpacingAndAZeroHealShowsOnlyWhenAllowed) {
     struct Step {
@@ -138,6 +229,37 @@ TEST_F(StackedHpBarTest, EachLostBarHandsItsColourToTheFillAndTheCountFollows) {
         }
     }
     boss->RemoveCmpt<HpBar>();
+}
+
+// A unit born from the previous round grows in over 0.1 s after (BornIdx + 1) half seconds; the
+// battle runs through the session, as model effects and pop-ins ask.
+TEST_F(ActorsBattleFixture, AUnitOfThePreviousRoundGrowsInAfterItsTurn) {
+    PlayLikeAPlayer();
+    BattleSys::Instance().BeginEnterLevel(BattleTest::SampleStart(10101), BattleParam{7, 0}, nullptr, nullptr);
+    GameActor* hero = nullptr;
+    ASSERT_TRUE(PumpUntil([&hero] {
+        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors())
+            if (actor->Display() && actor->Display()->ModelGo() && actor->Display()->ModelGo()->ModeObject()) hero = actor;
+        return hero != nullptr;
+    }, 300));
+    ASSERT_TRUE(BattleSys::Instance().IsRunningBattle());
+    ASSERT_NE(BattleSys::Instance().LogicVisual().GetMapInfo(), nullptr);
+    hero->BindEntity->BornType = BattleCore::ActorBornType::ePrevType;
+    hero->BindEntity->BornIdx = 2;
+    const ResDef::ModelConfig* cfg = hero->Display()->BodyModelConfig();
+    Engine::SceneObject* display = Engine::SceneObject::Create("display");
+    ActorSkeletonModelWidget widget;
+    widget.Init(nullptr, cfg, display, hero, cfg->ShowType, 0);
+    for (int i = 0; i < 10 && !widget.ModeObject(); ++i) Frame(0.05f);
+    ASSERT_NE(widget.ModeObject(), nullptr);
+    Engine::Transform* root = display->transform();
+    EXPECT_EQ(root->localScale(), Engine::Vector3::zero()) << "the new model starts unseen";
+    const float start = Engine::Time::time();
+    while (Engine::Time::time() < start + 1.45f) Frame(0.05f);
+    EXPECT_EQ(root->localScale(), Engine::Vector3::zero()) << "its turn is 1.5 s away";
+    while (Engine::Time::time() < start + 1.75f) Frame(0.05f);
+    EXPECT_EQ(root->localScale(), Engine::Vector3::one());
+    widget.Destroy();
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/ActorStatusBars.h"
 #include "battle_client/actors/FrameAnimator.h"
+#include "config/schema/Model.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -32,6 +34,20 @@ TEST_F(ActorWidgetsTest, DummyPointsAreFoundByIdOrNameAndMissesAreCached) {
     EXPECT_EQ(dummy.GetDummyTrans("weapon"), nullptr);
     EXPECT_EQ(dummy.GetDummyTrans("weapon"), nullptr);
     EXPECT_EQ(dummy.SearchCount(), 3) << "a miss is searched once";
+}
+
+// A model scale of zero or below means the model's own size.
+TEST_F(ActorWidgetsTest, AModelScaleOfZeroOrBelowIsOne) {
+    Engine::SceneObject* display = Engine::SceneObject::Create("DisplayRoot");
+    for (const auto& [authored, used] : {std::pair{0.0f, 1.0f}, std::pair{-2.0f, 1.0f}, std::pair{1.5f, 1.5f}}) {
+        ResDef::ModelConfig cfg;  // no template: nothing is loaded
+        cfg.ModelScale = authored;
+        ActorSkeletonModelWidget widget;
+        widget.Init(nullptr, &cfg, display, nullptr, 2, 0);
+        widget.SetModeScale();
+        EXPECT_FLOAT_EQ(widget.ModelScale(), used) << authored;
+        widget.Destroy();
+    }
 }
 
 TEST_F(ActorWidgetsTest, BattleDummyPointNamesGoToTheBattlePointWhichSharesTheIdCache) {

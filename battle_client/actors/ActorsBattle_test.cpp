@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 #include <set>
 #include <string>
@@ -22,6 +24,23 @@
 #include "engine/ui/Text.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/FrameAnimator.h"
+#include "config/schema/Param.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "config/ResBinUtil.h"
+#include "config/ConfigTestUtil.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/GameEvent.h"
+#include "config/schema/Hero.h"
+#include "config/schema/EffectFont.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ConfigHooks.h"
+#include "config/mgr/BattleConfigMgr.h"
+#include "battle_client/session/BattleSys.h"
+#include "battle_client/session/BattleDataMgr.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/actors/ActorHooks.h"
+#include "battle/player/HeroEntity.h"
+#include "battle/actor/ActorEntityMgr.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -151,6 +170,7 @@ TEST_F(ActorsLookTest, ModelsComeFromTheirConfigsWithTheEliteSignAndFlatFrameMon
                 EXPECT_EQ(showType, 1);
                 EXPECT_NE(actor->GetCmpt<FrameAnimator>(), nullptr);
                 EXPECT_NEAR(display->ModelGo()->ModeObject()->transform()->eulerAngles().x, 90, 1e-3) << "lies flat";
+                EXPECT_EQ(display->UpdateDisplaySkeletonAnim("run", true, false, 1), 0.0f) << "a frame model has no clip length";
             } else {
                 EXPECT_EQ(display->EliteSignGo(), nullptr) << config;
             }
@@ -300,3 +320,135 @@ TEST_F(ActorRegistryTest, TwoActorsAskingForOneUncachedSpritePoolStartOneLoad) {
 
 }  // namespace
 }  // namespace KyvGame::ActorsTest
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+// A hero of the sample level (chapter type 1) with its model, the battle paused; its voices and world
+// effects recorded.
+class HeroActorTest : public ActorsBattleFixture {
+protected:
+    void SetUp() override {
+        ActorsBattleFixture::SetUp();
+        ActorHooks::HeroSoundId = [this](uint32_t heroId, uint32_t, int32_t type) {
+            voices.push_back({heroId, type});
+            return 0u;
+        };
+        actor = StartWithHero(true);
+        ASSERT_NE(actor, nullptr);
+        hero = dynamic_cast<GameHeroActor*>(actor);
+        ASSERT_NE(hero, nullptr);
+        BattleClientHooks::CreateWorldPosEffect = [this](const WorldEffectParam& p) {
+            effects.push_back(p);
+            return static_cast<uint64_t>(effects.size());
+        };
+    }
+    int Voices(uint32_t heroId, ModelSoundEvent type) const {
+        int n = 0;
+        for (const auto& [id, t] : voices) n += id == heroId && t == static_cast<int32_t>(type);
+        return n;
+    }
+    GameActor* actor = nullptr;
+    GameHeroActor* hero = nullptr;
+    std::vector<std::pair<uint32_t, int32_t>> voices;
+    std::vector<WorldEffectParam> effects;
+};
+
+TEST_F(HeroActorTest, EveryHeroSpeaksOnEnteringAnOrdinaryBattleAndOnlyTheCaptainInATowerOrBossBattle) {
+    BattleDataMgr& data = BattleSys::Instance().DataMgr();
+    ASSERT_EQ(data.ChapterType(), 1) << "the sample level's chapter";
+    for (GameActor* each : ActorManager::Instance().GetAllHeroActors()) {
+        EXPECT_GE(Voices(each->GetActorConfigId(), ModelSoundEvent::BattleHeroEnterSound), 1) << each->GetActorConfigId();
+        EXPECT_TRUE(dynamic_cast<GameHeroActor*>(each)->IsOnlyCaptainPlaySound());
+    }
+    for (uint32_t level : {40101u, 90101u}) {  // a climb-tower and a world-boss level, on the sample map
+        ASSERT_TRUE(data.InitBaseInfo(level, 1));
+        ASSERT_NE(data.ChapterType(), 1);
+        for (GameActor* each : ActorManager::Instance().GetAllHeroActors()) {
+            const auto* entity = dynamic_cast<const BattleCore::HeroEntity*>(each->BindEntity);
+            ASSERT_NE(entity, nullptr);
+            EXPECT_EQ(dynamic_cast<GameHeroActor*>(each)->IsOnlyCaptainPlaySound(), entity->IsCaptain()) << level;
+        }
+    }
+}
+
+// The tuning values with the entering voices held back until a guide step is done.
+class HeroVoiceGuideTest : public ActorsBattleFixture {
+protected:
+    void SetUp() override {
+        ActorsBattleFixture::SetUp();
+        auto rows = ResBinUtil::ReadResBin<ResDef::FuncParamConfig>();
+        ASSERT_TRUE(rows.has_value());
+        std::vector<const ResDef::FuncParamConfig*> table;
+        for (const auto& row : *rows) table.push_back(row.get());
+        ResDef::FuncParamConfig guide;
+        guide.FuncID = static_cast<int32_t>(ResDef::FuncIdDef::ShieldHeroEnterSoundGuideID);
+        guide.FuncVal = 777;
+        table.push_back(&guide);
+        KyvGame::testing::TablesOverLoader loader(ResBinUtil::Loader());
+        loader.files["FuncParamConfig"] = KyvGame::testing::TableOf<ResDef::FuncParamConfig>(table);
+        KyvGame::testing::ScopedResBinLoader scoped(loader);
+        ParamConfigMgr::ResetForTests();
+    }
+    void TearDown() override {
+        ParamConfigMgr::ResetForTests();
+        ActorsBattleFixture::TearDown();
+    }
+};
+
+TEST_F(HeroVoiceGuideTest, WhileTheGuideStepIsUnfinishedNoHeroSpeaksOnEntering) {
+    ASSERT_EQ(ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ShieldHeroEnterSoundGuideID), 777);
+    std::vector<int32_t> asked;
+    ActorHooks::IsGuideFinished = [&asked](int32_t guideId) {
+        asked.push_back(guideId);
+        return false;
+    };
+    int entering = 0;
+    ActorHooks::HeroSoundId = [&entering](uint32_t, uint32_t, int32_t type) {
+        entering += type == static_cast<int32_t>(ModelSoundEvent::BattleHeroEnterSound);
+        return 0u;
+    };
+    ASSERT_NE(StartWithHero(true), nullptr);
+    EXPECT_EQ(entering, 0);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), 777);
+}
+
+TEST_F(HeroActorTest, AnUpgradeShowsItsEffectAtTheDisplayAndAnAwakeningRowSpeaks) {
+    GameEvent::Get<IBattleUI>()->OnHeroUpgrade(hero->GetActorConfigId() + 1000);
+    EXPECT_TRUE(effects.empty()) << "another hero's upgrade";
+    EXPECT_EQ(hero->UpgradeEffectID(), 0u);
+    // Upgraded to the awakening row of its composite table.
+    hero->BindEntity->CreateData->m_heroParam->mergeLv = 2;
+    GameEvent::Get<IBattleUI>()->OnHeroUpgrade(hero->GetActorConfigId());
+    GameEvent::Get<IBattleUI>()->OnHeroUpgrade(hero->GetActorConfigId());
+    const ResDef::CommonEffectConfig* cfg = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(GameHeroActor::kEffHeroUpgrade);
+    ASSERT_NE(cfg, nullptr);
+    ASSERT_EQ(effects.size(), 2u) << "a second upgrade shows a second effect";
+    EXPECT_EQ(hero->UpgradeEffectID(), 2u) << "only the newest is kept";
+    EXPECT_EQ(effects[1].path, cfg->EffectPath);
+    EXPECT_TRUE(effects[1].forceCreate);
+    EXPECT_EQ(effects[1].limitType, 0);
+    EXPECT_EQ(effects[1].sortLayer, cfg->EffectSortlayer);
+    EXPECT_EQ(effects[1].position, hero->Display()->BodyGo()->transform()->position());
+    EXPECT_EQ(Voices(hero->GetActorConfigId(), ModelSoundEvent::BattleHeroAwakeningSound), 2);
+}
+
+TEST_F(HeroActorTest, ASkinWithoutConfigShowsTheCompositeModelAndNoCompositeIsModelZero) {
+    const uint32_t composite = HeroConfigMgr::Instance()
+                                   .GetHeroCompositeCfg(hero->GetActorConfigId(), hero->GetHeroStar(), hero->GetActorComposeLv())
+                                   ->HeroModel;
+    ConfigHooks::GetSkinModelID = [](uint32_t, uint32_t) { return std::optional<uint32_t>{}; };
+    EXPECT_EQ(hero->GetActorModelID(), composite);
+    ConfigHooks::GetSkinModelID = [](uint32_t, uint32_t) { return std::optional<uint32_t>{777}; };
+    EXPECT_EQ(hero->GetActorModelID(), 777u);
+    // A compose level without a row: the next look-up finds no composite config.
+    hero->BindEntity->CreateData->m_heroParam->mergeLv = 99;
+    GameEvent::Get<IBattleUI>()->OnHeroUpgrade(hero->GetActorConfigId());
+    EXPECT_EQ(hero->GetActorModelID(), 0u);
+    ConfigHooks::GetSkinModelID = nullptr;
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
+

@@ -74,13 +74,21 @@ TEST_F(UIActorModelTest, ASkeletonModelInAWindowDrawsAtItsCanvassSortingOrder) {
     actor.Destroy();
 }
 
+// A missing model config is the battle logger's editor-fatal line (a plain fatal line outside the editor).
 TEST_F(UIActorModelTest, AModelIdWithoutConfigLeavesNoModel) {
+    KyvGame::testing::RecordingBLogSink* battleLog = KyvGame::testing::InstallBLogSink();
     Engine::SceneObject* root = Engine::SceneObject::Create("UIModelRoot");
     UIActorModel actor(root->transform());
     actor.UpdateModel(UIActorModelType::Hero, 99999, true);
     Frame();
     EXPECT_EQ(actor.Display()->ModelGo(), nullptr);
-    EXPECT_EQ(Warnings("99999"), 1);
+    EXPECT_EQ(actor.Display()->BodyGo(), nullptr);
+    int fatal = 0;
+    for (const auto& e : battleLog->events) {
+        fatal += e.Level == WukGame::BLogLevel::FATAL && e.Message.find("找不到99999的模型配置, Actor: ") != std::string::npos;
+    }
+    EXPECT_EQ(fatal, 1);
+    EXPECT_EQ(Warnings("的模型配置"), 0);
 }
 
 }  // namespace

@@ -54,8 +54,11 @@ BaseAudioPlayData* AudioEffectGroup::PlayOneShot(const SoundItemConfig* config, 
                                                  Engine::Transform* follow) {
     if (!config || !config->BaseConfig || !config->AudioEntity || !UnderLimit(config)) return nullptr;
     const float now = GameTime::time;
-    if (CheckSameAudio(config) && now - m_lastPlaySameSoundTime <= m_playSameSoundInt) return nullptr;
-    m_lastPlaySameSoundTime = now;
+    // Only repeats of a sound still playing are spaced, from the last repeat let through.
+    if (CheckSameAudio(config)) {
+        if (now - m_lastPlaySameSoundTime <= m_playSameSoundInt) return nullptr;
+        m_lastPlaySameSoundTime = now;
+    }
     ++m_dicAudioCount[config->BaseConfig->SoundID];
     return Start(config, true, Engine::Vector3(x, y, z), follow);
 }

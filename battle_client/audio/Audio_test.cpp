@@ -149,15 +149,26 @@ TEST_F(AudioFixture, FinishedOneShotsAreReleasedToTheirPoolAndFreeTheirLimit) {
     EXPECT_EQ(GameMemPool<AudioPlayData>::Instance().GetPoolCount(), pooledBefore) << "the record is reused";
 }
 
+// A positional repeat of a sound still playing waits more than half a second after the group's last
+// repeat let through; a first play sets no wait.
 TEST_F(AudioFixture, APositionalRepeatWaitsHalfASecondOfTheGroup) {
+    StepFor(1.0f, 0.05f);
     ASSERT_NE(mgr().PlayWorldSoundEffect(275, {}, nullptr), 0u);
-    Step(0.1f);
-    Step(0.2f);
-    EXPECT_EQ(mgr().PlayWorldSoundEffect(275, {}, nullptr), 0u) << "0.3 s after the last";
-    EXPECT_EQ(world()->CountOf(275), 1);
-    Step(0.3f);
-    EXPECT_NE(mgr().PlayWorldSoundEffect(275, {}, nullptr), 0u);
+    Step(0.05f);
+    ASSERT_EQ(world()->CountOf(275), 1);
+    const float repeat = GameTime::time;
+    EXPECT_NE(mgr().PlayWorldSoundEffect(275, {}, nullptr), 0u) << "the first repeat: no repeat before it";
     EXPECT_EQ(world()->CountOf(275), 2);
+    // The first play ends; the repeat still sounds.
+    for (int i = 0; i < 40 && world()->CountOf(275) == 2; ++i) Step(0.02f);
+    ASSERT_EQ(world()->CountOf(275), 1);
+    ASSERT_LE(GameTime::time - repeat, 0.5f);
+    EXPECT_EQ(mgr().PlayWorldSoundEffect(275, {}, nullptr), 0u) << "within half a second of the last repeat";
+    EXPECT_EQ(world()->CountOf(275), 1);
+    // Once nothing of it plays a new play passes at once.
+    for (int i = 0; i < 40 && world()->CountOf(275) > 0; ++i) Step(0.02f);
+    ASSERT_EQ(world()->CountOf(275), 0);
+    EXPECT_NE(mgr().PlayWorldSoundEffect(275, {}, nullptr), 0u);
 }
 
 TEST_F(AudioFixture, ClipChoiceFollowsThePlayMode) {

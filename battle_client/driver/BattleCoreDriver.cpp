@@ -7,6 +7,7 @@
 #include "battle/fixmath/TSVector.h"
 #include "battle/skilldisp/SkillDispReader.h"
 #include "core/app/BLogger.h"
+#include "core/app/DLogger.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "platform/minigame/MiniGameLib.h"
@@ -51,7 +52,7 @@ std::shared_ptr<const BattleCore::SkillDispData> BattleCoreDriver::LoadSkillDisp
     // The documents are authored as "<id>.asset.json".
     if (!bytes) bytes = m_resources->LoadResourceAsset(assetPath = path + ".asset");
     if (!bytes) {
-        WukGame::BLogger::Warning("load skill disp failed: {0}", path);
+        DLogger::Warning("load skill disp failed: {0}", path);
         return nullptr;
     }
     m_resources->UnloadBinResource(assetPath);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/LogTestSinks.h"
 #include "core/services/DPlatform.h"
 #include "core/services/PlatformTestUtil.h"
 #include "engine/testing/EngineFixture.h"
@@ -59,6 +60,23 @@ TEST_F(BattleCoreDriverTest, BattleTablesComeFromTheStreamFolderOnPcBuildsOnly) 
     EXPECT_EQ(driver.LoadBinAsset("LevelMapConfig"), std::vector<uint8_t>{2});
     EXPECT_EQ(files.unloaded, std::vector<std::string>{"Config/ResBin_fp/LevelMapConfig"});
     EXPECT_EQ(driver.LoadBinAsset("NoSuchTable"), std::nullopt);
+}
+
+// Both missing assets are the framework's warnings, with the name asked for.
+TEST_F(BattleCoreDriverTest, AMissingTableOrSkillDisplayIsAFrameworkWarning) {
+    TableFiles files;
+    BattleCoreDriver driver(files);
+    Platform(false, false);
+    testing::RecordingDLogSink* framework = testing::InstallDLogSink();
+    testing::RecordingBLogSink* battle = testing::InstallBLogSink();
+    EXPECT_EQ(driver.LoadBinAsset("NoSuchTable"), std::nullopt);
+    EXPECT_EQ(driver.LoadSkillDispData("SkillDisp/424242"), nullptr);
+    ASSERT_EQ(framework->events.size(), 2u);
+    EXPECT_EQ(framework->events[0].Level, DLogLevel::WARNING);
+    EXPECT_NE(framework->events[0].Message.find("加载配置失败: NoSuchTable"), std::string::npos);
+    EXPECT_EQ(framework->events[1].Level, DLogLevel::WARNING);
+    EXPECT_NE(framework->events[1].Message.find("load skill disp failed: SkillDisp/424242"), std::string::npos);
+    EXPECT_TRUE(battle->events.empty());
 }
 
 TEST_F(BattleCoreDriverTest, GmTextLayersAndTheSocketServiceAnswerSafelyWhenUnset) {

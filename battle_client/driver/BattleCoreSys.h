@@ -103,7 +103,9 @@ public:
     void ChangeVisitPlaySpeed(float speed);
     int32_t GetVisitPlayLeftTime() const;
     void DestroyBattleBullet();
-    void OnDrawGizmos() override {}
+    void OnDrawGizmos() override {
+        if (m_currBattle) m_currBattle->OnDrawGizmos();
+    }
 
     // Relay status.
     int32_t BattleFps() const;

@@ -8,13 +8,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/frame/Battle.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleEditorHelper.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/session/ReceiveAndResendCtrl.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "engine/Application.h"
 #include "engine/testing/LogCapture.h"
@@ -78,6 +84,54 @@ TEST_F(BattleRecordFilesTest, ActionsDuringAReplayChangeNothing) {
     EXPECT_EQ(choices, 0);
     ASSERT_TRUE(PumpUntil([&driver] { return driver.VisitCheckResult().has_value(); }, 2000, 0.5f));
     EXPECT_EQ(*driver.VisitCheckResult(), 0) << "the replay is the recorded battle";
+}
+
+// In a replay the recorded choices play themselves: no offer opens the choice window or waits for it.
+TEST_F(BattleRecordFilesTest, InAReplayNoSkillOfferOpensAWindow) {
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 300);
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(path), 0);
+    ASSERT_TRUE(PumpUntil([] { return BattleCoreSys::Instance().GetFrameID() > 5; }, 2000, 0.5f));
+    ASSERT_TRUE(BattleCoreSys::Instance().IsVisitMode());
+    auto shown = std::make_shared<int>(0);
+    GameEvent::AddListener(IBattleUI_Event::ShowRandomSkillUI(),
+                           EventListener::Callable(this, [shown](const BattleCore::RandomSkillData*) { ++*shown; }));
+    ReceiveAndResendCtrl& ctrl = BattleSys::Instance().GetReceiveAndResendCtrl();
+    BattleCore::RandomSkillData offer;
+    offer.GID = 3;
+    ctrl.OnLevelSelectRandomSkill(offer, false);
+    ctrl.OnLevelSelectRandomSkill(offer, true);
+    offer.GID = 4;
+    ctrl.OnLevelSelectRandomSkill(offer, false);
+    EXPECT_EQ(*shown, 0);
+    EXPECT_FALSE(ctrl.IsShowing());
+    EXPECT_EQ(ctrl.WaitingCount(), 0u);
+}
+
+// A replay's time left is its frames left at the step rate, in whole seconds.
+TEST_F(BattleRecordFilesTest, AReplaysTimeLeftCountsWholeSecondsOfItsFramesLeft) {
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    ASSERT_TRUE(StartLocalBattle(10101));
+    for (int i = 0; i < 300; ++i) StepFrames(1);
+    const uint32_t total = driver.CurrentBattle()->InputSet().TotalRunFrameCount();
+    auto data = std::make_unique<net::CSLevelFinStageClientData>();
+    ASSERT_TRUE(driver.FillCSLevelStartParam(data->StartParam, data->InputData, data->PlayerRunCheckData, false));
+    data->BattleVersion = driver.GetBattleVersion();
+    const std::optional<std::string> path = driver.SaveRecordFile(*data);
+    ASSERT_TRUE(path.has_value());
+    driver.DestroyBattle();
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(*path), 0);
+    ASSERT_TRUE(PumpUntil([&driver] { return driver.GetFrameID() > 0; }, 2000, 0.5f));
+    ASSERT_EQ(BattleCoreUtil::FixedFps, 30);
+    ASSERT_LT(driver.GetFrameID() + 150, total);
+    for (auto [left, seconds] : std::vector<std::pair<uint32_t, int32_t>>{{150, 5}, {91, 3}, {90, 3}, {89, 2}, {30, 1}, {29, 0}}) {
+        while (driver.GetFrameID() < total - left) StepFrames(1);
+        ASSERT_EQ(driver.GetFrameID(), total - left);
+        EXPECT_EQ(driver.GetVisitPlayLeftTime(), seconds) << left << " frames left";
+    }
+    driver.OnDrawGizmos();  // the battle's debug drawing, safe while it runs
+    driver.DestroyBattle();
+    driver.OnDrawGizmos();
+    EXPECT_EQ(driver.GetVisitPlayLeftTime(), 0);
 }
 
 TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {

@@ -361,18 +361,23 @@ void RegisterEffectComponentTypes() {
             .Field("circlaNum", &ComplexLineRenderController::circlaNum)
             .Field("typeCurve", &ComplexLineRenderController::typeCurve)
             .Field("typeLine", &ComplexLineRenderController::typeLine)
-            .Field("LineRenderCOunt", &ComplexLineRenderController::LineRenderCOunt);
+            .Field("UpdatePos", &ComplexLineRenderController::UpdatePos)
+            .Field("LineRenderCOunt", &ComplexLineRenderController::LineRenderCOunt)
+            .Field("StartPointOffset", &ComplexLineRenderController::StartPointOffset)
+            .Field("EndPointOffset", &ComplexLineRenderController::EndPointOffset);
         Engine::RegisterType<MeshLineRenderController>("MeshLineRenderController")
             .Field("m_tailGo", &MeshLineRenderController::m_tailGo)
             .Field("m_tailSpeed", &MeshLineRenderController::m_tailSpeed)
             .Field("m_initTailSpeed", &MeshLineRenderController::m_initTailSpeed)
             .Field("m_initDurTime", &MeshLineRenderController::m_initDurTime)
-            .Field("m_destroySpeed", &MeshLineRenderController::m_destroySpeed);
+            .Field("m_destroySpeed", &MeshLineRenderController::m_destroySpeed)
+            .Field("m_scaleAxis", &MeshLineRenderController::m_scaleAxis);
         Engine::RegisterType<LocalTrailRender>("LocalTrailRender")
             .Field("objToFollow", &LocalTrailRender::objToFollow)
             .Field("m_time", &LocalTrailRender::m_time)
             .Field("distIncrement", &LocalTrailRender::distIncrement)
-            .Field("maxPositions", &LocalTrailRender::maxPositions);
+            .Field("maxPositions", &LocalTrailRender::maxPositions)
+            .Field("limitTrailLength", &LocalTrailRender::limitTrailLength);
         Engine::RegisterType<TrailRenderClear>("TrailRenderClear");
         Engine::RegisterType<EffectOrderRecordBehaviour>("EffectOrderRecordBehaviour");
         Engine::RegisterType<Delay>("Delay").Field("delayTime", &Delay::delayTime);

@@ -199,6 +199,28 @@ TEST_F(EffectComponentsTest, ATemplateAuthorsTheTrailEntriesOfItsEndAndEachCopyP
     }
 }
 
+// Line and trail settings not set in code come with the effect's template.
+TEST_F(EffectComponentsTest, ATemplateAuthorsTheLineOffsetsTheStretchAxesAndTheTrailLimit) {
+    Engine::Resources::AddFile("Effect/test/fx_lines.template.json", R"({"format": "template/1", "root": {"name": "fx",
+        "components": [{"type": "ComplexLineRenderController", "UpdatePos": true,
+                        "StartPointOffset": {"x": 0, "y": 1, "z": 0}, "EndPointOffset": {"x": 0, "y": 0, "z": -2}},
+                       {"type": "MeshLineRenderController", "m_scaleAxis": {"x": 1, "y": 0, "z": 1}},
+                       {"type": "LocalTrailRender", "limitTrailLength": false}]}})");
+    auto* tpl = dynamic_cast<Engine::SceneObjectTemplate*>(Engine::Resources::Load("Effect/test/fx_lines"));
+    ASSERT_NE(tpl, nullptr);
+    Engine::SceneObject* go = Engine::Instantiate(tpl, nullptr, false);
+    ASSERT_NE(go, nullptr);
+    auto* complex = go->GetComponent<ComplexLineRenderController>();
+    auto* mesh = go->GetComponent<MeshLineRenderController>();
+    auto* trail = go->GetComponent<LocalTrailRender>();
+    ASSERT_TRUE(complex && mesh && trail);
+    EXPECT_TRUE(complex->UpdatePos);
+    EXPECT_EQ(complex->StartPointOffset, Vector3(0, 1, 0));
+    EXPECT_EQ(complex->EndPointOffset, Vector3(0, 0, -2));
+    EXPECT_EQ(mesh->m_scaleAxis, Vector3(1, 0, 1));
+    EXPECT_FALSE(trail->limitTrailLength);
+}
+
 TEST_F(EffectComponentsTest, SortingLayerOrdersEveryRendererInactiveOnesToo) {
     Engine::SceneObject* go = Engine::SceneObject::Create("ui_fx");
     go->AddComponent<Engine::SpriteRenderer>();

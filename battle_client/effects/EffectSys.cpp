@@ -311,8 +311,10 @@ void EffectObject::CreateConnectionEffect(const std::string& path, float scale, 
 }
 
 void EffectObject::SetVisible(bool visible) {
+    // Kept for the instance still loading (a hide asked before it arrives holds); a loaded instance
+    // switches at once, whatever its delayed show or anchor say.
     m_shown = visible;
-    RefreshVisible();
+    if (Engine::SceneObject* go = m_effectGo.get()) go->SetActive(visible);
 }
 
 void EffectObject::OnLoaded(Engine::SceneObject* go) {
@@ -325,10 +327,11 @@ void EffectObject::OnLoaded(Engine::SceneObject* go) {
     switch (m_effectType) {
         case EffectObjectType::FollowType:
             UpdateFollowPos();
+            UpdateLineTarget();
             break;
         case EffectObjectType::LineRender:
+            // The line's points come with the first late update.
             UpdateFollowPos();
-            UpdateLineTarget();
             break;
         case EffectObjectType::ConnectionType:
             UpdateConnectPos();
@@ -485,7 +488,7 @@ bool EffectSys::OnInit() {
 
 Transform* EffectSys::AllocEffectObject() {
     if (!m_effectRoot) OnInit();
-    while (!m_listEffectTransPool.empty()) {
+    if (!m_listEffectTransPool.empty()) {
         Engine::Ref<Transform> ref = m_listEffectTransPool.back();
         m_listEffectTransPool.pop_back();
         if (Transform* t = ref.get()) {

@@ -193,6 +193,37 @@ TEST_F(EffectSysTest, WorldEffectsMirrorAndAttachedEffectsOutliveTheirParent) {
     EXPECT_EQ(Sys().GetEffectTransform(att)->parent(), Sys().EffectRoot());
 }
 
+// Showing a loaded effect switches it on at once, also while its delayed show still waits.
+TEST_F(EffectSysTest, ShowingALoadedEffectSwitchesItOnAtOnce) {
+    const uint64_t id = World({}, 5, 0, 1.0f);
+    Settle();
+    EffectObject* obj = Sys().GetEffectObject(id);
+    ASSERT_NE(obj->EffectGo(), nullptr);
+    EXPECT_FALSE(obj->EffectGo()->activeSelf()) << "its show is a second away";
+    obj->SetVisible(true);
+    EXPECT_TRUE(obj->EffectGo()->activeSelf());
+    obj->SetVisible(false);
+    EXPECT_FALSE(obj->EffectGo()->activeSelf());
+    obj->SetVisible(true);
+    EXPECT_TRUE(obj->EffectGo()->activeSelf());
+}
+
+// A pooled anchor destroyed elsewhere is given up for a fresh one; the anchors under it stay pooled.
+TEST_F(EffectSysTest, ADestroyedPooledAnchorIsReplacedByAFreshOne) {
+    const uint64_t x = World({}, 0);
+    const uint64_t y = World({}, 0);
+    Engine::Transform* anchorY = Sys().GetEffectTransform(y);
+    Sys().DestroyEffect(x, true);
+    Sys().DestroyEffect(y, true);
+    ASSERT_EQ(Sys().TransPoolCount(), 2u);
+    Engine::DestroyImmediate(anchorY->sceneObject());
+    const uint64_t reuses = Sys().GetStats().anchorReuses;
+    const uint64_t z = World({}, 0);
+    ASSERT_NE(Sys().GetEffectTransform(z), nullptr);
+    EXPECT_EQ(Sys().GetStats().anchorReuses, reuses) << "a new anchor";
+    EXPECT_EQ(Sys().TransPoolCount(), 1u) << "the older anchor waits for the next effect";
+}
+
 TEST_F(EffectSysTest, FollowEffectTracksItsActorAndHidesWithIt) {
     AnchorActor actor;
     actor.ModelTrans()->SetPosition(Vector3(3, 0, 1));

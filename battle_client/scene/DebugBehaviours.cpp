@@ -94,7 +94,8 @@ void FPSBehaviour::Sample() {
     const int64_t heapMb = static_cast<int64_t>(HeapBytes() / 1048576);
     std::string memory;
     if (WukGame::GameCoreConfig::RunLuaMode) {
-        memory = "L" + std::to_string(heapMb) + "-" + std::to_string(WukGame::DResources::GetLuaMemUsed() / 1024) + ":False";
+        memory = "L" + std::to_string(heapMb) + "-" + std::to_string(WukGame::DResources::GetLuaMemUsed() / 1024) + ":" +
+                 (WukGame::DResources::IsLuaGcRunning() ? "True" : "False");
     } else {
         memory = "C" + std::to_string(heapMb);
     }

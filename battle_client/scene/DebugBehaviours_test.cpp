@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/frame/Battle.h"
@@ -10,9 +12,11 @@
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/DebugBehaviours.h"
+#include "core/app/GameCoreConfig.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "startup/resource/DResources.h"
 
 namespace KyvGame {
 namespace {
@@ -78,6 +82,32 @@ TEST_F(DebugBehaviourTest, ThePanelSamplesTheRateWithItsDecimalsAndColour) {
     }
     EXPECT_EQ(FPSBehaviour::InstantRate(0), 10000);
     EXPECT_EQ(FPSBehaviour::InstantRate(1.0f / 45.0f), 45);
+}
+
+// In script mode the memory part names the script memory and whether its collector runs.
+TEST_F(DebugBehaviourTest, InScriptModeThePanelShowsTheScriptMemoryAndItsCollector) {
+    class ScriptResources final : public WukGame::ResourcesImp {
+    public:
+        int GetLuaMemUsed() override { return 3 * 1024; }
+        bool IsLuaGcRunning() override { return running; }
+        bool running = true;
+    };
+    auto owned = std::make_unique<ScriptResources>();
+    ScriptResources* resources = owned.get();
+    WukGame::DResources::RegistImp(std::move(owned));
+    WukGame::GameCoreConfig::RunLuaMode = true;
+    Engine::SceneObject* go = Engine::SceneObject::Create("DebugGO");
+    auto* panel = go->AddComponent<FPSBehaviour>();
+    for (const auto& [running, shown] : {std::pair{true, "-3:True)"}, std::pair{false, "-3:False)"}}) {
+        resources->running = running;
+        panel->frames = 30;
+        panel->accum = 1.0f;
+        panel->Sample();
+        EXPECT_TRUE(std::regex_search(panel->sFPS, std::regex(R"(\)M\(L[0-9]+)"))) << panel->sFPS;
+        EXPECT_NE(panel->sFPS.find(shown), std::string::npos) << panel->sFPS;
+    }
+    WukGame::GameCoreConfig::RunLuaMode = false;
+    WukGame::DResources::Unregist();
 }
 
 TEST_F(DebugBehaviourTest, ThePanelDrawsOneLabelInADraggableWindow) {

@@ -21,6 +21,9 @@
 #include "battle_client/session/BattleDataMgr.h"
 #include "battle_client/session/BattleParamHandle.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/ConfigTestUtil.h"
+#include "config/ResBinUtil.h"
 #include "core/events/GameEvent.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
@@ -132,6 +135,36 @@ TEST_F(BattleSessionTest, BaseInfoBuildsTheMapDescriptionThatOutlivesTheBattle) 
     EXPECT_FALSE(data.InitBaseInfo(999999, 1));
     EXPECT_EQ(data.LevelId(), 999999u);
     EXPECT_EQ(data.GetMapInfo(), info);
+}
+
+// A level whose chapter has no row takes its own level, stage and map but keeps the previous chapter
+// and its types.
+TEST_F(BattleSessionTest, ALevelWithoutChapterRowKeepsThePreviousChapter) {
+    BattleDataMgr data;
+    ASSERT_TRUE(data.InitBaseInfo(10101, 1));
+    const ResDef::ChapterConfig* before = data.ChapterCfg();
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(data.ChapterType(), 1);
+    ASSERT_EQ(data.LevelLogicType(), 1);
+    const ResDef::LevelBaseConfig* boss = LevelCfgMgr::Instance().GetLevelBaseCfg(90101);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->LogicType, 1) << "the world-boss level differs in its types";
+    KyvGame::testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["ChapterConfig"] = KyvGame::testing::TableOf<ResDef::ChapterConfig>({});
+    {
+        KyvGame::testing::ScopedResBinLoader scoped(loader);
+        LevelCfgMgr::Instance().Clear();
+        EXPECT_FALSE(data.InitBaseInfo(90101, 1));
+    }
+    LevelCfgMgr::Instance().Clear();
+    EXPECT_EQ(data.LevelId(), 90101u);
+    EXPECT_EQ(data.GetCurStage(), static_cast<int32_t>(boss->Stage));
+    EXPECT_EQ(data.MapId(), 1u);
+    EXPECT_NE(data.LevelMapCfg(), nullptr);
+    EXPECT_EQ(data.ChapterCfg(), before);
+    EXPECT_EQ(data.ChapterType(), 1);
+    EXPECT_EQ(data.LevelLogicType(), 1);
+    EXPECT_EQ(Errors("[EnterBattle] get ChapterCfg failed. ChapterID:901"), 1);
 }
 
 TEST_F(BattleSessionTest, TheQuitQuestionNamesItsTextsAndQuitsOnConfirm) {

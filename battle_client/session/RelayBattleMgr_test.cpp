@@ -13,6 +13,8 @@
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/driver/WukEntityVisualFactory.h"
+#include "battle_client/session/BattleSys.h"
+#include "battle_client/session/ReceiveAndResendCtrl.h"
 #include "battle_client/session/RelayBattleMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -110,6 +112,30 @@ TEST_F(RelayBattleMgrTest, ARelayLevelStartsWithTheRelayStepAndSendsItsReadiness
     EXPECT_FALSE(driver.IsInRelayBattle());
     EXPECT_EQ(driver.ClientStatus(), 0);
     EXPECT_FALSE(relay.Client()->HasContext());
+}
+
+// While the relay client catches up with a room that ran ahead, skill offers of the frames it replays
+// open no window and wait for none.
+TEST_F(RelayBattleMgrTest, WhileTheRelayCatchesUpSkillOffersOpenNoWindow) {
+    ASSERT_TRUE(relay.StartRelayLevel(9, BattleParam{3, 0}, "127.0.0.1", server.Port(), kRelayRoom, kRelaySeq));
+    ASSERT_TRUE(Pump([&] { return relay.Status == RelayBattleStatus::StatusLogined; }));
+    for (int i = 0; i < 80; ++i) server.Tick();  // the room runs ahead of the client
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    ASSERT_TRUE(driver.InitBattle(SampleStart(10101), BattleParam{3, 0}, false, &*relay.StartParam(), nullptr, nullptr));
+    ASSERT_TRUE(Pump([&driver] { return driver.IsTraceReadyStatus(); }));
+    auto shown = std::make_shared<int>(0);
+    GameEvent::AddListener(IBattleUI_Event::ShowRandomSkillUI(),
+                           EventListener::Callable(this, [shown](const BattleCore::RandomSkillData*) { ++*shown; }));
+    ReceiveAndResendCtrl& ctrl = BattleSys::Instance().GetReceiveAndResendCtrl();
+    ctrl.OnLeaveBattle();
+    BattleCore::RandomSkillData offer;
+    offer.GID = 6;
+    ctrl.OnLevelSelectRandomSkill(offer, false);
+    ctrl.OnLevelSelectRandomSkill(offer, true);
+    EXPECT_EQ(*shown, 0);
+    EXPECT_FALSE(ctrl.IsShowing());
+    EXPECT_EQ(ctrl.WaitingCount(), 0u);
+    driver.DestroyBattle();
 }
 
 TEST_F(RelayBattleMgrTest, AConnectThatCannotStartShowsNoOverlay) {
