@@ -164,7 +164,7 @@ TEST_F(PopupTest, PowerRiseCountsUpAndCloses) {
     // Both effect nodes keep their effects above the window's canvas, whatever its order becomes.
     for (Engine::Transform* node : {widget->m_tfEffectNode, widget->m_tfFrontEffectNode}) {
         ASSERT_NE(node, nullptr);
-        EXPECT_NE(node->GetComponent<WukGame::UIEffectSortingLayer>(), nullptr) << node->name();
+        EXPECT_NE(node->GetComponent<WukGame::UIEffectSortingLayer>(), nullptr) << node->sceneObject()->name();
     }
     EXPECT_EQ(widget->m_textCur->text(), "1000");
     EXPECT_EQ(widget->m_textAdd->text(), "+250");
