@@ -84,7 +84,8 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         const BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
         return limit.has_value() && player != nullptr && player->GetCurFreqLimitVal(key) < limit->maxValue;
     };
-    MouseEffectInputMgr::IsBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
+    // The touch effect rests only while the fight itself goes on, not over its result screens.
+    MouseEffectInputMgr::IsBattleRunning = [] { return BattleSys::Instance().IsInBattle(); };
     // The screens that behave differently in a fight ask the session; a prop used from the shortcut
     // goes into the battle's input like any player action.
     ItemWidgetHooks::isInBattle = [] { return BattleSys::Instance().IsInBattle(); };

@@ -53,6 +53,7 @@
 #include "tools/updatesite/UpdateSite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/ScriptTextConfigMgr.h"
 #include "ui/login/MainLoginUI.h"
 
 namespace KyvGame {
@@ -139,6 +140,13 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     for (const char* shared : {"BuffConfig", "BuffAttrConfig", "BuffVisualConfig", "BuffStateForbidRule", "TriggerSoundConfig", "ChallengeStyleCfg",
                                "GamePlaySkillGroupCfg", "NormalTalentConfig", "SPHeroConfig"})
         EXPECT_NE(std::find(tables.begin(), tables.end(), shared), tables.end()) << shared;
+    // The kit's text tables, with their colour ids resolved by the colour table.
+    for (const char* kit : {"ScriptTextConfig", "ScriptColorConfig"})
+        EXPECT_NE(std::find(tables.begin(), tables.end(), kit), tables.end()) << kit;
+    ScriptTextConfigMgr::Reset();
+    EXPECT_EQ(ScriptTextConfigMgr::Instance().GetText(1), std::optional<std::string>("<color=#FFD200>金币</color>不足"));
+    EXPECT_EQ(ScriptTextConfigMgr::Instance().GetText(2), std::optional<std::string>("获得<color=#3CFF00>{0}</color>"));
+    ScriptTextConfigMgr::Reset();
     // Each table is its own file, not a same-named one of another folder packed beside it.
     for (const std::string& table : tables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin/" + table);

@@ -114,12 +114,11 @@ private:
 class HeroPlanCardOf final : public IHeroPlanCard {
 public:
     explicit HeroPlanCardOf(HeroPlanPageItem* item) : m_item(item), m_alive(item->LivenessToken()) {}
-    void UpdateItemInfo(const OtherPlayerHero& hero) override {
+    void UpdateItemInfo(const OtherPlayerData& player, uint32_t heroId) override {
         HeroPlanPageItem* item = Live();
-        if (item == nullptr) return;
-        auto entry = std::make_shared<HeroDataEntry>();
-        entry->UpdateNoActiveHero(hero.HeroID, hero.Level, hero.Star, false);
-        entry->SkinId = hero.CurSkinID;
+        HeroDataMgr* roster = HeroRoleData::OtherRoster(player);
+        HeroDataEntryPtr entry = roster ? roster->GetDataEntryForID(heroId) : nullptr;
+        if (item == nullptr || entry == nullptr) return;
         item->UpdateItemInfo(entry, false, false);
     }
     void SetClicks(bool isMyHeroDetail, bool isItemClick) override {
@@ -196,6 +195,15 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
                               Engine::SceneObject* tmpl) -> std::unique_ptr<IHeroPlanCard> {
         HeroPlanPageItem* item = owner.CreateWidgetByTemplate<HeroPlanPageItem>(tmpl, parent, true);
         return item ? std::make_unique<HeroPlanCardOf>(item) : nullptr;
+    };
+    // A viewed player's line-up: the filled slots of that roster's current fight plan.
+    PlayerCardHooks::fightPlan = [](const OtherPlayerData& player) {
+        std::vector<uint32_t> heroes;
+        HeroDataMgr* roster = HeroRoleData::OtherRoster(player);
+        if (roster == nullptr) return heroes;
+        for (const HeroDataEntryPtr& e : roster->GetCurFightPlanList())
+            if (e != nullptr) heroes.push_back(e->HeroId);
+        return heroes;
     };
     // A viewed player's hero cards: the roster this feature keeps of that player, sorted.
     PlayerCardHooks::roster = [](const OtherPlayerData& player) {

@@ -232,7 +232,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, showHeadValues) GC_HOOK(ProfileHooks, showNullHead)
     GC_HOOK(ProfileHooks, showChatHead) GC_HOOK(ProfileHooks, showContactHead) GC_HOOK(ProfileHooks, showRoleHead) GC_HOOK(ProfileHooks, bindHeadClick)
     GC_HOOK(ProfileHooks, showOfficerTitle) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
-    GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create) GC_HOOK(PlayerCardHooks, roster)
+    GC_HOOK(HeroItemIcon, create) GC_HOOK(HeroPlanCard, create) GC_HOOK(EmojiUseItem, create) GC_HOOK(PlayerCardHooks, roster) GC_HOOK(PlayerCardHooks, fightPlan)
     GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
     GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
     GC_HOOK(OtherPlayerDataHooks, MakeHeroDataMgr) GC_HOOK(OtherPlayerDataHooks, MakeFashionData)

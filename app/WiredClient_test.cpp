@@ -147,6 +147,7 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
+#include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 
@@ -780,6 +781,22 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
     Window<BattlePauseUI>()->OnClickAutoPickUpBtn();
     EXPECT_EQ(DropItemMgr::Instance().IsAutoPickUp, !wasOn);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp == 1, !wasOn);
+}
+
+// The touch effect rests while the fight goes on and comes back once it is decided, though the
+// battle's screens are still up.
+TEST_F(WiredClientTest, TheTouchEffectRestsOnlyWhileTheFightIsUndecided) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(MouseEffectInputMgr::IsBattleRunning);
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(MouseEffectInputMgr::IsBattleRunning());
+    battle->Context().IsBattleFinish = true;
+    EXPECT_TRUE(BattleSys::Instance().IsRunningBattle());
+    EXPECT_FALSE(MouseEffectInputMgr::IsBattleRunning());
+    battle->Context().IsBattleFinish = false;
+    EXPECT_TRUE(MouseEffectInputMgr::IsBattleRunning());
 }
 
 TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {

@@ -138,6 +138,25 @@ TEST_F(EquipScreensTest, AnEquipmentRewardOpensItsTipsOnlyWhenTheRewardAsksForCl
         if (tip) tip->Close();
         Frame();
     }
+    // An owned piece shows its own tips, not the bag's: wearing it goes to its hero, not to the bag.
+    Notify(true, {}, {{5, 1201, 90}});
+    piece.ItemId = 1201;
+    piece.GID = 5;
+    RewardItemArgs owned;
+    owned.bindClickEvent = true;
+    owned.isShowEquipData = true;
+    reward->InitItem(&piece, owned);
+    auto* face = dynamic_cast<EquipRewardFace*>(reward->Face(kEquipBooty));
+    ASSERT_TRUE(face && face->Equip() && face->Equip()->m_btnClick);
+    face->Equip()->m_btnClick->onClick.Invoke();
+    EquipTipsUi* tip = Shown<EquipTipsUi>();
+    ASSERT_NE(tip, nullptr);
+    tips.clear();
+    tip->OnClickWear();
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<EquipBagUi>(), nullptr);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("级解锁"), std::string::npos);
     RewardItemFaces::ResetAll();
 }
 

@@ -41,8 +41,8 @@ struct HeroItemIcon {
 class IHeroPlanCard {
 public:
     virtual ~IHeroPlanCard() = default;
-    // Another player's hero: not in the own fight plan, its own level.
-    virtual void UpdateItemInfo(const OtherPlayerHero& hero) = 0;
+    // A hero of another player's roster: that roster's own entry of the hero, not in the own fight plan.
+    virtual void UpdateItemInfo(const OtherPlayerData& player, uint32_t heroId) = 0;
     virtual void SetClicks(bool isMyHeroDetail, bool isItemClick) = 0;
     virtual UIWindowBase* Widget() const = 0;
 };

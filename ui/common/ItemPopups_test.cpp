@@ -492,5 +492,47 @@ TEST_F(BoxCustomUseTest, TypedPicksTakeWhatIsLeft) {
     EXPECT_NE(Mgr().GetWindow<BoxCustomUseUI>(), nullptr);
 }
 
+// The confirm uses the box once per pick, naming each picked reward and its picks in the order the
+// picks were first made.
+TEST_F(BoxCustomUseTest, ConfirmSendsEveryPickedRewardWithItsPicks) {
+    struct Use {
+        uint32_t gid, num, itemId, paramCnt;
+        std::vector<int32_t> param;
+    };
+    std::vector<Use> sent;
+    ItemShopNetHooks::itemUseReq = [&sent](uint32_t gid, uint32_t num, uint32_t itemId, uint32_t paramCnt,
+                                           std::span<const int32_t> param) {
+        sent.push_back({gid, num, itemId, paramCnt, std::vector<int32_t>(param.begin(), param.end())});
+    };
+    struct Case {
+        const char* what;
+        std::vector<size_t> presses;  // rows pressed, in order
+        std::vector<int32_t> param;
+    };
+    const Case cases[] = {
+        {"A twice then B", {0, 0, 1}, {static_cast<int32_t>(kReward), 2, 502, 1}},
+        {"B first, then A twice", {1, 0, 0}, {502, 1, static_cast<int32_t>(kReward), 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        Bag({{54, kChoice, 5}});
+        BoxCustomUseUI* w = OpenCustom(54);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Rows().size(), 4u);
+        for (size_t row : c.presses) Press(w->Rows()[row], true);
+        w->OnClickConfirm();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].gid, 54u);
+        EXPECT_EQ(sent[0].num, 3u);
+        EXPECT_EQ(sent[0].itemId, kChoice);
+        EXPECT_EQ(sent[0].paramCnt, 4u);
+        EXPECT_EQ(sent[0].param, c.param);
+        Frames(2);
+        EXPECT_EQ(Mgr().GetWindow<BoxCustomUseUI>(), nullptr) << "closed by the confirm";
+    }
+    ItemShopNetHooks::itemUseReq = nullptr;
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -206,6 +206,7 @@ class ProfilePagesTest : public PlayerDetailTest {
 protected:
     void TearDown() override {
         PlayerCardHooks::roster = nullptr;
+        PlayerCardHooks::fightPlan = nullptr;
         PlayerDetailTest::TearDown();
     }
     template <class P>
@@ -272,14 +273,22 @@ TEST_F(ProfilePagesTest, PagesWithNothingToShowHide) {
     auto* fighting = Page<PlayerHeroFightingInfoPage>();
     fighting->Init(*empty);
     EXPECT_FALSE(fighting->Visible());
+    // Heroes in the record but none in the line-up: nothing to show.
     auto three = Other(77, 0, 3);
     fighting->Init(*three);
+    EXPECT_FALSE(fighting->Visible());
+    // The line-up is the viewed roster's fight plan, not every hero of the record.
+    PlayerCardHooks::fightPlan = [&three](const OtherPlayerData& player) {
+        return &player == three.get() ? std::vector<uint32_t>{402, 301} : std::vector<uint32_t>{};
+    };
+    fighting->Init(*three);
     EXPECT_TRUE(fighting->Visible());
-    ASSERT_EQ(fighting->Cards().size(), 3u);
-    // The heroes feature's line-up cards, each with its hero and the page's click switches.
-    const auto& card = static_cast<const TestPlanCard&>(*fighting->Cards()[2]);
-    EXPECT_EQ(card.hero.HeroID, three->Heroes()[2].HeroID);
-    EXPECT_EQ(card.hero.Level, three->Heroes()[2].Level);
+    ASSERT_EQ(fighting->Cards().size(), 2u);
+    // The heroes feature's line-up cards, each with its hero of that roster and the page's click switches.
+    const auto& card = static_cast<const TestPlanCard&>(*fighting->Cards()[1]);
+    EXPECT_EQ(card.viewed, three.get());
+    EXPECT_EQ(card.hero, 301u);
+    EXPECT_EQ(static_cast<const TestPlanCard&>(*fighting->Cards()[0]).hero, 402u);
     EXPECT_TRUE(card.myHeroDetail);
     EXPECT_FALSE(card.itemClick);
 }

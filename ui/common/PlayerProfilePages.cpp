@@ -319,7 +319,7 @@ void PlayerHeroFightingInfoPage::BindMemberProperty() {
 }
 
 void PlayerHeroFightingInfoPage::Init(const OtherPlayerData& data) {
-    const std::vector<OtherPlayerHero>& heroes = data.Heroes();
+    const std::vector<uint32_t> heroes = PlayerCardHooks::FightPlan(data);
     if (heroes.empty()) {
         Show(false);
         return;
@@ -327,7 +327,7 @@ void PlayerHeroFightingInfoPage::Init(const OtherPlayerData& data) {
     Show(true);
     AdjustFeatureWidgets(m_cards, heroes.size(), [this] { return HeroPlanCard::Create(*this, m_tfContent, m_itemHeroPlanPage); });
     for (size_t i = 0; i < m_cards.size() && i < heroes.size(); ++i) {
-        m_cards[i]->UpdateItemInfo(heroes[i]);
+        m_cards[i]->UpdateItemInfo(data, heroes[i]);
         m_cards[i]->SetClicks(IsMyHeroDetail, IsItemClick);
     }
 }

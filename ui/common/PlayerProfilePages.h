@@ -56,6 +56,10 @@ struct PlayerCardHooks {
     // The record's heroes as cards, from their configs alone.
     static std::vector<PlayerCardHero> RecordRoster(const OtherPlayerData& data);
     static std::vector<PlayerCardHero> Roster(const OtherPlayerData& data) { return roster ? roster(data) : RecordRoster(data); }
+    // The hero ids of a viewed player's current fight plan, in slot order without the empty slots; none
+    // without the heroes feature.
+    static inline std::function<std::vector<uint32_t>(const OtherPlayerData&)> fightPlan;
+    static std::vector<uint32_t> FightPlan(const OtherPlayerData& data) { return fightPlan ? fightPlan(data) : std::vector<uint32_t>{}; }
 };
 
 class PlayerBaseInfoPage : public UIWindowWidget {

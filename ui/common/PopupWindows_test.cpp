@@ -21,6 +21,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/RewardTipsUI.h"
 #include "ui/common/StarItemGroup.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 namespace {
@@ -160,6 +161,11 @@ TEST_F(PopupTest, PowerRiseCountsUpAndCloses) {
     ASSERT_NE(w, nullptr);
     FightChangeWidget* widget = w->Widget();
     ASSERT_NE(widget, nullptr);
+    // Both effect nodes keep their effects above the window's canvas, whatever its order becomes.
+    for (Engine::Transform* node : {widget->m_tfEffectNode, widget->m_tfFrontEffectNode}) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node->GetComponent<WukGame::UIEffectSortingLayer>(), nullptr) << node->sceneObject()->name();
+    }
     EXPECT_EQ(widget->m_textCur->text(), "1000");
     EXPECT_EQ(widget->m_textAdd->text(), "+250");
     EXPECT_TRUE(Shown(widget->m_rectArrow) || !widget->ContentShown());

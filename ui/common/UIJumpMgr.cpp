@@ -21,11 +21,9 @@ std::map<std::string, UIJumpTargets::Opener, std::less<>>& Targets() {
 
 uint32_t Param(std::span<const uint32_t> params, size_t i) { return i < params.size() ? params[i] : 0; }
 
-// The way's parameter list without its trailing zeros.
+// The way's whole parameter list, trailing zeros included.
 std::vector<uint32_t> WayParams(const ResDef::GetGoodsWayConfig& way) {
-    std::vector<uint32_t> list(way.ParameterList.begin(), way.ParameterList.end());
-    while (!list.empty() && list.back() == 0) list.pop_back();
-    return list;
+    return std::vector<uint32_t>(way.ParameterList.begin(), way.ParameterList.end());
 }
 
 constexpr uint32_t FUNC_TYPE_GUANZHI = 385;

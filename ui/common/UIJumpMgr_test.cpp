@@ -66,6 +66,7 @@ protected:
         UIJumpHooks::CheckFuncOpen = [this](uint32_t func, bool showTips) { return gates.Ask(static_cast<int32_t>(func), showTips); };
         UIJumpTargets::Register("GameMainUI.JumpPage", [this](std::span<const uint32_t> p, std::function<void()>) {
             opened.push_back("page " + std::to_string(p.size() > 1 ? p[1] : 0));
+            pageParams.assign(p.begin(), p.end());
         });
         GameEvent::AddListener(IShopLogicEvent_Event::JumpMainShop(), &heard, &Heard::OnJumpMainShop);
         GameEvent::AddListener(IShopUI_Event::ShowBuyPowerUI(), &heard, &Heard::OnShowBuyPowerUI);
@@ -89,6 +90,7 @@ protected:
     testing::ScopedResBinLoader scoped{loader};
     testing::FuncGateOverride gates;
     std::vector<std::string> opened;
+    std::vector<uint32_t> pageParams;
     Heard heard;
 };
 
@@ -107,7 +109,7 @@ TEST_F(UIJumpTest, WaysRunTheirJumpAfterTheGate) {
         {"main screen closed", false, 3, true, {}, {}},
         {"main screen closed: no page", false, 9, true, {}, {}},
         {"unknown way", true, 99, false, {}, {}},
-        {"no parameters", true, 7, false, {}, {}},
+        {"only zeros: no action, still a jump", true, 7, true, {}, {}},
         {"jump type without an action", true, 10, true, {}, {}},
         {"stamina purchase", false, 6, true, {}, {"buy power"}},
     };
@@ -121,6 +123,14 @@ TEST_F(UIJumpTest, WaysRunTheirJumpAfterTheGate) {
         Mgr().CloseAllWindow(true);
         Frame();
     }
+
+    // The action gets the way's whole list, its trailing zero too.
+    OpenMain();
+    pageParams.clear();
+    EXPECT_TRUE(UIJumpMgr::Instance().JumpUI(9));
+    EXPECT_EQ(pageParams, (std::vector<uint32_t>{1, 4, 0}));
+    Mgr().CloseAllWindow(true);
+    Frame();
 
     // A gate of a closed feature refuses, and asks for its tip.
     gates.asked.clear();

@@ -62,14 +62,18 @@ inline TestHeroIcon& TestIcon(const std::unique_ptr<IHeroItemIcon>& icon) { retu
 class TestPlanCard final : public IHeroPlanCard {
 public:
     explicit TestPlanCard(TestHeroIconWidget* widget) : m_widget(widget) {}
-    void UpdateItemInfo(const OtherPlayerHero& h) override { hero = h; }
+    void UpdateItemInfo(const OtherPlayerData& player, uint32_t heroId) override {
+        viewed = &player;
+        hero = heroId;
+    }
     void SetClicks(bool isMyHeroDetail, bool isItemClick) override {
         myHeroDetail = isMyHeroDetail;
         itemClick = isItemClick;
     }
     UIWindowBase* Widget() const override { return m_widget; }
 
-    OtherPlayerHero hero;
+    const OtherPlayerData* viewed = nullptr;
+    uint32_t hero = 0;
     bool myHeroDetail = false, itemClick = true;
 
 private:

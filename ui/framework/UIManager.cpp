@@ -202,8 +202,8 @@ bool UIManager::CreateWindowByType(std::unique_ptr<UIWindow> owned, const std::s
     UIWindowStack& stack = GetUIWindowStack(window);
     Engine::SceneObject* root = UIResources::AllocSceneObject(resPath, stack.m_parentTrans.get());
     if (root == nullptr) {
-        // A missing template is an asset fault, not a programming error: the open just fails.
-        DLogger::Error("CreateWindowByType failed, typeName:{0}, load prefab failed: {1}", typeName, resPath);
+        // Every window class ships its template: a missing one ends the calling callback.
+        DLogger::Fatal("CreateWindowByType failed, typeName:{0}, load prefab failed: {1}", typeName, resPath);
         return false;
     }
     window->m_TweenPop = TweenPop;

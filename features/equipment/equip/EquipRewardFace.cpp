@@ -22,7 +22,7 @@ void EquipRewardFace::Fill(RewardItem& item, Engine::Transform* root, const Boot
     m_equip->BindClick([equipId, gid, owned](EquipItem*) {
         EquipEntryPtr entry = owned ? EquipDataMgr::Instance().GetEquipDataByGID(gid) : nullptr;
         if (entry) {
-            EquipTipsUi::Open(entry, true);
+            EquipTipsUi::Open(entry, false);  // the tips of an owned piece, not of the bag
         } else {
             EquipTipsUi::Open(equipId);
         }

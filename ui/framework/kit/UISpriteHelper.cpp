@@ -1,6 +1,6 @@
 #include "ui/framework/kit/UISpriteHelper.h"
 
-#include "core/app/BLogger.h"
+#include "core/app/DLogger.h"
 #include "core/app/DataMisses.h"
 #include "engine/JsonParse.h"
 #include "startup/resource/DResources.h"
@@ -43,7 +43,8 @@ void SpriteSaveInfo::CacheSprites() {
     for (size_t i = 0; i < Sprites.size(); ++i) {
         Engine::Sprite* s = Sprites[i].get();
         if (s == nullptr) {
-            BLogger::Warning("[{0}] cache sprite fail, miss sprite[{1}]", sceneObject() ? sceneObject()->name() : "", i);
+            KyvGame::DLogger::EditorFatal("[{0}] cache sprite fail, miss sprite[{1}]",
+                                          sceneObject() ? sceneObject()->name() : "", i);
             continue;
         }
         m_spriteMap.emplace(s->name(), s);  // the first sprite of a name wins
@@ -116,11 +117,11 @@ void UISpriteHelper::Request(Target* target, const std::string& spriteName, bool
         if (pending == m_imageTarget.end() || pending->second.m_spriteName != spriteName) {
             if constexpr (isRenderer) {
                 if (pending != m_imageTarget.end())
-                    BLogger::Error("image {0} m_spriteName changed {1} to {2}", objectName, spriteName,
-                                   pending->second.m_spriteName);
+                    KyvGame::DLogger::EditorWarning("image {0} m_spriteName changed {1} to {2}", objectName,
+                                                    spriteName, pending->second.m_spriteName);
                 else
-                    BLogger::Error("image {0} target has reset to exist image,this call set sprite {1}", objectName,
-                                   spriteName);
+                    KyvGame::DLogger::EditorWarning(
+                        "image {0} target has reset to exist image,this call set sprite {1}", objectName, spriteName);
             }
             return;
         }
@@ -168,8 +169,8 @@ void UISpriteHelper::OnSpriteLoaded(const Engine::SceneObjectTemplate* tmpl, con
     auto node = m_loading.extract(savePath);
     SpriteSaveInfo* saveInfo = tmpl && tmpl->root() ? tmpl->root()->GetComponent<SpriteSaveInfo>() : nullptr;
     if (saveInfo == nullptr) {
-        BLogger::Warning("load spriteSaveInfo fatal: {0}.", savePath);
         KyvGame::DataMisses::Note(KyvGame::DataKind::Sprite, savePath, "a sprite collection that did not load");
+        KyvGame::DLogger::EditorFatal("load spriteSaveInfo fatal: {0}.", savePath);
         return;
     }
     saveInfo->CacheSprites();

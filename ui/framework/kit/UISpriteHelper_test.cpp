@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/DLogger.h"
 #include "core/app/DataMisses.h"
+#include "core/app/LogTestSinks.h"
 #include "engine/testing/TemplateBuilder.h"
 #include "ui/framework/kit/KitTestUtil.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -140,6 +142,73 @@ TEST_F(SpriteHelperTest, FailedLoadKeepsRequestsAndTheNextSetTriesAgain) {
     EXPECT_EQ(loads.size(), 2u);
     Arrive("Config/SpriteConfig/icons", icons);
     EXPECT_EQ(SpriteName(img), "a");
+}
+
+// The helper's complaints are milder outside the editor: renderer races are errors there and
+// warnings in the editor; a collection that fails or lacks a sprite stops the editor.
+TEST_F(SpriteHelperTest, ComplaintsTakeTheirLevelFromTheEditor) {
+    KyvGame::testing::RecordingDLogSink* sink = KyvGame::testing::InstallDLogSink();
+    KyvGame::DLogger::SetLevel(31);
+    auto levelOf = [sink](const std::string& part) {
+        for (const auto& e : sink->events)
+            if (e.Message.find(part) != std::string::npos) return e.Level;
+        return KyvGame::DLogLevel::NONE;
+    };
+    AddText(UISpriteHelper::ConfigPath, R"({"a":"icons","b":"icons","c":"icons","x":"other","y":"broken"})");
+    Engine::SceneObject* go = Engine::Testing::CreateUiObject("Badge", canvas);
+    auto* r = go->AddComponent<Engine::SpriteRenderer>();
+    Engine::SceneObject* gone = Engine::Testing::CreateUiObject("Gone", canvas);
+    auto* r2 = gone->AddComponent<Engine::SpriteRenderer>();
+    Engine::SceneObjectTemplate* holed = Engine::Testing::TemplateBuilder("holed")
+                                             .Component("", "WukGame.SpriteSaveInfo")
+                                             .AddToResources(std::string(UISpriteHelper::SpriteInfoPath) + "holed");
+    auto* holes = holed->root()->GetComponent<SpriteSaveInfo>();
+    holes->Sprites.emplace_back(nullptr);
+    for (bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "editor" : "device");
+        KyvGame::DLogger::SetEditorMode(editor);
+        sink->events.clear();
+        UISpriteHelper::Reset();
+        UISpriteHelper::SetCollectionLoader([this](const std::string& path, auto done) {
+            loads.push_back(path);
+            pending.emplace_back(path, std::move(done));
+        });
+        const KyvGame::DLogLevel race = editor ? KyvGame::DLogLevel::WARNING : KyvGame::DLogLevel::ERROR;
+        const KyvGame::DLogLevel broken = editor ? KyvGame::DLogLevel::FATAL : KyvGame::DLogLevel::WARNING;
+
+        // A later name for the same renderer: the earlier load says so when it arrives.
+        H().SetSprite(r, "a");
+        H().SetSprite(r, "b");
+        Arrive("Config/SpriteConfig/icons", icons);
+        EXPECT_EQ(levelOf("image Badge m_spriteName changed a to b"), race);
+        ASSERT_NE(r->sprite(), nullptr);
+        EXPECT_EQ(r->sprite()->name(), "b");
+
+        // A cached set answers the request before its load arrives.
+        H().SetSprite(r2, "x");
+        H().SetSprite(r2, "c");
+        Arrive("Config/SpriteConfig/other", other);
+        EXPECT_EQ(levelOf("image Gone target has reset to exist image,this call set sprite x"), race);
+        EXPECT_EQ(r2->sprite()->name(), "c");
+
+        H().SetSprite(r, "y");
+        if (editor) {
+            EXPECT_THROW(Arrive("Config/SpriteConfig/broken", nullptr), KyvGame::FatalLogError);
+        } else {
+            Arrive("Config/SpriteConfig/broken", nullptr);
+        }
+        EXPECT_EQ(levelOf("load spriteSaveInfo fatal: broken."), broken);
+
+        if (editor) {
+            EXPECT_THROW(holes->CacheSprites(), KyvGame::FatalLogError);
+        } else {
+            holes->CacheSprites();
+        }
+        EXPECT_EQ(levelOf("[holed] cache sprite fail, miss sprite[0]"), broken);
+        pending.clear();
+    }
+    KyvGame::DLogger::SetEditorMode(false);
+    KyvGame::DLogger::SetLevel(20);
 }
 
 TEST_F(SpriteHelperTest, NamesOutsideTheTableDoNothing) {
