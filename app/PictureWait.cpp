@@ -1,6 +1,7 @@
 #include "app/PictureWait.h"
 
 #include "config/mgr/PlayerExpConfigMgr.h"
+#include "features/activities/centre/ActRankUI.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/social/ranking/PlayerRankData.h"
@@ -29,6 +30,12 @@ bool PictureWaits(const UIWindow& window) {
     if (const auto* treasure = dynamic_cast<const FaBaoDrawCardDisplayUI*>(&window)) return treasure->Entering();
     if (const auto* result = dynamic_cast<const FaBaoDrawCardResultUI*>(&window)) return result->Entering();
     if (dynamic_cast<const WorldBossUI*>(&window) != nullptr) return RankingAwaited(WorldBossUI::kRankType);
+    // The activity ranks ask for the shown activity's ranking under its own id, its table row the mapped one's.
+    if (const auto* act = dynamic_cast<const ActRankUI*>(&window)) {
+        const net::CSNotifyActRankEntry* e = act->CurShowActEntry();
+        return e != nullptr && RankConfigMgr::Instance().GetRankCfgById(e->MapRankID) != nullptr &&
+               !PlayerRankDataMgr::Instance().CheckIsHandResByType(static_cast<net::CSRankIDCommonList>(e->RankID));
+    }
     if (const auto* ranks = dynamic_cast<const OpenRankActivityUI*>(&window)) {
         for (const OpenRankActivityTabItem* tab : ranks->Tabs())
             if (tab != nullptr && tab->CurEntry() != nullptr && RankingAwaited(tab->CurEntry()->MapRankID)) return true;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/PictureWait.h"
+#include "features/activities/centre/ActRankUI.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/social/ranking/PlayerRankData.h"
@@ -67,6 +68,24 @@ TEST_F(PictureWaitTest, TheServerOpenRankingsWaitForEveryCardsRanking) {
     EXPECT_TRUE(Until([&] { return !PictureWaits(*window); }, 600));
     for (const OpenRankActivityTabItem* tab : window->Tabs())
         EXPECT_TRUE(PlayerRankDataMgr::Instance().CheckIsHandResByType(static_cast<net::CSRankIDCommonList>(tab->CurEntry()->MapRankID)));
+}
+
+TEST_F(PictureWaitTest, TheActivityRanksWaitForTheShownActivitysRanking) {
+    ActRankUI* window = Open<ActRankUI>();
+    ASSERT_NE(window, nullptr);
+    const net::CSNotifyActRankEntry* shown = window->CurShowActEntry();
+    ASSERT_NE(shown, nullptr) << "no activity rank is open";
+    const auto type = static_cast<net::CSRankIDCommonList>(shown->RankID);
+    ASSERT_TRUE(Until([&] { return !PictureWaits(*window); }, 600));
+    EXPECT_TRUE(PlayerRankDataMgr::Instance().CheckIsHandResByType(type));
+    // The own band reads the answer's rank: without it the picture would show the unranked row.
+    window->OnClickShowAward();
+    ASSERT_NE(window->SelfAward(), nullptr);
+    const net::CSSelfInfo* self = PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(type);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(Shown(window->SelfAward()->m_textNoAward.get()), self->Ranking < 1);
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    EXPECT_TRUE(PictureWaits(*window)) << "the shown activity's ranking has no answer";
 }
 
 TEST_F(PictureWaitTest, ADrawnHeroIsPicturedOnceItsEntranceEnded) {
