@@ -10,6 +10,8 @@
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "protocol/schema/Rank.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/UISys.h"
+#include "app/PageTour.h"
 
 namespace KyvGame {
 
@@ -41,6 +43,20 @@ bool PictureWaits(const UIWindow& window) {
             if (tab != nullptr && tab->CurEntry() != nullptr && RankingAwaited(tab->CurEntry()->MapRankID)) return true;
     }
     return false;
+}
+
+Screenshots::Settled ScreenSettled() {
+    return Screenshots::SteadyLists([]() -> std::optional<std::vector<int>> {
+        UIManager* mgr = UISys::Mgr();
+        UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr;
+        if (top == nullptr) return std::nullopt;
+        for (const UIWindow* w : mgr->GetAllWindowList())
+            if (w != nullptr && w->IsCreated() && w->Visible() && PictureWaits(*w)) return std::vector<int>{0};
+        if (!top->IsCreated() || top->IsInLoading() || dynamic_cast<const DrawCardAnimatorUI*>(top) != nullptr ||
+            dynamic_cast<const FaBaoDrawCardAnimatorUI*>(top) != nullptr)
+            return std::vector<int>{0};
+        return PageTour::ShownRows(*top);
+    });
 }
 
 }  // namespace KyvGame
