@@ -318,12 +318,13 @@ HeldWorld& HeldBattleWorld() {
 }
 
 // Whether this frame waits on what the machine's speed or another process paces: a window's
-// template or a bundle loading (the loader spends a slice of the real clock a frame), another
-// client's line. A picture run's frame budget passes over such frames.
+// template or a bundle loading (the loader spends a slice of the real clock a frame), the game
+// server's answer to what was sent, another client's line. A picture run's frame budget passes over such frames.
 bool WaitsOnPace() {
     UIManager* mgr = UISys::Mgr();
     if (mgr != nullptr && AnyWindowLoading(*mgr)) return true;
     if (WukGame::AssetBundlePool::IsHaveLoadingTask && WukGame::AssetBundlePool::IsHaveLoadingTask()) return true;
+    if (GameClient::Instance().AwaitsAnswer()) return true;
     return ActionsRun::AwaitsOtherRole();
 }
 
@@ -994,7 +995,7 @@ int ClientApp::Run(const Options& options) {
                                             end.Frames(), loopSeconds, loopSeconds > 0 ? end.Frames() / loopSeconds : 0.0,
                                             scheduledSeconds));
     if (Screenshots::Started() && options.frames > 0)
-        Engine::Debug::Log(StringFormat::Format("frame budget: {0} of {1} frames counted, {2} waited on loads or another client",
+        Engine::Debug::Log(StringFormat::Format("frame budget: {0} of {1} frames counted, {2} waited on loads, answers or another client",
                                                 end.BudgetFrames(), options.frames, end.Frames() - end.BudgetFrames()));
     Engine::Debug::Log(cost.Line());
     code = end.Conclude(stages, code, g_interrupted.load());
