@@ -11,6 +11,7 @@
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/schema/CardDraw.h"
@@ -114,6 +115,22 @@ TEST_F(PictureWaitTest, ADrawnTreasureIsPicturedOnceItsCardAndSkipShow) {
     ASSERT_TRUE(Until([&] { return !PictureWaits(*window); }, 600));
     EXPECT_TRUE(Shown(window->m_rectFaBao.get()));
     EXPECT_TRUE(Shown(window->m_btnJump.get()));
+}
+
+// The picture after a draw waits for the draw summary's cards, which come one after another: a
+// picture taken as the answer came showed the summary's title alone.
+TEST_F(PictureWaitTest, TheScreenAfterADrawIsPicturedOnceTheSummarysCardsShow) {
+    ShowDrawCardBootyUI* window = Displayed<ShowDrawCardBootyUI>();
+    ASSERT_NE(window, nullptr);
+    net::CSChouKaHeroData drawn;
+    drawn.ChouKaHeroCnt = 2;
+    drawn.ChouKaHeroList[0].HeroID = 1001;
+    drawn.ChouKaHeroList[1].HeroID = 1002;
+    window->Init(drawn, {}, 101, 2);
+    Screenshots::Settled settled = ScreenSettled();
+    EXPECT_FALSE(settled());
+    ASSERT_TRUE(Until([&] { return settled(); }, 600));
+    EXPECT_TRUE(window->CardsShown());
 }
 
 }  // namespace
