@@ -320,11 +320,13 @@ HeldWorld& HeldBattleWorld() {
 // Whether this frame waits on what the machine's speed or another process paces: a window's
 // template or a bundle loading (the loader spends a slice of the real clock a frame), the game
 // server's answer to what was sent, another client's line. A picture run's frame budget passes over such frames.
-bool WaitsOnPace() {
+bool WaitsOnPace(const RunStages& stages) {
     UIManager* mgr = UISys::Mgr();
     if (mgr != nullptr && AnyWindowLoading(*mgr)) return true;
     if (WukGame::AssetBundlePool::IsHaveLoadingTask && WukGame::AssetBundlePool::IsHaveLoadingTask()) return true;
-    if (GameClient::Instance().AwaitsAnswer()) return true;
+    // The game client is asked only after login: made earlier, it would take its transport before
+    // the start-up read which one the build uses (a mini-game's web socket).
+    if (stages.Reached(RunStages::Login) && GameClient::Instance().AwaitsAnswer()) return true;
     return ActionsRun::AwaitsOtherRole();
 }
 
@@ -962,7 +964,7 @@ int ClientApp::Run(const Options& options) {
         cost.AddFrame(FrameCost::PhaseOf(stages, HeadlessPlayer::Resting()), cpu - lastCpu);
         lastCpu = cpu;
         if (BattleScreensWiring::NoteBattleEnd() && Screenshots::Started()) HoldBattleWorld();
-        if (end.Frame(stages, Screenshots::Started() && WaitsOnPace()) || g_interrupted) Engine::Application::Quit();
+        if (end.Frame(stages, Screenshots::Started() && WaitsOnPace(stages)) || g_interrupted) Engine::Application::Quit();
     });
 
     StartStartupScene(options, stages, std::move(account));
