@@ -7,6 +7,7 @@
 
 #include "app/ClientApp.h"
 #include "app/MiniGameWiring.h"
+#include "app/PictureWait.h"
 #include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/PlayerTop.h"
@@ -386,12 +387,15 @@ bool StartHeroes(GameMainUI& hud, std::string& why) {
     return Press(hud.TabOf(GameMainButton::BtnHero).button.get(), "the main screen's heroes tab", why);
 }
 
-// A hero whose next whole star has a row and is not reached through the star stages.
+// A hero whose next whole star has a row, is not reached through the star stages, and whose materials
+// and cost the role holds: a hero it cannot pay for is passed over, as a player would.
 bool StarRaisable(const HeroDataEntry& hero) {
     const ResDef::HeroBaseConfig* base = hero.BaseCfg();
     const ResDef::HeroGradingConfig* grading = base ? HeroConfigMgr::Instance().GetHeroGradingConfig(base->Grading) : nullptr;
     if (grading == nullptr || hero.Star >= grading->MaxStar || hero.HeroStarGrowUpNxtConfig() == nullptr) return false;
-    return grading->StartMinStar == 0 || hero.Star < grading->StartMinStar;
+    if (grading->StartMinStar != 0 && hero.Star >= grading->StartMinStar) return false;
+    const HeroDataMgr* roster = HeroRoleData::MainRoster();
+    return roster != nullptr && roster->IsCanUpdateHeroStar(hero, false, 0);
 }
 
 // The card of the first listed hero that fits, pressed until the list selects it, then pressed again
@@ -557,6 +561,14 @@ bool AppliedToUs(uint64_t roleId) {
 }
 
 // Another role's line in the world chat.
+// The frame in which the player last waited for another role (its line, its application).
+int64_t& OtherAwaitedFrame() {
+    static int64_t frame = -1;
+    return frame;
+}
+
+void NoteOtherAwaited() { OtherAwaitedFrame() = Engine::Time::frameCount(); }
+
 bool OtherSaid(const char* text) {
     for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
         if (!line.isSelfSend && line.chatText == text) return true;
@@ -1023,6 +1035,7 @@ std::vector<ActionDef> MoreActions() {
                          if (state.looks++ == 0) state.waitStart = Now();
                          if (Now() - state.waitStart > kApplicationSeconds) return Outcome::Nothing;
                          state.since = Now();
+                         NoteOtherAwaited();
                          return Outcome::NotYet;
                      }},
                     [] { return Take().friends > R().before.friends; },
@@ -1050,6 +1063,7 @@ std::vector<ActionDef> MoreActions() {
                             if (state.looks++ == 0) state.waitStart = Now();
                             if (Now() - state.waitStart > kApplicationSeconds) return Outcome::Nothing;
                             state.since = Now();
+                            NoteOtherAwaited();
                             return Outcome::NotYet;
                         }
                         // The world channel's send interval after the greeting this role sent counts down first.
@@ -1101,7 +1115,7 @@ std::vector<ActionDef> MoreActions() {
                     })},
                     {}});
     list.push_back({"hero star raise", "HeroMainUI", StartHeroes,
-                    {ChooseHero(StarRaisable, "whose next star the tables hold"), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
+                    {ChooseHero(StarRaisable, "whose next star the tables hold and the role can pay"), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
                      FillStarSlots, [](UIWindow& w, std::string& why) {
                          HeroStarUpPage* page = StarUpPage(w, why);
                          if (page == nullptr) return Outcome::NotYet;
@@ -1468,7 +1482,10 @@ std::vector<ActionDef> Actions() {
                         if (!Screenshots::Started()) return true;
                         RunState& state = R();
                         if (state.looks++ == 0) state.waitStart = Now();
-                        if (!OtherSaid(kChatAnswer)) return Now() - state.waitStart > kChatAnswerSeconds;
+                        if (!OtherSaid(kChatAnswer)) {
+                            NoteOtherAwaited();
+                            return Now() - state.waitStart > kChatAnswerSeconds;
+                        }
                         // The list scrolls to the answer over a few frames: pictured at rest.
                         if (state.settleSince < 0) state.settleSince = Now();
                         return Now() - state.settleSince > kChatSettleSeconds;
@@ -1705,7 +1722,10 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
 
 ActionsRun::Snapshot ActionsRun::Look() { return Take(); }
 
-void ActionsRun::Reset() { R() = RunState{}; }
+void ActionsRun::Reset() {
+    R() = RunState{};
+    OtherAwaitedFrame() = -1;
+}
 
 bool ActionsRun::AwaitGreeting() {
     RunState& s = R();
@@ -1715,11 +1735,16 @@ bool ActionsRun::AwaitGreeting() {
         Engine::Debug::Log("player: waits for another role's greeting in the world chat");
     }
     const bool greeted = OtherSaid(kChatLine);
-    if (!greeted && Now() - s.greetingSince <= kApplicationSeconds) return true;
+    if (!greeted && Now() - s.greetingSince <= kApplicationSeconds) {
+        NoteOtherAwaited();
+        return true;
+    }
     s.greetingAwaited = true;
     Engine::Debug::Log(greeted ? "player: another role greeted in the world chat" : "player: no other role greeted in the world chat");
     return false;
 }
+
+bool ActionsRun::AwaitsOtherRole() { return OtherAwaitedFrame() == Engine::Time::frameCount(); }
 
 void ActionsRun::NoteTip(const std::string& text) { R().lastTip = text; }
 
@@ -1854,7 +1879,8 @@ bool ActionsRun::Step() {
             ++s.done;
             s.lastEnded = std::string(action.what) + " done";
             Engine::Debug::Log("action: " + std::string(action.what) + " done (" + (changes.empty() ? "answered" : changes) + ")");
-            if (Screenshots::Started()) Screenshots::Take("action-" + std::string(action.what));
+            // Pictured once what the answer brings in (a draw's cards) has come.
+            if (Screenshots::Started()) Screenshots::TakeSettled("action-" + std::string(action.what), ScreenSettled());
             s.phase = Phase::Closing;
             s.closeLooks = 0;
             ++s.next;

@@ -31,6 +31,9 @@ public:
     // A picture run, before its tour: true while another role's world greeting (a second client's)
     // is awaited, up to a time-out, so that no picture depends on the moment it arrives.
     static bool AwaitGreeting();
+    // Whether the player waited in this frame for another role (a greeting, an answer, an
+    // application): such a wait lasts as long as the other client takes, not a number of frames.
+    static bool AwaitsOtherRole();
     // The tips shown since the start: a tip after a press is how a refusal reaches the player.
     static void NoteTip(const std::string& text);
 

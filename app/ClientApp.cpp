@@ -127,6 +127,8 @@
 #include "app/PictureWait.h"
 #include "ui/login/LoadingUI.h"
 #include "app/WindowTour.h"
+#include "app/ActionsRun.h"
+#include "startup/bundle/AssetBundlePool.h"
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "features/shop/GameClubDataMgr.h"
@@ -313,6 +315,19 @@ struct HeldWorld {
 HeldWorld& HeldBattleWorld() {
     static HeldWorld held;
     return held;
+}
+
+// Whether this frame waits on what the machine's speed or another process paces: a window's
+// template or a bundle loading (the loader spends a slice of the real clock a frame), the game
+// server's answer to what was sent, another client's line. A picture run's frame budget passes over such frames.
+bool WaitsOnPace(const RunStages& stages) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr != nullptr && AnyWindowLoading(*mgr)) return true;
+    if (WukGame::AssetBundlePool::IsHaveLoadingTask && WukGame::AssetBundlePool::IsHaveLoadingTask()) return true;
+    // The game client is asked only after login: made earlier, it would take its transport before
+    // the start-up read which one the build uses (a mini-game's web socket).
+    if (stages.Reached(RunStages::Login) && GameClient::Instance().AwaitsAnswer()) return true;
+    return ActionsRun::AwaitsOtherRole();
 }
 
 // At the end of the frame whose battle step sent the end (BattleScreensWiring::NoteBattleEnd).
@@ -949,7 +964,7 @@ int ClientApp::Run(const Options& options) {
         cost.AddFrame(FrameCost::PhaseOf(stages, HeadlessPlayer::Resting()), cpu - lastCpu);
         lastCpu = cpu;
         if (BattleScreensWiring::NoteBattleEnd() && Screenshots::Started()) HoldBattleWorld();
-        if (end.Frame(stages) || g_interrupted) Engine::Application::Quit();
+        if (end.Frame(stages, Screenshots::Started() && WaitsOnPace(stages)) || g_interrupted) Engine::Application::Quit();
     });
 
     StartStartupScene(options, stages, std::move(account));
@@ -981,6 +996,9 @@ int ClientApp::Run(const Options& options) {
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second; {3:F1} s at the rates set)",
                                             end.Frames(), loopSeconds, loopSeconds > 0 ? end.Frames() / loopSeconds : 0.0,
                                             scheduledSeconds));
+    if (Screenshots::Started() && options.frames > 0)
+        Engine::Debug::Log(StringFormat::Format("frame budget: {0} of {1} frames counted, {2} waited on loads, answers or another client",
+                                                end.BudgetFrames(), options.frames, end.Frames() - end.BudgetFrames()));
     Engine::Debug::Log(cost.Line());
     code = end.Conclude(stages, code, g_interrupted.load());
     if (Screenshots::Started()) {

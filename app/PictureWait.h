@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Screenshots.h"
+
 namespace KyvGame {
 
 class UIWindow;
@@ -9,5 +11,11 @@ class UIWindow;
 // cards), and the answers it asked for when it opened (a ranking), so that two runs picture the window
 // in the same state whatever the server's latency.
 bool PictureWaits(const UIWindow& window);
+
+// Whether the screen as a whole has come to what a picture of it should show: no shown window waits
+// as above, the top one has loaded and is no draw's animation (which hands over to what was drawn
+// by itself), and its lists have their cells and stay the same for a few frames. For the picture
+// after a player's action, which the action's answer may still be bringing in.
+Screenshots::Settled ScreenSettled();
 
 }  // namespace KyvGame

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "app/PictureWait.h"
+#include "features/activities/centre/ActRankUI.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/schema/CardDraw.h"
@@ -69,6 +71,24 @@ TEST_F(PictureWaitTest, TheServerOpenRankingsWaitForEveryCardsRanking) {
         EXPECT_TRUE(PlayerRankDataMgr::Instance().CheckIsHandResByType(static_cast<net::CSRankIDCommonList>(tab->CurEntry()->MapRankID)));
 }
 
+TEST_F(PictureWaitTest, TheActivityRanksWaitForTheShownActivitysRanking) {
+    ActRankUI* window = Open<ActRankUI>();
+    ASSERT_NE(window, nullptr);
+    const net::CSNotifyActRankEntry* shown = window->CurShowActEntry();
+    ASSERT_NE(shown, nullptr) << "no activity rank is open";
+    const auto type = static_cast<net::CSRankIDCommonList>(shown->RankID);
+    ASSERT_TRUE(Until([&] { return !PictureWaits(*window); }, 600));
+    EXPECT_TRUE(PlayerRankDataMgr::Instance().CheckIsHandResByType(type));
+    // The own band reads the answer's rank: without it the picture would show the unranked row.
+    window->OnClickShowAward();
+    ASSERT_NE(window->SelfAward(), nullptr);
+    const net::CSSelfInfo* self = PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(type);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(Shown(window->SelfAward()->m_textNoAward.get()), self->Ranking < 1);
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    EXPECT_TRUE(PictureWaits(*window)) << "the shown activity's ranking has no answer";
+}
+
 TEST_F(PictureWaitTest, ADrawnHeroIsPicturedOnceItsEntranceEnded) {
     DrawCardDisplayHeroUI* window = Displayed<DrawCardDisplayHeroUI>();
     ASSERT_NE(window, nullptr);
@@ -95,6 +115,22 @@ TEST_F(PictureWaitTest, ADrawnTreasureIsPicturedOnceItsCardAndSkipShow) {
     ASSERT_TRUE(Until([&] { return !PictureWaits(*window); }, 600));
     EXPECT_TRUE(Shown(window->m_rectFaBao.get()));
     EXPECT_TRUE(Shown(window->m_btnJump.get()));
+}
+
+// The picture after a draw waits for the draw summary's cards, which come one after another: a
+// picture taken as the answer came showed the summary's title alone.
+TEST_F(PictureWaitTest, TheScreenAfterADrawIsPicturedOnceTheSummarysCardsShow) {
+    ShowDrawCardBootyUI* window = Displayed<ShowDrawCardBootyUI>();
+    ASSERT_NE(window, nullptr);
+    net::CSChouKaHeroData drawn;
+    drawn.ChouKaHeroCnt = 2;
+    drawn.ChouKaHeroList[0].HeroID = 1001;
+    drawn.ChouKaHeroList[1].HeroID = 1002;
+    window->Init(drawn, {}, 101, 2);
+    Screenshots::Settled settled = ScreenSettled();
+    EXPECT_FALSE(settled());
+    ASSERT_TRUE(Until([&] { return settled(); }, 600));
+    EXPECT_TRUE(window->CardsShown());
 }
 
 }  // namespace

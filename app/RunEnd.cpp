@@ -5,12 +5,14 @@
 
 namespace KyvGame {
 
-bool RunEnd::Frame(const RunStages& stages) {
+bool RunEnd::Frame(const RunStages& stages, bool waiting) {
     ++m_frames;
+    m_waitingInARow = waiting ? m_waitingInARow + 1 : 0;
+    if (!waiting || m_waitingInARow > kMostWaitingFrames) ++m_counted;
     if ((m_budget > 0 || m_headless) && stages.Reached(RunStages::Fights)) ++m_afterLast;
     if (!stages.Failure().empty()) ++m_afterFailure;
     return m_afterFailure > kFramesAfterFailure || m_afterLast > kFramesAfterLastStage ||
-           (m_budget > 0 && m_frames >= m_budget);
+           (m_budget > 0 && m_counted >= m_budget);
 }
 
 int RunEnd::Conclude(RunStages& stages, int loopCode, int signal) const {

@@ -18,9 +18,17 @@ public:
     // frameBudget 0 or less is none.
     RunEnd(int frameBudget, bool headless) : m_budget(frameBudget), m_headless(headless) {}
 
-    // Counts one frame; true once the run should stop.
-    bool Frame(const RunStages& stages);
+    // Loading frames in a row a budget passes over at most: a load that never ends still stops the run.
+    static constexpr int kMostWaitingFrames = 3000;
+
+    // Counts one frame; true once the run should stop. A frame that waits on what the machine's speed
+    // or another process paces (waiting true: a template or bundle loading, another client's line)
+    // counts towards the budget only once kMostWaitingFrames such frames came in a row, so a budget
+    // stops a run at the same point of what it does on a slow machine as on a fast one.
+    bool Frame(const RunStages& stages, bool waiting = false);
     int Frames() const { return m_frames; }
+    // The frames the budget counted.
+    int BudgetFrames() const { return m_counted; }
 
     // The run's end once its loop returned loopCode (signal: the one that stopped it, 0 for none):
     // logs how far it came and gives the exit code. A run that stopped short of the game failed, and
@@ -32,6 +40,8 @@ private:
     int m_budget;
     bool m_headless;
     int m_frames = 0;
+    int m_counted = 0;
+    int m_waitingInARow = 0;
     int m_afterLast = 0;
     int m_afterFailure = 0;
 };

@@ -63,6 +63,26 @@ TEST_F(RunEndTest, ARunStopsASecondAfterItsLastStageOrAtItsBudget) {
     EXPECT_EQ(FramesToStop(end, failed, 1000), RunEnd::kFramesAfterFailure + 1);
 }
 
+// A budget counts the frames of what the run does, not those it waits on loads or another client:
+// the same budget stops a slow machine's run at the same point as a fast one's.
+TEST_F(RunEndTest, ABudgetPassesOverWaitingFramesUpToALimit) {
+    RunStages stages;
+    ReachUpTo(stages, RunStages::Tour);
+    // 300 frames, one in three waiting: the budget of 200 is used up at frame 300.
+    RunEnd end(200, true);
+    int stoppedAt = -1;
+    for (int i = 1; i <= 400 && stoppedAt < 0; ++i)
+        if (end.Frame(stages, i % 3 == 0)) stoppedAt = i;
+    EXPECT_EQ(stoppedAt, 299);
+    EXPECT_EQ(end.BudgetFrames(), 200);
+    EXPECT_EQ(end.Frames(), 299);
+    // A wait that never ends counts once it lasted kMostWaitingFrames frames in a row.
+    RunEnd stuck(10, true);
+    int frames = 0;
+    while (!stuck.Frame(stages, true) && frames < 10 * RunEnd::kMostWaitingFrames) ++frames;
+    EXPECT_EQ(frames + 1, RunEnd::kMostWaitingFrames + 10);
+}
+
 TEST_F(RunEndTest, TheEndSaysHowFarTheRunCameWithItsExitCode) {
     struct Case {
         const char* name;

@@ -359,6 +359,14 @@ void Screenshots::WindowCreated(std::string_view windowName, Settled settled) {
     EnsureHook();
 }
 
+void Screenshots::TakeSettled(std::string_view name, Settled settled) {
+    ShotState& s = S();
+    if (!s.started) return;
+    const int64_t now = Engine::Time::frameCount();
+    s.due.push_back({++s.numbers, std::string(name), now, s.lastLogLine, std::move(settled), now + kSettleFrames});
+    EnsureHook();
+}
+
 Screenshots::Settled Screenshots::SteadyLists(std::function<std::optional<std::vector<int>>()> rows) {
     struct Seen {
         std::vector<int> last;

@@ -51,6 +51,10 @@ public:
     // then takes the picture of a window of that name itself (TakeWindow), its picture takes this one's
     // place and number, so each window opened has one picture and each page the tour shows one more.
     static void WindowCreated(std::string_view windowName, Settled settled = nullptr);
+    // A picture named name ("<nnn>-<name>.png", numbered now) at the end of the first frame's canvas
+    // step at which settled holds, kSettleFrames frames later at most: what the screen is still
+    // bringing in (a draw's cards one after another) is pictured once it came.
+    static void TakeSettled(std::string_view name, Settled settled);
     static constexpr int kSettleFrames = 90;
     // Settled once the lists rows reads (the rows of each, none when what it reads is gone) each have a
     // row and have stayed the same for kSteadyFrames readings: cells that come one after another are

@@ -1327,9 +1327,9 @@ TEST_F(WiredClientTest, TheHeroToursSubWindowsArePicturedWhileEachIsUp) {
     EXPECT_NE(pictures["window-HeroZhenRongUI.png"], pictures["window-HeroDecomposeUI.png"]);
 }
 
-// The veteran's first listed hero stands at a star the tables hold no next row for: the tour looks at
-// the star-up tab on the first listed hero whose next star asks for materials, so the tab is pictured
-// with its material slots.
+// The tour looks at the star-up tab on the first listed hero whose next star asks for materials, so
+// the tab is pictured with its next star, its material slots and its cost: the veteran's first listed
+// hero has its next star's row.
 TEST_F(WiredClientTest, TheHeroTourLooksAtTheStarUpTabOfAHeroWithANextStar) {
     if (!LogInVeteran()) return;
     UISys::Mgr()->ShowWindowAsync<HeroMainUI>(nullptr, false, true);
@@ -1338,7 +1338,8 @@ TEST_F(WiredClientTest, TheHeroTourLooksAtTheStarUpTabOfAHeroWithANextStar) {
     HeroMainUI* heroes = Window<HeroMainUI>();
     HeroPlanPage* plan = heroes->Page()->PlanPage();
     ASSERT_TRUE(plan && plan->SelectedHero());
-    EXPECT_EQ(plan->SelectedHero()->HeroStarGrowUpNxtConfig(), nullptr) << "the first listed hero has a next star row now";
+    const uint32_t first = plan->SelectedHero()->HeroNO;
+    ASSERT_NE(plan->SelectedHero()->HeroStarGrowUpNxtConfig(), nullptr) << "the first listed hero has no next star row";
     HeroWiring::Tour(heroes);
     HeroDetailAreaPage* detail = heroes->Page()->DetailPage();
     ASSERT_TRUE(detail && detail->CurSwitchPageMgr());
@@ -1348,6 +1349,12 @@ TEST_F(WiredClientTest, TheHeroTourLooksAtTheStarUpTabOfAHeroWithANextStar) {
     EXPECT_FALSE(starUp->Hero()->HeroStarGrowUpNxtConfig()->HeroStarUpCostList.empty());
     EXPECT_FALSE(starUp->Slots().empty());
     EXPECT_EQ(plan->SelectedHero()->HeroNO, starUp->Hero()->HeroNO);
+    EXPECT_EQ(starUp->Hero()->HeroNO, first);
+    // Its next star shows beside the current one, with the star's cost.
+    ASSERT_TRUE(starUp->NextStars() && starUp->m_tfNextStar && starUp->m_goArrow);
+    EXPECT_TRUE(starUp->m_tfNextStar->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(starUp->m_goArrow->activeInHierarchy());
+    EXPECT_FALSE(starUp->AttrRows().empty());
     EXPECT_TRUE(log().Contains(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1}", starUp->Hero()->HeroId,
                                                     starUp->Hero()->Star)))
         << log().Text();

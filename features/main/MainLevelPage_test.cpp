@@ -12,6 +12,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
+#include "engine/testing/UiHarness.h"
 #include "engine/ui/Layout.h"
 #include "features/main/ChallengePage.h"
 #include "features/main/GameMainUI.h"
@@ -110,6 +111,39 @@ TEST_F(MainLevelPageTest, TheRankTitleTakesItsRanksColours) {
     MainLevelPage* page = Page();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(painted, std::vector<std::string>{"Captain"});
+}
+
+// However many entries show, the right column lays them side by side at their template's width, so
+// none covers another's name: all within the view while few show, the first one at its left edge once
+// seven or more do (the rest scroll in).
+TEST_F(MainLevelPageTest, TheRightColumnsEntriesLieSideBySideAtTheirOwnWidth) {
+    using Engine::Testing::Inside;
+    using Engine::Testing::Overlap;
+    using Engine::Testing::WorldRectOf;
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    const float width = WorldRectOf(page->m_itemComBtn->transform()).width;
+    const Engine::Rect view = WorldRectOf(page->m_tfMiddleRight->parent());
+    const std::vector<int32_t> acts = {2, 36, 9, 89, 49, 46, 87, 82, 91, 93};
+    for (size_t i = 0; i < acts.size(); ++i) {
+        openActs.insert(acts[i]);
+        allFuncsOpen = i + 1 == acts.size();
+        page->CheckAllFuncOpen();
+        page->RefreshSystemOpen();
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(page->m_tfMiddleRight.get()));
+        std::vector<Engine::Rect> shown;
+        for (int c = 0; c < page->m_tfMiddleRight->childCount(); ++c) {
+            Engine::Transform* child = page->m_tfMiddleRight->GetChild(c);
+            if (child->sceneObject()->activeSelf()) shown.push_back(WorldRectOf(child));
+        }
+        SCOPED_TRACE(shown.size());
+        for (size_t a = 0; a < shown.size(); ++a) {
+            EXPECT_NEAR(shown[a].width, width, 0.01f) << "entry " << a << " keeps its width";
+            for (size_t b = a + 1; b < shown.size(); ++b) EXPECT_FALSE(Overlap(shown[a], shown[b])) << a << " and " << b;
+            if (shown.size() < 7) EXPECT_TRUE(Inside(shown[a], view)) << "entry " << a << " within the view";
+        }
+        if (shown.size() >= 7) EXPECT_NEAR(shown.front().xMin(), view.xMin(), 0.5f) << "the first entry starts at the view's left edge";
+    }
 }
 
 TEST_F(MainLevelPageTest, TheRightColumnHangsFromTheRightBelowSevenActiveButtons) {

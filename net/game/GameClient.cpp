@@ -201,7 +201,9 @@ bool GameClient::SendPacked(ProtoBase::ProtoBaseStruct& pkg, int32_t cmdId, bool
                        m_pbStack.TrackStack());
         return false;
     }
-    return m_connect && m_connect->SendCsMsg(m_sendBuff, simpleEnc);
+    const bool sent = m_connect && m_connect->SendCsMsg(m_sendBuff, simpleEnc);
+    if (sent) m_sentSinceRecv = true;
+    return sent;
 }
 
 bool GameClient::SendCSMsg(net::CSPkg& pkg) {
@@ -333,6 +335,7 @@ bool GameClient::OnRecvData(ProtoBase::PbReadBuf& data) {
     }
     // Any package is a sign of life, also one that is then dropped.
     m_heatBeatTimeoutNum = 0;
+    m_sentSinceRecv = false;
     data.setUsedSize(start);
     if (m_csMiniPkgHead.Magic == netMacros::PROTOCOL_MINI_MAGIC) {
         if (net::CSMiniPkg* pkg = ProtoUtil::UnpackCSMiniMsg(data)) m_dispatcher.NotifyMiniMsg(*pkg);

@@ -111,6 +111,9 @@ public:
     // The per-frame tick: time-outs, heartbeat, heartbeat loss, reconnection watcher.
     void OnUpdate();
 
+    // Whether a package went to the server since the last one came from it: the client awaits an
+    // answer that comes at the server's and the network's pace.
+    bool AwaitsAnswer() const { return m_sentSinceRecv && m_connect != nullptr; }
     // The heartbeat's round trip in ms divided by 4 while entered and measured, else 0.
     int32_t Ping() const;
     bool IsPingValid() const { return IsEntered() && m_ping >= 0; }
@@ -168,6 +171,7 @@ private:
     // Connect-failed events seen, so a refused start is handled once.
     uint32_t m_connectFailCount = 0;
     uint64_t m_logListener = 0;
+    bool m_sentSinceRecv = false;
 };
 
 }  // namespace KyvGame

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RgbaImage.h"
 #include "engine/testing/PlantedFiles.h"
+#include "engine/ui/Texture.h"
 #include "platform/PlatformTestFixture.h"
 #include "platform/standin/StandinMiniGameHost.h"
 
@@ -94,6 +96,38 @@ TEST_F(MiniGameTest, FacadeOperationsReachTheHost) {
     ASSERT_EQ(host->shares.size(), 1u);
     EXPECT_EQ(host->shares[0].query, "q=1");
     EXPECT_FLOAT_EQ(MiniGameLib::GetFloatStorageSync("f"), 1.5f);
+}
+
+// The friends' ranking as the host draws it: pale rows at first, each friend's place, name and value
+// once the game posted its ranking, and nothing more into a display that was hidden.
+TEST_F(MiniGameTest, TheHostDrawsEachFriendsRowOnceARankingIsPosted) {
+    auto made = std::make_unique<StandinMiniGameHost>();
+    StandinMiniGameHost* host = made.get();
+    MiniGameLib::RegistImp(std::move(made));
+    constexpr int kW = 840, kH = 440, kRow = kH / 5;
+    Engine::Texture2D* texture = Engine::Texture2D::Create(kW, kH, "friends");
+    ASSERT_NE(texture, nullptr);
+    // Dark pixels in the name column of a row, the top row first.
+    auto inked = [&](int row) {
+        const Engine::RgbaImage* px = texture->pixels();
+        int n = 0;
+        for (int y = row * kRow; px != nullptr && y < (row + 1) * kRow; ++y)
+            for (int x = kW / 6; x < kW / 2; ++x) n += px->pixels[(static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4] < 160;
+        return n;
+    };
+    MiniGameLib::ShowOpenData(texture, 0, 0, 1, 1);
+    ASSERT_NE(texture->pixels(), nullptr);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(inked(row), 0) << "no names before a ranking is posted";
+    MiniGameLib::PostMessage("201");
+    for (int row = 0; row < 5; ++row) EXPECT_GT(inked(row), 50) << "row " << row << " names its friend";
+    host->friendRanking.resize(2);
+    MiniGameLib::HideOpenData();
+    MiniGameLib::PostMessage("202");
+    EXPECT_GT(inked(4), 50) << "a hidden display is not drawn again";
+    MiniGameLib::ShowOpenData(texture, 0, 0, 1, 1);
+    MiniGameLib::PostMessage("202");
+    EXPECT_GT(inked(1), 50);
+    EXPECT_EQ(inked(2), 0) << "two friends, two rows";
 }
 
 TEST_F(MiniGameTest, TheHostServesStorageScreenAndPlatform) {

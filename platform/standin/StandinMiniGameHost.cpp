@@ -1,5 +1,6 @@
 #include "platform/standin/StandinMiniGameHost.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,8 @@
 #include "core/app/BLogger.h"
 #include "engine/Files.h"
 #include "engine/JsonParse.h"
+#include "engine/render/CanvasPainter.h"
+#include "engine/render/GlyphRaster.h"
 #include "engine/ui/Texture.h"
 
 namespace WebGLMiniGame {
@@ -15,6 +18,27 @@ namespace {
 
 // The storage file holds a few hundred small records; a larger one is not the host's.
 constexpr uint64_t kMaxStorageBytes = 16 << 20;
+// The friends' ranking shows five rows at a time.
+constexpr int kOpenDataRows = 5;
+
+// The code points of a UTF-8 text; a byte that starts no whole sequence stands for itself.
+std::vector<char32_t> DecodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (extra == 0 || i + extra >= s.size()) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        char32_t c = static_cast<char32_t>(b & (0x3F >> extra));
+        for (size_t k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(c);
+        i += extra + 1;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -310,22 +334,66 @@ void StandinMiniGameHost::ShowOpenData(Engine::Object* texture, float, float, fl
     auto* picture = dynamic_cast<Engine::Texture2D*>(texture);
     Used("open data", picture ? std::to_string(picture->width()) + "x" + std::to_string(picture->height()) + " texture"
                               : std::string("no texture"));
-    if (picture == nullptr || picture->width() <= 0 || picture->height() <= 0) return;
-    // The friends' ranking as the host draws it: a pale sheet of alternate rows.
-    const int w = picture->width(), h = picture->height();
-    std::vector<Engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const int rowHeight = h / 5 > 0 ? h / 5 : 1;
-    for (int y = 0; y < h; ++y) {
-        const bool odd = (y / rowHeight) % 2 == 1;
-        const Engine::Color32 c = odd ? Engine::Color32{236, 226, 205, 255} : Engine::Color32{250, 244, 230, 255};
-        for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
-    }
-    picture->SetPixels32(pixels);
+    m_openDataTexture = picture;
+    DrawOpenData(false);
+}
+
+void StandinMiniGameHost::HideOpenData() {
+    openDataShown = false;
+    m_openDataTexture = nullptr;
 }
 
 void StandinMiniGameHost::PostMessage(const std::string& typeStr) {
     Used("friend ranking", "ranking " + typeStr);
     postedMessages.push_back(typeStr);
+    // The open data's page answers the ranking posted with its rows.
+    if (openDataShown) DrawOpenData(true);
+}
+
+void StandinMiniGameHost::DrawOpenData(bool withRows) {
+    Engine::Texture2D* picture = m_openDataTexture.get();
+    if (picture == nullptr || picture->width() <= 0 || picture->height() <= 0) return;
+    // The friends' ranking as the host draws it: a pale sheet of alternate rows.
+    const int w = picture->width(), h = picture->height();
+    std::vector<Engine::Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const int rowHeight = std::max(1, h / kOpenDataRows);
+    // The texture's rows run from the bottom up; the ranking's first row is the top one.
+    auto at = [&](int x, int yFromTop) -> Engine::Color32& {
+        return pixels[static_cast<size_t>(h - 1 - yFromTop) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    };
+    for (int y = 0; y < h; ++y) {
+        const bool odd = (y / rowHeight) % 2 == 1;
+        const Engine::Color32 c = odd ? Engine::Color32{236, 226, 205, 255} : Engine::Color32{250, 244, 230, 255};
+        for (int x = 0; x < w; ++x) at(x, y) = c;
+    }
+    Engine::GlyphRaster* font = withRows ? Engine::detail::DrawingFont() : nullptr;
+    const int glyphHeight = std::max(1, std::min(rowHeight * 2 / 5, 40));
+    // A line of dark ink from x, centred in its row.
+    auto write = [&](const std::string& text, int x, int row) {
+        const int top = row * rowHeight + (rowHeight - glyphHeight) / 2;
+        for (char32_t ch : DecodeUtf8(text)) {
+            const int gw = ch < 0x80 ? glyphHeight / 2 : glyphHeight;
+            const Engine::GlyphBox* g = font->Get(ch, gw, glyphHeight);
+            for (int gy = 0; g != nullptr && gy < g->h; ++gy)
+                for (int gx = 0; gx < g->w; ++gx) {
+                    const int px = x + gx, py = top + gy;
+                    if (px < 0 || px >= w || py < 0 || py >= h) continue;
+                    const int a = g->At(gx, gy);
+                    Engine::Color32& c = at(px, py);
+                    auto mix = [a](uint8_t bg, int ink) { return static_cast<uint8_t>((bg * (255 - a) + ink * a) / 255); };
+                    c = Engine::Color32{mix(c.r, 70), mix(c.g, 50), mix(c.b, 30), 255};
+                }
+            x += gw;
+        }
+    };
+    for (int row = 0; font != nullptr && row < kOpenDataRows && row < static_cast<int>(friendRanking.size()); ++row) {
+        const Friend& f = friendRanking[static_cast<size_t>(row)];
+        write(std::to_string(row + 1), w / 20, row);
+        write(f.name, w / 6, row);
+        const std::string value = std::to_string(f.value);
+        write(value, w - w / 10 - static_cast<int>(value.size()) * (glyphHeight / 2), row);
+    }
+    picture->SetPixels32(pixels);
 }
 
 void StandinMiniGameHost::RequestSubscribeMessage(const std::vector<std::string>& tmplIds,

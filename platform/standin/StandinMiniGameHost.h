@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "platform/minigame/MiniGameLib.h"
 
 namespace Engine {
@@ -109,7 +110,7 @@ public:
     void GetFriendCloudAuth(std::function<void(int32_t)> cb) override;
     void GetFriendCloudAuthGuid(std::function<void(int32_t)> cb) override;
     void ShowOpenData(Engine::Object* texture, float ratioX1, float ratioY1, float ratioX2, float ratioY2) override;
-    void HideOpenData() override { openDataShown = false; }
+    void HideOpenData() override;
     void PostMessage(const std::string& typeStr) override;
 
     void RequestSubscribeMessage(const std::vector<std::string>& tmplIds,
@@ -180,6 +181,13 @@ public:
     bool gameClubButton = false;
     bool openDataShown = false;
     int openDataShownCount = 0;
+    // The player's friends as the host's ranking lists them, first place first: each row shows the
+    // place, the name and the value of the ranking the game posted.
+    struct Friend {
+        std::string name;
+        uint64_t value = 0;
+    };
+    std::vector<Friend> friendRanking = {{"林间晨风", 42}, {"青岚", 37}, {"墨白", 31}, {"流云", 24}, {"星河", 18}};
     // The club data handed out, with its iv and signature; empty: nothing to upload.
     std::string clubData, clubIv = "iv1", clubSignature = "sig1";
     std::vector<std::vector<int32_t>> askedTypes;
@@ -195,7 +203,12 @@ private:
     void Used(const std::string& service, const std::string& detail = {});
     void SaveStorage();
 
+    // Draws the rows of the friends' ranking into the shown texture (alternate pale bands; the texts
+    // once a ranking was posted).
+    void DrawOpenData(bool withRows);
+
     std::vector<Action> m_pending;
+    Engine::Ref<Engine::Texture2D> m_openDataTexture;
     std::map<uint64_t, TouchListener> m_touch;
     uint64_t m_nextToken = 0;
     std::set<std::string> m_used;
