@@ -69,6 +69,7 @@ TEST_F(BattleCoreDriverTest, AMissingTableOrSkillDisplayIsAFrameworkWarning) {
     Platform(false, false);
     testing::RecordingDLogSink* framework = testing::InstallDLogSink();
     testing::RecordingBLogSink* battle = testing::InstallBLogSink();
+    DLogger::SetLevel(31);
     EXPECT_EQ(driver.LoadBinAsset("NoSuchTable"), std::nullopt);
     EXPECT_EQ(driver.LoadSkillDispData("SkillDisp/424242"), nullptr);
     ASSERT_EQ(framework->events.size(), 2u);
@@ -77,6 +78,7 @@ TEST_F(BattleCoreDriverTest, AMissingTableOrSkillDisplayIsAFrameworkWarning) {
     EXPECT_EQ(framework->events[1].Level, DLogLevel::WARNING);
     EXPECT_NE(framework->events[1].Message.find("load skill disp failed: SkillDisp/424242"), std::string::npos);
     EXPECT_TRUE(battle->events.empty());
+    DLogger::SetLevel(20);
 }
 
 TEST_F(BattleCoreDriverTest, GmTextLayersAndTheSocketServiceAnswerSafelyWhenUnset) {

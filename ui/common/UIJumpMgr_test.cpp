@@ -217,7 +217,7 @@ TEST_F(UIJumpTest, AScreenNotBuiltYetOpensTheStandInAndIsLogged) {
         got.assign(p.begin(), p.end());
     });
     EXPECT_TRUE(UIJumpMgr::Instance().JumpUI(8));
-    EXPECT_EQ(got, (std::vector<uint32_t>{3}));
+    EXPECT_EQ(got, (std::vector<uint32_t>{3, 0, 0}));
     EXPECT_EQ(Mgr().GetWindow<UIJumpStandInUI>(), nullptr);
 
     // The assist page, then the talent page once it is created.

@@ -202,8 +202,8 @@ bool UIManager::CreateWindowByType(std::unique_ptr<UIWindow> owned, const std::s
     UIWindowStack& stack = GetUIWindowStack(window);
     Engine::SceneObject* root = UIResources::AllocSceneObject(resPath, stack.m_parentTrans.get());
     if (root == nullptr) {
-        // Every window class ships its template: a missing one ends the calling callback.
-        DLogger::Fatal("CreateWindowByType failed, typeName:{0}, load prefab failed: {1}", typeName, resPath);
+        // Templates come in downloaded bundles: a missing one fails the open, not the caller's whole callback.
+        DLogger::Error("CreateWindowByType failed, typeName:{0}, load prefab failed: {1}", typeName, resPath);
         return false;
     }
     window->m_TweenPop = TweenPop;

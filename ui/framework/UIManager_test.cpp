@@ -236,11 +236,11 @@ TEST_F(UIManagerTest, AFailedCreationLeavesNothingBehind) {
     EXPECT_TRUE(Mgr().GetStack(WindowStackIndex::StackNormal).m_windowList.empty());
     EXPECT_EQ(LogCount("load ui prefab failed: UI/Missing"), 1);
 
-    // Opened at once, the missing template is a fatal line that ends the caller; nothing is kept.
+    // Opened at once, the missing template is an error line and the open returns nothing; nothing is kept.
     class MissingNow : public UIWindow {};
-    EXPECT_THROW(Mgr().ShowWindow<MissingNow>(), FatalLogError);
+    EXPECT_EQ(Mgr().ShowWindow<MissingNow>(), nullptr);
     ASSERT_EQ(sink->events.empty(), false);
-    EXPECT_EQ(sink->events.back().Level, DLogLevel::FATAL);
+    EXPECT_EQ(sink->events.back().Level, DLogLevel::ERROR);
     EXPECT_EQ(LogCount("CreateWindowByType failed, typeName:MissingNow, load prefab failed: UI/MissingNow"), 1);
     EXPECT_EQ(Mgr().GetWindow<MissingNow>(), nullptr);
     EXPECT_TRUE(Mgr().GetAllWindowList().empty());
