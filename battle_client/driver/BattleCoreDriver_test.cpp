@@ -67,9 +67,9 @@ TEST_F(BattleCoreDriverTest, AMissingTableOrSkillDisplayIsAFrameworkWarning) {
     TableFiles files;
     BattleCoreDriver driver(files);
     Platform(false, false);
+    DLogger::SetLevel(31);
     testing::RecordingDLogSink* framework = testing::InstallDLogSink();
     testing::RecordingBLogSink* battle = testing::InstallBLogSink();
-    DLogger::SetLevel(31);
     EXPECT_EQ(driver.LoadBinAsset("NoSuchTable"), std::nullopt);
     EXPECT_EQ(driver.LoadSkillDispData("SkillDisp/424242"), nullptr);
     ASSERT_EQ(framework->events.size(), 2u);
