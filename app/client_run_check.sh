@@ -38,7 +38,7 @@ trap cleanup EXIT
 
 # The three sample roles (the second client's, the new player's, the veteran's) run their GM action as GMs.
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
-  --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 \
+  --roles-file "$work/roles.json" --ports-file "$work/ports" --server-clock-from "$(game_day_start)" --drop-after-login 1 \
   --gm-role 110001 --gm-role 110002 --gm-role 110003 \
   --seed-role "$testdata/run_account_veteran.json" >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!

@@ -10,6 +10,14 @@ standin_addresses() {
   [[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
 }
 
+# A second just after the start of the current game day (the days turn at 05:00 in UTC+8): the check's
+# runs, started there, share one game day wherever the real clock stands.
+game_day_start() {
+  local now
+  now=$(date +%s)
+  echo $(((now + 10800) / 86400 * 86400 - 10800 + 60))
+}
+
 # Every line given is in the file.
 expect() {
   local out=$1; shift

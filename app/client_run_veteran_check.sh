@@ -19,7 +19,7 @@ trap cleanup EXIT
 
 # The veteran's role runs its GM action as a GM.
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
-  --roles-file "$work/roles.json" --ports-file "$work/ports" --gm-role 110003 \
+  --roles-file "$work/roles.json" --ports-file "$work/ports" --server-clock-from "$(game_day_start)" --gm-role 110003 \
   --seed-role "$testdata/run_account_veteran.json" >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
 standin_addresses "$work/ports"

@@ -3,7 +3,7 @@
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
 //            [--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS]
-//            [--gm-role ROLE]... [--webgl-site DIR] [--websocket on]
+//            [--server-clock-from SECONDS] [--gm-role ROLE]... [--webgl-site DIR] [--websocket on]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error. The login services also
@@ -23,7 +23,9 @@
 // every run, which a run that takes pictures needs. The second is one the protocol's signed 32-bit times
 // hold with a year to spare (GameServerStandIn::kLatestServerTime). Either clock stands no earlier
 // than the latest second the roles file's roles were kept at, so a role's clock never runs backwards
-// from one run to the next. Each --gm-role names a role whose
+// from one run to the next. --server-clock-from starts the game server's clock at that second and lets it
+// run at the real clock's pace (a check of several runs starts it just after a day's reset, so that its
+// runs share one game day wherever the real clock stands). Each --gm-role names a role whose
 // GM lines the game server runs; every other role's GM line is refused. With --webgl-site the update
 // server also serves the web build's files of DIR (built by updatesite --webgl-assets) beside the
 // asset version's; with --websocket on the game server speaks WebSocket, as the mini-game build's
@@ -66,7 +68,8 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS] [--gm-role ROLE]... "
+                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS] "
+                 "[--server-clock-from SECONDS] [--gm-role ROLE]... "
                  "[--webgl-site DIR] [--websocket on]\n");
     return 2;
 }
@@ -115,7 +118,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> loginData, rolesFile, seedRole, portsFile, webglSite;
     bool webSocket = false;
     double dropAfter = -1;
-    uint32_t serverTime = 0;
+    uint32_t serverTime = 0, clockFrom = 0;
     std::string optionError;
     std::vector<uint64_t> gmRoles;
     constexpr uint64_t kMaxDropSeconds = 3600;
@@ -149,15 +152,15 @@ int main(int argc, char** argv) {
                 if (role) gmRoles.push_back(*role);
                 return role.has_value();
             }
-            if (arg != "--server-time") return false;
+            if (arg != "--server-time" && arg != "--server-clock-from") return false;
             // A UTC second after 2001 that the protocol's times hold.
             const std::optional<uint64_t> t = WholeNumber(value, 1000000000ULL, StandIn::GameServerStandIn::kLatestServerTime);
             if (!t) {
-                optionError = "--server-time is a second from 1000000000 to " +
+                optionError = arg + " is a second from 1000000000 to " +
                               std::to_string(StandIn::GameServerStandIn::kLatestServerTime);
                 return false;
             }
-            serverTime = static_cast<uint32_t>(*t);
+            (arg == "--server-time" ? serverTime : clockFrom) = static_cast<uint32_t>(*t);
             return true;
         });
     if (!optionError.empty()) std::fprintf(stderr, "standins: %s\n", optionError.c_str());
@@ -234,6 +237,7 @@ int main(int argc, char** argv) {
     StandIn::GameServerStandIn game(gameOptions);
     // The store refuses what stands at its path when it changed since the look above; it says why.
     if (!gameOptions.rolesFile.empty() && game.RolesFile().empty()) return 1;
+    if (clockFrom != 0) game.SetServerClockFrom(clockFrom);
     if (serverTime != 0) game.SetServerTime(serverTime);
     if (seedJson) {
         std::string seedError;

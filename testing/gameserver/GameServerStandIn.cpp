@@ -317,6 +317,8 @@ struct GameServerStandIn::Impl {
     std::deque<Delayed> delayed;
     nlohmann::json serverState = nlohmann::json::object();
     uint32_t serverTime = 0;
+    // Added to the real clock: a clock that runs from a chosen second.
+    int64_t clockOffset = 0;
     // The latest second the roles file's roles were kept at: the clock never stands before it, so a
     // role's clock does not run backwards from one run to the next (a run on a still clock after one
     // on the real clock, or the other way round).
@@ -326,7 +328,7 @@ struct GameServerStandIn::Impl {
 
     uint32_t Now() const {
         std::time_t now = serverTime;
-        if (now == 0) now = std::time(nullptr);
+        if (now == 0) now = static_cast<std::time_t>(std::time(nullptr) + clockOffset);
         if (now < static_cast<std::time_t>(keptUntil)) now = keptUntil;
         return now > static_cast<std::time_t>(kLatestServerTime) ? kLatestServerTime : static_cast<uint32_t>(now);
     }
@@ -1065,6 +1067,13 @@ bool GameServerStandIn::Kick(int32_t reason, const std::string& reasonText) {
 bool GameServerStandIn::SetServerTime(uint32_t seconds) {
     if (seconds > kLatestServerTime) return false;
     m_impl->serverTime = seconds;
+    return true;
+}
+
+bool GameServerStandIn::SetServerClockFrom(uint32_t seconds) {
+    if (seconds > kLatestServerTime) return false;
+    m_impl->serverTime = 0;
+    m_impl->clockOffset = static_cast<int64_t>(seconds) - static_cast<int64_t>(std::time(nullptr));
     return true;
 }
 

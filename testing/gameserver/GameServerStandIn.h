@@ -185,6 +185,9 @@ public:
     // Either way the clock stands no earlier than the latest second the roles file's roles were kept
     // at (a role's clock never runs backwards between runs): it waits there for a real clock behind it.
     bool SetServerTime(uint32_t seconds);
+    // The real clock's pace from that second on (a run's day then ends when the check expects); false for
+    // a second past kLatestServerTime.
+    bool SetServerClockFrom(uint32_t seconds);
     uint32_t ServerTime() const;
     // Sends the server time 2028 to the connection accepted last.
     bool PushServerTime();

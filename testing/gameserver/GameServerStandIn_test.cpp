@@ -1071,6 +1071,19 @@ TEST_F(GameServerTest, TheServerClockStaysWithinTheProtocolsSignedTimes) {
 }
 
 
+// A clock started at a chosen second runs on at the real clock's pace; a still clock set later stands.
+TEST_F(GameServerTest, AClockStartedAtASecondRunsOnFromIt) {
+    EXPECT_FALSE(server->SetServerClockFrom(GameServerStandIn::kLatestServerTime + 1));
+    ASSERT_TRUE(server->SetServerClockFrom(1700000000));
+    const uint32_t first = server->ServerTime();
+    EXPECT_GE(first, 1700000000u);
+    EXPECT_LE(first, 1700000002u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_GT(server->ServerTime(), first);
+    ASSERT_TRUE(server->SetServerTime(1700000500));
+    EXPECT_EQ(server->ServerTime(), 1700000500u);
+}
+
 // A role's clock never runs backwards from one run to the next: a run whose clock would stand before
 // the second its roles were last kept at (a still clock after a later one, or a real clock behind a
 // still one) stands there instead; a later clock is taken as it is.
