@@ -50,7 +50,9 @@ standin_addresses "$work/ports"
 # world chat greeting are waited for twenty seconds each, the greeting once more before the tour and an
 # answer to this run's own greeting six seconds (pictures are taken). Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
 # up by the next ones and those seconds hold their full count of frames.
-run "$work/out1" $((frames * 10)) --screenshots "$work/shots1"
+# The first run's budget ends it in its fights, after the climb tower floor's start (frames that wait
+# for a load, an answer or the other client are not counted in a picture run).
+run "$work/out1" $((frames * 7)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
