@@ -122,8 +122,9 @@ std::filesystem::path WriteImage(size_t number, const std::string& name, const E
     std::snprintf(prefix, sizeof prefix, "%03zu-", number);
     std::filesystem::path path = s.dir / (prefix + FileNamePart(name) + ".png");
     // Written beside its place and then moved there, so a failed write leaves neither an empty
-    // file nor a broken picture where an earlier one stood.
-    if (png.empty() || !Engine::Files::WriteAtomicAt(path, png.data(), png.size())) {
+    // file nor a broken picture where an earlier one stood; a picture need not survive a crash of the
+    // machine, so nothing waits for the disk.
+    if (png.empty() || !Engine::Files::ReplaceAt(path, png.data(), png.size())) {
         Engine::Debug::LogWarning("screenshot " + path.string() + " could not be written");
         return {};
     }
@@ -228,7 +229,7 @@ void WriteIndex(const ShotState& s) {
                 "</b><br><code>" + Html(WithoutPorts(item.logLine)) + "</code></figcaption></figure>\n";
     }
     page += "</body></html>\n";
-    if (!Engine::Files::WriteAtomicAt(s.dir / Screenshots::kIndexPage, page.data(), page.size()))
+    if (!Engine::Files::ReplaceAt(s.dir / Screenshots::kIndexPage, page.data(), page.size()))
         Engine::Debug::LogWarning("the picture index in " + s.dir.string() + " could not be written");
 }
 

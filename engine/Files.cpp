@@ -399,6 +399,11 @@ bool Files::WriteAtomicAt(const fs::path& path, const void* data, size_t size) {
     return ReplaceWith(fs::absolute(path).lexically_normal(), data, size, true);
 }
 
+bool Files::ReplaceAt(const fs::path& path, const void* data, size_t size) {
+    if (path.empty()) return Fail("Empty file path");
+    return ReplaceWith(fs::absolute(path).lexically_normal(), data, size, false);
+}
+
 bool Files::Copy(const fs::path& from, const fs::path& to, bool overwrite) {
     auto a = Resolve(from, false);
     auto b = Resolve(to, true);

@@ -60,6 +60,9 @@ public:
     // WriteAtomic for a file whose place the user chose (the pictures of a run, a record's folder
     // given by its caller): the path is taken as it stands, in or out of the run root.
     static bool WriteAtomicAt(const std::filesystem::path& path, const void* data, size_t size);
+    // WriteAtomicAt without the flushes: the old file or the new one whole, but only as durable as the
+    // file system keeps it, for files that need not outlive a crash of the machine (a run's pictures).
+    static bool ReplaceAt(const std::filesystem::path& path, const void* data, size_t size);
 
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite = true);
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -247,9 +247,10 @@ TEST_F(FilesPlantedTest, WhatStandsAtAnOldTemporaryNameIsLeftAloneAndTheWriteSuc
 }
 
 TEST_F(FilesPlantedTest, WhatStandsAtTheFileItselfIsReplacedNotWrittenThrough) {
-    for (bool atomic : {false, true}) {
+    for (const char* writer : {"WriteAllBytes", "WriteAtomic", "ReplaceAt"}) {
+        const std::string_view way = writer;
         for (Planted kind : Testing::kPlantedKinds) {
-            const std::string what = std::string(atomic ? "WriteAtomic" : "WriteAllBytes") + " over " + Testing::PlantedName(kind);
+            const std::string what = std::string(writer) + " over " + Testing::PlantedName(kind);
             fs::remove_all(m_dir);
             // A symbolic link that stays inside the run root is taken as a name of its own.
             const fs::path victim = m_dir / "victim.txt";
@@ -258,7 +259,9 @@ TEST_F(FilesPlantedTest, WhatStandsAtTheFileItselfIsReplacedNotWrittenThrough) {
             ASSERT_TRUE(Testing::Plant(kind, target, victim)) << what;
             bool written = false;
             EXPECT_FALSE(Testing::BlocksOn(target, [&] {
-                written = atomic ? Files::WriteAtomic(target, std::string_view("new")) : Files::WriteAllText(target, "new");
+                if (way == "WriteAtomic") written = Files::WriteAtomic(target, std::string_view("new"));
+                else if (way == "ReplaceAt") written = Files::ReplaceAt(target, "new", 3);
+                else written = Files::WriteAllText(target, "new");
             })) << what;
             EXPECT_EQ(Testing::FileText(victim), "victim") << what;
             if (kind == Planted::Folder) {
