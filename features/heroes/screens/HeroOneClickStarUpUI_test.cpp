@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/HeroConfigMgr.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
@@ -18,6 +19,7 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
+#include "ui/common/StarItemGroup.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -61,6 +63,12 @@ TEST_F(HeroOneClickTest, APlanShowsItsMaterialAndTheSelectionDecidesTheButton) {
     ASSERT_EQ(row->Materials().size(), 1u);
     EXPECT_EQ(row->Materials()[0]->m_textUseNum->text(), "x2");
     EXPECT_FALSE(row->m_scrollRect->horizontal);
+    // The next-star icon: the hero one star up, at its present level.
+    ASSERT_NE(row->NextStarHero(), nullptr);
+    EXPECT_EQ(row->NextStarHero()->HeroID(), 2001u);
+    ASSERT_NE(row->NextStarHero()->StarRow(), nullptr);
+    EXPECT_EQ(row->NextStarHero()->StarRow()->StarCfg(), HeroConfigMgr::Instance().GetStarQualityCfg(2));
+    EXPECT_EQ(row->NextStarHero()->m_textlevel->text(), "10");
     EXPECT_TRUE(IsActive(row->m_goSelected.get()));
     EXPECT_FALSE(w->ButtonGrey());
     row->m_btnSelect->onClick.Invoke();
