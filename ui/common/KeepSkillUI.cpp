@@ -36,14 +36,10 @@ void KeepSkillUI::ScriptGenerator() {
 
 void KeepSkillUI::BindMemberProperty() {
     std::weak_ptr<const void> alive = LivenessToken();
+    // m_imgClose only blocks taps while the strip rolls; once it hides, the backdrop closes the window.
     if (m_btnStart) m_btnStart->onClick.AddListener([this, alive] {
         if (!alive.expired()) OnClickStartBtn();
     });
-    if (auto* close = ComponentOf<Engine::Button>(m_imgClose)) {
-        close->onClick.AddListener([this, alive] {
-            if (!alive.expired() && !IsDestroyed()) OnClickCloseBtn();
-        });
-    }
 }
 
 void KeepSkillUI::OnCreate() {
