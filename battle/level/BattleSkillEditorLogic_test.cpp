@@ -4,6 +4,7 @@
 #include "battle/monster/AIBaseTask.h"
 #include "battle/player/HeroSkillPreviewCtrl.h"
 #include "battle/player/UnitTestUtil.h"
+#include "battle/skill/SkillCaster.h"
 
 namespace BattleCore {
 namespace {
@@ -137,6 +138,31 @@ TEST(SkillEditorLogic, SkillControlTakesThePreviewsCasts) {
     EXPECT_EQ(ctrl->m_CmdSkill.m_uiCmdSkillId, 5001u);
     e.b.Step();
     EXPECT_EQ(ctrl->m_CmdSkill.m_uiCmdSkillId, 0u) << "handed to the caster";
+}
+
+// Without the control the editor plays the hero's main skill at once, unless it is cooling down.
+TEST(SkillEditorLogic, LearningAllPlaysTheMainSkillOnlyOutOfItsCooldown) {
+    EditorBattle e;
+    ASSERT_TRUE(e.Start());
+    auto* hero = dynamic_cast<HeroEntity*>(e.Logic().EditorCreateHero(ActorEntitySide::SideAtk, 1001, 1, 1, 1, 0));
+    ASSERT_NE(hero, nullptr);
+    SkillCaster& caster = *hero->GetSkillCaster();
+    const uint32_t skill = hero->HeroComposeCfg()->MainSkill;
+    ASSERT_NE(skill, 0u);
+    const auto requests = [&caster, skill] {
+        size_t n = caster.CurrSkillId() == skill ? 1 : 0;
+        for (const SkillPlayCmdData& cmd : caster.WaitingRequests()) n += cmd.m_skillId == skill;
+        return n;
+    };
+    caster.m_skillCDMap[skill] = SkillCDInfo{};
+    caster.m_skillCDMap[skill].m_startTime = e.b.context->time;
+    caster.m_skillCDMap[skill].m_cdTime = FP(10);
+    ASSERT_FALSE(caster.CanPlaySkill(skill));
+    e.Logic().EditorAddSkillCtrl(hero, false);
+    EXPECT_EQ(requests(), 0u) << "cooling down";
+    caster.m_skillCDMap.erase(skill);
+    e.Logic().EditorAddSkillCtrl(hero, false);
+    EXPECT_EQ(requests(), 1u);
 }
 
 }  // namespace

@@ -63,6 +63,34 @@ TEST_F(BattleRecordFilesTest, ASavedBattleReplaysInTheClientAndPassesTheCheck) {
     EXPECT_EQ(Warnings("check result ret: CS_BATTLE_CHECK_OK frameCount:"), 1);
 }
 
+// The record names the chapter, difficulty and stage of the level's base config at its top and the
+// level in its start parameters; the battle version is the tuning parameter; the server's own
+// fields stay 0.
+TEST_F(BattleRecordFilesTest, TheRecordNamesTheChapterAtItsTopAndTheLevelInItsStart) {
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    ASSERT_TRUE(StartLocalBattle(10102));
+    for (int i = 0; i < 60; ++i) StepFrames(1);
+    const std::optional<std::string> path = driver.SaveCurBattleRecord();
+    ASSERT_TRUE(path.has_value());
+    driver.DestroyBattle();
+    const int32_t version = ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::BattleVersion);
+    auto record = std::make_unique<net::CSLevelVerifyBattleReq>();
+    ASSERT_TRUE(net::BattleRecordFile::Read(*path, version, *record).ok());
+    EXPECT_EQ(record->BattleVersion, version);
+    EXPECT_EQ(record->RoleID, 90001u);
+    EXPECT_EQ(record->LevelInfo.LevelID, 101) << "the chapter";
+    EXPECT_EQ(record->LevelInfo.Difficult, 1);
+    EXPECT_EQ(record->Stage, 2);
+    EXPECT_EQ(record->StartParam.LevelInfo.LevelID, 10102) << "the level";
+    EXPECT_EQ(record->Uin, 0);
+    EXPECT_EQ(record->BattleGID, 0u);
+    EXPECT_EQ(record->LevelInfo.MapWidth, 0);
+    EXPECT_EQ(record->LevelInfo.MapHeight, 0);
+    EXPECT_EQ(record->IsBattleFin, 0);
+    EXPECT_EQ(record->SrcBusAddr, 0);
+    EXPECT_EQ(record->IsDump, 0);
+}
+
 // A replay takes no player action: taps, choices and GM lines during it reach nothing, and the replay
 // still reproduces the recorded battle.
 TEST_F(BattleRecordFilesTest, ActionsDuringAReplayChangeNothing) {

@@ -2,6 +2,7 @@
 
 #include "core/app/GameCoreConfig.h"
 #include "engine/Asset.h"
+#include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace WukGame {
@@ -86,6 +87,23 @@ TEST_F(XResCacheMgrTest, EntriesExpireOnlyWhenIdle) {
     EXPECT_TRUE(cache.IsResourceCached("Cfg/Forever"));
     EXPECT_EQ(cache.GetCacheData("Cfg/Idle", from), nullptr);
     EXPECT_EQ(from, LoadFromType::FROM_INVALD);
+}
+
+// The expiry check runs on the caller's first frame, however late in engine time that frame comes,
+// and then once a second.
+TEST_F(XResCacheMgrTest, TheFirstExpiryCheckRunsOnTheFirstFrame) {
+    auto& cache = XResCacheMgr::Instance();
+    ASSERT_TRUE(cache.AddCache("Cfg/Idle", asset, LoadFromType::FROM_RESOURCE, 1, false));
+    Tick(3.0f);
+    ASSERT_GT(Engine::Time::time(), 2.0f);
+    EXPECT_FALSE(cache.IsResourceCached("Cfg/Idle")) << "checked at once";
+    // Idle for 2 s from 3; checks at 4.25 and then only after 5.25.
+    ASSERT_TRUE(cache.AddCache("Cfg/Next", asset, LoadFromType::FROM_RESOURCE, 2, false));
+    Tick(1.25f);
+    Tick(1.0f);
+    EXPECT_TRUE(cache.IsResourceCached("Cfg/Next")) << "idle, but the next check is a second after the last";
+    Tick(0.25f);
+    EXPECT_FALSE(cache.IsResourceCached("Cfg/Next"));
 }
 
 // A cached asset outlives the sweep of unused assets; one unloaded on purpose leaves its entry, which
