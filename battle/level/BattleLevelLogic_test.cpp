@@ -172,10 +172,15 @@ TEST(LevelLogic, APendingWinIgnoresDeadHeroesAndLaterWaves) {
     }
     b.PlayerParam().heroBaseData = {testing::LineUpHero(1001)};
     ASSERT_TRUE(b.Start());
+    int spawned = 0;
+    b.context->actorMgr->OnActorCreate.push_back([&spawned](ActorEntity* a) {
+        spawned += a->ActorType() == ActorEntityType::eMonster;
+    });
     b.Heroes().OnSelectHero(1001);
     b.Step(2);
     const std::vector<ActorEntity*>& monsters = *b.Logic().GetMonsterList();
     ASSERT_EQ(monsters.size(), 1u);
+    ASSERT_EQ(spawned, 1);
     b.context->actorMgr->OnActorDied(monsters[0]);
     b.Step();
     const FP winAt = b.Logic().m_battleFinishWinDelayTime;
@@ -187,7 +192,7 @@ TEST(LevelLogic, APendingWinIgnoresDeadHeroesAndLaterWaves) {
     EXPECT_LT(b.context->time - b.context->deltaTime, winAt);
     EXPECT_TRUE(b.context->IsWin);
     EXPECT_GT(b.context->time, FP(1)) << "the second wave was due";
-    EXPECT_EQ(b.Logic().GetMonsterList()->size(), 1u) << "no monster of the second wave";
+    EXPECT_EQ(spawned, 1) << "no monster of the second wave";
 }
 
 // Loss and win in one step: every hero of the player and the last enemy die together. The loss rule

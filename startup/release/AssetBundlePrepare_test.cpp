@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "startup/release/StartupTestFixture.h"
 #include "startup/release/StartupUI.h"

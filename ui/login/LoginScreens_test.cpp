@@ -225,7 +225,9 @@ TEST_F(LoginScreensTest, TranslatedTextsHideTheRootsBottomStrip) {
             EXPECT_TRUE(main->m_textBottom->sceneObject()->activeInHierarchy());
             Engine::Transform* found = main->FindChild("imgBottom");
             EXPECT_EQ(found != nullptr, strip);
-            if (found) EXPECT_EQ(found->sceneObject()->activeSelf(), !translated);
+            if (found) {
+                EXPECT_EQ(found->sceneObject()->activeSelf(), !translated);
+            }
             if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseMainLogin();
             Frames(2);
         }
