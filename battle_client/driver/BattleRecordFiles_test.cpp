@@ -22,6 +22,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "core/services/PlatformTestUtil.h"
 #include "engine/Application.h"
 #include "engine/testing/LogCapture.h"
 #include "protocol/record/BattleRecordFile.h"
@@ -70,7 +71,10 @@ TEST_F(BattleRecordFilesTest, TheRecordNamesTheChapterAtItsTopAndTheLevelInItsSt
     BattleCoreSys& driver = BattleCoreSys::Instance();
     ASSERT_TRUE(StartLocalBattle(10102));
     for (int i = 0; i < 60; ++i) StepFrames(1);
+    // Developer builds write it: the PC or the editor.
+    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.pc = true}));
     const std::optional<std::string> path = driver.SaveCurBattleRecord();
+    WukGame::DPlatform::Unregist();
     ASSERT_TRUE(path.has_value());
     driver.DestroyBattle();
     const int32_t version = ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::BattleVersion);

@@ -92,6 +92,7 @@ TEST_F(XResCacheMgrTest, EntriesExpireOnlyWhenIdle) {
 // The expiry check runs on the caller's first frame, however late in engine time that frame comes,
 // and then once a second.
 TEST_F(XResCacheMgrTest, TheFirstExpiryCheckRunsOnTheFirstFrame) {
+    Engine::Time::SetMaximumDeltaTime(10);  // one long first frame
     auto& cache = XResCacheMgr::Instance();
     ASSERT_TRUE(cache.AddCache("Cfg/Idle", asset, LoadFromType::FROM_RESOURCE, 1, false));
     Tick(3.0f);
