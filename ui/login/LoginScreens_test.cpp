@@ -223,7 +223,7 @@ TEST_F(LoginScreensTest, TranslatedTextsHideTheRootsBottomStrip) {
             ASSERT_NE(main, nullptr);
             ASSERT_NE(main->m_textBottom, nullptr);
             EXPECT_TRUE(main->m_textBottom->sceneObject()->activeInHierarchy());
-            Engine::Transform* found = main->FindChild("imgBottom");
+            Engine::Transform* found = main->transform()->Find("imgBottom");
             EXPECT_EQ(found != nullptr, strip);
             if (found) {
                 EXPECT_EQ(found->sceneObject()->activeSelf(), !translated);
