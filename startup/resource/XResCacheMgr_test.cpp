@@ -89,21 +89,31 @@ TEST_F(XResCacheMgrTest, EntriesExpireOnlyWhenIdle) {
     EXPECT_EQ(from, LoadFromType::FROM_INVALD);
 }
 
-// The expiry check runs on the caller's first frame, however late in engine time that frame comes,
-// and then once a second.
-TEST_F(XResCacheMgrTest, TheFirstExpiryCheckRunsOnTheFirstFrame) {
-    Engine::Time::SetMaximumDeltaTime(10);  // one long first frame
+// The expiry check runs on the first update after Init, however late in engine time Init comes, and
+// then once a second.
+TEST_F(XResCacheMgrTest, TheFirstExpiryCheckRunsAtTheFirstUpdate) {
     auto& cache = XResCacheMgr::Instance();
+    // The manager is driven by hand here: its caller goes before it starts.
+    ASSERT_TRUE(XResCacheBehaveCaller::HasInstance());
+    Engine::DestroyImmediate(XResCacheBehaveCaller::Instance()->sceneObject());
     ASSERT_TRUE(cache.AddCache("Cfg/Idle", asset, LoadFromType::FROM_RESOURCE, 1, false));
-    Tick(3.0f);
-    ASSERT_GT(Engine::Time::time(), 2.0f);
+    RunSeconds(3);
+    ASSERT_TRUE(cache.IsResourceCached("Cfg/Idle"));
+    cache.Init();
+    cache.OnUpdate();
     EXPECT_FALSE(cache.IsResourceCached("Cfg/Idle")) << "checked at once";
-    // Idle for 2 s from 3; checks at 4.25 and then only after 5.25.
+    // Idle for 2 s from now; the next checks a second after the last.
+    const float start = Engine::Time::time();
     ASSERT_TRUE(cache.AddCache("Cfg/Next", asset, LoadFromType::FROM_RESOURCE, 2, false));
-    Tick(1.25f);
-    Tick(1.0f);
+    while (Engine::Time::time() < start + 2.1f) {
+        Tick(0.25f);
+        cache.OnUpdate();
+    }
     EXPECT_TRUE(cache.IsResourceCached("Cfg/Next")) << "idle, but the next check is a second after the last";
-    Tick(0.25f);
+    while (Engine::Time::time() < start + 3.1f) {
+        Tick(0.25f);
+        cache.OnUpdate();
+    }
     EXPECT_FALSE(cache.IsResourceCached("Cfg/Next"));
 }
 
