@@ -16,7 +16,6 @@
 #include "engine/media/Animation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LoopListView.h"
-#include "engine/ui/RectTransform.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleUiUtil.h"
 #include "protocol/schema/WeChat.h"
@@ -265,11 +264,7 @@ BattlePropItem* BattleUsePropUI::ItemAt(int index) const {
 }
 
 void BattleUsePropUI::InitUI(const Engine::Vector3& btnPos) {
-    if (m_rectContent == nullptr) return;
-    // Placed first: a rectangle not yet laid out would take its template's place at its first layout
-    // and drop the position written here.
-    if (Engine::RectTransform* rect = Engine::RectTransform::Of(m_rectContent)) rect->SyncChain();
-    m_rectContent->SetPosition(btnPos);
+    if (m_rectContent) m_rectContent->SetPosition(btnPos);
 }
 
 void BattleUsePropUI::OnClickCloseBtn() {
