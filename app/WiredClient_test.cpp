@@ -861,7 +861,7 @@ TEST_F(WiredClientTest, WithAutoAttackOnAHeldFingerAimsNothingButATapStillTakesT
     const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
     ASSERT_NE(cfg, nullptr);
     BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
-    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(3), BattleCore::FP::Zero, BattleCore::FP(2)), BattleCore::FP::Zero);
+    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(10), BattleCore::FP::Zero, BattleCore::FP(5)), BattleCore::FP::Zero);
     DropItemMgr& drops = DropItemMgr::Instance();
     ASSERT_TRUE(Until([&drops] {
         const std::vector<DropItemVisual*>* waiting = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
@@ -869,6 +869,25 @@ TEST_F(WiredClientTest, WithAutoAttackOnAHeldFingerAimsNothingButATapStillTakesT
     })) << "the effects wiring never showed the scroll";
     BattleMainTouchPanel* panel = Window<BattleMainUI>()->TouchPanel;
     ASSERT_NE(panel, nullptr);
+    // The battle camera as the main scene places it: above the field, looking down.
+    struct CameraPlaced {
+        Engine::Ref<Engine::SceneObject> root{Engine::SceneObject::Create(CameraMgr::kRootName)};
+        ~CameraPlaced() {
+            CameraMgr::ResetBattle();
+            if (root) Engine::Destroy(root.get(), 0);
+        }
+    } placed;
+    Engine::SceneObject* lens = Engine::SceneObject::Create("BattleCamera");
+    lens->transform()->SetParent(placed.root->transform(), false);
+    lens->transform()->SetLocalPosition({0, 10, 0});
+    lens->transform()->SetLocalEulerAngles({90, 0, 0});
+    lens->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    CameraMgr* camera = CameraMgr::Battle();
+    ASSERT_TRUE(camera && camera->Cam());
+    auto screenOf = [camera](Engine::Vector3 ground) {
+        const Engine::Vector3 at = camera->Cam()->WorldToScreenPoint(ground);
+        return Engine::Vector2{at.x, at.y};
+    };
     auto touches = [] {
         size_t n = 0;
         for (const auto& set : BattleCoreSys::Instance().CurrentBattle()->InputSet().AllPlayerSet())
@@ -877,16 +896,24 @@ TEST_F(WiredClientTest, WithAutoAttackOnAHeldFingerAimsNothingButATapStillTakesT
     };
     BattleSys::Instance().SetAutoAtkValue(true);
     const size_t before = touches();
-    // Held far from the scroll, across a second of battle.
-    panel->OnPointDown(BattleMainTouchPanel::GroundToScreen(nullptr, {-6, 0, -3}));
-    Frames(30);
+    // Held far from the scroll, across four seconds of battle.
+    // The headless player answers what holds the battle meanwhile (offers, the guide), so it steps on.
+    auto running = [] {
+        if (!BattleSys::Instance().IsPause()) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    };
+    panel->OnPointDown(screenOf({-6, 0, -3}));
+    const uint32_t from = BattleCoreSys::Instance().GetFrameID();
+    ASSERT_TRUE(Until([&] { return running() && BattleCoreSys::Instance().GetFrameID() >= from + 120; }, 6000));
     EXPECT_FALSE(panel->TouchData().Canceled);
     EXPECT_EQ(touches(), before) << "the finger aimed the captain";
     panel->OnPointUp();
     // A tap on the scroll takes it.
+    ASSERT_TRUE(Until(running, 3000));
     const Engine::Vector3 at = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
-    panel->OnPointDown(BattleMainTouchPanel::GroundToScreen(nullptr, at));
-    Frames(1);
+    panel->OnPointDown(screenOf(at));
+    ASSERT_TRUE(Until([&] { return panel->TouchData().Canceled || !running(); }, 600));
     EXPECT_TRUE(panel->TouchData().Canceled) << "the tap took the scroll";
     EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
     ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
@@ -951,7 +978,12 @@ TEST_F(WiredClientTest, ABattlePropIsUsedOnlyOnTheServersYes) {
     EXPECT_EQ(Requests(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ), asks + 3);
     // The battle gives a free potion: its use asks 4148, not 4137, and takes nothing from the bag.
     BattleCoreSys::Instance().GetBattleProp(kPotion, static_cast<uint32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS), 1);
-    ASSERT_TRUE(Until([item] { return item->FreeCount() == 1; })) << "the free copy never reached the bar";
+    // The headless player answers the battle's offers meanwhile, which hold the battle.
+    ASSERT_TRUE(Until([item] {
+        if (item->FreeCount() == 1) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    })) << "the free copy never reached the bar";
     const size_t freeUses = Requests(netMacros::CS_CMD_USE_BATTLE_ITEM_REQ);
     const auto usedBefore = used();
     ASSERT_TRUE(confirmUse(1));

@@ -270,7 +270,8 @@ TEST_F(TouchPanelBattleTest, AHeldFingerAimsTheCaptainsActorAndTheReleaseSendsTh
 TEST_F(TouchPanelBattleTest, WithAutoAttackOnAHeldFingerAimsNothing) {
     BattleSys::Instance().SetAutoAtkValue(true);
     Hold({4, 0, 2});
-    for (int i = 0; i < 30; ++i) {
+    // Longer than the captain needs to take a touch (see the test above).
+    for (int i = 0; i < 120; ++i) {
         m_panel->OnFixedUpdate();
         Step(1);
     }

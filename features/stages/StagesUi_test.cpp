@@ -727,6 +727,7 @@ TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersInTheirOrderAndWithoutAnyS
     EXPECT_FALSE(w->m_textTipsNoAttrs->sceneObject()->activeSelf());
     w->SetData(302);
     EXPECT_TRUE(w->Modifiers().empty());
+    Frame();
     EXPECT_EQ(w->m_tfAttrsContent->childCount(), 1) << "only the hidden row template";
     EXPECT_TRUE(w->m_textTipsNoAttrs->sceneObject()->activeSelf());
     EXPECT_EQ(w->Groups().size(), 1u) << "the line-up still shows";
