@@ -33,12 +33,7 @@ void InstallPickWindows() {
                 if (w) w->InitHeroList(heroes, isMain);
             });
     };
-    BattleClientHooks::ShowUpgradeBattleHero = [](const std::vector<BattleCore::HeroEntity*>& heroes) {
-        if (UIManager* mgr = UISys::Mgr())
-            mgr->ShowWindowAsync<UpgradeBattleHeroUI>([heroes](UpgradeBattleHeroUI* w) {
-                if (w) w->InitHeroList(heroes);
-            });
-    };
+    BattleClientHooks::ShowUpgradeBattleHero = &UpgradeBattleHeroUI::ShowOffer;
     GuideHooks::ShowUnlockChapterResultUI = [](const std::vector<const ResDef::HeroBaseConfig*>& heroes) {
         if (UIManager* mgr = UISys::Mgr())
             mgr->ShowWindowAsync<UnlockChapterResultUI>([heroes](UnlockChapterResultUI* w) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ClientTestFixture.h"
@@ -19,6 +20,7 @@
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "startup/resource/DResources.h"
@@ -271,6 +273,36 @@ TEST_F(ScrollViewRowsTest, EveryScrollViewShowsItsLastRow) {
     std::string lines;
     for (const std::string& f : faults) lines += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " scroll views cannot show their last row:" << lines;
+}
+
+// Views whose rows outgrow them: each is a scroll view that clips its rows and whose content grows
+// with them, so the check above reaches their last row.
+TEST_F(ScrollViewRowsTest, ViewsOfManyRowsScrollClipAndGrow) {
+    const std::vector<std::pair<std::string, std::string>> views = {
+        {"HeroDecomposeUI", "bg/m_tfScrollView"},
+        {"HeroDecomposeDetialUI", "bg/m_tfScrollView"},
+        {"OneClickStarUpCongratUI", "m_tfScrollView"},
+        {"HeroEmojiPage", "m_scrollRect"},
+    };
+    EnterBundleMode();
+    for (const auto& [name, path] : views) {
+        auto* t = WukGame::DResources::LoadResourceAsset<Engine::SceneObjectTemplate>("UI/" + name);
+        ASSERT_NE(t, nullptr) << name;
+        SceneObject* window = Engine::Instantiate(t, nullptr, false);
+        Transform* node = window->transform()->Find(path);
+        ASSERT_NE(node, nullptr) << name << ": " << path;
+        auto* scroll = node->sceneObject()->GetComponent<Engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr) << name << ": " << path << " does not scroll";
+        ASSERT_NE(scroll->content(), nullptr) << name;
+        RectTransform* view = scroll->viewRect();
+        ASSERT_NE(view, nullptr) << name;
+        SceneObject* viewObject = view->sceneObject();
+        EXPECT_TRUE(viewObject->GetComponent<Engine::RectMask2D>() != nullptr || viewObject->GetComponent<Engine::Mask>() != nullptr)
+            << name << ": its rows are not clipped to the view";
+        EXPECT_NE(scroll->content()->sceneObject()->GetComponent<Engine::ContentSizeFitter>(), nullptr)
+            << name << ": its content does not grow with its rows";
+        Engine::DestroyImmediate(window);
+    }
 }
 
 }  // namespace

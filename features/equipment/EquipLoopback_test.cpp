@@ -253,7 +253,7 @@ TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
     EXPECT_EQ(Data().GetEquipPosEntry(1, 3), nullptr);
     EXPECT_EQ(Data().GetAllEquipCnt(), 4u);
-    // One-key slot level without slots, refused for no currency: no message and nothing raised.
+    // One-key slot level without slots, refused for no currency: the refusal's message and nothing raised.
     shownTips.clear();
     int raised = 0;
     EventOwner owner;
@@ -263,7 +263,8 @@ TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
     ASSERT_TRUE(UntilAnswered(netMacros::CS_EQUIP_ONE_KEY_UP_POS_LEVEL_REQ, seen));
     Frames(3);
-    EXPECT_TRUE(shownTips.empty());
+    ASSERT_EQ(shownTips.size(), 1u);
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(21042747));
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(Model()->gold, 100000u);
 }
@@ -295,6 +296,14 @@ TEST_F(EquipLoopbackTest, OneKeySlotLevelShortOfACurrencyOffersAWayToGetIt) {
     // The shirt's level 1 item stops at its cap, 4; the level 2 sword at 5.
     EXPECT_EQ(Data().GetEquipPosEntry(1, 2)->PosLevel, 4);
     EXPECT_EQ(Model()->currencies.at(17), 75u);
+    // Every slot at its cap: the refusal names it, and no currency window opens.
+    shownTips.clear();
+    goldOffers = 0;
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(21042747));
+    EXPECT_EQ(goldOffers, 0);
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosLevel, 5);
 }
 
 TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {

@@ -98,6 +98,9 @@ void OnOneKeyUpPosLevelRes(CSMsgResult result, const net::CSPkg* pkg) {
         GetItemTipsUI::Open(cfg->ItemId, player ? static_cast<int32_t>(player->GetMoney(EquipNetMgr::kLackJingTie)) : 0, nullptr);
     } else if (res->LackCurrencyType == EquipNetMgr::kLackGold) {
         if (PlayerDataHooks::OpenGoldQuickBuy) PlayerDataHooks::OpenGoldQuickBuy();
+    } else {
+        // Refused for another reason (every slot at its cap): the player is told why.
+        ShowResultTip(res->Result);
     }
 }
 

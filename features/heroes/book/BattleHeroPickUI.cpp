@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/actor/ActorRef.h"
 #include "battle/player/HeroEntity.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "config/mgr/AttrDataConfigMgr.h"
@@ -24,6 +25,8 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -170,6 +173,23 @@ void UpgradeBattleHeroUI::InitHeroList(const std::vector<BattleCore::HeroEntity*
     AdjustIconNum(&list, static_cast<int>(heroList.size()), m_tfHeroList.get(), m_goEmbattleHeroItem.get());
     for (size_t i = 0; i < list.size() && i < heroList.size(); ++i)
         if (list[i] && heroList[i]) list[i]->Init(*heroList[i]);
+}
+
+void UpgradeBattleHeroUI::ShowOffer(const std::vector<BattleCore::HeroEntity*>& heroList) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    std::vector<BattleCore::ActorRef> held(heroList.begin(), heroList.end());
+    mgr->ShowWindowAsync<UpgradeBattleHeroUI>([held](UpgradeBattleHeroUI* w) {
+        if (w == nullptr) return;
+        std::vector<BattleCore::HeroEntity*> live;
+        for (const BattleCore::ActorRef& ref : held)
+            if (BattleCore::ActorEntity* actor = ref.get()) live.push_back(static_cast<BattleCore::HeroEntity*>(actor));
+        if (live.empty()) {
+            w->Close();
+            return;
+        }
+        w->InitHeroList(live);
+    });
 }
 
 // ---- chapter unlock

@@ -98,6 +98,9 @@ public:
     void OnDestroy() override;
     void InitHeroList(const std::vector<BattleCore::HeroEntity*>& heroList);
     const std::vector<UpgradeBattleHeroItem*>& Items() const { return list; }
+    // Opens the window on an offer. It comes up frames later, so the offered heroes are held until then;
+    // those the battle has freed meanwhile are left out, and an offer with none left closes it.
+    static void ShowOffer(const std::vector<BattleCore::HeroEntity*>& heroList);
 
     Engine::Ref<Engine::Transform> m_tfHeroList;
     Engine::Ref<Engine::SceneObject> m_goEmbattleHeroItem;

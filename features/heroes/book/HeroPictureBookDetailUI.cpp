@@ -113,7 +113,7 @@ void HeroPictureBookDetailPage::ScriptGenerator() {
     m_imgProfession = FindChildComponent<Engine::Image>("m_imgProfession");
     m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollRect");
     m_rectContent = FindChild("m_scrollRect/Viewport/m_rectContent");
-    m_itemTuJian = HeroUi::ObjectAt(*this, "m_scrollRect/Viewport/m_rectContent/m_itemTuJian");
+    m_itemTuJian = HeroUi::ObjectAt(*this, "m_scrollRect/Viewport/m_itemTuJian");
     m_textStage = FindChildComponent<Engine::Text>("m_textStage");
     m_tfAttrList = FindChild("m_tfAttrList");
     m_itemAttr = HeroUi::ObjectAt(*this, "m_tfAttrList/m_itemAttr");

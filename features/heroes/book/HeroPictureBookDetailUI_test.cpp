@@ -16,6 +16,8 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/common/StarItemGroup.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 #include "protocol/package/CSPkg.h"
@@ -95,8 +97,42 @@ TEST_F(PictureBookDetailTest, ShowOnlyModeLocksEveryRowAndSelectsTheFirst) {
         EXPECT_EQ(item->EffectWidget()->ClipScrollRect(), page->m_scrollRect.get()) << "clipped by the strip's scroll view";
     }
     EXPECT_TRUE(page->Scrolled());
+    // The first row selected: no row before it, not even the hidden row template.
+    auto* strip = Engine::RectTransform::Of(page->m_rectContent.get());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->anchoredPosition().x, 0.0f);
     // The total up to row 2: its own effects.
     EXPECT_EQ(page->AttrItems().size(), 2u);
+}
+
+// The strip's offset for a row, the rows before it times a row's width, brings that row to where the
+// first row stands unscrolled: later rows come into view.
+TEST_F(PictureBookDetailTest, TheStripsOffsetBringsTheSelectedRowWhereTheFirstStands) {
+    HeroPictureBookDetailUI* ui = OpenFor(1001, true);
+    ASSERT_NE(ui, nullptr);
+    HeroPictureBookDetailPage* page = ui->PicturePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 4u);
+    auto* strip = Engine::RectTransform::Of(page->m_rectContent.get());
+    ASSERT_NE(strip, nullptr);
+    page->m_scrollRect->StopMovement();
+    strip->SetAnchoredPosition({0, strip->anchoredPosition().y});
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(strip);
+    auto left = [](HeroPictureTuJianItem* item) {
+        auto* r = Engine::RectTransform::Of(item->transform());
+        r->SyncChain();
+        Engine::Vector3 corners[4];
+        r->GetWorldCorners(corners);
+        return corners[0].x;
+    };
+    const float first = left(page->Items()[0]);
+    for (size_t k = 1; k < page->Items().size(); ++k) {
+        HeroPictureTuJianItem* row = page->Items()[k];
+        const float width = Engine::RectTransform::Of(row->transform())->rect().width;
+        EXPECT_EQ(row->transform()->GetSiblingIndex(), static_cast<int>(k)) << "the rows are the strip's only children";
+        strip->SetAnchoredPosition({static_cast<float>(k) * width, strip->anchoredPosition().y});
+        EXPECT_NEAR(left(row), first, 0.5f) << "row " << k;
+    }
 }
 
 // The stars are the entry's star configuration's own: star 5 drawn with its configuration, whose count

@@ -19,6 +19,7 @@
 #include "session/save/SaveRecords.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UIJumpMgr.h"
 
 namespace KyvGame {
 
@@ -270,7 +271,9 @@ void HeroDecomposeUI::OnClickChangeAutoBtn() {
 
 void HeroDecomposeUI::OnClickShopBtn() {
     Close();
-    if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->JumpMainShop(static_cast<ShopSubPageType>(kShopScoreTab), 0);
+    // Straight to the score tab: the shop's own function gate is not asked on this way in.
+    const uint32_t params[] = {0, kShopScoreTab};
+    UIJumpTargets::Open("ShopPage", params);
 }
 
 }  // namespace KyvGame

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "testing/gameserver/HeroModel.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -123,6 +126,27 @@ TEST_F(HeroDecomposeTest, ResonanceHeroesComeLastGreyedAndOneKeySkipsThem) {
     ASSERT_EQ(w->Preview().size(), 1u);
     EXPECT_EQ(w->Preview()[0].second, 1000u);
     EXPECT_TRUE(IsActive(w->m_btnCanDecompose.get()));
+}
+
+// The shop button closes the window and opens the shop on its score tab, whatever the shop's own
+// function gate says.
+TEST_F(HeroDecomposeTest, TheShopButtonClosesAndOpensTheScoreTab) {
+    std::vector<std::vector<uint32_t>> opened;
+    UIJumpTargets::Register("ShopPage", [&opened](std::span<const uint32_t> params, std::function<void()>) {
+        opened.emplace_back(params.begin(), params.end());
+    });
+    struct Unregister {
+        ~Unregister() { UIJumpTargets::Unregister("ShopPage"); }
+    } unregister;
+    HeroDecomposeUI* w = OpenDecompose();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->m_btnShop, nullptr);
+    w->m_btnShop->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<HeroDecomposeUI>(), nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened[0].size(), 2u);
+    EXPECT_EQ(opened[0][1], static_cast<uint32_t>(HeroDecomposeUI::kShopScoreTab));
 }
 
 TEST_F(HeroDecomposeTest, TheAutoFlagTogglesAndIsKept) {

@@ -124,6 +124,7 @@ void HeroFetterLvUpUI::ScriptGenerator() {
     m_goLevelUp = HeroUi::ObjectAt(*this, "bg/m_goLevelUp");
     m_textCurLv = FindChildComponent<Engine::Text>("bg/m_goLevelUp/m_textCurLv");
     m_textNextLv = FindChildComponent<Engine::Text>("bg/m_goLevelUp/m_textNextLv");
+    m_scrollEffect = FindChildComponent<Engine::ScrollRect>("bg/m_scrollEffect");
     m_tfEffectRoot = FindChild("bg/m_scrollEffect/m_tfEffectRoot");
     m_itemEffectTemp = HeroUi::ObjectAt(*this, "bg/m_scrollEffect/m_tfEffectRoot/m_itemEffectTemp");
     m_tfConditionRoot = FindChild("bg/m_tfConditionRoot");
@@ -131,7 +132,10 @@ void HeroFetterLvUpUI::ScriptGenerator() {
     m_goCostRoot = HeroUi::ObjectAt(*this, "bg/m_goCostRoot");
     m_tfCostItemRoot = FindChild("bg/m_goCostRoot/m_tfCostItemRoot");
     m_itemCostTemp = HeroUi::ObjectAt(*this, "bg/m_goCostRoot/m_tfCostItemRoot/m_itemCostTemp");
+    m_imgCurrencyIcon = FindChildComponent<Engine::Image>("bg/m_goCostRoot/m_imgCurrencyIcon");
+    m_textCurrecnyNum = FindChildComponent<Engine::Text>("bg/m_goCostRoot/m_textCurrecnyNum");
     m_btnLvUp = FindChildComponent<Engine::Button>("bg/m_btnLvUp");
+    m_goLVRed = HeroUi::ObjectAt(*this, "bg/m_btnLvUp/m_goLVRed");
     m_goMaxLv = HeroUi::ObjectAt(*this, "bg/m_goMaxLv");
 }
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/data/HeroFetterDataMgr.h"
@@ -16,6 +18,10 @@
 
 namespace KyvGame {
 
+class CommonAttrItem;
+class HeroFetterEffectItem;
+class HeroFetterItem;
+class HeroFetterLvUpHeroItem;
 class HeroPlanPageItem;
 class RewardItem;
 
@@ -29,6 +35,8 @@ public:
     void OnCreate() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
     void OnClickRuleBtn();
+    const std::vector<HeroFetterItem*>& FetterItems() const { return m_heroFetterItemList; }
+    const std::vector<CommonAttrItem*>& AttrItems() const { return m_attrItemList; }
 
     Engine::Ref<Engine::Transform> m_tfAttrRoot;
     Engine::Ref<Engine::SceneObject> m_itemAttrTemp;
@@ -38,6 +46,11 @@ public:
     Engine::Ref<Engine::SceneObject> m_goOutsideAttrTip;
     Engine::Ref<Engine::Transform> m_rectContent;
     Engine::Ref<Engine::Text> m_textContent;
+
+private:
+    // The cards and the total attribute rows; filled once a fetter table says what they show.
+    std::vector<HeroFetterItem*> m_heroFetterItemList;
+    std::vector<CommonAttrItem*> m_attrItemList;
 };
 
 // One fetter card.
@@ -49,6 +62,10 @@ public:
     void BindMemberProperty() override;
     void OnCreate() override;
     void SetData(const std::optional<HeroFetterData>& data, std::string fetterName);
+    // What the card's owner runs for the card; nothing sets it until a host window shows the cards.
+    void SetAction(std::function<void(HeroFetterItem*)> action) { m_action = std::move(action); }
+    const std::vector<CommonAttrItem*>& AttrItems() const { return m_attrItemList; }
+    const std::vector<HeroPlanPageItem*>& HeroItems() const { return m_heroItemList; }
 
     Engine::Ref<Engine::Text> m_textTitleDec;
     Engine::Ref<Engine::Transform> m_tfHeroContent;
@@ -74,6 +91,9 @@ private:
     uint32_t m_fetterLv = 1;
     bool m_isActivated = false;
     std::array<uint32_t, 5> m_heroIDs{};
+    std::function<void(HeroFetterItem*)> m_action;
+    std::vector<CommonAttrItem*> m_attrItemList;
+    std::vector<HeroPlanPageItem*> m_heroItemList;
 };
 
 // One level condition: the hero's card and the level it must reach.
@@ -114,12 +134,15 @@ public:
     void Refresh() {}
     // The non-zero ids in order.
     const std::vector<uint32_t>& GetHeroList(const std::array<uint32_t, 5>& heroIds);
+    const std::vector<HeroFetterEffectItem*>& EffectItems() const { return m_attrDecItemList; }
+    const std::vector<HeroFetterLvUpHeroItem*>& ConditionItems() const { return m_heroItemList; }
 
     Engine::Ref<Engine::Text> m_textFetterName;
     Engine::Ref<Engine::Button> m_btnClose;
     Engine::Ref<Engine::SceneObject> m_goLevelUp;
     Engine::Ref<Engine::Text> m_textCurLv;
     Engine::Ref<Engine::Text> m_textNextLv;
+    Engine::Ref<Engine::ScrollRect> m_scrollEffect;
     Engine::Ref<Engine::Transform> m_tfEffectRoot;
     Engine::Ref<Engine::SceneObject> m_itemEffectTemp;
     Engine::Ref<Engine::Transform> m_tfConditionRoot;
@@ -127,10 +150,16 @@ public:
     Engine::Ref<Engine::SceneObject> m_goCostRoot;
     Engine::Ref<Engine::Transform> m_tfCostItemRoot;
     Engine::Ref<Engine::SceneObject> m_itemCostTemp;
+    Engine::Ref<Engine::Image> m_imgCurrencyIcon;
+    Engine::Ref<Engine::Text> m_textCurrecnyNum;
     Engine::Ref<Engine::Button> m_btnLvUp;
+    Engine::Ref<Engine::SceneObject> m_goLVRed;
     Engine::Ref<Engine::SceneObject> m_goMaxLv;
 
 private:
+    // The effect and condition rows; filled once a fetter table says what they show.
+    std::vector<HeroFetterEffectItem*> m_attrDecItemList;
+    std::vector<HeroFetterLvUpHeroItem*> m_heroItemList;
     RewardItem* m_costItem = nullptr;
     float m_effectItemY = 0;
     std::vector<uint32_t> m_ids;

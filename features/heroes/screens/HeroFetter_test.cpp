@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroFetterDataMgr.h"
 #include "features/heroes/screens/HeroFetterScreens.h"
@@ -129,8 +130,26 @@ TEST_F(HeroFetterTest, AConditionRowComparesTheTargetWithTheHerosLevel) {
         EXPECT_EQ(IsActive(row->m_textTargetLv.get()), c.text != 0);
         if (c.text != 0) {
             EXPECT_EQ(row->m_textTargetLv->text(), G::R(c.text, G::R(HeroFetterLvUpHeroItem::kTargetLevelText, c.target)));
+            EXPECT_NE(row->m_textTargetLv->text().find("目标等级" + std::to_string(c.target)), std::string::npos)
+                << "the coloured text carries the target: " << row->m_textTargetLv->text();
         }
     }
+}
+
+// The window's controls are bound: the cost's currency, the level-up button's red dot and the effect
+// list's scroll view; its row lists start empty.
+TEST_F(HeroFetterTest, TheLevelUpWindowBindsItsCostRedDotAndEffectList) {
+    Mgr().ShowWindowAsync<HeroFetterLvUpUI>(nullptr, false, false);
+    Frame();
+    HeroFetterLvUpUI* w = Mgr().GetWindow<HeroFetterLvUpUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->m_imgCurrencyIcon, nullptr);
+    EXPECT_NE(w->m_textCurrecnyNum, nullptr);
+    EXPECT_NE(w->m_goLVRed, nullptr);
+    ASSERT_NE(w->m_scrollEffect, nullptr);
+    EXPECT_EQ(w->m_scrollEffect->content(), Engine::RectTransform::Of(w->m_tfEffectRoot.get()));
+    EXPECT_TRUE(w->EffectItems().empty());
+    EXPECT_TRUE(w->ConditionItems().empty());
 }
 
 class HeroFetterHostUI : public UIWindow {};

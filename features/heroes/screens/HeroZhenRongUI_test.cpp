@@ -71,6 +71,8 @@ TEST_F(HeroZhenRongLoopTest, AnIncompleteSetRefusesAndACompleteOneClaimsOnce) {
     EXPECT_TRUE(IsActive(set->m_goDetailArea.get()));
     EXPECT_EQ(set->m_textMain->text(), G::R(HeroZhenRongItem::kMainText, set->GetHeXinHeroName()));
     EXPECT_FLOAT_EQ(set->m_rectArrow->localScale().y, -1.0f);
+    EXPECT_EQ(set->m_textDesc->text(), G::R(HeroZhenRongItem::kDescText, "冲锋陷阵"));
+    EXPECT_NE(set->m_textDesc->text().find("冲锋陷阵"), std::string::npos) << "the recommendation is shown";
 
     bookStar = 3;
     w->RefreshUI();
@@ -87,6 +89,27 @@ TEST_F(HeroZhenRongLoopTest, AnIncompleteSetRefusesAndACompleteOneClaimsOnce) {
     set->m_btnGainPrize->onClick.Invoke();
     EXPECT_EQ(tips.back(), G::R(HeroZhenRongItem::kClaimedTip));
     EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_HERO_ZHENRONG_BOOTY_REQ).size(), 1u);
+}
+
+// A hero of a set leads to the hero window's picture book, and only while the hero window is open.
+TEST_F(HeroZhenRongLoopTest, PressingAHeroLeadsToTheHeroWindowsBookOnlyWhileItIsOpen) {
+    HeroZhenRongUI* w = OpenFromPlanPage();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 1u);
+    ASSERT_EQ(w->Items()[0]->Heroes().size(), 2u);
+    w->Items()[0]->Heroes()[1]->m_btnCurItem->onClick.Invoke();
+    PumpUntil([this] { return Mgr().GetWindow<HeroZhenRongUI>() == nullptr; });
+    EXPECT_EQ(Mgr().GetWindow<HeroZhenRongUI>(), nullptr);
+    ASSERT_NE(Mgr().GetWindow<HeroMainUI>(), nullptr);
+    // Without the hero window the press does nothing.
+    Mgr().GetWindow<HeroMainUI>()->Close();
+    PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() == nullptr; });
+    Mgr().ShowWindowAsync<HeroZhenRongUI>(nullptr, false, false);
+    ASSERT_TRUE(PumpUntil([this] { auto* z = Mgr().GetWindow<HeroZhenRongUI>(); return z && !z->Items().empty(); }));
+    HeroZhenRongUI* alone = Mgr().GetWindow<HeroZhenRongUI>();
+    alone->Items()[0]->Heroes()[1]->m_btnCurItem->onClick.Invoke();
+    PumpUntil([] { return false; }, 3);
+    EXPECT_EQ(Mgr().GetWindow<HeroZhenRongUI>(), alone);
 }
 
 // Unfolding asks the window to correct the scroll with the item's corners; folding does not.
