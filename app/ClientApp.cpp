@@ -196,7 +196,8 @@ double ProcessCpuMicros() {
 
 std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
-           "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
+           "                  [--login-url URL] [--event-log-host HOST] [--account-file FILE] [--auto-confirm]\n"
+           "                  [--screenshots DIR]\n"
            "                  [--font FILE] [--verbose] [--pages] [--mini-game [ios|android]] [--help]\n"
            "  --frames N          stop after N frames at most; stopped short of the game, exit 1 naming the first\n"
            "                      stage not reached\n"
@@ -204,6 +205,8 @@ std::string ClientApp::Usage() {
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
            "  --version-url URL   the update server's version check\n"
            "  --login-url URL     the login services (authentication, directory, notices)\n"
+           "  --event-log-host HOST  the analytics collection host (host or host:port; http only to a loopback\n"
+           "                      host): an SDK build posts its first-run events to HOST/sync_data\n"
            "  --account-file FILE a headless player logs in with this account and plays; the run ends a second\n"
            "                      after its last stage, or after its failure (exit 1)\n"
            "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
@@ -222,7 +225,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool takesValue = arg == "--frames" || arg == "--run-root" || arg == "--package" || arg == "--resources" ||
-                          arg == "--version-url" || arg == "--login-url" || arg == "--account-file" ||
+                          arg == "--version-url" || arg == "--login-url" || arg == "--event-log-host" ||
+                          arg == "--account-file" ||
                           arg == "--screenshots" || arg == "--font";
         if (takesValue) {
             // "--frames --verbose" is a forgotten value, not a value.
@@ -258,6 +262,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.versionUrl = argv[++i];
         } else if (arg == "--login-url") {
             options.loginUrl = argv[++i];
+        } else if (arg == "--event-log-host") {
+            options.eventLogHost = argv[++i];
         } else if (arg == "--account-file") {
             options.accountFile = argv[++i];
         } else if (arg == "--screenshots") {
@@ -791,6 +797,14 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     if (!options.loginUrl.empty()) {
         LoginWiring::UseLoginServices(options.loginUrl);
         Engine::Debug::Log("login services at " + options.loginUrl);
+    }
+    if (!options.eventLogHost.empty()) {
+        WukGame::EventLogSettings settings = WukGame::EventLogReport::CurrentSettings();
+        settings.reportHost = options.eventLogHost;
+        WukGame::EventLogReport::SetSettings(std::move(settings));
+        const std::string url = WukGame::EventLogReport::ReportUrl(options.eventLogHost);
+        Engine::Debug::Log(url.empty() ? "event log: the host \"" + options.eventLogHost + "\" names no endpoint"
+                                       : "event log at " + url);
     }
     Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
     g_stages = &stages;

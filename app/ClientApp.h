@@ -32,6 +32,8 @@ public:
         // The base address of the login services (authentication, directory, notices); replaces the
         // origin of every service path of the platform info.
         std::string loginUrl;
+        // The analytics collection host (with a port); replaces the stored and built-in setting.
+        std::string eventLogHost;
         // An account file ({"uuid", "passwd"}): a headless player logs in with it and plays the login
         // screens.
         std::string accountFile;

@@ -74,6 +74,8 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
         {{"gameclient", "--version-url"}, false, 0},
         {{"gameclient", "--package"}, false, 0},
         {{"gameclient", "--login-url", "http://127.0.0.1:9", "--account-file", "/a.json"}, true, 0},
+        {{"gameclient", "--event-log-host", "127.0.0.1:9"}, true, 0},
+        {{"gameclient", "--event-log-host"}, false, 0},
         {{"gameclient", "--account-file"}, false, 0},
         // Another option where a value belongs is a forgotten value.
         {{"gameclient", "--frames", "--verbose"}, false, 0},
@@ -116,7 +118,7 @@ TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     EXPECT_TRUE(options.pages);
     EXPECT_FALSE(options.help);
     const std::string usage = ClientApp::Usage();
-    for (const char* option : {"--frames", "--login-url", "--account-file", "--screenshots", "--font", "--verbose", "--pages", "--help"}) {
+    for (const char* option : {"--frames", "--login-url", "--event-log-host", "--account-file", "--screenshots", "--font", "--verbose", "--pages", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

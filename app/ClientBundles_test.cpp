@@ -31,6 +31,7 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/WebRequest.h"
+#include "engine/media/Animation.h"
 #include "engine/media/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/testing/EngineFixture.h"
@@ -177,6 +178,12 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     for (const std::string& id : displays)
         EXPECT_TRUE(FromBundle(WukGame::DResources::LoadResourceAsset<Engine::DataAsset>("SkillDisp/" + id))) << id;
     EXPECT_TRUE(FromBundle(WukGame::DResources::LoadResourceAsset<Engine::Material>("Mat/UIMat")));
+    // A controller's clip of the same name shares its bundle, whose controller finds it there.
+    auto* roll = WukGame::DResources::LoadResourceAsset<Engine::AnimatorController>("Anim/ui_keepskill_roll");
+    ASSERT_TRUE(FromBundle(roll));
+    ASSERT_EQ(roll->animationClips().size(), 1u);
+    EXPECT_TRUE(FromBundle(roll->animationClips()[0]));
+    EXPECT_EQ(roll->animationClips()[0]->curves().size(), 2u);
     EXPECT_NE(WukGame::DResources::FindShader("Brakka/UI/TextOutline"), nullptr);
     EXPECT_EQ(ClientApp::BuiltinFallbackCount(), 0) << log().Text();
 

@@ -7,6 +7,7 @@
 #include "app/ActivitiesWiring.h"
 #include "app/ActionsRun.h"
 #include "app/FightsRun.h"
+#include "app/KeptSkillPlay.h"
 #include "app/ProfileWiring.h"
 
 #include "app/BadgeWiring.h"
@@ -160,6 +161,12 @@ constexpr bool (*kTours[])() = {
 // In the game: the guide first, then chapter 1's first level, and back on the main screen the tour
 // of every built window, then the player's actions and fights.
 bool HeadlessPlayer::InGameStep() {
+    // The kept-skill popup lies over everything until the player has rolled it and tapped it away.
+    std::string stuck;
+    if (KeptSkillPlay::Step(stuck)) {
+        if (!stuck.empty()) GiveUp(stuck);
+        return true;
+    }
     RunStages* stages = ClientApp::Stages();
     // The fights watch the battles the battle's player plays, so they look first.
     if (stages != nullptr && stages->Reached(RunStages::Actions) && !stages->Reached(RunStages::Fights) && stages->Failure().empty() &&
@@ -216,6 +223,7 @@ void HeadlessPlayer::Start(Account account) {
     PageTour::Reset();
     ActionsRun::Reset();
     FightsRun::Reset();
+    KeptSkillPlay::Reset();
     BattleScreensWiring::ResetPlayer();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }

@@ -252,7 +252,8 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(AdvertHooks, reqCancleHelpBox)
     GC_HOOK(DescriptionTipsHooks, showSpSkillIcon) GC_HOOK(DescriptionTipsHooks, deselectWorldBossSkills)
     GC_HOOK(ItemShopNetHooks, showHeroFullTips) GC_HOOK(ItemShopNetHooks, itemUseReq)
-    GC_HOOK(ItemShopNetHooks, oneKeyComposeSuipiamReq) GC_HOOK(GmCommand, handleClientGm)
+    GC_HOOK(ItemShopNetHooks, oneKeyComposeSuipiamReq) GC_HOOK(ItemShopNetHooks, getBootyCfgReq)
+    GC_HOOK(ItemShopNetHooks, getSvrBootyCfgEntryList) GC_HOOK(GmCommand, handleClientGm)
     add(!UIActorWidget::hooks.createActor, "UIActorWidget::hooks.createActor");
     add(!UIActorWidget::hooks.modelShowType, "UIActorWidget::hooks.modelShowType");
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");

@@ -83,6 +83,9 @@ void ShopWiring::Install() {
         ShopNetMgr::Instance().ItemUseReq(itemGid, itemNum, itemId, paramCnt, param);
     };
     ItemShopNetHooks::oneKeyComposeSuipiamReq = [] { ShopNetMgr::Instance().OneKeyComposeSuipiamReq(); };
+    // They ask for a booty table the client lacks through it, and read the answers the shop data keeps.
+    ItemShopNetHooks::getBootyCfgReq = [](uint32_t bootyId) { ShopNetMgr::Instance().GetBootyCfgReq(bootyId); };
+    ItemShopNetHooks::getSvrBootyCfgEntryList = [](uint32_t bootyId) { return ShopDataMgr::Instance().GetSvrBootyCfgEntryList(bootyId); };
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });

@@ -66,7 +66,12 @@
 #include "engine/testing/LogCapture.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleHintCtrl.h"
+#include "features/battle/BattleChapterSkillUI.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/battle/BattleUsePropUI.h"
+#include "battle/input/InputCmdDataSet.h"
+#include "core/app/LogTestSinks.h"
+#include "ui/common/CommonShortcutUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseHolders.h"
 #include "features/shop/ShopGiftPage.h"
@@ -846,6 +851,203 @@ TEST_F(WiredClientTest, ATapNearTheScreensEdgePicksUpTheScrollUnderTheFinger) {
     EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
     ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
     panel->OnPointUp();
+}
+
+// With auto attack on, a finger held on the field aims nothing, while a tap on a scroll still takes it.
+TEST_F(WiredClientTest, WithAutoAttackOnAHeldFingerAimsNothingButATapStillTakesTheScroll) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleCore::BattlePlayer* player = nullptr;
+    const BattleCore::BattleDropItemCfg* cfg = ScrollOfTheRunningBattle(player);
+    ASSERT_NE(cfg, nullptr);
+    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
+    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(10), BattleCore::FP::Zero, BattleCore::FP(5)), BattleCore::FP::Zero);
+    DropItemMgr& drops = DropItemMgr::Instance();
+    ASSERT_TRUE(Until([&drops] {
+        const std::vector<DropItemVisual*>* waiting = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+        return waiting != nullptr && !waiting->empty();
+    })) << "the effects wiring never showed the scroll";
+    BattleMainTouchPanel* panel = Window<BattleMainUI>()->TouchPanel;
+    ASSERT_NE(panel, nullptr);
+    // The battle camera as the main scene places it: above the field, looking down.
+    struct CameraPlaced {
+        Engine::Ref<Engine::SceneObject> root{Engine::SceneObject::Create(CameraMgr::kRootName)};
+        ~CameraPlaced() {
+            CameraMgr::ResetBattle();
+            if (root) Engine::Destroy(root.get(), 0);
+        }
+    } placed;
+    Engine::SceneObject* lens = Engine::SceneObject::Create("BattleCamera");
+    lens->transform()->SetParent(placed.root->transform(), false);
+    lens->transform()->SetLocalPosition({0, 10, 0});
+    lens->transform()->SetLocalEulerAngles({90, 0, 0});
+    lens->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    CameraMgr* camera = CameraMgr::Battle();
+    ASSERT_TRUE(camera && camera->Cam());
+    auto screenOf = [camera](Engine::Vector3 ground) {
+        const Engine::Vector3 at = camera->Cam()->WorldToScreenPoint(ground);
+        return Engine::Vector2{at.x, at.y};
+    };
+    auto touches = [] {
+        size_t n = 0;
+        for (const auto& set : BattleCoreSys::Instance().CurrentBattle()->InputSet().AllPlayerSet())
+            for (const auto& frame : set->FrameData()) n += frame->m_touchScreenCmd ? 1 : 0;
+        return n;
+    };
+    BattleSys::Instance().SetAutoAtkValue(true);
+    const size_t before = touches();
+    // Held far from the scroll, across four seconds of battle.
+    // The headless player answers what holds the battle meanwhile (offers, the guide), so it steps on.
+    auto running = [] {
+        if (!BattleSys::Instance().IsPause()) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    };
+    panel->OnPointDown(screenOf({-6, 0, -3}));
+    const uint32_t from = BattleCoreSys::Instance().GetFrameID();
+    ASSERT_TRUE(Until([&] { return running() && BattleCoreSys::Instance().GetFrameID() >= from + 120; }, 6000));
+    EXPECT_FALSE(panel->TouchData().Canceled);
+    EXPECT_EQ(touches(), before) << "the finger aimed the captain";
+    panel->OnPointUp();
+    // A tap on the scroll takes it.
+    ASSERT_TRUE(Until(running, 3000));
+    const Engine::Vector3 at = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
+    panel->OnPointDown(screenOf(at));
+    ASSERT_TRUE(Until([&] { return panel->TouchData().Canceled || !running(); }, 600));
+    EXPECT_TRUE(panel->TouchData().Canceled) << "the tap took the scroll";
+    EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
+    ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
+    panel->OnPointUp();
+    BattleSys::Instance().SetAutoAtkValue(false);
+}
+
+// The first level's heal potion against the stand-in: a use from the bag asks the server first (4137
+// with the prop's key, 9) and reaches the battle only on its yes; the server takes a potion and counts
+// the use, and past the level's two uses it refuses, and nothing is used. A copy the battle gave for free
+// is used with 4148 instead.
+TEST_F(WiredClientTest, ABattlePropIsUsedOnlyOnTheServersYes) {
+    constexpr uint32_t kPotion = 3901;
+    ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& m) { m.AddItem(kPotion, 3, 1); })) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    RecordTips();
+    // A used prop reaches the battle as a command that makes no run of its own; its warning shows it came.
+    KyvGame::testing::RecordingBLogSink* battleLog = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
+    auto used = [battleLog] {
+        return std::count_if(battleLog->events.begin(), battleLog->events.end(), [](const WukGame::BLogEvent& e) {
+            return e.Message.find("create battle cmd failed: 5") != std::string::npos;
+        });
+    };
+    BattleUsePropUI* bar = Window<BattleMainUI>()->PropBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Until([bar] { return bar->ItemAt(0) != nullptr; }));
+    BattlePropItem* item = bar->ItemAt(0);
+    ASSERT_EQ(item->PropId(), 9);
+    auto confirmUse = [this, item](int32_t bag) -> bool {
+        item->OnClick(bag);
+        if (!Until([] { return Window<CommonShortcutUI>() != nullptr; })) return false;
+        auto* page = dynamic_cast<PropQuickUsePage*>(Window<CommonShortcutUI>()->CurChildPage());
+        if (page == nullptr || page->m_btnUse == nullptr) return false;
+        page->m_btnUse->onClick.Invoke();
+        return true;
+    };
+    struct Use {
+        int32_t bagBefore, result;
+        uint32_t bagAfter;
+    };
+    const size_t asks = Requests(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ);
+    for (const Use& u : {Use{3, 0, 2}, Use{2, 0, 1}, Use{1, 21042570, 1}}) {
+        SCOPED_TRACE(u.bagBefore);
+        const auto usedBefore = used();
+        const size_t seen = Requests(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ);
+        ASSERT_TRUE(confirmUse(u.bagBefore));
+        EXPECT_EQ(used(), usedBefore) << "nothing is used before the server's answer";
+        ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ, seen)) << log().Text();
+        std::unique_ptr<net::CSPkg> ask = LastRequest(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ);
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->Body->BattleFreqLimitReq()->Key, 9);
+        Frames(3);
+        EXPECT_EQ(used(), usedBefore + (u.result == 0 ? 1 : 0));
+        EXPECT_EQ(Model()->CountOf(kPotion), u.bagAfter);
+        if (u.result != 0) {
+            EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(u.result))) << "the refusal's text";
+        }
+        EXPECT_EQ(Window<CommonShortcutUI>(), nullptr) << "the confirmation closed";
+    }
+    EXPECT_EQ(Requests(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ), asks + 3);
+    // The battle gives a free potion: its use asks 4148, not 4137, and takes nothing from the bag.
+    BattleCoreSys::Instance().GetBattleProp(kPotion, static_cast<uint32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS), 1);
+    // The headless player answers the battle's offers meanwhile, which hold the battle.
+    ASSERT_TRUE(Until([item] {
+        if (item->FreeCount() == 1) return true;
+        BattleScreensWiring::PlayStep();
+        return false;
+    })) << "the free copy never reached the bar";
+    const size_t freeUses = Requests(netMacros::CS_CMD_USE_BATTLE_ITEM_REQ);
+    const auto usedBefore = used();
+    ASSERT_TRUE(confirmUse(1));
+    EXPECT_EQ(used(), usedBefore);
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_USE_BATTLE_ITEM_REQ, freeUses)) << log().Text();
+    Frames(3);
+    EXPECT_EQ(used(), usedBefore + 1);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ), asks + 3);
+    std::unique_ptr<net::CSPkg> free = LastRequest(netMacros::CS_CMD_USE_BATTLE_ITEM_REQ);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->Body->UseBattleItemReq()->ItemID, static_cast<int32_t>(kPotion));
+    EXPECT_EQ(free->Body->UseBattleItemReq()->UseItemCnt, 1);
+    EXPECT_EQ(Model()->CountOf(kPotion), 1u);
+}
+
+// The chapter's re-roll against the stand-in: each press asks the server (4137 with re-roll type 5) and
+// re-rolls only on its yes, while the battle runs on to step it; the server charges the price ladder's
+// row for each re-roll (10, 20, 40 diamonds) and refuses the fourth, which re-rolls nothing.
+TEST_F(WiredClientTest, AChapterReRollIsPaidAtItsLadderAndRefusedPastTheLevelsCount) {
+    ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& m) { m.diamond = 100; })) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    RecordTips();
+    BattleCore::RandomSkillData offer;
+    offer.GID = 77;
+    offer.RandomType = 2;
+    GameEvent::Get<IBattleUI>()->ShowBattleChapterRandomSkillUI(&offer);
+    ASSERT_TRUE(Until([] { return Window<BattleChapterRandomSkillUI>() != nullptr; }));
+    BattleChapterRandomSkillUI* window = Window<BattleChapterRandomSkillUI>();
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsPause(); })) << "the window holds the battle";
+    auto reRolls = [] {
+        std::vector<std::pair<uint32_t, int32_t>> out;
+        for (const auto& set : BattleCoreSys::Instance().CurrentBattle()->InputSet().AllPlayerSet())
+            for (const auto& frame : set->FrameData())
+                for (const auto& cmd : frame->m_listCmd)
+                    if (cmd->Type == static_cast<uint8_t>(BattleCore::FrameCmdType::FRAME_CMD_RERAND_GPSKILL) && cmd->Data.ReRandGPSkill)
+                        out.emplace_back(cmd->Data.ReRandGPSkill->EventGID, cmd->Data.ReRandGPSkill->ReRandomType);
+        return out;
+    };
+    struct Roll {
+        int32_t result;
+        uint32_t diamonds;
+    };
+    size_t rolled = 0;
+    for (const Roll& p : {Roll{0, 90}, Roll{0, 70}, Roll{0, 30}, Roll{21042570, 30}}) {
+        SCOPED_TRACE(p.diamonds);
+        const size_t seen = Requests(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ);
+        Press(window->m_btnRandom);
+        EXPECT_EQ(reRolls().size(), rolled) << "nothing re-rolls before the server's answer";
+        ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ, seen)) << log().Text();
+        EXPECT_EQ(LastRequest(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ)->Body->BattleFreqLimitReq()->Key, 5);
+        if (p.result == 0) {
+            ++rolled;
+            ASSERT_TRUE(Until([&] { return reRolls().size() == rolled; })) << "the re-roll never reached the battle";
+            EXPECT_EQ(reRolls().back(), (std::pair<uint32_t, int32_t>{77, 5}));
+        } else {
+            Frames(10);
+            EXPECT_EQ(reRolls().size(), rolled);
+            EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(p.result)));
+        }
+        EXPECT_EQ(Model()->diamond, p.diamonds);
+        ASSERT_EQ(Window<BattleChapterRandomSkillUI>(), window) << "the window stays for the next offer";
+    }
+    window->Close();
 }
 
 TEST_F(WiredClientTest, AScrollWithAShowDelayWaitsOnTheGuidesDelayQueueAndThenAppears) {

@@ -83,7 +83,7 @@ pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-
 # stand-in's second role beside this run, up to its actions: it accepts the friend request this run
 # sends it, or sends the one this run accepts.
 "$client" --frames $((frames + 3200)) --run-root "$work/run-second" --package "$data/update/base.apk" \
-  --resources "$data/resources" --version-url "$url" --login-url "$login" \
+  --resources "$data/resources" --version-url "$url" --login-url "$login" --event-log-host "$event_host" \
   --account-file "$testdata/second_client_account.json" --verbose >"$work/out-second" 2>&1 &
 second=$!
 # While the second client runs in its folder, another client started there is refused at once, naming

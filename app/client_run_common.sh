@@ -8,6 +8,9 @@ standin_addresses() {
   url=$(sed -n 's/^update //p' "$ports")
   login=$(sed -n 's/^login //p' "$ports")
   [[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
+  # The login services collect the analytics reports too.
+  event_host=${login#http://}
+  event_host=${event_host%%/*}
 }
 
 # A second just after the start of the current game day (the days turn at 05:00 in UTC+8): the check's
@@ -80,7 +83,7 @@ play() {
   shift 2
   [[ $n == plain ]] && budget=()
   timeout 1800 ${pin:+taskset -c "$pin"} "$client" "${budget[@]}" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
-    --resources "$data/resources" --version-url "$url" --login-url "$login" \
+    --resources "$data/resources" --version-url "$url" --login-url "$login" --event-log-host "$event_host" \
     --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1
 }
 # A run that must pass; its output is shown, with how long it took (what a slow machine's time-out is

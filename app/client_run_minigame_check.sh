@@ -35,7 +35,7 @@ run() {
   local out=$1 status=0
   shift
   timeout 1800 "$client" --run-root "$work/run" --package "$data/update/minigame" \
-    --resources "$data/resources" --version-url "$url" --login-url "$login" \
+    --resources "$data/resources" --version-url "$url" --login-url "$login" --event-log-host "$event_host" \
     --account-file "$testdata/run_account.json" --verbose --mini-game "$@" >"$out" 2>&1 || status=$?
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }

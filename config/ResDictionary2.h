@@ -32,7 +32,7 @@ public:
     // True and the row when both keys hit; otherwise false, a null row and, unless hidden, the error
     // line of the miss.
     bool TryGetValue(const K1& key1, const K2& key2, std::shared_ptr<const V>& item, bool hideErrorLog = false) {
-        const std::shared_ptr<const V>* found = this->m_keys.Find(this->Data(), key1, key2);
+        const std::shared_ptr<const V>* found = this->FindPair(this->Data(), key1, key2);
         item = found ? *found : nullptr;
         if (!found && !hideErrorLog) {
             DLogger::Error("get config {0} failed, key1: {1}, key2: {2}!", ResTypeFullName<V>(),

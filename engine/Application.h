@@ -86,6 +86,7 @@ struct DeviceProfile {
     std::string deviceUniqueIdentifier = "0000";
     std::string operatingSystem = "Android OS 10 / API-29";
     std::string graphicsDeviceName = "Headless GPU";
+    std::string graphicsDeviceVersion = "Headless Renderer 1.0";
     int systemMemorySize = 4096;
     int graphicsMemorySize = 1024;
     int processorCount = 8;

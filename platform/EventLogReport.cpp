@@ -101,7 +101,7 @@ EventLogSettings EventLogSettings::FromBuild() {
 
 void EventLogReport::ApplyStoredSettings() {
     EventLogSettings settings = EventLogSettings::FromBuild();
-    std::string* fields[] = {&settings.reportUrl, &settings.appId, &settings.webGLClientAppId, &settings.wukAppId,
+    std::string* fields[] = {&settings.reportHost, &settings.appId, &settings.webGLClientAppId, &settings.wukAppId,
                              &settings.wukUrl};
     static_assert(std::size(fields) == std::size(kStoredSettingKeys));
     for (size_t i = 0; i < std::size(fields); ++i) {
@@ -142,9 +142,34 @@ std::string EventLogReport::GetAppId(bool useClientId) {
     return m_appId;
 }
 
+const EventLogSettings& EventLogReport::CurrentSettings() { return Settings(); }
+
+std::string EventLogReport::ReportUrl(std::string_view host) {
+    if (host.empty() || host.size() > 255) return {};
+    for (char c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '-' || c == ':' || c == '[' || c == ']';
+        if (!plain) return {};
+    }
+    // The host without its port.
+    std::string_view name = host;
+    if (name.front() == '[') {
+        const size_t close = name.find(']');
+        if (close == std::string_view::npos) return {};
+        name = name.substr(0, close + 1);
+    } else if (const size_t colon = name.find(':'); colon != std::string_view::npos) {
+        name = name.substr(0, colon);
+    }
+    const bool ipv4Loopback = name.starts_with("127.") &&
+                              name.find_first_not_of("0123456789.") == std::string_view::npos;
+    const bool loopback = name == "localhost" || name == "[::1]" || ipv4Loopback;
+    std::string url = (loopback ? "http://" : "https://") + std::string(host) + std::string(kReportPath);
+    return IsSecretSafeAddress(url) ? url : std::string();
+}
+
 bool EventLogReport::IsValid(bool useClientId) {
-    const std::string& url = Settings().reportUrl;
-    return DWukLib::IsSDKVersion() && !url.empty() && IsSecretSafeAddress(url) && !GetAppId(useClientId).empty() &&
+    const std::string url = ReportUrl(Settings().reportHost);
+    return DWukLib::IsSDKVersion() && !url.empty() && !GetAppId(useClientId).empty() &&
            !BaseConfigInfo::IsZiAn;
 }
 
@@ -245,7 +270,7 @@ void EventLogReport::Post(const nlohmann::ordered_json& record, bool useClientId
     param.AddPostParam("data", *data);
     HttpConnection* connection = HttpConnection::Instance();
     if (connection == nullptr) return;
-    std::string url = Settings().reportUrl;
+    std::string url = ReportUrl(Settings().reportHost);
     connection->Request(
         url, &param,
         [url](int32_t result, const std::optional<std::string>&) {

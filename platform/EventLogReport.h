@@ -68,11 +68,12 @@ struct EventLogType {
 };
 
 // The analytics service's settings. The app ids are replaced by the base config's when it names
-// them; without an address or an app id nothing is posted. The address must be https (plain http
-// only to a loopback host, for tests): the app id travels with every report.
+// them; without a host or an app id nothing is posted.
 struct EventLogSettings {
-    // The collection endpoint, whose path is "/sync_data".
-    std::string reportUrl;
+    // The collection endpoint's host ("collect.example.com", or with a port): reports go to
+    // "https://" + host + "/sync_data", to "http://" only for a loopback host (tests and stand-ins),
+    // since the app id travels with every report.
+    std::string reportHost;
     std::string appId;
     std::string webGLClientAppId;
     // The "wuk_appid" and "wuk_url" properties: the product number and the service's host name.
@@ -90,13 +91,19 @@ class EventLogReport {
 public:
     static constexpr int32_t m_timeGap = 120;
 
+    static constexpr std::string_view kReportPath = "/sync_data";
+
     static EventLogReport& Instance();
     static void SetSettings(EventLogSettings settings);
+    static const EventLogSettings& CurrentSettings();
+    // The collection endpoint of the host setting; empty (nothing is posted) without a host or for
+    // one that is not a plain host name or address with an optional port.
+    static std::string ReportUrl(std::string_view host);
     // The build's values, each replaced by the stored setting of its key when that holds a text.
     static void ApplyStoredSettings();
     // The stored-settings key of each field, in the field order of EventLogSettings.
     static constexpr std::string_view kStoredSettingKeys[] = {
-        "event_log_url", "event_log_appid", "event_log_h5_appid", "event_log_wuk_appid", "event_log_wuk_url",
+        "event_log_host", "event_log_appid", "event_log_h5_appid", "event_log_wuk_appid", "event_log_wuk_url",
     };
 
     void ReportEvent(std::string_view eventName, const std::string& error, const EventParams* extraParam,

@@ -16,6 +16,7 @@
 namespace WukGame {
 namespace {
 
+constexpr const char* kHost = "collect.test";
 constexpr const char* kUrl = "https://collect.test/sync_data";
 
 class EventLogTest : public Testing::PlatformFixture {
@@ -25,7 +26,7 @@ protected:
         phone().OnCall(phone().phone().lib, "IsSDKVersion", StandinJavaBridge::Returns(true));
         phone().OnStatic(std::string(WukLib::kLibConfigClass), "GetChannelName", StandinJavaBridge::Returns(std::string("gp")));
         WukNativeMgr::Init();
-        EventLogReport::SetSettings({kUrl, "app-native", "app-web", "1001", "collect.test"});
+        EventLogReport::SetSettings({kHost, "app-native", "app-web", "1001", "collect.test"});
         BaseConfigInfo::AppVer = "1.2";
         BaseConfigInfo::AbVersion = "345";
         BaseConfigInfo::PlatformName = "android_cn";
@@ -123,31 +124,32 @@ TEST_F(EventLogTest, NothingIsPostedWithoutTheSdkAddressAppIdOrWithTheSwitch) {
     } cases[] = {
         {"no SDK", [this] { phone().OnCall(phone().phone().lib, "IsSDKVersion", StandinJavaBridge::Returns(false)); }},
         {"no address", [] { EventLogReport::SetSettings({"", "app", "app", "", ""}); }},
-        {"no app id", [] { EventLogReport::SetSettings({kUrl, "", "", "", ""}); }},
-        {"plain http", [] { EventLogReport::SetSettings({"http://collect.test/sync_data", "app", "app", "", ""}); }},
-        {"loopback user part",
-         [] { EventLogReport::SetSettings({"http://localhost:80@collect.test/sync_data", "app", "app", "", ""}); }},
+        {"no app id", [] { EventLogReport::SetSettings({kHost, "", "", "", ""}); }},
+        {"an address for a host", [] { EventLogReport::SetSettings({"http://collect.test/sync_data", "app", "app", "", ""}); }},
+        {"a host with a path", [] { EventLogReport::SetSettings({"collect.test/other", "app", "app", "", ""}); }},
+        {"loopback user part", [] { EventLogReport::SetSettings({"localhost:80@collect.test", "app", "app", "", ""}); }},
         {"isZiAn", [] { BaseConfigInfo::IsZiAn = true; }},
     };
     for (const Case& c : cases) {
         c.arrange();
         report().ReportEvent(EventLogType::event_startup, "", nullptr, false);
         EXPECT_TRUE(Posted().empty()) << c.name;
-        EventLogReport::SetSettings({kUrl, "app-native", "app-web", "", ""});
+        EventLogReport::SetSettings({kHost, "app-native", "app-web", "", ""});
         BaseConfigInfo::IsZiAn = false;
         phone().OnCall(phone().phone().lib, "IsSDKVersion", StandinJavaBridge::Returns(true));
     }
     EXPECT_EQ(Engine::Prefs::GetString("event_startupfirstReport"), "") << "dropped reports leave no marker";
-    EventLogReport::SetSettings({"http://127.0.0.1:8080/sync_data", "app", "app", "", ""});
+    EventLogReport::SetSettings({"127.0.0.1:8080", "app", "app", "", ""});
     report().ReportEvent(EventLogType::event_startup, "", nullptr, false);
-    EXPECT_EQ(web()->requests().size(), 1u) << "plain http to a loopback host is allowed for tests";
+    ASSERT_EQ(web()->requests().size(), 1u) << "plain http to a loopback host is allowed for tests";
+    EXPECT_EQ(web()->requests()[0].url, "http://127.0.0.1:8080/sync_data");
 }
 
 // The client's stored settings give the service its address and app ids over the build's (empty in
 // the test build, so a field without a stored text stays empty).
 TEST_F(EventLogTest, StoredSettingsReplaceTheBuildsValues) {
-    ASSERT_EQ(EventLogSettings::FromBuild().reportUrl, "");
-    Engine::Prefs::SetString("event_log_url", kUrl);
+    ASSERT_EQ(EventLogSettings::FromBuild().reportHost, "");
+    Engine::Prefs::SetString("event_log_host", kHost);
     Engine::Prefs::SetString("event_log_appid", "stored-native");
     Engine::Prefs::SetString("event_log_wuk_url", "stored.test");
     EventLogReport::ApplyStoredSettings();
@@ -159,6 +161,29 @@ TEST_F(EventLogTest, StoredSettingsReplaceTheBuildsValues) {
     EXPECT_EQ(AppIdOf(0), "stored-native");
     EXPECT_EQ(Posted()[0]["properties"]["wuk_url"], "stored.test");
     EXPECT_EQ(Posted()[0]["properties"]["wuk_appid"], "");
+}
+
+// Only the host is a setting: the endpoint is https with the path "/sync_data", plain http only for
+// a loopback host; anything but a host name or address with a port names no endpoint.
+TEST(EventLogAddress, TheHostMakesTheEndpoint) {
+    struct Case {
+        const char* host;
+        const char* url;
+    } cases[] = {
+        {"collect.test", "https://collect.test/sync_data"},
+        {"collect.test:8443", "https://collect.test:8443/sync_data"},
+        {"127.0.0.1:5151", "http://127.0.0.1:5151/sync_data"},
+        {"localhost", "http://localhost/sync_data"},
+        {"[::1]:80", "http://[::1]:80/sync_data"},
+        {"127.example.test", "https://127.example.test/sync_data"},
+        {"", ""},
+        {"https://collect.test", ""},
+        {"collect.test/sync_data", ""},
+        {"collect.test?x=1", ""},
+        {"user@collect.test", ""},
+        {"collect test", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EventLogReport::ReportUrl(c.host), c.url) << c.host;
 }
 
 TEST_F(EventLogTest, TheBaseConfigsAppIdsWin) {

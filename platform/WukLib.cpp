@@ -5,6 +5,7 @@
 
 #include "core/app/BLogger.h"
 #include "core/services/CoreHooks.h"
+#include "core/util/CultureInfo.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "platform/SDKLib.h"
@@ -257,8 +258,7 @@ std::string WukLib::GetDeviceID() {
     return JavaAs<std::string>(JavaBridge::Get()->Call(device, "GetDeviceID", {}));
 }
 std::string WukLib::GetSystemVersion() {
-    // The engine's device profile has no graphics version: its graphics device name stands in.
-    return DeviceText("GetSystemVersion", Engine::SystemInfo::device().graphicsDeviceName);
+    return DeviceText("GetSystemVersion", Engine::SystemInfo::device().graphicsDeviceVersion);
 }
 std::string WukLib::GetSystemModel() {
     return DeviceText("GetSystemModel", Engine::SystemInfo::deviceModel());
@@ -353,8 +353,7 @@ void WukLib::DoQuit() {
 }
 
 std::string WukLib::GetLocaleLanguage() {
-    // The invariant culture: this runtime has no current culture of its own.
-    std::string cultureName;
+    const std::string cultureName = KyvGame::CultureInfo::CurrentCulture().Name();
     try {
         return SDKLib::GetLocalLanguage();
     } catch (const JavaException&) {

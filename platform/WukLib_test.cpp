@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/util/CultureInfo.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/render/RgbaImage.h"
@@ -102,6 +104,33 @@ TEST_F(WukLibTest, CallsReachTheJavaSideAsTheContractNamesThem) {
         EXPECT_EQ(got.args, c.args) << c.method;
     }
     EXPECT_EQ(log().ExceptionCount(), 0u) << log().Text();
+}
+
+// The locale language falls back to the name of the process's culture, the system version to the
+// graphics device's version text.
+TEST_F(WukLibTest, FailingCallsFallBackToTheCultureAndTheGraphicsVersion) {
+    Engine::DeviceProfile profile = Engine::SystemInfo::device();
+    const Engine::DeviceProfile saved = profile;
+    profile.graphicsDeviceVersion = "Vulkan 1.3 (test)";
+    Engine::SystemInfo::SetDevice(profile);
+    const char* savedAll = std::getenv("LC_ALL");
+    const std::string savedAllText = savedAll ? savedAll : "";
+    setenv("LC_ALL", "fr_CA.UTF-8", 1);
+
+    phone().OnStatic(std::string(SDKLib::kPlatformClass), "GetLocalLanguage", StandinJavaBridge::Returns(std::string("de")));
+    EXPECT_EQ(WukLib::GetLocaleLanguage(), "de");
+    phone().OnStatic(std::string(SDKLib::kPlatformClass), "GetLocalLanguage", StandinJavaBridge::Throws("RuntimeException"));
+    EXPECT_EQ(WukLib::GetLocaleLanguage(), "fr-CA");
+    phone().OnCall(phone().phone().device, "GetSystemVersion", StandinJavaBridge::Throws("RuntimeException: gone"));
+    EXPECT_EQ(WukLib::GetSystemVersion(), "Vulkan 1.3 (test)");
+    EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "call wuklib GetSystemVersion failed: ")) << log().Text();
+
+    if (savedAll) {
+        setenv("LC_ALL", savedAllText.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    Engine::SystemInfo::SetDevice(saved);
 }
 
 TEST_F(WukLibTest, RestartAsksForADelayedRestartThenQuits) {
@@ -210,7 +239,9 @@ TEST_F(WukLibWithoutLibraryTest, MissingHandlesGiveTheFallbacks) {
     EXPECT_EQ(WukLib::getWukUUID(), "empty");
     EXPECT_TRUE(SDKLib::SupportSwitchAccount());
     EXPECT_EQ(WukLib::GetDeviceID(), Engine::SystemInfo::deviceUniqueIdentifier());
-    EXPECT_EQ(WukLib::GetLocaleLanguage(), "");
+    EXPECT_EQ(WukLib::GetLocaleLanguage(), KyvGame::CultureInfo::CurrentCulture().Name()) << "the process's culture";
+    EXPECT_EQ(WukLib::GetSystemVersion(), Engine::SystemInfo::device().graphicsDeviceVersion);
+    EXPECT_EQ(WukLib::GetSystemVersion(), "Headless Renderer 1.0");
     EXPECT_FALSE(WukLib::IsYsdkChannel());
     EXPECT_FALSE(SDKLib::GetSDKJO());
     EXPECT_FALSE(WukLib::GetPermissionClass());

@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
     StandIn::LoginServerStandIn login;
     StandIn::PayServiceStandIn pay;
     login.SetPayService(&pay);
+    login.SetLogSink([](const std::string& line) { std::fprintf(stderr, "standins: login services: %s\n", line.c_str()); });
     if (loginJson) {
         if (!login.LoadData(loginText) || !login.Start(0)) {
             std::fprintf(stderr, "standins: the login services cannot start with %s\n", loginData->c_str());

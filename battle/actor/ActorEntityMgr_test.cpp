@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/actor/EntityDummyPoint.h"
 #include "battle/player/BattlePlayer.h"
 
 namespace BattleCore {
@@ -384,6 +385,49 @@ TEST(ActorEntity, RemovingAComponentRemovesItsListeners) {
     a->RemoveCmpt<SkillEntityImpactCmpt>();
     EXPECT_EQ(a->Event->ListenerCount(EventId(ActorEntityEventType::SkillImpacted)), before - 1);
     EXPECT_EQ(a->GetCmpt<SkillEntityImpactCmpt>(), nullptr);
+}
+
+bool NearDummy(const TSVector& a, const TSVector& b) { return (a - b).magnitude() < FP::EN3; }
+
+std::string DummyText(const TSVector& v) {
+    return std::to_string(v.x.AsFloat()) + "," + std::to_string(v.y.AsFloat()) + "," + std::to_string(v.z.AsFloat());
+}
+
+// The fire point sits 0.4 below the actor; an offset turns with the actor, or in the global form is
+// only mirrored for an actor facing left.
+TEST(EntityDummyPoint, FirePointsOffsetsAndMirroring) {
+    ActorBattle b;
+    TestActor* a = b.Monster(ActorEntitySide::SideDef, TSVector(1, 2, 3));
+    const EntityDummyPoint& dm = *a->DmPoint;
+    const FP fireZ = FP(3) - FP(4) * FP::EN1;  // 2.6
+    EXPECT_EQ(dm.GetDummyPosition(DummyPoint::DM_ACTOR_CENTER), TSVector(1, 2, 3));
+    EXPECT_EQ(dm.GetDummyPosition(DummyPoint::DM_FIRE), TSVector(FP(1), FP(2), fireZ));
+
+    struct Case {
+        TSVector forward;
+        TSVector turned;    // the offset (1, 0, 2) turned by the facing
+        TSVector mirrored;  // the same offset in the global form with mirroring asked
+    };
+    const Case cases[] = {
+        {TSVector::forward, TSVector(1, 0, 2), TSVector(1, 0, 2)},
+        {TSVector::right, TSVector(2, 0, -1), TSVector(1, 0, 2)},
+        {TSVector::left, TSVector(-2, 0, 1), TSVector(-1, 0, 2)},
+        {TSVector::back, TSVector(-1, 0, -2), TSVector(1, 0, 2)},
+    };
+    const TSVector offset(1, 0, 2);
+    for (const Case& c : cases) {
+        a->transform->SetForwardNormal(c.forward);
+        const std::string at = DummyText(c.forward);
+        EXPECT_TRUE(NearDummy(dm.GetDummyPosition(DummyPoint::DM_ACTOR_CENTER, offset), TSVector(1, 2, 3) + c.turned))
+            << at << " gives " << DummyText(dm.GetDummyPosition(DummyPoint::DM_ACTOR_CENTER, offset));
+        EXPECT_TRUE(NearDummy(dm.GetDummyPosition(DummyPoint::DM_FIRE, offset), TSVector(FP(1), FP(2), fireZ) + c.turned)) << at;
+        for (DummyPoint point : {DummyPoint::DM_ACTOR_CENTER, DummyPoint::DM_FIRE}) {
+            for (bool global : {false, true}) {
+                EXPECT_EQ(dm.GetDummyPosition(point, offset, global, true), TSVector(1, 2, 3) + c.mirrored) << at;
+                EXPECT_EQ(dm.GetDummyPosition(point, offset, global, false), TSVector(1, 2, 3) + offset) << at;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -505,6 +505,32 @@ TEST(BuffManger, ACasterOfHigherLevelTakesOverTheDamageOverTime) {
     }
 }
 
+// A destroyed caster is no caster: re-adding by another destroyed one, or by none, keeps the first;
+// a live one takes over.
+TEST(BuffManger, ADestroyedCasterDoesNotReplaceAnother) {
+    BuffTables t;
+    t.buffs = {MakeBuff(1, RT::BUFF_REPLACE_INSTEAD, FP(10)), MakeBuff(2, RT::BUFF_REPLACE_ADD_ATTR, FP(10), 5, 5)};
+    BuffBattle b(t);
+    TestActor* first = b.Monster(Side::SideAtk);
+    TestActor* second = b.Monster(Side::SideAtk);
+    TestActor* live = b.Monster(Side::SideAtk);
+    TestActor* a = b.Monster();
+    BuffManger& m = *a->BuffMgr;
+    for (int32_t id : {1, 2}) ASSERT_TRUE(m.AddBuff(id, first, 0, 0, 0));
+    b.Registry().DestroyActor(first);
+    b.Registry().DestroyActor(second);
+    ASSERT_TRUE(first->IsDestroyed && second->IsDestroyed);
+    for (int32_t id : {1, 2}) {
+        EXPECT_TRUE(m.AddBuff(id, second, 0, 0, 0));
+        EXPECT_EQ(m.GetBuffItem(id)->Caster(), first) << id;
+        EXPECT_TRUE(m.AddBuff(id, nullptr, 0, 0, 0));
+        EXPECT_EQ(m.GetBuffItem(id)->Caster(), first) << id;
+        EXPECT_TRUE(m.AddBuff(id, live, 0, 0, 0));
+        EXPECT_EQ(m.GetBuffItem(id)->Caster(), live) << id;
+    }
+    EXPECT_EQ(m.GetBuffStackCount(2), 4);
+}
+
 TEST(BuffManger, VisualCallbacksFailSafely) {
     BuffTables t;
     t.buffs = {MakeBuff(1)};

@@ -200,7 +200,8 @@ void BufferItem::ReplaceAdd(bool& needRefreshAttr, int32_t stackNum, ActorEntity
         if (mgr->GetBuffItem(id) != this) return;
         if (m_baseConfig->TimeType == 0) SetDurtime(fullDuration());
     }
-    if (caster != m_caster) {
+    // A destroyed caster counts as none: one destroyed caster does not replace another.
+    if (!ActorEntity::Same(caster, m_caster)) {
         const bool bothHeroes = ActorEntityHelper::IsHeroAactor(caster) && ActorEntityHelper::IsHeroAactor(m_caster);
         if (bothHeroes && HeroLvOf(caster) > HeroLvOf(m_caster)) {
             if (m_buffFunc) m_buffFunc->Replace(caster);

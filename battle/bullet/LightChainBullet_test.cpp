@@ -145,6 +145,30 @@ TEST_F(ChainFixture, ParallelRandomVolleyStartsOneChainPerEnemy) {
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(static_cast<LightChainBullet*>(live[i])->m_firstSelectActor, ms[i + 1]);
 }
 
+// Only a parallel volley with random targets fans out: one chain otherwise, whatever the target type,
+// though five enemies stand within reach and three chains are allowed.
+TEST_F(ChainFixture, AVolleyOtherThanParallelRandomStartsOneChain) {
+    using Mode = SkillLightChainSelectTargetMode;
+    struct Case {
+        Mode mode;
+        Fire target;
+    };
+    std::vector<TestActor*> ms;
+    for (int i = 0; i < 5; ++i) ms.push_back(b.Monster(ActorEntitySide::SideDef, At(i, 3)));
+    const auto& live = b.context->bulletMgr->m_listBullet;
+    for (const Case& c : {Case{Mode::SelectOne, Fire::RandomTarget}, Case{Mode::SelectOne, Fire::SkillLockTarget},
+                          Case{Mode::SelectOne, Fire::TriggerTarget}, Case{Mode::Parallel, Fire::SkillLockTarget},
+                          Case{Mode::Parallel, Fire::TriggerTarget}}) {
+        elem.m_chainData.m_position.m_selectTargetMode = c.mode;
+        elem.m_chainData.m_position.m_targetType = c.target;
+        elem.m_chainData.m_position.m_maxSelectTargetCount = 3;
+        elem.m_chainData.m_position.m_chainFirstSelectDist = FP(10);
+        const size_t before = live.size();
+        SkillLightChainHandle::CreateBullet(*b.context, 1, elem, rows, hero, ms[0], TSVector::zero, nullptr, false);
+        EXPECT_EQ(live.size(), before + 1) << static_cast<int>(c.mode) << " " << static_cast<int>(c.target);
+    }
+}
+
 TEST(SkillLightChainHandle, VolleysAndTheConfigurationCheck) {
     CastBattle b(1234, 10);
     SkillDispData d;

@@ -31,7 +31,7 @@ public:
 
     // True and the row when both keys hit; a miss gives false and a null item, silently.
     bool TryGetValue(const K1& key1, const K2& key2, const V*& item) {
-        const V* const* found = this->m_keys.Find(this->Data(), key1, key2);
+        const V* const* found = this->FindPair(this->Data(), key1, key2);
         item = found ? *found : nullptr;
         return found != nullptr;
     }

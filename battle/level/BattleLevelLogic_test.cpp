@@ -152,6 +152,49 @@ TEST(LevelLogic, WinIsDelayedAndLossFinishesAtOnce) {
 }
 
 
+// While the win waits for its time, the heroes dying make no loss and the next wave, due meanwhile,
+// brings no monster.
+TEST(LevelLogic, APendingWinIgnoresDeadHeroesAndLaterWaves) {
+    UnitBattle b;
+    b.tables.Param(523, FP(2));
+    b.tables.Param(543, FP(100));
+    for (uint32_t id : {1u, 2u}) {
+        LevelWaveConfig& wave = b.tables.Add<LevelWaveConfig>();
+        wave.LevelID = 10101;
+        wave.WaveID = id;
+        wave.TriggerType = 1;
+        wave.TriggerTime = FP(id - 1);
+        wave.EndType = 1;
+        wave.EndWin = id == 1 ? 1 : 0;
+        wave.MonsterID = 2001;
+        wave.MonsterNum = 1;
+        wave.SingleNum = 1;
+    }
+    b.PlayerParam().heroBaseData = {testing::LineUpHero(1001)};
+    ASSERT_TRUE(b.Start());
+    int spawned = 0;
+    b.context->actorMgr->OnActorCreate.push_back([&spawned](ActorEntity* a) {
+        spawned += a->ActorType() == ActorEntityType::eMonster;
+    });
+    b.Heroes().OnSelectHero(1001);
+    b.Step(2);
+    const std::vector<ActorEntity*>& monsters = *b.Logic().GetMonsterList();
+    ASSERT_EQ(monsters.size(), 1u);
+    ASSERT_EQ(spawned, 1);
+    b.context->actorMgr->OnActorDied(monsters[0]);
+    b.Step();
+    const FP winAt = b.Logic().m_battleFinishWinDelayTime;
+    ASSERT_GT(winAt, FP::Zero);
+    ASSERT_FALSE(b.Heroes().GetHeroList().empty());
+    for (HeroEntity* h : b.Heroes().GetHeroList()) h->TriggerDie();
+    while (!b.context->IsBattleFinish && b.context->time < FP(10)) b.Step();
+    EXPECT_GE(b.context->time, winAt) << "no loss while the win waits";
+    EXPECT_LT(b.context->time - b.context->deltaTime, winAt);
+    EXPECT_TRUE(b.context->IsWin);
+    EXPECT_GT(b.context->time, FP(1)) << "the second wave was due";
+    EXPECT_EQ(spawned, 1) << "no monster of the second wave";
+}
+
 // Loss and win in one step: every hero of the player and the last enemy die together. The loss rule
 // finishes the battle and the win check that follows in the same step makes it a win.
 TEST(LevelLogic, HeroesAndTheLastEnemyDyingInOneStepIsAWin) {

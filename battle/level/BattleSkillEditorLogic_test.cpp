@@ -4,6 +4,7 @@
 #include "battle/monster/AIBaseTask.h"
 #include "battle/player/HeroSkillPreviewCtrl.h"
 #include "battle/player/UnitTestUtil.h"
+#include "battle/skill/SkillCaster.h"
 
 namespace BattleCore {
 namespace {
@@ -137,6 +138,35 @@ TEST(SkillEditorLogic, SkillControlTakesThePreviewsCasts) {
     EXPECT_EQ(ctrl->m_CmdSkill.m_uiCmdSkillId, 5001u);
     e.b.Step();
     EXPECT_EQ(ctrl->m_CmdSkill.m_uiCmdSkillId, 0u) << "handed to the caster";
+}
+
+// Counts the casts a skill caster starts on its actor.
+class CastRecorder : public ActorEntityCmpt {
+public:
+    void Awake() override { AddEventListener(ActorEntityEventType::ActorStateEvent, &CastRecorder::OnStateEvent); }
+    void OnStateEvent(ActorStateEvent e, const void*) { casts += e == ActorStateEvent::Actor_Skill_Cast; }
+    int casts = 0;
+};
+
+// Without the control the editor plays the hero's main skill at once, unless it is cooling down.
+TEST(SkillEditorLogic, LearningAllPlaysTheMainSkillOnlyOutOfItsCooldown) {
+    EditorBattle e;
+    ASSERT_TRUE(e.Start());
+    auto* hero = dynamic_cast<HeroEntity*>(e.Logic().EditorCreateHero(ActorEntitySide::SideAtk, 1001, 1, 1, 1, 0));
+    ASSERT_NE(hero, nullptr);
+    auto* recorder = hero->AddCmpt<CastRecorder>();
+    SkillCaster& caster = *hero->GetSkillCaster();
+    const uint32_t skill = hero->HeroComposeCfg()->MainSkill;
+    ASSERT_NE(skill, 0u);
+    ASSERT_EQ(caster.CurrPlayData(), nullptr);
+    caster.m_skillCDMap[skill] = SkillCDInfo{e.b.context->time, FP(10)};
+    ASSERT_FALSE(caster.CanPlaySkill(skill));
+    e.Logic().EditorAddSkillCtrl(hero, false);
+    EXPECT_EQ(recorder->casts, 0) << "cooling down";
+    EXPECT_TRUE(caster.WaitingRequests().empty());
+    caster.m_skillCDMap.erase(skill);
+    e.Logic().EditorAddSkillCtrl(hero, false);
+    EXPECT_EQ(recorder->casts, 1);
 }
 
 }  // namespace

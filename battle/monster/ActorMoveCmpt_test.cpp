@@ -75,6 +75,19 @@ TEST(ActorMove, EmptyPathAndZeroSpeed) {
     EXPECT_EQ(still.monster->Position(), TSVector::zero);
 }
 
+// The end point given is the one kept, but a skill-editor battle ends every walk on the line z = -6
+// below the actor, on the ground.
+TEST(ActorMove, TheSkillEditorEndsWalksBelowTheActor) {
+    for (bool editor : {false, true}) {
+        Walker k;
+        k.monster->SetPosition(TSVector(3, 2, 1));
+        k.w.b.context->IsSkillEditor = editor;
+        k.move->SetEndTargetPos(TSVector(4, 5, 6));
+        EXPECT_EQ(k.move->EndPos(), editor ? TSVector(3, 0, -6) : TSVector(4, 5, 6)) << editor;
+        k.w.b.context->IsSkillEditor = false;
+    }
+}
+
 TEST(ActorMove, BezierSampling) {
     struct Case {
         FP segments;

@@ -259,7 +259,8 @@ void HeroEntity::AddTagBuff(uint8_t tag, int32_t buffID) {
 }
 
 void HeroEntity::DoLearnAllChooseSkill() {
-    if (m_composeCfg && m_composeCfg->MainSkill != 0 && m_skillCaster) {
+    if (m_composeCfg && m_composeCfg->MainSkill != 0 && m_skillCaster &&
+        m_skillCaster->CanPlaySkill(m_composeCfg->MainSkill)) {
         m_skillCaster->PlaySkill(m_composeCfg->MainSkill, nullptr, true, false);
     }
 }

@@ -207,6 +207,9 @@ public:
     float SecondLeftCd() const;
     float SecondSkillCd() const;
     uint32_t GetSecondHeroSkill() const;
+    // The hero's own main skill, a random-skill library id of its compose config (0 for none); a buff
+    // may have the attack component cast another one for a while.
+    uint32_t GetMainHeroSkill() const { return m_composeCfg ? m_composeCfg->MainSkill : 0; }
 
     HeroAttackCmpt* m_heroAttackCmpt = nullptr;
     ActorReliveCmpt* m_heroReliveCmpt = nullptr;

@@ -400,6 +400,60 @@ TEST(HeroEntity, UpgradeKeepsEveryLevelsAttributes) {
     EXPECT_TRUE(hero.IsRipeHero());
 }
 
+// Buffs that last until removed, each with the attribute row a buff needs.
+void EndlessBuffs(UnitBattle& b, std::initializer_list<int32_t> ids) {
+    for (int32_t id : ids) {
+        BuffConfig& cfg = b.tables.Add<BuffConfig>();
+        cfg.BuffID = id;
+        cfg.TimeType = static_cast<uint8_t>(BuffTimeType::BUFF_TIME_INFINIT);
+        cfg.BuffType = static_cast<uint8_t>(BattleBuffType::Buff);
+        cfg.StackMaxNum = 1;
+        BuffAttrConfig& attr = b.tables.Add<BuffAttrConfig>();
+        attr.BuffID = id;
+        attr.StackNum = 1;
+    }
+}
+
+// Entering the map, a hero takes the buffs of its special stage's row and of the badge skills its
+// player brings.
+TEST(HeroEntity, SpecialStageAndBadgeSkillBuffsOnEnteringTheMap) {
+    Shooter s(kNoMagazine, {}, 1, [](UnitBattle& b) {
+        // -1 is a real buff here, so that skipping it shows.
+        EndlessBuffs(b, {101, 102, 103, 801, 802, 803, 804, 805, 806, -1});
+        auto sp = [&b](uint32_t hero, uint32_t stage, std::initializer_list<uint32_t> buffs) {
+            SPHeroConfig& row = b.tables.Add<SPHeroConfig>();
+            row.HeroID = hero;
+            row.HeroJieJi = stage;
+            size_t i = 0;
+            for (uint32_t buff : buffs) row.Buff[i++] = buff;
+        };
+        sp(1, 1, {801});
+        sp(1, 2, {802, 0, 803});
+        sp(1, 2, {804});  // a later row of the stage: only the first counts
+        sp(2, 1, {805});
+        HuiZhangSkillConfig& badge = b.tables.Add<HuiZhangSkillConfig>();
+        badge.SkillID = 901;
+        badge.BuffID = {806, 0, -1};
+        HeroBaseData& hero1 = b.PlayerParam().heroBaseData[0];
+        hero1.heroSpJieJi = 2;
+        hero1.heroSkillLst = {901, 902};  // 902 has no row
+        b.PlayerParam().heroBaseData[1].heroSpJieJi = 3;  // no row for stage 3
+    });
+    auto held = [](HeroEntity* hero) {
+        std::vector<int32_t> ids;
+        for (int32_t id : {801, 802, 803, 804, 805, 806, -1}) {
+            if (hero->BuffMgr->CheckHasBuffID(id)) ids.push_back(id);
+        }
+        return ids;
+    };
+    ASSERT_NE(s.hero1, nullptr);
+    EXPECT_EQ(held(s.hero1), (std::vector<int32_t>{802, 803, 806}));
+    s.b.Heroes().OnSelectHero(2);
+    HeroEntity* hero2 = s.b.Heroes().GetHeroEntityByHeroID(2);
+    ASSERT_NE(hero2, nullptr);
+    EXPECT_TRUE(held(hero2).empty());
+}
+
 TEST(HeroEntity, MergedHeroCountsItsComposeLevelOnce) {
     Shooter s(kNoMagazine, {}, 3);
     BattleHeroMgr& grid = s.b.Heroes();

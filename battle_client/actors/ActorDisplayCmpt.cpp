@@ -198,7 +198,8 @@ void ActorDisplayCmpt::OnActorDie(int32_t) {
 
 void ActorDisplayCmpt::DestroyEnergyEffect() {
     if (m_energyEffectIDCache == 0) return;
-    if (BattleClientHooks::DestroyEffect) BattleClientHooks::DestroyEffect(m_energyEffectIDCache, false);
+    // The charge picture goes at once: a fading end would outlast the death or the attack.
+    if (BattleClientHooks::DestroyEffectObject) BattleClientHooks::DestroyEffectObject(m_energyEffectIDCache);
     m_energyEffectIDCache = 0;
 }
 

@@ -40,6 +40,7 @@ protected:
             return static_cast<uint64_t>(effects.size());
         };
         BattleClientHooks::DestroyEffect = [this](uint64_t id, bool) { destroyed.push_back(id); };
+        BattleClientHooks::DestroyEffectObject = [this](uint64_t id) { dropped.push_back(id); };
     }
     // The simulation's change event with its parameter readable while it is delivered.
     void Change(EntityVisualEvent id, int32_t value, bool zeroCanShow) {
@@ -52,7 +53,8 @@ protected:
     }
     GameActor* hero = nullptr;
     std::vector<std::string> effects;
-    std::vector<uint64_t> destroyed;
+    std::vector<uint64_t> destroyed;  // effects left to their lingering end
+    std::vector<uint64_t> dropped;    // pictures dropped at once
 };
 
 // A hero attack drops the energy effect the actor shows, and a new one waits more than half a second.
@@ -62,7 +64,8 @@ TEST_F(HeroEffectsTest, AHeroAttackDropsTheEnergyEffectAndRefusesANewOneForHalfA
     display->SetEnergyEffectIDCache(7);
     GameTime::time = 100.0f;
     hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
-    EXPECT_EQ(destroyed, std::vector<uint64_t>{7});
+    EXPECT_EQ(dropped, std::vector<uint64_t>{7});
+    EXPECT_TRUE(destroyed.empty()) << "the charge does not linger";
     EXPECT_EQ(display->EnergyEffectIDCache(), 0u);
     GameTime::time = 100.25f;
     EXPECT_FALSE(display->CanCreateEnergyEffect());
@@ -71,7 +74,7 @@ TEST_F(HeroEffectsTest, AHeroAttackDropsTheEnergyEffectAndRefusesANewOneForHalfA
     GameTime::time = 100.5625f;
     EXPECT_TRUE(display->CanCreateEnergyEffect());
     hero->OnEntityEvent(static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK));
-    EXPECT_EQ(destroyed.size(), 1u) << "nothing cached, nothing destroyed";
+    EXPECT_EQ(dropped.size(), 1u) << "nothing cached, nothing destroyed";
 }
 
 // An actor that leaves the map hides its display root; its binder keeps following the entity.

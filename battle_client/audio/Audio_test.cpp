@@ -219,6 +219,105 @@ TEST_F(AudioFixture, ASequentialLoopWaitsItsEndPauseBetweenPasses) {
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), AudioPlayStatus::WaitNextLoop), statuses.end());
 }
 
+// A clip that has not loaded two seconds after its request ends the record, which its group then lets
+// go; a clip that arrives after that finds no record waiting for it.
+TEST_F(AudioFixture, AClipThatDoesNotLoadWithinTwoSecondsEndsTheRecord) {
+    class HeldClips : public WukGame::ResourcesImp {
+    public:
+        void LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo* type, WukGame::ResAssetLoaded onLoaded,
+                                    const WukGame::BAsyncOper* oper) override {
+            if (path == "Media/Clips/ui_click") {
+                held.push_back(std::move(onLoaded));
+                return;
+            }
+            ResourcesImp::LoadResourceAssetAsync(path, type, std::move(onLoaded), oper);
+        }
+        std::vector<WukGame::ResAssetLoaded> held;
+    };
+    auto owned = std::make_unique<HeldClips>();
+    HeldClips* resources = owned.get();
+    WukGame::DResources::RegistImp(std::move(owned));
+    const uint32_t id = mgr().PlayUISoundEffect(200);
+    ASSERT_NE(id, 0u);
+    ASSERT_EQ(resources->held.size(), 1u) << "the click's clip was asked for";
+    ASSERT_EQ(mgr().GetPlayData(id)->Status(), AudioPlayStatus::Loading);
+    const float asked = mgr().GetPlayData(id)->StatusTime();
+    while (GameTime::time - asked < 1.95f) Step(0.05f);
+    ASSERT_NE(mgr().GetPlayData(id), nullptr);
+    EXPECT_EQ(mgr().GetPlayData(id)->Status(), AudioPlayStatus::Loading) << "still within two seconds";
+    StepFor(0.2f, 0.05f);
+    EXPECT_EQ(mgr().GetPlayData(id), nullptr) << "ended and let go";
+    EXPECT_EQ(ui()->CountOf(200), 0);
+    // The clip comes late: nothing plays.
+    Engine::Object* clip = WukGame::DResources::LoadResourceAsset("Media/Clips/ui_click", Engine::TypeOf<Engine::Object>());
+    ASSERT_NE(clip, nullptr);
+    for (auto& deliver : resources->held) deliver(clip);
+    Step();
+    EXPECT_EQ(ui()->RunningAudioCount(), 0);
+}
+
+// Pausing pauses only a record that is sounding and resuming resumes only a paused one: a second pause
+// keeps the record paused, and a record waiting between passes is not started by a pause. The time
+// spent paused lengthens the next wait between passes.
+TEST_F(AudioFixture, APauseStopsOnlyWhatSoundsAndItsLengthIsAddedToTheWaitBetweenPasses) {
+    auto entity = std::make_shared<AudioEntity>();
+    entity->PlayMode = SoundPlayMode::SOUND_PLAY_LOOP_SEQ;
+    entity->EndPauseTime = 0.5f;
+    entity->ClipPaths = {{"Media/Clips/ui_click", 1, 1}};
+    auto row = std::make_shared<ResDef::SoundBaseConfig>();
+    row->SoundID = 79;
+    SoundItemConfig config{row, entity};
+    const uint32_t id = mgr().PlaySoundbyConfig(&config);
+    auto* record = dynamic_cast<AudioPlayData*>(mgr().GetPlayData(id));
+    ASSERT_NE(record, nullptr);
+    for (int i = 0; i < 40 && record->Status() != AudioPlayStatus::Playing; ++i) Step(0.01f);
+    ASSERT_EQ(record->Status(), AudioPlayStatus::Playing);
+    ASSERT_TRUE(record->Source()->isPlaying());
+    mgr().SetAllEffectPause(true);
+    const float pausedAt = GameTime::time;
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Pause);
+    EXPECT_FALSE(record->Source()->isPlaying());
+    StepFor(1.0f, 0.05f);
+    mgr().SetAllEffectPause(true);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Pause) << "a second pause does not resume it";
+    EXPECT_FALSE(record->Source()->isPlaying());
+    mgr().SetAllEffectPause(false);
+    const float paused = GameTime::time - pausedAt;
+    ASSERT_GT(paused, 0.9f);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Playing);
+    EXPECT_TRUE(record->Source()->isPlaying());
+    mgr().SetAllEffectPause(false);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Playing) << "resuming a sounding record changes nothing";
+    // The pass ends; the record waits its end pause plus the second it was paused.
+    for (int i = 0; i < 400 && record->Status() != AudioPlayStatus::WaitNextLoop; ++i) Step(0.01f);
+    ASSERT_EQ(record->Status(), AudioPlayStatus::WaitNextLoop);
+    const float waitFrom = record->StatusTime();
+    mgr().SetAllEffectPause(true);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::WaitNextLoop) << "a pause starts no waiting record";
+    EXPECT_FALSE(record->Source()->isPlaying());
+    while (record->Status() == AudioPlayStatus::WaitNextLoop && GameTime::time - waitFrom < 3.0f) Step(0.01f);
+    EXPECT_NEAR(GameTime::time - waitFrom, 0.5f + paused, 0.02f) << "the end pause, and the time paused";
+}
+
+// Music pauses and resumes in its slot.
+TEST_F(AudioFixture, MusicPausesAndResumesInItsSlot) {
+    mgr().PlayUiBgm(2);
+    const AudioBgmPlayData* slot = mgr().BgmGroup().Slot(AudioBgType::AudioBgUI);
+    ASSERT_TRUE(slot && slot->PlayData);
+    auto* record = dynamic_cast<AudioPlayData*>(slot->PlayData.get());
+    ASSERT_NE(record, nullptr);
+    for (int i = 0; i < 40 && record->Status() != AudioPlayStatus::Playing; ++i) Step(0.01f);
+    ASSERT_EQ(record->Status(), AudioPlayStatus::Playing);
+    mgr().SetBgmPlay(AudioBgType::AudioBgUI, false);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Pause);
+    EXPECT_FALSE(record->Source()->isPlaying());
+    mgr().SetBgmPlay(AudioBgType::AudioBgLevel, true);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Pause) << "another slot's resume leaves it";
+    mgr().SetBgmPlay(AudioBgType::AudioBgUI, true);
+    EXPECT_EQ(record->Status(), AudioPlayStatus::Playing);
+    EXPECT_TRUE(record->Source()->isPlaying());
+}
+
 TEST_F(AudioFixture, AFadeInRisesLinearlyToThePassVolumeTimesTheRatio) {
     auto entity = std::make_shared<AudioEntity>();
     entity->FadeInTime = 2;

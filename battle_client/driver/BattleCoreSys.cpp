@@ -291,7 +291,9 @@ bool BattleCoreSys::IsInRelayBattle() const { return m_currBattle && m_currRelay
 
 int32_t BattleCoreSys::DelayFrameCount() const {
     if (!IsInRelayBattle()) return 0;
-    const uint32_t end = m_currRelaySource->GetClientFrameEndIdFrameSvrId(m_currRelaySource->RecvedRunSvrFrameId());
+    // Against the server's newest frame, not the newest held in order: while catching up the delay
+    // counts the frames still to come.
+    const uint32_t end = m_currRelaySource->GetClientFrameEndIdFrameSvrId(m_currRelaySource->SvrFrameId);
     return static_cast<int32_t>(static_cast<int64_t>(end) - static_cast<int64_t>(m_currRelaySource->ClientRunFrameId()));
 }
 

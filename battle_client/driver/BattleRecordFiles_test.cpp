@@ -22,6 +22,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "core/services/PlatformTestUtil.h"
 #include "engine/Application.h"
 #include "engine/testing/LogCapture.h"
 #include "protocol/record/BattleRecordFile.h"
@@ -61,6 +62,37 @@ TEST_F(BattleRecordFilesTest, ASavedBattleReplaysInTheClientAndPassesTheCheck) {
     EXPECT_EQ(*BattleCoreSys::Instance().VisitCheckResult(), 0);
     EXPECT_TRUE(BattleCoreSys::Instance().IsVisitMode());
     EXPECT_EQ(Warnings("check result ret: CS_BATTLE_CHECK_OK frameCount:"), 1);
+}
+
+// The record names the chapter, difficulty and stage of the level's base config at its top and the
+// level in its start parameters; the battle version is the tuning parameter; the server's own
+// fields stay 0.
+TEST_F(BattleRecordFilesTest, TheRecordNamesTheChapterAtItsTopAndTheLevelInItsStart) {
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    ASSERT_TRUE(StartLocalBattle(10102));
+    for (int i = 0; i < 60; ++i) StepFrames(1);
+    // Developer builds write it: the PC or the editor.
+    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.pc = true}));
+    const std::optional<std::string> path = driver.SaveCurBattleRecord();
+    WukGame::DPlatform::Unregist();
+    ASSERT_TRUE(path.has_value());
+    driver.DestroyBattle();
+    const int32_t version = ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::BattleVersion);
+    auto record = std::make_unique<net::CSLevelVerifyBattleReq>();
+    ASSERT_TRUE(net::BattleRecordFile::Read(*path, version, *record).ok());
+    EXPECT_EQ(record->BattleVersion, version);
+    EXPECT_EQ(record->RoleID, 90001u);
+    EXPECT_EQ(record->LevelInfo.LevelID, 101) << "the chapter";
+    EXPECT_EQ(record->LevelInfo.Difficult, 1);
+    EXPECT_EQ(record->Stage, 2);
+    EXPECT_EQ(record->StartParam.LevelInfo.LevelID, 10102) << "the level";
+    EXPECT_EQ(record->Uin, 0);
+    EXPECT_EQ(record->BattleGID, 0u);
+    EXPECT_EQ(record->LevelInfo.MapWidth, 0);
+    EXPECT_EQ(record->LevelInfo.MapHeight, 0);
+    EXPECT_EQ(record->IsBattleFin, 0);
+    EXPECT_EQ(record->SrcBusAddr, 0);
+    EXPECT_EQ(record->IsDump, 0);
 }
 
 // A replay takes no player action: taps, choices and GM lines during it reach nothing, and the replay

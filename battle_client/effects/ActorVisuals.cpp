@@ -34,6 +34,9 @@ void InstallEffectHooks() {
             static_cast<SkillEffectSortlayer>(p.sortLayer));
     };
     H::DestroyEffect = [](uint64_t id, bool force) { EffectSys::Instance().DestroyEffect(id, force); };
+    H::DestroyEffectObject = [](uint64_t id) {
+        if (EffectObject* obj = EffectSys::Instance().GetEffectObject(id)) obj->Destroy();
+    };
     H::SetEffectVisible = [](uint64_t id, bool visible) {
         if (EffectObject* obj = EffectSys::Instance().GetEffectObject(id)) obj->SetVisible(visible);
     };

@@ -78,7 +78,7 @@ void BulletVisualBase::LoadGo(const std::string& path, Vector3 position, Vector3
                               std::function<void(Engine::SceneObject*)> onLoaded) {
     if (path.empty() || m_entity == nullptr) return;
     const uint32_t operId = m_oper.CurrOperId();
-    WukGame::DResources::AllocSceneObjectAsyncFacing(
+    WukGame::DResources::AllocSceneObjectAsync(
         path,
         [this, operId, onLoaded = std::move(onLoaded)](Engine::SceneObject* go) {
             if (go == nullptr) return;

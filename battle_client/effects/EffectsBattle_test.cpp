@@ -457,6 +457,25 @@ TEST_F(EffectsBattleTest, AnEnergyChargeKeepsOneEffectAndCasterFacingTurnsByTheR
     EXPECT_EQ(EffectSys::Instance().GetEffectObject(replaced)->Type(), EffectObjectType::FollowType);
     const EffectObject* gone = EffectSys::Instance().GetEffectObject(kept);
     EXPECT_TRUE(gone == nullptr || gone->EffectGo() == nullptr) << "the first charge's picture went at once";
+
+    // A hero attack and a death drop the charge's picture at once, without its lingering end.
+    for (BattleCore::EntityVisualEvent ends : {BattleCore::EntityVisualEvent::LEVEL_HERO_ATTACK,
+                                               BattleCore::EntityVisualEvent::ACTOR_DIE}) {
+        GameTime::time += 10;
+        display->SetEnergyEffectIDCache(0);
+        first.OnEnergyStorageTrigger(hero);
+        const uint64_t shown = display->EnergyEffectIDCache();
+        ASSERT_NE(shown, 0u);
+        for (int i = 0; i < 10; ++i) Present(0.01f);
+        EffectObject* charge = EffectSys::Instance().GetEffectObject(shown);
+        ASSERT_NE(charge, nullptr);
+        ASSERT_NE(charge->EffectGo(), nullptr);
+        charge->SetDelayDestroyTime(2.0f);  // a charge that would fade for two seconds
+        hero->OnEntityEvent(static_cast<int32_t>(ends));
+        EXPECT_EQ(display->EnergyEffectIDCache(), 0u);
+        const EffectObject* after = EffectSys::Instance().GetEffectObject(shown);
+        EXPECT_TRUE(after == nullptr || after->EffectGo() == nullptr) << static_cast<int>(ends);
+    }
 }
 
 // One visual event delivered to an actor with its payload, as the entity's queue delivers it.

@@ -12,7 +12,7 @@ void EachHook(F&& f) {
     GC_BATTLE_HOOK(CreateDropItemVisual) GC_BATTLE_HOOK(FreeDropItemVisual) GC_BATTLE_HOOK(CreateBulletVisual)
     GC_BATTLE_HOOK(FreeBulletVisual) GC_BATTLE_HOOK(UpdateTransformBinders) GC_BATTLE_HOOK(CreateWorldPosEffect)
     GC_BATTLE_HOOK(CreateEffectAttachedEntity)
-    GC_BATTLE_HOOK(DestroyEffect) GC_BATTLE_HOOK(SetEffectVisible) GC_BATTLE_HOOK(SetEffectForceDestroy)
+    GC_BATTLE_HOOK(DestroyEffect) GC_BATTLE_HOOK(DestroyEffectObject) GC_BATTLE_HOOK(SetEffectVisible) GC_BATTLE_HOOK(SetEffectForceDestroy)
     GC_BATTLE_HOOK(ClearDurEffect) GC_BATTLE_HOOK(ClearFrameSpriteCache)
     GC_BATTLE_HOOK(OnLevelSelectRandomSkill)
     GC_BATTLE_HOOK(OnSendSelectSkillCmd) GC_BATTLE_HOOK(StopOrStartAllBgm)

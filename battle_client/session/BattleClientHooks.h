@@ -77,6 +77,8 @@ struct BattleClientHooks {
     // An effect that moves with `parent`; the param's position is its offset from the parent.
     static inline std::function<uint64_t(Engine::Transform* parent, const WorldEffectParam& param)> CreateEffectAttachedEntity;
     static inline std::function<void(uint64_t effectId, bool force)> DestroyEffect;
+    // Drops an effect's picture at once, with no lingering end; the record ends with its lifetime.
+    static inline std::function<void(uint64_t effectId)> DestroyEffectObject;
     static inline std::function<void(uint64_t effectId, bool visible)> SetEffectVisible;
     static inline std::function<void(uint64_t effectId, bool forceDestroy)> SetEffectForceDestroy;
     static inline std::function<void(bool force)> ClearDurEffect;

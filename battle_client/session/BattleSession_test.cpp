@@ -311,6 +311,19 @@ TEST_F(BattleSessionTest, ALevelWithoutConfigIsAbandonedCleanly) {
     EXPECT_EQ(Session().CurBattleState(), ClientBattleState::None);
     EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
     EXPECT_EQ(Errors("[EnterBattle] get levelBaseConfig failed. levelId:999"), 1);
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(21041313)}) << "the player is told";
+}
+
+// A notice the battle cannot start from (one player twice) leaves nothing running and tells the player.
+TEST_F(BattleSessionTest, ALevelTheBattleCannotStartIsAbandonedWithATip) {
+    std::unique_ptr<net::CSLevelNotifyEnterStage> notice = Notice(10101, 5, 2);
+    notice->PlayerData[0].CopyTo(notice->PlayerData[1]);
+    Session().StartLevel(*notice);
+    ASSERT_TRUE(PumpUntil([&] { return !Session().IsRunningBattle(); }, 20));
+    EXPECT_EQ(Session().CurBattleState(), ClientBattleState::None);
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_EQ(Errors("create battle level failed"), 1);
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(21041313)});
 }
 
 TEST_F(BattleSessionTest, LevelEventsReachTheirListenersOnlyForTheOwnPlayerAndWhileTheStageRuns) {

@@ -15,8 +15,10 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
 #include "core/services/DPlatform.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/WukUtil.h"
 #include "engine/SceneObject.h"
 #include "net/game/GameClient.h"
@@ -32,6 +34,9 @@
 namespace KyvGame {
 
 namespace {
+
+// "The battle has ended": a level that cannot start returns the player with this tip.
+constexpr int32_t kTextBattleCannotStart = 21041313;
 
 ICommUI* Comm() { return GameEvent::Get<ICommUI>(); }
 
@@ -268,6 +273,8 @@ void BattleSys::AbandonLevelStart() {
         m_haveLoadingUI = false;
         if (ICommUI* comm = Comm()) comm->CloseLoadingUI();
     }
+    // The player is back where they were, told why.
+    CoreHooks::ShowTip(G::R(kTextBattleCannotStart));
     m_battleState = ClientBattleState::None;
     if (m_runningBattle) LeaveBattle(true, false, nullptr, 0);
 }

@@ -138,6 +138,31 @@ TEST_F(RelayBattleMgrTest, WhileTheRelayCatchesUpSkillOffersOpenNoWindow) {
     driver.DestroyBattle();
 }
 
+// While the client catches up with a room that ran ahead, the delay counts the client frames up to the
+// room's newest frame, not only up to those already received.
+TEST_F(RelayBattleMgrTest, TheDelayCountsTheFramesUpToTheRoomsNewestFrame) {
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    EXPECT_EQ(driver.DelayFrameCount(), 0) << "no relay battle";
+    ASSERT_TRUE(relay.StartRelayLevel(9, BattleParam{3, 0}, "127.0.0.1", server.Port(), kRelayRoom, kRelaySeq));
+    ASSERT_TRUE(Pump([&] { return relay.Status == RelayBattleStatus::StatusLogined; }));
+    for (int i = 0; i < 80; ++i) server.Tick();  // the room runs ahead of the client
+    ASSERT_TRUE(driver.InitBattle(SampleStart(10101), BattleParam{3, 0}, false, &*relay.StartParam(), nullptr, nullptr));
+    BattleCore::RelayFrameDataSet* source = relay.StartParam()->m_relaySource;
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(Pump([&driver] { return driver.IsTraceReadyStatus(); }));
+    // One broadcast names the room's newest frame and carries only the first frames the client lacks.
+    server.Tick();
+    ASSERT_TRUE(Pump([&] { return source->SvrFrameId == server.FrameCount() && source->FrameCountInQueue() > 0; }));
+    const int32_t buff = source->ClientFrameBuffCount();
+    ASSERT_GT(buff, 0);
+    ASSERT_LT(source->CurrFrameId(), server.FrameCount() * static_cast<uint32_t>(buff)) << "the frames held stop short";
+    EXPECT_EQ(driver.DelayFrameCount(),
+              static_cast<int32_t>(server.FrameCount()) * buff - static_cast<int32_t>(source->ClientRunFrameId()));
+    EXPECT_GT(driver.DelayFrameCount(), driver.FrameCountInQueue());
+    driver.DestroyBattle();
+    EXPECT_EQ(driver.DelayFrameCount(), 0);
+}
+
 TEST_F(RelayBattleMgrTest, AConnectThatCannotStartShowsNoOverlay) {
     EXPECT_FALSE(relay.StartRelayLevel(9, BattleParam{}, "", 7000, kRelayRoom, kRelaySeq));
     EXPECT_EQ(relay.Status, RelayBattleStatus::StatusInit);

@@ -22,15 +22,15 @@ namespace ProtoBase {
 template <class K, class V, class Entry>
 struct ResUniqueKey {
     using Map = ResOrderedMap<K, Entry>;
-    std::function<K(const V&)> convKey;
+    std::function<K(const V&)> m_convKey;
 
     template <class Accept>
     ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport report) const {
-        return ResBinIndex::Unique(rows, map, convKey, accept, report);
+        return ResBinIndex::Unique(rows, map, m_convKey, accept, report);
     }
     template <class Accept>
     void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport report) const {
-        ResBinIndex::UniqueFromSource(rows, map, convKey, accept, report);
+        ResBinIndex::UniqueFromSource(rows, map, m_convKey, accept, report);
     }
 };
 
@@ -38,49 +38,50 @@ struct ResUniqueKey {
 template <class K, class V, class Entry>
 struct ResListKey {
     using Map = ResOrderedMap<K, std::vector<Entry>>;
-    std::function<K(const V&)> convKey;
+    std::function<K(const V&)> m_convKey;
 
     template <class Accept>
     ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport) const {
-        ResBinIndex::Lists(rows, map, convKey, accept);
+        ResBinIndex::Lists(rows, map, m_convKey, accept);
         return rows;
     }
     template <class Accept>
     void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport) const {
-        ResBinIndex::Lists(rows, map, convKey, accept);
+        ResBinIndex::Lists(rows, map, m_convKey, accept);
     }
 };
 
 // Two keys: a first key, then a second one unique within it; a repeated pair is treated as a
-// repeated key of ResUniqueKey, read from a file it is worded by `repeatLine`.
+// repeated key of ResUniqueKey, read from a file it is worded by `m_repeatLine`.
 template <class K1, class K2, class V, class Entry>
 struct ResPairKeys {
     using Inner = ResOrderedMap<K2, Entry>;
     using Map = ResOrderedMap<K1, Inner>;
-    std::function<K1(const V&)> convKey1;
-    std::function<K2(const V&)> convKey2;
-    ResBinIndex::ResPairRepeatLine repeatLine = &ResBinIndex::PairRepeatNamingBothKeys;
+    std::function<K1(const V&)> m_convKey1;
+    std::function<K2(const V&)> m_convKey2;
+    ResBinIndex::ResPairRepeatLine m_repeatLine = &ResBinIndex::PairRepeatNamingBothKeys;
 
     template <class Accept>
     ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport report) const {
-        return ResBinIndex::Pairs(rows, map, convKey1, convKey2, accept, report, repeatLine);
+        return ResBinIndex::Pairs(rows, map, m_convKey1, m_convKey2, accept, report, m_repeatLine);
     }
     template <class Accept>
     void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport report) const {
-        ResBinIndex::PairsFromSource(rows, map, convKey1, convKey2, accept, report);
+        ResBinIndex::PairsFromSource(rows, map, m_convKey1, m_convKey2, accept, report);
     }
     // The entry of both keys, or null when either misses.
-    static const Entry* Find(const Map& map, const K1& key1, const K2& key2) {
+    static const Entry* FindPair(const Map& map, const K1& key1, const K2& key2) {
         const Inner* inner = map.Find(key1);
         return inner ? inner->Find(key2) : nullptr;
     }
 };
 
-// A table indexed by `Keys` (one of the above). A filter, when set, leaves the rows it rejects out
+// A table indexed by `Keys` (one of the above), whose key functions become the table's own members
+// (`m_convKey`, or `m_convKey1` and `m_convKey2`). A filter, when set, leaves the rows it rejects out
 // of the index; an empty one accepts every row. A table built from another keeps the source's whole
 // row list.
 template <class Base, class V, class Keys>
-class ResIndexedCore : public Base {
+class ResIndexedCore : public Base, protected Keys {
 public:
     using Map = typename Keys::Map;
 
@@ -96,7 +97,7 @@ public:
 
 protected:
     void SetKeys(Keys keys, std::function<bool(const V&)> filter) {
-        m_keys = std::move(keys);
+        static_cast<Keys&>(*this) = std::move(keys);
         m_filter = std::move(filter);
     }
 
@@ -104,18 +105,17 @@ protected:
         m_data.Clear();
         std::optional<ResRowList<V>> rows = this->ReadRows(fileName);
         if (!rows) return std::nullopt;
-        return m_keys.IndexFile(std::move(*rows), m_data, m_filter, &Base::Report);
+        return this->IndexFile(std::move(*rows), m_data, m_filter, &Base::Report);
     }
 
     // The source's own list object becomes this table's row list.
     std::shared_ptr<const ResRowList<V>> LoadFromSourceList(IResRawListInterface<V>& sourceList) override {
         m_data.Clear();
         std::shared_ptr<const ResRowList<V>> rows = sourceList.SharedRawList();
-        m_keys.IndexSource(*rows, m_data, m_filter, &Base::Report);
+        this->IndexSource(*rows, m_data, m_filter, &Base::Report);
         return rows;
     }
 
-    Keys m_keys;
     std::function<bool(const V&)> m_filter;
     Map m_data;
 };

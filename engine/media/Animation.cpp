@@ -11,6 +11,7 @@
 #include "engine/detail/World.h"
 #include "engine/media/MediaJson.h"
 #include "engine/media/MediaState.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -119,6 +120,85 @@ bool AnimationCurve::Read(const nlohmann::json& doc, const std::string& path, st
 
 // ---- Clips and events ----
 
+bool ParseAnimatedProperty(std::string_view name, AnimatedProperty& out) {
+    static const std::pair<const char*, AnimatedProperty> names[] = {
+        {"localPosition.x", AnimatedProperty::LocalPositionX},       {"localPosition.y", AnimatedProperty::LocalPositionY},
+        {"localPosition.z", AnimatedProperty::LocalPositionZ},       {"anchoredPosition.x", AnimatedProperty::AnchoredPositionX},
+        {"anchoredPosition.y", AnimatedProperty::AnchoredPositionY}, {"localScale.x", AnimatedProperty::LocalScaleX},
+        {"localScale.y", AnimatedProperty::LocalScaleY},             {"localScale.z", AnimatedProperty::LocalScaleZ},
+        {"active", AnimatedProperty::Active},
+    };
+    for (const auto& [n, p] : names)
+        if (name == n) {
+            out = p;
+            return true;
+        }
+    return false;
+}
+
+bool AnimationClip::SetCurve(std::string path, std::string_view property, AnimationCurve curve) {
+    AnimatedProperty p;
+    if (!ParseAnimatedProperty(property, p)) return false;
+    for (AnimationClipCurve& c : m_curves)
+        if (c.path == path && c.property == p) {
+            c.curve = std::move(curve);
+            return true;
+        }
+    m_curves.push_back({std::move(path), p, std::move(curve)});
+    return true;
+}
+
+namespace {
+void Put(Transform& t, AnimatedProperty property, float v) {
+    switch (property) {
+        case AnimatedProperty::LocalPositionX:
+        case AnimatedProperty::LocalPositionY:
+        case AnimatedProperty::LocalPositionZ: {
+            Vector3 p = t.localPosition();
+            (property == AnimatedProperty::LocalPositionX ? p.x : property == AnimatedProperty::LocalPositionY ? p.y : p.z) = v;
+            t.SetLocalPosition(p);
+            break;
+        }
+        case AnimatedProperty::AnchoredPositionX:
+        case AnimatedProperty::AnchoredPositionY:
+            if (RectTransform* rt = RectTransform::Of(&t)) {
+                Vector2 a = rt->anchoredPosition();
+                (property == AnimatedProperty::AnchoredPositionX ? a.x : a.y) = v;
+                rt->SetAnchoredPosition(a);
+            }
+            break;
+        case AnimatedProperty::LocalScaleX:
+        case AnimatedProperty::LocalScaleY:
+        case AnimatedProperty::LocalScaleZ: {
+            Vector3 s = t.localScale();
+            (property == AnimatedProperty::LocalScaleX ? s.x : property == AnimatedProperty::LocalScaleY ? s.y : s.z) = v;
+            t.SetLocalScale(s);
+            break;
+        }
+        case AnimatedProperty::Active:
+            if (SceneObject* o = t.sceneObject(); o && o->activeSelf() != (v > 0.5f)) o->SetActive(v > 0.5f);
+            break;
+    }
+}
+}  // namespace
+
+void AnimationClip::SampleAnimation(SceneObject* root, float time) const {
+    if (!root || m_curves.empty()) return;
+    struct Value {
+        Ref<Transform> target;
+        AnimatedProperty property;
+        float value;
+    };
+    // Every value first: showing or hiding an object runs its behaviours, which may unload this clip.
+    std::vector<Value> values;
+    values.reserve(m_curves.size());
+    Transform* from = root->transform();
+    for (const AnimationClipCurve& c : m_curves)
+        if (Transform* t = from->Find(c.path)) values.push_back({Ref<Transform>(t), c.property, c.curve.Evaluate(time)});
+    for (const Value& v : values)
+        if (Transform* t = v.target.get()) Put(*t, v.property, v.value);
+}
+
 void AnimationClip::AddEvent(AnimationEvent e) {
     auto it = std::upper_bound(m_events.begin(), m_events.end(), e.time,
                                [](float t, const AnimationEvent& x) { return t < x.time; });
@@ -141,6 +221,27 @@ bool AnimationClip::Read(const nlohmann::json& doc, std::string& error) {
         e.String("string", ev.stringParameter);
         if (e.ok() && ev.functionName.empty()) error = e.Join("function") + ": missing";
         if (e.ok()) AddEvent(std::move(ev));
+    });
+    r.Array("curves", [&](detail::JsonReader& c) {
+        if (!c.RequireObject()) return;
+        std::string path, property;
+        c.String("path", path);
+        c.String("property", property);
+        if (!c.ok()) return;
+        AnimationClipCurve curve;
+        if (property.empty()) {
+            error = c.Join("property") + ": missing";
+            return;
+        }
+        if (!ParseAnimatedProperty(property, curve.property))
+            return c.Fail("property", "localPosition, anchoredPosition or localScale with an axis, or active");
+        if (!c.Has("keys")) {
+            error = c.Join("keys") + ": missing";
+            return;
+        }
+        if (!curve.curve.Read(c.json(), c.path(), error)) return;
+        if (curve.curve.keys().empty()) return c.Fail("keys", "at least one key");
+        SetCurve(std::move(path), property, std::move(curve.curve));
     });
     return r.ok();
 }
@@ -477,6 +578,9 @@ void Animator::StepLayer(int layer, float dt) {
         float to = from + step;
         m_layers[layer].time = to;
         dt = 0;
+        // The curves' values first, then the events: a handler sees the object as the clip puts it.
+        Sample(s, to);
+        if (Changed(ctrl, rebinds) || m_layers[layer].state != current) return;
         if (AnimationClip* clip = s.clip.get(); clip && step > 0 && s.length > 0) {
             float len = s.length;
             if (s.loop) {
@@ -517,6 +621,14 @@ void Animator::StepLayer(int layer, float dt) {
         if (Changed(ctrl, rebinds)) return;
         dt = carry;
     }
+}
+
+void Animator::Sample(const AnimatorState& state, float time) {
+    AnimationClip* clip = state.clip.get();
+    if (!clip || clip->curves().empty()) return;
+    const float len = state.length;
+    const float t = len <= 0 ? 0 : state.loop ? Mathf::Repeat(time, len) : std::clamp(time, 0.0f, len);
+    clip->SampleAnimation(sceneObject(), t);
 }
 
 void Animator::Update(float deltaTime) {

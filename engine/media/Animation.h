@@ -57,7 +57,26 @@ struct AnimationEvent {
     std::string stringParameter;
 };
 
-// ".anim.json": {"length","loop","frameRate","events":[{"time","function","int","float","string"}]}.
+// What a clip curve animates on its object: the local position, the anchored position (rect
+// transforms only) and the local scale per axis, and the object's active flag (active above 0.5).
+enum class AnimatedProperty {
+    LocalPositionX, LocalPositionY, LocalPositionZ,
+    AnchoredPositionX, AnchoredPositionY,
+    LocalScaleX, LocalScaleY, LocalScaleZ,
+    Active,
+};
+// "localPosition.x" ... "anchoredPosition.y", "localScale.x" ... "localScale.z", "active"; false for
+// any other name.
+bool ParseAnimatedProperty(std::string_view name, AnimatedProperty& out);
+
+struct AnimationClipCurve {
+    std::string path;  // below the animated object ("a/b"), empty for the object itself
+    AnimatedProperty property = AnimatedProperty::LocalPositionX;
+    AnimationCurve curve;
+};
+
+// ".anim.json": {"length","loop","frameRate","events":[{"time","function","int","float","string"}],
+// "curves":[{"path","property","keys":[{"time","value","inTangent","outTangent"}]}]}.
 class AnimationClip : public Asset {
     ENGINE_OBJECT(AnimationClip, Asset)
 public:
@@ -70,12 +89,19 @@ public:
     float frameRate() const { return m_frameRate; }
     const std::vector<AnimationEvent>& events() const { return m_events; }
     void AddEvent(AnimationEvent e);
+    const std::vector<AnimationClipCurve>& curves() const { return m_curves; }
+    // Adds a curve, or replaces the one of the same path and property; false for an unknown property.
+    bool SetCurve(std::string path, std::string_view property, AnimationCurve curve);
+    // Puts every curve's value at `time` on `root` and the objects below it; a path that names no
+    // object, or an anchored position on a plain transform, is passed over.
+    void SampleAnimation(SceneObject* root, float time) const;
     bool Read(const nlohmann::json& doc, std::string& error);
 
 private:
     float m_length = 1, m_frameRate = 30;
     bool m_loop = false;
     std::vector<AnimationEvent> m_events;  // by time
+    std::vector<AnimationClipCurve> m_curves;
 };
 
 // Animation events reach the behaviours on the playing object that registered the event's function.
@@ -160,8 +186,10 @@ enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, Cu
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
 // Runs a controller's state machine: instant state changes on transitions whose conditions hold
-// (triggers are consumed), with an optional exit time; clip events reach the object's receivers. It
-// steps itself by the scaled delta times `speed` (unscaled in UnscaledTime mode); Update steps by hand.
+// (triggers are consumed), with an optional exit time. Each step puts the playing state's clip curves
+// at the state's time on the object (held at the clip's end unless it loops), then fires the step's
+// clip events to the object's receivers. It steps itself by the scaled delta times `speed` (unscaled
+// in UnscaledTime mode); Update steps by hand.
 class Animator : public MediaBehaviour {
     ENGINE_OBJECT(Animator, MediaBehaviour)
 public:
@@ -238,6 +266,7 @@ private:
     void ConsumeTriggers(const AnimatorStateTransition& t);
     void Enter(int layer, int state, float time);
     void StepLayer(int layer, float dt);
+    void Sample(const AnimatorState& state, float time);
 
     // An event handler may swap the controller or rebind: each step checks this before going on.
     bool Changed(const AnimatorController* c, uint64_t rebinds) const { return m_controller.get() != c || m_rebinds != rebinds; }

@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/UiHarness.h"
 
 namespace Engine {
 namespace {
@@ -181,6 +182,122 @@ TEST_F(AnimatorTest, ControllerDocumentsFailWithTheFieldPath) {
     }
     Resources::AddFile("Anim/Deep.controller.json", std::string(100, '[') + std::string(100, ']'));
     EXPECT_EQ(Resources::Load<AnimatorController>("Anim/Deep"), nullptr);
+}
+
+// A panel whose animator rolls a strip: curves on a child and a grandchild, and on the panel itself.
+class AnimatorCurveTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        panel = Testing::CreateUiObject("Panel", nullptr, {900, 500});
+        strip = RectTransform::Of(Testing::CreateUiObject("Strip", panel, {100, 100})->transform());
+        badge = SceneObject::Create("Badge");
+        badge->transform()->SetParent(strip, false);
+        badge->SetActive(false);
+        receiver = panel->AddComponent<Receiver>();
+    }
+    Animator* Animate(const std::string& clip, const std::string& controller) {
+        Resources::AddFile("Anim/Roll.anim.json", clip);
+        Resources::AddFile("Anim/Roll.controller.json", controller);
+        AnimatorController* c = Resources::Load<AnimatorController>("Anim/Roll");
+        if (c == nullptr) return nullptr;
+        auto* animator = panel->AddComponent<Animator>();
+        animator->SetRuntimeAnimatorController(c);
+        return animator;
+    }
+    static constexpr const char* kController =
+        R"({"layers":[{"default":"roll","states":[{"name":"roll","clip":"Anim/Roll"}]}]})";
+    SceneObject* panel = nullptr;
+    RectTransform* strip = nullptr;
+    SceneObject* badge = nullptr;
+    Receiver* receiver = nullptr;
+};
+
+TEST_F(AnimatorCurveTest, CurvesMoveChildrenBeforeTheStepsEventsAndHoldAtTheEnd) {
+    Animator* animator = Animate(R"({"length":1,"events":[{"time":0.5,"function":"OnAnimEventHandle","int":1}],
+        "curves":[{"path":"Strip","property":"anchoredPosition.x",
+                   "keys":[{"time":0,"value":0,"outTangent":-300},{"time":1,"value":-300,"inTangent":-300}]},
+                  {"path":"Strip/Badge","property":"localScale.y","keys":[{"time":0,"value":1},{"time":1,"value":2}]},
+                  {"path":"Strip/Badge","property":"active","keys":[{"time":0,"value":0},{"time":0.9,"value":0},{"time":1,"value":1}]},
+                  {"path":"Missing","property":"localPosition.x","keys":[{"time":0,"value":5}]},
+                  {"path":"Strip/Badge","property":"anchoredPosition.y","keys":[{"time":0,"value":5}]}]})",
+                                 kController);
+    ASSERT_NE(animator, nullptr);
+    ASSERT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1);
+    ASSERT_EQ(animator->runtimeAnimatorController()->animationClips()[0]->curves().size(), 5u);
+    std::vector<float> seen;
+    AnimationEvents::Register(receiver, "OnAnimEventHandle", [&](const AnimationEvent&) { seen.push_back(strip->anchoredPosition().x); });
+    animator->Update(0.25f);
+    EXPECT_NEAR(strip->anchoredPosition().x, -75, 1e-3);
+    EXPECT_NEAR(badge->transform()->localScale().y, 1.15625f, 1e-4);  // eased: 1 + (3s² - 2s³) at s = 0.25
+    EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 1);
+    EXPECT_FALSE(badge->activeSelf());
+    // The event at 0.5 sees the strip where the same step put it.
+    animator->Update(0.35f);
+    EXPECT_EQ(seen, std::vector<float>{-180});
+    // The strip's world place follows it; its rect children go with it.
+    EXPECT_NEAR(strip->position().x - panel->transform()->position().x, -180, 1e-3);
+    animator->Update(5);
+    EXPECT_NEAR(strip->anchoredPosition().x, -300, 1e-3);
+    EXPECT_FLOAT_EQ(badge->transform()->localScale().y, 2);
+    EXPECT_TRUE(badge->activeSelf());
+    // A plain transform has no anchored position: that curve is passed over, as is a missing path.
+    EXPECT_FLOAT_EQ(badge->transform()->localPosition().y, 0);
+    EXPECT_EQ(log().ExceptionCount(), 0u);
+
+    // Disabled, the animator moves nothing.
+    strip->SetAnchoredPosition({7, 0});
+    animator->SetEnabled(false);
+    Tick(0.5f);
+    EXPECT_FLOAT_EQ(strip->anchoredPosition().x, 7);
+}
+
+TEST_F(AnimatorCurveTest, ALoopingClipWrapsItsCurvesAndTheObjectItselfMoves) {
+    Animator* animator = Animate(R"({"length":2,"loop":true,
+        "curves":[{"path":"","property":"localPosition.z","keys":[{"time":0,"value":0,"outTangent":2},{"time":2,"value":4,"inTangent":2}]},
+                  {"property":"localScale.x","keys":[{"time":0,"value":1,"outTangent":1},{"time":2,"value":3,"inTangent":1}]}]})",
+                                 kController);
+    ASSERT_NE(animator, nullptr);
+    animator->Update(1.5f);
+    EXPECT_NEAR(panel->transform()->localPosition().z, 3, 1e-4);
+    animator->Update(1);  // 2.5 s: half a second into the second pass
+    EXPECT_NEAR(panel->transform()->localPosition().z, 1, 1e-4);
+    EXPECT_NEAR(panel->transform()->localScale().x, 1.5f, 1e-4);
+    Tick(0.25f);  // it steps itself as well
+    EXPECT_NEAR(panel->transform()->localPosition().z, 1.5f, 1e-4);
+}
+
+TEST_F(AnimatorCurveTest, BadCurvesAreRefusedWithTheFieldPath) {
+    struct Case {
+        const char* doc;
+        const char* error;
+    } cases[] = {
+        {R"({"curves":{"path":"a"}})", "curves: expected an array"},
+        {R"({"curves":[3]})", "curves[0]: expected an object"},
+        {R"({"curves":[{"path":3,"property":"active","keys":[{"time":0,"value":1}]}]})", "curves[0].path: expected a string"},
+        {R"({"curves":[{"path":"a","keys":[{"time":0,"value":1}]}]})", "curves[0].property: missing"},
+        {R"({"curves":[{"path":"a","property":"rotation.x","keys":[{"time":0,"value":1}]}]})",
+         "curves[0].property: expected localPosition, anchoredPosition or localScale with an axis, or active"},
+        {R"({"curves":[{"path":"a","property":"active"}]})", "curves[0].keys: missing"},
+        {R"({"curves":[{"path":"a","property":"active","keys":[]}]})", "curves[0].keys: expected at least one key"},
+        {R"({"curves":[{"path":"a","property":"active","keys":[{"time":0,"value":"on"}]}]})",
+         "curves[0].keys[0].value: expected a number"},
+        {R"({"curves":[{"path":"a","property":"active","keys":{"time":0}}]})", "curves[0].keys: expected an array"},
+    };
+    for (const auto& c : cases) {
+        AnimationClip clip;
+        std::string error;
+        EXPECT_FALSE(clip.Read(nlohmann::json::parse(c.doc), error)) << c.doc;
+        EXPECT_EQ(error, c.error);
+    }
+    Resources::AddFile("Anim/Bad.anim.json", R"({"length":1,"curves":[{"path":"a","property":"size.x","keys":[{"time":0,"value":1}]}]})");
+    EXPECT_EQ(Resources::Load<AnimationClip>("Anim/Bad"), nullptr);
+    AnimationClip clip;
+    EXPECT_FALSE(clip.SetCurve("a", "color.r", AnimationCurve::Constant(0, 1, 1)));
+    EXPECT_TRUE(clip.SetCurve("a", "active", AnimationCurve::Constant(0, 1, 1)));
+    EXPECT_TRUE(clip.SetCurve("a", "active", AnimationCurve::Constant(0, 1, 0)));
+    ASSERT_EQ(clip.curves().size(), 1u);
+    EXPECT_FLOAT_EQ(clip.curves()[0].curve.Evaluate(0.5f), 0);
 }
 
 TEST_F(AnimatorTest, LegacyAnimationPlaysClipsByNameForTheirLength) {

@@ -18,6 +18,7 @@
 #include "config/schema/Model.h"
 #include "config/schema/Monster.h"
 #include "core/events/schema/LogicEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattleUiUtil.h"
@@ -42,6 +43,9 @@ void BattleInfoPopup::BindMemberProperty() {
 
 void BattleInfoPopup::PopIn(const Engine::Vector3& btnPos, const Engine::Vector3& offset) {
     if (m_rectContent == nullptr) return;
+    // Placed first: a rectangle not yet laid out would take its template's place at its first layout
+    // and drop the position written here.
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(m_rectContent)) rect->SyncChain();
     m_rectContent->SetPosition(btnPos + offset);
     Engine::Tweens::KillAll(m_rectContent);
     m_rectContent->SetLocalScale({0, 0, 0});

@@ -281,12 +281,12 @@ void BattleMainTouchPanel::OnFixedUpdate() {
     if (m_touchEventData.Canceled || BattleViewHooks::GuideHoldsDrops()) return;
     if (TryPickDrop()) return;
     if (BattleSys::Instance().AutoAtk()) return;
-    for (BattleCore::HeroEntity* hero : BattleHeroEntities()) {
-        if (!hero || !hero->IsCaptain() || hero->IsDied()) continue;
-        const Engine::Vector3& p = m_touchEventData.Position;
-        driver.TouchAttack(hero, BattleCore::TSVector{BattleCore::FP::FromFloat(p.x), BattleCore::FP::Zero, BattleCore::FP::FromFloat(p.z)});
-        break;
-    }
+    // The aim goes to the captain's actor alone, never to another hero marked captain.
+    GameActor* captain = ActorManager::Instance().CaptainActor();
+    auto* hero = captain ? dynamic_cast<BattleCore::HeroEntity*>(captain->BindEntity) : nullptr;
+    if (hero == nullptr || !hero->IsCaptain() || hero->IsDied()) return;
+    const Engine::Vector3& p = m_touchEventData.Position;
+    driver.TouchAttack(hero, BattleCore::TSVector{BattleCore::FP::FromFloat(p.x), BattleCore::FP::Zero, BattleCore::FP::FromFloat(p.z)});
 }
 
 // ---- hero portrait and skill slots
@@ -444,7 +444,7 @@ void BattleHeroCardItem::SetValue(BattleCore::HeroEntity* hero) {
     m_heroEntity = hero;
     m_heroActorId = hero->ActorID;
     m_heroId = hero->ActorConfigId();
-    const uint32_t mainSkill = hero->AttackCmpt() ? hero->AttackCmpt()->MainSkillID() : 0;
+    const uint32_t mainSkill = hero->GetMainHeroSkill();
     if (mainSkill == 0) return;
     const int count = hero->GetSecondHeroSkill() != 0 ? 2 : 1;
     AdjustIconNum(&m_skillList, count, m_tfSkillList, m_itemBattleHeroSkill);

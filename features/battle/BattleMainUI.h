@@ -90,6 +90,7 @@ public:
     void OnDestroy() override;
     void OnFixedUpdate() override;
     size_t ReloadTipCount() const { return m_listReloadTips.size(); }
+    const ReloadTips* ReloadTipAt(size_t i) const { return i < m_listReloadTips.size() ? m_listReloadTips[i].get() : nullptr; }
 
     // The pointer's screen position; fingers on the screen take over from it (a second one cancels).
     void OnPointDown(Engine::Vector2 pointer);
@@ -172,6 +173,8 @@ public:
     void SetReload(bool reloading, const BattleCore::HeroEntity* hero);
     // 1 − (t − start) / reload, clamped to 0..1, and 0 for a reload time of 0.
     static float ReloadFill(float battleTime, float startTime, float reloadTime);
+    uint32_t SkillId() const { return m_skillId; }
+    bool IsSecond() const { return m_isSecond; }
 
     Engine::Image* m_imgSkillIcon = nullptr;
     Engine::Image* m_imgSkillReloadMask = nullptr;
@@ -194,6 +197,7 @@ public:
     uint32_t HeroId() const { return m_heroId; }
     uint32_t ActorId() const { return m_heroActorId; }
     const BattleHeroItem* Portrait() const { return m_heroItemWidget; }
+    const std::vector<BattleHeroSkillItem*>& SkillSlots() const { return m_skillList; }
     bool ShowsDeath() const { return WidgetShown(m_imgHeroDie); }
     void OnHeroDie(uint32_t actorId);
     void OnHeroRelive(uint32_t heroId);

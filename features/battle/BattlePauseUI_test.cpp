@@ -7,9 +7,20 @@
 #include <memory>
 #include <vector>
 
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleStep.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleSys.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
 #include "engine/Asset.h"
 #include "engine/Time.h"
 #include "features/battle/BattleMainUI.h"
@@ -27,10 +38,33 @@ namespace {
 
 class BattlePauseTest : public BattleScreensFixture {
 protected:
+    void TearDown() override {
+        BattleScreensHooks::ResetAll();
+        BattleScreensFixture::TearDown();
+    }
     BattlePauseUI* OpenPause() {
         GameEvent::Get<IBattleUI>()->ShowBattlePauseUI();
         Frame();
         return Window<BattlePauseUI>();
+    }
+    // Every offered hero on the field.
+    static void PlaceHeroes() {
+        BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+        ASSERT_NE(player, nullptr);
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        std::vector<uint32_t> offered;
+        for (const auto& data : player->HeroMgr()->GetHeroBaseDatas()) offered.push_back(data.heroID);
+        for (uint32_t heroId : offered) {
+            BattleCoreSys::Instance().SelectHero(heroId, false);
+            for (int i = 0; i < 3; ++i) battle->GetBattleStep()->StepNext();
+        }
+        ASSERT_EQ(player->GetHeroList().size(), offered.size());
+    }
+    static bool ShowsPortrait(const TeamHeroItem* item) {
+        return Shown(item->m_tfHeroItem ? item->m_tfHeroItem->sceneObject() : nullptr) && Shown(item->m_btnClick) && !Shown(item->m_imgQuality);
+    }
+    static bool ShowsEmptyFrame(const TeamHeroItem* item) {
+        return !Shown(item->m_tfHeroItem ? item->m_tfHeroItem->sceneObject() : nullptr) && !Shown(item->m_btnClick) && Shown(item->m_imgQuality);
     }
 };
 
@@ -143,6 +177,81 @@ TEST_F(BattlePauseTest, TheSkillsBookButtonFollowsItsFunctionAndAStoryBattleShow
         Frame();
         ASSERT_EQ(Window<BattlePauseUI>(), nullptr) << open;
     }
+}
+
+// Three heroes on the field: three portraits, then two empty frames. A hero destroyed since shows as an
+// empty frame too, whose press opens no tip.
+TEST_F(BattlePauseTest, TheTeamShowsEachHeroAndEmptyFramesForTheRestAndForADestroyedHero) {
+    ASSERT_TRUE(StartSampleBattle(10101, {}, [](BattleCore::StartLevelParam& p) {
+        BattleCore::HeroBaseData third = p.m_playerCreateParam[0].heroBaseData[0];
+        third.heroNO = 3;
+        third.heroID = 1021;
+        p.m_playerCreateParam[0].heroBaseData.push_back(third);
+    }));
+    PlaceHeroes();
+    std::vector<BattleCore::HeroEntity*> tipped;
+    BattleScreensHooks::ShowBattleHeroTips = [&tipped](float, float, float, float, BattleCore::HeroEntity* hero) { tipped.push_back(hero); };
+    BattlePauseUI* pause = OpenPause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->TeamWidget(), nullptr);
+    const std::vector<TeamHeroItem*>& items = pause->TeamWidget()->Items();
+    ASSERT_EQ(items.size(), 5u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_NE(items[i], nullptr);
+        EXPECT_EQ(ShowsPortrait(items[i]), i < 3) << i;
+        EXPECT_EQ(ShowsEmptyFrame(items[i]), i >= 3) << i;
+        EXPECT_EQ(items[i]->ShowsHero(), i < 3) << i;
+    }
+    items[0]->m_btnClick->onClick.Invoke();
+    EXPECT_EQ(tipped.size(), 1u);
+    // The third hero's entity is destroyed: it reads as none.
+    BattleCore::HeroEntity* gone = BattleCoreSys::Instance().GetCurBattlePlayer()->GetHeroList()[2];
+    gone->IsDestroyed = true;
+    items[2]->SetValue(gone);
+    gone->IsDestroyed = false;
+    EXPECT_TRUE(ShowsEmptyFrame(items[2]));
+    EXPECT_FALSE(items[2]->ShowsHero());
+    items[2]->m_btnClick->onClick.Invoke();
+    EXPECT_EQ(tipped.size(), 1u) << "no tip on a destroyed hero";
+}
+
+TEST_F(BattlePauseTest, AClimbTowerBattleShowsTheTowerHeadingInsteadOfTheTitle) {
+    ASSERT_TRUE(StartSampleBattle(40101));
+    ASSERT_EQ(BattleSys::Instance().DataMgr().ChapterType(), 4);
+    BattlePauseUI* pause = OpenPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(Shown(pause->m_goTitle));
+    EXPECT_TRUE(Shown(pause->m_goGameType));
+}
+
+// Ending the battle finishes a waiting skippable guide and reports the stage as lost: the stage-finish
+// report (kept for re-sending) says not won, quit; the battle windows close.
+TEST_F(BattlePauseTest, EndingTheBattleReportsTheStageLost) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    int skipped = 0;
+    BattleScreensHooks::SkipLatestLinkedGuide = [&skipped] { ++skipped; };
+    std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
+    GameEvent::Get<IBattleUI>()->ShowBattleMainUI();
+    BattlePauseUI* pause = OpenPause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_EQ(BattleSys::Instance().WaitReqPkg(), nullptr);
+    pause->OnClickEndBtn();
+    ASSERT_TRUE(asked && asked->m_arrBtnAction[1]);
+    asked->m_arrBtnAction[1]();
+    Frame();
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(BattleSys::Instance().CurBattleState(), ClientBattleState::WaitFinStage);
+    const net::CSPkg* report = BattleSys::Instance().WaitReqPkg();
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->Head.Cmd, net::netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    EXPECT_EQ(report->Body->LevelFinStageReq()->IsFin, 0) << "lost";
+    EXPECT_EQ(report->Body->LevelFinStageReq()->IsQuit, 1);
+    EXPECT_EQ(report->Body->LevelFinStageReq()->ClientData.StartParam.LevelInfo.LevelID, 10101);
+    EXPECT_EQ(Window<BattlePauseUI>(), nullptr);
+    EXPECT_EQ(Window<BattleMainUI>(), nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/frame/StartLevelParam.h"
 #include "core/events/EventOwner.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
@@ -21,8 +23,10 @@ protected:
     void TearDown() override;
 
     // A local battle of a sample level for the role with the sample heroes, its level recorded in the
-    // battle data, with re-roll limits (key, maximum, price ladder) as the enter-stage notice gives them.
-    bool StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits = {});
+    // battle data, with re-roll limits (key, maximum, price ladder) as the enter-stage notice gives them;
+    // `shape` changes the start parameters before the battle starts (a guide battle, a chosen rule).
+    bool StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits = {},
+                           const std::function<void(BattleCore::StartLevelParam&)>& shape = {});
 
     // The client's resource system as the bundles serve it; StopBundleResources takes it down.
     static void StartBundleResources();

@@ -57,7 +57,8 @@ void BattleScreensFixture::SetUp() {
     DataCenterSys::Instance().SetCurPlayerData(std::move(player));
 }
 
-bool BattleScreensFixture::StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits) {
+bool BattleScreensFixture::StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits,
+                                             const std::function<void(BattleCore::StartLevelParam&)>& shape) {
     static const bool loaded = [] {
         BattleCore::Testing::LoadGeneratedTables();
         static BattleSamples::FolderBattleResources battleResources{GC_BATTLE_TABLE_DIR};
@@ -79,7 +80,9 @@ bool BattleScreensFixture::StartSampleBattle(uint32_t levelId, const std::vector
     BattleDataMgr& data = BattleSys::Instance().DataMgr();
     data.SetHandle(std::move(handle));
     if (!data.InitBaseInfo(levelId, 1)) return false;
-    return BattleCoreSys::Instance().InitBattle(BattleSamples::SampleStart(levelId, 90001), BattleParam{1, 0}, false, nullptr, nullptr, nullptr);
+    BattleCore::StartLevelParam start = BattleSamples::SampleStart(levelId, 90001);
+    if (shape) shape(start);
+    return BattleCoreSys::Instance().InitBattle(start, BattleParam{1, 0}, false, nullptr, nullptr, nullptr);
 }
 
 void BattleScreensFixture::StartBundleResources() {

@@ -40,7 +40,7 @@ void OpenTipAt(UIWindowWidget& item, F&& open) {
 void TeamHeroItem::BindMemberProperty() {
     if (m_tfHeroItem) m_heroItemWidget = CreateWidget<BattleHeroItem>(m_tfHeroItem->sceneObject());
     if (m_btnClick) m_btnClick->onClick.AddListener([this] {
-        if (m_heroData == nullptr || !BattleScreensHooks::ShowBattleHeroTips) return;
+        if (BattleCore::ActorEntity::IsNullLike(m_heroData) || !BattleScreensHooks::ShowBattleHeroTips) return;
         OpenTipAt(*this, [this](const Engine::Vector3& pos, float height) {
             BattleScreensHooks::ShowBattleHeroTips(pos.x, pos.y, pos.z, height, m_heroData);
         });
@@ -48,8 +48,9 @@ void TeamHeroItem::BindMemberProperty() {
 }
 
 void TeamHeroItem::SetValue(BattleCore::HeroEntity* data) {
-    m_heroData = data;
-    const bool shown = data != nullptr;
+    // A destroyed hero reads as none: an empty frame, and nothing for a tip to open on.
+    const bool shown = !BattleCore::ActorEntity::IsNullLike(data);
+    m_heroData = shown ? data : nullptr;
     WidgetUtil::SetActive(m_tfHeroItem, shown);
     WidgetUtil::SetActive(m_btnClick, shown);
     WidgetUtil::SetActive(m_imgQuality, !shown);

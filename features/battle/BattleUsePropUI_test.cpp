@@ -32,7 +32,7 @@ protected:
                                EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { confirms.push_back(p); }));
     }
     BattleUsePropUI* Panel(int32_t maxUses) {
-        if (!StartSampleBattle(10101, {{1, maxUses, 1}})) return nullptr;
+        if (!StartSampleBattle(10101, {{9, maxUses, 1}})) return nullptr;
         WidgetsHost();
         BattleMainUI* hud = Window<BattleMainUI>();
         if (hud == nullptr) return nullptr;
@@ -68,7 +68,7 @@ TEST_F(BattlePropsTest, ATapGoesWhereTheBagAndTheUseLimitSay) {
         ASSERT_EQ(panel->Props().size(), 1u) << c.name;
         BattlePropItem* item = panel->ItemAt(0);
         ASSERT_NE(item, nullptr) << c.name;
-        EXPECT_EQ(item->PropId(), 1) << c.name;
+        EXPECT_EQ(item->PropId(), 9) << c.name;
         item->OnClick(c.bag);
         Frames(20);
         EXPECT_EQ(!quickBuys.empty(), c.quickBuy) << c.name;

@@ -14,6 +14,7 @@
 
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleStep.h"
+#include "battle/input/InputCmdDataSet.h"
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
@@ -22,6 +23,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/BattleSys.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
@@ -34,6 +36,7 @@
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleInfoPopups.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattleResultUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
@@ -123,7 +126,8 @@ protected:
         ServeUiFiles("UI", {"MergeTip.template.json", "DamageTip.template.json"});
         ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "yx_head_103", "yx_head_104", "jn_img_miji", "wake_1011",
                      "jn_img_mijidi_3", "gf_icon_101", "hero_prof_1", "hero_prof_2", "icon_gold", "item_exp", "jn_btn_beishu1",
-                     "jn_btn_beishu2", "jn_btn_beishu3", "jn_btn_zidong1", "jn_btn_zidong2"});
+                     "jn_btn_beishu2", "jn_btn_beishu3", "jn_btn_zidong1", "jn_btn_zidong2", "jn_icon_11001", "jn_icon_11005",
+                     "jn_icon_11006", "buff_atk", "debuff_hp"});
         BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
         BattleScreensHooks::PlayUISound = [this](int32_t id) { uiSounds.push_back(id); };
         BattleScreensHooks::PlayWorldSound = [this](int32_t id) { worldSounds.push_back(id); };
@@ -185,6 +189,18 @@ protected:
         if (tip->m_textTip && tip->m_textTip->text() == text) return true;
         return std::find(tip->WaitTips().begin(), tip->WaitTips().end(), text) != tip->WaitTips().end();
     }
+    // The re-roll commands the battle recorded: (offer GID, re-roll type).
+    static std::vector<std::pair<uint32_t, int32_t>> ReRolls() {
+        std::vector<std::pair<uint32_t, int32_t>> out;
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        if (battle == nullptr) return out;
+        for (const auto& player : battle->InputSet().AllPlayerSet())
+            for (const auto& frame : player->FrameData())
+                for (const auto& cmd : frame->m_listCmd)
+                    if (cmd->Type == static_cast<uint8_t>(BattleCore::FrameCmdType::FRAME_CMD_RERAND_GPSKILL) && cmd->Data.ReRandGPSkill)
+                        out.emplace_back(cmd->Data.ReRandGPSkill->EventGID, cmd->Data.ReRandGPSkill->ReRandomType);
+        return out;
+    }
     std::vector<int32_t> bgm, uiSounds, worldSounds;
     std::vector<BattleHeroHeadParam> heads;
 };
@@ -200,7 +216,13 @@ TEST_F(BattleViewsTest, TheHudShowsTheMapMaskTheLevelTipTheMusicAndThePropsBarAn
     ASSERT_NE(hud->MapLoopMask(), nullptr);
     EXPECT_EQ(hud->MapLoopMask()->Items().size(), 1u);
     EXPECT_EQ(bgm, std::vector<int32_t>{3}) << "battle music 3 at creation";
-    EXPECT_NE(hud->PropBar(), nullptr);
+    ASSERT_NE(hud->PropBar(), nullptr);
+    ASSERT_TRUE(hud->PropBar()->m_rectContent && hud->m_tfPropNode);
+    Frames(2);
+    const Engine::Vector3 bar = hud->PropBar()->m_rectContent->position();
+    const Engine::Vector3 node = hud->m_tfPropNode->position();
+    EXPECT_NEAR(bar.x, node.x, 1e-3f) << "the bar stands at its node";
+    EXPECT_NEAR(bar.y, node.y, 1e-3f);
     // The level tip waits for its call; then it fades in after parameter 148, stays parameter 149 and hides.
     ASSERT_NE(hud->m_tfLevelTips, nullptr);
     EXPECT_FALSE(Shown(hud->m_tfLevelTips)) << "the HUD's creation shows no tip";
@@ -321,6 +343,120 @@ TEST_F(BattleViewsTest, TheAdvertReRollIsOfferedOnlyOnceTheFreeReRollsAreGone) {
         Frame();
         ASSERT_EQ(Window<BattleSelectSkillUI>(), nullptr);
     }
+}
+
+// The guide battle shows no free re-roll; the advert re-roll stands in for it while adverts last.
+TEST_F(BattleViewsTest, TheGuideBattleShowsNoFreeReRoll) {
+    ASSERT_TRUE(StartSampleBattle(10101, {}, [](BattleCore::StartLevelParam& p) { p.IsGuide = true; }));
+    ASSERT_TRUE(BattleCoreSys::Instance().IsGuide());
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_NE(player, nullptr);
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    player->MaxRerandSkillCnt = 2;
+    player->RerandSkillCnt = 0;
+    BattleCore::RandomSkillData offer;
+    offer.GID = 52;
+    offer.RandomType = 2;
+    offer.SkillList = {BattleCore::BattleSkillData{2, 101, 0}};
+    ViewsUi().ShowRandomSkillUI(&offer);
+    Frame();
+    BattleSelectSkillUI* pick = Window<BattleSelectSkillUI>();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_FALSE(Shown(pick->m_btnReRand)) << "free re-rolls are left, yet the guide battle hides them";
+    EXPECT_TRUE(Shown(pick->m_goAdReRand));
+}
+
+// The free re-roll sends the shown offer's re-roll of type 0 and lets the battle run so it is stepped;
+// the advert re-roll holds the battle, shows advert 8 with {"Extra":"8"} and re-rolls (type 2) only when
+// that advert was watched.
+TEST_F(BattleViewsTest, AReRollSendsItsTypeAndTheAdvertOneWaitsForItsOwnAdvert) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_NE(player, nullptr);
+    BattleScreensHooks::IsCanWatchAD = [](int32_t, bool) { return true; };
+    std::vector<std::pair<int32_t, std::string>> adverts;
+    BattleScreensHooks::ShowAd = [&adverts](int32_t type, const std::string& extra) { adverts.emplace_back(type, extra); };
+    player->MaxRerandSkillCnt = 2;
+    player->RerandSkillCnt = 0;
+    player->AdRerandSkillCnt = 0;
+    BattleCore::RandomSkillData offer;
+    offer.GID = 53;
+    offer.RandomType = 2;
+    offer.SkillList = {BattleCore::BattleSkillData{2, 101, 0}};
+    ViewsUi().ShowRandomSkillUI(&offer);
+    Frame();
+    BattleSelectSkillUI* pick = Window<BattleSelectSkillUI>();
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(Shown(pick->m_btnReRand));
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(BattleSelectSkillUI::kPauseHolder));
+    pick->m_btnReRand->onClick.Invoke();
+    EXPECT_FALSE(BattlePauseHolders::Instance().IsHeld(BattleSelectSkillUI::kPauseHolder)) << "the battle runs to step it";
+    Step(1);
+    EXPECT_EQ(ReRolls(), (std::vector<std::pair<uint32_t, int32_t>>{{53, 0}}));
+    // The free re-rolls used up: the next offer offers the advert.
+    player->RerandSkillCnt = 2;
+    offer.GID = 54;
+    ViewsUi().ShowRandomSkillUI(&offer);
+    Frame();
+    ASSERT_EQ(Window<BattleSelectSkillUI>(), pick);
+    ASSERT_FALSE(Shown(pick->m_btnReRand));
+    ASSERT_TRUE(Shown(pick->m_goAdReRand));
+    pick->m_btnAdRerand->onClick.Invoke();
+    EXPECT_EQ(adverts, (std::vector<std::pair<int32_t, std::string>>{{8, "{\"Extra\":\"8\"}"}}));
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(BattleSelectSkillUI::kPauseHolder));
+    GameEvent::Get<IADLogic>()->AdWatchNotify(static_cast<ResDef::AdType>(7));
+    Step(1);
+    EXPECT_EQ(ReRolls().size(), 1u) << "another advert re-rolls nothing";
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(BattleSelectSkillUI::kPauseHolder));
+    GameEvent::Get<IADLogic>()->AdWatchNotify(static_cast<ResDef::AdType>(8));
+    EXPECT_FALSE(BattlePauseHolders::Instance().IsHeld(BattleSelectSkillUI::kPauseHolder));
+    Step(1);
+    EXPECT_EQ(ReRolls(), (std::vector<std::pair<uint32_t, int32_t>>{{53, 0}, {54, 2}}));
+}
+
+// A card's first slot shows the hero's own main skill (its compose config's), also while its attack casts
+// another; a second skill adds a second slot, which counts the second magazine and hides the count
+// while that skill reloads.
+TEST_F(BattleViewsTest, ACardShowsTheHerosOwnMainSkillAndASecondSkillInASecondSlot) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    BattleHeroCardItem* card = nullptr;
+    for (BattleHeroCardItem* c : hud->HeroCards())
+        if (c && c->HeroId() == 1011) card = c;
+    ASSERT_NE(card, nullptr);
+    BattleCore::HeroEntity* hero = BattleCoreSys::Instance().GetCurBattlePlayer()->HeroMgr()->GetHeroEntityByHeroID(1011);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->AttackCmpt(), nullptr);
+    EXPECT_EQ(hero->GetMainHeroSkill(), 11001u);
+    ASSERT_EQ(card->SkillSlots().size(), 1u);
+    EXPECT_EQ(SpriteOf(card->SkillSlots()[0]->m_imgSkillIcon), "jn_icon_11001");
+    // A buff has the attack cast 11005 and a second skill 11006 join it.
+    hero->AttackCmpt()->SetMainSkillID(11005);
+    hero->AttackCmpt()->SetSecondSkillID(11006);
+    ViewsUi().OnHeroSkillChanger(1011);
+    Frame();
+    ASSERT_EQ(card->SkillSlots().size(), 2u);
+    BattleHeroSkillItem* first = card->SkillSlots()[0];
+    BattleHeroSkillItem* second = card->SkillSlots()[1];
+    EXPECT_EQ(first->SkillId(), 11001u) << "the hero's own main skill, not the one its attack casts";
+    EXPECT_EQ(SpriteOf(first->m_imgSkillIcon), "jn_icon_11001");
+    EXPECT_FALSE(first->IsSecond());
+    EXPECT_TRUE(second->IsSecond());
+    EXPECT_EQ(SpriteOf(second->m_imgSkillIcon), "jn_icon_11006");
+    EXPECT_EQ(TextOf(second->m_textCd), std::to_string(hero->SecondMagazinesNum()));
+    EXPECT_EQ(TextOf(first->m_textCd), std::to_string(hero->MagazinesNum()));
+    EXPECT_NE(hero->SecondMagazinesNum(), hero->MagazinesNum()) << "the sample skills hold 8 and 4";
+    hero->AttackCmpt()->SecondSkill()->EnterReloadState();
+    ASSERT_TRUE(hero->SecondIsReload());
+    Step(5);
+    Frame();
+    EXPECT_FALSE(Shown(second->m_textCd));
+    EXPECT_TRUE(Shown(first->m_textCd));
+    EXPECT_FLOAT_EQ(second->m_imgSkillReloadMask->fillAmount(),
+                    BattleHeroSkillItem::ReloadFill(BattleCoreSys::Instance().GetBattleTime(), hero->SecondStartReloadTime(), hero->SecondReloadTime()));
 }
 
 TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButtonOpensNothing) {
@@ -496,6 +632,75 @@ TEST_F(BattleViewsTest, TheLiveDamageRowsMakeTheirHeroIconFromTheRowsOwnIconTemp
         EXPECT_FALSE(window->Rows()[i]->m_itemHero->activeSelf()) << "the template itself stays hidden";
         EXPECT_TRUE(heads[i].hideSpState);
     }
+}
+
+// The daily rule in force: the buff row with its separator, then the debuff row without; the window pops
+// in one unit below its button.
+TEST_F(BattleViewsTest, TheBuffWindowShowsTheRulesBuffAndDebuffBelowItsButton) {
+    ASSERT_TRUE(StartSampleBattle(10101, {}, [](BattleCore::StartLevelParam& p) { p.m_selectSkillID = 1; }));
+    Mgr().ShowWindowAsync<BattleBuffInfoUI>([](BattleBuffInfoUI* w) {
+        if (w) w->Init(Engine::Vector3{2, 3, 0});
+    }, false, false);
+    Frames(30);
+    BattleBuffInfoUI* w = Window<BattleBuffInfoUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Rows().size(), 2u);
+    EXPECT_EQ(SpriteOf(w->Rows()[0]->m_dimgBuff), "buff_atk");
+    EXPECT_EQ(TextOf(w->Rows()[0]->m_textBuffDesc), "英雄攻击提升10%");
+    EXPECT_TRUE(Shown(w->Rows()[0]->m_dimgLine));
+    EXPECT_EQ(SpriteOf(w->Rows()[1]->m_dimgBuff), "debuff_hp");
+    EXPECT_EQ(TextOf(w->Rows()[1]->m_textBuffDesc), "敌人生命提升20%");
+    EXPECT_FALSE(Shown(w->Rows()[1]->m_dimgLine));
+    ASSERT_NE(w->m_rectContent, nullptr);
+    EXPECT_NEAR(w->m_rectContent->position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(w->m_rectContent->position().y, 2.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(w->m_rectContent->localScale().x, 1.0f) << "grown in";
+}
+
+// One row per hero actor, filled with its hero, stars and skin, named, and refreshed on every damage
+// change against the top; the damage window pops in one unit below its button, the first-pass box 0.6
+// to its left.
+TEST_F(BattleViewsTest, TheLiveDamageRowsNameTheirHeroesAndFollowEachDamageChange) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    const std::vector<BattleCore::HeroEntity*> heroes = player->GetHeroList();
+    ASSERT_EQ(heroes.size(), 2u);
+    heroes[1]->HeroSkinId = 77;
+    ViewsUi().ShowBattleHeroDmgAndAttrInfoUI(Engine::Vector3{2, 3, 0});
+    Frames(30);
+    BattleHeroAttrInfoUI* window = Window<BattleHeroAttrInfoUI>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NEAR(window->m_rectContent->position().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(window->m_rectContent->position().y, 2.0f, 1e-3f);
+    ASSERT_EQ(window->Rows().size(), 2u);
+    ASSERT_EQ(heads.size(), 2u);
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        EXPECT_EQ(heads[i].heroId, heroes[i]->ActorConfigId()) << i;
+        EXPECT_EQ(heads[i].star, static_cast<int32_t>(heroes[i]->HeroStar)) << i;
+        EXPECT_EQ(heads[i].skinId, heroes[i]->HeroSkinId) << i;
+        const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(heroes[i]->ActorConfigId());
+        ASSERT_NE(cfg, nullptr);
+        EXPECT_EQ(TextOf(window->Rows()[i]->m_textName), std::string(cfg->Name)) << i;
+        EXPECT_EQ(TextOf(window->Rows()[i]->m_textDmg), "0%") << "no damage yet: the top counts as 1";
+    }
+    // The battle's damage moves on: every row follows at the change event.
+    player->GetCurHeroRunData(heroes[0]->ActorConfigId())->damage = 300;
+    player->GetCurHeroRunData(heroes[1]->ActorConfigId())->damage = 600;
+    const float top = static_cast<float>(player->GetCurMaxDmg());
+    EXPECT_EQ(TextOf(window->Rows()[1]->m_textDmg), "0%") << "nothing before the event";
+    GameEvent::Get<IBattleLogicEvent>()->OnHeroDmgChange();
+    EXPECT_EQ(TextOf(window->Rows()[0]->m_textDmg), std::to_string(static_cast<int32_t>(300 / top * 100)) + "%");
+    EXPECT_EQ(TextOf(window->Rows()[1]->m_textDmg), std::to_string(static_cast<int32_t>(600 / top * 100)) + "%");
+    EXPECT_FLOAT_EQ(window->Rows()[1]->m_sliderHeroDmg->value(), 600 / top);
+    window->Close();
+    ViewsUi().ShowBattleFirstPassBoxInfoUI(Engine::Vector3{2, 3, 0});
+    Frames(30);
+    BattleFirstPassBoxInfoUI* box = Window<BattleFirstPassBoxInfoUI>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->m_rectContent, nullptr);
+    EXPECT_NEAR(box->m_rectContent->position().x, 1.4f, 1e-3f);
+    EXPECT_NEAR(box->m_rectContent->position().y, 3.0f, 1e-3f);
 }
 
 TEST_F(BattleViewsTest, APauseHeroRowMakesAnIconPerCallAndADamageRowShowsTheRecordedDamage) {

@@ -21,6 +21,7 @@
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/VIPDataMgr.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -60,10 +61,16 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              goods->Body->QueryGoodsInfoRes()->GoodsList[0].GoodsID = 121;
              goods->Body->QueryGoodsInfoRes()->GoodsList[0].GoodType = 6;
              Deliver(*goods);
+             // A booty table the item tips asked the server for.
+             auto booty = std::make_shared<net::CSGetBootyCfgRes>();
+             booty->BootyCfgCnt = 1;
+             booty->BootyConfigList[0].BootyID = 950;
+             ShopDataMgr::Instance().UpdateSvrBootyCfgEntry(booty);
          },
          [] {
              const ShopDataMgr& m = ShopDataMgr::Instance();
-             return m.CheckIsYHaveCharge(101) || m.GetRefreshItemNum(1) != nullptr || m.GetGiftBagData(121) != nullptr || m.HoldsRoleData();
+             return m.CheckIsYHaveCharge(101) || m.GetRefreshItemNum(1) != nullptr || m.GetGiftBagData(121) != nullptr ||
+                    m.GetSvrBootyCfgEntryList(950) != nullptr || m.HoldsRoleData();
          }},
         {"VIPDataMgr",
          [] {

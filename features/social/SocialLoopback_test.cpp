@@ -17,6 +17,10 @@
 #include "features/social/mail/MailWindows.h"
 #include "features/social/ranking/RankWindows.h"
 #include "features/social/team/TeamSys.h"
+#include "battle_client/session/BattleSys.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "engine/Application.h"
+#include "features/main/MainLevelPage.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -319,6 +323,35 @@ TEST_F(SocialLoopbackTest, AnInvitationRowShowsTheFriendsHeadAndItsTapAsksForHis
     Press(head->m_btnClickIcon.get());
     ASSERT_TRUE(Until([asked, this] { return Requests(netMacros::CS_CMD_ROLE_DETAIL_REQ) > asked; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_ROLE_DETAIL_REQ)->Body->RoleDetailReq()->RoleID, kBee);
+    TeamSys::Instance().ClearData();
+}
+
+// A new role in its first battle: an invitation that arrives now, sent or received, opens no tip and
+// does not vibrate the phone; the player's switch reaches the team's state through its event.
+class TeamInviteInBattleTest : public Testing::ClientLoopbackFixture {
+protected:
+    void SetUpClient() override { ASSERT_TRUE(LogInFreshRole()) << log().Text(); }
+};
+
+TEST_F(TeamInviteInBattleTest, AnInvitationDuringABattleOpensNothingAndDoesNotVibrate) {
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsInBattle(); }, 3000)) << "the first battle never ran";
+    const int vibrations = Engine::SystemInfo::vibrateCount();
+    auto friendOne = std::make_shared<ContactsData>();
+    friendOne->roleId = 9001;
+    TeamSys::Instance().HanldInviteFriendBattleRes(friendOne, TeamSys::kChapterTypeNormal);
+    auto friendTwo = std::make_shared<ContactsData>();
+    friendTwo->roleId = 9002;
+    TeamSys::Instance().AddReceivedInviteForTests(friendTwo, TeamSys::kChapterTypeNormal);
+    ASSERT_TRUE(TeamSys::Instance().IsInTeam() && TeamSys::Instance().IsShouDaoYaoQing());
+    GameEvent::Get<ITeamUI>()->ShowInviteTeammateUI();
+    Frames(10);
+    EXPECT_EQ(Window<MainInviteTipUI>(), nullptr);
+    EXPECT_EQ(Engine::SystemInfo::vibrateCount(), vibrations);
+    ASSERT_TRUE(BattleSys::Instance().IsInBattle());
+    for (const bool isClose : {true, false}) {
+        GameEvent::Get<ITeamUI>()->CloseInviteShock(isClose);
+        EXPECT_EQ(TeamSys::Instance().CloseInviteShock, isClose);
+    }
     TeamSys::Instance().ClearData();
 }
 

@@ -9,6 +9,10 @@
 #include <tuple>
 
 #include "features/social/SocialTestUtil.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "engine/Application.h"
+#include "core/services/DPlatform.h"
 #include "features/social/friends/FriendWindows.h"
 #include "features/social/friends/ReportPlayerUI.h"
 #include "features/social/mail/MailWindows.h"
@@ -719,6 +723,38 @@ TEST_F(SocialWindowsTest, TheInviteTipOpensOnlyForATeamOrAReceivedInvitation) {
     EXPECT_TRUE(TeamUIController::ShowInviteTip());
     Frames(3);
     EXPECT_NE(Window<MainInviteTipUI>(), nullptr);
+}
+
+// A received invitation opens the tip and vibrates the phone, silently once the player set the switch
+// that stops the vibration.
+TEST_F(SocialWindowsTest, AReceivedInvitationVibratesUnlessTheSwitchIsSet) {
+    struct Platform {
+        Platform() {
+            if (WukGame::DPlatform::GetImp() == nullptr) {
+                WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+                ours = true;
+            }
+        }
+        ~Platform() {
+            if (ours) WukGame::DPlatform::Unregist();
+        }
+        bool ours = false;
+    } platform;
+    auto contact = std::make_shared<ContactsData>();
+    contact->roleId = 8;
+    TeamSys::Instance().AddReceivedInviteForTests(contact, TeamSys::kChapterTypeNormal);
+    ASSERT_TRUE(TeamSys::Instance().IsShouDaoYaoQing());
+    for (const bool silent : {true, false}) {
+        TeamSys::Instance().CloseInviteShock = silent;
+        const int before = Engine::SystemInfo::vibrateCount();
+        EXPECT_TRUE(TeamUIController::ShowInviteTip()) << silent;
+        Frames(3);
+        EXPECT_NE(Window<MainInviteTipUI>(), nullptr) << silent;
+        EXPECT_EQ(Engine::SystemInfo::vibrateCount(), before + (silent ? 0 : 1)) << silent;
+        UISys::Mgr()->CloseWindow<MainInviteTipUI>();
+        Frames(2);
+    }
+    TeamSys::Instance().ClearData();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle_client/BattleClientTestUtil.h"
@@ -47,6 +48,7 @@
 #include "ui/common/RedNoteIcon.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/events/schema/LogicEvents.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "features/stages/EmbattleUI.h"
 #include "features/stages/DailyChallengeUI.h"
@@ -646,6 +648,89 @@ TEST_F(StagesUiTest, PassBoxesShowReachedCollectedAndUnreachedAndTheGetButtonAsk
     EXPECT_FALSE(shown(first->m_btnGet) || shown(first->m_btnCantGet) || shown(first->m_tfRedPoint));
     EXPECT_FALSE(first->IsCanGet());
     SelectChapterDataMgr::Instance().OnRoleLogout();
+}
+
+// A role whose normal chapter is open to 10102, with these records (level, seconds, bosses): the window
+// moves to the first level with a reached box left when a box is collected or the role's levels
+// change, and stays where it is when none is left; a level without boxes changes nothing; without a
+// record every box of the level is out of reach.
+TEST_F(StagesUiTest, ThePassAwardsMoveToTheNextLevelWithABoxLeftAndStayWhenNoneIs) {
+    StagesTest::InstallLevelRecordHooks();
+    struct ResetHooks {
+        ~ResetHooks() {
+            PlayerDataHooks::Reset();
+            SelectChapterDataMgr::Instance().OnRoleLogout();
+        }
+    } reset;
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+    PlayerData& player = *DataCenterSys::Instance().CurPlayerData();
+    ChapterGroupInfo* normal = player.LevelData().GetChapterGroupInfo(1, 1);
+    ASSERT_NE(normal, nullptr);
+    normal->UnlockLevelID = 10102;
+    for (const auto& [level, seconds, bosses] : std::vector<std::array<int32_t, 3>>{{10101, 100, 0}, {10102, 200, 1}}) {
+        ChapterInfo* record = player.LevelData().GetChapterInfo(1, level);
+        ASSERT_NE(record, nullptr) << level;
+        record->MaxPassTime = seconds;
+        record->BossCnt = bosses;
+    }
+    ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
+    ChapterPassAwardUI* w = Open<ChapterPassAwardUI>([&player](ChapterPassAwardUI* p) { p->SetData(10101, player.GetChapterInfoByIdType(10101, 1)); });
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->m_textTitle->text(), "1-1 通关奖励");
+    // 10101's first box is collected; its second is out of reach, so 10102's box is the next one left.
+    SelectChapterDataMgr::Instance().UpdateChapterBoxGetTime(10101, 60, 0, 1700000000);
+    EXPECT_EQ(w->m_textTitle->text(), "1-2 通关奖励");
+    ASSERT_EQ(w->Items().size(), 1u);
+    EXPECT_TRUE(w->Items()[0]->IsCanGet());
+    // The role's levels change: the window stays on the level that has the box.
+    GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+    EXPECT_EQ(w->m_textTitle->text(), "1-2 通关奖励");
+    // That box collected too: none is left anywhere, and the window stays on the level shown.
+    SelectChapterDataMgr::Instance().UpdateChapterBoxGetTime(10102, 120, 1, 1700000001);
+    EXPECT_EQ(w->m_textTitle->text(), "1-2 通关奖励");
+    ASSERT_EQ(w->Items().size(), 1u);
+    EXPECT_FALSE(w->Items()[0]->IsCanGet());
+    EXPECT_TRUE(w->Items()[0]->m_imgFinish->sceneObject()->activeSelf());
+    // A level without box config leaves the window as it was.
+    w->SetData(10103, player.GetChapterInfoByIdType(10103, 1));
+    EXPECT_EQ(w->m_textTitle->text(), "1-2 通关奖励");
+    EXPECT_EQ(w->Items().size(), 1u);
+    UISys::Mgr()->CloseWindow(w);
+    Frame();
+    Frame();
+    // Opened without a record: every box shows the cannot-get button.
+    SelectChapterDataMgr::Instance().OnRoleLogout();
+    ChapterPassAwardUI* bare = Open<ChapterPassAwardUI>([](ChapterPassAwardUI* p) { p->SetData(10101, nullptr); });
+    ASSERT_NE(bare, nullptr);
+    ASSERT_EQ(bare->Items().size(), 2u);
+    for (ChapterPassRewardItem* row : bare->Items()) {
+        EXPECT_FALSE(row->IsCanGet());
+        EXPECT_TRUE(row->m_btnCantGet->sceneObject()->activeSelf());
+        EXPECT_FALSE(row->m_btnGet->sceneObject()->activeSelf());
+    }
+    ConfigHooks::CurPlayer = nullptr;
+}
+
+// The eight modifiers in their fixed order, whatever order the table holds them in: physical, poison,
+// water, fire, earth, electric, dark, light. A chapter without any shows the no-modifier tip alone.
+TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersInTheirOrderAndWithoutAnyShowsTheTip) {
+    Roster({{1, 1001}}, {1});
+    ChapterStrategyUI* w = Open<ChapterStrategyUI>([](ChapterStrategyUI* s) { s->SetData(301); });
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const StrategyAttrsItem* row : w->Modifiers()) rows.emplace_back(row->m_textHeroType->text(), row->m_textAttrsValue->text());
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"物理", "+25%"}, {"毒", "+150%"}, {"水", "-125%"}, {"火", "+75%"},
+                                                                      {"土", "-50%"}, {"电", "-225%"}, {"暗", "-175%"}, {"光", "+200%"}}));
+    EXPECT_FALSE(w->m_textTipsNoAttrs->sceneObject()->activeSelf());
+    w->SetData(302);
+    EXPECT_TRUE(w->Modifiers().empty());
+    Frame();
+    EXPECT_EQ(w->m_tfAttrsContent->childCount(), 1) << "only the hidden row template";
+    EXPECT_TRUE(w->m_textTipsNoAttrs->sceneObject()->activeSelf());
+    EXPECT_EQ(w->Groups().size(), 1u) << "the line-up still shows";
 }
 
 TEST_F(StagesUiTest, TheTowerFriendListShowsTheFriendsOfOneFloorInListOrder) {

@@ -20,7 +20,7 @@ protected:
         PlatformFixture::SetUp();
         phone().OnCall(phone().phone().lib, "IsSDKVersion", WukGame::StandinJavaBridge::Returns(true));
         WukGame::WukNativeMgr::Init();
-        WukGame::EventLogReport::SetSettings({kUrl, "app", "app-web", "", ""});
+        WukGame::EventLogReport::SetSettings({"collect.test", "app", "app-web", "", ""});
         web()->Script(kUrl, WukGame::Testing::Answer(200, "ok"));
         Engine::Time::SetMaximumDeltaTime(1000);
         DWebGLLogReport::RegistImp(std::make_unique<WebGlLogReport>());

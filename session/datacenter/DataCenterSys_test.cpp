@@ -6,7 +6,6 @@
 #include "session/datacenter/SessionModules.h"
 #include "session/login/WorldDirMgr.h"
 #include "session/player/BindRewardMgrs.h"
-#include "session/player/ItemShopNet.h"
 #include "session/save/SaveRecords.h"
 #include "session/wechat/WXShare.h"
 #include "core/app/GameApp.h"
@@ -290,12 +289,6 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     phone->Body->MobileBindData()->IsDraw = 1;
     Push(*phone);
     EXPECT_TRUE(BindPhoneDataMgr::Instance().IsReceivedReward);
-    // The server booty tables the item tips asked for.
-    auto booty = std::make_shared<net::CSGetBootyCfgRes>();
-    booty->BootyCfgCnt = 1;
-    booty->BootyConfigList[0].BootyID = 950;
-    ItemShopNet::Instance().UpdateSvrBootyCfgEntry(booty);
-    EXPECT_NE(ItemShopNet::Instance().GetSvrBootyCfgEntryList(950), nullptr);
     for (const Row& row : rows) {
         row.fill();
         if (std::string(row.module) != "WXSubscribeNetMgr") {
@@ -313,7 +306,6 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     EXPECT_EQ(BindPhoneDataMgr::Instance().BindTime, 0u);
     EXPECT_FALSE(BindPhoneDataMgr::Instance().IsReceivedReward);
     EXPECT_EQ(BindPhoneDataMgr::Instance().MobileBindCfg(), nullptr);
-    EXPECT_EQ(ItemShopNet::Instance().SvrBootyCfgCount(), 0u);
     EXPECT_NE(&ClientSaveData::Instance().GetSaveData<ActorSaveData>(), &first);
     EXPECT_EQ(centre.CurPlayerData()->roleid, 2002u);
 }

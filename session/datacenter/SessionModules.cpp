@@ -6,7 +6,6 @@
 #include "session/player/BoxNetMgr.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
-#include "session/player/ItemShopNet.h"
 #include "session/wechat/WXShare.h"
 #include "session/wechat/WXSubscribe.h"
 
@@ -25,7 +24,6 @@ void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
     registry.RegisterModule("BindAccountActNetMgr", []() -> IDataCenterModule& { return BindAccountActNetMgr::Instance(); });
     registry.RegisterInitStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().OnRoleLogout(); });
-    registry.RegisterLogoutStep("ShopDataMgr", [] { ItemShopNet::Instance().ClearSvrBootyCfg(); });
     registry.RegisterInitStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().OnRoleLogout(); });
 }

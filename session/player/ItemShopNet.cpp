@@ -76,30 +76,15 @@ void ItemShopNet::OneKeyComposeSuipiamReq() {
 }
 
 void ItemShopNet::GetBootyCfgReq(uint32_t bootyId) {
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);
-    if (!pkg) return;
-    pkg->Body->GetBootyCfgReq()->BootyID = bootyId;
-    Send(*pkg, netMacros::CS_CMD_GET_BOOTY_CFG_RES, this, &ItemShopNet::GetBootyCfgRes);
-}
-
-void ItemShopNet::GetBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSGetBootyCfgRes")) return;
-    const net::CSGetBootyCfgRes* res = pkg->Body ? pkg->Body->GetBootyCfgRes() : nullptr;
-    if (res == nullptr || ShowResultTip(res->Result)) return;
-    auto copy = std::make_shared<net::CSGetBootyCfgRes>();
-    res->CopyTo(*copy);
-    UpdateSvrBootyCfgEntry(copy);
-    if (auto* ui = GameEvent::Get<ICommUI>()) ui->GetBootyCfgInfo(copy);
-}
-
-void ItemShopNet::UpdateSvrBootyCfgEntry(const std::shared_ptr<net::CSGetBootyCfgRes>& res) {
-    if (!res || res->BootyCfgCnt == 0) return;
-    m_svrBootyCfg[res->BootyConfigList[0].BootyID] = res;
+    if (!ItemShopNetHooks::getBootyCfgReq) {
+        DLogger::Warning("booty table {0}: no shop request module", bootyId);
+        return;
+    }
+    ItemShopNetHooks::getBootyCfgReq(bootyId);
 }
 
 std::shared_ptr<net::CSGetBootyCfgRes> ItemShopNet::GetSvrBootyCfgEntryList(uint32_t bootyId) const {
-    auto it = m_svrBootyCfg.find(bootyId);
-    return it == m_svrBootyCfg.end() ? nullptr : it->second;
+    return ItemShopNetHooks::getSvrBootyCfgEntryList ? ItemShopNetHooks::getSvrBootyCfgEntryList(bootyId) : nullptr;
 }
 
 }  // namespace KyvGame

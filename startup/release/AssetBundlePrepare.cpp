@@ -17,21 +17,16 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<AssetBundlePrepare>& AssetBundlePrepareSlot() {
-    static std::unique_ptr<AssetBundlePrepare> instance;
-    return instance;
-}
-
 std::string ExternFile(std::string_view name) { return AssetBundlePrepare::destAbDir() + std::string(name); }
 
 }  // namespace
 
-AssetBundlePrepare& AssetBundlePrepare::Instance() {
-    if (!AssetBundlePrepareSlot()) AssetBundlePrepareSlot().reset(new AssetBundlePrepare());
-    return *AssetBundlePrepareSlot();
+void AssetBundlePrepare::ResetForTests() {
+    if (HasInstance()) {
+        if (AssetBundlePrepare* prepare = Instance()) Engine::DestroyImmediate(prepare->sceneObject());
+    }
+    BBehaviourSingleton<AssetBundlePrepare>::ResetForTests();
 }
-
-void AssetBundlePrepare::ResetForTests() { AssetBundlePrepareSlot().reset(); }
 
 std::string AssetBundlePrepare::systemAbDir() {
     if (DPlatform::IsPcOrEditorPlatform()) return "file:///" + Engine::Application::dataPath() + "/../ab_enc/ab/";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/BBehaviourSingleton.h"
 #include "engine/Files.h"
 #include "engine/Routine.h"
 
@@ -27,9 +28,15 @@ struct AbPrepareWWW {
 // The first start after an installation or a package update: when the package's build stamp
 // "asset_time.bytes" differs from the external folder's, the external folder's top level is emptied
 // and the package's lists are copied into it, the stamp last. The bundles stay in the package.
-class AssetBundlePrepare {
+// One behaviour on its own persistent object under the behaviour root, made by the first Instance().
+class AssetBundlePrepare : public BBehaviourSingleton<AssetBundlePrepare> {
+    ENGINE_OBJECT(AssetBundlePrepare, BBehaviourSingleton<AssetBundlePrepare>)
 public:
-    static AssetBundlePrepare& Instance();
+    static constexpr std::string_view kFullTypeName = "WukGame.AssetBundlePrepare";
+
+    AssetBundlePrepare() = default;
+
+    // Removes the instance's object too, so that the next Instance() starts afresh.
     static void ResetForTests();
 
     const std::string& error() const { return m_error; }
@@ -65,8 +72,6 @@ public:
     static constexpr int kDecompressSplitCount = 4;
 
 private:
-    AssetBundlePrepare() = default;
-
     std::string m_error;
     bool m_isNeedPrepare = false;
     bool m_isProgramUpdate = false;

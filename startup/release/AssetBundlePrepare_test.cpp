@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "startup/release/StartupTestFixture.h"
 #include "startup/release/StartupUI.h"
@@ -38,8 +39,8 @@ protected:
     std::vector<std::string> Prepare() {
         size_t before = Engine::WebRequest::SentRequests().size();
         AssetBundlePrepare::ResetForTests();
-        Run(AssetBundlePrepare::Instance().CheckNeedPrepare());
-        Run(AssetBundlePrepare::Instance().StartPrepareAb(nullptr));
+        Run(AssetBundlePrepare::Instance()->CheckNeedPrepare());
+        Run(AssetBundlePrepare::Instance()->StartPrepareAb(nullptr));
         std::vector<std::string> names;
         const auto& sent = Engine::WebRequest::SentRequests();
         for (size_t i = before; i < sent.size(); ++i) names.push_back(sent[i].second.substr(sent[i].second.rfind('/') + 1));
@@ -53,7 +54,7 @@ protected:
 TEST_F(FirstRunTest, FreshInstallCopiesTheListsAndWritesTheStampLast) {
     Package("s1");
     std::vector<std::string> names = Prepare();
-    auto& prepare = AssetBundlePrepare::Instance();
+    auto& prepare = *AssetBundlePrepare::Instance();
     EXPECT_FALSE(prepare.IsHaveErr()) << prepare.error();
     EXPECT_TRUE(prepare.NeedPrepare());
     ASSERT_GE(names.size(), 4u);
@@ -74,13 +75,13 @@ TEST_F(FirstRunTest, StampsDecide) {
 
     // Equal stamps: only the stamp is read, nothing changes.
     EXPECT_EQ(Prepare(), std::vector<std::string>{"asset_time.bytes"});
-    EXPECT_FALSE(AssetBundlePrepare::Instance().NeedPrepare());
+    EXPECT_FALSE(AssetBundlePrepare::Instance()->NeedPrepare());
     EXPECT_EQ(ExternText("updated.ab"), "downloaded");
 
     // A new package: the top level is emptied (updates too), subfolders stay.
     Package("s2");
     std::vector<std::string> names = Prepare();
-    EXPECT_TRUE(AssetBundlePrepare::Instance().NeedPrepare());
+    EXPECT_TRUE(AssetBundlePrepare::Instance()->NeedPrepare());
     EXPECT_EQ(names.back(), "asset_time.bytes");
     EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "updated.ab"));
     EXPECT_EQ(ExternText("sub/kept.ab"), "kept");
@@ -89,16 +90,32 @@ TEST_F(FirstRunTest, StampsDecide) {
     // An empty package stamp unpacks at every start.
     Package("");
     Prepare();
-    EXPECT_TRUE(AssetBundlePrepare::Instance().NeedPrepare());
+    EXPECT_TRUE(AssetBundlePrepare::Instance()->NeedPrepare());
     Prepare();
-    EXPECT_TRUE(AssetBundlePrepare::Instance().NeedPrepare());
+    EXPECT_TRUE(AssetBundlePrepare::Instance()->NeedPrepare());
+}
+
+// The unpacker is one behaviour on its own persistent object under the behaviour root; what it found
+// stays on it between uses.
+TEST_F(FirstRunTest, TheUnpackerLivesOnItsOwnObjectUnderTheBehaviourRoot) {
+    Package("s1");
+    Prepare();
+    AssetBundlePrepare* prepare = AssetBundlePrepare::Instance();
+    ASSERT_NE(prepare, nullptr);
+    EXPECT_EQ(AssetBundlePrepare::Instance(), prepare);
+    EXPECT_EQ(prepare->sceneObject()->name(), "_WukGame.AssetBundlePrepare");
+    Engine::Transform* root = UBehhaviourRoot::GetRootGo();
+    EXPECT_EQ(prepare->transform()->parent(), root);
+    EXPECT_EQ(prepare->sceneObject()->scene(), Engine::SceneManager::dontDestroyOnLoadScene());
+    EXPECT_TRUE(prepare->NeedPrepare());
+    EXPECT_FALSE(prepare->abFileList().empty());
 }
 
 TEST_F(FirstRunTest, AFailedRootCopyStopsTheRest) {
     auto zip = Tools::BuildPackage({{"asset_time.bytes", {'s'}}}, kSampleConfig);
     ASSERT_TRUE(Engine::Files::WriteAllBytes(Engine::Application::dataPath(), *zip));
     std::vector<std::string> names = Prepare();
-    EXPECT_TRUE(AssetBundlePrepare::Instance().IsHaveErr());
+    EXPECT_TRUE(AssetBundlePrepare::Instance()->IsHaveErr());
     EXPECT_EQ(names, std::vector<std::string>{"root.bytes"});
     EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "asset_time.bytes"));
 }
@@ -117,14 +134,14 @@ TEST_F(FirstRunTest, EveryIndexListIsTriedAndAMissingOneFailsItsReading) {
     EXPECT_EQ(names, (std::vector<std::string>{"root.bytes", "cab_list.bytes", "index_0.bytes", "index_1.bytes"}));
     // Each read waits for the one before it.
     EXPECT_EQ(mostSentInAFrame, 1u);
-    EXPECT_EQ(AssetBundlePrepare::Instance().error(), "read index file failed:" + ExternDir() + "index_0.bytes");
+    EXPECT_EQ(AssetBundlePrepare::Instance()->error(), "read index file failed:" + ExternDir() + "index_0.bytes");
     EXPECT_EQ(ExternText("index_1.bytes"), index1);
     EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "asset_time.bytes"));
 }
 
 TEST_F(FirstRunTest, PendingReadsAndStreamedWrites) {
     Package("s1");
-    auto& prepare = AssetBundlePrepare::Instance();
+    auto& prepare = *AssetBundlePrepare::Instance();
     std::vector<AbPrepareWWW> reads;
     for (std::string name : {"root.bytes", "asset_time.bytes"}) {
         AbPrepareWWW read{Engine::WebRequest::Get(AssetBundlePrepare::systemAbDir() + name), name};

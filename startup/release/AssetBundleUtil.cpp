@@ -57,8 +57,9 @@ std::string AssetBundleUtil::GetPathHash(std::string_view path) {
     if (path.find('/') == std::string_view::npos && path.find('\\') == std::string_view::npos) return std::string(path);
     if (m_abHashMd5) return Md5Sum(path);
     std::string out(path);
-    for (char& c : out) c = (c == '/' || c == '\\') ? '_' : LowerAscii(c);
-    return out;
+    std::replace(out.begin(), out.end(), '/', '_');
+    std::replace(out.begin(), out.end(), '\\', '_');
+    return _info.ToLower(out);
 }
 
 std::string AssetBundleUtil::Md5Sum(std::string_view text) {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/util/CultureInfo.h"
 #include "startup/release/AssetMd5FileInfo.h"
 
 namespace WukGame {
@@ -38,6 +39,8 @@ public:
     static inline std::string m_externAssetBundleDir;
     static inline std::string m_fileProtocol = "file://";
     static inline bool traceAssetBundleDebug = false;
+    // The culture that lower-cases bundle names, the same for the client and the bundle builder.
+    static inline const KyvGame::CultureInfo _info{"en-GB"};
     // Sees every path the loaders are asked for; installed by nobody in the game.
     static inline std::function<void(const std::string& path)> RecordLoadFileFunc;
     // Back to the initial values (tests).

@@ -25,6 +25,9 @@ TEST(AssetBundleUtilNames, PathHash) {
         {false, "UI/Main", "ui_main"},
         {false, "Assets\\UI/Big.Prefab", "assets_ui_big.prefab"},
         {false, "plainname", "plainname"},
+        // Lower-cased by the bundle culture, not only A to Z.
+        {false, "UI/Émoji", "ui_émoji"},
+        {false, "UI/ÄÖ/ПУТЬ", "ui_äö_путь"},
         {true, "plainname", "plainname"},
         {true, "UI/Main", AssetBundleUtil::Md5Sum(std::string_view("UI/Main"))},
     };
@@ -33,6 +36,7 @@ TEST(AssetBundleUtilNames, PathHash) {
         EXPECT_EQ(AssetBundleUtil::GetPathHash(c.path), c.expected) << c.path;
     }
     AssetBundleUtil::ResetSettings();
+    EXPECT_EQ(AssetBundleUtil::_info.Name(), "en-GB");
     EXPECT_EQ(AssetBundleUtil::Md5Sum(std::string_view("")), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(AssetBundleUtil::Md5Sum(std::string_view("UI/Main")).size(), 32u);
 }

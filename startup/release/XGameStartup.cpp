@@ -429,7 +429,13 @@ void XGameStartup::InitStart() {
 
 Engine::Routine XGameStartup::GameStartup() {
     AssetVersionMgr& mgr = AssetVersionMgr::Instance();
-    AssetBundlePrepare& prepare = AssetBundlePrepare::Instance();
+    AssetBundlePrepare* unpacker = AssetBundlePrepare::Instance();
+    if (!unpacker) {
+        // Only outside play mode, or once the engine has destroyed it.
+        ShowConfirm(StartupText(T::ID_STARTUP_PREPARE_FAILED, {"no unpacker"}), false, Quit, {});
+        co_return;
+    }
+    AssetBundlePrepare& prepare = *unpacker;
     ShowProgressBar(false);
     ShowText(StartupText(T::ID_STARTUP_GAME_ETNERING));
     m_labelVersion.clear();

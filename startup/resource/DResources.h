@@ -235,22 +235,39 @@ public:
                                                  Engine::Vector3 pos, Engine::Quaternion rot) {
         return m_imp && IsCanSyncLoad(resPath) ? m_imp->AllocSceneObject(resPath, parent, pos, rot, true) : nullptr;
     }
+    // The asynchronous creations: without a parent, with a parent (and a handle), with the enable flag,
+    // placed by a rotation or by a forward vector. A missing flag is true, a missing handle none.
     static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
-                                      Engine::Transform* parent = nullptr, bool initEnable = true,
                                       const BAsyncOper* oper = nullptr) {
+        AllocSceneObjectAsync(resPath, std::move(onLoaded), nullptr, true, oper);
+    }
+    static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                      Engine::Transform* parent) {
+        AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, true, nullptr);
+    }
+    static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                      Engine::Transform* parent, const BAsyncOper* oper) {
+        AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, true, oper);
+    }
+    static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                      Engine::Transform* parent, bool initEnable, const BAsyncOper* oper) {
         if (m_imp) m_imp->AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, initEnable, oper);
     }
     static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
                                       Engine::Transform* parent, Engine::Vector3 pos, Engine::Quaternion rot,
-                                      bool initEnable = true, const BAsyncOper* oper = nullptr) {
+                                      const BAsyncOper* oper) {
+        AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, pos, rot, true, oper);
+    }
+    static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                      Engine::Transform* parent, Engine::Vector3 pos, Engine::Quaternion rot,
+                                      bool initEnable, const BAsyncOper* oper) {
         if (m_imp) m_imp->AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, pos, rot, initEnable, oper);
     }
     // The rotation looks along forward with the world up.
-    static void AllocSceneObjectAsyncFacing(const std::string& resPath, ResSceneObjectLoaded onLoaded,
-                                            Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 forward,
-                                            const BAsyncOper* oper = nullptr) {
-        AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, pos, Engine::Quaternion::LookRotation(forward), true,
-                              oper);
+    static void AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                      Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 forward,
+                                      const BAsyncOper* oper) {
+        AllocSceneObjectAsync(resPath, std::move(onLoaded), parent, pos, Engine::Quaternion::LookRotation(forward), oper);
     }
     static void DestroyObject(Engine::Object* obj) {
         if (m_imp) m_imp->DestroyObject(obj);

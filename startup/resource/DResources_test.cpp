@@ -202,6 +202,68 @@ TEST_F(DResourcesTest, BuiltInAsynchronousLoadsRunTheLimitPlusOne) {
     EXPECT_FALSE(XResCacheMgr::Instance().IsResourceCached("Cfg/Late"));
 }
 
+// Every asynchronous creation form reaches one of the two of the implementation with its parent,
+// placement, enable flag (true when not given) and handle (none when not given).
+TEST_F(DResourcesTest, EveryAsynchronousCreationFormReachesTheImplementation) {
+    struct Call {
+        Engine::Transform* parent = nullptr;
+        bool placed = false;
+        Engine::Vector3 pos{};
+        Engine::Quaternion rot = Engine::Quaternion::identity();
+        bool initEnable = false;
+        const BAsyncOper* oper = nullptr;
+    };
+    struct Recording : ResourcesImp {
+        void AllocSceneObjectAsync(const std::string&, ResSceneObjectLoaded, Engine::Transform* parent, bool initEnable,
+                                   const BAsyncOper* oper) override {
+            calls.push_back({parent, false, {}, Engine::Quaternion::identity(), initEnable, oper});
+        }
+        void AllocSceneObjectAsync(const std::string&, ResSceneObjectLoaded, Engine::Transform* parent,
+                                   Engine::Vector3 pos, Engine::Quaternion rot, bool initEnable,
+                                   const BAsyncOper* oper) override {
+            calls.push_back({parent, true, pos, rot, initEnable, oper});
+        }
+        std::vector<Call> calls;
+    };
+    auto owned = std::make_unique<Recording>();
+    Recording& imp = *owned;
+    DResources::RegistImp(std::move(owned));
+    Engine::Transform* parent = Engine::SceneObject::Create("Parent")->transform();
+    BAsyncOper oper;
+    const Engine::Vector3 pos{1, 2, 3};
+    const Engine::Quaternion rot = Engine::Quaternion::Euler(0, 90, 0);
+    const auto none = [](Engine::SceneObject*) {};
+    DResources::AllocSceneObjectAsync("A", none);
+    DResources::AllocSceneObjectAsync("A", none, &oper);
+    DResources::AllocSceneObjectAsync("A", none, parent);
+    DResources::AllocSceneObjectAsync("A", none, parent, &oper);
+    DResources::AllocSceneObjectAsync("A", none, parent, false, &oper);
+    DResources::AllocSceneObjectAsync("A", none, parent, pos, rot, &oper);
+    DResources::AllocSceneObjectAsync("A", none, parent, pos, rot, false, &oper);
+    DResources::AllocSceneObjectAsync("A", none, parent, pos, Engine::Vector3{1, 0, 0}, &oper);
+    const Call expected[] = {
+        {nullptr, false, {}, Engine::Quaternion::identity(), true, nullptr},
+        {nullptr, false, {}, Engine::Quaternion::identity(), true, &oper},
+        {parent, false, {}, Engine::Quaternion::identity(), true, nullptr},
+        {parent, false, {}, Engine::Quaternion::identity(), true, &oper},
+        {parent, false, {}, Engine::Quaternion::identity(), false, &oper},
+        {parent, true, pos, rot, true, &oper},
+        {parent, true, pos, rot, false, &oper},
+        {parent, true, pos, rot, true, &oper},  // looking along +x is a quarter turn about y
+    };
+    ASSERT_EQ(imp.calls.size(), std::size(expected));
+    for (size_t i = 0; i < imp.calls.size(); ++i) {
+        const Call& c = imp.calls[i];
+        const Call& e = expected[i];
+        EXPECT_EQ(c.parent, e.parent) << i;
+        EXPECT_EQ(c.placed, e.placed) << i;
+        EXPECT_TRUE(c.pos == e.pos) << i;
+        EXPECT_TRUE(c.rot == e.rot) << i;
+        EXPECT_EQ(c.initEnable, e.initEnable) << i;
+        EXPECT_EQ(c.oper, e.oper) << i;
+    }
+}
+
 TEST_F(DResourcesTest, NeutralAnswersWithoutAnImplementation) {
     DResources::Unregist();
     bool loaded = false, preloaded = false, created = false;

@@ -32,7 +32,8 @@ void XResCacheMgr::ResetForTests() {
 }
 
 void XResCacheMgr::Init() {
-    m_tickCheckExpire = std::make_unique<BTimerTick>(1.0f, false, true, [this] { CheckExpireCache(); });
+    // Immediate: the first check runs on the first frame, then one a second.
+    m_tickCheckExpire = std::make_unique<BTimerTick>(1.0f, true, true, [this] { CheckExpireCache(); });
 }
 
 void XResCacheMgr::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "core/app/GameCoreConfig.h"
 #include "engine/Asset.h"
+#include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace WukGame {
@@ -86,6 +87,34 @@ TEST_F(XResCacheMgrTest, EntriesExpireOnlyWhenIdle) {
     EXPECT_TRUE(cache.IsResourceCached("Cfg/Forever"));
     EXPECT_EQ(cache.GetCacheData("Cfg/Idle", from), nullptr);
     EXPECT_EQ(from, LoadFromType::FROM_INVALD);
+}
+
+// The expiry check runs on the first update after Init, however late in engine time Init comes, and
+// then once a second.
+TEST_F(XResCacheMgrTest, TheFirstExpiryCheckRunsAtTheFirstUpdate) {
+    auto& cache = XResCacheMgr::Instance();
+    // The manager is driven by hand here: its caller goes before it starts.
+    ASSERT_TRUE(XResCacheBehaveCaller::HasInstance());
+    Engine::DestroyImmediate(XResCacheBehaveCaller::Instance()->sceneObject());
+    ASSERT_TRUE(cache.AddCache("Cfg/Idle", asset, LoadFromType::FROM_RESOURCE, 1, false));
+    RunSeconds(3);
+    ASSERT_TRUE(cache.IsResourceCached("Cfg/Idle"));
+    cache.Init();
+    cache.OnUpdate();
+    EXPECT_FALSE(cache.IsResourceCached("Cfg/Idle")) << "checked at once";
+    // Idle for 2 s from now; the next checks a second after the last.
+    const float start = Engine::Time::time();
+    ASSERT_TRUE(cache.AddCache("Cfg/Next", asset, LoadFromType::FROM_RESOURCE, 2, false));
+    while (Engine::Time::time() < start + 2.1f) {
+        Tick(0.25f);
+        cache.OnUpdate();
+    }
+    EXPECT_TRUE(cache.IsResourceCached("Cfg/Next")) << "idle, but the next check is a second after the last";
+    while (Engine::Time::time() < start + 3.1f) {
+        Tick(0.25f);
+        cache.OnUpdate();
+    }
+    EXPECT_FALSE(cache.IsResourceCached("Cfg/Next"));
 }
 
 // A cached asset outlives the sweep of unused assets; one unloaded on purpose leaves its entry, which

@@ -11,8 +11,11 @@
 // booty the replay confirmed (a start naming one level ends with that level); a world boss fight ends
 // won, its outcome being its damage; the role then keeps one of the gameplay skills the battle learned
 // (the kept-skill notice, 4139). A mismatch refuses the stage, logs why and counts for nothing. A
-// revive is paid with an item, or by the revive advert the role watched in that stage; the other
-// battle requests (props, re-rolls, continue, the room checks) are answered with success.
+// revive is paid with an item, or by the revive advert the role watched in that stage. A level's paid
+// actions (the skill re-rolls and the battle props of its chapter kind, from the battle-parameter
+// table) travel in its enter-stage notice; each use asks first (4137): within the action's count for
+// the stage, a re-roll paid at its price ladder's row for the use it is, a prop taken from the bag. The
+// other battle requests (free props, continue, the room checks) are answered with success.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -71,6 +74,10 @@ constexpr int32_t kDifficultNormal = 1;
 // its revive at a time), and the revives it paid in the stage.
 constexpr const char* kAdvertPaid = "advert_paid";
 constexpr const char* kAdvertRevives = "advert_revives";
+// The running stage's uses of its paid actions, by key.
+constexpr const char* kFreqUsed = "freq_used";
+// "No uses left".
+constexpr int32_t kNoUsesLeft = 21042570;
 
 std::vector<uint8_t> PackCheck(const net::CSBattleRunCheckData& check) {
     std::vector<uint8_t> bytes(1 << 17);
@@ -219,6 +226,42 @@ nlohmann::json RandomLibOf(const Request& req, const BattleCore::LevelBaseConfig
     return ids;
 }
 
+// The paid actions of a level of that chapter kind: the battle-parameter rows of the kind that cost a
+// price or an item, each as its key (the row's id, which the client's request names), its count, its
+// use phase, its price ladder and its cost item.
+nlohmann::json FreqLimitsOf(const Request& req, int32_t chapterKind) {
+    nlohmann::json limits = nlohmann::json::array();
+    const size_t capacity = net::CSLevelConfig().FreqLimitCfgList.size();
+    for (const auto& row : req.Tables().Config<ResDef::BattleParamConfig>()) {
+        if (chapterKind == 0 || row->ChapterType != chapterKind || (row->PriceLadderId <= 0 && row->CostItemID <= 0)) continue;
+        if (limits.size() >= capacity) break;
+        limits.push_back({{"key", row->FuncID},
+                          {"max", row->TotalCnt},
+                          {"phase", row->UsePhase},
+                          {"ladder", row->PriceLadderId},
+                          {"item", row->CostItemID},
+                          {"item_cnt", row->CostItemCnt}});
+    }
+    return limits;
+}
+
+// A start's paid actions as the notice and the start parameters carry them; a start kept by an older
+// stand-in has none.
+void FillLevelConfig(const nlohmann::json& limits, net::CSLevelConfig& out) {
+    out.FreqLimitCfgCnt = 0;
+    if (!limits.is_array()) return;
+    for (const nlohmann::json& l : limits) {
+        if (!l.is_object() || out.FreqLimitCfgCnt >= out.FreqLimitCfgList.size()) break;
+        net::CSFreqLimitCfg& cfg = out.FreqLimitCfgList[out.FreqLimitCfgCnt++];
+        cfg.Key = l.value("key", 0);
+        cfg.MaxValue = l.value("max", 0);
+        cfg.UsePhase = l.value("phase", uint8_t{0});
+        cfg.PriceLadderId = l.value("ladder", 0);
+        cfg.CostItemID = l.value("item", 0);
+        cfg.CostItemCnt = l.value("item_cnt", 0);
+    }
+}
+
 // The line-up as the battle's player; the attributes grow with the hero's level. A kept start of an
 // older stand-in lacks the talents and the badge skills.
 void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, const nlohmann::json& badgeSkills,
@@ -282,6 +325,7 @@ void SendEnterStage(Request& req, uint32_t levelId) {
     state.erase("revives");
     state.erase(kAdvertPaid);
     state.erase(kAdvertRevives);
+    state.erase(kFreqUsed);
     const uint32_t seed = req.Random().Next() & 0x7fffffffu;
     // A tower floor carries its raise day and the server's day it was picked by.
     const bool tower = level != nullptr && ChapterKind(req, level->ChapterID) == kChapterKindTower;
@@ -303,6 +347,7 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         {"talents", TalentsOf(player)},
         {"tower_day", tower ? TowerBuffDay(req, static_cast<int32_t>(levelId), openDay) : 0},
         {"open_day", openDay},
+        {"freq_limits", FreqLimitsOf(req, level != nullptr ? ChapterKind(req, level->ChapterID) : 0)},
     };
     state[kStageStart] = start;
     req.Changed(0);
@@ -322,6 +367,7 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         n.PlayerCnt = 1;
         FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], start["badge_skills"], start["random_lib"], start["talents"],
                    n.PlayerData[0].PlayerBattleData);
+        FillLevelConfig(start["freq_limits"], n.LevelConfig);
         n.BattleStatus = kBattleStatusStartStage;
         n.BattleGID = gid;
     });
@@ -349,6 +395,7 @@ std::unique_ptr<net::CSBattleLevelStartParam> KeptStartParam(const PlayerModel& 
                start.value("badge_skills", nlohmann::json::array()), start.value("random_lib", nlohmann::json::array()), start.value("talents", nlohmann::json::object()),
                p->PlayerData[0]);
     p->LastOnlyBattleTime = start.at("time").get<uint32_t>();
+    FillLevelConfig(start.value("freq_limits", nlohmann::json::array()), p->LevelConfig);
     return p;
 }
 
@@ -770,12 +817,56 @@ void Revive(Request& req) {
     });
 }
 
+// One use of a paid action of the running stage: refused without a stage or without the action in its
+// notice, and past the action's count; otherwise the use's price (the ladder's row for use n + 1) and
+// its cost item are taken, and the use is counted. The answer carries the uses so far.
 void FreqLimit(Request& req) {
     const int32_t key = req.Pkg().Body->BattleFreqLimitReq()->Key;
-    req.Reply([&](net::CSPkgBody& body) {
-        body.BattleFreqLimitRes()->Key = key;
-        body.BattleFreqLimitRes()->Cnt = 1;
-    });
+    PlayerModel* player = req.Player();
+    nlohmann::json* state = player ? &player->Feature(kFeature) : nullptr;
+    const nlohmann::json* limit = nullptr;
+    int32_t used = 0;
+    const std::string name = std::to_string(key);
+    if (state != nullptr) {
+        const auto start = state->find(kStageStart);
+        const auto limits = start != state->end() && start->is_object() ? start->find("freq_limits") : start;
+        if (start != state->end() && start->is_object() && limits != start->end() && limits->is_array()) {
+            for (const nlohmann::json& l : *limits) {
+                if (l.is_object() && l.value("key", 0) == key) {
+                    limit = &l;
+                    break;
+                }
+            }
+        }
+        const auto counts = state->find(kFreqUsed);
+        if (counts != state->end() && counts->is_object()) used = counts->value(name, 0);
+    }
+    auto answer = [&](int32_t result, int32_t count) {
+        req.Reply([&](net::CSPkgBody& body) {
+            body.BattleFreqLimitRes()->Result.Ret = result;
+            body.BattleFreqLimitRes()->Key = key;
+            body.BattleFreqLimitRes()->Cnt = count;
+        });
+    };
+    if (limit == nullptr) {
+        req.Log("no paid action " + name + " in the running stage");
+        return answer(kStageRefused, used);
+    }
+    if (used >= limit->value("max", 0)) return answer(kNoUsesLeft, used);
+    const auto item = static_cast<uint32_t>(std::max(limit->value("item", 0), 0));
+    const auto itemCount = static_cast<uint32_t>(std::max(limit->value("item_cnt", 0), 1));
+    if (item != 0 && player->CountOf(item) < itemCount) return answer(kItemShort, used);
+    uint32_t parts = 0;
+    if (const int32_t ladder = limit->value("ladder", 0); ladder > 0) {
+        if (const int32_t refused = PayLadderPrices(*player, req.Tables(), ladder, used + 1, used + 1, parts); refused != 0)
+            return answer(refused, used);
+    }
+    if (item != 0 && player->TakeItem(item, itemCount)) parts |= ModelPart::kBag;
+    (*state)[kFreqUsed][name] = used + 1;
+    req.Changed(parts);
+    req.Log("role " + std::to_string(player->roleId) + " used paid action " + name + " (" + std::to_string(used + 1) + " of " +
+            std::to_string(limit->value("max", 0)) + ")");
+    answer(0, used + 1);
 }
 
 void RefuseContinue(Request& req) {

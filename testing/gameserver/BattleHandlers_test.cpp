@@ -439,6 +439,70 @@ TEST_F(BattleServer, AnAdvertRevivePaysOnlyForTheStageItWasWatchedIn) {
     EXPECT_TRUE(server.Errors().empty());
 }
 
+// A level's paid actions come with its enter-stage notice: the re-roll at its price ladder and the heal
+// potion at one of itself. Each use asks first: a re-roll pays the ladder's row for the use it is, a prop
+// is taken from the bag, each is counted for the stage, and past its count (or without what it costs)
+// the use is refused and nothing is taken. A new stage counts again; a key the level lacks is refused.
+TEST_F(BattleServer, APaidActionIsPricedByItsUseCountedAndRefusedPastItsCount) {
+    constexpr int32_t kReRoll = 5;
+    constexpr int32_t kPotionKey = 9;
+    constexpr uint32_t kPotion = 3901;
+    constexpr int32_t kNoUsesLeft = 21042570;
+    Reset([](PlayerModel& p) {
+        p.diamond = 100;
+        p.AddItem(kPotion, 1, 1);
+    });
+    std::optional<WireClient::Package> notice;
+    ASSERT_EQ(Start(10101, 1, &notice), 0);
+    ASSERT_TRUE(notice.has_value());
+    const net::CSLevelConfig& config = notice->body->LevelNotifyEnterStage()->LevelConfig;
+    std::vector<std::array<int32_t, 5>> limits;
+    for (uint32_t i = 0; i < config.FreqLimitCfgCnt; ++i) {
+        const net::CSFreqLimitCfg& l = config.FreqLimitCfgList[i];
+        limits.push_back({l.Key, l.MaxValue, l.PriceLadderId, l.CostItemID, l.CostItemCnt});
+    }
+    EXPECT_EQ(limits, (std::vector<std::array<int32_t, 5>>{{kReRoll, 3, 360, 0, 0}, {kPotionKey, 2, 0, 3901, 1}}))
+        << "the normal chapter's paid actions; the world boss's re-roll is not among them";
+    auto use = [this](int32_t key) -> std::pair<int32_t, int32_t> {
+        std::optional<WireClient::Package> res =
+            Ask(netMacros::CS_CMD_BATTLE_FREQ_LIMIT_REQ, [key](net::CSPkgBody& b) { b.BattleFreqLimitReq()->Key = key; });
+        if (!res) return {-1, -1};
+        EXPECT_EQ(res->body->BattleFreqLimitRes()->Key, key);
+        return {res->body->BattleFreqLimitRes()->Result.Ret, res->body->BattleFreqLimitRes()->Cnt};
+    };
+    // The ladder 360 asks 10, 20 and 40 diamonds for the first three re-rolls.
+    for (const auto& [result, count, diamonds] : std::vector<std::array<int32_t, 3>>{{0, 1, 90}, {0, 2, 70}, {0, 3, 30}, {kNoUsesLeft, 3, 30}}) {
+        EXPECT_EQ(use(kReRoll), std::make_pair(result, count));
+        EXPECT_EQ(Ann().diamond, static_cast<uint32_t>(diamonds));
+    }
+    // The potion: one from the bag per use; an empty bag refuses without counting.
+    EXPECT_EQ(use(kPotionKey), std::make_pair(0, 1));
+    EXPECT_EQ(Ann().CountOf(kPotion), 0u);
+    EXPECT_EQ(use(kPotionKey), std::make_pair(20010080, 1));
+    ASSERT_TRUE(server.UpdatePlayer(kStageRoleUin, [](PlayerModel& p) { p.AddItem(kPotion, 3, 1); }));
+    client.Drain();
+    EXPECT_EQ(use(kPotionKey), std::make_pair(0, 2));
+    EXPECT_EQ(use(kPotionKey), std::make_pair(kNoUsesLeft, 2));
+    EXPECT_EQ(Ann().CountOf(kPotion), 2u) << "a refused use takes nothing";
+    EXPECT_EQ(use(7).first, kRefused) << "a key the level lacks";
+    // Too few diamonds refuses the re-roll and counts nothing.
+    Reset([](PlayerModel& p) { p.diamond = 5; });
+    ASSERT_EQ(Start(10101, 1), 0);
+    EXPECT_EQ(use(kReRoll), std::make_pair(20010081, 0));
+    EXPECT_EQ(Ann().diamond, 5u);
+    // A new stage counts its uses afresh.
+    ASSERT_TRUE(server.UpdatePlayer(kStageRoleUin, [](PlayerModel& p) { p.diamond = 100; }));
+    client.Drain();
+    EXPECT_EQ(use(kReRoll), std::make_pair(0, 1));
+    ASSERT_EQ(Start(10101, 1), 0);
+    EXPECT_EQ(use(kReRoll), std::make_pair(0, 1));
+    EXPECT_EQ(Ann().diamond, 80u);
+    // Without a running stage nothing is used.
+    Reset();
+    EXPECT_EQ(use(kReRoll).first, kRefused);
+    EXPECT_TRUE(server.Errors().empty());
+}
+
 // A world boss fight is never won by its battle: whether its time ran out or the player left it, its
 // matched end is a won chapter, as the client shows it, and its damage counts. Other levels keep the
 // battle's outcome.

@@ -177,6 +177,39 @@ LoginServerStandIn::HttpReply LoginServerStandIn::NoticePage(const json& data, c
     return {200, list[i]["page"].get<std::string>()};
 }
 
+std::vector<LoginServerStandIn::EventReport> LoginServerStandIn::EventReports() const {
+    std::lock_guard lock(m_mutex);
+    return m_eventReports;
+}
+
+void LoginServerStandIn::SetLogSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard lock(m_mutex);
+    m_logSink = std::move(sink);
+}
+
+LoginServerStandIn::HttpReply LoginServerStandIn::HandleWithBody(const std::string& target, const std::string& body) {
+    if (target.substr(0, target.find('?')) != kEventLogPath) return Handle(target);
+    const auto fields = ParseQuery(body);
+    EventReport report{Param(fields, "appid"), {}, Param(fields, "data")};
+    std::string error;
+    const std::optional<json> record = Engine::ParseJson(report.data, error, Engine::kMaxJsonDepth, kMaxDataBytes);
+    if (record && record->is_object()) {
+        const auto name = record->find("#event_name");
+        if (name != record->end() && name->is_string()) report.eventName = name->get<std::string>();
+    }
+    std::function<void(const std::string&)> sink;
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back({kEventLogPath, fields});
+        if (auto it = m_scripts.find(kEventLogPath); it != m_scripts.end()) return it->second;
+        m_eventReports.push_back(report);
+        sink = m_logSink;
+    }
+    if (sink) sink("event log: " + (report.eventName.empty() ? std::string("(no event name)") : report.eventName) +
+                   " (app id " + report.appId + ")");
+    return {200, json{{"code", 0}}.dump()};
+}
+
 LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& target) {
     const size_t q = target.find('?');
     const std::string path = target.substr(0, q);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,7 +19,8 @@ class PayServiceStandIn;
 // Stand-in login services on loopback (Boost.Beast HTTP, own threads): authentication ("/auth"),
 // server directory ("/dir"), notices ("/notice"), user agreement ("/agreement"), stop reason
 // ("/stopreason"), the notices' pages ("/notice/page/<i>": the notice's "page", an HTML text), and the mini-game build's subscription report
-// ("/subscribeMessage/subscribeMessage.php") and game club upload ("/gameclub"). Accounts and worlds come from a JSON file:
+// ("/subscribeMessage/subscribeMessage.php") and game club upload ("/gameclub"), and the analytics
+// collector ("/sync_data": the posted form's "appid" and "data", kept and logged). Accounts and worlds come from a JSON file:
 //   {"accounts":[{"uuid","passwd","uin","accountname"}], "worlds":[{"world_id","world_name","state",
 //    "conn_ip","conn_port","group_id","group_name"}], "role_worlds":{"<uin>":[{"world_id","level"}]},
 //    "notices":[{"title","status","descTxt","page"}], "agreement":{"title","content_url"}, "stop_reason":"..."}
@@ -62,11 +64,24 @@ public:
     std::vector<Request> Requests() const;
 
     static std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& query);
+
+    // The analytics reports posted to "/sync_data", in arrival order: the app id, the record's
+    // "#event_name" (empty when the record is not a JSON object naming one) and the record's text.
+    struct EventReport {
+        std::string appId;
+        std::string eventName;
+        std::string data;
+    };
+    std::vector<EventReport> EventReports() const;
+    // Each report gets a line here ("event log: <event> (app id <id>)"), on the connection's thread.
+    void SetLogSink(std::function<void(const std::string&)> sink);
+    static constexpr const char* kEventLogPath = "/sync_data";
     // Where the page of notice i is served: this path followed by i.
     static constexpr const char* kNoticePagePath = "/notice/page/";
 
 private:
     HttpReply Handle(const std::string& target) override;
+    HttpReply HandleWithBody(const std::string& target, const std::string& body) override;
     std::string AnswerAuth(const std::vector<std::pair<std::string, std::string>>& params) const;
     std::string AnswerDir(const std::vector<std::pair<std::string, std::string>>& params) const;
     // The notices, each with a "page" given the address of that page here.
@@ -77,6 +92,8 @@ private:
     std::string m_dataText = "{}";
     std::map<std::string, HttpReply> m_scripts;
     std::vector<Request> m_requests;
+    std::vector<EventReport> m_eventReports;
+    std::function<void(const std::string&)> m_logSink;
     uint16_t m_gamePort = 0;
     bool m_gameWebSocket = false;
     PayServiceStandIn* m_pay = nullptr;

@@ -1,11 +1,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -31,6 +34,67 @@ std::pair<int, std::string> Get(uint16_t port, const std::string& target) {
     http::response<http::string_body> res;
     http::read(socket, buffer, res);
     return {static_cast<int>(res.result_int()), res.body()};
+}
+
+std::pair<int, std::string> PostForm(uint16_t port, const std::string& target, const std::string& form) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket(io);
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    http::request<http::string_body> req{http::verb::post, target, 11};
+    req.set(http::field::content_type, "application/x-www-form-urlencoded");
+    req.body() = form;
+    req.prepare_payload();
+    req.keep_alive(false);
+    http::write(socket, req);
+    boost::beast::flat_buffer buffer;
+    http::response<http::string_body> res;
+    http::read(socket, buffer, res);
+    return {static_cast<int>(res.result_int()), res.body()};
+}
+
+// The analytics collector keeps every posted report with its app id and event name and logs a line
+// for each; a record that names no event is kept too.
+TEST(LoginServerStandInTest, TheEventCollectorKeepsAndLogsWhatItGets) {
+    LoginServerStandIn server;
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    server.SetLogSink([&](const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    });
+    ASSERT_TRUE(server.Start());
+    const std::string record = R"({"#distinct_id":"d","#type":"track","properties":{"uin":"1"},"#event_name":"event_startup"})";
+    EXPECT_EQ(PostForm(server.port(), LoginServerStandIn::kEventLogPath,
+                       "appid=app%2D1&data=" + std::string("%7B%22%23event_name%22%3A%22event_end_unpack%22%2C%22%23duration%22%3A1.5%7D"))
+                  .first,
+              200);
+    std::string escaped;
+    for (unsigned char c : record) {
+        static const char* hex = "0123456789ABCDEF";
+        if (std::isalnum(c)) {
+            escaped.push_back(static_cast<char>(c));
+        } else {
+            escaped += '%';
+            escaped += hex[c >> 4];
+            escaped += hex[c & 15];
+        }
+    }
+    EXPECT_EQ(PostForm(server.port(), "/sync_data", "appid=app-2&data=" + escaped).first, 200);
+    EXPECT_EQ(PostForm(server.port(), "/sync_data", "appid=app-3&data=not+json").first, 200);
+    const auto reports = server.EventReports();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].appId, "app-1");
+    EXPECT_EQ(reports[0].eventName, "event_end_unpack");
+    EXPECT_EQ(reports[1].eventName, "event_startup");
+    EXPECT_EQ(reports[1].data, record);
+    EXPECT_EQ(reports[2].eventName, "");
+    EXPECT_EQ(reports[2].data, "not json");
+    server.Stop();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "event log: event_end_unpack (app id app-1)");
+    EXPECT_EQ(lines[2], "event log: (no event name) (app id app-3)");
+    ASSERT_FALSE(server.Requests().empty());
+    EXPECT_EQ(server.Requests().back().path, "/sync_data");
 }
 
 TEST(LoginServerStandInTest, AnswersFromItsDataFileAndScriptedFailures) {

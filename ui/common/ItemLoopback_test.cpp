@@ -24,6 +24,7 @@
 #include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/main/GameMainUI.h"
+#include "features/shop/ShopDataMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -258,7 +259,10 @@ TEST_F(ItemTablesLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoic
     std::unique_ptr<net::CSPkg> ask = LastRequest(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->Body->GetBootyCfgReq()->BootyID, 6002u);
-    EXPECT_NE(ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002), nullptr);
+    // The shop data keeps the stand-in's answer.
+    std::shared_ptr<net::CSGetBootyCfgRes> kept = ShopDataMgr::Instance().GetSvrBootyCfgEntryList(6002);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->BootyCfgCnt, 3u);
     w->SetCallBack(1);
     EXPECT_EQ(w->UseRewardItemID(), static_cast<int32_t>(kSampleMaterial));
     ASSERT_NE(w->QuickUsePage(), nullptr);
@@ -283,7 +287,7 @@ TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsStillOffered) {
     TapCell(BagSystemTapType::Prop, choiceGid);
     ASSERT_TRUE(Until([] { return Window<BoxItemTipsUI>() != nullptr; }));
     BoxItemTipsUI* w = Window<BoxItemTipsUI>();
-    ASSERT_TRUE(Pump([] { return ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002) != nullptr; })) << ServerLog();
+    ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().GetSvrBootyCfgEntryList(6002) != nullptr; })) << ServerLog();
     Frames(2);
     // Every entry of the server's answer, the one without a goods row included: the choice is the server's.
     ASSERT_EQ(w->Entries().size(), 3u);
@@ -291,6 +295,14 @@ TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsStillOffered) {
     for (SelectRewardItem* entry : w->Entries()) offered.push_back(entry->GetSelectItemId());
     EXPECT_NE(std::find(offered.begin(), offered.end(), 1001), offered.end()) << ::testing::PrintToString(offered);
     EXPECT_NE(std::find(offered.begin(), offered.end(), static_cast<int32_t>(kSampleMaterial)), offered.end());
+
+    // Opened again, the box takes the shop data's kept answer and asks no more.
+    w->Close();
+    ASSERT_TRUE(Until([] { return Window<BoxItemTipsUI>() == nullptr; }));
+    TapCell(BagSystemTapType::Prop, choiceGid);
+    ASSERT_TRUE(Until([] { return Window<BoxItemTipsUI>() != nullptr; }));
+    EXPECT_EQ(Window<BoxItemTipsUI>()->Entries().size(), 3u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_GET_BOOTY_CFG_REQ), 1u);
 }
 
 TEST_F(ItemTablesLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {

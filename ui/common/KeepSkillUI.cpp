@@ -6,6 +6,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/media/Animation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/common/CommonUiHooks.h"
@@ -35,14 +36,10 @@ void KeepSkillUI::ScriptGenerator() {
 
 void KeepSkillUI::BindMemberProperty() {
     std::weak_ptr<const void> alive = LivenessToken();
+    // m_imgClose only blocks taps while the strip rolls; once it hides, the backdrop closes the window.
     if (m_btnStart) m_btnStart->onClick.AddListener([this, alive] {
         if (!alive.expired()) OnClickStartBtn();
     });
-    if (auto* close = ComponentOf<Engine::Button>(m_imgClose)) {
-        close->onClick.AddListener([this, alive] {
-            if (!alive.expired() && !IsDestroyed()) OnClickCloseBtn();
-        });
-    }
 }
 
 void KeepSkillUI::OnCreate() {
@@ -103,16 +100,26 @@ void KeepSkillUI::OnUpdate() {
     }
     if (m_rectContainerAnim == nullptr || !m_rectContainerAnim->enabled()) return;
     const float t = std::clamp(GameTime::deltaTime * m_scaleSpeed, 0.0f, 1.0f);
+    const float centre = CentreX();
     for (GamePlaySkillItem* item : m_curskillList) {
         Engine::Transform* tf = item ? item->transform() : nullptr;
         if (tf == nullptr) continue;
-        const float x = tf->position().x;
+        const float x = tf->position().x - centre;
         const bool inZone = x > -m_scaleRange && x < m_scaleRange;
         const float target = inZone ? m_maxScale : m_minScale;
         const float s = tf->localScale().x + (target - tf->localScale().x) * t;
         tf->SetLocalScale({s, s, s});
         if (inZone) break;
     }
+}
+
+// The zone lies about the UI's origin: the middle of its root canvas. That is the world origin for a
+// canvas facing a camera there; an overlay canvas has screen pixels for world units, from the lower left.
+float KeepSkillUI::CentreX() const {
+    Engine::SceneObject* from = m_rectContainer ? m_rectContainer->sceneObject() : nullptr;
+    const Engine::Canvas* canvas = from ? from->GetComponentInParent<Engine::Canvas>(true) : nullptr;
+    canvas = canvas ? canvas->rootCanvas() : nullptr;
+    return canvas ? canvas->transform()->position().x : 0;
 }
 
 void KeepSkillUI::OnDestroy() {

@@ -55,6 +55,8 @@ public:
     Engine::Text* m_textSkillTips = nullptr;
 
 private:
+    float CentreX() const;
+
     std::vector<GamePlaySkillItem*> m_curskillList;
     bool m_startRoll = false;
     int32_t m_starIndex = 4;

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "engine/media/Animation.h"
 #include "engine/ui/Layout.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -211,9 +218,19 @@ protected:
             g.GongFaQuality = 4;
             g.GongFaDesc = "kept " + std::to_string(id);
         }
-        Param(154, 0.8f);
-        Param(155, 15);
+        // The shipped zone and scale speed.
+        Param(154, 150);
+        Param(155, 8);
         PopupTest::SetUp();
+        // The window's roll: its animator's controller and clip as shipped.
+        const char* src = std::getenv("GC_SOURCE_DIR");
+        for (const char* file : {"ui_keepskill_roll.controller.json", "ui_keepskill_roll.anim.json"}) {
+            std::ifstream in(std::filesystem::path(src ? src : ".") / "data/ui/Anim" / file);
+            ASSERT_TRUE(in) << file;
+            std::stringstream text;
+            text << in.rdbuf();
+            Engine::Resources::AddFile(std::string("Anim/") + file, text.str());
+        }
         record = std::make_shared<net::CSNotifyBattleAfterData>();
         record->SkillCount = 3;
         record->SkillList[0] = 11;
@@ -248,16 +265,99 @@ TEST_F(KeepSkillTest, TheStripRepeatsTheOfferedSkillsAroundTheKeptOne) {
     // Nothing scales before the start.
     Frames(10, 1.0f / 60);
     EXPECT_FLOAT_EQ(strip[3]->transform()->localScale().x, KeepSkillUI::m_maxScale);
-    w->m_btnStart->onClick.Invoke();
-    EXPECT_TRUE(w->Rolling());
-    EXPECT_FALSE(Shown(w->m_btnStart));
-    // The roll ends when the kept slot shows.
-    w->m_tfcurskillItem->sceneObject()->SetActive(true);
-    Frames(2, 1.0f / 60);
-    EXPECT_FALSE(w->Rolling());
-    EXPECT_TRUE(Shown(w->m_textCloseTips));
     w->Close();
     Frames(2);
+    EXPECT_EQ(heard.keepSkill, 1);
+}
+
+// The template's roll: the strip slides left past the centre, the icon in the zone grows while the
+// others shrink, and it stops with the kept skill in the middle; only then does a tap close the window.
+TEST_F(KeepSkillTest, TheRollEndsOnTheKeptSkillAndThenATapOnTheBlankCloses) {
+    ClosedEvents heard;
+    GameEvent::AddListener(ICommUI_Event::OnKeepSkillUIClose(), EventListener::Callable(&heard, [&heard] { ++heard.keepSkill; }));
+    KeepSkillUI::Open();
+    KeepSkillUI* w = Opened<KeepSkillUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->m_rectContainerAnim, nullptr);
+    ASSERT_NE(w->m_rectContainerAnim->runtimeAnimatorController(), nullptr);
+    EXPECT_FALSE(w->m_rectContainerAnim->enabled());
+    const auto& strip = w->Strip();
+    ASSERT_EQ(strip.size(), 36u);
+    auto* content = Engine::RectTransform::Of(w->m_tfskillContent);
+    ASSERT_NE(content, nullptr);
+    // The centre mark is the middle of the UI's canvas; the fourth slot starts there.
+    const float centre = Mgr().RootCanvas()->transform()->position().x;
+    auto offset = [&](size_t i) { return strip[i]->transform()->position().x - centre; };
+    EXPECT_NEAR(offset(3), 0, 1e-3);
+    const float range = w->ScaleRange();
+    EXPECT_FLOAT_EQ(range, 150);
+    // Once the window has popped up to its full size, while the blocker shows, a tap on the blank
+    // closes nothing.
+    Frames(30, 1.0f / 60);
+    EXPECT_NEAR(offset(3), 0, 1e-3);
+    Click(Engine::Vector2(20, 20));
+    Frames(2, 1.0f / 60);
+    ASSERT_EQ(Mgr().GetWindow<KeepSkillUI>(), w);
+    ASSERT_TRUE(Click(w->m_btnStart->sceneObject()));
+    EXPECT_TRUE(w->Rolling());
+    EXPECT_TRUE(w->m_rectContainerAnim->enabled());
+    EXPECT_FALSE(Shown(w->m_btnStart));
+
+    auto scales = [&] {
+        std::vector<float> out;
+        for (const GamePlaySkillItem* item : strip) out.push_back(item->transform()->localScale().x);
+        return out;
+    };
+    std::set<size_t> grown;
+    int frames = 0;
+    float lastX = content->anchoredPosition().x;
+    while (!Shown(w->m_tfcurskillItem) && frames < 600) {
+        const std::vector<float> before = scales();
+        Frame(1.0f / 60);
+        ++frames;
+        const std::vector<float> after = scales();
+        EXPECT_LE(content->anchoredPosition().x, lastX + 1e-3f) << "frame " << frames;
+        lastX = content->anchoredPosition().x;
+        // The first icon in the zone, in strip order, moves toward the large scale; those before it toward
+        // the small one; those after it are left as they are.
+        size_t first = strip.size();
+        for (size_t i = 0; i < strip.size() && first == strip.size(); ++i)
+            if (offset(i) > -range && offset(i) < range) first = i;
+        for (size_t i = 0; i < strip.size(); ++i) {
+            if (i < first) {
+                EXPECT_LE(std::abs(after[i] - KeepSkillUI::m_minScale), std::abs(before[i] - KeepSkillUI::m_minScale) + 1e-5f)
+                    << "frame " << frames << " icon " << i;
+            } else if (i == first) {
+                EXPECT_GE(after[i], before[i] - 1e-5f) << "frame " << frames;
+                EXPECT_LE(after[i], KeepSkillUI::m_maxScale + 1e-5f);
+                if (after[i] > 1.0f) grown.insert(i);
+            } else {
+                EXPECT_FLOAT_EQ(after[i], before[i]) << "frame " << frames << " icon " << i;
+            }
+        }
+    }
+    ASSERT_TRUE(Shown(w->m_tfcurskillItem)) << "after " << frames << " frames";
+    EXPECT_GT(frames, 200);  // a roll of a few seconds
+    // Icons all along the strip grew as they passed; the kept one stopped in the middle, large.
+    EXPECT_GT(grown.size(), 20u);
+    EXPECT_TRUE(grown.count(32));
+    EXPECT_NEAR(offset(32), 0, 0.5f);
+    EXPECT_GT(strip[32]->transform()->localScale().x, 1.1f);
+    EXPECT_LT(strip[31]->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(w->Rolling());
+    EXPECT_FALSE(Shown(w->m_imgClose));
+    EXPECT_TRUE(Shown(w->m_textCloseTips));
+    EXPECT_EQ(w->m_tfcurskillItem->childCount(), 1);  // the kept skill's icon
+    // Nothing scales or moves any more.
+    const std::vector<float> end = scales();
+    Frames(20, 1.0f / 60);
+    EXPECT_EQ(scales(), end);
+    EXPECT_NEAR(offset(32), 0, 0.5f);
+    EXPECT_EQ(heard.keepSkill, 0);
+    // A tap on the blank now reaches the backdrop, which closes the window.
+    Click(Engine::Vector2(20, 20));
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<KeepSkillUI>(), nullptr);
     EXPECT_EQ(heard.keepSkill, 1);
 }
 

@@ -1,11 +1,16 @@
 // The login screens over their templates: the start checks of the main login window, the server
 // selector, role creation and the loading screen.
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -198,17 +203,36 @@ TEST_F(LoginScreensTest, TheBuildsOwnNoteChannelShowsItsBottomNote) {
     WukGame::BaseConfigInfo::PlatformName = platform;
 }
 
-TEST_F(LoginScreensTest, TranslatedTextsHideTheBottomBar) {
-    for (bool translated : {false, true}) {
-        SCOPED_TRACE(translated);
-        LocalizationManager::Instance().NeedTranslate(translated);
-        MainLoginUI* main = OpenMainLogin();
-        ASSERT_NE(main, nullptr);
-        ASSERT_NE(main->m_textBottom, nullptr);
-        EXPECT_EQ(main->m_textBottom->sceneObject()->activeInHierarchy(), !translated);
-        if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseMainLogin();
-        Frames(2);
+// Translated texts hide the root's strip "imgBottom" when the template has one; the bottom note in
+// the controls' container stays.
+TEST_F(LoginScreensTest, TranslatedTextsHideTheRootsBottomStrip) {
+    const char* src = std::getenv("GC_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") / "data/ui/UI/MainLoginUI.template.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json withStrip = nlohmann::json::parse(text.str());
+    ASSERT_TRUE(withStrip["root"]["children"].is_array());
+    for (const auto& child : withStrip["root"]["children"]) ASSERT_NE(child.value("name", ""), "imgBottom");
+    withStrip["root"]["children"].push_back({{"name", "imgBottom"}});
+    for (bool strip : {false, true}) {
+        Engine::Resources::AddFile("UI/MainLoginUI.template.json", strip ? withStrip.dump() : text.str());
+        for (bool translated : {false, true}) {
+            SCOPED_TRACE(std::string(strip ? "with" : "without") + " the strip, translated " + (translated ? "yes" : "no"));
+            LocalizationManager::Instance().NeedTranslate(translated);
+            MainLoginUI* main = OpenMainLogin();
+            ASSERT_NE(main, nullptr);
+            ASSERT_NE(main->m_textBottom, nullptr);
+            EXPECT_TRUE(main->m_textBottom->sceneObject()->activeInHierarchy());
+            Engine::Transform* found = main->transform()->Find("imgBottom");
+            EXPECT_EQ(found != nullptr, strip);
+            if (found) {
+                EXPECT_EQ(found->sceneObject()->activeSelf(), !translated);
+            }
+            if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseMainLogin();
+            Frames(2);
+        }
     }
+    Engine::Resources::AddFile("UI/MainLoginUI.template.json", text.str());
     LocalizationManager::Instance().NeedTranslate(false);
 }
 

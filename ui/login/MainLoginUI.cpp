@@ -165,8 +165,8 @@ void MainLoginUI::OnCreate() {
     if (m_imgBg && WukGame::UIReleaseTextureHelper::SetReleaseLogo(m_imgBg.get(), WukGame::UIReleaseTextureHelper::LOGIN_TEXTURE_NAME, false, false)) {
         m_imgBg->sceneObject()->SetActive(true);
     }
-    // The bottom bar holding the bottom note goes for translated texts.
-    Engine::Transform* bottom = FindChild("m_rectContainer/imgBottom");
+    // Translated texts hide the root's bottom strip, in templates that have one (not a bound node).
+    Engine::Transform* bottom = transform() ? transform()->Find("imgBottom") : nullptr;
     if (bottom && LocalizationManager::Instance().NeedTranslate()) bottom->sceneObject()->SetActive(false);
     SetActive(m_btnAgeTips.get(), true);
     if (m_textBottom) {

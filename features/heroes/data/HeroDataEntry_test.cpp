@@ -1,14 +1,24 @@
 // A hero's attribute sets from the sample tables: hero 1001 (grading 3: growth 10 attack a level,
-// the star-quality rows 5 more; its star-2 row adds 20 attack and gives the plan 50 health).
+// the star-quality rows 5 more; its star-2 row adds 20 attack and gives the plan 50 health); and the
+// treasures of the plan hero on the running client.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/schema/Param.h"
+#include "config/schema/Treasure.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
+#include "features/heroes/HeroClientFixture.h"
+#include "features/heroes/HeroTablesTestUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/HeroData.h"
+#include "protocol/schema/catalogue.h"
 #include "session/datacenter/FuncOpenTypeList.h"
 
 namespace KyvGame {
@@ -157,6 +167,89 @@ TEST_F(HeroEntryAttrTest, DisplayEntriesStartAtTheGradingsInitialStar) {
     unknown.UpdateNoActiveHero(4444, 0, 2, false);
     EXPECT_EQ(unknown.Star, 0u);
     EXPECT_EQ(unknown.BaseAttrData().Atk, 0);
+}
+
+// Treasures over loopback, on tables where treasure 7001's first star raises its level rows by half and
+// adds 7 armor as it is, and its level-0 row of profession 1 gives 5 attack and 3 health: 7.5 and 4.5
+// round to the even 8 and 4. Suit 1's first star adds 50 attack.
+class HeroTreasureAttrTest : public HeroTest::HeroClientFixture {
+protected:
+    void SetUpTables() override {
+        using HeroTest::EditedTable;
+        using HeroTest::TableName;
+        ReplaceTable(TableName<ResDef::FaBaoNewUpStarConfig>(),
+                     EditedTable<ResDef::FaBaoNewUpStarConfig>(PackageTable(TableName<ResDef::FaBaoNewUpStarConfig>()),
+                                                               [](std::vector<std::shared_ptr<ResDef::FaBaoNewUpStarConfig>>& rows) {
+                                                                   for (const auto& row : rows) {
+                                                                       if (row->FaBaoID != 7001 || row->Star != 1) continue;
+                                                                       row->UpStarBaseRatio = 0.5f;
+                                                                       HeroTest::SetAttr(row->FaBaoAttr[0], 3, 7);
+                                                                   }
+                                                               }));
+        ReplaceTable(TableName<ResDef::FaBaoNewUpQualityConfig>(),
+                     EditedTable<ResDef::FaBaoNewUpQualityConfig>(PackageTable(TableName<ResDef::FaBaoNewUpQualityConfig>()),
+                                                                  [](std::vector<std::shared_ptr<ResDef::FaBaoNewUpQualityConfig>>& rows) {
+                                                                      for (const auto& row : rows) {
+                                                                          if (row->FaBaoLevel != 3 || row->ProfessionalID != 1 || row->QualityLevel != 0) continue;
+                                                                          for (auto& a : row->FaBaoAttr) HeroTest::SetAttr(a, 0, 0);
+                                                                          HeroTest::SetAttr(row->FaBaoAttr[0], 1, 5);
+                                                                          HeroTest::SetAttr(row->FaBaoAttr[1], 2, 3);
+                                                                      }
+                                                                  }));
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        inPlan = role.AddHero(1001, 1, 2);
+        out = role.AddHero(1001, 1, 2);
+        StandIn::HeroRoleState state;
+        state.plan = {inPlan, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    // The treasure notification: treasure 7001 at star 1, level 0 (active or not), and suit 1 at star 1.
+    static void Treasures(bool withTreasure, bool active, bool withSuit) {
+        auto pkg = Pkg(net::netMacros::CS_CMD_NOTIFY_FABAONEW_DATA);
+        net::CSNotifyFaBaoNewData& n = *pkg->Body->NotifyFaBaoNewData();
+        n.IsAll = 1;
+        n.FaBaoCnt = withTreasure ? 1 : 0;
+        n.FaBaoList[0].FaBaoID = 7001;
+        n.FaBaoList[0].Star = 1;
+        n.FaBaoList[0].Level = 0;
+        n.FaBaoList[0].IsActive = active ? 1 : 0;
+        n.SuitCount = withSuit ? 1 : 0;
+        n.SuitList[0].SuitID = 1;
+        n.SuitList[0].Star = 1;
+        Deliver(*pkg);
+    }
+    HeroActorAttrData Now(uint32_t heroNo) {
+        HeroDataEntryPtr hero = Roster().GetDataEntry(heroNo);
+        if (!hero) return {};
+        hero->UpdateCurAttr();
+        return hero->BaseAttrData();
+    }
+    uint32_t inPlan = 0, out = 0;
+};
+
+TEST_F(HeroTreasureAttrTest, TreasureLevelRowsRoundHalvesToEvenAndSuitsAddForThePlanHeroOnly) {
+    Treasures(false, false, false);
+    const HeroActorAttrData planBefore = Now(inPlan);
+    const HeroActorAttrData outBefore = Now(out);
+    struct Case {
+        const char* name;
+        bool treasure, active, suit;
+        int32_t atk, hp, armor;
+    };
+    for (const Case& c : {Case{"inactive treasure", true, false, false, 0, 0, 0}, Case{"active treasure", true, true, false, 8, 4, 7},
+                          Case{"and its suit", true, true, true, 58, 4, 7}, Case{"the suit alone", false, false, true, 50, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        Treasures(c.treasure, c.active, c.suit);
+        const HeroActorAttrData plan = Now(inPlan);
+        EXPECT_EQ(plan.Atk - planBefore.Atk, c.atk);
+        EXPECT_EQ(plan.MaxHP - planBefore.MaxHP, c.hp);
+        EXPECT_EQ(plan.Armor - planBefore.Armor, c.armor);
+        const HeroActorAttrData other = Now(out);
+        EXPECT_EQ(other.Atk, outBefore.Atk);
+        EXPECT_EQ(other.MaxHP, outBefore.MaxHP);
+        EXPECT_EQ(other.Armor, outBefore.Armor);
+    }
 }
 
 }  // namespace

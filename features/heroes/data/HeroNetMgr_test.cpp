@@ -85,6 +85,7 @@ protected:
             };
         };
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(), EventListener::Callable(this, rewards("Reward")));
+        GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), EventListener::Callable(this, [this](uint32_t) { ++waitOverlays; }));
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUIAfterStarUp(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list) {
                                    events.push_back("StarReward:" + std::to_string(list ? list->AwardItemCnt : -1));
@@ -102,6 +103,7 @@ protected:
     }
 
     Heroes h{};
+    int waitOverlays = 0;
     std::vector<std::string> events;
     std::shared_ptr<net::CSBootyAwardList> lastAwards;
 };
@@ -194,6 +196,19 @@ TEST_F(HeroNetTest, StarUpSendsOneGroupPerCostEntryAndTakesTheMaterial) {
     EXPECT_EQ(tips, std::vector<std::string>{G::R(21049004)});
     EXPECT_EQ(Roster().GetDataEntry(h.guan)->Star, 5u);
     EXPECT_EQ(events, std::vector<std::string>{"StarClosed"});
+}
+
+// A star-up its caller sent without a callback: the server stars the hero up, and no result window
+// is asked for.
+TEST_F(HeroNetTest, AStarUpWithoutACallbackShowsNothingOnSuccess) {
+    ASSERT_TRUE(HeroNetMgr::Instance().ReqHeroStarLvUp(
+        h.zhao, {{static_cast<int32_t>(h.copy1), static_cast<int32_t>(h.copy2)}, {static_cast<int32_t>(h.green3)}}, 2,
+        {{}, {}}, nullptr, 0));
+    ASSERT_TRUE(Answered(netMacros::CS_CMD_HERO_STAR_UP_REQ));
+    ASSERT_TRUE(PumpUntil([&] { return Roster().GetDataEntry(h.zhao)->Star == 3; }));
+    PumpUntil([] { return false; }, 10);
+    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(HeroNetTest, CountsTheMessageCannotHoldAreNotSent) {
@@ -323,10 +338,15 @@ TEST_F(HeroNetTest, ResonanceBagLineUpPlanAndSkillBook) {
     ASSERT_TRUE(PumpUntil([&] { return Roster().CheckHeroIsInFightPlan(h.guan); }));
     EXPECT_EQ(Roster().GetFightPlanID(), (std::vector<uint32_t>{h.zhao, h.sp, h.guan}));
 
+    // Every answered request above showed the waiting overlay; the skill book's shows none.
+    EXPECT_GT(waitOverlays, 0);
+    const int overlays = waitOverlays;
     HeroHooks::IsInBattle = [] { return true; };
     ASSERT_TRUE(HeroNetMgr::Instance().SeeHeroSkills());
     ASSERT_TRUE(PumpUntil([&] { return LastRequest(netMacros::CS_CMD_HERO_SEE_SKILL_REQ) != nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_SEE_SKILL_REQ)->Body->HeroSeeSkillReq()->IsBattle, 1);
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(waitOverlays, overlays);
 }
 
 // A role the hero requests never touched fights with its first hero, and its plan's attributes are

@@ -1,5 +1,6 @@
 #include "features/heroes/screens/BattleHeroTipsUi.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/player/HeroEntity.h"
@@ -44,18 +45,29 @@ void BattleHeroTipsUi::ScriptGenerator() {
 }
 
 void BattleHeroTipsUi::Init(float posX, float posY, float posZ, float deltaY, const BattleCore::HeroEntity* heroEntity) {
+    if (heroEntity == nullptr) {
+        ShowHeroSide();
+        return;
+    }
+    Init(posX, posY, posZ, deltaY, heroEntity->ActorConfigId(), heroEntity->HeroStar,
+         static_cast<uint32_t>(std::max(heroEntity->HeroLv, 0)));
+}
+
+void BattleHeroTipsUi::ShowHeroSide() {
     HeroUi::SetActive(m_goSkill, true);
     HeroUi::SetActive(m_goSkillDesc, true);
     HeroUi::SetActive(m_goEquip, false);
     HeroUi::SetActive(m_goEquipDesc, false);
     HeroUi::SetActive(m_goAllProfession, false);
     HeroUi::SetText(m_textProfession, TextConfigMgr::Instance().GetText(kTextHeroProfession));
-    if (heroEntity == nullptr) return;
+}
+
+void BattleHeroTipsUi::Init(float posX, float posY, float posZ, float deltaY, uint32_t id, uint32_t heroStar,
+                            uint32_t heroLv) {
+    ShowHeroSide();
     HeroConfigMgr& heroes = HeroConfigMgr::Instance();
-    const uint32_t id = heroEntity->ActorConfigId();
     const ResDef::HeroBaseConfig* base = heroes.GetHeroBaseConfig(id);
-    const ResDef::HeroCompositeInfoCfg* composite =
-        heroes.GetHeroCompositeCfg(id, heroEntity->HeroStar, static_cast<uint32_t>(heroEntity->HeroLv));
+    const ResDef::HeroCompositeInfoCfg* composite = heroes.GetHeroCompositeCfg(id, heroStar, heroLv);
     if (composite == nullptr) return;
     uint32_t skillType = 1;
     if (!composite->WakeIcon.empty()) {

@@ -29,6 +29,8 @@ public:
     void ScriptGenerator() override;
 
     void Init(float posX, float posY, float posZ, float deltaY, const BattleCore::HeroEntity* heroEntity);
+    // The same for the battle hero's id, star and level.
+    void Init(float posX, float posY, float posZ, float deltaY, uint32_t heroId, uint32_t heroStar, uint32_t heroLv);
     void InitEquip(float posX, float posY, float posZ, float deltaY, uint32_t bindId);
     // The technique's description: a quality 3 technique gets its caption line and, with a
     // predecessor, the predecessor's description and an empty line before.
@@ -55,6 +57,7 @@ public:
     Engine::Text* m_textProfession = nullptr;
 
 private:
+    void ShowHeroSide();
     void Place(float posX, float posY, float posZ, float deltaY);
 };
 

@@ -30,7 +30,9 @@
 #include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
+#include "session/player/PlayerData.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CostItem.h"
 #include "ui/common/RedNoteIcon.h"
@@ -290,7 +292,11 @@ void HeroDetailPage::UpdateStateShow() {
         for (size_t i = 0; i < money && i < m_costItems.size(); ++i) {
             const ResDef::MoneyConsumed& m = row->MoneyConsumedList[i];
             m_costItems[i]->Show(m.ConsumedNum != 0);
-            if (m.ConsumedNum != 0) m_costItems[i]->RefreshData(static_cast<ResDef::CurrencyType>(m.ConsumedMoneyType), m.ConsumedNum);
+            if (m.ConsumedNum != 0) {
+                const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                const uint32_t owned = player ? player->GetMoney(static_cast<int32_t>(m.ConsumedMoneyType)) : 0u;
+                m_costItems[i]->RefreshData(static_cast<ResDef::CurrencyType>(m.ConsumedMoneyType), owned, m.ConsumedNum);
+            }
             m_costItems[i]->AddOutline();
         }
         if (m_canBreak && row != nullptr && money < m_costItems.size()) {

@@ -84,6 +84,10 @@ public:
     bool IsMaxLevel() const { return m_isMaxLevel; }
     const std::vector<DetailSkillItem*>& Skills() const { return m_skillItems; }
     const std::vector<HeroDetailPageItemGroupAttr*>& AttrPairs() const { return m_attrPairs; }
+    const std::vector<const ResDef::AttrDataConfig*>& AttrConfigs() const { return m_attrCfgs; }
+    const std::vector<CostItem*>& CostItems() const { return m_costItems; }
+    bool Pressing() const { return m_pressing; }
+    bool LongPress() const { return m_longPress; }
 
     Engine::Ref<Engine::Button> m_btnInfo;
     Engine::Ref<Engine::Text> m_textLv;

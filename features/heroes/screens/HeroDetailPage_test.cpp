@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
+#include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroDetailPage.h"
+#include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
@@ -30,7 +33,9 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
+#include "testing/gameserver/ServerHandlers.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/CostItem.h"
 #include "ui/common/DescriptionTipsUI.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -74,6 +79,7 @@ protected:
         page->m_btnLevelUp->OnPointerDownAction()(e);
         page->m_btnLevelUp->OnPointerUpAction()(e);
     }
+    static uint32_t Uin() { return ReturningAccount().uin; }
     uint32_t hero = 0;
 };
 
@@ -113,6 +119,55 @@ TEST_F(HeroDetailLoopTest, TheFirstPressOffersTheQuickLevelUpAndTheNextLevelsOnc
     EXPECT_EQ(Mgr().GetWindow<HeroAttrInfoUI>()->BasicGroups().size(), 2u);
 }
 
+// Held down, the button levels again every interval, through the answers' re-shows, until the hero
+// stands at a break level: the break button takes its place and nothing repeats there.
+TEST_F(HeroDetailLoopTest, HoldingTheButtonLevelsUntilTheBreakLevel) {
+    HeroDetailPage* page = ShowDetail();
+    ASSERT_NE(page, nullptr);
+    // Level 10 reaches 20 (the break): the first press only offers the quick level-up.
+    Press(page);
+    ASSERT_EQ(page->QuickState(), UpdateLevelBtnState::CanShowUpMaxLvBtn);
+    Engine::PointerEventData e;
+    page->m_btnLevelUp->OnPointerDownAction()(e);
+    EXPECT_TRUE(page->Pressing());
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(hero)->HeroLv == 13; }));
+    EXPECT_TRUE(page->LongPress());
+    ASSERT_TRUE(PumpUntil([page] { return page->CanBreak(); }));
+    EXPECT_EQ(Roster().GetDataEntry(hero)->HeroLv, 20u);
+    EXPECT_FALSE(page->Pressing());
+    EXPECT_TRUE(IsActive(page->m_btnBreak.get()));
+    EXPECT_FALSE(IsActive(page->m_btnLevelUp.get()));
+    const size_t sent = Requests(netMacros::CS_CMD_HERO_LV_UP_REQ);
+    EXPECT_GE(sent, 10u);
+    // Two seconds more at the break level, then the release: nothing more goes out.
+    PumpUntil([] { return false; }, 120);
+    page->m_btnLevelUp->OnPointerUpAction()(e);
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_HERO_LV_UP_REQ), sent);
+    for (size_t i = 0; i < sent; ++i) EXPECT_EQ(Request(netMacros::CS_CMD_HERO_LV_UP_REQ, i)->Body->HeroLvUpReq()->IsAuto, 0u);
+}
+
+// Close to the reachable level every press levels at once; the fifth quick press also tells the
+// player about holding the button.
+TEST_F(HeroDetailLoopTest, CloseToTheReachableLevelEveryPressLevels) {
+    game->UpdatePlayer(Uin(), [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, hero)->level = 35; }, StandIn::ModelPart::kHeroes);
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(hero)->HeroLv == 35; }));
+    HeroDetailPage* page = ShowDetail();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([page] { return page->m_textLv->text() == "35"; }));
+    // 35 reaches 40 (the next break): no more than 5 above.
+    ASSERT_EQ(page->GetCanArrivalMaxLevel(), 40u);
+    const size_t before = Requests(netMacros::CS_CMD_HERO_LV_UP_REQ);
+    const TextConfigMgr& texts = TextConfigMgr::Instance();
+    for (int i = 1; i <= 5; ++i) {
+        Press(page);
+        EXPECT_FALSE(IsActive(page->m_btnUpMaxLv.get())) << i;
+        EXPECT_EQ(std::count(tips.begin(), tips.end(), texts.GetText(HeroDetailPage::kSeveralClicksTip)), i == 5 ? 1 : 0) << i;
+    }
+    ASSERT_TRUE(PumpUntil([this, before] { return Requests(netMacros::CS_CMD_HERO_LV_UP_REQ) == before + 5; }));
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(hero)->HeroLv == 40; }));
+}
+
 TEST_F(HeroDetailLoopTest, ASkillSlotOpensItsTypesTipsUnlessTheTipsAreOff) {
     HeroDetailPage* page = ShowDetail();
     ASSERT_NE(page, nullptr);
@@ -140,7 +195,7 @@ protected:
         StartUISys();
         Login();
     }
-    HeroDetailPage* Show(uint32_t heroNo, bool mine = true) {
+    HeroDetailPage* Show(uint32_t heroNo, bool mine = true, bool showBtn = true) {
         if (Mgr().GetWindow<HeroMainUI>() == nullptr) {
             Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
             Frame();
@@ -148,7 +203,7 @@ protected:
         HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
         if (main == nullptr) return nullptr;
         HeroDataEntryPtr entry = Roster().GetDataEntry(heroNo);
-        auto param = std::make_shared<HeroDetailUIParam>(entry, true);
+        auto param = std::make_shared<HeroDetailUIParam>(entry, showBtn);
         param->IsMyHeroDetail = mine;
         main->ShowHeroDetailPage(param, entry);
         Frames(2);
@@ -318,6 +373,121 @@ TEST_F(HeroDetailSpTest, ABreakAtTheStarCapOffersTheStarUpTab) {
     EXPECT_EQ(d.m_contentVLayBtm, 80);
     EXPECT_EQ(d.m_arrBtnName[0], TextConfigMgr::Instance().GetText(HeroDetailPage::kBreakCancelText));
     EXPECT_EQ(d.m_arrBtnName[1], TextConfigMgr::Instance().GetText(HeroDetailPage::kBreakToStarText));
+}
+
+// Each level-up cost shows the player's amount of its currency against the need, a short one marked.
+TEST_F(HeroDetailSpTest, TheLevelUpCostsShowThePlayersMoneyAgainstTheNeed) {
+    Player().Gold = 500;
+    Player().HeroExp = 30;
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}});
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CostItems().size(), 2u);
+    EXPECT_EQ(page->CostItems()[0]->m_costNum->text(), "500/100");
+    EXPECT_EQ(page->CostItems()[1]->m_costNum->text(), TextConfigMgr::Instance().GetText(CostItem::kShortText, "30") + "/50");
+}
+
+// At the level cap the costs and buttons go and a text says why: below the resonance limit the star
+// cap (21042672, or 21042673 at the grading's top star), else the resonance limit (21042674).
+TEST_F(HeroDetailSpTest, AHeroAtItsCapShowsWhyItCannotLevel) {
+    const TextConfigMgr& texts = TextConfigMgr::Instance();
+    struct Case {
+        const char* name;
+        std::vector<HeroTest::HeroRec> heroes;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"star cap below the top star", {{.no = 1, .id = 1001, .level = 40, .star = 2}}, texts.GetText(HeroDetailPage::kBelowResonanceText)},
+        {"star cap at the top star", {{.no = 1, .id = 1021, .level = 100, .star = 6}}, texts.GetText(HeroDetailPage::kBelowResonanceMaxStarText)},
+        // The others' base is 60: hero 1 at 80 stands at the resonance limit 60 + 10.
+        {"resonance limit",
+         {{.no = 1, .id = 1001, .level = 80, .star = 4}, {.no = 2, .id = 1002, .level = 60, .star = 2},
+          {.no = 3, .id = 1002, .level = 60, .star = 2}, {.no = 4, .id = 1002, .level = 60, .star = 2},
+          {.no = 5, .id = 1002, .level = 60, .star = 2}, {.no = 6, .id = 1002, .level = 60, .star = 2}},
+         texts.GetText(HeroDetailPage::kResonanceLimitText, 71)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tips.clear();
+        Feed(c.heroes);
+        HeroDetailPage* page = Show(1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->IsMaxLevel());
+        EXPECT_TRUE(IsActive(page->m_textMaxLevel.get()));
+        EXPECT_EQ(page->m_textMaxLevel->text(), c.text);
+        EXPECT_FALSE(IsActive(page->m_btnBreak.get()));
+        EXPECT_FALSE(IsActive(page->m_rectCost.get()));
+        EXPECT_FALSE(IsActive(page->m_btnLevelUp.get()));
+        // A press that still arrives only tips.
+        page->OnLevelUpDown();
+        page->OnLevelUpUp();
+        ASSERT_FALSE(tips.empty());
+        EXPECT_EQ(tips.back(), texts.GetText(HeroDetailPage::kAtMaxTip));
+    }
+    // Below the cap the text goes and the level-up controls come back.
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}});
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsMaxLevel());
+    EXPECT_FALSE(IsActive(page->m_textMaxLevel.get()));
+    EXPECT_TRUE(IsActive(page->m_btnLevelUp.get()));
+    EXPECT_TRUE(IsActive(page->m_rectCost.get()));
+}
+
+// The picture book's hero window hands the hero over without buttons: attributes, skills and levels
+// show, the button area does not.
+TEST_F(HeroDetailSpTest, AHeroShownWithoutButtonsHasNoButtonArea) {
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}});
+    HeroDetailPage* page = Show(1, true, false);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(IsActive(page->m_goBtnParent.get()));
+    EXPECT_FALSE(page->AttrPairs().empty());
+    EXPECT_EQ(page->Skills().size(), 3u);
+    EXPECT_EQ(page->m_textLv->text(), "10");
+    EXPECT_EQ(page->m_textMaxLv->text(), "/40");
+    page = Show(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(IsActive(page->m_goBtnParent.get()));
+}
+
+// An own hero's attribute row marks what it gained since its last refresh: the whole value first,
+// nothing for a loss, nothing when another hero takes the row, the gain again after that.
+TEST_F(HeroDetailSpTest, AnAttributeRowMarksOnlyTheSameHerosGain) {
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}});
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->AttrPairs().empty());
+    ASSERT_FALSE(page->AttrConfigs().empty());
+    const uint32_t attr = page->AttrConfigs()[0]->AttrID;
+    HeroDetailUIAttrItem* row = page->AttrPairs()[0]->Rows()[0];
+    ASSERT_NE(row->m_goChange.get(), nullptr);
+    auto whole = [attr](uint32_t heroNo) { return static_cast<int64_t>(HeroRoleData::RosterOrEmpty().GetDataEntry(heroNo)->GetCurAttrValue(attr)); };
+    const int64_t first = whole(1);
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(IsActive(row->m_goChange.get()));
+    EXPECT_EQ(row->m_textChangeVal->text(), std::to_string(first));
+    struct Step {
+        const char* name;
+        uint32_t heroNo;
+        uint32_t level1, level2;
+        bool marked;
+    };
+    int64_t last = first;
+    for (const Step& st : {Step{"a loss", 1, 5, 10, false}, Step{"a gain", 1, 6, 10, true}, Step{"another hero", 2, 6, 10, false},
+                           Step{"that hero's gain", 2, 6, 12, true}}) {
+        SCOPED_TRACE(st.name);
+        row->EnableOrNotAnimator(false);
+        Feed({{.no = 1, .id = 1001, .level = st.level1, .star = 2}, {.no = 2, .id = 1002, .level = st.level2, .star = 2}});
+        page = Show(st.heroNo);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->AttrPairs()[0]->Rows()[0], row);
+        const int64_t now = whole(st.heroNo);
+        EXPECT_EQ(IsActive(row->m_goChange.get()), st.marked);
+        if (st.marked) {
+            EXPECT_EQ(row->m_textChangeVal->text(), std::to_string(now - last));
+        }
+        last = now;
+    }
 }
 
 TEST_F(HeroDetailSpTest, TheAreaFallsBackToTheDetailTabAndItsTabsCarryTheirNotes) {

@@ -184,7 +184,7 @@ void HeroMainUI::BindMemberProperty() {
 
 void HeroMainUI::RegisterEvent() {
     AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [this](const std::shared_ptr<FuncOpenTypeList>& list) {
-        if (list && list->ContainsKey(static_cast<int32_t>(FuncType::FUNC_TYPE_HERO_TUJIAN))) RefreshOtherTabs();
+        if (list && list->ContainsKey(static_cast<int32_t>(FuncType::FUNC_TYPE_HERO_TUJIAN))) OnBookOpened();
     });
 }
 
@@ -222,6 +222,18 @@ void HeroMainUI::RefreshOtherTabs() {
     if (!HeroFuncOpen(FuncType::FUNC_TYPE_HERO_TUJIAN, false) || IsOpen(HeroSubType::Illustratedbook)) return;
     m_switchPageMgr->BindChildPage<HeroIllustratedBookPage>(static_cast<int>(HeroSubType::Illustratedbook), kBookTabText);
     m_openPageType.push_back(HeroSubType::Illustratedbook);
+}
+
+void HeroMainUI::OnBookOpened() {
+    if (!m_switchPageMgr || IsOpen(HeroSubType::Illustratedbook)) return;
+    RefreshOtherTabs();
+    if (!IsOpen(HeroSubType::Illustratedbook)) return;
+    // Opened while the window stands: its tab joins the row at once, in id order.
+    m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
+    m_switchPageMgr->SortTabs();
+    m_switchPageMgr->SetTabNofityType(static_cast<int>(HeroSubType::Hero), RedNoteNotify::RedHeroPlanTab, false);
+    m_switchPageMgr->SetTabNofityType(static_cast<int>(HeroSubType::Illustratedbook), RedNoteNotify::RedHeroIllIllustratedbook,
+                                      false);
 }
 
 void HeroMainUI::OnSwitchAction(int, int newId) {

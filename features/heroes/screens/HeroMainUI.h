@@ -107,6 +107,8 @@ public:
     void OnClickCloseBtn();
     // The picture-book page is bound when its function opens (at creation and on the gate's change).
     void RefreshOtherTabs();
+    // The gate opened the picture book while the window stands: its page and its tab.
+    void OnBookOpened();
 
     HeroSubType CurPageType() const { return m_curPageType; }
     const std::vector<HeroSubType>& OpenPageTypes() const { return m_openPageType; }

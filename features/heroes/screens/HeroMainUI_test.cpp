@@ -9,6 +9,7 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/RedNoteMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroChessboardPage.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
@@ -50,7 +51,48 @@ protected:
         T* w = Mgr().GetWindow<T>();
         return w && w->IsCreated() ? w : nullptr;
     }
+    // The gate's word that the picture book opened.
+    static void OpenBookGate() {
+        net::CSFuncOpenEntry entry;
+        entry.FuncOpenID = kTuJian;
+        if (auto* gate = GameEvent::Get<IFuncOpenLogic>())
+            gate->OnFuncOpenDataChange(std::make_shared<FuncOpenTypeList>(std::vector<const net::CSFuncOpenEntry*>{&entry}));
+    }
+    static std::string TabLabel(HeroMainUI* w, int id) {
+        SwitchTabItem* tab = w->SwitchMgr()->GetTabById(id);
+        return tab && tab->m_noSelectText ? tab->m_noSelectText->text() : std::string();
+    }
+    static RedNoteBaseItem* TabDot(HeroMainUI* w, int id) {
+        SwitchTabItem* tab = w->SwitchMgr()->GetTabById(id);
+        return tab && tab->RedIcon() ? tab->RedIcon()->BoundItem() : nullptr;
+    }
 };
+
+// A page of the emoji tab for the window's tests.
+class EmojiStandInPage : public ChildPageBase {};
+
+// The emoji page's tab (3) stands when the picture book opens: the new tab takes its place in id order.
+TEST_F(HeroMainWindowTest, ThePictureBooksTabOpenedLaterSortsBeforeTheEmojiTab) {
+    struct Unbind {
+        ~Unbind() { HeroScreenHooks::BindEmojiPage = nullptr; }
+    } unbind;
+    HeroScreenHooks::BindEmojiPage = [](SwitchPageMgr& switcher, int tabId) {
+        switcher.BindChildPage<EmojiStandInPage>(tabId, std::string("emoji"));
+    };
+    HeroMainUI* w = Open<HeroMainUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SwitchMgr()->IdList(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(TabLabel(w, 3), "emoji");
+    openFuncs = {kTuJian};
+    OpenBookGate();
+    ASSERT_EQ(w->SwitchMgr()->TabCount(), 3);
+    EXPECT_EQ(w->SwitchMgr()->IdList(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(TabLabel(w, 1), TextConfigMgr::Instance().GetText(HeroMainUI::kHeroTabText));
+    EXPECT_EQ(TabLabel(w, 2), TextConfigMgr::Instance().GetText(HeroMainUI::kBookTabText));
+    EXPECT_EQ(TabLabel(w, 3), "emoji");
+    EXPECT_EQ(TabDot(w, 2), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroIllIllustratedbook).get());
+    EXPECT_TRUE(w->SwitchMgr()->GetTabById(1)->IsSelect());
+}
 
 TEST_F(HeroMainWindowTest, TabsFollowThePictureBooksGate) {
     HeroMainUI* closed = Open<HeroMainUI>();
@@ -64,14 +106,27 @@ TEST_F(HeroMainWindowTest, TabsFollowThePictureBooksGate) {
     closed->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 4005);
     EXPECT_EQ(tipAsks, std::vector<int32_t>{kTuJian});
     EXPECT_EQ(closed->CurPageType(), HeroSubType::Hero);
-    // The gate opens it: the page is bound without a tab of its own.
+    // The gate opens it while the window stands: the page is bound and its tab joins the row at once,
+    // with its red dot, the hero tab still shown.
     openFuncs = {kTuJian};
-    net::CSFuncOpenEntry entry;
-    entry.FuncOpenID = kTuJian;
-    if (auto* gate = GameEvent::Get<IFuncOpenLogic>())
-        gate->OnFuncOpenDataChange(std::make_shared<FuncOpenTypeList>(std::vector<const net::CSFuncOpenEntry*>{&entry}));
+    OpenBookGate();
     EXPECT_EQ(closed->OpenPageTypes(), (std::vector<HeroSubType>{HeroSubType::Hero, HeroSubType::Illustratedbook}));
-    EXPECT_EQ(closed->SwitchMgr()->TabCount(), 1);
+    ASSERT_EQ(closed->SwitchMgr()->TabCount(), 2);
+    EXPECT_EQ(closed->SwitchMgr()->IdList(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(TabLabel(closed, 2), TextConfigMgr::Instance().GetText(HeroMainUI::kBookTabText));
+    EXPECT_TRUE(closed->SwitchMgr()->GetTabById(1)->IsSelect());
+    EXPECT_FALSE(closed->SwitchMgr()->GetTabById(2)->IsSelect());
+    EXPECT_EQ(TabDot(closed, 2), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroIllIllustratedbook).get());
+    EXPECT_EQ(TabDot(closed, 1), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroPlanTab).get());
+    // A second word of the gate adds nothing.
+    OpenBookGate();
+    EXPECT_EQ(closed->SwitchMgr()->TabCount(), 2);
+    EXPECT_EQ(closed->OpenPageTypes().size(), 2u);
+    // Its tab shows the picture book.
+    closed->SwitchMgr()->TabOnClick(closed->SwitchMgr()->GetTabById(2));
+    Frame();
+    EXPECT_EQ(closed->CurPageType(), HeroSubType::Illustratedbook);
+    EXPECT_NE(closed->SwitchMgr()->GetChildPage<HeroIllustratedBookPage>(), nullptr);
     openFuncs.clear();
     closed->Close();
     Frame();

@@ -243,8 +243,10 @@ void HeroStarUpStageUI::RefreshRedNode() {
 
 void HeroStarUpStageUI::UpdatePage() {
     UpdateAttrLst();
-    if (!m_herodataEntry || m_heroStarGrowUpConfig == nullptr) {
-        // A stage without its row costs nothing that could be shown.
+    const bool known = m_herodataEntry && m_heroStarGrowUpConfig != nullptr;
+    // A stage without its row has nothing to pay and cannot be activated.
+    HeroUi::SetActive(m_btnConfirm.get(), known);
+    if (!known) {
         AdjustIconNum(&m_starLvUpMts, 0, m_tfMaterialInfo.get());
         if (m_costItem) m_costItem->Show(false);
         return;

@@ -14,12 +14,17 @@
 
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/RectTransform.h"
+#include "config/mgr/AttrDataConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "features/heroes/HeroClientFixture.h"
+#include "features/heroes/HeroTablesTestUtil.h"
+#include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroStarUpStage.h"
+#include "features/heroes/screens/HeroStarUpSucceedUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -84,6 +89,7 @@ TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
     PumpUntil([] { return false; }, 2);
     EXPECT_TRUE(IsActive(w->m_goNoActivate.get()));
     EXPECT_FALSE(IsActive(w->m_goActivate.get()));
+    EXPECT_TRUE(IsActive(w->m_btnConfirm.get()));
     // The shared popup frame carries the title; the step and the button carry stage 1's badge.
     ASSERT_NE(w->Popup(), nullptr);
     EXPECT_EQ(w->Popup()->m_textTitle->text(), G::R(HeroStarUpStageUI::kTitleText));
@@ -127,7 +133,9 @@ TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
     EXPECT_FALSE(IsActive(w->m_goNoActivate.get()));
 }
 
-TEST_F(HeroStageLoopTest, AStageWithoutItsRowStillOffersActivationThatSendsNothing) {
+// A stage the client's table lacks: no materials, no cost and no activate button, and an error line
+// names the hero, the star and the stage.
+TEST_F(HeroStageLoopTest, AStageWithoutItsRowOffersNoActivation) {
     HeroDataEntryPtr hero = Roster().GetDataEntry(staged);
     ASSERT_TRUE(hero);
     // Hero 1011 has no stage 9 at star 5.
@@ -147,12 +155,77 @@ TEST_F(HeroStageLoopTest, AStageWithoutItsRowStillOffersActivationThatSendsNothi
     ASSERT_NE(w->m_hlayCostInfo.get(), nullptr);
     for (int i = 0; i < w->m_hlayCostInfo->childCount(); ++i)
         EXPECT_FALSE(IsActive(w->m_hlayCostInfo->GetChild(i)->sceneObject())) << "no cost without the row";
-    const size_t sent = Requests(netMacros::CS_CMD_HERO_STAR_UP_REQ);
-    w->m_btnConfirm->onClick.Invoke();
-    PumpUntil([] { return false; }, 2);
-    EXPECT_EQ(Requests(netMacros::CS_CMD_HERO_STAR_UP_REQ), sent);
+    EXPECT_FALSE(IsActive(w->m_btnConfirm.get()));
+    EXPECT_TRUE(log().Contains("hero 1011 has no stage 9 at star 5"));
     EXPECT_TRUE(tips.empty());
-    EXPECT_NE(Mgr().GetWindow<HeroStarUpStageUI>(), nullptr);
+}
+
+// The result windows over edited tables: stage 2 of hero 1011's star 5 lists attack in both its lists
+// and health in its common list; star 1 of hero 2001 (grading 2, first star 1) improves its moves skill.
+class HeroResultWindowsTest : public HeroStageLoopTest {
+protected:
+    static constexpr const char* kSkillDesc = "突刺更快";
+    void SetUpTables() override {
+        HeroStageLoopTest::SetUpTables();
+        using HeroTest::TableName;
+        ReplaceTable(TableName<ResDef::HeroStarGrowUpConfig>(),
+                     HeroTest::EditedTable<ResDef::HeroStarGrowUpConfig>(
+                         PackageTable(TableName<ResDef::HeroStarGrowUpConfig>()),
+                         [](std::vector<std::shared_ptr<ResDef::HeroStarGrowUpConfig>>& rows) {
+                             for (const auto& row : rows) {
+                                 if (row->HeroID == 1011 && row->StarLevel == 5 && row->MinStarLevel == 2) {
+                                     HeroTest::SetAttr(row->CommAttrList[0], 1, 5);
+                                     HeroTest::SetAttr(row->CommAttrList[1], 2, 50);
+                                 } else if (row->HeroID == 2001 && row->StarLevel == 1 && row->MinStarLevel == 0) {
+                                     row->StarUpSkillUpType = 1;
+                                     row->UnlockSkillDesc = kSkillDesc;
+                                 }
+                             }
+                         }));
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        HeroStageLoopTest::Prepare(role);
+        StandIn::FindHero(role, staged)->minStars = {1, 2};
+        green = role.AddHero(2001, 1, 1);
+    }
+    uint32_t green = 0;
+};
+
+TEST_F(HeroResultWindowsTest, AnAttributeInBothListsOfAStageGetsOneLine) {
+    HeroDataEntryPtr hero = Roster().GetDataEntry(staged);
+    ASSERT_TRUE(hero);
+    ASSERT_TRUE(hero->HeroStarUpStageIsActivate(2));
+    Mgr().ShowWindowAsync<HeroMinStarReachUI>([hero](HeroMinStarReachUI* w) {
+        if (w) w->InitUI(hero, 2);
+    }, false, true);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroMinStarReachUI>() != nullptr; }));
+    PumpUntil([] { return false; }, 2);
+    HeroMinStarReachUI* reach = Mgr().GetWindow<HeroMinStarReachUI>();
+    ASSERT_NE(reach, nullptr);
+    // Attack once, then health.
+    ASSERT_EQ(reach->Lines().size(), 2u);
+    const std::vector<std::string> names = {reach->Lines()[0]->m_textAttrName->text(), reach->Lines()[1]->m_textAttrName->text()};
+    EXPECT_EQ(names, (std::vector<std::string>{AttrDataConfigMgr::Instance().GetAttributeNameByAttrId(1),
+                                               AttrDataConfigMgr::Instance().GetAttributeNameByAttrId(2)}));
+}
+
+TEST_F(HeroResultWindowsTest, AFirstStarWithoutAStarRowBeforeShowsStarsAndSkillButNoLines) {
+    HeroDataEntryPtr hero = Roster().GetDataEntry(green);
+    ASSERT_TRUE(hero);
+    ASSERT_EQ(hero->Star, 1u);
+    Mgr().ShowWindowAsync<HeroStarUpSucceedUI>([hero](HeroStarUpSucceedUI* w) {
+        if (w) w->InitUI(hero);
+    }, false, true);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpSucceedUI>() != nullptr; }));
+    PumpUntil([] { return false; }, 2);
+    HeroStarUpSucceedUI* w = Mgr().GetWindow<HeroStarUpSucceedUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(HeroTest::ShownStar(w->NextStars()), 1u);
+    EXPECT_EQ(HeroTest::StarCount(w->CurStars()), 0u);
+    EXPECT_FALSE(IsActive(w->m_goAttrUpScroll.get()));
+    for (HeroBTAttrsItem* line : w->AttrLines()) EXPECT_FALSE(IsActive(line->gameObject()));
+    EXPECT_TRUE(IsActive(w->m_goHeroSkill.get()));
+    EXPECT_EQ(w->m_textSkillDesc->text(), kSkillDesc);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "protocol/schema/Result.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroClientFixture.h"
+#include "features/heroes/HeroTablesTestUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "config/mgr/AttrDataConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "config/schema/ResCommon.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPickMaterialUI.h"
@@ -189,6 +193,112 @@ TEST_F(HeroStarUpLoopTest, ARefusedStarUpShowsTheServersTipAndChangesNothing) {
     EXPECT_EQ(Roster().GetDataEntry(target)->Star, 2u);
     EXPECT_NE(Roster().GetDataEntry(other), nullptr);
     EXPECT_EQ(ServerRole().HeroByNo(target)->star, 2u);
+}
+
+// Star 4 of hero 1001 over edited tables: two slots of one copy each at star 3, a same-profession slot
+// of 3 and an any-hero slot of 3 that find no hero but may take item 3101, of which the role owns 5;
+// star 3's growth rows are 8 attack and 0 health, star 4's 10 and 60.
+class HeroStarUpEditedTablesTest : public HeroStarUpLoopTest {
+protected:
+    void SetUpTables() override {
+        using HeroTest::EditedTable;
+        using HeroTest::TableName;
+        ReplaceTable(TableName<ResDef::HeroStarGrowUpConfig>(),
+                     EditedTable<ResDef::HeroStarGrowUpConfig>(PackageTable(TableName<ResDef::HeroStarGrowUpConfig>()),
+                                                               [](std::vector<std::shared_ptr<ResDef::HeroStarGrowUpConfig>>& rows) {
+                                                                   for (const auto& row : rows) {
+                                                                       if (row->HeroID != 1001 || row->StarLevel != 4 || row->MinStarLevel != 0) continue;
+                                                                       SetEntry(row->HeroStarUpCostList[0], 1, 3, 1, 0);
+                                                                       SetEntry(row->HeroStarUpCostList[1], 1, 3, 1, 0);
+                                                                       SetEntry(row->HeroStarUpCostList[2], 2, 2, 3, 3101);
+                                                                       SetEntry(row->HeroStarUpCostList[3], 3, 5, 3, 3101);
+                                                                       row->CostItemID = 0;
+                                                                       row->CostNum = 0;
+                                                                   }
+                                                               }));
+        ReplaceTable(TableName<ResDef::StarQualityConfig>(),
+                     EditedTable<ResDef::StarQualityConfig>(PackageTable(TableName<ResDef::StarQualityConfig>()),
+                                                            [](std::vector<std::shared_ptr<ResDef::StarQualityConfig>>& rows) {
+                                                                for (const auto& row : rows) {
+                                                                    if (row->StarLevel == 3) {
+                                                                        row->GrowAttrList[0].Value = 8;
+                                                                        row->GrowAttrList[1].Value = 0;
+                                                                    } else if (row->StarLevel == 4) {
+                                                                        row->GrowAttrList[0].Value = 10;
+                                                                        row->GrowAttrList[1].Value = 60;
+                                                                    }
+                                                                }
+                                                            }));
+    }
+    static void SetEntry(ResDef::HeroStarUpCostEntryCfg& e, uint32_t type, uint32_t star, uint32_t count, uint32_t item) {
+        e.Type = type;
+        e.Star = star;
+        e.Grading = 0;
+        e.CostCnt = count;
+        e.ReplaceItemIDList = {item, 0};
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        target = role.AddHero(1001, 60, 3);
+        for (int i = 0; i < 3; ++i) copies.push_back(role.AddHero(1001, 1, 3));
+        role.AddItem(3101, 5, 0);
+        StandIn::HeroRoleState state;
+        state.plan = {target, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    static void MaterialChosen() {
+        if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnSelectMaterial();
+    }
+};
+
+TEST_F(HeroStarUpEditedTablesTest, TwoSameHeroSlotsNeverTakeTheSameCopy) {
+    HeroStarUpPage* page = ShowStarUpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Grids().size(), 4u);
+    ASSERT_EQ(page->Grids()[0]->m_selectHeroNoList.size(), 1u);
+    ASSERT_EQ(page->Grids()[1]->m_selectHeroNoList.size(), 1u);
+    const uint32_t first = page->Grids()[0]->m_selectHeroNoList[0];
+    const uint32_t second = page->Grids()[1]->m_selectHeroNoList[0];
+    EXPECT_NE(first, second);
+    for (uint32_t no : {first, second}) EXPECT_NE(std::find(copies.begin(), copies.end(), no), copies.end()) << no;
+    // Refreshed, each keeps its own copy.
+    MaterialChosen();
+    EXPECT_EQ(page->Grids()[0]->m_selectHeroNoList, std::vector<uint32_t>{first});
+    EXPECT_EQ(page->Grids()[1]->m_selectHeroNoList, std::vector<uint32_t>{second});
+}
+
+TEST_F(HeroStarUpEditedTablesTest, ItemsChosenInOneSlotAreNotCountedForAnother) {
+    HeroStarUpPage* page = ShowStarUpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Slots().size(), 4u);
+    EXPECT_TRUE(page->Slots()[2]->IsHaveMtToStarUp());
+    EXPECT_TRUE(page->Slots()[3]->IsHaveMtToStarUp());
+    // Slot 2 takes 3 of the 5 units: slot 3 can count on 2, short of its 3; slot 2 still counts its own.
+    page->Grids()[2]->m_selectItemIDList = {3101, 3101, 3101};
+    MaterialChosen();
+    EXPECT_TRUE(page->Slots()[2]->IsHaveMtToStarUp());
+    EXPECT_FALSE(page->Slots()[3]->IsHaveMtToStarUp());
+    EXPECT_EQ(page->GetCurTypeNeedFilterItemId(3), (std::map<uint32_t, uint32_t>{{3101, 3}}));
+    page->Grids()[2]->m_selectItemIDList = {3101, 3101};
+    MaterialChosen();
+    EXPECT_TRUE(page->Slots()[3]->IsHaveMtToStarUp());
+}
+
+TEST_F(HeroStarUpEditedTablesTest, GrowthRowsShowTheChangeAsAShareOfStarThreesValue) {
+    HeroStarUpPage* page = ShowStarUpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->AttrRows().size(), 8u);
+    auto name = [](int32_t id) {
+        std::string n = AttrDataConfigMgr::Instance().GetAttributeNameByAttrId(id);
+        std::erase(n, ' ');
+        return n;
+    };
+    // Attack: (10 - 8) / 8 of star 3; health: 0, star 3 grows none.
+    EXPECT_EQ(page->AttrRows()[2]->m_textAttrDesc->text(), G::R(HeroStarUpPage::kGrowAttrText, name(1), 25.0f));
+    EXPECT_EQ(page->AttrRows()[3]->m_textAttrDesc->text(), G::R(HeroStarUpPage::kGrowAttrText, name(2), 0.0f));
+    EXPECT_TRUE(IsActive(page->AttrRows()[2]->m_goOneAttr.get()));
+    EXPECT_TRUE(IsActive(page->AttrRows()[3]->m_goOneAttr.get()));
+    EXPECT_FALSE(IsActive(page->AttrRows()[4]->gameObject()));
+    EXPECT_EQ(page->AttrRows()[1]->m_textAttrDesc->text(), G::R(HeroStarUpPage::kLevelCapText, 80));
 }
 
 // The page's checks without a server: the order in which they refuse.

@@ -17,6 +17,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroClientFixture.h"
+#include "features/heroes/HeroTablesTestUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
@@ -379,6 +380,52 @@ TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
     // Stage 5 is the top: the mark shows, the button and slots hide.
     EXPECT_TRUE(IsActive(page->m_goMaxLv.get()));
     EXPECT_FALSE(IsActive(page->m_btnConfirm.get()));
+}
+
+// A first stage's result: the previous stage is the grey stage-1 icon, the new one stage 1 in colour.
+TEST_F(HeroSpPageLoopTest, AStageOneResultShowsTheGreyStageOneIconBefore) {
+    HeroDataEntryPtr hero = Roster().GetDataEntry(sp);
+    ASSERT_TRUE(hero);
+    ASSERT_EQ(hero->HeroSpSkillLv, 1u);
+    Mgr().ShowWindowAsync<HeroSpUpdateSucUI>([hero](HeroSpUpdateSucUI* w) {
+        if (w) w->Init(hero);
+    }, false, true);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroSpUpdateSucUI>() != nullptr; }));
+    PumpUntil([] { return false; }, 2);
+    HeroSpUpdateSucUI* popup = Mgr().GetWindow<HeroSpUpdateSucUI>();
+    EXPECT_EQ(SpriteName(popup->m_imgLastSkillIcon.get()), "yxlj_jm1_tianjing1");
+    EXPECT_EQ(SpriteName(popup->m_imgNowSkillIcon.get()), "yxlj_jm1_tianjing");
+    EXPECT_EQ(popup->m_textDesc->text(), "攻击提升一成");
+}
+
+// Stage 1's row with its first entry empty (a row the table's load names as faulty): the empty entry
+// makes no slot and the item entry keeps its position.
+class HeroSpPageEmptyEntryTest : public HeroSpPageLoopTest {
+protected:
+    void SetUpTables() override {
+        HeroSpPageLoopTest::SetUpTables();
+        using HeroTest::TableName;
+        ReplaceTable(TableName<ResDef::SPHeroConfig>(),
+                     HeroTest::EditedTable<ResDef::SPHeroConfig>(PackageTable(TableName<ResDef::SPHeroConfig>()),
+                                                                 [](std::vector<std::shared_ptr<ResDef::SPHeroConfig>>& rows) {
+                                                                     for (const auto& row : rows) {
+                                                                         if (row->HeroID != 5001 || row->HeroJieJi != 1) continue;
+                                                                         ResDef::HeroStarUpCostEntryCfg& first = row->CostHero[0];
+                                                                         first.Type = 0;
+                                                                         first.Star = 0;
+                                                                         first.CostCnt = 0;
+                                                                     }
+                                                                 }));
+    }
+};
+
+TEST_F(HeroSpPageEmptyEntryTest, AnEmptyCostEntryMakesNoSlot) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Grids().size(), 1u);
+    EXPECT_EQ(page->Grids()[0]->GridIndex(), 1);
+    EXPECT_EQ(page->Grids()[0]->CostType(), HeroCostMtType::COST_ITEM);
+    EXPECT_EQ(page->Slots().size(), 1u);
 }
 
 // A client whose table lacks the row of stage 3 that the server's hero reaches: the hero is at

@@ -74,6 +74,13 @@ void TeamSys::HanldInviteFriendBattleRes(const ContactsPtr& svrData, int32_t bat
     if (auto* e = GameEvent::Get<ITeamUI>()) e->ShowInviteTeammateUI();
 }
 
+void TeamSys::AddReceivedInviteForTests(const ContactsPtr& svrData, int32_t battleType) {
+    auto data = std::make_shared<TeamInviteData>();
+    data->BaseShowData = std::make_shared<net::CSRoleBaseShowData>();
+    data->GenData(svrData, battleType);
+    m_inviteDatas[data->RoleId] = std::move(data);
+}
+
 void TeamSys::InviteFriendOnTimeOut(uint64_t roleId) {
     if (!BattleSys::Instance().IsInBattle()) CoreHooks::ShowTip(T(kTipExpired));
     RemoveInviteFriendBattle(roleId);

@@ -53,6 +53,8 @@ public:
     void OnRoleLogout() override { ClearData(); }
 
     void HanldInviteFriendBattleRes(const ContactsPtr& svrData, int32_t battleType);
+    // An invitation received from that player (tests: no message of the server records one yet).
+    void AddReceivedInviteForTests(const ContactsPtr& svrData, int32_t battleType);
     void InviteFriendOnTimeOut(uint64_t roleId);
     void OnTimeOut(uint64_t roleId);
     void RemoveInviteFriendBattle(uint64_t roleId);

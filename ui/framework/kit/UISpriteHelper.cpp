@@ -116,12 +116,16 @@ void UISpriteHelper::Request(Target* target, const std::string& spriteName, bool
         auto pending = m_imageTarget.find(id);
         if (pending == m_imageTarget.end() || pending->second.m_spriteName != spriteName) {
             if constexpr (isRenderer) {
-                if (pending != m_imageTarget.end())
-                    KyvGame::DLogger::EditorWarning("image {0} m_spriteName changed {1} to {2}", objectName,
-                                                    spriteName, pending->second.m_spriteName);
-                else
+                if (pending != m_imageTarget.end()) {
+                    // Names the renderer as it is now: it may have gone while its collection loaded.
+                    Target* now = weak.get();
+                    const std::string nowName = now && now->sceneObject() ? now->sceneObject()->name() : "null";
+                    KyvGame::DLogger::EditorWarning("image {0} m_spriteName changed {1} to {2}", nowName, spriteName,
+                                                    pending->second.m_spriteName);
+                } else {
                     KyvGame::DLogger::EditorWarning(
                         "image {0} target has reset to exist image,this call set sprite {1}", objectName, spriteName);
+                }
             }
             return;
         }

@@ -176,11 +176,20 @@ TEST_F(SpriteHelperTest, ComplaintsTakeTheirLevelFromTheEditor) {
         const KyvGame::DLogLevel race = editor ? KyvGame::DLogLevel::WARNING : KyvGame::DLogLevel::ERROR;
         const KyvGame::DLogLevel broken = editor ? KyvGame::DLogLevel::FATAL : KyvGame::DLogLevel::WARNING;
 
-        // A later name for the same renderer: the earlier load says so when it arrives.
+        // A later name for the same renderer: the earlier load says so when it arrives, naming the
+        // renderer as it is then ("null" once it has gone).
+        Engine::SceneObject* dropped = Engine::Testing::CreateUiObject("Dropped", canvas);
+        auto* r3 = dropped->AddComponent<Engine::SpriteRenderer>();
         H().SetSprite(r, "a");
         H().SetSprite(r, "b");
+        H().SetSprite(r3, "a");
+        H().SetSprite(r3, "b");
+        Engine::Destroy(dropped, 0);
+        Tick();
         Arrive("Config/SpriteConfig/icons", icons);
         EXPECT_EQ(levelOf("image Badge m_spriteName changed a to b"), race);
+        EXPECT_EQ(levelOf("image null m_spriteName changed a to b"), race);
+        EXPECT_EQ(levelOf("image Dropped"), KyvGame::DLogLevel::NONE);
         ASSERT_NE(r->sprite(), nullptr);
         EXPECT_EQ(r->sprite()->name(), "b");
 
