@@ -22,45 +22,44 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
+size_t DecodeUtf8Sequence(std::string_view text, size_t i, uint32_t& cp) {
+    const auto b0 = static_cast<uint8_t>(text[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    size_t n;
+    uint32_t min;
+    if ((b0 & 0xE0) == 0xC0) {
+        n = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        n = 4, cp = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<uint8_t>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
 std::u16string Utf8ToUtf16(std::string_view text) {
-    static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
     std::u16string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-        uint8_t b = byte(i);
-        uint32_t cp = 0xFFFD;
-        size_t len = 1;
-        size_t need = 0;
-        uint32_t v = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            need = 1;
-            v = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            need = 2;
-            v = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            need = 3;
-            v = b & 0x07;
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = 0;
+        size_t n = DecodeUtf8Sequence(text, i, cp);
+        if (n == 0) {
+            cp = 0xFFFD;
+            n = 1;
         }
-        if (need > 0) {
-            bool ok = true;
-            for (size_t k = 1; ok && k <= need; ++k) {
-                if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
-                    ok = false;
-                } else {
-                    v = (v << 6) | (byte(i + k) & 0x3F);
-                }
-            }
-            if (ok && v >= kMin[need] && v <= 0x10FFFF) {
-                cp = v;
-                len = need + 1;
-            }
-        }
-        i += len;
+        i += n;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));

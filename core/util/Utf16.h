@@ -6,8 +6,13 @@
 
 namespace KyvGame {
 
-// UTF-8 to UTF-16 code units and back, for the rules that count or hash UTF-16 units. A malformed
-// byte reads as U+FFFD; a lone surrogate unit is written as U+FFFD, so the output is always valid UTF-8.
+// The well-formed UTF-8 sequence at text[i]: its length, with its code point in cp; 0 when the bytes
+// there are not one (a stray or truncated sequence, an overlong form, an encoded surrogate
+// ED A0 80..ED BF BF, or a value above U+10FFFF). i must lie inside text.
+size_t DecodeUtf8Sequence(std::string_view text, size_t i, uint32_t& cp);
+// UTF-8 to UTF-16 code units and back, for the rules that count or hash UTF-16 units. Each byte that
+// does not start a well-formed sequence reads as U+FFFD; a lone surrogate unit is written as U+FFFD,
+// so the output is always valid UTF-8.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // The first `units` code units of text, one fewer when the cut would split a surrogate pair.

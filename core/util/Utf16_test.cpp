@@ -51,5 +51,55 @@ TEST(Utf16Test, AUtf8HeadNeverEndsInsideACharacter) {
         EXPECT_EQ(Utf8HeadBytes(text, c.maxBytes), c.kept) << c.maxBytes;
 }
 
+// One decoder serves every reader: a well-formed sequence gives its length and code point, anything
+// else 0, and the UTF-16 reading turns each such byte into U+FFFD.
+TEST(Utf16Test, TheDecoderTakesWellFormedSequencesOnly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        size_t length;
+        uint32_t cp;
+    };
+    const std::vector<Case> cases = {
+        {"one byte", "A", 1, 0x41},
+        {"two bytes", "\xC3\xA9", 2, 0xE9},
+        {"three bytes", "\xE4\xB8\xAD", 3, 0x4E2D},
+        {"four bytes", kGrin, 4, 0x1F600},
+        {"the last code point", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+        {"the last before the surrogates", "\xED\x9F\xBF", 3, 0xD7FF},
+        {"the first after the surrogates", "\xEE\x80\x80", 3, 0xE000},
+        {"overlong two bytes", "\xC0\xAF", 0, 0},
+        {"overlong three bytes", "\xE0\x80\xAF", 0, 0},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0, 0},
+        {"the first encoded surrogate", "\xED\xA0\x80", 0, 0},
+        {"the last encoded surrogate", "\xED\xBF\xBF", 0, 0},
+        {"truncated", "\xE4\xB8", 0, 0},
+        {"a lead byte where a continuation belongs", "\xC3\xC3", 0, 0},
+        {"a lone continuation byte", "\x80", 0, 0},
+        {"no lead byte", "\xFF", 0, 0},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", 0, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t cp = 0;
+        const size_t n = DecodeUtf8Sequence(c.bytes, 0, cp);
+        EXPECT_EQ(n, c.length) << c.name;
+        if (n != 0) {
+            EXPECT_EQ(cp, c.cp) << c.name;
+        }
+        // Read as UTF-16, a refused sequence is one replacement character per byte.
+        const std::u16string units = Utf8ToUtf16(c.bytes);
+        if (n == 0) {
+            EXPECT_EQ(units, std::u16string(c.bytes.size(), u'\uFFFD')) << c.name;
+        } else {
+            EXPECT_EQ(Utf16ToUtf8(units), c.bytes) << c.name;
+        }
+    }
+    // A sequence is read where it starts, and one that runs past the end is refused.
+    uint32_t cp = 0;
+    EXPECT_EQ(DecodeUtf8Sequence("a\xE4\xB8\xAD", 1, cp), 3u);
+    EXPECT_EQ(cp, 0x4E2Du);
+    EXPECT_EQ(DecodeUtf8Sequence(std::string_view("\xE4\xB8\xAD", 2), 0, cp), 0u);
+}
+
 }  // namespace
 }  // namespace KyvGame
