@@ -8,7 +8,9 @@
 
 #include "config/schema/Hero.h"
 #include "config/schema/Param.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/book/HeroBookLoopbackFixture.h"
+#include "features/heroes/book/HeroBookUi.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "config/mgr/HeroConfigMgr.h"
@@ -41,6 +43,24 @@ protected:
         main->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 0);
         Until([] { return false; }, 3);
         return main->SwitchMgr()->GetChildPage<HeroIllustratedBookPage>();
+    }
+    // The profession tabs below the tab row, in table order (the all tab and the template left out).
+    static std::vector<Engine::SceneObject*> ProfessionTabs(HeroIllustratedBookPage* page) {
+        std::vector<Engine::SceneObject*> tabs;
+        Engine::Transform* row = page->m_tfTab.get();
+        for (int i = 0; i < row->childCount(); ++i) {
+            Engine::SceneObject* tab = row->GetChild(i)->sceneObject();
+            if (tab->activeSelf() && tab->name() != "m_switchAll" && tab != page->m_itemTab.get()) tabs.push_back(tab);
+        }
+        return tabs;
+    }
+    static bool TabOn(Engine::SceneObject* tab) { return tab->transform()->Find("SelectNode")->sceneObject()->activeSelf(); }
+    // The main window's jump to a hero of the book.
+    void JumpTo(HeroIllustratedBookPage* page, uint32_t heroId) {
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        main->SwitchMgr()->SetShareParam(0, static_cast<int32_t>(HeroSubType::Illustratedbook));
+        main->SwitchMgr()->SetShareParam(1, heroId);
+        page->OnPageShowed(0, 0);
     }
     static HeroIllustratedbookPageItem* Card(HeroIllustratedBookPage* page, uint32_t heroId) {
         for (auto* g : page->ShownGroups())
@@ -131,6 +151,92 @@ TEST_F(HeroBookPageTest, ASkinChangeRedrawsTheModelAndTheCardsAndOnlyTheBooksJum
     page->OnPageShowed(0, 0);
     EXPECT_EQ(page->JumpedHeroId(), 1001u);
     EXPECT_EQ(page->SelectedHero(), 1001u);
+}
+
+// A profession tab filters the book and turns the all tab off; the all tab brings every hero back.
+TEST_F(HeroBookPageTest, ProfessionTabsFilterTheBookAndTheAllTabClearsTheFilter) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    std::vector<Engine::SceneObject*> tabs = ProfessionTabs(page);
+    ASSERT_GE(tabs.size(), 2u);
+    ASSERT_NE(page->m_switchAll, nullptr);
+    EXPECT_TRUE(page->m_switchAll->IsSelect());
+    ASSERT_TRUE(Press(tabs[1], ""));
+    EXPECT_EQ(page->Filter(), 2u);
+    EXPECT_FALSE(page->m_switchAll->IsSelect());
+    EXPECT_TRUE(TabOn(tabs[1]));
+    EXPECT_FALSE(TabOn(tabs[0]));
+    EXPECT_EQ(Card(page, 1001), nullptr);
+    EXPECT_NE(Card(page, 1012), nullptr);
+    EXPECT_EQ(page->SelectedHero(), 1002u);
+    ASSERT_TRUE(Press(page->m_switchAll->gameObject(), ""));
+    EXPECT_EQ(page->Filter(), 0u);
+    EXPECT_TRUE(page->m_switchAll->IsSelect());
+    for (Engine::SceneObject* tab : tabs) EXPECT_FALSE(TabOn(tab));
+    EXPECT_NE(Card(page, 1001), nullptr);
+    EXPECT_NE(Card(page, 1012), nullptr);
+}
+
+// The background is set only when the hero's differs from the one shown; the voice-actor line names
+// the actor, and stays empty for a hero without one.
+TEST_F(HeroBookPageTest, TheBackgroundChangesOnlyWithTheHerosAndTheVoiceLineNeedsAnActor) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SelectedHero(), 1002u);
+    EXPECT_EQ(page->BgName(), "yx_bg_3");
+    EXPECT_EQ(page->m_textCV->text(), "");
+    HeroUi::SetSprite(page->m_imgHeroBg.get(), "yx_bg_2");
+    // 1012 shares 1002's background: the image is left alone.
+    Card(page, 1012)->OnClickItem();
+    EXPECT_EQ(page->SelectedHero(), 1012u);
+    EXPECT_EQ(HeroUi::SpriteName(page->m_imgHeroBg.get()), "yx_bg_2");
+    EXPECT_EQ(page->m_textCV->text(), G::R(HeroIllustratedBookPage::kTextCv, "沈清"));
+    Card(page, 1021)->OnClickItem();
+    EXPECT_EQ(page->BgName(), HeroIllustratedBookPage::kDefaultBg);
+    EXPECT_EQ(HeroUi::SpriteName(page->m_imgHeroBg.get()), HeroIllustratedBookPage::kDefaultBg);
+    EXPECT_EQ(page->m_textCV->text(), "");
+}
+
+// The scroll routine waits a frame, then puts the list's top at the viewport's top when no card
+// carries a red note; a jump brings a card's top to the viewport's top unless that would leave the
+// viewport past the list's bottom or top.
+TEST_F(HeroBookPageTest, TheListScrollsToACardWithinItsEnds) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    Frames(3);
+    auto view = [page] { return BookWorldRect(page->m_tfViewport.get()); };
+    auto root = [page] { return BookWorldRect(page->m_tfGroupRoot.get()); };
+    auto top = [](HeroIllustratedbookPageItem* card) { return BookWorldRect(card->transform()).yMax(); };
+    // Profession 3 holds only 1021, never collected: no red note, so the list's top goes up to the top.
+    std::vector<Engine::SceneObject*> tabs = ProfessionTabs(page);
+    ASSERT_GE(tabs.size(), 3u);
+    Engine::Vector3 pos = page->m_tfGroupRoot->position();
+    pos.y = view().yMax() - 200;
+    page->m_tfGroupRoot->SetPosition(pos);
+    ASSERT_TRUE(Press(tabs[2], ""));
+    EXPECT_NEAR(root().yMax(), view().yMax() - 200, 0.01f) << "the routine waits a frame first";
+    Frames(3);
+    EXPECT_NEAR(root().yMax(), view().yMax(), 0.01f);
+
+    ASSERT_TRUE(Press(page->m_switchAll->gameObject(), ""));
+    Frames(3);
+    ASSERT_GT(root().height, view().height);
+    // The last group's card: its top at the viewport's top would lift the list's bottom above the viewport's.
+    JumpTo(page, 2001);
+    EXPECT_NEAR(root().yMin(), view().yMin(), 0.01f);
+    // From there the top group's card comes to the viewport's top.
+    HeroIllustratedbookPageItem* first = Card(page, 5001);
+    ASSERT_NE(first, nullptr);
+    JumpTo(page, 5001);
+    EXPECT_NEAR(top(first), view().yMax(), 0.01f);
+    EXPECT_GT(root().yMax(), view().yMax());
+    EXPECT_LT(root().yMin(), view().yMin());
+    // A card standing above the list's own top: the list's top stops at the viewport's top.
+    Engine::Vector3 raised = first->transform()->localPosition();
+    raised.y += 400;
+    first->transform()->SetLocalPosition(raised);
+    JumpTo(page, 5001);
+    EXPECT_NEAR(root().yMax(), view().yMax(), 0.01f);
 }
 
 }  // namespace
