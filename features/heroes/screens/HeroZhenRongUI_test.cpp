@@ -8,6 +8,7 @@
 
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroClientFixture.h"
+#include "features/heroes/HeroTablesTestUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroMainUI.h"
@@ -20,6 +21,7 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
+#include "config/schema/HeroSkill.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -163,6 +165,56 @@ TEST_F(HeroZhenRongLoopTest, ScrollCorrectionMovesTheContentByTheOverhang) {
         w->AfterChangeDetail(item(c.lo, c.hi));
         EXPECT_NEAR(content->anchoredPosition().y - before, c.moved, 0.01f) << c.lo << ".." << c.hi;
     }
+}
+
+// Four sets beside 7001: 7002 asks five heroes the role has, 7003 the same with 2001 at a star it
+// lacks, 7004 is 7002 again, already claimed.
+class HeroZhenRongOrderTest : public HeroZhenRongLoopTest {
+protected:
+    void SetUpTables() override {
+        using HeroTest::EditedTable;
+        using HeroTest::TableName;
+        using Row = ResDef::HeroZhenRongConfig;
+        ReplaceTable(TableName<Row>(), EditedTable<Row>(PackageTable(TableName<Row>()), [](std::vector<std::shared_ptr<Row>>& rows) {
+            for (uint32_t id : {7002u, 7003u, 7004u}) {
+                auto row = std::make_shared<Row>();
+                row->ZhenRongID = id;
+                row->ZhenRongName = "set " + std::to_string(id);
+                const uint32_t heroes[5][2] = {{1001, 2}, {1011, 3}, {1002, 2}, {1012, 3}, {2001, id == 7003 ? 4u : 1u}};
+                for (size_t i = 0; i < 5; ++i) {
+                    row->HeroList[i].HeroID = heroes[i][0];
+                    row->HeroList[i].Star = heroes[i][1];
+                }
+                row->AddMoneyType = 3;
+                row->AddMoneyCnt = 10;
+                rows.push_back(row);
+            }
+        }));
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        lead = role.AddHero(1001, 10, 2);
+        role.AddHero(1011, 10, 3);
+        role.AddHero(1002, 10, 2);
+        role.AddHero(1012, 10, 3);
+        role.AddHero(2001, 10, 1);
+        StandIn::HeroRoleState state;
+        state.plan = {lead, 0, 0, 0, 0};
+        state.zhenRongClaimed = {7004};
+        state.Write(role);
+    }
+};
+
+// Unclaimed sets first; among them those whose five entries are all reached, which a set with empty
+// entries never is, complete or not; then the higher id.
+TEST_F(HeroZhenRongOrderTest, UnclaimedFullSetsLeadAndASetWithEmptyEntriesNeverRanksAsFull) {
+    HeroZhenRongUI* w = OpenFromPlanPage();
+    ASSERT_NE(w, nullptr);
+    std::vector<uint32_t> order;
+    for (HeroZhenRongItem* item : w->Items())
+        if (item->Cfg()) order.push_back(item->Cfg()->ZhenRongID);
+    EXPECT_EQ(order, (std::vector<uint32_t>{7002, 7003, 7001, 7004}));
+    ASSERT_EQ(w->Items().size(), 4u);
+    EXPECT_EQ(w->Items()[2]->GetNowActiveNum(), 2) << "7001 is complete";
 }
 
 }  // namespace
