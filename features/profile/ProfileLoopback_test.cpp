@@ -11,9 +11,13 @@
 #include "config/ResBinUtil.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/services/BaseConfigInfo.h"
 #include "core/services/DPlatform.h"
 #include "core/services/PlatformTestUtil.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopNetMgr.h"
 #include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/decoration/StyleDecorationPage.h"
 #include "features/profile/fashion/StyleUI.h"
@@ -303,6 +307,48 @@ TEST_F(ProfileLoopbackTest, AHiddenSkinIsListedOnceOwnedAndLeavingTheTabRestores
     skinDetail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_DETAIL));
     Frame();
     EXPECT_EQ(models.back(), 0u);
+}
+
+// A skin on sale: its price from the shop's goods, the build's money text where the switch is on, and
+// the buy button starts the purchase of its goods; a tap slides the card row to the card.
+TEST_F(ProfileLoopbackTest, ASkinOnSaleShowsItsPriceAndItsBuyButtonStartsThePurchase) {
+    bool answered = false;
+    ShopNetMgr::Instance().QueryGoodsInfoReq(9101, [&answered](uint32_t, uint32_t, const net::CSGoodsInfoEntry*, bool) { answered = true; });
+    ASSERT_TRUE(Pump([&answered] { return answered && ShopDataMgr::Instance().GetGoodInfo(9101) != nullptr; }));
+    HeroSkinPage* page = OpenSkinPage(1011);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 2u);
+    // The card row's scroll view holds it inside the viewport: one of 200 leaves the row room to move.
+    auto* view = Engine::RectTransform::Of(page->gameObject()->transform()->Find("m_scrollViewSkin"));
+    ASSERT_NE(view, nullptr);
+    view->SetSizeDelta({200, view->sizeDelta().y});
+    auto* row = Engine::RectTransform::Of(page->m_rectSkinItemContent.get());
+    ASSERT_NE(row, nullptr);
+    Frames(20);
+    EXPECT_EQ(row->anchoredPosition().x, 0.0f);
+    // The tap starts the slide: on its way after a frame, exactly at 150 - 151 after 0.2 s.
+    Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_LT(row->anchoredPosition().x, 0.0f);
+    EXPECT_GT(row->anchoredPosition().x, HeroSkinPage::ScrollTarget(1));
+    EXPECT_EQ(row->anchoredPosition().y, 0.0f);
+    Frames(15);
+    EXPECT_EQ(row->anchoredPosition().x, -1.0f);
+    EXPECT_EQ(row->anchoredPosition().y, 0.0f);
+
+    ASSERT_TRUE(Shown(page->m_goBuy.get()));
+    EXPECT_EQ(page->m_textBuy->text(), G::R(HeroSkinPage::kTextPrice, std::string("30")));
+    // Outside the mainland build the goods' own money text shows, the dollar one without a country.
+    const WukGame::LocalAreaType area = WukGame::BaseConfigInfo::LocalAreaType;
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::US;
+    Press(page->Cards()[0]->gameObject()->GetComponent<Engine::Button>());
+    Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
+    WukGame::BaseConfigInfo::LocalAreaType = area;
+    EXPECT_EQ(page->m_textBuy->text(), "$30");
+    const size_t before = Count(netMacros::CS_CMD_CHARGE_CHECK_REQ);
+    AdvanceReal(5);  // past the purchase check's pause between requests
+    Press(page->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this, before] { return Count(netMacros::CS_CMD_CHARGE_CHECK_REQ) > before; }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_CHARGE_CHECK_REQ, before)->Body->ChargeCheckReq()->GoodId, 9101u);
 }
 
 }  // namespace
