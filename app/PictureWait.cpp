@@ -5,6 +5,7 @@
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/social/ranking/PlayerRankData.h"
+#include "features/stages/EliteChallengeUI.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/treasure/FaBaoDrawWindows.h"
@@ -32,6 +33,8 @@ bool PictureWaits(const UIWindow& window) {
     if (const auto* treasure = dynamic_cast<const FaBaoDrawCardDisplayUI*>(&window)) return treasure->Entering();
     if (const auto* result = dynamic_cast<const FaBaoDrawCardResultUI*>(&window)) return result->Entering();
     if (dynamic_cast<const WorldBossUI*>(&window) != nullptr) return RankingAwaited(WorldBossUI::kRankType);
+    // A chapter's new stars show one by one on the game clock, then fly to the total.
+    if (const auto* elite = dynamic_cast<const EliteChallengeUI*>(&window)) return elite->UpStarEffectPlaying();
     // The activity ranks ask for the shown activity's ranking under its own id, its table row the mapped one's.
     if (const auto* act = dynamic_cast<const ActRankUI*>(&window)) {
         const net::CSNotifyActRankEntry* e = act->CurShowActEntry();

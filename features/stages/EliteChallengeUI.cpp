@@ -93,6 +93,10 @@ void EliteChallengeChapterItem::BindMemberProperty() {
     if (m_btnClick) m_btnClick->onClick.AddListener([this] { OnClickChapter(); });
 }
 
+bool EliteChallengeChapterItem::StarEffectPlaying() const {
+    return !GameTimer::IsNull(m_showEffectLT1) || !GameTimer::IsNull(m_showEffectLT2);
+}
+
 void EliteChallengeChapterItem::CancelDelayedCalls() {
     CancelTimer(m_showEffectLT1);
     CancelTimer(m_showEffectLT2);
@@ -315,6 +319,16 @@ void EliteChallengeUI::OnDestroy() {
     CancelTimer(m_delayFly);
     CancelTimer(m_flyDone);
     if (m_goFlyStarNode) Engine::Tweens::KillAll(m_goFlyStarNode->transform());
+}
+
+bool EliteChallengeUI::UpStarEffectPlaying() const {
+    if (!GameTimer::IsNull(m_delayFly) || !GameTimer::IsNull(m_flyDone)) return true;
+    for (const EliteChallengeChapterRowItem* row : Rows()) {
+        if (row == nullptr) continue;
+        if ((row->m_leftItem && row->m_leftItem->StarEffectPlaying()) || (row->m_rightItem && row->m_rightItem->StarEffectPlaying()))
+            return true;
+    }
+    return false;
 }
 
 void EliteChallengeUI::RefreshData() {

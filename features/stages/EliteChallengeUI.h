@@ -50,6 +50,8 @@ public:
     const ResDef::EliteChallengeConfig* Config() const { return m_config; }
     bool CanChallenge() const { return m_canChallenge; }
     const std::vector<Engine::SceneObject*>& Stars() const { return m_starList; }
+    // True while the new stars' effect is still to show or showing.
+    bool StarEffectPlaying() const;
 
     Engine::Ref<Engine::Image> m_imgChapterIcon, m_imgMask, m_imgPass;
     Engine::Ref<Engine::Text> m_textChapterName;
@@ -140,6 +142,8 @@ public:
     int FirstRow() const { return m_firstRow; }
     int FirstBooty() const { return m_firstBooty; }
     int32_t TotalStarShown() const { return m_totalStarCount; }
+    // True while a chapter's new stars show or fly to the total.
+    bool UpStarEffectPlaying() const;
 
     Engine::Ref<Engine::Button> m_btnClose, m_btnAddChallengeCount, m_btnRank;
     Engine::Ref<Engine::Toggle> m_toggleFilterThreeStar;

@@ -434,9 +434,11 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     overview = Reopen<EliteChallengeUI>();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->TotalStarShown(), 1);
+    EXPECT_TRUE(overview->UpStarEffectPlaying()) << "the new stars are still to show";
     // The window's delayed calls run on the game timers of the frames.
     for (int i = 0; i < 240 && elite.UpStarChapterID != 0; ++i) Frames(1);
     ASSERT_EQ(elite.UpStarChapterID, 0);
+    EXPECT_FALSE(overview->UpStarEffectPlaying()) << "the star has landed";
     EliteChallengeChapterItem* risen = overview->Rows()[0]->m_leftItem;
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0].x, risen->Stars()[1]->transform()->position().x);
