@@ -1,7 +1,10 @@
 #include "config/mgr/FaBaoNewConfigMgr.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <string>
 
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigHooks.h"
@@ -9,6 +12,7 @@
 #include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/ResCommon.h"
+#include "core/app/DLogger.h"
 
 namespace KyvGame {
 
@@ -19,6 +23,22 @@ namespace {
 constexpr uint32_t kNoStar = 999;
 constexpr uint32_t kSlotClosedLevel = 999;
 
+// The screens take attribute entries by position while counting only the filled ones, so a filled entry
+// after an empty one would never show. Such a row is named when its table loads; it stays in the table.
+template <size_t N>
+bool CheckFilledAttrsFirst(const char* table, uint32_t key, uint32_t step, const std::array<ResAttrImpactData, N>& attrs) {
+    bool ended = false;
+    for (const ResAttrImpactData& a : attrs) {
+        if (a.DataType <= 0) {
+            ended = true;
+        } else if (ended) {
+            DLogger::Error("{0} of {1} at {2}: an attribute follows an empty one", table, key, step);
+            break;
+        }
+    }
+    return true;
+}
+
 std::optional<FaBaoNewEntryInfo> Entry(uint32_t fabaoID, bool other) {
     return CallConfigHook(other ? ConfigHooks::GetOtherPlayerFaBaoNewData : ConfigHooks::GetFaBaoNewData,
                           std::optional<FaBaoNewEntryInfo>(), fabaoID);
@@ -28,10 +48,17 @@ std::optional<FaBaoNewEntryInfo> Entry(uint32_t fabaoID, bool other) {
 FaBaoNewConfigMgr::FaBaoNewConfigMgr(GamePlaySkillCfgMgr* skills, HeroConfigMgr* heroes)
     : m_skills(skills), m_heroes(heroes) {
     m_faBaoBaseConfigsDic.Init([](const FaBaoNewBaseConfig& r) { return r.FaBaoID; });
-    m_faBaoUpgradeConfigsDic.Init([](const FaBaoNewUpQualityConfig& r) { return r.FaBaoLevel; });
+    m_faBaoUpgradeConfigsDic.Init(std::string(), [](const FaBaoNewUpQualityConfig& r) { return r.FaBaoLevel; },
+                                  [](const FaBaoNewUpQualityConfig& r) {
+                                      return CheckFilledAttrsFirst("FaBaoNewUpQualityConfig", r.FaBaoLevel, r.QualityLevel,
+                                                                   r.FaBaoAttr);
+                                  });
     m_faBaoStarUpConfigsDic.Init([](const FaBaoNewUpStarConfig& r) { return r.FaBaoID; });
     m_faBaoStarUpConfigs.Init([](const FaBaoNewUpStarConfig& r) { return ResBinUtil::Make64Key(r.FaBaoID, r.Star); });
-    m_suitConfigsDic.Init([](const FaBaoNewSuitConfig& r) { return r.SuitID; });
+    m_suitConfigsDic.Init(std::string(), [](const FaBaoNewSuitConfig& r) { return r.SuitID; },
+                          [](const FaBaoNewSuitConfig& r) {
+                              return CheckFilledAttrsFirst("FaBaoNewSuitConfig", r.SuitID, r.SuitStar, r.ImpactData);
+                          });
     m_slotConfigsDic.Init(
         [](const FaBaoNewSlotConfig& r) { return ResBinUtil::Make64Key(r.ProfessionalID, r.SlotID); });
     m_probabilityConfigsDic.Init([](const FaBaoNewProbabilityShowConfig& r) { return r.ID; });

@@ -332,5 +332,37 @@ TEST_F(FaBaoNewConfigMgrTest, DescribedStarsKeepFileOrder) {
     EXPECT_TRUE(mgr.GetHaveDescFaBaoStarUpConfigs(9).empty());
 }
 
+// The screens take level and suit attributes by position: a row whose filled entries do not all come
+// first is named when its table loads, and stays in the table.
+TEST_F(FaBaoNewConfigMgrTest, AnAttributeAfterAnEmptyOneIsNamedAtLoad) {
+    struct Case {
+        std::vector<int16_t> types;  // DataType of the entries, in order
+        int errors;
+    };
+    const Case cases[] = {{{1, 2, 3, 0}, 0}, {{0, 0, 0, 0}, 0}, {{1, 0, 3, 0}, 1}, {{0, 0, 1, 2}, 1}, {{-1, 4, 0, 0}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.types));
+        Put<FaBaoNewUpQualityConfig>({[&](auto& r) {
+            r.FaBaoLevel = 3;
+            r.ProfessionalID = 3;
+            r.QualityLevel = 2;
+            for (size_t i = 0; i < c.types.size(); ++i) r.FaBaoAttr[i].DataType = c.types[i];
+        }});
+        // A suit row holds three entries.
+        Put<FaBaoNewSuitConfig>({[&](auto& r) {
+            r.SuitID = 10;
+            r.SuitStar = 2;
+            for (size_t i = 0; i < 3; ++i) r.ImpactData[i].DataType = c.types[i];
+        }});
+        FaBaoNewConfigMgr mgr(&skills, &heroes);
+        ASSERT_NE(mgr.GetFaBaoUpgradeConfig(3, 3, 2), nullptr);
+        ASSERT_NE(mgr.GetSuitConfig(10, 2), nullptr);
+        EXPECT_EQ(Errors("FaBaoNewUpQualityConfig of 3 at 2: an attribute follows an empty one"), c.errors);
+        const bool suitGap = (c.types[0] <= 0 && (c.types[1] > 0 || c.types[2] > 0)) || (c.types[1] <= 0 && c.types[2] > 0);
+        EXPECT_EQ(Errors("FaBaoNewSuitConfig of 10 at 2: an attribute follows an empty one"), suitGap ? 1 : 0);
+        ClearLog();
+    }
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -478,7 +478,7 @@ void FaBaoDrawCardResultUI::Init(const FaBaoDrawCardDisplayParam& param) {
                 HeroUi::SetActive(card->gameObject(), false);
                 continue;
             }
-            HeroUi::SetScale(card->transform(), kFaBaoScale);
+            HeroUi::SetScale(card->transform(), FaBaoScale);
         }
     } else {
         HeroUi::SetActive(m_tfTenTimeContent.get(), false);

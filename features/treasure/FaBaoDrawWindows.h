@@ -174,7 +174,8 @@ private:
 
 class FaBaoDrawCardResultUI : public UIWindow {
 public:
-    static constexpr float kFaBaoScale = 0.8f;
+    // The scale of each card of a multi draw.
+    static constexpr float FaBaoScale = 0.8f;
     static constexpr uint32_t kEffectBg = 322, kSoundTen = 420, kSoundOne = 421;
 
     void ScriptGenerator() override;

@@ -425,8 +425,9 @@ void FaBaoMiJiDetailPage::BindMemberProperty() {
 void FaBaoMiJiDetailPage::OnClickGo() {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr || m_selectFaBaoCfg == nullptr) return;
-    if (m_selectFaBaoCfg->GetWay == 2) mgr->ShowTipMsg(std::string(kActivityClosed));
-    if (m_selectFaBaoCfg->GetWay == 1)
+    const auto way = static_cast<FaBaoGetWay>(m_selectFaBaoCfg->GetWay);
+    if (way == FaBaoGetWay::Activity) mgr->ShowTipMsg(std::string(kActivityClosed));
+    if (way == FaBaoGetWay::BootyPool)
         mgr->ShowWindowAsync<FaBaoMainUI>([](FaBaoMainUI* w) {
             if (w) w->ChangeType(static_cast<int>(FaBaoSubPageType::XunJingLou));
         });
@@ -452,8 +453,9 @@ void FaBaoMiJiDetailPage::RefreshPage() {
     const bool canActive = !active && static_cast<int64_t>(chips) >= static_cast<int64_t>(m_selectFaBaoCfg->ActiveDebrisCnt);
     HeroUi::SetActive(m_btnActive.get(), canActive);
     HeroUi::SetActive(m_btnGo.get(), !other && !active && !canActive);
-    if (m_selectFaBaoCfg->GetWay == 2) HeroUi::SetText(m_textGoWay.get(), G::R(kTextWayActivity));
-    if (m_selectFaBaoCfg->GetWay == 1) HeroUi::SetText(m_textGoWay.get(), G::R(kTextWayPool));
+    const auto way = static_cast<FaBaoGetWay>(m_selectFaBaoCfg->GetWay);
+    if (way == FaBaoGetWay::Activity) HeroUi::SetText(m_textGoWay.get(), G::R(kTextWayActivity));
+    if (way == FaBaoGetWay::BootyPool) HeroUi::SetText(m_textGoWay.get(), G::R(kTextWayPool));
     RefreshSkillStages();
     FaBaoNewConfigMgr& cfgs = FaBaoNewConfigMgr::Instance();
     const ResDef::GamePlayGongFaCfg* skill = other ? cfgs.GetOtherGongFaIdByFaBaoId(m_selectFabaoId) : cfgs.GetGongFaIdByFaBaoId(m_selectFabaoId);
@@ -478,6 +480,9 @@ void FaBaoMiJiDetailPage::RefreshSkillStages() {
     GamePlaySkillCfgMgr& skills = GamePlaySkillCfgMgr::Instance();
     const ResDef::SkillRandomConfig* random = skills.GetSkillRandomConfig(1, star->GongFaID);
     const uint32_t pre = random ? random->PreSkill : 0;
+    HeroUi::SetActive(m_goOneStage.get(), pre == 0);
+    HeroUi::SetActive(m_goHasPreStage.get(), pre != 0);
+    // Without the current skill's row the icons keep what they showed; the display still follows the stages.
     const ResDef::GamePlayGongFaCfg* now = skills.GetGongFaCfg(star->GongFaID);
     if (now == nullptr) return;
     auto openSkill = [](const ResDef::GamePlayGongFaCfg* cfg) {
@@ -490,8 +495,6 @@ void FaBaoMiJiDetailPage::RefreshSkillStages() {
         if (slot == nullptr && parent) slot = CreateWidgetByType<GongFaItem>(parent);
         if (slot && cfg) slot->UpdateItem(cfg, openSkill);
     };
-    HeroUi::SetActive(m_goOneStage.get(), pre == 0);
-    HeroUi::SetActive(m_goHasPreStage.get(), pre != 0);
     if (pre == 0) {
         icon(m_selfStageSkillIcon, m_tfSelfStageIcon.get(), now);
         return;

@@ -40,6 +40,9 @@ struct FaBaoMiJiUIParam {
 
 enum class FaBaoMiJiUISubPageType : int32_t { None = 0, Detail = 1, UpLevel = 2, UpStar = 3 };
 
+// Where a treasure is obtained (its base row's GetWay).
+enum class FaBaoGetWay : uint8_t { BootyPool = 1, Activity = 2 };
+
 namespace FaBaoUi {
 // An attribute value as the manual shows it: rounded, halves to even.
 std::string WholeValue(float value);

@@ -1,6 +1,7 @@
 #include "features/treasure/FaBaoSuitPages.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
@@ -74,9 +75,10 @@ std::pair<int, int> FaBaoUi::SuitProgress(const ResDef::FaBaoNewSuitConfig& row)
 }
 
 std::vector<const ResDef::ResAttrImpactData*> FaBaoUi::SuitBonuses(const ResDef::FaBaoNewSuitConfig& row) {
+    const size_t filled = static_cast<size_t>(
+        std::count_if(row.ImpactData.begin(), row.ImpactData.end(), [](const ResDef::ResAttrImpactData& a) { return a.DataType > 0; }));
     std::vector<const ResDef::ResAttrImpactData*> out;
-    for (const ResDef::ResAttrImpactData& a : row.ImpactData)
-        if (a.DataType > 0) out.push_back(&a);
+    for (size_t i = 0; i < filled; ++i) out.push_back(&row.ImpactData[i]);
     return out;
 }
 
@@ -243,7 +245,11 @@ void FaBaoYanWuChang::ScriptGenerator() {
     m_textSkillName = FindChildComponent<Engine::Text>(r + "BaseSkill/SkillFrameImg/m_textSkillName");
     m_imgSkillProfessional = FindChildComponent<Engine::Image>(r + "BaseSkill/m_imgSkillProfessional");
     m_tfFireEffect = FindChild(r + "BaseSkill/m_tfFireEffect");
-    for (int i = 0; i < 5; ++i) m_tfFaBaoSlot[i] = FindChild(r + "FaBao/m_tfFaBao" + std::to_string(i + 1));
+    m_tfFaBao1 = FindChild(r + "FaBao/m_tfFaBao1");
+    m_tfFaBao2 = FindChild(r + "FaBao/m_tfFaBao2");
+    m_tfFaBao3 = FindChild(r + "FaBao/m_tfFaBao3");
+    m_tfFaBao4 = FindChild(r + "FaBao/m_tfFaBao4");
+    m_tfFaBao5 = FindChild(r + "FaBao/m_tfFaBao5");
     m_tfCurrency = FindChild("m_rectContainer/m_tfCurrency");
     m_itemFaBao = HeroUi::ObjectAt(*this, "m_itemFaBao");
 }
@@ -252,15 +258,16 @@ void FaBaoYanWuChang::RegisterEvent() { AddUIEvent(IFaBaoNewUI_Event::FaBaoDataC
 
 void FaBaoYanWuChang::OnCreate() {
     HeroUi::SetActive(m_itemFaBao.get(), false);
-    for (auto& slot : m_tfFaBaoSlot)
-        m_fabaoList.push_back(slot && m_itemFaBao ? CreateWidgetByTemplate<YanWuGuanFaBaoItem>(m_itemFaBao.get(), slot.get(), true) : nullptr);
+    for (Engine::Ref<Engine::Transform>* slot : {&m_tfFaBao1, &m_tfFaBao2, &m_tfFaBao3, &m_tfFaBao4, &m_tfFaBao5})
+        m_fabaoList.push_back(*slot && m_itemFaBao ? CreateWidgetByTemplate<YanWuGuanFaBaoItem>(m_itemFaBao.get(), slot->get(), true)
+                                                   : nullptr);
     if (m_tfBaseSkill) m_baseSkillItem = CreateWidgetByType<GongFaItem>(m_tfBaseSkill.get());
     if (m_baseSkillItem) m_baseSkillItem->JustShowIcon();
     if (m_tfCurrency) m_currencyDisplayBlock = CreateWidgetByType<CurrencyDisplayBlock>(m_tfCurrency.get());
     if (m_currencyDisplayBlock) m_currencyDisplayBlock->SetShowType(kSuitShowMask);
-    m_tabs.Build(*this, m_tfRaceTabNode.get(), m_itemRaceHeroTab.get(), 0, [this](const ResDef::HeroProfessionConfig* row) { OnClickSwitchRaceTab(row); });
-    for (size_t i = 0; i < m_tabs.Tabs().size(); ++i) {
-        SwitchTabItem* tab = m_tabs.Tabs()[i];
+    m_raceabList.Build(*this, m_tfRaceTabNode.get(), m_itemRaceHeroTab.get(), 0, [this](const ResDef::HeroProfessionConfig* row) { OnClickSwitchRaceTab(row); });
+    for (size_t i = 0; i < m_raceabList.Tabs().size(); ++i) {
+        SwitchTabItem* tab = m_raceabList.Tabs()[i];
         const auto& rows = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
         if (tab && i < rows.size() && tab->CheckRedNoteIcon()) {
             std::shared_ptr<RedNoteBaseItem> node = FaBaoNewDataMgr::GetFaBaoMiTabRed(FaBaoSubPageType::YanWuChang);
@@ -292,7 +299,7 @@ void FaBaoYanWuChang::OnClickSwitchRaceTab(const ResDef::HeroProfessionConfig* r
     const bool changed = row != m_curSelectRace;
     m_curSelectRace = row;
     m_curProfessionType = row ? row->ProfessionID : 0;
-    m_tabs.Select(row);
+    m_raceabList.Select(row);
     if (!changed) return;
     RefreshProfessionData();
     RefreshSlotLockState();
@@ -385,8 +392,8 @@ void FaBaoYanWuChang::RefreshProfessionData() {
         if (item == nullptr) continue;
         item->Init(available[i].first, false, false, false, true);
         item->SetGary(false);
-        HeroUi::SetScale(item->transform(), kFaBaoScale);
-        item->SetRedNoteScale(1.0f / kFaBaoScale);
+        HeroUi::SetScale(item->transform(), FaBaoScale);
+        item->SetRedNoteScale(1.0f / FaBaoScale);
         item->SetRedNoteItem(FaBaoNewDataMgr::GetFaBaoBattleRed(m_curProfessionType, available[i].second));
         BindIcon(item);
     }
@@ -427,7 +434,7 @@ void FaBaoYanWuChang::OnPress(FaBaoItem* item, bool down) {
                     canvas->SetSortingOrder(kDragOrder);
                 }
                 m_dragItem->Init(item->FaBaoCfg(), false, false, false, true);
-                HeroUi::SetScale(m_dragItem->transform(), kFaBaoSmallScale);
+                HeroUi::SetScale(m_dragItem->transform(), FaBaoSmallScale);
                 MoveDragItem(PressingPointer(*item));
             }
             SetScrollPassing(item, false);

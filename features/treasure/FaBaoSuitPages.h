@@ -40,7 +40,8 @@ namespace FaBaoUi {
 // The members the suit row demands at least its star of: (reached, total); a member demanded at star
 // 0 counts as reached when owned, never in the total.
 std::pair<int, int> SuitProgress(const ResDef::FaBaoNewSuitConfig& row);
-// The bonus lines of a suit row: its filled attribute entries.
+// The bonus lines of a suit row: as many as its filled attribute entries, line i taking entry i (the table
+// keeps filled entries first; a row that does not is named when it loads).
 std::vector<const ResDef::ResAttrImpactData*> SuitBonuses(const ResDef::FaBaoNewSuitConfig& row);
 }  // namespace FaBaoUi
 
@@ -145,7 +146,9 @@ public:
 class FaBaoYanWuChang : public ChildPageBase {
 public:
     static constexpr int32_t kTextLock = 21042936;
-    static constexpr float kFaBaoScale = 0.65f, kFaBaoSmallScale = 0.57f, kHold = 0.2f;
+    // The scales of a listed icon and of the icon being dragged.
+    static constexpr float FaBaoScale = 0.65f, FaBaoSmallScale = 0.57f;
+    static constexpr float kHold = 0.2f;
     static constexpr int kDragOrder = 1104;
     static constexpr uint32_t kSoundClick = 200;
 
@@ -175,11 +178,11 @@ public:
     const std::vector<FaBaoItem*>& SlotItems() const { return m_fabaoBattleItemList; }
     const std::vector<YanWuGuanFaBaoItem*>& Slots() const { return m_fabaoList; }
     const std::vector<uint32_t>& LockedSlots() const { return m_currLockSlotList; }
-    const FaBaoRaceTabs& RaceTabs() const { return m_tabs; }
+    const FaBaoRaceTabs& RaceTabs() const { return m_raceabList; }
 
     Engine::Ref<Engine::Transform> m_rectContainer, m_tfFaBao, m_tfRaceTabNode, m_tfFullEffect1, m_tfFullEffect2, m_tfBaseSkill,
         m_tfFireEffect, m_tfCurrency;
-    Engine::Ref<Engine::Transform> m_tfFaBaoSlot[5];
+    Engine::Ref<Engine::Transform> m_tfFaBao1, m_tfFaBao2, m_tfFaBao3, m_tfFaBao4, m_tfFaBao5;  // the slots' places, in slot order
     Engine::Ref<Engine::SceneObject> m_goBattleFrame, m_itemRaceHeroTab, m_goEffect, m_itemFaBao;
     Engine::Ref<Engine::Text> m_textTips, m_textSkillName;
     Engine::Ref<Engine::Image> m_imgSkillProfessional;
@@ -191,7 +194,7 @@ private:
     CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
     std::vector<YanWuGuanFaBaoItem*> m_fabaoList;
     GongFaItem* m_baseSkillItem = nullptr;
-    FaBaoRaceTabs m_tabs;
+    FaBaoRaceTabs m_raceabList;  // the profession tabs
     uint32_t m_curProfessionType = 0;
     const ResDef::HeroProfessionConfig* m_curSelectRace = nullptr;
     std::vector<FaBaoItem*> m_fabaoItemList;

@@ -46,8 +46,8 @@ void ShowStars(StarItemGroup* row, int32_t star, float spacing, Engine::TextAnch
     row->UpdateInfo(p, 0, 0);
 }
 
-void Tint(Engine::Image* image, bool gray) {
-    if (image) image->SetColor(gray ? kFaBaoGray : kFaBaoWhite);
+void Tint(Engine::Image* image, bool gray, const Engine::Color& grayColor = kFaBaoGray) {
+    if (image) image->SetColor(gray ? grayColor : kFaBaoWhite);
 }
 
 }  // namespace
@@ -296,7 +296,7 @@ void FaBaoHeadItem::Show(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowPro
         HeroUi::SetText(m_textType.get(), skill->GongFaSmallTag);
         HeroUi::SetText(m_textName.get(), skill->GongFaName);
     }
-    HeroUi::SetSprite(m_imgFrame.get(), FaBaoUi::GetQualityFrame(cfg->Quality));
+    HeroUi::SetSprite(m_imgFrame.get(), GetQualityFrame(cfg->Quality));
     HeroUi::SetSprite(m_imgSkillQuality.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(cfg->FaBaoLevel), false));
     FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
     FaBaoEntryPtr entry = other ? data.GetOtherPlayerFaBaoNewData(cfg->FaBaoID) : data.GetFaBaoNewData(cfg->FaBaoID);
@@ -331,8 +331,8 @@ void FaBaoHeadItem::ShowOrHideName(bool isShow) { HeroUi::SetActive(m_goName.get
 
 void FaBaoHeadItem::SetGary(bool isGary) {
     HeroUi::SetActive(m_goMask.get(), isGary);
-    Tint(m_imgSkillQuality.get(), isGary);
-    Tint(m_imgProfessional.get(), isGary);
+    Tint(m_imgSkillQuality.get(), isGary, m_grayColor);
+    Tint(m_imgProfessional.get(), isGary, m_grayColor);
 }
 
 void FaBaoHeadItem::BindClick(std::function<void(FaBaoHeadItem*)> action) {

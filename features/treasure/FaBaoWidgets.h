@@ -97,6 +97,11 @@ private:
 
 class FaBaoHeadItem : public UIEventItem<FaBaoHeadItem> {
 public:
+    // The tint of a gray icon.
+    static inline const Engine::Color m_grayColor{0.4f, 0.4f, 0.4f, 1};
+    // The frame sprite by quality (the shared treasure frames).
+    static std::string GetQualityFrame(uint32_t quality) { return FaBaoUi::GetQualityFrame(quality); }
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
 

@@ -194,6 +194,14 @@ FaBaoDrawCardDisplayParam DrawOf(const std::vector<int32_t>& treasures, int chip
     return FaBaoDraw::MakeParam(data, 201, drawCnt);
 }
 
+// The tip window shows or queues the text.
+bool TipShown(const std::string& text) {
+    TipUI* tip = LiveWindow<TipUI>();
+    if (tip == nullptr) return false;
+    if (tip->m_textTip && tip->m_textTip->text() == text) return true;
+    return std::find(tip->WaitTips().begin(), tip->WaitTips().end(), text) != tip->WaitTips().end();
+}
+
 bool Shown(const Engine::Transform* t) { return t != nullptr && t->sceneObject()->activeInHierarchy(); }
 
 TEST_F(FaBaoWindowsTest, DisplayPresentsEachNewTreasureAndAPressMovesOnBeforeItsTimers) {
@@ -536,6 +544,349 @@ TEST_F(FaBaoWindowsTest, DetailSkillDescriptionShrinksWhenTallerThanItsBox) {
     }
 }
 
+// A row of the shipped suit table changed for one test (its hidden flag, demands and bonuses) and put
+// back after it.
+class SuitRowEdit {
+public:
+    SuitRowEdit(uint32_t suit, uint32_t star)
+        : m_row(const_cast<ResDef::FaBaoNewSuitConfig*>(FaBaoNewConfigMgr::Instance().GetSuitConfig(suit, star))) {
+        if (m_row == nullptr) return;
+        m_hidden = m_row->IsHidden;
+        for (const auto& d : m_row->UpNeedDemand) m_demands.emplace_back(d.FaBaoID, d.FaBaoStar);
+        for (const auto& a : m_row->ImpactData) m_bonuses.emplace_back(a.DataType, a.AddType, a.Value);
+    }
+    ~SuitRowEdit() {
+        if (m_row == nullptr) return;
+        m_row->IsHidden = m_hidden;
+        for (size_t i = 0; i < m_demands.size(); ++i) std::tie(m_row->UpNeedDemand[i].FaBaoID, m_row->UpNeedDemand[i].FaBaoStar) = m_demands[i];
+        for (size_t i = 0; i < m_bonuses.size(); ++i)
+            std::tie(m_row->ImpactData[i].DataType, m_row->ImpactData[i].AddType, m_row->ImpactData[i].Value) = m_bonuses[i];
+    }
+    ResDef::FaBaoNewSuitConfig* operator->() const { return m_row; }
+    explicit operator bool() const { return m_row != nullptr; }
+
+private:
+    ResDef::FaBaoNewSuitConfig* m_row;
+    uint8_t m_hidden = 0;
+    std::vector<std::pair<uint32_t, uint8_t>> m_demands;
+    std::vector<std::tuple<int16_t, uint8_t, float>> m_bonuses;
+};
+
+std::string LineText(const FaBaoWuDaoShanAttrDescItem* line) {
+    return line && line->m_textEffect ? line->m_textEffect->text() : std::string();
+}
+
+// Bonus line i shows entry i of the row: an empty entry before a filled one leaves its line as it was
+// and the filled one behind it unshown (the table is named at load for it), in the fusion window and
+// on the suits page alike.
+TEST_F(FaBaoWindowsTest, SuitBonusLinesTakeTheAttributeEntriesByPosition) {
+    SuitRowEdit row(1, 2);
+    ASSERT_TRUE(row);
+    row->ImpactData[1].DataType = 0;
+    row->ImpactData[1].AddType = 0;
+    row->ImpactData[1].Value = 0;
+    row->ImpactData[2].DataType = 3;
+    row->ImpactData[2].AddType = 1;
+    row->ImpactData[2].Value = 30;
+    Deliver(*FaBaoNotify(true, {{7001, 2, 0}}, {}, {{1, 2}}));
+
+    FaBaoRongHuiUI* w = Show<FaBaoRongHuiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    ASSERT_EQ(w->Rows().size(), 3u);
+    const auto& fusion = w->Rows()[1]->Lines();
+    ASSERT_EQ(fusion.size(), 2u);
+    EXPECT_NE(LineText(fusion[0]).find("攻击"), std::string::npos) << LineText(fusion[0]);
+    EXPECT_EQ(LineText(fusion[1]).find("护甲"), std::string::npos) << LineText(fusion[1]);
+
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::WuDaoShan));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoWuDaoShanPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Suits().size(), 1u);
+    ASSERT_EQ(page->Suits()[0]->Blocks().size(), 3u);
+    const auto& suits = page->Suits()[0]->Blocks()[1]->Lines();
+    ASSERT_EQ(suits.size(), 2u);
+    EXPECT_NE(LineText(suits[0]).find("攻击"), std::string::npos) << LineText(suits[0]);
+    EXPECT_EQ(LineText(suits[1]).find("护甲"), std::string::npos) << LineText(suits[1]);
+}
+
+// The suits page: a member demanded at star 0 counts as reached but not in the total, an entry that is
+// not active counts by its star, reached equal to the total is green, and a hidden suit keeps its
+// widget hidden.
+TEST_F(FaBaoWindowsTest, SuitBlocksCountTheMembersAtTheirStarAndHiddenSuitsHide) {
+    // 7001 active at star 1, 7002 owned but not active at star 1.
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0}, {7002, 1, 0, false}}));
+    SuitRowEdit first(1, 1);
+    ASSERT_TRUE(first);
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::WuDaoShan));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoWuDaoShanPage>();
+    ASSERT_NE(page, nullptr);
+    auto title = [page] {
+        const auto& blocks = page->Suits().empty() ? std::vector<FaBaoWuDaoShanAttrItem*>{} : page->Suits()[0]->Blocks();
+        return blocks.empty() || !blocks[0]->m_textTitle ? std::string() : blocks[0]->m_textTitle->text();
+    };
+    struct Case {
+        uint8_t secondStar;  // the star demanded of 7002
+        uint8_t hidden;
+        const char* progress;
+    };
+    for (const Case& c : {Case{1, 0, "(<color=green>2/2</color>)"}, Case{2, 0, "(<color=red>1/2</color>)"},
+                          Case{0, 0, "(<color=green>2/1</color>)"}, Case{1, 1, "(<color=green>2/2</color>)"}}) {
+        SCOPED_TRACE(c.progress);
+        first->UpNeedDemand[1].FaBaoStar = c.secondStar;
+        first->IsHidden = c.hidden;
+        page->Refresh();
+        ASSERT_EQ(page->Suits().size(), 1u) << "a hidden suit keeps its widget";
+        EXPECT_EQ(HeroUi::IsActive(page->Suits()[0]->gameObject()), c.hidden != 1);
+        EXPECT_NE(title().find(c.progress), std::string::npos) << title();
+    }
+}
+
+// The odds window: one line per row, striped from the second line on, and none for an empty table.
+TEST_F(FaBaoWindowsTest, OddsLinesAlternateTheirStripe) {
+    FaBaoProbabilityUI* w = Show<FaBaoProbabilityUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Lines().size(), 3u);
+    const char* names[] = {"传说法宝", "史诗法宝", "稀有法宝"};
+    const char* odds[] = {"5%", "25%", "70%"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(HeroUi::IsActive(w->Lines()[i]->m_goBg.get()), i % 2 == 1);
+        EXPECT_EQ(w->Lines()[i]->m_textDesc->text(), names[i]);
+        EXPECT_EQ(w->Lines()[i]->m_textProbability->text(), odds[i]);
+    }
+    UISys::Mgr()->CloseWindow<FaBaoProbabilityUI>();
+    Frame();
+    auto& rows = const_cast<ResRowList<ResDef::FaBaoNewProbabilityShowConfig>&>(FaBaoNewConfigMgr::Instance().ProbabilityConfigs());
+    ResRowList<ResDef::FaBaoNewProbabilityShowConfig> shipped;
+    shipped.swap(rows);
+    w = Show<FaBaoProbabilityUI>();
+    rows.swap(shipped);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Lines().empty());
+}
+
+// The head icon of a treasure never touched: no level, no stars, the gray mask and the chip progress;
+// an active treasure at level 0 shows its stars without a level.
+TEST_F(FaBaoWindowsTest, HeadIconOfAnUntouchedTreasureAndOfALevelZeroOne) {
+    Deliver(*FaBaoNotify(true, {{7001, 2, 0, true}}));
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    FaBaoHeadItem* head = main->CreateWidgetByType<FaBaoHeadItem>(main->transform());
+    ASSERT_NE(head, nullptr);
+    auto shown = [](const auto& ref) { return HeroUi::IsActive(ref.get()); };
+    head->Init(7002u, true, false);
+    EXPECT_FALSE(shown(head->m_textLevel));
+    EXPECT_FALSE(shown(head->m_tfStar));
+    EXPECT_TRUE(shown(head->m_goMask));
+    EXPECT_TRUE(head->m_imgSkillQuality->color() == FaBaoHeadItem::m_grayColor);
+    EXPECT_TRUE(shown(head->m_goSuiPian));
+    EXPECT_EQ(head->m_textProcess->text(), "0/15");
+
+    head->Init(7001u, false, false);
+    EXPECT_TRUE(shown(head->m_tfStar));
+    EXPECT_FALSE(shown(head->m_textLevel));
+    EXPECT_FALSE(shown(head->m_goMask));
+    EXPECT_TRUE(head->m_imgSkillQuality->color() == (Engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(FaBaoHeadItem::GetQualityFrame(4), "cjg_kakuang2");
+}
+
+// Until the treasure is active the growth tabs refuse a press with text 21042964 and the manual stays on
+// the detail tab; the data change that activates it opens them. A treasure without a suit hides fusion.
+TEST_F(FaBaoWindowsTest, ManualGrowthTabsOpenOnceTheTreasureIsActive) {
+    Deliver(*FaBaoNotify(true, {{7003, 1, 0, false}, {7001, 1, 0, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7003, true, false);
+    ASSERT_EQ(w->Selected()->FaBaoID, 7003u);
+    EXPECT_FALSE(HeroUi::IsActive(w->m_btnRongHui.get())) << "no suit";
+    const std::string refused = TextConfigMgr::Instance().GetText(FaBaoMiJiUI::kTextNotActive);
+    const int detail = static_cast<int>(FaBaoMiJiUISubPageType::Detail);
+    for (FaBaoMiJiUISubPageType tab : {FaBaoMiJiUISubPageType::UpLevel, FaBaoMiJiUISubPageType::UpStar}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        w->Pages()->TabOnClick(w->Pages()->GetTabById(static_cast<int>(tab)));
+        Frame();
+        EXPECT_EQ(w->Pages()->GetCurShowType(), detail);
+        EXPECT_TRUE(TipShown(refused));
+    }
+    Deliver(*FaBaoNotify(true, {{7003, 1, 0, true}, {7001, 1, 0, true}}));
+    w->Pages()->TabOnClick(w->Pages()->GetTabById(static_cast<int>(FaBaoMiJiUISubPageType::UpStar)));
+    EXPECT_EQ(w->Pages()->GetCurShowType(), static_cast<int>(FaBaoMiJiUISubPageType::UpStar));
+    w->Init(7001, true, false);
+    EXPECT_TRUE(HeroUi::IsActive(w->m_btnRongHui.get()));
+}
+
+// The star-up page: both chip items count toward the cost and each has its icon (equal is enough), an
+// attribute that does not grow with the star hides its arrow, too few chips stop with "材料不足", and at
+// the top star only the star row and its mark show, with the current star's description.
+TEST_F(FaBaoWindowsTest, StarUpPageCountsBothChipsAndEndsAtTheTopStar) {
+    Bag({{7501, 4}, {7600, 6}});
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001, true, false);
+    w->Pages()->SwichPage(static_cast<int>(FaBaoMiJiUISubPageType::UpStar));
+    auto* page = w->Pages()->GetChildPage<FaBaoMiJiStarUpPage>();
+    ASSERT_NE(page, nullptr);
+    auto shown = [](const auto& ref) { return HeroUi::IsActive(ref.get()); };
+    EXPECT_EQ(page->m_textSuiPianNum->text(), "<color=green>10</color>/10");
+    ASSERT_EQ(page->CostItems().size(), 2u);
+    ASSERT_FALSE(page->AttrGroups().empty());
+    EXPECT_TRUE(shown(page->AttrGroups()[0]->Items()[0]->m_goArrow));
+
+    // Star 2 adds nothing over star 1.
+    // The star ratios come from the treasure's star list.
+    const auto* stars = FaBaoNewConfigMgr::Instance().GetFaBaoStarUpConfigs(7001);
+    ASSERT_NE(stars, nullptr);
+    auto at = std::find_if(stars->begin(), stars->end(), [](const ResDef::FaBaoNewUpStarConfig* r) { return r->Star == 2; });
+    ASSERT_NE(at, stars->end());
+    auto* next = const_cast<ResDef::FaBaoNewUpStarConfig*>(*at);
+    const float ratio = next->UpStarBaseRatio;
+    next->UpStarBaseRatio = 0;
+    page->RefreshCurrentChildPage();
+    next->UpStarBaseRatio = ratio;
+    EXPECT_FALSE(shown(page->AttrGroups()[0]->Items()[0]->m_goArrow));
+    EXPECT_FALSE(shown(page->AttrGroups()[0]->Items()[0]->m_textArrNewValue));
+
+    Bag({{7501, 4}, {7600, 0}});
+    page->RefreshCurrentChildPage();
+    EXPECT_EQ(page->m_textSuiPianNum->text(), "<color=red>4</color>/10");
+    page->OnClickStarUpBtn();
+    Frame();
+    EXPECT_TRUE(TipShown(FaBaoMiJiStarUpPage::kTextShort));
+
+    Deliver(*FaBaoNotify(true, {{7001, 3, 0, true}}));
+    EXPECT_TRUE(shown(page->m_goMaxStar));
+    EXPECT_TRUE(shown(page->m_goMaxStarList));
+    EXPECT_FALSE(shown(page->m_goNoMaxStar));
+    EXPECT_FALSE(shown(page->m_goNoMaxStarList));
+    EXPECT_EQ(page->m_textSkillDesc->text(), "3星：技能效果提升");
+}
+
+// The success window hides the unlock area for a step that unlocks nothing, reveals its lines in turn
+// on alternating backgrounds, and closing it during the reveal ends the reveal.
+TEST_F(FaBaoWindowsTest, StarUpSuccessUnlockAreaAndRevealOrder) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 1}}));
+    FaBaoStarUpSucceedUI* w = Show<FaBaoStarUpSucceedUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    EXPECT_TRUE(HeroUi::IsActive(w->m_goFaBaoSkill.get()));
+    ASSERT_EQ(w->Lines().size(), 3u);
+    Frame();
+    EXPECT_FALSE(w->Lines()[2]->gameObject()->activeInHierarchy()) << "the third line waits 0.1 s";
+    Frames(12);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(HeroUi::IsActive(w->Lines()[i]->m_imgBg.get()), i % 2 == 0) << i;
+
+    auto* row = const_cast<ResDef::FaBaoNewUpStarConfig*>(FaBaoNewConfigMgr::Instance().GetFaBaoStarUpConfig(7001, 2));
+    ASSERT_NE(row, nullptr);
+    const std::string desc = row->UpStarDesc;
+    row->UpStarDesc.clear();
+    w->Init(7001);
+    row->UpStarDesc = desc;
+    EXPECT_FALSE(HeroUi::IsActive(w->m_goFaBaoSkill.get()));
+    ASSERT_TRUE(w->Revealing());
+    UISys::Mgr()->CloseWindow<FaBaoStarUpSucceedUI>();
+    Frames(12);
+    EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>(), nullptr);
+}
+
+// The guarantee text's first part is a format on a rate-up pool only; the advert draw carries its
+// extra; with no open pool the draw buttons send nothing.
+TEST_F(FaBaoWindowsTest, DrawPageRateUpGuaranteeAdvertAndNoPool) {
+    auto* pool = const_cast<ResDef::BootyPoolConfig*>(DrawCardConfigMgr::Instance().GetBootyPoolConfig(201));
+    ASSERT_NE(pool, nullptr);
+    const std::string text = pool->WindowText;
+    const uint8_t type = pool->BootyPoolType;
+    pool->WindowText = "再抽{0}次+必得传说";
+    TreasureHooks::PoolEnsureCnt = [](uint32_t) { return std::optional<uint32_t>(7); };
+    std::vector<std::pair<int32_t, std::string>> adverts;
+    TreasureHooks::ShowAd = [&adverts](int32_t type, const std::string& extra) { adverts.emplace_back(type, extra); };
+    int draws = 0;
+    TreasureHooks::DrawCardReq = [&draws](uint32_t, bool) { ++draws; };
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::XunJingLou));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoDrawCardPage>();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        uint8_t type;
+        const char* first;
+    };
+    for (const Case& c : {Case{5, "再抽7次"}, Case{2, "再抽{0}次"}}) {
+        pool->BootyPoolType = c.type;
+        page->SetMustGetTips();
+        EXPECT_EQ(page->m_textQian->text(), c.first);
+        EXPECT_EQ(page->m_textHou->text(), "必得传说");
+    }
+    pool->WindowText = text;
+    pool->BootyPoolType = type;
+    page->m_btnAdDraw->onClick.Invoke();
+    EXPECT_EQ(adverts, (std::vector<std::pair<int32_t, std::string>>{{18, "{\"Extra\":\"18\"}"}}));
+    page->m_btnSingleDraw->onClick.Invoke();
+    EXPECT_EQ(draws, 1);
+
+    UISys::Mgr()->CloseWindow<FaBaoMainUI>();
+    Frame();
+    TreasureHooks::OpenDrawPools = [] { return std::vector<const ResDef::BootyPoolConfig*>{}; };
+    main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::XunJingLou));
+    Frame();
+    page = main->Pages()->GetChildPage<FaBaoDrawCardPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Pool(), nullptr);
+    page->m_btnSingleDraw->onClick.Invoke();
+    page->m_btnTenDraw->onClick.Invoke();
+    EXPECT_EQ(draws, 1);
+}
+
+// A single draw of a chip award alone shows that award; a converted treasure without awards shows no
+// count.
+TEST_F(FaBaoWindowsTest, SingleChipResultAndConversionCounts) {
+    FaBaoDrawCardResultUI* w = Show<FaBaoDrawCardResultUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(DrawOf({}, 1, 1));
+    ASSERT_EQ(w->Cards().size(), 1u);
+    EXPECT_EQ(w->Cards()[0]->FaBaoId(), 0u);
+    EXPECT_TRUE(HeroUi::IsActive(w->Cards()[0]->m_goItem.get()));
+    struct Case {
+        uint8_t decompose;
+        int32_t awards;
+        int count;
+    };
+    for (const Case& c : {Case{1, 1, 5}, Case{1, 0, 0}, Case{0, 1, 0}}) {
+        net::CSChouKaFabaoEntry e;
+        e.FabaoID = 7001;
+        e.IsDecompose = c.decompose;
+        e.BootyList.AwardItemCnt = c.awards;
+        e.BootyList.AwardItem[0].AwardItemCnt = 5;
+        EXPECT_EQ(FaBaoDrawCardResultUI::ConvertCount(e), c.count) << int(c.decompose) << " " << c.awards;
+    }
+}
+
+// The line-up without a profession row has no slot rows: every slot locks with level 999.
+TEST_F(FaBaoWindowsTest, LineUpSlotsWithoutARowNameLevel999) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_NE(page, nullptr);
+    page->OnClickSwitchRaceTab(nullptr);
+    EXPECT_EQ(page->CurProfession(), 0u);
+    EXPECT_EQ(page->LockedSlots(), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(page->Slots().size(), 5u);
+    for (YanWuGuanFaBaoItem* slot : page->Slots()) EXPECT_EQ(slot->m_textTips->text(), G::R(FaBaoYanWuChang::kTextLock, 999));
+}
+
 // The random-skill records with rows of the test's own: the shipped ones stay as they are for every
 // other test (a battle draws from them).
 class SkillRandomRowsLoader : public IBinAssetLoader {
@@ -622,6 +973,30 @@ TEST_F(FaBaoSkillStagesTest, DetailPageShowsTheEarlierSkillBesideTheOneItGrewInt
     w->Init(7003, true, false);
     EXPECT_TRUE(shown(detail->m_goOneStage));
     EXPECT_FALSE(shown(detail->m_goHasPreStage));
+}
+
+// A current skill without a row keeps the icons as they were, but the display follows the stages: a
+// skill without an earlier one shows the one-stage display.
+TEST_F(FaBaoSkillStagesTest, AMissingCurrentSkillRowKeepsTheIconsButNotTheStageDisplay) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    w->Init(7001, true, false);
+    auto shown = [](const auto& ref) { return HeroUi::IsActive(ref.get()); };
+    ASSERT_TRUE(shown(detail->m_goHasPreStage));
+    auto* star = const_cast<ResDef::FaBaoNewUpStarConfig*>(FaBaoNewConfigMgr::Instance().GetFaBaoStarUpConfig(7001, 1));
+    ASSERT_NE(star, nullptr);
+    const uint32_t skill = star->GongFaID;
+    star->GongFaID = 7998;  // neither a skill row nor an earlier stage
+    detail->RefreshCurrentChildPage();
+    star->GongFaID = skill;
+    EXPECT_TRUE(shown(detail->m_goOneStage));
+    EXPECT_FALSE(shown(detail->m_goHasPreStage));
+    EXPECT_EQ(detail->SelfStageIcon(), nullptr) << "no icon is made or filled";
+    ASSERT_NE(detail->NowStageIcon(), nullptr);
+    EXPECT_EQ(detail->NowStageIcon()->Cfg()->GongFaID, 7101u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/treasure/FaBaoDrawCardPage.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoMainUI.h"
@@ -135,7 +136,10 @@ TEST_F(TreasureRoadsTest, LevelUpAndActivationFromTheManual) {
     ASSERT_NE(w, nullptr);
     auto* lv = w->Pages()->GetChildPage<FaBaoMiJiUpLvPage>();
     ASSERT_NE(lv, nullptr);
+    ASSERT_FALSE(HeroUi::IsActive(w->m_tfEffect.get()));
     Press(lv->m_btnUpLevel.get());
+    // The level-up burst plays as the request goes out, before any answer.
+    EXPECT_TRUE(HeroUi::IsActive(w->m_tfEffect.get()));
     ASSERT_TRUE(Until([&] { return Data().GetFaBaoNewData(7001)->Level == 1; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_UP_LEVEL_REQ)->Body->FaBaoNewUpLevelReq()->FaBaoID, 7001u);
 
