@@ -541,7 +541,7 @@ TEST_F(UpPoolWindowsTest, StarUpPageScrollsToTheTierToActOn) {
             // The drawing order's last index follows the rows shown now, not a larger one made earlier.
             int top = -1;
             for (int i = 0; i < 4; ++i)
-                if (UpStarItem* row = page->RowOf(i)) top = i;
+                if (page->RowOf(i) != nullptr) top = i;
             ASSERT_GE(top, 1);
             page->SortItemHierarchy();
             EXPECT_EQ(page->LastCreateIndex(), top);
