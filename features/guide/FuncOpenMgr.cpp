@@ -70,8 +70,6 @@ void FuncOpenMgr::CheckOpenList(const net::CSGuideFuncOpenedRes& res) {
             own->AwardTime = entry.AwardTime;
             held = true;
         }
-        if (held) continue;
-        for (const auto& added : m_tempList) held = held || added->FuncOpenID == entry.FuncOpenID;
         if (!held) m_tempList.push_back(copy(entry));
     }
     for (const auto& added : m_tempList) m_openFuncList.push_back(copy(*added));

@@ -201,6 +201,29 @@ TEST_F(GuideEngineTest, ABreakAtTheMaximumStartCountGivesTheGuideUpWithoutItsEnd
     EXPECT_EQ(mgr.Current, nullptr);
 }
 
+TEST_F(GuideEngineTest, AFinishNodeInTheMiddleFinishesTheGuideAndTheRestStillRuns) {
+    Build({{.id = 1, .finishNode = 102}}, 3);
+    m_player->Level(1);
+    Unfinished({1});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    GuideInfo* guide = mgr.Find(1);
+    ASSERT_NE(guide, nullptr);
+    int ends = 0;
+    EventOwner owner;
+    GameEvent::AddListener(IGuideLogic_Event::OnEndGuide(), EventListener::Callable(&owner, [&](uint32_t) { ++ends; }));
+    ASSERT_TRUE(mgr.TryPerformGuide(1));
+    // Step frame by frame: the guide is done once node 102 ends, while node 103 still runs it.
+    bool finishedWhileRunning = false;
+    for (int i = 0; i < 10 && mgr.Current != nullptr; ++i) {
+        RunFrames(1);
+        if (mgr.Current == guide && mgr.IsGuideFinished(1)) finishedWhileRunning = true;
+    }
+    EXPECT_TRUE(finishedWhileRunning);
+    EXPECT_TRUE(guide->m_nodes.back()->Active == false);
+    EXPECT_EQ(mgr.Current, nullptr);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(GuideEngineTest, TheAgainRuleArmsAGuideOnlyOnTheFirstListAfterLogin) {
     Build({{.id = 1, .againTrigger = 2}, {.id = 2}});
     Unfinished({2});

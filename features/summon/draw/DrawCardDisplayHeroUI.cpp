@@ -300,7 +300,7 @@ void DrawCardDisplayHeroUI::InitActorModel(uint32_t modelId) {
 void DrawCardDisplayHeroUI::Refresh() {
     GameTimerMgr& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
-    m_delaySoundTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("DelayPlayHeroSound", kDelayHeroSoundSec, [this, alive] {
+    m_delaySoundTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("DelayPlayHeroSound", m_delayHeroSoundSec, [this, alive] {
         if (!alive.expired()) PlayHeroSound();
     }));
     WidgetUtil::SetActive(m_goHeroTopCanvas.get(), true);

@@ -85,7 +85,6 @@ class DrawCardDisplayHeroUI : public UIWindow {
 public:
     static constexpr uint32_t kSoundGet = 423;
     static constexpr uint32_t kStarEffect = 258;
-    static constexpr float kDelayHeroSoundSec = 0.5f;
     static constexpr float kShowStarDelay = 0.68f;
     static constexpr int32_t kTextShareFail = 20930005;
 
@@ -116,7 +115,10 @@ public:
     Engine::Ref<Engine::Text> m_textCardName, m_textProfession, m_textType;
     Engine::Ref<Engine::Button> m_btnShareToGameClub, m_btnNext, m_btnJump, m_btnPlayHero;
 
+    float DelayHeroSoundSec() const { return m_delayHeroSoundSec; }
+
 private:
+    float m_delayHeroSoundSec = 0.5f;
     void ShowNextOne();
     void InitActorModel(uint32_t modelId);
     void Refresh();

@@ -26,7 +26,6 @@ namespace {
 constexpr float kCardStep = 0.05f;
 constexpr float kBeforeEffects = 0.1f;
 constexpr float kBeforeButtons = 0.3f;
-const Engine::Color kCardGray{0.4f, 0.4f, 0.4f, 1};
 const Engine::Color kCardWhite{1, 1, 1, 1};
 
 // The size follows the sprite once it has loaded.
@@ -79,8 +78,8 @@ void DrawCardBootyItem::Init(const net::CSChouKaHeroEntry& entry, bool isNew) {
     WidgetUtil::SetActive(m_goGrayMask.get(), m_decomposed);
     WidgetUtil::SetActive(m_goFenJie.get(), m_decomposed);
     if (m_decomposed) WidgetUtil::SetActive(m_imgQualityFrame.get(), false);
-    if (m_textName) m_textName->SetColor(m_decomposed ? kCardGray : kCardWhite);
-    if (m_imgPositioning) m_imgPositioning->SetColor(m_decomposed ? kCardGray : kCardWhite);
+    if (m_textName) m_textName->SetColor(m_decomposed ? m_grayColor : kCardWhite);
+    if (m_imgPositioning) m_imgPositioning->SetColor(m_decomposed ? m_grayColor : kCardWhite);
     const bool award = m_decomposed && entry.BootyList.AwardItemCnt > 0;
     WidgetUtil::SetActive(m_goFeiJieAward.get(), award);
     if (award) {
@@ -211,7 +210,9 @@ void ShowDrawCardBootyUI::Init(const net::CSChouKaHeroData& heroData, const std:
     m_wait = 0;
 }
 
-void ShowDrawCardBootyUI::OnUpdate() {
+void ShowDrawCardBootyUI::OnUpdate() { CardAppear(); }
+
+void ShowDrawCardBootyUI::CardAppear() {
     if (m_stage == 0 || m_stage == 4) return;
     m_wait -= Engine::Time::deltaTime();
     if (m_wait > 0) return;

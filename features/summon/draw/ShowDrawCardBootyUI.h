@@ -38,6 +38,7 @@ public:
     void CreateEffect();
     void SetQuality();
     uint32_t Quality() const { return m_quality; }
+    const Engine::Color& GrayColor() const { return m_grayColor; }
 
     Engine::Ref<WukGame::WukImage> m_dimgCurrency;
     Engine::Ref<Engine::Image> m_imgQualityFrame, m_imgQualityBg, m_imgHero, m_imgQualityLight, m_imgQualityText, m_imgNameBg,
@@ -49,6 +50,7 @@ private:
     UIEffectPtr m_frameEffect, m_particleEffect, m_BGEffect, m_admissionEffect, m_wordEffect;
     uint32_t m_quality = 0;
     bool m_decomposed = false;
+    Engine::Color m_grayColor{0.4f, 0.4f, 0.4f, 1};
 };
 
 class ShowGetCurrencyItem : public UIEventItem<ShowGetCurrencyItem> {
@@ -82,13 +84,16 @@ public:
     Engine::Ref<Engine::Image> m_imgCost;
 
 private:
+    // The card routine, one step a frame on the scaled clock; it ends with the window.
+    void CardAppear();
+
     std::unique_ptr<net::CSChouKaHeroData> m_heroData;
     std::vector<std::unique_ptr<net::CSChouKaHeroEntry>> m_cards;
     std::vector<DrawCardBootyItem*> m_itemList;
     uint32_t m_poolID = 0;
     int32_t m_drawCnt = 0;
     std::vector<ShowGetCurrencyItem*> m_showGetCurrencyItemList;
-    // The card routine: 1 revealing cards, 2 before the effects, 3 before the buttons, 4 done.
+    // The card routine's stage: 1 revealing cards, 2 before the effects, 3 before the buttons, 4 done.
     int m_stage = 0;
     size_t m_revealed = 0;
     float m_wait = 0;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/schema/EventActivity.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
@@ -25,7 +26,7 @@ constexpr uint8_t kStatusMakeUp = Status(net::LoginActSignStatus::LOGIN_ACT_SUPP
 constexpr uint8_t kStatusCanRecv = Status(net::LoginActSignStatus::LOGIN_ACT_CAN_RECV_STATUS);
 constexpr uint8_t kStatusHadRecv = Status(net::LoginActSignStatus::LOGIN_ACT_HAD_RECV_STATUS);
 constexpr uint8_t kStatusLocked = Status(net::LoginActSignStatus::LOGIN_ACT_UN_RECV_STATUS);
-constexpr uint8_t kUpStarByJieJi = 2;
+constexpr uint8_t kUpStarByJieJi = static_cast<uint8_t>(ResDef::HeroUpStarActType::HERO_UP_STAR_ACT_JIEJI);
 constexpr int32_t kParamUpPoolJumpPool = 201;
 
 // A deep copy into the stored object, made when none is stored.

@@ -238,8 +238,12 @@ void UpPoolSaleGiftUI::RefreshAllData() {
 
 void UpPoolSaleGiftUI::InitGiftItem() {
     RefreshAllData();
-    if (m_order.empty()) return;
-    m_resConfig = ActivityExtraCfgMgr::Instance().GetSaleGiftActResCfg(WelfareDataMgr::Instance().UpPoolSaleGiftCfgs().front()->ActResrcID);
+    // The hero panel follows the gift the sorted list puts first; an empty list has none.
+    if (m_order.empty()) {
+        m_resConfig = nullptr;
+        return;
+    }
+    m_resConfig = ActivityExtraCfgMgr::Instance().GetSaleGiftActResCfg(m_order.front()->ActResrcID);
     if (m_resConfig == nullptr) return;
     const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(m_resConfig->HeroID);
     if (hero == nullptr) return;

@@ -75,6 +75,7 @@ public:
     const std::vector<UpPoolSaleGiftUIItem*>& Cards() const { return m_superGiftUIItem; }
     // The tiers in card order: sold out last, then by tier (a sorted copy of the welfare list).
     const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Order() const { return m_order; }
+    const ResDef::SaleGiftResConfig* ResConfig() const { return m_resConfig; }
 
     Engine::Ref<WukGame::WukImage> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel;
     Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession;

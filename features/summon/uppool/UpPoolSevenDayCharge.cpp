@@ -29,7 +29,7 @@ namespace KyvGame {
 
 namespace {
 
-constexpr int32_t kParamMakeUpDay = 1;
+constexpr int32_t kParamMakeUpDay = static_cast<int32_t>(net::LianXuChargeParam::UpPoolLianChongBuQiDay);
 constexpr int32_t kBootyHeroType = 5;
 constexpr uint32_t kDaySeconds = 86400;
 
@@ -278,6 +278,7 @@ void UpPoolSevenDayCharge::RefreshAll() {
     Engine::LoopListView* view = m_list->LoopRectView();
     view->SetListItemCount(static_cast<int>(m_allChargeCfgDatas.size()), true);
     view->RefreshAllShownItem();
+    view->RefreshAllShownItemWithFirstIndex(0);
     JumpToLastestCanGetReward();
 }
 

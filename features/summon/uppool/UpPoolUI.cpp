@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "config/mgr/ActivityExtraCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
@@ -37,6 +38,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIResources.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UISpriteHelper.h"
@@ -52,6 +54,16 @@ constexpr const char* kSpriteDayNotReached = "zl_img_fengehui";
 Engine::SceneObject* ObjectAt(UIWindowBase& w, const std::string& path) { return ShopUi::ObjectOf(w.FindChild(path)); }
 
 // The art row of an activity's first data entry (0 when the data is missing or empty).
+// A clone of the paid template also copies what the template's own item made under its
+// hosts (icon and effects); drop those so each item holds only its own.
+void DropCopiedChildren(Engine::Transform* host) {
+    if (host == nullptr) return;
+    std::vector<Engine::Ref<Engine::SceneObject>> children;
+    for (int i = 0; i < host->childCount(); ++i) children.emplace_back(host->GetChild(i)->sceneObject());
+    for (auto& c : children)
+        if (c) UIResources::SafeDestroy(c.get());
+}
+
 template <class Cfg>
 uint32_t FirstResId(const Cfg* cfg, int64_t count) {
     return cfg != nullptr && count > 0 ? cfg->ActResrcID : 0;
@@ -72,9 +84,14 @@ void UpPoolRewardItem::ScriptGenerator() {
 }
 
 void UpPoolRewardItem::BindMemberProperty() {
+    Engine::Transform* back = FindChild("m_goBackEffect/m_tfBackEffect");
+    Engine::Transform* top = FindChild("m_goCanGet/m_tfTopEffect");
+    DropCopiedChildren(m_itemReward.get());
+    DropCopiedChildren(back);
+    DropCopiedChildren(top);
     if (m_itemReward) m_reward = CreateWidgetByType<RewardItem>(m_itemReward.get(), true);
-    if (Engine::Transform* back = FindChild("m_goBackEffect/m_tfBackEffect")) CreateUIEffect(kEffectBack, back, nullptr);
-    if (Engine::Transform* top = FindChild("m_goCanGet/m_tfTopEffect")) CreateUIEffect(kEffectTop, top, nullptr);
+    if (back) CreateUIEffect(kEffectBack, back, nullptr);
+    if (top) CreateUIEffect(kEffectTop, top, nullptr);
     if (m_btnGetReward) m_btnGetReward->onClick.AddListener([this] { OnClickGetRewardBtn(); });
 }
 
@@ -82,6 +99,8 @@ void UpPoolRewardItem::SetData(const net::CSNotifyLoginActData* data, const net:
                                int index) {
     if (entry == nullptr) return;
     m_config = entry;
+    m_actData = data;
+    m_isZhanLing = true;
     m_awardType = type;
     m_index = index;
     const UpPoolDataMgr& mgr = UpPoolDataMgr::Instance();
@@ -144,7 +163,9 @@ void UpPoolLoginWelfareItem::SetData(const net::CSNotifyLoginActData* data, cons
                                      bool special) {
     if (entry == nullptr) return;
     m_curConfig = entry;
+    m_loginData = data;
     if (m_leftItem == nullptr && m_itemRewardL) m_leftItem = CreateWidget<UpPoolRewardItem>(m_itemRewardL.get(), true);
+    if (m_RightItem == nullptr && m_itemRewardR) m_RightItem = CreateWidget<UpPoolRewardItem>(m_itemRewardR.get(), false);
     if (m_leftItem) m_leftItem->SetData(data, entry, UpPoolLoginWelfareRewardItemType::LoginBooty, 0);
     const int paidCount = std::clamp<int>(entry->PayBootyList.AwardItemCnt, 0, static_cast<int>(entry->PayBootyList.AwardItem.size()));
     AdjustIconNum<UpPoolRewardItem>(&m_rightItemList, paidCount, m_tfRightItemParent.get(), m_itemRewardR.get());
@@ -278,7 +299,7 @@ Engine::LoopListViewItem* UpPoolLoginWelfareUI::BuildColumn(int index) {
     if (m_config == nullptr || index < 0 || index >= std::min<int>(m_config->LoginActCnt, static_cast<int>(m_config->LoginActList.size())) ||
         m_recycleListViewWidget == nullptr)
         return nullptr;
-    UpPoolLoginWelfareItem* column = m_recycleListViewWidget->CreateItem(m_itemLevelTemp.get());
+    UpPoolLoginWelfareItem* column = m_recycleListViewWidget->CreateItem(GetItemRewardTemplate());
     if (column == nullptr) return nullptr;
     column->UpdateItem(index);
     column->SetData(m_data, &m_config->LoginActList[static_cast<size_t>(index)], m_scrollReward.get(), false);

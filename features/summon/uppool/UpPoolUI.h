@@ -48,6 +48,8 @@ public:
     // Hands the scroll view to the item's effect widgets, which clip their effects to its viewport.
     void SetScrollRect(Engine::ScrollRect* scrollRect);
     bool CouldGet() const { return m_couldGet; }
+    bool IsZhanLing() const { return m_isZhanLing; }
+    const net::CSNotifyLoginActData* ActData() const { return m_actData; }
 
     Engine::Ref<Engine::SceneObject> m_goBackEffect, m_goSpecial, m_goCanGet, m_goHadGet, m_goLocked;
     Engine::Ref<Engine::Transform> m_itemReward;
@@ -60,6 +62,8 @@ private:
     int m_index = 0;
     bool m_couldGet = false;
     const net::CSLoginActCfgEntry* m_config = nullptr;
+    bool m_isZhanLing = false;
+    const net::CSNotifyLoginActData* m_actData = nullptr;
 };
 
 // One login day: its free reward, its paid rewards, the day label, progress and lock.
@@ -71,6 +75,9 @@ public:
     void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, Engine::ScrollRect* scrollRect, bool special);
     UpPoolRewardItem* LeftItem() const { return m_leftItem; }
     const std::vector<UpPoolRewardItem*>& RightItems() const { return m_rightItemList; }
+    // The paid template's own item: made once, never shown.
+    UpPoolRewardItem* RightTemplateItem() const { return m_RightItem; }
+    const net::CSNotifyLoginActData* LoginData() const { return m_loginData; }
     float MaxProgressW() const { return m_maxProgressW; }
 
     Engine::Ref<Engine::SceneObject> m_itemRewardL, m_goProcess, m_goLocked, m_itemRewardR;
@@ -81,9 +88,11 @@ public:
 
 private:
     UpPoolRewardItem* m_leftItem = nullptr;
+    UpPoolRewardItem* m_RightItem = nullptr;
     std::vector<UpPoolRewardItem*> m_rightItemList;
     const net::CSLoginActCfgEntry* m_curConfig = nullptr;
     float m_maxProgressW = 0;
+    const net::CSNotifyLoginActData* m_loginData = nullptr;
 };
 
 class UpPoolLoginWelfareUI : public ChildPageBase {
@@ -114,6 +123,8 @@ public:
     // The column of a shown day, null when not shown.
     UpPoolLoginWelfareItem* ColumnOf(int index) const;
     UpPoolLoginWelfareItem* Recommend() const { return m_RecommendItem; }
+    // The day column template.
+    Engine::SceneObject* GetItemRewardTemplate() const { return m_itemLevelTemp.get(); }
     const Engine::Vector3* ScrollRectPos() const { return m_scrollRectPos; }
     const UpPoolCountdown& Countdown() const { return m_countdown; }
 

@@ -5,6 +5,7 @@
 
 #include "config/mgr/ActivityExtraCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/EventActivity.h"
 #include "config/schema/Hero.h"
 #include "config/schema/HeroSkill.h"
 #include "core/events/GameEvent.h"
@@ -34,7 +35,7 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint8_t kUpStarCheckJieJi = 2;
+constexpr uint8_t kUpStarCheckJieJi = static_cast<uint8_t>(ResDef::HeroUpStarActType::HERO_UP_STAR_ACT_JIEJI);
 constexpr int32_t kBootyHero = 5;
 
 uint32_t Threshold(const net::CSHeroUpStarActAwardCfgEntry& e) { return e.CheckType == kUpStarCheckJieJi ? e.HeroJieJi : e.StarLevel; }
@@ -202,11 +203,12 @@ void UpPoolUpStarUI::BindMemberProperty() {
 void UpPoolUpStarUI::RegisterEvent() { AddUIEvent(IUpPoolUI_Event::UpdateHeroUpStarData(), this, &UpPoolUpStarUI::RefreshView); }
 
 void UpPoolUpStarUI::OnCreate() {
+    m_activeType = UpPoolAct::kHeroUpStar;
     // An ended activity shows the end text, not a wrapped count.
-    if (ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(UpPoolAct::kHeroUpStar)) == nullptr)
+    if (ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(m_activeType)) == nullptr)
         ShopUi::SetText(m_textActiveTime.get(), "");
-    m_countdown.Start(m_textActiveTime.get(), static_cast<int32_t>(UpPoolAct::kHeroUpStar), "NewServerRevelryUITimer");
-    m_config = UpPoolDataMgr::Instance().GetHeroUpStarActCfgByType(UpPoolAct::kHeroUpStar);
+    m_countdown.Start(m_textActiveTime.get(), static_cast<int32_t>(m_activeType), "NewServerRevelryUITimer");
+    m_config = UpPoolDataMgr::Instance().GetHeroUpStarActCfgByType(m_activeType);
     Engine::SceneObject* scroll = m_scrollReward ? m_scrollReward->sceneObject() : nullptr;
     if (m_config == nullptr) {
         WidgetUtil::SetActive(scroll, false);
@@ -237,8 +239,8 @@ void UpPoolUpStarUI::OnDestroy() { m_countdown.StopTimer(); }
 
 void UpPoolUpStarUI::RefreshView() {
     const UpPoolDataMgr& mgr = UpPoolDataMgr::Instance();
-    m_config = mgr.GetHeroUpStarActCfgByType(UpPoolAct::kHeroUpStar);
-    m_data = mgr.GetHeroUpStarActDataByType(UpPoolAct::kHeroUpStar);
+    m_config = mgr.GetHeroUpStarActCfgByType(m_activeType);
+    m_data = mgr.GetHeroUpStarActDataByType(m_activeType);
     if (m_config == nullptr) return;
     if (m_loopScrollWidget && m_loopScrollWidget->LoopRectView()) {
         m_loopScrollWidget->LoopRectView()->SetListItemCount(Count(m_config->BootyCnt, m_config->BootyList.size()), true);
@@ -300,6 +302,8 @@ void UpPoolUpStarUI::SortItemHierarchy() {
     std::stable_sort(rows.begin(), rows.end(), [](UpStarItem* a, UpStarItem* b) { return a->Index() < b->Index(); });
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if ((*it)->transform()) (*it)->transform()->SetAsFirstSibling();
+    // Only the rows shown now count: an index left from an earlier, recycled row must not survive.
+    m_lastCreateIndex = 0;
     for (UpStarItem* row : rows)
         if (row->gameObject() && row->gameObject()->activeSelf()) m_lastCreateIndex = std::max(m_lastCreateIndex, row->Index());
 }

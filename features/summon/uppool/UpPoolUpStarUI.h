@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
+#include "features/summon/uppool/UpPoolDataMgr.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -109,6 +110,8 @@ public:
     void OnClickPreviewBtn();
     UpStarItem* RowOf(int index) const;
     int JumpedTo() const { return m_jumpedTo; }
+    int LastCreateIndex() const { return m_lastCreateIndex; }
+    uint32_t ActiveType() const { return m_activeType; }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgHeroIcon, m_imgTitle, m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Button> m_btnHelp, m_btnPreview;
@@ -126,6 +129,7 @@ private:
     const net::CSNotifyHeroUpStarActCfg* m_config = nullptr;
     const net::CSNotifyHeroUpStarActData* m_data = nullptr;
     bool m_inited = false;
+    uint32_t m_activeType = UpPoolAct::kHeroUpStar;
     int m_jumpedTo = -1;
     UpPoolCountdown m_countdown;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/schema/ActivityRes.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -17,11 +18,14 @@
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
 #include "features/summon/uppool/UpPoolTestUtil.h"
+#include "features/summon/uppool/UpPoolSaleGiftUI.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/missions/MissionAwardItems.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Result.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -197,6 +201,54 @@ TEST_F(UpPoolWindowsTest, LoginDayColumnsShowTheirProgressAndLock) {
     page->RefreshRecommend();
     EXPECT_EQ(page->m_imgRecommendNode->sceneObject()->activeSelf(), lastDay[1].x >= corners[2].x);
     EXPECT_FALSE(page->m_imgRecommendNode->sceneObject()->activeSelf()) << "two days fit in the list";
+}
+
+TEST_F(UpPoolWindowsTest, PaidItemsCloneTheTemplateWhoseOwnItemStaysHidden) {
+    OpenActivities({30, 31});
+    LoginConfig(1);
+    Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyLoginActCfg& c = *b.NotifyLoginActCfg();
+        c.ActivityType = 31;
+        c.LoginActCnt = 2;
+        for (int i = 0; i < 2; ++i) {
+            net::CSLoginActCfgEntry& e = c.LoginActList[static_cast<size_t>(i)];
+            e.ActivityType = 31;
+            e.LoginDay = i + 1;
+            e.ActResrcID = 1;
+            e.PayBootyList.AwardItemCnt = 2;
+            for (int k = 0; k < 2; ++k) {
+                e.PayBootyList.AwardItem[static_cast<size_t>(k)].AwardItemType = 1;
+                e.PayBootyList.AwardItem[static_cast<size_t>(k)].AwardItemID = 1001 + k;
+                e.PayBootyList.AwardItem[static_cast<size_t>(k)].AwardItemCnt = 1;
+            }
+        }
+    });
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetItemRewardTemplate(), nullptr);
+    EXPECT_EQ(page->GetItemRewardTemplate()->name(), "m_itemLevelTemp");
+    UpPoolLoginWelfareItem* day1 = page->ColumnOf(0);
+    ASSERT_NE(day1, nullptr);
+    EXPECT_EQ(day1->LoginData(), UpPoolDataMgr::Instance().LoginActData());
+    // The template's own paid item exists once and stays hidden; the shown ones are its clones.
+    UpPoolRewardItem* own = day1->RightTemplateItem();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->gameObject(), day1->m_itemRewardR.get());
+    EXPECT_FALSE(own->gameObject()->activeSelf());
+    ASSERT_EQ(day1->RightItems().size(), 2u);
+    for (UpPoolRewardItem* item : day1->RightItems()) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(item, own);
+        EXPECT_TRUE(item->gameObject()->activeSelf());
+        EXPECT_TRUE(item->IsZhanLing());
+        EXPECT_EQ(item->ActData(), UpPoolDataMgr::Instance().LoginActData());
+        // Each clone holds only its own icon, not a copy of the template item's.
+        ASSERT_TRUE(item->m_itemReward);
+        EXPECT_EQ(item->m_itemReward->childCount(), 1);
+    }
+    EXPECT_TRUE(day1->LeftItem()->IsZhanLing());
 }
 
 TEST_F(UpPoolWindowsTest, RateUpButtonNeedsTheEventAndASideActivity) {
@@ -484,9 +536,58 @@ TEST_F(UpPoolWindowsTest, StarUpPageScrollsToTheTierToActOn) {
         auto* page = ui->PageMgr()->GetChildPage<UpPoolUpStarUI>();
         ASSERT_NE(page, nullptr) << c.name;
         EXPECT_EQ(page->JumpedTo(), c.jumpedTo) << c.name;
+        EXPECT_EQ(page->ActiveType(), 33u) << c.name;
+        if (&c == &cases.front()) {
+            // The drawing order's last index follows the rows shown now, not a larger one made earlier.
+            int top = -1;
+            for (int i = 0; i < 4; ++i)
+                if (page->RowOf(i) != nullptr) top = i;
+            ASSERT_GE(top, 1);
+            page->SortItemHierarchy();
+            EXPECT_EQ(page->LastCreateIndex(), top);
+            page->RowOf(top)->gameObject()->SetActive(false);
+            page->SortItemHierarchy();
+            EXPECT_EQ(page->LastCreateIndex(), top - 1);
+            page->RowOf(top)->gameObject()->SetActive(true);
+        }
         ui->Close();
         Frames(2);
     }
+}
+
+TEST_F(UpPoolWindowsTest, TheSaleHeroFollowsTheGiftSortedFirst) {
+    // Gifts as the server lists them: tier 2 (art row 2, hero 1002) before tier 1 (art row 1, hero 1001).
+    auto feed = [](std::initializer_list<std::pair<uint32_t, uint32_t>> tiers) {
+        net::CSNotifyLevelLimitGiftCfg msg;
+        msg.ActivityType = 34;
+        for (auto [dangWei, art] : tiers) {
+            net::CSLevelLimitGiftCfgEntry& e = msg.GiftDataList[static_cast<size_t>(msg.GiftCnt++)];
+            e.DangWei = dangWei;
+            e.MaxBuyCnt = 1;
+            e.GoodType = 1;
+            e.ActResrcID = art;
+        }
+        WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(&msg);
+    };
+    OpenActivities({30, 34});
+    feed({{2, 2}, {1, 1}});
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SaleGift));
+    Frames(2);
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolSaleGiftUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Order().size(), 2u);
+    EXPECT_EQ(page->Order().front()->DangWei, 1u);
+    ASSERT_NE(page->ResConfig(), nullptr);
+    EXPECT_EQ(page->ResConfig()->ActResID, 1u);
+    EXPECT_EQ(page->m_textName->text(), "赵云");
+    // An emptied list leaves no art row behind.
+    feed({});
+    EXPECT_TRUE(page->Order().empty());
+    EXPECT_EQ(page->ResConfig(), nullptr);
+    ui->Close();
+    Frames(2);
 }
 
 TEST_F(UpPoolWindowsTest, MakeUpChargeDaysLockUntilThePreviousDayIsCharged) {
@@ -551,6 +652,13 @@ TEST_F(UpPoolWindowsTest, MakeUpChargeDaysLockUntilThePreviousDayIsCharged) {
         // Shown once in this window: the daily hint is stored and told once.
         EXPECT_EQ(clickEvents, 1) << c.name;
         EXPECT_FALSE(UpPoolDataMgr::Instance().CheckBuQiLianXuChargeTipsActive(false)) << c.name;
+        if (&c == &cases[0]) {
+            // A data change rebuilds the shown rows, then rebuilds them again from the first day: after the
+            // two passes through the list's pool every day is back on the row it had.
+            UpPoolSdChgAwardItem* before[3] = {day1, day2, day3};
+            if (auto* events = GameEvent::Get<IUpPoolUI>()) events->UpdateSevenDayChargeData();
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(page->RowOf(i), before[i]) << "day " << i + 1;
+        }
         ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::LoginWelfare));
         ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
         EXPECT_EQ(clickEvents, 1) << c.name;
