@@ -53,7 +53,6 @@ constexpr const char* kSpriteDayNotReached = "zl_img_fengehui";
 
 Engine::SceneObject* ObjectAt(UIWindowBase& w, const std::string& path) { return ShopUi::ObjectOf(w.FindChild(path)); }
 
-// The art row of an activity's first data entry (0 when the data is missing or empty).
 // A clone of the paid template also copies what the template's own item made under its
 // hosts (icon and effects); drop those so each item holds only its own.
 void DropCopiedChildren(Engine::Transform* host) {
@@ -64,6 +63,7 @@ void DropCopiedChildren(Engine::Transform* host) {
         if (c) UIResources::SafeDestroy(c.get());
 }
 
+// The art row of an activity's first data entry (0 when the data is missing or empty).
 template <class Cfg>
 uint32_t FirstResId(const Cfg* cfg, int64_t count) {
     return cfg != nullptr && count > 0 ? cfg->ActResrcID : 0;
