@@ -230,7 +230,10 @@ void ShopGroupTargetGiftUI::RefreshContent() {
         if (m_tfStyleTitleTextParent) {
             for (int i = 0; i < m_tfStyleTitleTextParent->childCount(); ++i)
                 WidgetUtil::SetActive(m_tfStyleTitleTextParent->GetChild(i), false);
-            if (Engine::Transform* title = m_tfStyleTitleTextParent->Find(std::to_string(style->TitleTextstyle))) {
+            const int32_t index = style->TitleTextstyle;
+            if (Engine::Transform* title = index >= 0 && index < m_tfStyleTitleTextParent->childCount()
+                                               ? m_tfStyleTitleTextParent->GetChild(index)
+                                               : nullptr) {
                 WidgetUtil::SetActive(title, true);
                 if (auto* text = ComponentOf<Engine::Text>(title)) text->SetText(gift.Name);
             }
