@@ -173,7 +173,9 @@ TEST_F(VipAnswerTest, APurchaseShowsTheServersRefusalOrItsReward) {
         }
         std::vector<std::unique_ptr<net::CSPkg>> reqs = sent.Of(c.req);
         ASSERT_FALSE(reqs.empty()) << c.what;
-        if (c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ) EXPECT_EQ(reqs.back()->Body->VipBuyGiftReq()->GiftID, 105u) << c.what;
+        if (c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ) {
+            EXPECT_EQ(reqs.back()->Body->VipBuyGiftReq()->GiftID, 105u) << c.what;
+        }
         auto res = Pkg(c.res);
         net::ProtoResult& result = c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ ? res->Body->VipBuyGiftRes()->Result : res->Body->VipDailyRes()->Result;
         net::CSBootyAwardList& booty =
