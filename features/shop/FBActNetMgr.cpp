@@ -169,6 +169,12 @@ std::vector<FBActBean> FBActNetMgr::GetFBActBeanList() const {
     return out;
 }
 
+std::vector<std::pair<int32_t, FBActBean>> FBActNetMgr::FBActBeanDic() const {
+    std::vector<std::pair<int32_t, FBActBean>> out;
+    for (int32_t key : m_order) out.emplace_back(key, m_FBActBeanDic.at(key));
+    return out;
+}
+
 bool FBActNetMgr::HaveRedNode() const {
     for (const auto& [key, bean] : m_FBActBeanDic)
         if ((key == 1 || key == 2) && (bean.Status == FBActStatus::UnFinished || bean.Status == FBActStatus::UnCollected)) return true;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/EventOwner.h"
@@ -55,6 +56,10 @@ public:
     std::vector<FBActBean> GetFBActBeanList() const;
     bool HaveRedNode() const;
     bool IsFBActOpen() const { return m_isFBActOpen; }
+    // Reward lists by task type (1 share, 2 like, 3 invite).
+    const std::map<int32_t, std::vector<std::unique_ptr<net::CSBootyAwardItem>>>& FBActListAwardDic() const { return m_FBActListAwardDic; }
+    // The beans by task type, in the order they were stored.
+    std::vector<std::pair<int32_t, FBActBean>> FBActBeanDic() const;
 
 private:
     void StoreBean(int32_t key, FBActBean bean);

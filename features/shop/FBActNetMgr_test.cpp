@@ -96,6 +96,16 @@ TEST_F(FBActTest, ThePlatformsReportIsReadStrictly) {
     EXPECT_TRUE(m.IsFBActOpen());
     EXPECT_EQ(m.GetFBActAwardListByType(1).size(), 2u);
     EXPECT_TRUE(m.GetFBActAwardListByType(2).empty());  // an empty list is left out
+    ASSERT_EQ(m.FBActListAwardDic().size(), 1u);
+    EXPECT_EQ(m.FBActListAwardDic().begin()->first, 1);
+    // The beans by type in the order stored: a later report replaces one in its place.
+    m.OnFBShareAndThumbUpAction(R"({"ThumbUpType":"2","ThumbUpStatus":1,"ShareType":"1","ShareStatus":0})");
+    const std::vector<std::pair<int32_t, FBActBean>> beans = m.FBActBeanDic();
+    ASSERT_EQ(beans.size(), 2u);
+    EXPECT_EQ(beans[0].first, 1);
+    EXPECT_EQ(static_cast<int>(beans[0].second.Status), 0);
+    EXPECT_EQ(beans[1].first, 2);
+    EXPECT_EQ(static_cast<int>(beans[1].second.Status), 1);
 }
 
 TEST_F(FBActTest, AReportTellsTheServerOnceOfEachTaskDoneTheInviteOnlyInVN) {

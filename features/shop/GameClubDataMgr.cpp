@@ -212,11 +212,11 @@ std::vector<const net::CSWXGameCircleTaskCfg*> GameClubDataMgr::GetGameClubTaskC
     return out;
 }
 
-// A state whose configuration is missing is skipped.
+// Walked in task order; a state whose configuration is missing ends the walk with false.
 bool GameClubDataMgr::CheckHaveTaskIsComplete() const {
     for (const auto& [id, data] : m_wxGameClubTaskDataDic) {
         const net::CSWXGameCircleTaskCfg* cfg = GetGameClubTaskCfgById(id);
-        if (cfg == nullptr) continue;
+        if (cfg == nullptr) return false;
         if (data->IsRecvAward == 0 && data->Progress >= cfg->Progress) return true;
     }
     return false;

@@ -96,12 +96,12 @@ TEST_F(GameClubDataTest, PageOrderPutsTasksWithoutStateFirstAndDropsClaimedLifet
     EXPECT_TRUE(Club().CheckHaveTaskIsComplete());
     Data({{4, 5, true}, {6, 9, true}});
     EXPECT_FALSE(Club().CheckHaveTaskIsComplete());
-    // A state whose task is not configured is skipped, not the end of the walk.
+    // A state whose task is not configured ends the walk: walked after the completed task 5 it is never
+    // reached, walked before it the answer is false.
     Data({{99, 1}, {5, 5}});
     EXPECT_TRUE(Club().CheckHaveTaskIsComplete());
-    // Also when it is walked before the completed task.
     Data({{0, 1}});
-    EXPECT_TRUE(Club().CheckHaveTaskIsComplete());
+    EXPECT_FALSE(Club().CheckHaveTaskIsComplete());
 }
 
 TEST_F(GameClubDataTest, SdkVersionsCompareByNumberedParts) {

@@ -113,13 +113,16 @@ void GrowfundNetMgr::ReceiveGrowFundAwardReq(int32_t roleLevel) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_REQ);
     if (!pkg) return;
     pkg->Body->ReveiveGrowFundAwardReq()->RoleLevel = roleLevel;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSReceiveGrowFundAwardRes")) return;
-        const net::CSReceiveGrowFundAwardRes* body = res->Body ? res->Body->ReveiveGrowFundAwardRes() : nullptr;
-        if (body == nullptr || ShowResultTip(body->Result)) return;
-        ShopUi::ShowReward(body->BootyAwardList);
-        if (auto* e = GameEvent::Get<IWelfareUI>()) e->RefreshGrowFundRed();
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { ReceiveGrowFundAwardRes(result, res); });
+}
+
+void GrowfundNetMgr::ReceiveGrowFundAwardRes(CSMsgResult result, const net::CSPkg* res) {
+    if (WukUtil::CheckHaveError(result, res, "CSReceiveGrowFundAwardRes")) return;
+    const net::CSReceiveGrowFundAwardRes* body = res->Body ? res->Body->ReveiveGrowFundAwardRes() : nullptr;
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    ShopUi::ShowReward(body->BootyAwardList);
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->RefreshGrowFundRed();
 }
 
 }  // namespace KyvGame

@@ -69,6 +69,8 @@ public:
     void NotifyGrowFundCfg(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyGrowFundData(CSMsgResult result, const net::CSPkg* pkg);
     void ReceiveGrowFundAwardReq(int32_t roleLevel);
+    // The claim's answer: the server's refusal as a tip, else the reward popup and the red-dot refresh.
+    void ReceiveGrowFundAwardRes(CSMsgResult result, const net::CSPkg* res);
 };
 
 }  // namespace KyvGame

@@ -145,9 +145,9 @@ void LoginRewardNetMgr::HandleReqCallBack(CSMsgResult result, const net::CSPkg* 
 
 void LoginRewardNetMgr::ReqLoginAward() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_LOGIN_AWARD_REQ);
-    // Names its answer 10088 without a handler of its own: the answer, and a send that fails, reach
-    // HandleReqCallBack through its registration.
-    if (pkg) GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_LOGIN_AWARD_RES, CSMsgDelegate(), false);
+    // No handler of its own: the answer 10088 arrives as a push at HandleReqCallBack. A send that fails is
+    // reported to the listeners of the request's own command, of which there are none, so it stays silent.
+    if (pkg) GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_LOGIN_AWARD_REQ, CSMsgDelegate(), false);
 }
 
 }  // namespace KyvGame

@@ -11,6 +11,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ShopTestUtil.h"
 #include "net/game/FailingSends.h"
+#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -84,15 +85,17 @@ TEST_F(LoginRewardTest, DayStatesAndTheOrderOfTheirEvents) {
     EXPECT_EQ(rewardCounts, std::vector<std::vector<uint32_t>>{{50}});
 }
 
-TEST_F(LoginRewardTest, AClaimThatCannotBeSentReachesTheAnswerHandler) {
+TEST_F(LoginRewardTest, AClaimThatCannotBeSentIsReportedUnderTheRequestAndShowsNothing) {
+    std::vector<CSMsgResult> onRequest;
+    const CSMsgDelegate listener = CSMsgDelegate::Callable(this, [&onRequest](CSMsgResult r, const net::CSPkg*) { onRequest.push_back(r); });
+    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_LOGIN_AWARD_REQ, listener);
     {
         const FailingSends failing;
         LoginRewardNetMgr::Instance().ReqLoginAward();
     }
-    // The failure reaches HandleReqCallBack through the answer's registration: its error tips name the answer.
-    const std::vector<std::string> tips = Tips();
-    ASSERT_FALSE(tips.empty());
-    for (const std::string& tip : tips) EXPECT_NE(tip.find("CSLoginAwardRes"), std::string::npos) << tip;
+    GameClient::Instance().RmvCmdHandle(netMacros::CS_CMD_LOGIN_AWARD_REQ, listener);
+    EXPECT_EQ(onRequest, std::vector<CSMsgResult>{CSMsgResult::InternalError});
+    EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(rewardCounts.empty());
 }
 

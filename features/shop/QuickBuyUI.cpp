@@ -141,7 +141,7 @@ void ShopUIController::RegUIMessage() {
     GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), &ShopUIController::ShowQuickBuyUI);
     GameEvent::AddListener(IShopUI_Event::ShowShopBuyGoodsUIById(), &ShopUIController::ShowShopBuyGoodsUIById);
     GameEvent::AddListener(IShopLogicEvent_Event::JumpMainShop(), &ShopUIController::OnJumpMainShop);
-    GameEvent::AddListener(IShopUI_Event::ShowBuyPowerUI(), &ShopUIController::ShowBuyPowerUI);
+    GameEvent::AddListener(IShopUI_Event::ShowBuyPowerUI(), &ShopUIController::ShowBuySTMAUI);
 }
 
 void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
@@ -159,7 +159,7 @@ void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
     if (page->IsCreated() && page->gameObject() && page->gameObject()->activeInHierarchy()) page->OnJumpMainShop(type, groupType);
 }
 
-void ShopUIController::ShowBuyPowerUI() {
+void ShopUIController::ShowBuySTMAUI() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BuyPowerUI>(nullptr, false, true);
 }
 

@@ -85,7 +85,7 @@ public:
 
     void RegUIMessage() override;
     static void ShowQuickBuyUI();
-    static void ShowBuyPowerUI();
+    static void ShowBuySTMAUI();
     static void ShowShopBuyGoodsUIById(int32_t itemId, int32_t itemCnt);
     // Behind the main-shop gate: opens the shop window (or uses the one shown) on the page.
     static void OnJumpMainShop(ShopSubPageType type, int32_t groupType);

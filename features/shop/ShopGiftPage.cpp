@@ -230,7 +230,10 @@ void ShopGroupTargetGiftUI::RefreshContent() {
         if (m_tfStyleTitleTextParent) {
             for (int i = 0; i < m_tfStyleTitleTextParent->childCount(); ++i)
                 WidgetUtil::SetActive(m_tfStyleTitleTextParent->GetChild(i), false);
-            if (Engine::Transform* title = m_tfStyleTitleTextParent->Find(std::to_string(style->TitleTextstyle))) {
+            const int32_t index = style->TitleTextstyle;
+            if (Engine::Transform* title = index >= 0 && index < m_tfStyleTitleTextParent->childCount()
+                                               ? m_tfStyleTitleTextParent->GetChild(index)
+                                               : nullptr) {
                 WidgetUtil::SetActive(title, true);
                 if (auto* text = ComponentOf<Engine::Text>(title)) text->SetText(gift.Name);
             }
@@ -396,7 +399,7 @@ void ShopGiftSubPage::RefreshPage() {
 void ShopGiftSubPage::RefreshTXZ() {
     m_hasTXZ = ShopFuncOpen(ShopGroupTxzUI::kGateYueKa) && ShopHooks::IsYueKaOpen && ShopHooks::IsYueKaOpen() &&
                !(ShopHooks::HaveBuyYueKa && ShopHooks::HaveBuyYueKa());
-    std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupTxz];
+    std::vector<ShopGroupItemBase*>& groups = GetGroupListSafely(kGroupTxz);
     if (!m_hasTXZ) {
         for (ShopGroupItemBase* g : groups) g->Show(false);
         return;
@@ -417,7 +420,7 @@ void ShopGiftSubPage::RefreshTargetGift() {
     const std::vector<uint32_t> types = ShopHooks::GetOverlayTargetGiftTypesForShop ? ShopHooks::GetOverlayTargetGiftTypesForShop(0) : std::vector<uint32_t>{};
     const std::vector<uint32_t> gifts = ShopHooks::GetSeparateTargetGiftsForShop ? ShopHooks::GetSeparateTargetGiftsForShop(0) : std::vector<uint32_t>{};
     m_curTargetGiftTotalCount = static_cast<int>(types.size() + gifts.size());
-    std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupTargetGift];
+    std::vector<ShopGroupItemBase*>& groups = GetGroupListSafely(kGroupTargetGift);
     for (int k = 0; k < m_curTargetGiftTotalCount; ++k) {
         const bool overlay = static_cast<size_t>(k) < types.size();
         const uint32_t key = overlay ? types[static_cast<size_t>(k)] : gifts[static_cast<size_t>(k) - types.size()];

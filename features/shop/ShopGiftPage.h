@@ -132,7 +132,7 @@ public:
     void RefreshTargetGift();
     bool HasTXZ() const { return m_hasTXZ; }
     int CurTargetGiftTotalCount() const { return m_curTargetGiftTotalCount; }
-    const std::vector<ShopGroupItemBase*>& Groups(int32_t type) { return m_dicAllGroup[type]; }
+    const std::vector<ShopGroupItemBase*>& Groups(int32_t type) { return GetGroupListSafely(type); }
 
     Engine::Ref<Engine::Transform> m_rectGroupRoot;
     Engine::Ref<Engine::SceneObject> m_goEmpty;
@@ -142,6 +142,8 @@ private:
     void RefreshSort();
     void CheckHasGroup();
 
+    // The type's group list, an empty one added on first request.
+    std::vector<ShopGroupItemBase*>& GetGroupListSafely(int32_t type) { return m_dicAllGroup[type]; }
     std::map<int32_t, std::vector<ShopGroupItemBase*>> m_dicAllGroup;
     bool m_isTargetGiftDirty = true;
     int m_curTargetGiftTotalCount = 0;

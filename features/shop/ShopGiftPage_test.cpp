@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/SceneObject.h"
@@ -14,8 +16,12 @@
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
+#include "features/shop/ShopUtil.h"
+#include "protocol/schema/Constants.h"
 #include "protocol/schema/QuickBuy.h"
+#include "protocol/schema/catalogue.h"
 #include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame::ShopTest {
@@ -46,9 +52,12 @@ protected:
         };
     }
     void TearDown() override {
+        if (sends) sent.Uninstall();
         ShopHooks::ResetAll();
         ShopFixture::TearDown();
     }
+    // Sends go to a recorder from here on.
+    void RecordSends() { sends = sent.Install(); }
     // Gifts reached at `reached` seconds before now, in the given order.
     void Gifts(uint32_t type, std::vector<int64_t> reachedAgo, std::vector<bool> bought, int32_t delay = 0) {
         gifts.clear();
@@ -70,8 +79,25 @@ protected:
         return host ? host->CreateWidgetByType<ShopGroupTargetGiftUI>(host->m_tfRoot.get(), true) : nullptr;
     }
 
+    // The goods catalogue: a target gift's goods 7001 at 30, and the month card 7002 at 25 when asked.
+    static void DeliverGiftGoods(bool withMonthCard) {
+        auto pkg = Pkg(net::netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
+        net::CSQueryGoodsInfoRes& res = *pkg->Body->QueryGoodsInfoRes();
+        res.IsAll = 1;
+        res.GoodsCount = withMonthCard ? 2 : 1;
+        res.GoodsList[0].GoodsID = 7001;
+        res.GoodsList[0].GoodType = 5;
+        res.GoodsList[0].Price = 30;
+        res.GoodsList[1].GoodsID = 7002;
+        res.GoodsList[1].GoodType = 3;
+        res.GoodsList[1].Price = 25;
+        Deliver(*pkg);
+    }
+
     std::vector<std::unique_ptr<net::CSTargetGiftEntry>> gifts;
     ShopPage* host = nullptr;
+    SentPackets sent;
+    bool sends = false;
 };
 
 TEST_F(ShopGiftTest, TheGroupShowsTheLatestUnboughtValidGiftWithArrowsToTheOtherValidOnes) {
@@ -262,6 +288,89 @@ TEST_F(ShopGiftTest, TheGiftPageShowsTheMonthCardWhileOnSaleAndUnboughtElseItsEm
     closedFuncs.insert(ShopGroupTxzUI::kGateYueKa);
     gift->RefreshPage();
     EXPECT_FALSE(gift->HasTXZ());
+}
+
+TEST_F(ShopGiftTest, ATargetGiftShowsItsPriceAndStyleAndItsBuyAsksForTheGiftWhileTimeIsLeft) {
+    RecordSends();
+    ASSERT_TRUE(sends);
+    DeliverGiftGoods(false);
+    const std::string moneyPrice = ShopUi::MoneyPriceText(30, "", "");
+    struct Case {
+        const char* what;
+        uint32_t goods;
+        int32_t delay;      // seconds from reaching; reached 100 s ago
+        bool bought;
+        std::string price;
+        bool currencyIcon;
+        size_t requests;    // 4336 sent by a press
+        int32_t tip;        // 0: none
+    } cases[] = {
+        {"real money, time left", 7001, 3600, false, moneyPrice, false, 1, 0},
+        {"real money, time up", 7001, 50, false, moneyPrice, false, 0, ShopGroupTargetGiftUI::kTextTimeUp},
+        {"real money, bought", 7001, 3600, true, moneyPrice, false, 0, ShopGroupTargetGiftUI::kTextNoGift},
+        {"game currency", 0, 3600, false, "x120", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Gifts(5, {100}, {c.bought}, c.delay);
+        gifts[0]->GoodID = c.goods;
+        gifts[0]->CurrencyType = 3;
+        gifts[0]->CurrencyCount = 120;
+        gifts[0]->ShopSpecialID = 1;  // title text style 1 in the sample table
+        gifts[0]->Name = "Target Gift";
+        ShopGroupTargetGiftUI* group = Group();
+        ASSERT_NE(group, nullptr) << c.what;
+        // The title child is the one at the style's index, whatever its name.
+        Engine::Transform* titles = group->m_tfStyleTitleTextParent.get();
+        ASSERT_NE(titles, nullptr);
+        ASSERT_EQ(titles->childCount(), 2);
+        titles->GetChild(0)->sceneObject()->SetName("1");
+        titles->GetChild(1)->sceneObject()->SetName("first");
+        group->InitByGiftID(100);
+        EXPECT_FALSE(Shown(titles->GetChild(0)->sceneObject())) << c.what;
+        EXPECT_TRUE(Shown(titles->GetChild(1)->sceneObject())) << c.what;
+        EXPECT_EQ(TextOf(titles->GetChild(1)->sceneObject()->GetComponent<Engine::Text>()), "Target Gift") << c.what;
+        EXPECT_EQ(TextOf(group->m_textPrice.get()), c.price) << c.what;
+        EXPECT_EQ(Shown(group->m_imgCurrencyType.get()), c.currencyIcon) << c.what;
+        sent.Clear();
+        const size_t tips = Tips().size();
+        group->OnClickBuyBtn();
+        EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_SET_TARGET_GIFT_REQ), c.requests) << c.what;
+        if (c.requests > 0) {
+            EXPECT_EQ(sent.Of(net::netMacros::CS_CMD_SET_TARGET_GIFT_REQ)[0]->Body->SetTargetGiftReq()->GiftID, 100u) << c.what;
+        }
+        const std::vector<std::string> now = Tips();
+        ASSERT_EQ(now.size(), tips + (c.tip != 0 ? 1 : 0)) << c.what;
+        if (c.tip != 0) {
+            EXPECT_EQ(now.back(), TextConfigMgr::Instance().GetText(c.tip)) << c.what;
+        }
+    }
+}
+
+TEST_F(ShopGiftTest, TheMonthCardBannerShowsItsMonthlyPriceOrAsksForTheGoodsAndItsClickOpensTheCardBehindItsGate) {
+    RecordSends();
+    ASSERT_TRUE(sends);
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    auto* banner = page->CreateWidgetByType<ShopGroupTxzUI>(page->m_tfRoot.get(), true);
+    ASSERT_NE(banner, nullptr);
+    DeliverGiftGoods(false);
+    sent.Clear();
+    banner->UpdateUI();
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_QUERY_GOODS_INFO_REQ), 1u);
+    DeliverGiftGoods(true);
+    banner->UpdateUI();
+    EXPECT_EQ(TextOf(banner->m_textPrice.get()),
+              ShopUi::MoneyPriceText(25, "", "") + TextConfigMgr::Instance().GetText(ShopGroupTxzUI::kTextPerMonth));
+    int opened = 0;
+    const EventOwner listener;
+    GameEvent::AddListener(IYueKaUI_Event::ShowBuyYueKaUI(), EventListener::Callable(&listener, [&opened] { ++opened; }));
+    Press(banner->m_btnBuy.get());
+    EXPECT_EQ(opened, 1);
+    closedFuncs.insert(ShopGroupTxzUI::kGateYueKa);
+    tipAsks.clear();
+    Press(banner->m_btnSelf.get());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(tipAsks, std::vector<int32_t>{ShopGroupTxzUI::kGateYueKa});
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ void ShopMainSaleSubPage::RefreshDaliyItem() {
     const auto list = ShopDataMgr::Instance().GetShopItemDataByShoptype(ShopTypes::kDaily);
     const ResDef::ShopTypeConfig* cfg = ShopConfigMgr::Instance().GetShopTypeConfig(ShopTypes::kDaily);
     const bool shown = list && list->ShopItemCount > 0 && !list->ShopItemList.empty() && cfg != nullptr && ShopFuncOpen(cfg->FuncID);
-    std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupDaily];
+    std::vector<ShopGroupItemBase*>& groups = GetGroupListSafely(kGroupDaily);
     for (ShopGroupItemBase* g : groups) g->Show(shown);
     m_showGroupCnt = 0;
     if (!shown) return;

@@ -67,6 +67,8 @@ private:
     void CheckHasGroup();
     void MakeDataDirty();
 
+    // The type's group list, an empty one added on first request.
+    std::vector<ShopGroupItemBase*>& GetGroupListSafely(int32_t type) { return m_dicAllGroup[type]; }
     std::map<int32_t, std::vector<ShopGroupItemBase*>> m_dicAllGroup;
     int m_showGroupCnt = 0;
     bool m_isHaveAd = false;

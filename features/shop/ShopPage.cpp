@@ -120,7 +120,7 @@ const std::vector<ShopDiamondItemGroupWidget*>& ShopRechargeSubPage::Rows() cons
 
 void ShopRechargeSubPage::RefreshDiamond() {
     const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
-    std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupDiamond];
+    std::vector<ShopGroupItemBase*>& groups = GetGroupListSafely(kGroupDiamond);
     if (packs.empty()) {
         for (ShopGroupItemBase* g : groups) g->Show(false);
         return;

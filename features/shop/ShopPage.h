@@ -60,6 +60,8 @@ private:
     // The rectangle of a transform, looked up once per object.
     Engine::RectTransform* RectOf(Engine::Transform* t);
 
+    // The type's group list, an empty one added on first request.
+    std::vector<ShopGroupItemBase*>& GetGroupListSafely(int32_t type) { return m_dicAllGroup[type]; }
     std::map<int32_t, std::vector<ShopGroupItemBase*>> m_dicAllGroup;
     // Keyed by the object's handle (slot and generation), so a destroyed transform's key never returns.
     std::map<uint64_t, Engine::Ref<Engine::RectTransform>> m_rectCache;

@@ -15,6 +15,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "engine/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
@@ -70,6 +71,37 @@ TEST_F(ShopPageTest, WithOnlyTheRechargePageTheWindowOpensOnItWithOneTabAndNoBub
     EXPECT_NE(std::find(texts.begin(), texts.end(), "shop pack 201"), texts.end());
     Press(page->m_btnClose.get());
     EXPECT_EQ(Window<ShopPage>(), nullptr);
+}
+
+TEST_F(ShopPageTest, TheBubbleMovesLeftOnAWiderWindowAndTheTabsFollowTheirIdsThoughRechargeIsBoundFirst) {
+    struct Case {
+        int width;
+        float shift;
+    } cases[] = {{1334, 0}, {1374, 40}, {1500, 80}};
+    float designX = 0;
+    for (const Case& c : cases) {
+        Engine::Screen::SetResolution(c.width, 750);
+        StartUISys();
+        Frame();
+        ShopPage* page = Open<ShopPage>();
+        ASSERT_NE(page, nullptr) << c.width;
+        auto* root = dynamic_cast<Engine::RectTransform*>(page->transform());
+        ASSERT_NE(root, nullptr);
+        EXPECT_FLOAT_EQ(root->rect().width, static_cast<float>(c.width));
+        auto* corner = dynamic_cast<Engine::RectTransform*>(page->m_goRightDown->transform());
+        ASSERT_NE(corner, nullptr);
+        if (c.shift == 0) designX = corner->anchoredPosition().x;
+        EXPECT_FLOAT_EQ(corner->anchoredPosition().x, designX - c.shift) << c.width;
+        // Every gate open (the skin page has no owner here): the strip reads 1, 2, 3, 5, 6.
+        std::vector<int> order;
+        for (int id : {1, 2, 3, 4, 5, 6})
+            if (SwitchTabItem* tab = page->Switcher()->GetTabById(id)) order.push_back(tab->transform()->GetSiblingIndex());
+        ASSERT_EQ(order.size(), 5u) << c.width;
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << c.width;
+        page->Close();
+        Frame();
+    }
+    Engine::Screen::SetResolution(1334, 750);
 }
 
 TEST_F(ShopPageTest, AJumpSwitchesToABoundPageAndHandsItsGroupOnce) {

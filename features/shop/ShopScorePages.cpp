@@ -61,7 +61,7 @@ void ShopScoreSubPageBase::RefreshPage() {
 void ShopScoreSubPageBase::FillGroup() {
     const auto list = ShopDataMgr::Instance().GetShopItemDataByShoptype(ShopType());
     const bool shown = list && list->ShopItemCount > 0 && ScoreGateOpen(Gate());
-    std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[GroupType()];
+    std::vector<ShopGroupItemBase*>& groups = GetGroupListSafely(GroupType());
     for (ShopGroupItemBase* g : groups) g->Show(shown);
     if (!shown) return;
     m_bShowAny = true;

@@ -46,6 +46,8 @@ protected:
 private:
     void RefreshSort();
 
+    // The type's group list, an empty one added on first request.
+    std::vector<ShopGroupItemBase*>& GetGroupListSafely(ShopExchangeGroupType type) { return m_dicAllGroup[type]; }
     std::map<ShopExchangeGroupType, std::vector<ShopGroupItemBase*>> m_dicAllGroup;
     ScopedGameTimer m_gameTimer;
     bool m_bShowAny = false;

@@ -125,21 +125,27 @@ void VIPNetMgr::SendBuyGift(uint32_t giftId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_VIP_BUY_GIFT_REQ);
     if (!pkg) return;
     pkg->Body->VipBuyGiftReq()->GiftID = giftId;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_VIP_BUY_GIFT_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSVipBuyGiftRes")) return;
-        const net::CSVipBuyGiftRes* body = res->Body ? res->Body->VipBuyGiftRes() : nullptr;
-        if (body != nullptr && !ShowResultTip(body->Result)) ShopUi::ShowReward(body->BootyAwardList);
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CMD_VIP_BUY_GIFT_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { OnVipBuyGiftRes(result, res); });
 }
 
 void VIPNetMgr::SendGetFreeGift() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_VIP_DAILY_REQ);
     if (!pkg) return;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_VIP_DAILY_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSVipDailyRes")) return;
-        const net::CSVipDailyRes* body = res->Body ? res->Body->VipDailyRes() : nullptr;
-        if (body != nullptr && !ShowResultTip(body->Result)) ShopUi::ShowReward(body->BootyAwardList);
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CMD_VIP_DAILY_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { OnVipDailyGiftRes(result, res); });
+}
+
+void VIPNetMgr::OnVipBuyGiftRes(CSMsgResult result, const net::CSPkg* res) {
+    if (WukUtil::CheckHaveError(result, res, "CSVipBuyGiftRes")) return;
+    const net::CSVipBuyGiftRes* body = res->Body ? res->Body->VipBuyGiftRes() : nullptr;
+    if (body != nullptr && !ShowResultTip(body->Result)) ShopUi::ShowReward(body->BootyAwardList);
+}
+
+void VIPNetMgr::OnVipDailyGiftRes(CSMsgResult result, const net::CSPkg* res) {
+    if (WukUtil::CheckHaveError(result, res, "CSVipDailyRes")) return;
+    const net::CSVipDailyRes* body = res->Body ? res->Body->VipDailyRes() : nullptr;
+    if (body != nullptr && !ShowResultTip(body->Result)) ShopUi::ShowReward(body->BootyAwardList);
 }
 
 }  // namespace KyvGame

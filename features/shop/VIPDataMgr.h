@@ -64,6 +64,9 @@ public:
 
     void OnNotifyVipCfg(CSMsgResult result, const net::CSPkg* pkg);
     void OnNotifyVipData(CSMsgResult result, const net::CSPkg* pkg);
+    // The purchases' answers: the server's refusal as a tip, else the reward popup.
+    void OnVipBuyGiftRes(CSMsgResult result, const net::CSPkg* res);
+    void OnVipDailyGiftRes(CSMsgResult result, const net::CSPkg* res);
 };
 
 }  // namespace KyvGame

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/util/RedNoteMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopHooks.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -131,6 +133,62 @@ TEST_F(VipDataTest, AdditionsAreZeroEvenAtTheTopLevel) {
         EXPECT_EQ(VIPDataMgr::GetVIPUIntAddition(type), 0u);
     }
     EXPECT_EQ(VIPDataMgr::GetResChallengeOpenSweepVIPLevel(), 0);
+}
+
+// The two purchases over a recording connection, answered as the server answers them.
+class VipAnswerTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        sends = sent.Install();
+        ShopFixture::SetUp();
+        ASSERT_TRUE(sends);
+        VIPNetMgr::Instance().Init();
+    }
+    void TearDown() override {
+        if (sends) sent.Uninstall();
+        ShopFixture::TearDown();
+    }
+    SentPackets sent;
+    bool sends = false;
+};
+
+TEST_F(VipAnswerTest, APurchaseShowsTheServersRefusalOrItsReward) {
+    struct Case {
+        const char* what;
+        int32_t req, res;
+        int32_t ret;
+    } cases[] = {
+        {"gift refused", netMacros::CS_CMD_VIP_BUY_GIFT_REQ, netMacros::CS_CMD_VIP_BUY_GIFT_RES, 1621},
+        {"gift granted", netMacros::CS_CMD_VIP_BUY_GIFT_REQ, netMacros::CS_CMD_VIP_BUY_GIFT_RES, 0},
+        {"daily refused", netMacros::CS_CMD_VIP_DAILY_REQ, netMacros::CS_CMD_VIP_DAILY_RES, 1621},
+        {"daily granted", netMacros::CS_CMD_VIP_DAILY_REQ, netMacros::CS_CMD_VIP_DAILY_RES, 0},
+    };
+    for (const Case& c : cases) {
+        const size_t tips = Tips().size();
+        rewardCounts.clear();
+        if (c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ) {
+            VIPNetMgr::Instance().SendBuyGift(105);
+        } else {
+            VIPNetMgr::Instance().SendGetFreeGift();
+        }
+        std::vector<std::unique_ptr<net::CSPkg>> reqs = sent.Of(c.req);
+        ASSERT_FALSE(reqs.empty()) << c.what;
+        if (c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ) {
+            EXPECT_EQ(reqs.back()->Body->VipBuyGiftReq()->GiftID, 105u) << c.what;
+        }
+        auto res = Pkg(c.res);
+        net::ProtoResult& result = c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ ? res->Body->VipBuyGiftRes()->Result : res->Body->VipDailyRes()->Result;
+        net::CSBootyAwardList& booty =
+            c.req == netMacros::CS_CMD_VIP_BUY_GIFT_REQ ? res->Body->VipBuyGiftRes()->BootyAwardList : res->Body->VipDailyRes()->BootyAwardList;
+        result.Ret = c.ret;
+        booty.AwardItemCnt = 1;
+        booty.AwardItem[0].AwardItemCnt = 30;
+        res->Head.Echo = reqs.back()->Head.Echo;
+        Deliver(*res);
+        Frame();
+        EXPECT_EQ(Tips().size(), tips + (c.ret != 0 ? 1 : 0)) << c.what;
+        EXPECT_EQ(rewardCounts, c.ret != 0 ? std::vector<std::vector<uint32_t>>{} : std::vector<std::vector<uint32_t>>{{30}}) << c.what;
+    }
 }
 
 }  // namespace
