@@ -9,20 +9,20 @@ namespace KyvGame {
 using namespace ResDef;
 
 DrawCardConfigMgr::DrawCardConfigMgr(ParamConfigMgr* params) : m_params(params) {
-    m_bootyPoolConfig.Init([](const BootyPoolConfig& r) { return r.BootyPoolID; });
-    m_chouKaPreviewRewardConfig.Init([](const ChouKaPreviewRewardConfig& r) { return r.CardPoolID; });
-    m_chouKaAccumulativeAwardConfig.Init([](const ChouKaAccumulativeAwardConfig& r) { return r.DrawCardPoolID; });
+    m_bootyPoolCfgDic.Init([](const BootyPoolConfig& r) { return r.BootyPoolID; });
+    m_previewRewardLstDic.Init([](const ChouKaPreviewRewardConfig& r) { return r.CardPoolID; });
+    m_accumulateiveAwardCfgDic.Init([](const ChouKaAccumulativeAwardConfig& r) { return r.DrawCardPoolID; });
 }
 
 const BootyPoolConfig* DrawCardConfigMgr::GetBootyPoolConfig(uint32_t poolID) {
-    return ConfigMgrUtil::Get(m_bootyPoolConfig, poolID);
+    return ConfigMgrUtil::Get(m_bootyPoolCfgDic, poolID);
 }
 
 std::vector<const BootyPoolConfig*> DrawCardConfigMgr::GetSameTabBootyPoolConfigList(uint32_t poolID) {
     std::vector<const BootyPoolConfig*> list;
     const BootyPoolConfig* pool = GetBootyPoolConfig(poolID);
     if (!pool) return list;
-    for (const auto& row : m_bootyPoolConfig.RawList()) {
+    for (const auto& row : m_bootyPoolCfgDic.RawList()) {
         if (row->TabID == pool->TabID && CallConfigHook(ConfigHooks::IsBootyPoolOpen, false, row->BootyPoolID)) {
             list.push_back(row.get());
         }
@@ -31,7 +31,7 @@ std::vector<const BootyPoolConfig*> DrawCardConfigMgr::GetSameTabBootyPoolConfig
 }
 
 const ResRowList<ChouKaPreviewRewardConfig>* DrawCardConfigMgr::GetChouKaPreviewRewardLst(uint32_t poolID) {
-    return ConfigMgrUtil::FindList(m_chouKaPreviewRewardConfig, poolID);
+    return ConfigMgrUtil::FindList(m_previewRewardLstDic, poolID);
 }
 
 const BootyPoolConfig* DrawCardConfigMgr::GetPayDrawCardConfig() {
@@ -40,7 +40,7 @@ const BootyPoolConfig* DrawCardConfigMgr::GetPayDrawCardConfig() {
 }
 
 const ChouKaAccumulativeAwardConfig* DrawCardConfigMgr::GetAccumulativeAwardCfg(uint32_t poolID) {
-    return ConfigMgrUtil::Get(m_chouKaAccumulativeAwardConfig, poolID);
+    return ConfigMgrUtil::Get(m_accumulateiveAwardCfgDic, poolID);
 }
 
 }  // namespace KyvGame

@@ -33,9 +33,9 @@ public:
 
 private:
     ParamConfigMgr* m_params;
-    ResDictionary<uint32_t, ResDef::BootyPoolConfig> m_bootyPoolConfig;
-    ResDictionaryList<uint32_t, ResDef::ChouKaPreviewRewardConfig> m_chouKaPreviewRewardConfig;
-    ResDictionary<uint32_t, ResDef::ChouKaAccumulativeAwardConfig> m_chouKaAccumulativeAwardConfig;
+    ResDictionary<uint32_t, ResDef::BootyPoolConfig> m_bootyPoolCfgDic;
+    ResDictionaryList<uint32_t, ResDef::ChouKaPreviewRewardConfig> m_previewRewardLstDic;
+    ResDictionary<uint32_t, ResDef::ChouKaAccumulativeAwardConfig> m_accumulateiveAwardCfgDic;
 };
 
 }  // namespace KyvGame

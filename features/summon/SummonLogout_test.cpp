@@ -52,12 +52,12 @@ TEST_F(SummonLogoutTest, NothingOfTheFirstRolesPoolsSurvivesALogout) {
     unlock->Body->CmdChouKaUnlockBootyPoolNotify()->BootyPoolID = 105;
     wire.NotifyMsg(*unlock);
     DrawCardDataMgr& data = DrawCardDataMgr::Instance();
-    data.HasOpenUI = true;
+    data.SetHasOpenUI(true);
     const SummonTest::Holds holds = {
         {"open pools", [&] { return data.isPoolOpen(101); }},
         {"draw-count rewards", [&] { return data.GetChouKaCntBootyNotifyByPoolID(104) != nullptr; }},
         {"unlocked tabs", [&] { return !data.NewUnlockBootyPool().empty(); }},
-        {"window flag", [&] { return data.HasOpenUI; }},
+        {"window flag", [&] { return data.HasOpenUI(); }},
     };
     SummonTest::ExpectNothingSurvivesRelogin(centre, holds);
 }

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/DrawCardConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/DrawPool.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/EventOwner.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/ui/Text.h"
 #include "features/guide/GameNotice.h"
@@ -19,6 +22,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/DrawCardHelper.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardNetMgr.h"
 #include "features/summon/draw/DrawCardPageItem.h"
@@ -57,12 +61,13 @@ protected:
     void SetUpClient() override {
         // What each test's role starts with, set before it logs in.
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        if (test == "FreeSingleDrawThenTheCoolDown") tickets = 0;
+        if (test == "FreeSingleDrawThenTheCoolDown" || test == "MultiDrawIsNeverFreeAndIsNotSentUnpaid") tickets = 0;
+        if (test == "MultiDrawIsNeverFreeAndIsNotSentUnpaid") diamonds = 100;
         if (test == "DrawCountRewardClaimedAfterTenDraws") upPoolDraws = 12;
         game->SetServerTime(kSummonLoopNow);
         ASSERT_TRUE(LogInBareRole([&](StandIn::PlayerModel& role) {
             if (test == "PaidPoolDrawSpendsTheScoreAndStopsWhenShort") role.currencies[kSummonScoreCurrency] = 100;
-            role.diamond = 5000;
+            role.diamond = diamonds;
             if (tickets > 0) role.AddItem(kSummonTicket, tickets, 1);
             if (upPoolDraws > 0) {
                 role.Feature("summon")["pools"]["104"]["cnt"] = upPoolDraws;
@@ -97,6 +102,7 @@ protected:
     static bool Has(const std::vector<std::string>& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
 
     uint32_t tickets = 12;
+    uint32_t diamonds = 5000;
     uint32_t upPoolDraws = 0;
     std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> dialogs;
 };
@@ -200,6 +206,34 @@ TEST_F(SummonLoopbackTest, FreeSingleDrawThenTheCoolDown) {
     EXPECT_TRUE(WidgetUtil::Shown(page->m_goSingleFreeCD.get()));
     EXPECT_FALSE(page->Note(1));
     EXPECT_TRUE(Has(Texts(main), "x1"));
+}
+
+// The free draw is a single one: a multi draw on a free pool asks for currency; confirmed short, the
+// shortage flow runs and nothing is sent. A pool whose tickets no currency replaces only tips.
+TEST_F(SummonLoopbackTest, MultiDrawIsNeverFreeAndIsNotSentUnpaid) {
+    ASSERT_TRUE(DrawCardDataMgr::Instance().IsBootyPoolFree(kSummonNormalPool));
+    const size_t sent = Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    EXPECT_FALSE(DrawCardHelper::DrawCardReq(kSummonNormalPool, true));
+    ASSERT_EQ(dialogs.size(), 1u);
+    // 0.9 x 10 tickets x 28 diamonds.
+    EXPECT_NE(dialogs[0]->m_content.find("252"), std::string::npos) << dialogs[0]->m_content;
+    ASSERT_TRUE(dialogs[0]->m_arrBtnAction[1]);
+    EXPECT_TRUE(dialogs[0]->m_clickNoClose[1]) << "the dialog stays while the player is short";
+    dialogs[0]->m_arrBtnAction[1]();
+    Until([] { return false; }, 20);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ), sent);
+    EXPECT_EQ(Model()->diamond, 100u);
+    auto* row = const_cast<ResDef::BootyPoolConfig*>(DrawCardConfigMgr::Instance().GetBootyPoolConfig(kSummonNormalPool));
+    ASSERT_NE(row, nullptr);
+    const int32_t currency = row->CostCurrentyType;
+    row->CostCurrentyType = 0;
+    DrawCardHelper::DrawCardReq(kSummonNormalPool, true);
+    row->CostCurrentyType = currency;
+    Frames(1);
+    EXPECT_EQ(dialogs.size(), 1u);
+    ASSERT_FALSE(shownTips.empty());
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(static_cast<int32_t>(row->DrawCardTipsTextID)));
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ), sent);
 }
 
 TEST_F(SummonLoopbackTest, RefusedDrawShowsItsTipAndChangesNothing) {

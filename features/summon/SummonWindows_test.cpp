@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
+#include "config/schema/Param.h"
+#include "config/mgr/DrawCardConfigMgr.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/summon/SummonAdvertTestUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroRewardFace.h"
@@ -53,7 +58,33 @@ protected:
     }
     void TearDown() override {
         DrawCardDataMgr::Instance().OnRoleLogout();
+        SummonTest::ClearAdverts();
+        ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_NoRed = 0;
         HeroFixture::TearDown();
+    }
+    struct PoolState {
+        uint32_t id = 0;
+        uint32_t lastFree = 0;
+        uint32_t endTime = 0;
+        int32_t ensure = 0;
+    };
+    static void OpenPoolStates(const std::vector<PoolState>& pools) {
+        auto n = std::make_unique<net::CSCmdChouKaDataNotify>();
+        n->IsTotal = 1;
+        n->BootyPoolCnt = static_cast<int32_t>(pools.size());
+        for (size_t i = 0; i < pools.size(); ++i) {
+            net::CSChouKaBootyPoolEntry& e = n->ChouKaBootyPoolList[i];
+            e.BootyPoolID = pools[i].id;
+            e.LastFreeTime = pools[i].lastFree;
+            e.EndTime = pools[i].endTime;
+            e.EnsureCnt = pools[i].ensure;
+        }
+        DrawCardDataMgr::Instance().UpdateChouKaBootyPool(*n);
+    }
+    static DrawCardPageItem* PageOf(DrawCardMainUI& main, uint32_t pool) {
+        for (DrawCardPageItem* page : main.Pages())
+            if (page && page->PoolID() == pool) return page;
+        return nullptr;
     }
     static void OpenPools(const std::vector<uint32_t>& ids) {
         auto n = std::make_unique<net::CSCmdChouKaDataNotify>();
@@ -76,7 +107,7 @@ TEST_F(SummonWindowsTest, SummonWindowWithoutPoolsHasNoTabs) {
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->Tabs().empty());
     EXPECT_TRUE(main->Pages().empty());
-    EXPECT_TRUE(DrawCardDataMgr::Instance().HasOpenUI);
+    EXPECT_TRUE(DrawCardDataMgr::Instance().HasOpenUI());
     // Pools arriving later grow the strip, each new page filled.
     OpenPools({101, 105, 106});
     Frame();
@@ -303,6 +334,90 @@ TEST_F(SummonWindowsTest, BuyDialogHidesAnEmptyImmediateListAndBuysOnce) {
     w->OnClickConfirmBtn();
     w->OnClickConfirmBtn();
     EXPECT_EQ(bought, 1);
+}
+
+// The rule button shows the current pool's rule under its name.
+TEST_F(SummonWindowsTest, RuleWindowShowsTheCurrentPoolsRule) {
+    OpenPools({101, 102});
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    for (DrawCardTabItem* tab : main->Tabs())
+        if (tab && tab->BootyPoolID() == 102) main->OnClickTabItem(tab);
+    ASSERT_EQ(main->PoolID(), 102u);
+    ASSERT_TRUE(main->m_btnRule);
+    main->m_btnRule->onClick.Invoke();
+    Frames(3);
+    DrawCardRuleUI* rule = UiTest::CreatedWindow<DrawCardRuleUI>();
+    ASSERT_NE(rule, nullptr);
+    const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(102);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextOf(rule->m_textTitle.get()), row->BootyPoolName + "规则说明");
+    EXPECT_EQ(TextOf(rule->m_textDesc.get()), row->RuleDesc);
+}
+
+constexpr uint32_t kPageNow = 1700000000;
+
+// The free draw coming due redraws the page even while the advert of the same pool still cools down;
+// the advert keeps its own cool-down, its watches-left text and a note the no-red toggle leaves alone.
+TEST_F(SummonWindowsTest, FreeDrawComingDueRedrawsThePageWhileTheAdvertStillCools) {
+    TimeUtil::SetServerTime(kPageNow, 0);
+    // Pool 101 gives a free draw a day: the last one was a day less two seconds ago.
+    OpenPoolStates({{101, kPageNow - 86400 + 2}});
+    openFuncs.insert(static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_AD));
+    SummonTest::Advert(DrawCardDataMgr::kAdTypeNormalHero, 101, 1, kPageNow, 600);
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    DrawCardPageItem* page = PageOf(*main, 101);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(WidgetUtil::Shown(page->m_btnAdDraw.get()));
+    EXPECT_EQ(TextOf(page->m_textAdTimes.get()), TextConfigMgr::Instance().GetText(DrawCardPageItem::kTextAdTimes, 2, 3));
+    EXPECT_TRUE(WidgetUtil::Shown(page->m_goSingleFreeCD.get()));
+    EXPECT_TRUE(WidgetUtil::Shown(page->m_goAdCd.get()));
+    EXPECT_FALSE(WidgetUtil::Shown(page->m_imgFreeDraw.get()));
+    EXPECT_EQ(TextOf(page->m_textSingleCost.get()), "x1");
+    EXPECT_TRUE(page->Note(3));
+    TimeUtil::SetServerTime(kPageNow + 3, 0);
+    Frames(70);
+    EXPECT_TRUE(WidgetUtil::Shown(page->m_imgFreeDraw.get())) << "the free draw came due under a cooling advert";
+    EXPECT_FALSE(WidgetUtil::Shown(page->m_goSingleFreeCD.get()));
+    EXPECT_EQ(TextOf(page->m_textSingleCost.get()), "x0");
+    EXPECT_TRUE(page->Note(1));
+    EXPECT_TRUE(WidgetUtil::Shown(page->m_goAdCd.get())) << "the advert still cools down";
+    EXPECT_EQ(TextOf(page->m_textAdCd.get()), TimeUtil::GetFormatTime(597, FormatTimeType::DayHourMinSecType, ":"));
+    ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_NoRed = 1;
+    page->RefreshRedNote();
+    EXPECT_FALSE(page->Note(1));
+    EXPECT_TRUE(page->Note(3)) << "the advert note ignores the no-red toggle";
+}
+
+// The rate-up pool counts its guarantee into the first half of its line; a pool with an end time shows
+// the time left, one without hides the countdown.
+TEST_F(SummonWindowsTest, GuaranteeLineAndClosingCountdownFollowThePool) {
+    TimeUtil::SetServerTime(kPageNow, 0);
+    OpenPoolStates({{102, 0, 0, 37}, {104, 0, kPageNow + 90061, 37}});
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    struct Case {
+        uint32_t pool;
+        const char* first;
+        const char* second;
+        bool countdown;
+    };
+    const Case cases[] = {{104, "再召唤37次", "必得五星英雄", true}, {102, "十连必得", "四星英雄", false}};
+    for (const Case& c : cases) {
+        for (DrawCardTabItem* tab : main->Tabs())
+            if (tab && tab->BootyPoolID() == c.pool) main->OnClickTabItem(tab);
+        DrawCardPageItem* page = PageOf(*main, c.pool);
+        ASSERT_NE(page, nullptr) << c.pool;
+        EXPECT_TRUE(WidgetUtil::Shown(page->m_goMustGetGg.get())) << c.pool;
+        EXPECT_EQ(TextOf(page->m_textQian.get()), c.first) << c.pool;
+        EXPECT_EQ(TextOf(page->m_textHou.get()), c.second) << c.pool;
+        EXPECT_EQ(WidgetUtil::Shown(page->m_goLeftTime.get()), c.countdown) << c.pool;
+        if (c.countdown) {
+            EXPECT_EQ(TextOf(page->m_textLeftTime.get()), TextConfigMgr::Instance().GetText(DrawCardPageItem::kTextLeftTime) + " " +
+                                                              TimeUtil::GetFormatTime(90061, FormatTimeType::DayHourMinType, " : "));
+        }
+    }
 }
 
 }  // namespace

@@ -230,9 +230,11 @@ TEST_F(FaBaoDataTest, DrawAnswerSortsNewAndHighQualityTreasures) {
     data.ChouKaFabaoList[0].BootyList.AwardItemCnt = 1;
     data.ChouKaFabaoList[0].BootyList.AwardItem[0].AwardItemCnt = 5;
     const FaBaoDrawCardDisplayParam p = FaBaoDraw::MakeParam(data, 201, 10);
-    ASSERT_EQ(p.FaBaoList.size(), 4u);
-    ASSERT_EQ(p.NewList.size(), 3u) << "both copies of a new treasure are new";
-    ASSERT_EQ(p.HighQualityList.size(), 1u);
+    ASSERT_EQ(p.FaBaoList.size(), 5u) << "a treasure without its base row is still one of the cards";
+    EXPECT_EQ(p.FaBaoList[4]->FabaoID, 9999);
+    ASSERT_EQ(p.NewList.size(), 4u) << "both copies of a new treasure are new, and so is the unknown one";
+    EXPECT_EQ(p.NewList[3]->FabaoID, 9999);
+    ASSERT_EQ(p.HighQualityList.size(), 1u) << "a treasure without its base row is never high quality";
     EXPECT_EQ(p.HighQualityList[0]->FabaoID, 7001);
     EXPECT_EQ(FaBaoDrawCardResultUI::ConvertCount(*p.FaBaoList[0]), 5);
     EXPECT_EQ(FaBaoDrawCardResultUI::ConvertCount(*p.FaBaoList[1]), 0);

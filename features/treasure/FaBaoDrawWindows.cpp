@@ -80,10 +80,9 @@ FaBaoDrawCardDisplayParam FaBaoDraw::MakeParam(const net::CSChouKaFabaoData& dat
     const size_t n = std::min<size_t>(static_cast<size_t>(std::max(data.ChouKaFabaoCnt, 0)), data.ChouKaFabaoList.size());
     const std::optional<std::set<uint32_t>>& before = FaBaoNewNetMgr::Instance().ActiveWhenDrawSent();
     for (size_t i = 0; i < n; ++i) {
-        if (BaseOf(data.ChouKaFabaoList[i].FabaoID) == nullptr) {
-            DLogger::Warning("treasure draw names treasure {0}, which has no base row: skipped", data.ChouKaFabaoList[i].FabaoID);
-            continue;
-        }
+        // A treasure the tables lack is still one of the draw's cards; it only never counts as high quality.
+        if (BaseOf(data.ChouKaFabaoList[i].FabaoID) == nullptr)
+            DLogger::Warning("treasure draw names treasure {0}, which has no base row", data.ChouKaFabaoList[i].FabaoID);
         auto copy = std::make_shared<net::CSChouKaFabaoEntry>();
         data.ChouKaFabaoList[i].CopyTo(*copy);
         const FaBaoDrawEntry e = copy;

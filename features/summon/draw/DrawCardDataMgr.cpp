@@ -19,13 +19,15 @@
 
 namespace KyvGame {
 
+DrawCardPoolType PoolTypeOf(const ResDef::BootyPoolConfig& row) { return static_cast<DrawCardPoolType>(row.BootyPoolType); }
+
 void DrawCardDataMgr::Init() {
     const SystemSaveData& sys = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
     AutoSkipDrawCardAnim = sys.Get(SystemSaveData::sType::skipDrawCardAnim) > 0;
 }
 
 void DrawCardDataMgr::OnRoleLogout() {
-    HasOpenUI = false;
+    m_hasOpenUI = false;
     // No pool of one role may show for the next before its first pool list.
     m_svrChouKaBootyPoolDic.clear();
     m_chouKaCntBootyNotifyDic.clear();
@@ -33,7 +35,7 @@ void DrawCardDataMgr::OnRoleLogout() {
 }
 
 bool DrawCardDataMgr::HoldsRoleData() const {
-    return HasOpenUI || !m_svrChouKaBootyPoolDic.empty() || !m_chouKaCntBootyNotifyDic.empty() || !m_newUnlockBootyPoolTab.empty();
+    return m_hasOpenUI || !m_svrChouKaBootyPoolDic.empty() || !m_chouKaCntBootyNotifyDic.empty() || !m_newUnlockBootyPoolTab.empty();
 }
 
 DrawCardDataMgr::PoolSlot* DrawCardDataMgr::Slot(uint32_t poolID) {
@@ -157,7 +159,7 @@ bool DrawCardDataMgr::IsDrawCardRed() const {
         static_cast<int64_t>(player->TianXiBaoJuan) >= static_cast<int64_t>(pay->CostCurrentyCnt))
         return true;
     for (const ResDef::BootyPoolConfig* row : GetCurOpenBootyPoolConfigList(static_cast<int32_t>(DrawCardType::Hero))) {
-        const int32_t need = row->BootyPoolType == kPoolTypeLineUp ? 5 : 10;
+        const int32_t need = PoolTypeOf(*row) == DrawCardPoolType::LineUp ? 5 : 10;
         if (ActorHelper::GetItemCountByItemId(row->CostItemID) >= need) return true;
     }
     return false;
@@ -166,7 +168,7 @@ bool DrawCardDataMgr::IsDrawCardRed() const {
 bool DrawCardDataMgr::isUpPoolOpen() const {
     for (const PoolSlot& s : m_svrChouKaBootyPoolDic) {
         const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(s.id);
-        if (row != nullptr && row->BootyPoolType == kPoolTypeUp) return true;
+        if (row != nullptr && PoolTypeOf(*row) == DrawCardPoolType::Up) return true;
     }
     return false;
 }
@@ -176,7 +178,7 @@ const ResDef::BootyPoolConfig* DrawCardDataMgr::GetOpeningUpPoolCfg() const {
     // Ties keep the pool that arrived first.
     for (const PoolSlot& s : m_svrChouKaBootyPoolDic) {
         const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(s.id);
-        if (row == nullptr || row->BootyPoolType != kPoolTypeUp) continue;
+        if (row == nullptr || PoolTypeOf(*row) != DrawCardPoolType::Up) continue;
         if (best == nullptr || row->BootyPoolSort > best->BootyPoolSort) best = row;
     }
     return best;

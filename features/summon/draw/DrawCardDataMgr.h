@@ -19,14 +19,15 @@ namespace KyvGame {
 
 enum class DrawCardType : int32_t { None = 0, Hero = 1, FaBao = 2 };
 
+// Kinds of pool, the numbers of the pool table's `BootyPoolType`.
+enum class DrawCardPoolType : uint8_t { Ordinary = 0, Friend = 1, Advanced = 2, LineUp = 3, Pay = 4, Up = 5 };
+
+DrawCardPoolType PoolTypeOf(const ResDef::BootyPoolConfig& row);
+
 class DrawCardDataMgr : public DataCenterModule<DrawCardDataMgr> {
 public:
     static constexpr int32_t kAdTypeNormalHero = 4;
     static constexpr int32_t kAdTypeSeniorHero = 11;
-    static constexpr uint8_t kPoolTypeFriend = 1;
-    static constexpr uint8_t kPoolTypeSenior = 2;
-    static constexpr uint8_t kPoolTypeLineUp = 3;
-    static constexpr uint8_t kPoolTypeUp = 5;
 
     void Init() override;
     void OnRoleLogout() override;
@@ -61,7 +62,9 @@ public:
     static bool NoRed();
 
     bool AutoSkipDrawCardAnim = false;
-    bool HasOpenUI = false;
+    // The summon window was opened during this role's session.
+    bool HasOpenUI() const { return m_hasOpenUI; }
+    void SetHasOpenUI(bool value) { m_hasOpenUI = value; }
 
 private:
     struct PoolSlot {
@@ -78,6 +81,7 @@ private:
     std::vector<PoolSlot> m_svrChouKaBootyPoolDic;
     std::vector<RewardList> m_chouKaCntBootyNotifyDic;
     std::vector<int32_t> m_newUnlockBootyPoolTab;
+    bool m_hasOpenUI = false;
 };
 
 }  // namespace KyvGame

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
+#include "config/schema/Param.h"
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/schema/DrawPool.h"
 #include "core/util/TimeUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/summon/SummonAdvertTestUtil.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "protocol/schema/CardDraw.h"
 #include "session/save/ClientSaveData.h"
@@ -150,6 +152,43 @@ TEST_F(DrawCardDataTest, SummonRedDotByTicketsFreeDrawsAndTheToggle) {
     save.DrawCard_NoRed = 0;
 }
 
+// The paid pool lights the dot when the score pays a draw; a watchable hero advert lights it whatever
+// the no-red toggle says.
+TEST_F(DrawCardDataTest, SummonRedDotByThePaidPoolAndTheHeroAdverts) {
+    DrawCardSaveData& save = ClientSaveData::Instance().GetSaveData<DrawCardSaveData>();
+    struct Case {
+        const char* name;
+        bool paidOpen;
+        uint32_t score;
+        int32_t adType;
+        int32_t watched;
+        bool noRed;
+        bool red;
+    };
+    // The paid pool 103 costs 100 of the score; each advert allows 3 watches.
+    const Case cases[] = {
+        {"score pays", true, 100, 0, 0, false, true},
+        {"score short", true, 99, 0, 0, false, false},
+        {"score pays, no red", true, 100, 0, 0, true, false},
+        {"paid pool closed", false, 100, 0, 0, false, false},
+        {"senior advert, no red", false, 0, DrawCardDataMgr::kAdTypeSeniorHero, 0, true, true},
+        {"normal advert, no red", false, 0, DrawCardDataMgr::kAdTypeNormalHero, 2, true, true},
+        {"normal advert watched out", false, 0, DrawCardDataMgr::kAdTypeNormalHero, 3, false, false},
+    };
+    openFuncs.insert(static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_AD));
+    for (const Case& c : cases) {
+        Data().UpdateChouKaBootyPool(*PoolList(true, c.paidOpen ? std::vector<PoolArg>{{103}} : std::vector<PoolArg>{}));
+        Player().TianXiBaoJuan = c.score;
+        SummonTest::ClearAdverts();
+        if (c.adType != 0) SummonTest::Advert(c.adType, 102, c.watched, static_cast<uint32_t>(kPoolNow), 600);
+        save.DrawCard_NoRed = c.noRed ? 1 : 0;
+        EXPECT_EQ(Data().IsDrawCardRed(), c.red) << c.name;
+    }
+    SummonTest::ClearAdverts();
+    Player().TianXiBaoJuan = 0;
+    save.DrawCard_NoRed = 0;
+}
+
 TEST_F(DrawCardDataTest, UnlockedTabsAndTheRateUpPool) {
     Data().UpdateBootyPoolUnlock(105);
     Data().UpdateBootyPoolUnlock(106);
@@ -169,14 +208,14 @@ TEST_F(DrawCardDataTest, LogoutLeavesNothingOfTheRole) {
     Data().UpdateChouKaBootyPool(*PoolList(true, {{101}, {104}}));
     Data().UpdataChoukaCntBootyNotify(*RewardList({{104, 10}}));
     Data().UpdateBootyPoolUnlock(105);
-    Data().HasOpenUI = true;
+    Data().SetHasOpenUI(true);
     EXPECT_TRUE(Data().HoldsRoleData());
     Data().OnRoleLogout();
     EXPECT_FALSE(Data().HoldsRoleData());
     EXPECT_TRUE(Data().OpenPoolIds().empty());
     EXPECT_EQ(Data().GetChouKaCntBootyNotifyByPoolID(104), nullptr);
     EXPECT_TRUE(Data().NewUnlockBootyPool().empty());
-    EXPECT_FALSE(Data().HasOpenUI);
+    EXPECT_FALSE(Data().HasOpenUI());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void DrawCardMainUI::RegisterEvent() {
 }
 
 void DrawCardMainUI::OnCreate() {
-    DrawCardDataMgr::Instance().HasOpenUI = true;
+    DrawCardDataMgr::Instance().SetHasOpenUI(true);
     WidgetUtil::SetActive(m_itemTab.get(), false);
     WidgetUtil::SetActive(m_itemDrawCardPage.get(), false);
     const DrawCardSaveData& save = ClientSaveData::Instance().GetSaveData<DrawCardSaveData>();

@@ -108,15 +108,17 @@ void DrawCardNetMgr::GetDrawCardAccumulateBootyReq(uint32_t poolID, int32_t accu
     if (!pkg) return;
     pkg->Body->CmdChouKaCntBootyReq()->BootyPoolID = poolID;
     pkg->Body->CmdChouKaCntBootyReq()->Cnt = accumulateCnt;
-    GameClient::Instance().SendCSMsg(
-        *pkg, netMacros::CS_CMD_CHOUKA_CNT_BOOTY_RES, CSMsgDelegate::Callable(this, [](CSMsgResult result, const net::CSPkg* res) {
-            const auto* body = ChouKaBody(result, res, "CSCmdChouKaCntBootyRes", &net::CSPkgBody::CmdChouKaCntBootyRes);
-            if (body == nullptr || ShowResultTip(body->Result)) return;
-            auto copy = std::make_shared<net::CSBootyAwardList>();
-            body->BootyList.CopyTo(*copy);
-            if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowGetRewardUI(copy, false, true, true);
-        }),
-        true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_CNT_BOOTY_RES,
+                                     CSMsgDelegate::Method(this, &DrawCardNetMgr::GetDrawCardAccumulateBootyRes), true);
+}
+
+// The pool's next entry carries the claim: nothing is marked here.
+void DrawCardNetMgr::GetDrawCardAccumulateBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
+    const auto* body = ChouKaBody(result, pkg, "CSCmdChouKaCntBootyRes", &net::CSPkgBody::CmdChouKaCntBootyRes);
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    auto copy = std::make_shared<net::CSBootyAwardList>();
+    body->BootyList.CopyTo(*copy);
+    if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowGetRewardUI(copy, false, true, true);
 }
 
 void DrawCardNetMgr::ShowHeroFullTips() {
@@ -148,11 +150,7 @@ void DrawCardNetMgr::OnDrawCardRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (row == nullptr) {
         DLogger::Warning("draw answer names pool {0}, which the pool table lacks: nothing shown", copy->BootyPoolID);
     } else if (row->DrawCardType == static_cast<uint8_t>(DrawCardType::FaBao)) {
-        const bool skip = ClientSaveData::Instance().GetSaveData<ActorSaveData>().FaBaoDrawCard_SkipAnimation == 1;
-        if (SummonHooks::ShowFaBaoDraw)
-            SummonHooks::ShowFaBaoDraw(copy->FabaoData, copy->BootyPoolID, copy->Cnt, skip);
-        else
-            DLogger::Info("the treasure draw windows are not in this build");
+        ProcessDrawCardFaBao(*copy);
     } else if (row->DrawCardType == static_cast<uint8_t>(DrawCardType::Hero)) {
         ProcessDrawCardHero(*copy);
     }
@@ -192,6 +190,15 @@ DrawCardDisplayHeroParam DrawCardNetMgr::BuildHeroParam(const net::CSCmdChouKaRe
         }
     }
     return param;
+}
+
+// The treasure windows sit above summoning: they build the display from the answer through the hook.
+void DrawCardNetMgr::ProcessDrawCardFaBao(const net::CSCmdChouKaRes& res) {
+    const bool skip = ClientSaveData::Instance().GetSaveData<ActorSaveData>().FaBaoDrawCard_SkipAnimation == 1;
+    if (SummonHooks::ShowFaBaoDraw)
+        SummonHooks::ShowFaBaoDraw(res.FabaoData, res.BootyPoolID, res.Cnt, skip);
+    else
+        DLogger::Info("the treasure draw windows are not in this build");
 }
 
 void DrawCardNetMgr::ProcessDrawCardHero(const net::CSCmdChouKaRes& res) {

@@ -39,12 +39,15 @@ public:
     void NotifyUnlockBootyPool(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyChouKaCntBootyData(CSMsgResult result, const net::CSPkg* pkg);
     void OnDrawCardRes(CSMsgResult result, const net::CSPkg* pkg);
+    // The answer to a draw-count reward claim.
+    void GetDrawCardAccumulateBootyRes(CSMsgResult result, const net::CSPkg* pkg);
 
     // The hero display's parameter of a draw answer (empty hero lists when every hero was decomposed).
     DrawCardDisplayHeroParam BuildHeroParam(const net::CSCmdChouKaRes& res) const;
 
 private:
     void ProcessDrawCardHero(const net::CSCmdChouKaRes& res);
+    void ProcessDrawCardFaBao(const net::CSCmdChouKaRes& res);
     bool IsNewHero(uint32_t heroId) const;
 
     // The picture book's heroes when the last draw was sent: a hero is new against this, whether the

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "config/mgr/DrawCardConfigMgr.h"
+#include "config/schema/DrawPool.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -21,6 +23,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/GetRewardUI.h"
 
 namespace KyvGame {
 namespace {
@@ -182,6 +185,58 @@ TEST_F(DrawCardNetTest, WithoutItsEffectTheSwordHandsOverAtOnce) {
     EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
     EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
     EXPECT_NE(UISys::Mgr()->GetWindow<ShowDrawCardBootyUI>(), nullptr);
+}
+
+// A pool that shows its results as items opens the reward window, also when every hero was decomposed.
+TEST_F(DrawCardNetTest, APoolShowingItemsOpensTheRewardWindow) {
+    auto* row = const_cast<ResDef::BootyPoolConfig*>(DrawCardConfigMgr::Instance().GetBootyPoolConfig(102));
+    ASSERT_NE(row, nullptr);
+    const uint8_t was = row->ShowType;
+    row->ShowType = 2;
+    auto pkg = DrawAnswer(102, {{2001, true}, {5001, true}});
+    pkg->Body->CmdChouKaRes()->HeroData.BootyList.AwardItemCnt = 1;
+    pkg->Body->CmdChouKaRes()->HeroData.BootyList.AwardItem[0].AwardItemID = 4002;
+    pkg->Body->CmdChouKaRes()->HeroData.BootyList.AwardItem[0].AwardItemCnt = 3;
+    GameClient::Instance().Dispatcher().NotifyMsg(*pkg);
+    Frames(3);
+    row->ShowType = was;
+    EXPECT_NE(Shown<GetRewardUI>(), nullptr);
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
+    EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
+}
+
+// A claim's answer shows its rewards, a refusal the server's tip; the claim itself comes with the pool's
+// next entry.
+TEST_F(DrawCardNetTest, ClaimAnswerShowsTheRewardsOrTheRefusal) {
+    std::vector<int32_t> shown;
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [&shown](const std::shared_ptr<net::CSBootyAwardList>& list, bool exp, bool hero, bool window) {
+                               EXPECT_FALSE(exp);
+                               EXPECT_TRUE(hero);
+                               EXPECT_TRUE(window);
+                               shown.push_back(list ? list->AwardItemCnt : -1);
+                           }));
+    struct Case {
+        int32_t ret;
+        size_t rewards;
+        size_t tipCount;
+    };
+    const Case cases[] = {{20010081, 0, 1}, {0, 1, 1}};
+    for (const Case& c : cases) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(netMacros::CS_CMD_CHOUKA_CNT_BOOTY_RES);
+        net::CSCmdChouKaCntBootyRes& res = *pkg->Body->CmdChouKaCntBootyRes();
+        res.BootyPoolID = 104;
+        res.Cnt = 10;
+        res.Result.Ret = c.ret;
+        res.BootyList.AwardItemCnt = 2;
+        DrawCardNetMgr::Instance().GetDrawCardAccumulateBootyRes(CSMsgResult::NoError, pkg.get());
+        Frame();
+        EXPECT_EQ(shown.size(), c.rewards) << c.ret;
+        EXPECT_EQ(tips.size(), c.tipCount) << c.ret;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], 2);
 }
 
 TEST(DrawCardAnimation, RandomAnimationsNeverRepeatAndStartAwayFromReload) {

@@ -309,7 +309,7 @@ void DrawCardPageItem::Init(uint32_t boxID, bool isInit) {
     if (row && m_topCurrencyBar) {
         m_topCurrencyBar->AddGoodsType(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOODS_FIRST, static_cast<int32_t>(row->CostItemID), true,
                                        row->BootyPoolType);
-        m_topCurrencyBar->SetShowType(row->BootyPoolType == DrawCardDataMgr::kPoolTypeFriend ? kShowMaskFriend : kShowMaskDiamond);
+        m_topCurrencyBar->SetShowType(PoolTypeOf(*row) == DrawCardPoolType::Friend ? kShowMaskFriend : kShowMaskDiamond);
     }
     const auto sameTab = DrawCardConfigMgr::Instance().GetSameTabBootyPoolConfigList(m_bootyPoolID);
     if (sameTab.size() >= 2) {
@@ -357,8 +357,8 @@ void DrawCardPageItem::RefreshCurBoxInfo() {
     if (m_tenRedNote) m_tenRedNote->Bind(NoteNode(kNoteTen), RedNoteType::Note);
     if (m_AdRedNote) m_AdRedNote->Bind(NoteNode(kNoteAd), RedNoteType::Note);
     WidgetUtil::SetActive(m_btnVideo.get(), row->PreviewSkillVideoID != 0);
-    ShopUi::SetSprite(m_imgText.get(), row->BootyPoolType == DrawCardDataMgr::kPoolTypeLineUp ? "zm_txt_shici01" : "zm_txt_shici");
-    if (row->BootyPoolType == DrawCardDataMgr::kPoolTypeSenior) {
+    ShopUi::SetSprite(m_imgText.get(), PoolTypeOf(*row) == DrawCardPoolType::LineUp ? "zm_txt_shici01" : "zm_txt_shici");
+    if (PoolTypeOf(*row) == DrawCardPoolType::Advanced) {
         if (const ResDef::BootyPoolConfig* pay = DrawCardConfigMgr::Instance().GetPayDrawCardConfig()) {
             ShopUi::SetText(m_textSocre.get(), std::to_string(PlayerMoney(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_TIANXIBAOJUAN))) + "/" + std::to_string(pay->CostCurrentyCnt));
             if (m_payDrawRedNote) m_payDrawRedNote->Bind(NoteNode(kNotePay), RedNoteType::Note);
@@ -368,7 +368,7 @@ void DrawCardPageItem::RefreshCurBoxInfo() {
     }
     // Draw-count rewards, listed last to first.
     const auto* rewards = data.GetChouKaCntBootyNotifyByPoolID(m_bootyPoolID);
-    if (entry && rewards && !rewards->empty() && row->BootyPoolType == DrawCardDataMgr::kPoolTypeUp) {
+    if (entry && rewards && !rewards->empty() && PoolTypeOf(*row) == DrawCardPoolType::Up) {
         ShopUi::SetText(m_textAccumulateCnt.get(), std::to_string(entry->ChouKaCnt));
         WidgetUtil::SetActive(m_goUpPoolAccumulateAward.get(), true);
         WidgetUtil::SetActive(m_itemAccumulateBooty.get(), false);
@@ -390,8 +390,8 @@ void DrawCardPageItem::RefreshCurBoxInfo() {
     } else {
         WidgetUtil::SetActive(m_goUpPoolAccumulateAward.get(), false);
     }
-    WidgetUtil::SetActive(m_btnHeroScore.get(), row->BootyPoolType == DrawCardDataMgr::kPoolTypeLineUp);
-    if (row->BootyPoolType == DrawCardDataMgr::kPoolTypeLineUp) RefreshHeroScore();
+    WidgetUtil::SetActive(m_btnHeroScore.get(), PoolTypeOf(*row) == DrawCardPoolType::LineUp);
+    if (PoolTypeOf(*row) == DrawCardPoolType::LineUp) RefreshHeroScore();
     ShopUi::SetSprite(m_imgBg.get(), row->ImageBg);
     // The model, or the picture without one.
     const ResDef::ModelConfig* model = row->ShowModelID ? ModelConfigMgr::Instance().GetModelCfg(row->ShowModelID) : nullptr;
@@ -417,7 +417,7 @@ void DrawCardPageItem::RefreshCurBoxInfo() {
     const std::vector<std::string> halves = SplitPlus(row->WindowText);
     if (halves.size() == 2) {
         std::string first = halves[0];
-        if (row->BootyPoolType == DrawCardDataMgr::kPoolTypeUp && entry) first = StringFormat::Format(first, entry->EnsureCnt);
+        if (PoolTypeOf(*row) == DrawCardPoolType::Up && entry) first = StringFormat::Format(first, entry->EnsureCnt);
         ShopUi::SetText(m_textQian.get(), first);
         ShopUi::SetText(m_textHou.get(), halves[1]);
     }
@@ -501,7 +501,7 @@ void DrawCardPageItem::RefreshRedNote() {
     if (auto n = NoteNode(kNoteAd)) n->SelfNote(ad);
     if (auto n = NoteNode(kNoteFree)) n->SelfNote(DrawCardDataMgr::Instance().IsBootyPoolFree(m_bootyPoolID) && !noRed);
     const int32_t owned = ActorHelper::GetItemCountByItemId(m_cacheBoxCfg->CostItemID);
-    const int32_t above = m_cacheBoxCfg->BootyPoolType == DrawCardDataMgr::kPoolTypeLineUp ? 4 : 9;
+    const int32_t above = PoolTypeOf(*m_cacheBoxCfg) == DrawCardPoolType::LineUp ? 4 : 9;
     if (auto n = NoteNode(kNoteTen)) n->SelfNote(owned > above && !noRed);
     if (m_payBound) {
         const ResDef::BootyPoolConfig* pay = DrawCardConfigMgr::Instance().GetPayDrawCardConfig();
@@ -534,7 +534,9 @@ void DrawCardPageItem::StartCoolDown() {
     m_Timer = ScopedGameTimer(timers, timers.CreateUnscaleLoopTimer("DrawCardMainUI" + std::to_string(m_bootyPoolID), 1.0f, [this, alive] {
         if (alive.expired()) return;
         WriteCoolDown();
-        if (m_leftTime < 1 && m_leftAdCd < 1) {
+        // The free draw coming due redraws the page, whatever the advert's cool-down; the redraw restarts
+        // the timer while the advert still cools down.
+        if (m_leftTime < 1) {
             m_Timer.Reset();
             RefreshCurBoxInfo();
         }
