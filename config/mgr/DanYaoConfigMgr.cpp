@@ -56,7 +56,8 @@ const SameDanYaoAttrAddConfig* DanYaoConfigMgr::GetSameDanYaoAttrAddCfg(uint32_t
     const ResRowList<SameDanYaoAttrAddConfig>* rows = ConfigMgrUtil::FindList(m_sameDanYaoAttrAddDicList, danyaoItemId);
     if (useCnt == 0 || !rows || rows->empty()) return nullptr;
     const ResRowList<SameDanYaoAttrAddConfig>& r = *rows;
-    // A single record applies from its threshold on, like the last of several.
+    // A pill's only record holds for every count, whatever its own threshold.
+    if (r.size() == 1) return r[0].get();
     for (size_t i = 0;; ++i) {
         if (useCnt < r[i]->UseCnt) return i == 0 ? nullptr : r[i - 1].get();
         if (i + 1 == r.size()) return r[i].get();

@@ -68,11 +68,12 @@ TEST_F(DanYaoConfigMgrTest, BonusRecordOfTheGreatestThresholdNotAboveTheUseCount
     EXPECT_EQ(mgr.GetSameDanYaoAttrAddCfg(8, 10), nullptr);
 }
 
-TEST_F(DanYaoConfigMgrTest, ASingleBonusRecordAppliesFromItsThreshold) {
+TEST_F(DanYaoConfigMgrTest, ASingleBonusRecordAppliesFromTheFirstUse) {
     Bonuses(7, {10});
     DanYaoConfigMgr mgr;
     EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, 0)), -1);
-    EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, 9)), -1);
+    EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, 1)), 10);
+    EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, 9)), 10);
     EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, 10)), 10);
     EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, 500)), 10);
 }

@@ -160,6 +160,13 @@ const std::vector<const FaBaoNewUpStarConfig*>* FaBaoNewConfigMgr::GetFaBaoStarU
             std::stable_sort(
                 sorted.begin(), sorted.end(),
                 [](const FaBaoNewUpStarConfig* a, const FaBaoNewUpStarConfig* b) { return a->Star < b->Star; });
+            // The two top-star rules (row count, highest star) agree only for stars 1..N.
+            for (size_t i = 0; i < sorted.size(); ++i) {
+                if (sorted[i]->Star != i + 1) {
+                    DLogger::Error("====>FaBaoNewUpStarConfig =>FaBaoID:{0} star rows do not run 1..{1}", faBaoId, sorted.size());
+                    break;
+                }
+            }
             m_sortedStars.Add(faBaoId, std::move(sorted));
         }
     }

@@ -120,6 +120,21 @@ TEST_F(FaBaoNewConfigMgrTest, InitialStarIsTheLowestStarOfTheList) {
     EXPECT_EQ(Errors("get config ResDef.FaBaoNewUpStarConfig failed, key: 17179870183!"), 1);
 }
 
+TEST_F(FaBaoNewConfigMgrTest, StarRowsThatDoNotRunFromOneUpAreLoggedOnce) {
+    // 1: stars 1, 2, 3 in order; 2: 2 and 1 out of order but whole; 3: a gap; 5: no star 1.
+    Put<FaBaoNewUpStarConfig>({Star(1, 1, 100, 0, ""), Star(1, 2, 100, 0, ""), Star(1, 3, 100, 0, ""), Star(2, 2, 200, 0, ""),
+                               Star(2, 1, 200, 0, ""), Star(3, 1, 300, 0, ""), Star(3, 3, 300, 0, ""), Star(5, 2, 300, 0, "")});
+    FaBaoNewConfigMgr mgr(&skills, &heroes);
+    ASSERT_NE(mgr.GetFaBaoStarUpConfigs(1), nullptr);
+    EXPECT_EQ(Errors("====>FaBaoNewUpStarConfig =>FaBaoID:3 star rows do not run 1..2"), 1);
+    EXPECT_EQ(Errors("====>FaBaoNewUpStarConfig =>FaBaoID:5 star rows do not run 1..1"), 1);
+    EXPECT_EQ(Errors(), 2);
+    // The rows stay usable, and later look-ups log nothing more.
+    ASSERT_NE(mgr.GetFaBaoStarUpConfigs(3), nullptr);
+    EXPECT_EQ(mgr.GetFaBaoStarUpConfigs(3)->size(), 2u);
+    EXPECT_EQ(Errors(), 2);
+}
+
 TEST_F(FaBaoNewConfigMgrTest, CurrentAndNextStarFollowThePlayersEntry) {
     FaBaoNewConfigMgr mgr(&skills, &heroes);
     // No entry: the initial star, and its skill.

@@ -259,7 +259,7 @@ void BadGeDecomposePage::RefreshCostLst() {
         for (const auto& e : y->CurrencyList)
             if (e.CurrencyType != 0 && e.CurrencyCnt != 0) add(e.CurrencyType, e.CurrencyCnt, 2);
     }
-    AdjustIconNum(&m_decomposeItemLst, static_cast<int>(m_rewardDataLst.size()), m_tfRewardGroupItem.get());
+    AdjustIconNum(&m_decomposeItemLst, static_cast<int>(m_rewardDataLst.size()), m_tfRewardGroupItem.get(), m_itemReward.get());
     for (size_t i = 0; i < m_decomposeItemLst.size(); ++i) {
         RewardItemEx* item = m_decomposeItemLst[i];
         const BadgeCostLine& line = m_rewardDataLst[i];

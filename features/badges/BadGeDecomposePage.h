@@ -97,6 +97,7 @@ public:
     const std::vector<GoodsInfoPtr>& Listed() const { return m_badgeParamLst; }
     const std::vector<GoodsInfoPtr>& Picked() const { return m_selectBadgeParamLst; }
     const std::vector<BadgeCostLine>& Yield() const { return m_rewardDataLst; }
+    const std::vector<RewardItemEx*>& YieldIcons() const { return m_decomposeItemLst; }
     const std::vector<BadgeQualityItem*>& Tabs() const { return m_qualityTabLst; }
     int RowCount() const;
     int Rebuilds() const { return m_rebuilds; }

@@ -317,6 +317,13 @@ TEST_F(BadgeWindowsTest, TheDecomposePageListsUnlockedBadgesAndSumsTheYield) {
     EXPECT_EQ(page->Yield()[0].Num, 25);
     EXPECT_EQ(page->Yield()[1].ItemType, 2);
     EXPECT_EQ(page->Yield()[1].Num, 500);
+    // One icon per line, copies of the page's reward template in the yield row.
+    ASSERT_EQ(page->YieldIcons().size(), 2u);
+    for (RewardItemEx* icon : page->YieldIcons()) {
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->gameObject()->name(), "m_itemReward(Clone)");
+        EXPECT_EQ(icon->transform()->parent(), page->m_tfRewardGroupItem.get());
+    }
 }
 
 // A badge notification rebuilds the decompose list, which starts again from the top; a one-key pick

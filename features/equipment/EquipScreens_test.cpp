@@ -10,6 +10,9 @@
 #include "config/schema/Equip.h"
 #include "core/app/CoreClock.h"
 #include "core/app/GameTime.h"
+#include "ui/common/CommonWidgetHooks.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/GameEvent.h"
 #include "core/util/TimeUtil.h"
 #include "engine/Time.h"
 #include "engine/testing/UiFixture.h"
@@ -34,6 +37,7 @@
 #include "protocol/schema/EquipmentTreasure.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/StarItemGroup.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
@@ -204,12 +208,10 @@ TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
         ASSERT_TRUE(button && button->targetGraphic()) << i;
         EXPECT_EQ(button->targetGraphic()->raycastTarget(), i != 3) << i;
     }
-    // A press on the selected selector refreshes nothing; previous from the first profession is the fifth.
+    // A press on the selected selector refreshes nothing.
     const int refreshes = window->PageRefreshes();
     window->SelectPos(window->Selectors()[3]);
     EXPECT_EQ(window->PageRefreshes(), refreshes);
-    window->OnClickPreHero();
-    EXPECT_EQ(window->Profession(), 5);
     // A locked position's icon shows the unlock level.
     tips.clear();
     window->Selectors()[3]->OnClickIcon();
@@ -218,6 +220,80 @@ TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
     EquipItem* icon = window->Selectors()[0]->Icon();
     icon->SetData(1101u);
     EXPECT_FALSE(icon->Clickable());
+}
+
+// Stepping passes over professions without a line-up hero; a profession shown empty keeps nothing of the last hero.
+TEST_F(EquipScreensTest, SteppingSkipsProfessionsWithoutAHeroAndTheEmptyStateClearsTheLastHero) {
+    EquipBagUi::Open(1, EquipTabType::Bag, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->StarRow(), nullptr);
+    ASSERT_NE(window->StarRow()->StarCfg(), nullptr);
+    // Only the first profession has a hero: stepping either way stays on it.
+    window->OnClickPreHero();
+    EXPECT_EQ(window->Profession(), 1);
+    window->OnClickNextHero();
+    EXPECT_EQ(window->Profession(), 1);
+    // Heroes of the first two: previous from 1 passes 5, 4 and 3; next from 2 passes 3, 4 and 5.
+    Plan({1, 2});
+    window->OnClickPreHero();
+    EXPECT_EQ(window->Profession(), 2);
+    ASSERT_TRUE(window->ShownHero());
+    EXPECT_EQ(window->ShownHero()->HeroNO, 2u);
+    window->OnClickNextHero();
+    EXPECT_EQ(window->Profession(), 1);
+    // Opened on a profession without a hero: no stars, grading, profession or name of the hero before.
+    window->Init(3, static_cast<int32_t>(EquipTabType::Bag), 1);
+    EXPECT_FALSE(window->ShownHero());
+    EXPECT_EQ(window->StarRow()->StarCfg(), nullptr);
+    EXPECT_FALSE(HeroUi::IsActive(window->m_imgGrading.get()));
+    EXPECT_FALSE(HeroUi::IsActive(window->m_imgTypeicon.get()));
+    EXPECT_EQ(Text(window->m_textProfession.get()), "");
+    EXPECT_EQ(Text(window->m_textSelectHeroName.get()), "");
+    // Back to a hero: its grading and profession show again.
+    window->OnClickNextHero();
+    EXPECT_EQ(window->Profession(), 1);
+    EXPECT_TRUE(HeroUi::IsActive(window->m_imgGrading.get()));
+    EXPECT_TRUE(HeroUi::IsActive(window->m_imgTypeicon.get()));
+    EXPECT_NE(window->StarRow()->StarCfg(), nullptr);
+}
+
+// Each growth answer replays its own effect: the level-up sound and effect, the one-key effect on the
+// raised positions only, and the tempering success or failure effect.
+TEST_F(EquipScreensTest, GrowthAnswersReplayTheirEffects) {
+    std::vector<uint32_t> sounds;
+    auto keptSound = CommonWidgetHooks::playUISound;
+    CommonWidgetHooks::playUISound = [&](uint32_t id) { sounds.push_back(id); };
+    Notify(true, {{1, 1, 0, 0, 1101}, {1, 2, 0, 0, 1102}});
+    EquipBagUi::Open(1, EquipTabType::Enhance, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* enhance = window->Switcher()->GetChildPage<EquipUpPosLevelPage>();
+    ASSERT_NE(enhance, nullptr);
+    ASSERT_FALSE(HeroUi::IsActive(enhance->m_tfEquipEffect.get()));
+    IEquipUI* ui = GameEvent::Get<IEquipUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->OnEquipGrowUpSuc();
+    EXPECT_TRUE(HeroUi::IsActive(enhance->m_tfEquipEffect.get()));
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), EquipUpPosLevelPage::kSoundGrowSuc), sounds.end());
+    // One position raised of the answer's list; the entry past the count does not play.
+    auto res = std::make_shared<net::CSEquipOneKeyUpPosLevelRes>();
+    res->UpPosCnt = 1;
+    res->UpPosTypeList = {2, 3, 0, 0};
+    ui->OnOneKeyEquipGrowUpSuc(res);
+    ASSERT_EQ(window->Selectors().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(window->Selectors()[i]->EffectPlays(), i == 1 ? 1 : 0) << i;
+    ui->OnOneKeyEquipGrowUpSuc(res);
+    EXPECT_EQ(window->Selectors()[1]->EffectPlays(), 2);
+    window->Switcher()->SwichPage(static_cast<int32_t>(EquipTabType::Tempering));
+    auto* temper = window->Switcher()->GetChildPage<EquipCuiLianPage>();
+    ASSERT_NE(temper, nullptr);
+    ui->OnEquipCuiLianResult(false);
+    EXPECT_TRUE(HeroUi::IsActive(temper->m_tfEffectFailedCuiLian.get()));
+    EXPECT_FALSE(HeroUi::IsActive(temper->m_tfEffectSucCuiLian.get()));
+    ui->OnEquipCuiLianResult(true);
+    EXPECT_TRUE(HeroUi::IsActive(temper->m_tfEffectSucCuiLian.get()));
+    CommonWidgetHooks::playUISound = keptSound;
 }
 
 TEST_F(EquipScreensTest, ClosingTheEquipmentWindowHidesTheGrowthDotsForTheDay) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
+#include "config/schema/Item.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -14,6 +15,7 @@
 #include "features/treasure/FaBaoMainUI.h"
 #include "features/treasure/FaBaoNewDataMgr.h"
 #include "features/treasure/FaBaoNewNetMgr.h"
+#include "features/treasure/FaBaoSuitPages.h"
 #include "features/treasure/FaBaoTipsUI.h"
 #include "features/treasure/FaBaoWidgets.h"
 #include "features/treasure/TreasureModules.h"
@@ -157,6 +159,61 @@ TEST_F(FaBaoDataTest, DecomposePreviewCountsWholeUnitsOfTopStarTreasures) {
     Deliver(*FaBaoNotify(true, {{7003, 1, 0}}));
     FaBaoDecomposeUI::Preview(yields, chips);
     EXPECT_TRUE(chips.empty() && yields.empty()) << "below the top star nothing counts";
+}
+
+TEST_F(FaBaoDataTest, DecomposeYieldsOfTwoTreasuresMergeAndRankByQualityThenItemId) {
+    // 7001 (star 3) and 7004 (star 2) are both at their top star and decompose by the same row.
+    Bag({{7501, 10}, {7504, 20}});
+    Deliver(*FaBaoNotify(true, {{7001, 3, 0}, {7004, 2, 0}}));
+    std::vector<FaBaoDecomposeLine> yields, chips;
+    FaBaoDecomposeUI::Preview(yields, chips);
+    ASSERT_EQ(yields.size(), 2u) << "one line per item, summed over both treasures";
+    EXPECT_EQ(yields[0].id, 2) << "gold, quality 3, before the quality-2 item";
+    EXPECT_EQ(yields[0].count, 900);
+    EXPECT_EQ(yields[1].id, 1001);
+    EXPECT_EQ(yields[1].count, 9);
+    EXPECT_EQ(chips.size(), 2u);
+    // Of equal quality a currency ranks by its item id: 1001 comes before the currency of item 99015.
+    const int32_t goods = static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+    std::vector<FaBaoDecomposeLine> lines = {{17, 17, 1, 2, 99015}, {goods, 1001, 1, 2, 1001}, {3, 3, 1, 5, 0}};
+    FaBaoDecomposeUI::SortMaterial(lines);
+    EXPECT_EQ(lines[0].id, 3);
+    EXPECT_EQ(lines[1].id, 1001);
+    EXPECT_EQ(lines[2].id, 17);
+}
+
+TEST_F(FaBaoDataTest, ABattleAnswerPlaysTheFullSlotsEffectBeyondThreeSlotsWhileTheMainWindowIsOpen) {
+    auto answer = [] {
+        auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FABAONEW_BATTLE_RES);
+        pkg->Body->FaBaoNewBattleRes()->Operate = 0;
+        pkg->Body->FaBaoNewBattleRes()->FaBaoID = 7001;
+        FaBaoNewNetMgr::FaBaoNewBattleRes(CSMsgResult::NoError, pkg.get());
+    };
+    const std::vector<SlotRec> four = {{7001, 1, 1}, {7004, 1, 2}, {7002, 1, 3}, {7003, 1, 4}};
+    // Four of the profession's slots taken with the main window closed: the tip alone.
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0}}, four));
+    ASSERT_TRUE(Data().IsFaBaoBattleFull(7001));
+    answer();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("剑意"), std::string::npos);
+    UISys::Mgr()->ShowWindowAsync<FaBaoMainUI>(nullptr, false, false);
+    Frame();
+    FaBaoMainUI* main = LiveWindow<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_goEffect);
+    auto effectShown = [&] { return page->m_goEffect->activeSelf(); };
+    ASSERT_FALSE(effectShown());
+    // Three taken: no effect.
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0}}, {four[0], four[1], four[2]}));
+    answer();
+    EXPECT_FALSE(effectShown());
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0}}, four));
+    answer();
+    EXPECT_TRUE(effectShown());
 }
 
 TEST_F(FaBaoDataTest, NothingOfTheFirstRolesTreasuresSurvivesALogout) {

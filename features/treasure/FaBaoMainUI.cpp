@@ -218,10 +218,10 @@ void FaBaoDecomposeUI::Preview(std::vector<FaBaoDecomposeLine>& yields, std::vec
         const ResDef::GoodsConfig* g = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<uint32_t>(id));
         return g ? static_cast<int32_t>(g->Quality) : 0;
     };
-    auto add = [&](int32_t bootyType, int32_t id, int64_t count, int32_t quality) {
+    auto add = [&](int32_t bootyType, int32_t id, int64_t count, int32_t quality, int32_t itemId) {
         auto [it, fresh] = index.try_emplace({bootyType, id}, yields.size());
         if (fresh)
-            yields.push_back({bootyType, id, count, quality});
+            yields.push_back({bootyType, id, count, quality, itemId});
         else
             yields[it->second].count += count;
     };
@@ -239,23 +239,29 @@ void FaBaoDecomposeUI::Preview(std::vector<FaBaoDecomposeLine>& yields, std::vec
             const ResDef::ItemCostEntry& item = row->ItemList[k];
             if (item.ItemID != 0)
                 add(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS), static_cast<int32_t>(item.ItemID),
-                    static_cast<int64_t>(item.ItemCnt) * units, goodsQuality(static_cast<int32_t>(item.ItemID)));
+                    static_cast<int64_t>(item.ItemCnt) * units, goodsQuality(static_cast<int32_t>(item.ItemID)),
+                    static_cast<int32_t>(item.ItemID));
             const ResDef::CurrencyCostEntry& money = row->CurrencyList[k];
             if (money.CurrencyType > 0) {
                 std::unique_ptr<BootyBaseShowData> show = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(money.CurrencyType);
                 add(show ? show->type : money.CurrencyType, money.CurrencyType, static_cast<int64_t>(money.CurrencyCnt) * units,
-                    show ? show->Quality : 0);
+                    show ? show->Quality : 0, show ? show->ItemId : 0);
             }
         }
         chips.push_back({static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS), static_cast<int32_t>(base->ChipID),
-                         static_cast<int64_t>(row->ChipCnt) * units, goodsQuality(static_cast<int32_t>(base->ChipID))});
+                         static_cast<int64_t>(row->ChipCnt) * units, goodsQuality(static_cast<int32_t>(base->ChipID)),
+                         static_cast<int32_t>(base->ChipID)});
     }
-    auto byQuality = [](const FaBaoDecomposeLine& a, const FaBaoDecomposeLine& b) {
+    SortMaterial(yields);
+    SortMaterial(chips);
+}
+
+void FaBaoDecomposeUI::SortMaterial(std::vector<FaBaoDecomposeLine>& lines) {
+    // A currency ranks by its item id, as every shown reward does, not by its currency type.
+    std::stable_sort(lines.begin(), lines.end(), [](const FaBaoDecomposeLine& a, const FaBaoDecomposeLine& b) {
         if (a.quality != b.quality) return a.quality > b.quality;
-        return a.id < b.id;
-    };
-    std::stable_sort(yields.begin(), yields.end(), byQuality);
-    std::stable_sort(chips.begin(), chips.end(), byQuality);
+        return a.itemId < b.itemId;
+    });
 }
 
 void FaBaoDecomposeUI::Init() {

@@ -99,6 +99,8 @@ struct FaBaoDecomposeLine {
     int32_t id = 0;
     int64_t count = 0;
     int32_t quality = 0;
+    // The item id the line shows: the goods id, or the currency's item id.
+    int32_t itemId = 0;
 };
 
 class FaBaoDecomposeUI : public UIWindow {
@@ -115,6 +117,8 @@ public:
     // The preview of the player's chips: yields (items and currencies apart) and chip rows, each by
     // quality descending, then id.
     static void Preview(std::vector<FaBaoDecomposeLine>& yields, std::vector<FaBaoDecomposeLine>& chips);
+    // Best quality first, then by item id.
+    static void SortMaterial(std::vector<FaBaoDecomposeLine>& lines);
     const std::vector<FaBaoDecomposeLine>& Yields() const { return m_yields; }
     const std::vector<FaBaoDecomposeLine>& Chips() const { return m_chips; }
     bool CanDecompose() const { return m_isCanDecmpose; }

@@ -143,7 +143,7 @@ void FaBaoItem::Show(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowProcess
     SetGary(!other && m_isLock);
     HeroUi::SetActive(m_tfStar.get(), !m_isLock);
     if (isShowInit) {
-        ShowStars(m_starItemList, 0, -8, Engine::TextAnchor::MiddleRight);
+        RefreshStar(0, m_starItemList, false);
         RefreshLevel(true);
         HeroUi::SetActive(m_imgShangZhen.get(), false);
     } else {
@@ -154,7 +154,7 @@ void FaBaoItem::Show(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowProcess
         }
         HeroUi::SetActive(m_imgShangZhen.get(), inBattle);
         RefreshLevel(false);
-        ShowStars(m_starItemList, entry ? entry->Star : 1, -8, Engine::TextAnchor::MiddleRight);
+        RefreshStar(entry ? entry->Star : 1, m_starItemList, false);
     }
     if (needShowProcess && !other) ShowChipProgress(m_goSuiPian.get(), m_textProcess.get(), m_sliderProcess.get(), *cfg, !m_isLock);
     HeroUi::SetActive(m_btnClick.get(), isCanClick);
@@ -167,7 +167,11 @@ void FaBaoItem::RefreshFaBaoData() {
     m_isLock = !entry || entry->IsActive == 0;
     if (m_isLock) return;
     RefreshLevel(false);
-    ShowStars(m_starItemList, entry->Star, -8, Engine::TextAnchor::MiddleRight);
+    RefreshStar(entry->Star, m_starItemList, false);
+}
+
+void FaBaoItem::RefreshStar(int32_t star, StarItemGroup* itemGroup, bool isFromLeft) {
+    ShowStars(itemGroup, star, -8, isFromLeft ? Engine::TextAnchor::MiddleLeft : Engine::TextAnchor::MiddleRight);
 }
 
 void FaBaoItem::RefreshLevel(bool isShowInit) {

@@ -56,6 +56,8 @@ public:
     void InitOther(const ResDef::FaBaoNewBaseConfig* cfg, bool needShowProcess, bool isCanClick, bool isShowInit, bool isShowJiPinEff);
     void RefreshFaBaoData();
     void RefreshLevel(bool isShowInit);
+    // The given star row at `star`, spaced -8, aligned middle left or middle right; a null row is left alone.
+    void RefreshStar(int32_t star, StarItemGroup* itemGroup, bool isFromLeft);
     void SetGary(bool isGary);
     void ShowEffect(FaBaoItemEffectType type, bool isShow);
     void PlayShowAnime(bool isNew);

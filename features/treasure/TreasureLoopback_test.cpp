@@ -26,6 +26,7 @@
 #include "features/treasure/FaBaoTipsUI.h"
 #include "features/treasure/FaBaoWidgets.h"
 #include "features/treasure/TreasureTestUtil.h"
+#include "net/game/GameClient.h"
 #include "protocol/schema/CardDraw.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/EquipmentTreasure.h"
@@ -187,6 +188,54 @@ TEST_F(TreasureRoadsTest, TheTipPutsATreasureIntoTheFirstFreeSlot) {
     EXPECT_EQ(req->Body->FaBaoNewBattleReq()->FaBaoID, 7001u);
     EXPECT_EQ(req->Body->FaBaoNewBattleReq()->Slot, 1);
     ASSERT_TRUE(Until([&] { return AnyHas(shownTips, "剑意"); }));
+}
+
+TEST_F(TreasureRoadsTest, TheTipOfATreasureInBattleTakesItOutOfItsSlot) {
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoTipsUI* tip = OpenWindow<FaBaoTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001));
+    Press(tip->m_btnBattle.get());
+    ASSERT_TRUE(Until([&] { return Data().IsBattle(7001) && LiveWindow<FaBaoTipsUI>() == nullptr; }));
+    // In battle: only the out-of-battle and manual buttons.
+    tip = OpenWindow<FaBaoTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001));
+    EXPECT_FALSE(tip->m_btnBattle->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(tip->m_btnUnBattle->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(tip->m_btnBuild->sceneObject()->activeInHierarchy());
+    Press(tip->m_btnUnBattle.get());
+    ASSERT_TRUE(Until([&] { return !Data().IsBattle(7001) && LiveWindow<FaBaoTipsUI>() == nullptr; }));
+    const auto req = LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ);
+    EXPECT_EQ(req->Body->FaBaoNewBattleReq()->FaBaoID, 0u);
+    EXPECT_EQ(req->Body->FaBaoNewBattleReq()->Slot, 1);
+}
+
+TEST_F(TreasureRoadsTest, TheTipOffersNoBattleWithoutAFreeSlotAndAPressAfterTheLastSlotWentSendsNothing) {
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
+    // A treasure not owned shows the skill of its first star.
+    FaBaoTipsUI* tip = OpenWindow<FaBaoTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7002));
+    EXPECT_EQ(tip->m_textFaBaoName->text(), "收妖");
+    tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001));
+    ASSERT_TRUE(tip->m_btnBattle->sceneObject()->activeInHierarchy());
+    // Meanwhile the three open slots of the first profession are taken.
+    GameClient::Instance().Dispatcher().NotifyMsg(*FaBaoNotify(false, {}, {{7004, 1, 1}, {7002, 1, 2}, {7003, 1, 3}}));
+    ASSERT_EQ(Data().GetEmptySlotIdx(1), -1);
+    const std::vector<uint16_t> before = Commands();
+    const auto sent = std::count(before.begin(), before.end(), netMacros::CS_CMD_FABAONEW_BATTLE_REQ);
+    Press(tip->m_btnBattle.get());
+    ASSERT_TRUE(Until([&] { return LiveWindow<FaBaoTipsUI>() == nullptr; }));
+    const std::vector<uint16_t> cmds = Commands();
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), netMacros::CS_CMD_FABAONEW_BATTLE_REQ), sent);
+    // Reopened: no free slot, only the manual button.
+    tip = OpenWindow<FaBaoTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001));
+    EXPECT_FALSE(tip->m_btnBattle->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(tip->m_btnUnBattle->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(tip->m_btnBuild->sceneObject()->activeInHierarchy());
 }
 
 TEST_F(TreasureRoadsTest, FusionShowsTheSuitRowsAndMembers) {

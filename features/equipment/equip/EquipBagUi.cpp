@@ -215,6 +215,11 @@ void EquipBagUi::ShowProfession(int32_t profession) {
         m_dataEntry.reset();
         HeroUi::SetActive(m_goModel.get(), false);
         HeroUi::SetText(m_textSelectHeroName.get(), "");
+        // Nothing of the hero shown before stays.
+        if (m_starItemGroup) m_starItemGroup->UpdateInfo(StarItemShowParam{}, 0, 0);
+        HeroUi::SetActive(m_imgGrading.get(), false);
+        HeroUi::SetActive(m_imgTypeicon.get(), false);
+        HeroUi::SetText(m_textProfession.get(), "");
         RefreshEquipList();
         return;
     }
@@ -227,6 +232,8 @@ void EquipBagUi::InitActorModel(const HeroDataEntryPtr& entry) {
     const HeroBaseConfig* base = entry->BaseCfg();
     RefreshSelectHeroDetail();
     HeroUi::SetText(m_textSelectHeroName.get(), entry->Name);
+    HeroUi::SetActive(m_imgGrading.get(), true);
+    HeroUi::SetActive(m_imgTypeicon.get(), true);
     if (base != nullptr) {
         HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(base->Grading), true));
         HeroUi::SetSprite(m_imgTypeicon.get(), UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
@@ -257,9 +264,20 @@ void EquipBagUi::RefreshSelectHeroDetail() {
     m_starItemGroup->UpdateInfo(star, 0, 0);
 }
 
-void EquipBagUi::OnClickPreHero() { ShowProfession(m_nowSelectoProfession <= 1 ? kProfessionCount : m_nowSelectoProfession - 1); }
+void EquipBagUi::OnClickPreHero() { StepProfession(-1); }
 
-void EquipBagUi::OnClickNextHero() { ShowProfession(m_nowSelectoProfession >= kProfessionCount ? 1 : m_nowSelectoProfession + 1); }
+void EquipBagUi::OnClickNextHero() { StepProfession(1); }
+
+void EquipBagUi::StepProfession(int32_t dir) {
+    // Professions without a line-up hero are passed over; with none anywhere else the window stays.
+    int32_t profession = m_nowSelectoProfession;
+    for (int32_t i = 0; i < kProfessionCount; ++i) {
+        profession = dir < 0 ? (profession <= 1 ? kProfessionCount : profession - 1)
+                             : (profession >= kProfessionCount ? 1 : profession + 1);
+        if (LineUpHero(profession)) break;
+    }
+    ShowProfession(profession);
+}
 
 void EquipBagUi::RefreshEquipList() {
     AdjustIconNum<EquipSelecterItem>(&m_equipList, kEquipPosCount, m_tfEquipContent.get(), m_itemEquipSelecter.get());

@@ -92,6 +92,7 @@ public:
     int32_t TargetPage() const { return m_targetPage; }
     const HeroDataEntryPtr& ShownHero() const { return m_dataEntry; }
     UIActorWidget* ActorModel() const { return m_ActorModel; }
+    StarItemGroup* StarRow() const { return m_starItemGroup; }
     const std::vector<EquipSelecterItem*>& Selectors() const { return m_equipList; }
     SwitchPageMgr* Switcher() const { return m_switchPageMgr.get(); }
     int32_t PageRefreshes() const { return m_pageRefreshes; }
@@ -121,6 +122,8 @@ public:
 
 private:
     void ShowProfession(int32_t profession);
+    // One profession back (-1) or on (1), wrapping 1..5, to the next that has a line-up hero.
+    void StepProfession(int32_t dir);
     void InitActorModel(const HeroDataEntryPtr& entry);
     void RefreshEquipList();
     void RebuildShareParam();

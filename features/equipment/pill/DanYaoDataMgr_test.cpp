@@ -45,14 +45,15 @@ protected:
 };
 
 TEST_F(DanYaoDataTest, TotalsApplyEachPillsOwnSamePillRate) {
-    // 3501: attack 10, rate 0.5 from 3 uses; 3502: hp 50 and attack 2, rates 0.1 and 0.2 from 2 uses.
+    // 3501: attack 10, rate 0.5; 3502: hp 50 and attack 2, rates 0.1 and 0.2. Each pill's only bonus
+    // record holds from the first use, whatever its own count.
     struct Case {
         std::vector<std::pair<uint32_t, uint32_t>> uses;
         float attack;
         float hp;
     };
-    for (const Case& c : {Case{{{3501, 3}}, 45, 0}, Case{{{3501, 2}}, 20, 0}, Case{{{3501, 3}, {3502, 2}}, 45 + 4.8f, 110},
-                          Case{{{3502, 1}}, 2, 50}, Case{{{9999, 4}}, 0, 0}}) {
+    for (const Case& c : {Case{{{3501, 3}}, 45, 0}, Case{{{3501, 2}}, 30, 0}, Case{{{3501, 3}, {3502, 2}}, 45 + 4.8f, 110},
+                          Case{{{3502, 1}}, 2.4f, 55}, Case{{{9999, 4}}, 0, 0}}) {
         Notify(true, c.uses);
         EXPECT_FLOAT_EQ(Total(1), c.attack);
         EXPECT_FLOAT_EQ(Total(2), c.hp);
