@@ -56,7 +56,7 @@ protected:
     }
     void ClearEntries() {
         list.clear();
-        ClearEntries();
+        entries.clear();
     }
     std::vector<std::unique_ptr<net::CSChallengeActivityEntry>> entries;
     // The challenge data's list of the entries above, which the hub sorts.
