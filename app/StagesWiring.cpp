@@ -183,13 +183,8 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     GuideHooks::CheckKeepSkillOpen = [] { return KeepSkillDataMgr::Instance().CheckKeepSkillOpen(); };
     GuideHooks::ClearKeepSkillData = [] { KeepSkillDataMgr::Instance().ClearKeepSkillData(); };
     PlayerDataHooks::UpdateDailyChallengeRedDot = [] { DailyChallengeDataMgr::Instance().UpdateRedNoteState(); };
-    // The main screen's challenge cards read the server's entries; it does not change them.
-    MainScreenHooks::GetChallengeActivityEntries = [] {
-        std::vector<net::CSChallengeActivityEntry*> entries;
-        for (const net::CSChallengeActivityEntry* e : ChallengeDataMgr::Instance().GetChallengeData())
-            entries.push_back(const_cast<net::CSChallengeActivityEntry*>(e));
-        return entries;
-    };
+    // The challenge hub sorts the data's own list of cards.
+    MainScreenHooks::GetChallengeActivityEntries = [] { return &ChallengeDataMgr::Instance().ChallengeDataList(); };
     MainScreenHooks::GetChallengeTimeDataByID = [](int32_t id) { return ChallengeDataMgr::Instance().GetChallengeTimeDataByID(id); };
 
     UIJumpTargets::RegisterWindow<DailyChallengeUI>("DailyChallengeUI");

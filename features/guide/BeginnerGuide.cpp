@@ -175,6 +175,10 @@ void GuideTaskUI::RegisterEvent() {
 
 void GuideTaskUI::OnCreate() {
     if (m_itemReward) m_itemReward->SetActive(false);
+    // Opening the window is the player's look at the task: the first of the day is reported once,
+    // which clears the strip's red dot.
+    const BeginnerGuideDataMgr& data = BeginnerGuideDataMgr::Instance();
+    if (data.IsTodayFirstClick() && !data.Clicked()) BeginnerGuideNetMgr::Instance().NewGuideTaskClickReq(0);
 }
 
 std::string GuideTaskUI::ProgressText(const net::CSNotifyNewGuidTaskData& task, const net::CSNewGuidTaskCfgEntry& cfg) {

@@ -1,6 +1,7 @@
 // The beginner tasks over loopback: the stand-in game server pushes the task chain at the role login,
 // the window's claim button sends 10154 and the answer and the next task show in the data and the
-// window; a refused claim shows its tip and changes nothing; a task the configuration lacks is skipped.
+// window; a refused claim shows its tip and changes nothing; a task the configuration lacks is skipped;
+// opening the window reports the day's first look once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "core/services/CoreHooks.h"
+#include "core/events/EventSet.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "features/guide/BeginnerGuide.h"
@@ -111,6 +115,102 @@ TEST_F(BeginnerTaskLoopbackTest, ATaskTheConfigurationLacksIsLoggedAndNotShown) 
     EXPECT_EQ(LogCount("beginner task 99 is not in the task configuration"), 1);
     EXPECT_EQ(BeginnerGuideDataMgr::Instance().GetTaskInfoById(99), nullptr);
     EXPECT_TRUE(HasText(window, "初入江湖"));
+}
+
+TEST_F(BeginnerTaskLoopbackTest, OpeningTheWindowReportsTheFirstLookOnce) {
+    BeginnerGuideDataMgr& data = BeginnerGuideDataMgr::Instance();
+    ASSERT_TRUE(data.IsTodayFirstClick());
+    ASSERT_FALSE(data.Clicked());
+    GuideTaskUI* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&data] { return data.Clicked() && !data.IsTodayFirstClick(); }));
+    ASSERT_EQ(Requests(netMacros::CS_CMD_CLICK_NEW_GUIDE_TASK_ACT_REQ), 1u);
+    auto req = Request(netMacros::CS_CMD_CLICK_NEW_GUIDE_TASK_ACT_REQ, 0);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->ClickNewGuideTaskReq()->Reserve, 0);
+    // A second look the same day sends nothing.
+    window->Close();
+    Frames(2);
+    ASSERT_NE(OpenTasks(), nullptr);
+    Frames(10);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CLICK_NEW_GUIDE_TASK_ACT_REQ), 1u);
+    EXPECT_TRUE(shownTips.empty());
+}
+
+TEST_F(BeginnerTaskLoopbackTest, ARefusedFirstLookShowsItsTipAndStillCountsAsSeen) {
+    game->Script(netMacros::CS_CMD_CLICK_NEW_GUIDE_TASK_ACT_REQ, GameServerStandIn::Scripted::Error(21042900));
+    ASSERT_NE(OpenTasks(), nullptr);
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips, std::vector<std::string>{G::R(21042900)});
+    BeginnerGuideDataMgr& data = BeginnerGuideDataMgr::Instance();
+    EXPECT_TRUE(data.Clicked());
+    // The server did not record it: the task still says first look, but the strip's dot is off.
+    EXPECT_TRUE(data.IsTodayFirstClick());
+}
+
+TEST_F(BeginnerTaskLoopbackTest, ClaimingTheLastTaskClosesTheWindowBeforeTheRewardShows) {
+    std::vector<std::string> order;
+    EventSet events;
+    GameEvent::AddListener(IGuideTaskUI_Event::HideGuideTaskBtn(), EventListener::Callable(&events, [&order](bool hide) {
+                               order.push_back(hide ? "hide" : "show");
+                           }));
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(&events, [&order](const std::shared_ptr<net::CSBootyAwardList>&, bool, bool, bool) {
+                               order.push_back(Window<GuideTaskUI>() != nullptr ? "reward over the window" : "reward");
+                           }));
+    GuideTaskUI* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    window->m_btnReceive->onClick.Invoke();
+    ASSERT_TRUE(Pump([] { return CurTask() == 2; }));
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& p) { p.level = 2; }));
+    window->m_btnReceive->onClick.Invoke();
+    ASSERT_TRUE(Pump([] { return BeginnerGuideDataMgr::Instance().GetCurGuideTaskData() == nullptr; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"reward over the window", "hide", "reward"}));
+    EXPECT_EQ(BeginnerGuideDataMgr::Instance().TaskCount(), 0u);
+    EXPECT_FALSE(BeginnerGuideDataMgr::Instance().Clicked());
+}
+
+TEST_F(BeginnerTaskLoopbackTest, TheConfigurationKeepsTheFirstOfARepeatedTaskAndACountOfZeroEmptiesIt) {
+    BeginnerGuideDataMgr& data = BeginnerGuideDataMgr::Instance();
+    auto push = [this](int32_t count, std::vector<std::pair<int32_t, std::string>> rows) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG);
+        net::CSNotifyNewGuidTaskCfg& cfg = *pkg->Body->NotifyNewGuidTaskCfg();
+        cfg.TaskDataCnt = count;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            cfg.TaskDataList[i].TaskID = rows[i].first;
+            cfg.TaskDataList[i].TaskName = rows[i].second;
+        }
+        game->SendPkg(*pkg);
+    };
+    push(3, {{7, "first"}, {7, "second"}, {8, "other"}});
+    ASSERT_TRUE(Pump([&data] { return data.GetTaskInfoById(8) != nullptr; }));
+    EXPECT_EQ(data.TaskCount(), 2u);
+    ASSERT_NE(data.GetTaskInfoById(7), nullptr);
+    EXPECT_EQ(data.GetTaskInfoById(7)->TaskName, "first");
+    push(0, {{9, "ignored"}});
+    ASSERT_TRUE(Pump([&data] { return data.TaskCount() == 0; }));
+    EXPECT_EQ(data.GetTaskInfoById(9), nullptr);
+}
+
+TEST(GuideTaskProgressTest, ACompleteTaskShowsItsShownProgressOrElseItsRealOneInTheCompleteColour) {
+    struct Case {
+        uint32_t completeTime;
+        int32_t showProgress;
+        const char* text;
+    };
+    const Case cases[] = {{100, 0, "(<color=#7c4b3c>3/5</color>)"},
+                          {100, 4, "(<color=#7c4b3c>4/5</color>)"},
+                          {0, 4, "(<color=#c5543e>3/5</color>)"}};
+    for (const Case& c : cases) {
+        net::CSNotifyNewGuidTaskData task;
+        task.CurProgress = 3;
+        task.CompleteTime = c.completeTime;
+        net::CSNewGuidTaskCfgEntry cfg;
+        cfg.ProgressMax = 5;
+        cfg.ShowProgress = c.showProgress;
+        EXPECT_EQ(GuideTaskUI::ProgressText(task, cfg), c.text) << c.completeTime << "/" << c.showProgress;
+    }
 }
 
 }  // namespace

@@ -82,6 +82,21 @@ TEST_F(FuncOpenNoticeTest, ATapFliesTheIconToTheEntryAndClosesOnce) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(FuncOpenNoticeTest, ASecondTapDuringTheFlightChangesNothing) {
+    Engine::SceneObject* entry = Engine::Testing::CreateUiObject("Entry", Engine::Testing::CreateCanvas("Hud"), {80, 80}, {300, -500});
+    FuncOpenMgr::Instance().AddTransform(0, entry->transform());
+    FuncOpenUI* notice = Open();
+    ASSERT_NE(notice, nullptr);
+    notice->m_btnBkg->onClick.Invoke();
+    Frames(20, 1.0f / 60.0f);
+    ASSERT_NE(Notice(), nullptr);
+    notice->m_btnBkg->onClick.Invoke();
+    // The flight of 0.5 s still ends when the first tap said.
+    Frames(16, 1.0f / 60.0f);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(FuncOpenNoticeTest, ClosedFromOutsideItStillSaysSoOnce) {
     FuncOpenUI* notice = Open();
     ASSERT_NE(notice, nullptr);

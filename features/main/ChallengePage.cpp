@@ -260,14 +260,18 @@ void ChallengePage::OnCreate() {
 }
 
 void ChallengePage::RefreshChallenge() {
-    if (MainScreenHooks::GetChallengeActivityEntries) {
-        std::vector<net::CSChallengeActivityEntry*> entries = MainScreenHooks::GetChallengeActivityEntries();
-        std::erase(entries, nullptr);
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const auto* a, const auto* b) { return a->SortingID < b->SortingID; });
-        AdjustIconNum<ChallengrItem>(&m_itemList, static_cast<int>(entries.size()), m_rectGroupRoot.get(), m_itemChallengr.get());
-        for (size_t i = 0; i < entries.size() && i < m_itemList.size(); ++i)
-            if (m_itemList[i]) m_itemList[i]->SetCfg(entries[i]);
+    std::vector<const net::CSChallengeActivityEntry*>* entries =
+        MainScreenHooks::GetChallengeActivityEntries ? MainScreenHooks::GetChallengeActivityEntries() : nullptr;
+    if (entries != nullptr) {
+        // The data's own list is sorted, so its other readers see the hub's order too.
+        std::stable_sort(entries->begin(), entries->end(), [](const auto* a, const auto* b) {
+            if (a == nullptr || b == nullptr) return a != nullptr;
+            return a->SortingID < b->SortingID;
+        });
+        const auto count = static_cast<int>(std::count_if(entries->begin(), entries->end(), [](const auto* e) { return e != nullptr; }));
+        AdjustIconNum<ChallengrItem>(&m_itemList, count, m_rectGroupRoot.get(), m_itemChallengr.get());
+        for (size_t i = 0; i < static_cast<size_t>(count) && i < m_itemList.size(); ++i)
+            if (m_itemList[i]) m_itemList[i]->SetCfg((*entries)[i]);
     }
     if (m_goNoOpen) m_goNoOpen->transform()->SetAsLastSibling();
     if (!m_rectGroupRoot) return;

@@ -19,11 +19,7 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         TimeUtil::SetServerTime(2000000, 0);
-        MainScreenHooks::GetChallengeActivityEntries = [this] {
-            std::vector<net::CSChallengeActivityEntry*> list;
-            for (auto& e : entries) list.push_back(e.get());
-            return list;
-        };
+        MainScreenHooks::GetChallengeActivityEntries = [this] { return &list; };
         MainScreenHooks::GetChallengeTimeDataByID = [this](int32_t id) -> const net::CSNotifyChallengeActTimeEntry* {
             for (auto& t : times)
                 if (t->ChallengeID == id) return t.get();
@@ -43,6 +39,7 @@ protected:
             e->BootyList.AwardItem[static_cast<size_t>(i)].AwardItemCnt = 7;
         }
         entries.push_back(std::move(e));
+        list.push_back(entries.back().get());
         return *entries.back();
     }
     net::CSNotifyChallengeActTimeEntry& Time(int32_t id, int32_t openTime, int32_t endTime, int32_t leftTime) {
@@ -57,7 +54,13 @@ protected:
     int PaddingLeft(ChallengrItem* item) {
         return item->m_tfRewardContent->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>()->padding().left;
     }
+    void ClearEntries() {
+        list.clear();
+        entries.clear();
+    }
     std::vector<std::unique_ptr<net::CSChallengeActivityEntry>> entries;
+    // The challenge data's list of the entries above, which the hub sorts.
+    std::vector<const net::CSChallengeActivityEntry*> list;
     std::vector<std::unique_ptr<net::CSNotifyChallengeActTimeEntry>> times;
 };
 
@@ -81,6 +84,10 @@ TEST_F(ChallengeHubTest, CardsFollowTheSortingIdAndTheirRewardsShrink) {
     // The card zeroes its own copy; the challenge data keeps the counts.
     EXPECT_EQ(worldBoss->Cfg()->BootyList.AwardItem[0].AwardItemCnt, 0);
     EXPECT_EQ(entries[1]->BootyList.AwardItem[0].AwardItemCnt, 7);
+    // The data's own list is left sorted for its other readers.
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->ChallengeID, 2);
+    EXPECT_EQ(list[1]->ChallengeID, 1);
     EXPECT_EQ(page->m_goNoOpen->transform()->GetSiblingIndex(), page->m_rectGroupRoot->childCount() - 1);
 }
 
@@ -139,7 +146,7 @@ TEST_F(ChallengeHubTest, ACardIsOpenWithoutATimeWindowOrWithTimeLeft) {
     };
     const Case cases[] = {{true, 0, 0, true}, {true, 0, 5, true}, {true, 100, 0, false}, {true, 100, 5, true}, {false, 0, 0, false}};
     for (const Case& c : cases) {
-        entries.clear();
+        ClearEntries();
         times.clear();
         Entry(1, 6, 1);
         if (c.hasRecord) Time(1, c.openTime, static_cast<int32_t>(TimeUtil::GetServerSeconds()) + 50, c.leftTime);
@@ -174,7 +181,7 @@ TEST_F(ChallengeHubTest, ACardHandsOverToItsModeAndTheRuleButtonOnlyForThreeMode
     const std::pair<int32_t, const char*> rules[] = {{2, "ChallengeBattleRuleUI"}, {3, "ChallengeBattleRuleUI"}, {4, ""},
                                                      {5, "ChallengeBattleRuleUI"}, {6, ""}};
     for (const auto& [type, window] : rules) {
-        entries.clear();
+        ClearEntries();
         Entry(1, type, 1);
         ChallengePage* page = Open<ChallengePage>();
         ASSERT_NE(page, nullptr);

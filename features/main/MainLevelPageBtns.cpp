@@ -817,8 +817,8 @@ void MainLvPageTargetGiftBtn::RefreshTargetGiftBtn() {
 }
 int32_t MainLvPageTargetGiftBtn::GetNowTime() const {
     if (m_entry == nullptr) return 0;
-    // Only a lifetime of 0 means no limit here; any other lifetime counts down, to nothing or below.
-    if (m_entry->DelayTime == 0) return std::numeric_limits<int32_t>::max();
+    // A lifetime below 1 is unlimited, as the gift's validity reads it: no countdown.
+    if (m_entry->DelayTime < 1) return std::numeric_limits<int32_t>::max();
     const int64_t left = static_cast<int64_t>(m_entry->DelayTime) + static_cast<int64_t>(m_entry->ReachTime) - TimeUtil::GetServerSeconds();
     return static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

@@ -626,7 +626,7 @@ TEST_F(TargetGiftEntryTest, CountdownOfTheGiftThatRunsOutFirst) {
     EXPECT_EQ(btn->TimeLeft(), 89);
 }
 
-TEST_F(TargetGiftEntryTest, OnlyALifetimeOfZeroHasNoCountdown) {
+TEST_F(TargetGiftEntryTest, ALifetimeBelowOneHasNoCountdown) {
     const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
     Gift(1, 1, now - 10, 0);
     Changed();
@@ -634,15 +634,22 @@ TEST_F(TargetGiftEntryTest, OnlyALifetimeOfZeroHasNoCountdown) {
     ASSERT_NE(holder, nullptr);
     MainLvPageTargetGiftBtn* btn = holder->GiftBtn();
     ASSERT_NE(btn, nullptr);
-    EXPECT_EQ(btn->GetNowTime(), std::numeric_limits<int32_t>::max());
-    EXPECT_FALSE(btn->TimerRunning());
-    // A negative lifetime still counts as valid, but its time left is reach + lifetime - now.
-    gifts[0]->DelayTime = -5;
-    btn->RefreshTargetGiftBtn();
-    EXPECT_EQ(btn->GetNowTime(), -15);
-    btn->RefreshTime();
-    EXPECT_TRUE(btn->TimerRunning());
-    EXPECT_FALSE(ShownSelf(btn->m_textTime->sceneObject()));
+    // 0 and a negative lifetime are both unlimited; a positive one counts down.
+    const struct {
+        int32_t delay;
+        int32_t left;
+        bool timer;
+    } cases[] = {{0, std::numeric_limits<int32_t>::max(), false},
+                 {-5, std::numeric_limits<int32_t>::max(), false},
+                 {100, 90, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay);
+        gifts[0]->DelayTime = c.delay;
+        btn->RefreshTargetGiftBtn();
+        EXPECT_EQ(btn->GetNowTime(), c.left);
+        btn->RefreshTime();
+        EXPECT_EQ(btn->TimerRunning(), c.timer);
+    }
     gifts.clear();
     btn->RefreshTargetGiftBtn();
     EXPECT_EQ(btn->GetNowTime(), 0);

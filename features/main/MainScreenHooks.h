@@ -78,8 +78,9 @@ struct MainScreenHooks {
     static inline std::function<bool()> IsInTeam;
     static inline std::function<bool()> IsShouDaoYaoQing;
 
-    // Records the main screen's strips and hubs read.
-    static inline std::function<std::vector<net::CSChallengeActivityEntry*>()> GetChallengeActivityEntries;
+    // Records the main screen's strips and hubs read. The challenge list is the data module's own:
+    // the challenge hub sorts it in place.
+    static inline std::function<std::vector<const net::CSChallengeActivityEntry*>*()> GetChallengeActivityEntries;
     static inline std::function<const net::CSNotifyChallengeActTimeEntry*(int32_t challengeId)> GetChallengeTimeDataByID;
     // The target gifts in the welfare data's sorted order.
     static inline std::function<std::vector<const net::CSTargetGiftEntry*>()> GetTargetGiftList;

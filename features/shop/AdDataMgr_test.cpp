@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/schema/EventActivity.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -32,6 +33,7 @@ using net::netMacros;
 constexpr int64_t kNow = 1700000000;
 constexpr int32_t kAdGold = 2;
 constexpr int32_t kAdBooty = 7;
+constexpr int32_t kAdTypeDoubleResult = static_cast<int32_t>(ResDef::AdType::AD_TYPE_DOUBLE_BATTLE_RESULT);
 constexpr uint32_t kTicketItem = 3001;  // any item the server names as the free-advert ticket
 
 struct RecordingCrashReport final : WukGame::ICrashReport {
@@ -349,6 +351,53 @@ TEST_F(AdDataMgrTest, ABadWatchDataPushStillEmptiesTheWatchData) {
     EXPECT_EQ(ads.GetAdData(kAdGold), nullptr);
     EXPECT_EQ(ads.GetAdCanWatchNum(kAdBooty), 1);
     EXPECT_EQ(dataChanges, 2);
+}
+
+TEST_F(AdDataMgrTest, OnlyAnIsCloseOfOneSaysClosedButAnyOtherThanZeroHidesTheAdvert) {
+    Configs({{kAdGold}, {kAdBooty}, {kAdTypeDoubleResult}});
+    AdDataMgr& ads = AdDataMgr::Instance();
+    struct Case {
+        uint8_t isClose;
+        bool canShow, closed;
+    };
+    for (const Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.isClose));
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        net::CSNotifyAdConfigData& msg = *pkg->Body->NotifyAdConfigData();
+        msg.AdTypeCount = 1;
+        msg.AdTypeConfigDataList[0].AdType = kAdGold;
+        msg.AdTypeConfigDataList[0].MaxWatchNum = 5;
+        msg.AdTypeConfigDataList[0].IsClose = c.isClose;
+        Deliver(*pkg);
+        EXPECT_EQ(ads.CanShowAd(kAdGold), c.canShow);
+        EXPECT_EQ(ads.GetAdIsClose(kAdGold), c.closed);
+    }
+}
+
+TEST_F(AdDataMgrTest, TheDoubleBattleResultRewardNoticeIsATipOnly) {
+    std::vector<int32_t> popups;
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [&popups](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               popups.push_back(list ? list->AwardItemCnt : -1);
+                           }));
+    for (int32_t type : {kAdTypeDoubleResult, kAdGold}) {
+        SCOPED_TRACE(type);
+        tips.clear();
+        popups.clear();
+        watched.clear();
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_WATCH_AD);
+        net::CSNotifyWatchAd& msg = *pkg->Body->NotifyWatchAd();
+        msg.AdType = type;
+        msg.BootyList.AwardItemCnt = 1;
+        msg.BootyList.AwardItem[0].AwardItemType = 1;
+        msg.BootyList.AwardItem[0].AwardItemID = 1001;
+        msg.BootyList.AwardItem[0].AwardItemCnt = 3;
+        Deliver(*pkg);
+        EXPECT_EQ(tips.size(), 1u);
+        const bool tipOnly = type == kAdTypeDoubleResult;
+        EXPECT_EQ(popups, tipOnly ? std::vector<int32_t>{} : std::vector<int32_t>{1});
+        EXPECT_EQ(watched, tipOnly ? std::vector<int32_t>{} : std::vector<int32_t>{type});
+    }
 }
 
 }  // namespace

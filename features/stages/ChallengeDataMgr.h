@@ -34,6 +34,8 @@ public:
 
     // The open entries outside any group, in notification order.
     const std::vector<const net::CSChallengeActivityEntry*>& GetChallengeData() const { return m_activityEntryList; }
+    // The same list for the challenge hub, which sorts it in place.
+    std::vector<const net::CSChallengeActivityEntry*>& ChallengeDataList() { return m_activityEntryList; }
     // The open entries of the group; null when the group has none.
     const std::vector<const net::CSChallengeActivityEntry*>* GetChallengeByGroupID(int32_t groupID) const;
     // Closed entries are found too.
