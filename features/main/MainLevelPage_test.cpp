@@ -140,9 +140,13 @@ TEST_F(MainLevelPageTest, TheRightColumnsEntriesLieSideBySideAtTheirOwnWidth) {
         for (size_t a = 0; a < shown.size(); ++a) {
             EXPECT_NEAR(shown[a].width, width, 0.01f) << "entry " << a << " keeps its width";
             for (size_t b = a + 1; b < shown.size(); ++b) EXPECT_FALSE(Overlap(shown[a], shown[b])) << a << " and " << b;
-            if (shown.size() < 7) EXPECT_TRUE(Inside(shown[a], view)) << "entry " << a << " within the view";
+            if (shown.size() < 7) {
+                EXPECT_TRUE(Inside(shown[a], view)) << "entry " << a << " within the view";
+            }
         }
-        if (shown.size() >= 7) EXPECT_NEAR(shown.front().xMin(), view.xMin(), 0.5f) << "the first entry starts at the view's left edge";
+        if (shown.size() >= 7) {
+            EXPECT_NEAR(shown.front().xMin(), view.xMin(), 0.5f) << "the first entry starts at the view's left edge";
+        }
     }
 }
 
