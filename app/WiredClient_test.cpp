@@ -77,6 +77,7 @@
 #include "features/shop/ShopGiftPage.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopPage.h"
+#include "features/battle/BattleInfoPopups.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -93,6 +94,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "ui/common/StarItemGroup.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
@@ -1002,6 +1004,39 @@ TEST_F(WiredClientTest, ABattlePropIsUsedOnlyOnTheServersYes) {
 // The chapter's re-roll against the stand-in: each press asks the server (4137 with re-roll type 5) and
 // re-rolls only on its yes, while the battle runs on to step it; the server charges the price ladder's
 // row for each re-roll (10, 20, 40 diamonds) and refuses the fourth, which re-rolls nothing.
+// Each live damage row shows its hero in the shared hero icon: the head, the level line and the stars
+// with their quality frame.
+TEST_F(WiredClientTest, TheLiveDamageRowsShowEachHerosHeadLevelAndStars) {
+    ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+        if (p.heroes.size() < 2) p.AddHero(1002);
+    })) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    GameEvent::Get<IBattleUI>()->ShowBattleHeroDmgAndAttrInfoUI(Engine::Vector3{});
+    ASSERT_TRUE(Until([] { return Window<BattleHeroAttrInfoUI>() != nullptr && !Window<BattleHeroAttrInfoUI>()->Rows().empty(); }));
+    Frames(5);
+    const std::vector<BattleAttrInfoDmgItem*>& rows = Window<BattleHeroAttrInfoUI>()->Rows();
+    int filled = 0;
+    for (BattleAttrInfoDmgItem* row : rows) {
+        auto* head = dynamic_cast<HeroItem*>(row->HeroHead());
+        if (head == nullptr) continue;
+        ++filled;
+        SCOPED_TRACE(head->HeroID());
+        EXPECT_NE(head->HeroID(), 0u);
+        ASSERT_TRUE(head->m_imgIccn) << "the head picture";
+        EXPECT_NE(head->m_imgIccn->sprite(), nullptr);
+        EXPECT_TRUE(head->m_textlevel) << "the level line";
+        ASSERT_TRUE(head->m_tfStarNode) << "the stars";
+        ASSERT_NE(head->StarRow(), nullptr);
+        EXPECT_NE(head->StarRow()->StarCfg(), nullptr) << "the hero's stars are shown";
+        ASSERT_TRUE(head->m_imgKuang) << "the quality frame";
+        EXPECT_NE(head->m_imgKuang->sprite(), nullptr);
+        EXPECT_TRUE(head->gameObject()->activeInHierarchy());
+    }
+    EXPECT_GE(filled, 1);
+    Window<BattleHeroAttrInfoUI>()->Close();
+}
+
 TEST_F(WiredClientTest, AChapterReRollIsPaidAtItsLadderAndRefusedPastTheLevelsCount) {
     ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& m) { m.diamond = 100; })) << log().Text();
     EnterLevel();
