@@ -78,6 +78,8 @@
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopPage.h"
 #include "features/battle/BattleInfoPopups.h"
+#include "net/game/ProtoUtil.h"
+#include "session/player/PrivilegeDataMgr.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -596,6 +598,33 @@ TEST_F(WiredClientTest, APauseLeftByAnEndedGuideOrALeftBattleDoesNotHoldTheNextB
         return BattleCoreSys::Instance().GetFrameID() > frame + 10 && !BattleSys::Instance().IsPause() && Engine::Time::timeScale() > 0;
     }, 600)) << "the battle does not run: frame " << BattleCoreSys::Instance().GetFrameID() << " from " << frame << ", holders "
              << BattlePauseHolders::Instance().Count() << "\n" << log().Text();
+}
+
+// Opening and closing the pause window leaves a double-speed battle at double speed.
+TEST_F(WiredClientTest, ThePauseWindowResumesTheBattleAtTheSpeedItHadBefore) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+    net::CSNotifyPrivilegeData& privileges = *pkg->Body->NotifyPrivilegeData();
+    privileges.PrivilegeList[privileges.PrivilegeCnt++].PrivilegeType = 15;  // double speed
+    PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, pkg.get());
+    BattleSys& session = BattleSys::Instance();
+    ASSERT_EQ(session.MaxSpeed(), 2);
+    session.SetGameSpeed(2);
+    session.ReCalcuTimeScale(session.GameSpeed());
+    const float doubled = Engine::Time::timeScale();
+    ASSERT_GT(doubled, 1.0f);
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattlePauseUI();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    Window<BattlePauseUI>()->OnClickContinueBtn();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() == nullptr; }));
+    EXPECT_FALSE(session.IsPause());
+    EXPECT_EQ(session.GameSpeed(), 2);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), doubled) << "double speed, as before the pause";
+    session.SetGameSpeed(1);
+    session.ReCalcuTimeScale(1);
 }
 
 // The guide and the battle's windows each hold the battle paused; it runs again only once both let go,

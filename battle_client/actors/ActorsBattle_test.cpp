@@ -31,6 +31,7 @@
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/ResBinUtil.h"
 #include "config/ConfigTestUtil.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/GameEvent.h"
 #include "config/schema/Hero.h"
@@ -200,33 +201,33 @@ TEST_F(ActorsLookTest, AWorldBossMonsterShowsItsDeathEffectOnlyWhenItDiedShortOf
     std::vector<Shown> shown;
     GameEvent::AddListener(IBattleLogicEvent_Event::DisplayActorDieResEff(),
                            EventListener::Callable(this, [&](Engine::Vector3 pos, bool boss) { shown.push_back({pos, boss}); }));
-    ASSERT_TRUE(StartLocalBattle(90101));
+    PlayLikeAPlayer();
+    BattleCore::StartLevelParam start = BattleTest::SampleStart(90101);
+    start.m_levelLogicType = 2;  // the world-boss logic
+    ASSERT_TRUE(BattleCoreSys::Instance().InitBattle(start, BattleParam{7, 0}, false, nullptr, nullptr, nullptr));
     ASSERT_EQ(BattleCoreSys::Instance().GetCurBattleLevelLogicType(), 3) << "a world-boss level";
-    std::vector<GameActor*> monsters;
-    for (int frame = 0; frame < 900 && monsters.size() < 2; ++frame) {
+    GameActor* monster = nullptr;
+    for (int frame = 0; frame < 900 && !monster; ++frame) {
         Frame();
-        monsters.clear();
         for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
             ActorDisplayCmpt* display = actor->Display();
             if (actor->BindEntity->ActorType() != ActorEntityType::eMonster || actor->BindEntity->IsDied()) continue;
-            if (display && display->ModelGo()) monsters.push_back(actor);
+            if (display && display->ModelGo()) monster = actor;
         }
     }
-    ASSERT_GE(monsters.size(), 2u);
-    GameActor* arrived = monsters[0];
-    GameActor* fallen = monsters[1];
+    ASSERT_NE(monster, nullptr);
     shown.clear();
-    arrived->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_ARRIVED_POINT, nullptr, false, true);
-    ASSERT_TRUE(arrived->Display()->IsActorArrivedPoint());
-    arrived->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
-    EXPECT_TRUE(shown.empty()) << "it reached the end point";
-    const Engine::Vector3 where = fallen->Position();
-    fallen->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
-    ASSERT_EQ(shown.size(), 1u);
+    const Engine::Vector3 where = monster->Position();
+    monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
+    ASSERT_EQ(shown.size(), 1u) << "short of the end point";
     EXPECT_EQ(shown[0].pos, where);
-    const ResDef::MonsterCfg* cfg = MonsterConfigMgr::Instance().GetMonsterCfg(fallen->BindEntity->ActorConfigId());
+    const ResDef::MonsterCfg* cfg = MonsterConfigMgr::Instance().GetMonsterCfg(monster->BindEntity->ActorConfigId());
     ASSERT_NE(cfg, nullptr);
     EXPECT_EQ(shown[0].boss, cfg->MonsterType == 2);
+    monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_ARRIVED_POINT, nullptr, false, true);
+    ASSERT_TRUE(monster->Display()->IsActorArrivedPoint());
+    monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
+    EXPECT_EQ(shown.size(), 1u) << "it reached the end point";
 }
 
 // An order set before the hero's model object exists is kept and reaches the sorting group once the

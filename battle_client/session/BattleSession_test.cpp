@@ -313,6 +313,13 @@ TEST_F(BattleSessionTest, TheSameLevelWithoutABattleIdStartsOverKeepingItsWindow
                                closedForLeave += leave ? 1 : 0;
                            }));
     Count<IBattleLogicEvent>(IBattleLogicEvent_Event::AfterBattleStart(), afterStart);
+    // The sample map's picture, through the resource facade.
+    ASSERT_EQ(WukGame::DResources::GetImp(), nullptr);
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+    Engine::Testing::TemplateBuilder("Map_001").AddToResources("Map/Map_001");
+    struct Unregister {
+        ~Unregister() { WukGame::DResources::Unregist(); }
+    } unregister;
     Enter(10101, 0);
     ASSERT_EQ(loadingShown, 1);
     Engine::SceneObject* map = Session().BattleMapObj();
@@ -324,6 +331,7 @@ TEST_F(BattleSessionTest, TheSameLevelWithoutABattleIdStartsOverKeepingItsWindow
     EXPECT_EQ(closedForLeave, 0) << "the battle windows stay";
     EXPECT_EQ(Session().BattleMapObj(), map) << "the map object survives";
     EXPECT_EQ(Session().DataMgr().BattleGID, 0u);
+    Session().LeaveBattle(false, false, nullptr, 0);
 }
 
 TEST_F(BattleSessionTest, ALevelWithoutConfigIsAbandonedCleanly) {

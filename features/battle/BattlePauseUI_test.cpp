@@ -17,7 +17,6 @@
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
-#include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
@@ -30,7 +29,6 @@
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "features/battle/BattleTeamWidgets.h"
-#include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -120,33 +118,6 @@ TEST_F(BattlePauseTest, TheBattleStandsStillWhileTheWindowIsOpenAndEndingAsksFir
     EXPECT_EQ(Window<BattlePauseUI>(), nullptr);
     EXPECT_EQ(Window<BattleMainUI>(), nullptr) << "the battle windows close with it";
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
-}
-
-// Opening and closing the window leaves a double-speed battle at double speed.
-TEST_F(BattlePauseTest, ClosingTheWindowResumesAtTheSpeedTheBattleHadBefore) {
-    auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
-    net::CSNotifyPrivilegeData& privileges = *pkg->Body->NotifyPrivilegeData();
-    privileges.PrivilegeList[privileges.PrivilegeCnt++].PrivilegeType = 15;  // double speed
-    PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, pkg.get());
-    ASSERT_TRUE(StartSampleBattle(10101));
-    BattleSys& session = BattleSys::Instance();
-    session.SetGameSpeed(2);
-    ASSERT_EQ(session.GameSpeed(), 2);
-    session.ReCalcuTimeScale(session.GameSpeed());
-    const float doubled = Engine::Time::timeScale();
-    ASSERT_NE(doubled, 1.0f);
-    BattlePauseUI* pause = OpenPause();
-    ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
-    pause->OnClickContinueBtn();
-    Frame();
-    EXPECT_EQ(Window<BattlePauseUI>(), nullptr);
-    EXPECT_FALSE(session.IsPause());
-    EXPECT_EQ(session.GameSpeed(), 2);
-    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), doubled) << "double speed, as before the pause";
-    session.SetGameSpeed(1);
-    session.ReCalcuTimeScale(1);
-    PrivilegeDataMgr::Instance().ClearData();
 }
 
 TEST_F(BattlePauseTest, ThePressHoldsTheBattleWhileTheWindowStillLoads) {
