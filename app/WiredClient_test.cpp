@@ -77,6 +77,9 @@
 #include "features/shop/ShopGiftPage.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopPage.h"
+#include "features/battle/BattleInfoPopups.h"
+#include "net/game/ProtoUtil.h"
+#include "session/player/PrivilegeDataMgr.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/guide/GuideHooks.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -93,6 +96,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "ui/common/StarItemGroup.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
@@ -596,6 +600,33 @@ TEST_F(WiredClientTest, APauseLeftByAnEndedGuideOrALeftBattleDoesNotHoldTheNextB
              << BattlePauseHolders::Instance().Count() << "\n" << log().Text();
 }
 
+// Opening and closing the pause window leaves a double-speed battle at double speed.
+TEST_F(WiredClientTest, ThePauseWindowResumesTheBattleAtTheSpeedItHadBefore) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+    net::CSNotifyPrivilegeData& privileges = *pkg->Body->NotifyPrivilegeData();
+    privileges.PrivilegeList[privileges.PrivilegeCnt++].PrivilegeType = 15;  // double speed
+    PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, pkg.get());
+    BattleSys& session = BattleSys::Instance();
+    ASSERT_EQ(session.MaxSpeed(), 2);
+    session.SetGameSpeed(2);
+    session.ReCalcuTimeScale(session.GameSpeed());
+    const float doubled = Engine::Time::timeScale();
+    ASSERT_GT(doubled, 1.0f);
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattlePauseUI();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    Window<BattlePauseUI>()->OnClickContinueBtn();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() == nullptr; }));
+    EXPECT_FALSE(session.IsPause());
+    EXPECT_EQ(session.GameSpeed(), 2);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), doubled) << "double speed, as before the pause";
+    session.SetGameSpeed(1);
+    session.ReCalcuTimeScale(1);
+}
+
 // The guide and the battle's windows each hold the battle paused; it runs again only once both let go,
 // whichever lets go first.
 TEST_F(WiredClientTest, TheGuidesPauseAndThePauseWindowsEachKeepTheBattleHeld) {
@@ -1002,6 +1033,39 @@ TEST_F(WiredClientTest, ABattlePropIsUsedOnlyOnTheServersYes) {
 // The chapter's re-roll against the stand-in: each press asks the server (4137 with re-roll type 5) and
 // re-rolls only on its yes, while the battle runs on to step it; the server charges the price ladder's
 // row for each re-roll (10, 20, 40 diamonds) and refuses the fourth, which re-rolls nothing.
+// Each live damage row shows its hero in the shared hero icon: the head, the level line and the stars
+// with their quality frame.
+TEST_F(WiredClientTest, TheLiveDamageRowsShowEachHerosHeadLevelAndStars) {
+    ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+        if (p.heroes.size() < 2) p.AddHero(1002);
+    })) << log().Text();
+    EnterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+    GameEvent::Get<IBattleUI>()->ShowBattleHeroDmgAndAttrInfoUI(Engine::Vector3{});
+    ASSERT_TRUE(Until([] { return Window<BattleHeroAttrInfoUI>() != nullptr && !Window<BattleHeroAttrInfoUI>()->Rows().empty(); }));
+    Frames(5);
+    const std::vector<BattleAttrInfoDmgItem*>& rows = Window<BattleHeroAttrInfoUI>()->Rows();
+    int filled = 0;
+    for (BattleAttrInfoDmgItem* row : rows) {
+        auto* head = dynamic_cast<HeroItem*>(row->HeroHead());
+        if (head == nullptr) continue;
+        ++filled;
+        SCOPED_TRACE(head->HeroID());
+        EXPECT_NE(head->HeroID(), 0u);
+        ASSERT_TRUE(head->m_imgIccn) << "the head picture";
+        EXPECT_NE(head->m_imgIccn->sprite(), nullptr);
+        EXPECT_TRUE(head->m_textlevel) << "the level line";
+        ASSERT_TRUE(head->m_tfStarNode) << "the stars";
+        ASSERT_NE(head->StarRow(), nullptr);
+        EXPECT_NE(head->StarRow()->StarCfg(), nullptr) << "the hero's stars are shown";
+        ASSERT_TRUE(head->m_imgKuang) << "the quality frame";
+        EXPECT_NE(head->m_imgKuang->sprite(), nullptr);
+        EXPECT_TRUE(head->gameObject()->activeInHierarchy());
+    }
+    EXPECT_GE(filled, 1);
+    Window<BattleHeroAttrInfoUI>()->Close();
+}
+
 TEST_F(WiredClientTest, AChapterReRollIsPaidAtItsLadderAndRefusedPastTheLevelsCount) {
     ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& m) { m.diamond = 100; })) << log().Text();
     EnterLevel();

@@ -20,6 +20,9 @@
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "config/schema/Model.h"
+#include "engine/ui/Mask.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Monster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "battle/frame/EntityVisualEvent.h"
@@ -28,6 +31,7 @@
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/ResBinUtil.h"
 #include "config/ConfigTestUtil.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/GameEvent.h"
 #include "config/schema/Hero.h"
@@ -76,6 +80,9 @@ protected:
 };
 
 TEST_F(ActorsBattleTest, EveryEntityGetsAnActorThatFollowsItAndIsReleasedAfterTheBattle) {
+    int deathEffects = 0;
+    GameEvent::AddListener(IBattleLogicEvent_Event::DisplayActorDieResEff(),
+                           EventListener::Callable(this, [&](Engine::Vector3, bool) { ++deathEffects; }));
     ASSERT_TRUE(StartLocalBattle(10101));
     std::set<uint32_t> seen;
     std::set<uint32_t> seenMonsters;
@@ -125,6 +132,7 @@ TEST_F(ActorsBattleTest, EveryEntityGetsAnActorThatFollowsItAndIsReleasedAfterTh
     EXPECT_TRUE(monsterClips.count("run")) << "monsters walk in";
     EXPECT_TRUE(monsterClips.count("death")) << "monsters die";
     EXPECT_TRUE(sawDeadMonsterGrey);
+    EXPECT_EQ(deathEffects, 0) << "only a world-boss level shows the death resource effect";
     EXPECT_TRUE(heroBarShown) << "a hurt hero shows its HP";
 
     BattleCoreSys::Instance().DestroyBattle();
@@ -181,6 +189,76 @@ TEST_F(ActorsLookTest, ModelsComeFromTheirConfigsWithTheEliteSignAndFlatFrameMon
     }
     EXPECT_TRUE(checkedConfigs.count(2011));
     EXPECT_TRUE(checkedConfigs.count(2012));
+}
+
+// In a world-boss level a monster that dies shows the death resource effect where it stands; one that
+// reached the end point first shows none.
+TEST_F(ActorsLookTest, AWorldBossMonsterShowsItsDeathEffectOnlyWhenItDiedShortOfTheEndPoint) {
+    struct Shown {
+        Engine::Vector3 pos;
+        bool boss;
+    };
+    std::vector<Shown> shown;
+    GameEvent::AddListener(IBattleLogicEvent_Event::DisplayActorDieResEff(),
+                           EventListener::Callable(this, [&](Engine::Vector3 pos, bool boss) { shown.push_back({pos, boss}); }));
+    PlayLikeAPlayer();
+    BattleCore::StartLevelParam start = BattleTest::SampleStart(90101);
+    start.m_levelLogicType = 2;  // the world-boss logic
+    ASSERT_TRUE(BattleCoreSys::Instance().InitBattle(start, BattleParam{7, 0}, false, nullptr, nullptr, nullptr));
+    ASSERT_EQ(BattleCoreSys::Instance().GetCurBattleLevelLogicType(), 3) << "a world-boss level";
+    GameActor* monster = nullptr;
+    for (int frame = 0; frame < 900 && !monster; ++frame) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            ActorDisplayCmpt* display = actor->Display();
+            if (actor->BindEntity->ActorType() != ActorEntityType::eMonster || actor->BindEntity->IsDied()) continue;
+            if (display && display->ModelGo()) monster = actor;
+        }
+    }
+    ASSERT_NE(monster, nullptr);
+    shown.clear();
+    const Engine::Vector3 where = monster->Position();
+    monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
+    ASSERT_EQ(shown.size(), 1u) << "short of the end point";
+    EXPECT_EQ(shown[0].pos, where);
+    const ResDef::MonsterCfg* cfg = MonsterConfigMgr::Instance().GetMonsterCfg(monster->BindEntity->ActorConfigId());
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_EQ(shown[0].boss, cfg->MonsterType == 2);
+    monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_ARRIVED_POINT, nullptr, false, true);
+    ASSERT_TRUE(monster->Display()->IsActorArrivedPoint());
+    monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
+    EXPECT_EQ(shown.size(), 1u) << "it reached the end point";
+}
+
+// An order set before the hero's model object exists is kept and reaches the sorting group once the
+// model is there, even when it is set again to the same value; once the group exists the same value
+// is not written again.
+TEST_F(ActorsLookTest, AnOrderSetBeforeTheHerosModelReachesItsSortingGroup) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* hero = nullptr;
+    for (int frame = 0; frame < 300 && !hero; ++frame) {
+        Frame();
+        for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
+            if (actor->Display() && !(actor->Display()->ModelGo() && actor->Display()->ModelGo()->ModeObject())) hero = actor;
+        }
+    }
+    ASSERT_NE(hero, nullptr) << "a hero whose model has not arrived yet";
+    ActorDisplayCmpt* display = hero->Display();
+    display->SetSortingOrder(7);
+    display->SetSortingOrder(7);
+    EXPECT_EQ(display->SortingGroup(), nullptr) << "no model object to hold a sorting group";
+    for (int frame = 0; frame < 300 && !(display->ModelGo() && display->ModelGo()->ModeObject()); ++frame) Frame();
+    ASSERT_TRUE(display->ModelGo() && display->ModelGo()->ModeObject());
+    display->SetSortingOrder(7);
+    Engine::SortingGroup* group = display->SortingGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->sceneObject(), display->ModelGo()->ModeObject());
+    EXPECT_EQ(group->sortingOrder, 7);
+    group->sortingOrder = 3;
+    display->SetSortingOrder(7);
+    EXPECT_EQ(group->sortingOrder, 3) << "the same value is not applied again";
+    display->SetSortingOrder(9);
+    EXPECT_EQ(group->sortingOrder, 9);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -31,10 +32,12 @@
 #include "engine/Time.h"
 #include "features/battle/BattleResultUI.h"
 #include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/LevelExtras.h"
+#include "protocol/schema/LevelVerify.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/PlayerModel.h"
@@ -397,6 +400,30 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); }));
     }
 };
+
+// A replay re-sends nothing, even with a stage report waiting well past its time-out.
+TEST_F(BattleRoomStatusTest, AReplayReSendsNothingEvenWithAReportWaitingPastItsTimeOut) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    StepFrames(300);
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    auto data = std::make_unique<net::CSLevelFinStageClientData>();
+    ASSERT_TRUE(driver.FillCSLevelStartParam(data->StartParam, data->InputData, data->PlayerRunCheckData, false));
+    data->BattleVersion = driver.GetBattleVersion();
+    const std::optional<std::string> path = driver.SaveRecordFile(*data);
+    ASSERT_TRUE(path.has_value());
+    driver.DestroyBattle();
+    ASSERT_TRUE(GameClient::Instance().IsEntered());
+    ASSERT_EQ(Session().StartVisitLevel(*path), 0);
+    ASSERT_TRUE(PumpUntil([&] { return InBattle(); }));
+    ASSERT_TRUE(Session().IsVisitBattle());
+    Session().SetCurBattleState(ClientBattleState::WaitFinStage);
+    Session().KeepWaitReqForTests(ProtoUtil::BuildCSMsg(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ));
+    const size_t before = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).size();
+    PumpUntil([] { return false; }, 300);  // ten seconds, past the three-second time-out
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).size(), before);
+    EXPECT_EQ(Warnings("battle fin req timeout"), 0);
+    Session().KeepWaitReqForTests(nullptr);
+}
 
 // The server's room status against the session's own state, one row per case.
 TEST_F(BattleRoomStatusTest, TheRoomStatusCheckFollowsItsTable) {

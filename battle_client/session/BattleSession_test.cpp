@@ -304,6 +304,36 @@ TEST_F(BattleSessionTest, AnotherLevelLeavesTheRunningBattleAndLoadsAgain) {
     EXPECT_EQ(BattleCoreSys::Instance().GetBattleLevelID(), 10102u);
 }
 
+// The same level again without a known battle id starts over behind no loading screen, keeping the
+// battle windows and the map object.
+TEST_F(BattleSessionTest, TheSameLevelWithoutABattleIdStartsOverKeepingItsWindowsAndMap) {
+    int closedForLeave = 0;
+    int afterStart = 0;
+    GameEvent::AddListener(IBattleUI_Event::CloseAllBattleUI(), EventListener::Callable(this, [&](bool leave) {
+                               closedForLeave += leave ? 1 : 0;
+                           }));
+    Count<IBattleLogicEvent>(IBattleLogicEvent_Event::AfterBattleStart(), afterStart);
+    // The sample map's picture, through the resource facade.
+    ASSERT_EQ(WukGame::DResources::GetImp(), nullptr);
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+    Engine::Testing::TemplateBuilder("Map_001").AddToResources("Map/Map_001");
+    struct Unregister {
+        ~Unregister() { WukGame::DResources::Unregist(); }
+    } unregister;
+    Enter(10101, 0);
+    ASSERT_EQ(loadingShown, 1);
+    Engine::SceneObject* map = Session().BattleMapObj();
+    ASSERT_NE(map, nullptr);
+    Session().StartLevel(*Notice(10101, 0));
+    ASSERT_TRUE(PumpUntil([&] { return afterStart == 2; }, 20)) << "the level starts again";
+    EXPECT_EQ(Session().CurBattleState(), ClientBattleState::InBattle);
+    EXPECT_EQ(loadingShown, 1) << "no loading screen";
+    EXPECT_EQ(closedForLeave, 0) << "the battle windows stay";
+    EXPECT_EQ(Session().BattleMapObj(), map) << "the map object survives";
+    EXPECT_EQ(Session().DataMgr().BattleGID, 0u);
+    Session().LeaveBattle(false, false, nullptr, 0);
+}
+
 TEST_F(BattleSessionTest, ALevelWithoutConfigIsAbandonedCleanly) {
     Session().StartLevel(*Notice(999, 5));
     PumpUntil([] { return false; }, 5);

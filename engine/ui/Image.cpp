@@ -1,5 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -102,6 +107,49 @@ void FillAxis(float& pos, float& size, float& uvLo, float& uvHi, float amount, b
     }
     size = kept;
 }
+
+// Where the ray from `c` at `deg` degrees (counter-clockwise from +x) leaves the rectangle.
+Vector2 RayExit(const Rect& r, Vector2 c, float deg) {
+    const float rad = deg * 3.14159265358979f / 180.0f;
+    const float dx = std::cos(rad), dy = std::sin(rad);
+    constexpr float kFlat = 1e-6f;
+    float t = std::numeric_limits<float>::infinity();
+    if (dx > kFlat) t = std::min(t, (r.xMax() - c.x) / dx);
+    if (dx < -kFlat) t = std::min(t, (r.xMin() - c.x) / dx);
+    if (dy > kFlat) t = std::min(t, (r.yMax() - c.y) / dy);
+    if (dy < -kFlat) t = std::min(t, (r.yMin() - c.y) / dy);
+    if (!std::isfinite(t)) t = 0;
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+// The part of the rectangle a hand swept from `startDeg` through `sweptDeg` degrees around `centre`
+// covers, as a fan from the centre; uv follows the position.
+void RadialFan(VertexHelper& vh, const Rect& r, Vector4 uv, Color32 col, Vector2 centre, float startDeg, float sweptDeg,
+               bool clockwise) {
+    const float sign = clockwise ? -1.0f : 1.0f;
+    std::vector<std::pair<float, Vector2>> rim;
+    rim.emplace_back(0.0f, RayExit(r, centre, startDeg));
+    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    constexpr float kEps = 1e-3f;
+    for (const Vector2& k : corners) {
+        const float vx = k.x - centre.x, vy = k.y - centre.y;
+        if (std::fabs(vx) < kEps && std::fabs(vy) < kEps) continue;
+        const float deg = std::atan2(vy, vx) * 180.0f / 3.14159265358979f;
+        float off = std::fmod(sign * (deg - startDeg), 360.0f);
+        if (off < 0) off += 360.0f;
+        if (off > kEps && off < sweptDeg - kEps) rim.emplace_back(off, k);
+    }
+    std::sort(rim.begin() + 1, rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    rim.emplace_back(sweptDeg, RayExit(r, centre, startDeg + sign * sweptDeg));
+    auto uvAt = [&](Vector2 p) {
+        const float u = r.width != 0 ? (p.x - r.x) / r.width : 0, v = r.height != 0 ? (p.y - r.y) / r.height : 0;
+        return Vector4(uv.x + (uv.z - uv.x) * u, uv.y + (uv.w - uv.y) * v, 0, 0);
+    };
+    const int start = vh.currentVertCount();
+    vh.AddVert({centre.x, centre.y, 0}, col, uvAt(centre));
+    for (const auto& [off, p] : rim) vh.AddVert({p.x, p.y, 0}, col, uvAt(p));
+    for (int i = 1; i + 1 < static_cast<int>(rim.size()) + 1; ++i) vh.AddTriangle(start, start + i, start + i + 1);
+}
 }  // namespace
 
 void Image::SimpleMesh(VertexHelper& vh, Rect r, Vector4 uv) {
@@ -168,8 +216,30 @@ void Image::FilledMesh(VertexHelper& vh, Rect r, Vector4 uv) {
     } else if (m_fillMethod == FillMethod::Vertical) {
         FillAxis(r.y, r.height, uv.y, uv.w, a, m_fillOrigin == 1);
     }
-    // Radial fills keep the whole quad; the amount stays state.
-    Quad(vh, {r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {uv.x, uv.y}, {uv.z, uv.w}, Color32(m_color));
+    if (m_fillMethod == FillMethod::Horizontal || m_fillMethod == FillMethod::Vertical) {
+        Quad(vh, {r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {uv.x, uv.y}, {uv.z, uv.w}, Color32(m_color));
+        return;
+    }
+    // Radial: 90 pivots on a corner (0 bottom-left, then clockwise), 180 on an edge's middle
+    // (0 bottom, 1 left, 2 top, 3 right), 360 on the centre starting at an edge (0 bottom, 1 right,
+    // 2 top, 3 left).
+    const int origin = ((m_fillOrigin % 4) + 4) % 4;
+    Vector2 centre = r.center();
+    float start = 0, total = 360;
+    if (m_fillMethod == FillMethod::Radial90) {
+        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        centre = corners[origin];
+        total = 90;
+        start = 90.0f - 90.0f * origin - (m_fillClockwise ? 0.0f : 90.0f);
+    } else if (m_fillMethod == FillMethod::Radial180) {
+        const Vector2 mids[4] = {{centre.x, r.yMin()}, {r.xMin(), centre.y}, {centre.x, r.yMax()}, {r.xMax(), centre.y}};
+        centre = mids[origin];
+        total = 180;
+        start = 180.0f - 90.0f * origin - (m_fillClockwise ? 0.0f : 180.0f);
+    } else {
+        start = -90.0f + 90.0f * origin;
+    }
+    RadialFan(vh, r, uv, Color32(m_color), centre, start, total * a, m_fillClockwise);
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {

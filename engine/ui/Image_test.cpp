@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "engine/AssetBundle.h"
 #include "engine/BundleWriter.h"
 #include "engine/testing/EngineFixture.h"
@@ -101,6 +105,77 @@ TEST_F(ImageTest, FilledMeshKeepsTheFilledShareFromItsOrigin) {
         EXPECT_EQ(v[2].position, c.topRight);
         EXPECT_EQ(v[0].uv0, c.uvBottomLeft);
         EXPECT_EQ(v[2].uv0, c.uvTopRight);
+        img->SetFillAmount(0);
+        Tick();
+        EXPECT_EQ(img->canvasRenderer()->vertexCount(), 0);
+    }
+}
+
+// The triangles of a mesh: their total area and whether one holds a point.
+struct MeshCover {
+    float area = 0;
+    bool Holds(Vector2 p) const {
+        for (const auto& t : tris) {
+            auto side = [](Vector2 a, Vector2 b, Vector2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+            const float d1 = side(t[0], t[1], p), d2 = side(t[1], t[2], p), d3 = side(t[2], t[0], p);
+            if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) {
+                if (d1 != 0 || d2 != 0 || d3 != 0) return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::array<Vector2, 3>> tris;
+};
+
+MeshCover CoverOf(const CanvasRenderer* cr) {
+    MeshCover m;
+    const auto& v = cr->vertices();
+    const auto& idx = cr->indices();
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        std::array<Vector2, 3> t{};
+        for (int k = 0; k < 3; ++k) t[k] = {v[idx[i + k]].position.x, v[idx[i + k]].position.y};
+        m.area += std::fabs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y)) / 2;
+        m.tris.push_back(t);
+    }
+    return m;
+}
+
+TEST_F(ImageTest, RadialFillsSweepTheirShareAroundTheirPivot) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount, area;
+        Vector2 inside, outside;
+    };
+    // A 40x20 image centred on its pivot: 800 square units.
+    const Case cases[] = {
+        {Image::FillMethod::Radial360, 2, true, 0.25f, 200, {10, 5}, {-10, 5}},
+        {Image::FillMethod::Radial360, 2, false, 0.25f, 200, {-10, 5}, {10, 5}},
+        {Image::FillMethod::Radial360, 0, true, 0.5f, 400, {-10, -5}, {10, 0}},
+        {Image::FillMethod::Radial360, 1, true, 1, 800, {-19, 9}, {30, 0}},
+        {Image::FillMethod::Radial90, 0, true, 0.5f, 200, {-15, 5}, {10, -5}},
+        {Image::FillMethod::Radial180, 0, true, 0.5f, 400, {-10, 0}, {10, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 100 + c.origin * 10 + (c.clockwise ? 1 : 0));
+        Image* img = CreateUi<Image>("Img", canvas, {40, 20});
+        img->SetSprite(Sprite::Create(texture, {64, 32, 64, 32}, {0.5f, 0.5f}));
+        img->SetType(Image::Type::Filled);
+        img->SetFillMethod(c.method);
+        img->SetFillOrigin(c.origin);
+        img->SetFillClockwise(c.clockwise);
+        img->SetFillAmount(c.amount);
+        Tick();
+        const MeshCover cover = CoverOf(img->canvasRenderer());
+        EXPECT_NEAR(cover.area, c.area, 0.01f);
+        EXPECT_TRUE(cover.Holds(c.inside));
+        EXPECT_FALSE(cover.Holds(c.outside));
+        // The uv follows the position: the image's centre samples the sprite's centre.
+        for (const UIVertex& v : img->canvasRenderer()->vertices()) {
+            EXPECT_NEAR(v.uv0.x, 0.25f + (v.position.x + 20) / 40 * 0.25f, 1e-5f);
+            EXPECT_NEAR(v.uv0.y, 0.25f + (v.position.y + 10) / 20 * 0.25f, 1e-5f);
+        }
         img->SetFillAmount(0);
         Tick();
         EXPECT_EQ(img->canvasRenderer()->vertexCount(), 0);

@@ -60,6 +60,7 @@
 #include "features/battle/FloatingTipsCtrl.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -361,7 +362,7 @@ void BattleHeroItem::OnDestroy() { DestroyWakeEffects(); }
 
 void BattleHeroItem::SetGray(bool gray) {
     m_gray = gray;
-    if (m_imgIcon) m_imgIcon->SetColor(gray ? Engine::Color{0.5f, 0.5f, 0.5f, 1} : Engine::Color{1, 1, 1, 1});
+    WukGame::UISpriteHelper::SetGray(m_imgIcon, gray);
 }
 
 void BattleHeroSkillItem::ScriptGenerator() {

@@ -61,6 +61,7 @@
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -457,6 +458,21 @@ TEST_F(BattleViewsTest, ACardShowsTheHerosOwnMainSkillAndASecondSkillInASecondSl
     EXPECT_TRUE(Shown(first->m_textCd));
     EXPECT_FLOAT_EQ(second->m_imgSkillReloadMask->fillAmount(),
                     BattleHeroSkillItem::ReloadFill(BattleCoreSys::Instance().GetBattleTime(), hero->SecondStartReloadTime(), hero->SecondReloadTime()));
+    // The mask sweeps round like a clock hand from the top, as the template sets it.
+    for (const BattleHeroSkillItem* slot : {first, second}) {
+        ASSERT_NE(slot->m_imgSkillReloadMask, nullptr);
+        EXPECT_EQ(slot->m_imgSkillReloadMask->type(), Engine::Image::Type::Filled);
+        EXPECT_EQ(slot->m_imgSkillReloadMask->fillMethod(), Engine::Image::FillMethod::Radial360);
+        EXPECT_EQ(slot->m_imgSkillReloadMask->fillOrigin(), 2);
+        EXPECT_TRUE(slot->m_imgSkillReloadMask->fillClockwise());
+    }
+}
+
+// Whether a card's portrait shows its head picture grey.
+bool IconGray(const BattleHeroCardItem* card) {
+    const Engine::Image* icon = card && card->Portrait() ? card->Portrait()->m_imgIcon : nullptr;
+    const auto* effect = icon ? icon->GetComponent<WukGame::UIImageEffect>() : nullptr;
+    return effect && effect->IsGray();
 }
 
 TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButtonOpensNothing) {
@@ -476,6 +492,7 @@ TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButt
         ASSERT_NE(card->ActorId(), 0u);
         card->OnHeroDie(card->ActorId());
         EXPECT_TRUE(card->ShowsDeath()) << used;
+        EXPECT_TRUE(IconGray(card)) << "the portrait turns grey, not merely darker";
         ASSERT_NE(card->m_btnRevive, nullptr);
         EXPECT_TRUE(Shown(card->m_btnRevive)) << used;
         EXPECT_EQ(card->m_btnRevive->interactable(), used < allowed) << used;
@@ -487,6 +504,11 @@ TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButt
         if (revive) revive->Close();
         Frame();
     }
+    card->OnHeroRelive(card->HeroId());
+    EXPECT_FALSE(card->ShowsDeath());
+    EXPECT_FALSE(IconGray(card));
+    ASSERT_NE(card->Portrait()->m_imgIcon, nullptr);
+    EXPECT_EQ(card->Portrait()->m_imgIcon->color(), (Engine::Color{1, 1, 1, 1})) << "the colour is left alone";
     run.ReviveNum = 0;
 }
 
