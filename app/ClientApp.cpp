@@ -925,7 +925,11 @@ int ClientApp::Run(const Options& options) {
                                            if (loading != nullptr && loading != w && loading->IsCreated() && loading->Visible())
                                                return std::vector<int>{0};
                                            return PageTour::ShownRows(*w);
-                                       }));
+                                       }),
+                                       [id = window->WindowId()] {
+                                           UIManager* mgr = UISys::Mgr();
+                                           return mgr == nullptr || mgr->FindWindow(id) == nullptr;
+                                       });
         };
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.

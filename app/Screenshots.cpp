@@ -28,6 +28,8 @@ struct DuePicture {
     // Until then, only once what it shows has come.
     Screenshots::Settled settled;
     int64_t latest = 0;
+    // A window's picture: true once the window is gone, and the picture is then dropped.
+    std::function<bool()> gone;
 };
 
 // One line of the index page.
@@ -260,6 +262,10 @@ void EnsureHook() {
         std::vector<DuePicture> ready;
         for (size_t i = 0; i < st.due.size();) {
             const DuePicture& d = st.due[i];
+            if (d.gone && d.gone()) {
+                st.due.erase(st.due.begin() + static_cast<long>(i));
+                continue;
+            }
             if (d.due <= now && (!d.settled || now >= d.latest || d.settled())) {
                 ready.push_back(std::move(st.due[i]));
                 st.due.erase(st.due.begin() + static_cast<long>(i));
@@ -298,7 +304,8 @@ size_t Screenshots::Stop() {
     if (s.span.on) EndSpan();
     std::vector<DuePicture> due = std::move(s.due);
     s.due.clear();
-    for (const DuePicture& d : due) Write(d.number, d.name, d.logLine);
+    for (const DuePicture& d : due)
+        if (!d.gone || !d.gone()) Write(d.number, d.name, d.logLine);
     if (s.hook != 0) Engine::RemoveFrameHook(s.hook);
     if (s.logListener != 0) Engine::Debug::RemoveLogListener(s.logListener);
     WriteIndex(s);
@@ -328,7 +335,7 @@ std::filesystem::path Screenshots::Take(std::string_view name) {
 void Screenshots::TakeStage(std::string_view stageName, int delayFrames) {
     ShotState& s = S();
     if (!s.started) return;
-    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + std::max(delayFrames, 0), s.lastLogLine, nullptr, 0});
+    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + std::max(delayFrames, 0), s.lastLogLine, nullptr, 0, nullptr});
     EnsureHook();
 }
 
@@ -347,12 +354,12 @@ std::filesystem::path Screenshots::TakeWindow(std::string_view windowName, std::
     return Take(name);
 }
 
-void Screenshots::WindowCreated(std::string_view windowName, Settled settled) {
+void Screenshots::WindowCreated(std::string_view windowName, Settled settled, std::function<bool()> gone) {
     ShotState& s = S();
     if (!s.started) return;
     const std::string name = "window-" + std::string(windowName);
     const int64_t now = Engine::Time::frameCount();
-    s.due.push_back({++s.numbers, name, now, s.lastLogLine, std::move(settled), now + kSettleFrames});
+    s.due.push_back({++s.numbers, name, now, s.lastLogLine, std::move(settled), now + kSettleFrames, std::move(gone)});
     // Only recent openings can be a tour's; the oldest go.
     constexpr size_t kRecent = 32;
     if (s.created.size() >= kRecent) s.created.erase(s.created.begin());
@@ -364,7 +371,7 @@ void Screenshots::TakeSettled(std::string_view name, Settled settled) {
     ShotState& s = S();
     if (!s.started) return;
     const int64_t now = Engine::Time::frameCount();
-    s.due.push_back({++s.numbers, std::string(name), now, s.lastLogLine, std::move(settled), now + kSettleFrames});
+    s.due.push_back({++s.numbers, std::string(name), now, s.lastLogLine, std::move(settled), now + kSettleFrames, nullptr});
     EnsureHook();
 }
 

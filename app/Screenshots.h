@@ -50,7 +50,9 @@ public:
     // most (a window whose lists fill from an answer or a later frame is pictured filled). When a tour
     // then takes the picture of a window of that name itself (TakeWindow), its picture takes this one's
     // place and number, so each window opened has one picture and each page the tour shows one more.
-    static void WindowCreated(std::string_view windowName, Settled settled = nullptr);
+    // A window gone before its picture was taken (one that closed as it opened, having nothing to show)
+    // is not pictured: what would be pictured under its name is the screen without it.
+    static void WindowCreated(std::string_view windowName, Settled settled = nullptr, std::function<bool()> gone = nullptr);
     // A picture named name ("<nnn>-<name>.png", numbered now) at the end of the first frame's canvas
     // step at which settled holds, kSettleFrames frames later at most: what the screen is still
     // bringing in (a draw's cards one after another) is pictured once it came.

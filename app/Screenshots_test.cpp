@@ -191,6 +191,19 @@ TEST_F(ScreenshotsTest, AWindowsPictureWaitsForItsListsBoundedByAFrameLimit) {
     Screenshots::WindowCreated("TipUI", Screenshots::SteadyLists([] { return std::optional<std::vector<int>>(); }));
     Tick(0.01f);
     EXPECT_EQ(Screenshots::Written().size(), 3u);
+    // One that closed before its picture, having shown nothing, is not pictured, now or at the stop.
+    bool open = true;
+    Screenshots::WindowCreated("DrawCardDisplayHeroUI", Screenshots::SteadyLists([] { return std::optional<std::vector<int>>(std::vector<int>{0}); }),
+                               [&open] { return !open; });
+    Tick(0.01f);
+    open = false;
+    Tick(0.01f);
+    Screenshots::WindowCreated("GetRewardUI", Screenshots::SteadyLists([] { return std::optional<std::vector<int>>(std::vector<int>{0}); }),
+                               [&open] { return !open; });
+    Screenshots::Stop();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "003-window-TipUI.png"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "004-window-DrawCardDisplayHeroUI.png"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "005-window-GetRewardUI.png"));
 }
 
 TEST_F(ScreenshotsTest, TheIndexMasksThePortsOfLoopbackAddresses) {
