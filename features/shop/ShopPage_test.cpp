@@ -17,6 +17,8 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/Application.h"
 #include "engine/ui/RectTransform.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopGroups.h"
@@ -466,6 +468,123 @@ TEST_F(ShopDailyPageTest, TheRefreshButtonFollowsThePaidFreeAndCoolingCounts) {
             EXPECT_EQ(TextOf(daily->m_textTipText.get()), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextFreeCooling));
         }
     }
+}
+
+class ShopDailyRefreshTest : public ShopDailyPageTest {
+protected:
+    void SetUp() override {
+        ShopDailyPageTest::SetUp();
+        sends = sent.Install();
+        ScoreList(1, {{1101, 0, 5, 0}});
+    }
+    void TearDown() override {
+        if (sends) sent.Uninstall();
+        ShopDailyPageTest::TearDown();
+    }
+    // The refresh advert (16): three a day, ten minutes apart, `watched` used, the last `ago` seconds ago.
+    static void RefreshAdvert(int32_t watched, int32_t ago) {
+        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
+        table.ActivityCount = 1;
+        table.ActivityList[0].ActivityID = 1;
+        table.ActivityList[0].ActivityType = 3;
+        table.ActivityList[0].EndTime = 1800000000;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
+        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = ShopMainSaleSubPage::kAdRefresh;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].WatchInterval = 600;
+        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        data->Body->NotifyAdData()->AdTypeCount = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = ShopMainSaleSubPage::kAdRefresh;
+        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
+        data->Body->NotifyAdData()->AdTypeDataList[0].LastWatchTime = static_cast<int32_t>(TimeUtil::GetServerSeconds()) - ago;
+        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+    }
+    size_t Refreshes() const { return sent.Count(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ); }
+
+    SentPackets sent;
+    bool sends = false;
+};
+
+TEST_F(ShopDailyRefreshTest, APaidRefreshChecksTheCurrencyAndAFreeOneStillCoolingPaysItsPriceOfNothing) {
+    ASSERT_TRUE(sends);
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    // Paid refreshes left, no free ones, 20 diamonds a refresh.
+    RefreshRecord({0, 5, 20, 0, 0, 0});
+    Player().Diamond = 10;
+    Press(daily->m_btnCost.get());
+    Frame();
+    EXPECT_EQ(Refreshes(), 0u);
+    EXPECT_NE(Window<QuickBuyUI>(), nullptr) << "short of diamonds: the diamond quick buy";
+    Mgr().CloseWindow<QuickBuyUI>();
+    Frame();
+    Player().Diamond = 100;
+    Press(daily->m_btnCost.get());
+    const auto reqs = sent.Of(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ);
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0]->Body->ShopRefreshItemReq()->ShopType, 1);
+    // A free one left at price 0 but still cooling: the currency check of 0 passes.
+    Player().Diamond = 0;
+    RefreshRecord({0, 5, 0, 0, 1, 100});
+    Press(daily->m_btnCost.get());
+    EXPECT_EQ(Refreshes(), 2u);
+    // Nothing paid or free left: nothing is sent.
+    RefreshRecord({5, 5, 20, 1, 1, 8000});
+    daily->OnClickCostBtn();
+    EXPECT_EQ(Refreshes(), 2u);
+}
+
+TEST_F(ShopDailyRefreshTest, InAdvertModeACoolingAdvertShowsTheCostButtonAndTheAdvertsCountdown) {
+    RefreshAdvert(1, 100);
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->IsHaveAd());
+    // A free refresh due by its own interval; the advert's cool-down rules.
+    RefreshRecord({0, 5, 20, 0, 1, 8000});
+    daily->RefreshCostBtn();
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_btnCost.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_btnAD.get()));
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_goFreeCD.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_goFree.get())) << "no free label in advert mode";
+    EXPECT_EQ(TextOf(daily->m_textTipText.get()), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextAdCooling));
+    const std::string cooling = TextOf(daily->m_textFreeCD.get());
+    EXPECT_FALSE(cooling.empty());
+    // Cooled down: the advert button instead.
+    AdvanceReal(500);
+    daily->RefreshCostBtn();
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_btnAD.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_btnCost.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_goFreeCD.get()));
+    // Every watch of the day used: the tip, and no advert started.
+    RefreshAdvert(3, 1000);
+    const size_t tips = Tips().size();
+    daily->OnClickADBtn();
+    EXPECT_EQ(Tips().size(), tips + 1);
+    EXPECT_EQ(Tips().back(), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextNoAdLeft));
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_START_WATCH_AD_REQ), 0u);
+}
+
+TEST_F(ShopDailyRefreshTest, BuyingEverythingNeedsItsPrivilege) {
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    RefreshRecord({0, 5, 20, 0, 0, 0});
+    const size_t tips = Tips().size();
+    daily->OnClickOneKeyBuyBtn();
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ), 0u);
+    EXPECT_EQ(Tips().size(), tips + 1) << "the privilege's lock tip";
+    auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+    pkg->Body->NotifyPrivilegeData()->PrivilegeCnt = 1;
+    pkg->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = ShopMainSaleSubPage::kPrivilegeOneKeyBuy;
+    pkg->Body->NotifyPrivilegeData()->PrivilegeList[0].Val = 1;
+    Deliver(*pkg);
+    Press(daily->m_btnOneKeyBuy.get());
+    const auto buys = sent.Of(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0]->Body->OneKeyBuyShopItemReq()->ShopType, 1);
 }
 
 }  // namespace
