@@ -368,6 +368,67 @@ TEST_F(ShopScorePageTest, TheDrawCardPageShowsTheSelectedProfessionDearestFirst)
     EXPECT_FALSE(draw->RaceTabs()[0]->IsSelect());
 }
 
+TEST_F(ShopScorePageTest, TheDrawCardGroupSitsBelowItsProfessionTabsAndRefreshesOnAnyShopOrCurrencyChange) {
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    ASSERT_GE(professions.size(), 2u);
+    std::vector<std::string> icons;
+    for (const auto& row : professions) icons.emplace_back(row->ProfessionIcon);
+    InstallNamedSprites(icons);
+    const auto first = static_cast<int32_t>(professions[0]->ProfessionID);
+    const auto second = static_cast<int32_t>(professions[1]->ProfessionID);
+    ScoreList(5, {{21, 0, 100, first}, {22, 0, 500, first}, {24, 0, 900, second}});
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    page->OnJumpMainShop(ShopSubPageType::DrawCardScore, 0);
+    Frame();
+    auto* draw = page->Switcher()->GetChildPage<ShopDrawCardScoreExchangeSubPage>();
+    ASSERT_NE(draw, nullptr);
+    // Each tab: the profession's icon and caption; the separator line on all but the first; sound 5.
+    ASSERT_EQ(draw->RaceTabs().size(), professions.size());
+    for (size_t i = 0; i < professions.size(); ++i) {
+        SwitchTabItem* tab = draw->RaceTabs()[i];
+        EXPECT_EQ(SpriteNameOf(tab->FindChildComponent<Engine::Image>("m_icon")), icons[i]) << i;
+        Engine::Transform* line = tab->FindChild("line");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->sceneObject()->activeSelf(), i != 0) << i;
+        EXPECT_EQ(tab->ClickSoundName, 5);
+        const std::string caption =
+            TextConfigMgr::Instance().GetText(ShopDrawCardScoreExchangeSubPage::kTextRaceTab, std::string(professions[i]->ProfessionName));
+        EXPECT_EQ(TextOf(tab->m_selectText.get()), caption) << i;
+        EXPECT_EQ(TextOf(tab->m_noSelectText.get()), caption) << i;
+    }
+    // The group's own scroll view and countdown places, kept when the profession changes.
+    auto layout = [&draw] {
+        ShopGroupExchangeUI* group = draw->Group();
+        auto* view = Engine::RectTransform::Of(group->m_goScrollView->transform());
+        auto* time = Engine::RectTransform::Of(group->m_goTime->transform());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(time, nullptr);
+        EXPECT_FLOAT_EQ(view->anchoredPosition().x, 25);
+        EXPECT_FLOAT_EQ(view->anchoredPosition().y, -42);
+        EXPECT_FLOAT_EQ(view->sizeDelta().y, 560);
+        EXPECT_FLOAT_EQ(time->anchoredPosition().x, -21);
+        EXPECT_FLOAT_EQ(time->anchoredPosition().y, -24);
+    };
+    ASSERT_NE(draw->Group(), nullptr);
+    layout();
+    draw->OnClickSwitchRaceTab(draw->RaceTabs()[1]);
+    layout();
+    draw->OnClickSwitchRaceTab(draw->RaceTabs()[0]);
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{22, 21}));
+    // The stored list changes without a push of its own: another shop's list redraws the page.
+    std::shared_ptr<net::CSGetShopItemRes> list = ShopDataMgr::Instance().GetShopItemDataByShoptype(5);
+    ASSERT_NE(list, nullptr);
+    list->ShopItemList[0].CurrencyNum = 700;
+    ScoreList(2, {{1, 30, 5, 0}});
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{21, 22}));
+    // And so does any currency change.
+    list->ShopItemList[1].CurrencyNum = 800;
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnPlayerOtherCurrencyChange(static_cast<ResDef::CurrencyType>(11), 3);
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{22, 21}));
+    RemoveNamedSprites();
+}
+
 class ShopDailyPageTest : public ShopScorePageTest {
 protected:
     void SetUp() override {
