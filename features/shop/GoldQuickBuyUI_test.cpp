@@ -7,7 +7,6 @@
 
 #include "config/ConfigTestUtil.h"
 #include "config/mgr/ItemConfigMgr.h"
-#include "config/mgr/ShopConfigMgr.h"
 #include "config/ResBinUtil.h"
 #include "core/text/LocalizationManager.h"
 #include "core/util/RedNoteMgr.h"
@@ -222,9 +221,13 @@ TEST_F(GoldQuickBuyUITest, TheIncomeHintIsTheItemsHoursOfTheToursGoldInSinglePre
     GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();
     ASSERT_NE(ui, nullptr);
     ShopGoldUIItem* item = ui->Items().at(1);
-    const auto offers = ShopConfigMgr::Instance().GetShopConfigs(2, -1);
-    ASSERT_TRUE(offers && offers->size() > 1);
-    ResDef::ShopGoldConfig offer = *(*offers)[1];
+    ResDef::ShopGoldConfig offer;
+    offer.GoldID = 2;
+    offer.Name = "gold";
+    offer.CurrencyType = 3;
+    offer.CurrencyNum = 50;
+    offer.ShopCurrencyType = 2;
+    offer.ShopCurrencyNum = 15000;
     struct Case {
         int32_t itemId;
         uint64_t n;
