@@ -241,7 +241,7 @@ TEST_F(GoldQuickBuyUITest, TheIncomeHintIsTheItemsHoursOfTheToursGoldInSinglePre
             << c.itemId;
     }
     EXPECT_EQ(TextConfigMgr::Instance().Numdispose(uint64_t{300}, "{0:0.00}"), "300");
-    EXPECT_EQ(TextConfigMgr::Instance().Numdispose(uint64_t{150000}, "{0:0.00}"), "15");
+    EXPECT_EQ(TextConfigMgr::Instance().Numdispose(uint64_t{150000}, "{0:0.00}"), "15万");
     // An item without a goods row hides the hint.
     offer.ItemID = 7299;
     item->UpdateUI(offer, 1, -1, -1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -577,12 +578,11 @@ TEST_F(ShopDailyRefreshTest, APaidRefreshChecksTheCurrencyAndAFreeOneStillCoolin
     // Paid refreshes left, no free ones, 20 diamonds a refresh.
     RefreshRecord({0, 5, 20, 0, 0, 0});
     Player().Diamond = 10;
+    int quickBuys = 0;
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), EventListener::Callable(this, [&quickBuys] { ++quickBuys; }));
     Press(daily->m_btnCost.get());
-    Frame();
     EXPECT_EQ(Refreshes(), 0u);
-    EXPECT_NE(Window<QuickBuyUI>(), nullptr) << "short of diamonds: the diamond quick buy";
-    Mgr().CloseWindow<QuickBuyUI>();
-    Frame();
+    EXPECT_EQ(quickBuys, 1) << "short of diamonds: the diamond quick buy";
     Player().Diamond = 100;
     Press(daily->m_btnCost.get());
     const auto reqs = sent.Of(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ);
@@ -615,7 +615,7 @@ TEST_F(ShopDailyRefreshTest, InAdvertModeACoolingAdvertShowsTheCostButtonAndTheA
     const std::string cooling = TextOf(daily->m_textFreeCD.get());
     EXPECT_FALSE(cooling.empty());
     // Cooled down: the advert button instead.
-    AdvanceReal(500);
+    SetServerNow(static_cast<int64_t>(TimeUtil::GetServerSeconds()) + 500);
     daily->RefreshCostBtn();
     EXPECT_TRUE(ShopFixture::Shown(daily->m_btnAD.get()));
     EXPECT_FALSE(ShopFixture::Shown(daily->m_btnCost.get()));
@@ -636,7 +636,8 @@ TEST_F(ShopDailyRefreshTest, BuyingEverythingNeedsItsPrivilege) {
     const size_t tips = Tips().size();
     daily->OnClickOneKeyBuyBtn();
     EXPECT_EQ(sent.Count(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ), 0u);
-    EXPECT_EQ(Tips().size(), tips + 1) << "the privilege's lock tip";
+    ASSERT_EQ(Tips().size(), tips + 1);
+    EXPECT_EQ(Tips().back(), PowerConfigMgr::Instance().GetPowerConfig(ShopMainSaleSubPage::kPrivilegeOneKeyBuy)->LockTips);
     auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
     pkg->Body->NotifyPrivilegeData()->PrivilegeCnt = 1;
     pkg->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = ShopMainSaleSubPage::kPrivilegeOneKeyBuy;
