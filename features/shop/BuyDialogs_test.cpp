@@ -10,7 +10,12 @@
 #include "core/events/schema/LogicEvents.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
+#include "config/mgr/ShopConfigMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/PlayerDataHooks.h"
 #include "protocol/schema/QuickBuy.h"
 
 namespace KyvGame::ShopTest {
@@ -132,6 +137,67 @@ TEST_F(BuyDialogsTest, TheGoodsConfirmationShowsTheCostInTenThousands) {
         Frame();
         EXPECT_EQ(Window<ShopDaliyItemComfirmUI>(), nullptr);
     }
+}
+
+TEST_F(BuyDialogsTest, ConfirmingBuysTheBundlesPiecesAndCloses) {
+    SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    Player().Gold = 1000;
+    Offer(3, 0);
+    ShopBuyGoodsUI* ui = OpenDialog(10);
+    ASSERT_NE(ui, nullptr);
+    ui->OnClickAdd();
+    ASSERT_EQ(ui->BuyNum(), 2);
+    ui->OnClickConfirm();
+    const auto buys = sent.Of(net::netMacros::CS_CMD_QUICK_BUY_REQ);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0]->Body->QuickBuyReq()->ItemID, 1001u);
+    EXPECT_EQ(buys[0]->Body->QuickBuyReq()->Cnt, 20u);
+    Frame();
+    EXPECT_EQ(Window<ShopBuyGoodsUI>(), nullptr);
+    // Short of gold: nothing is sent, and the dialog closes all the same.
+    Player().Gold = 10;
+    ui = OpenDialog(10);
+    ASSERT_NE(ui, nullptr);
+    ui->OnClickConfirm();
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_QUICK_BUY_REQ), 1u);
+    Frame();
+    EXPECT_EQ(Window<ShopBuyGoodsUI>(), nullptr);
+    sent.Uninstall();
+}
+
+TEST_F(BuyDialogsTest, TheGoldRowNamesItsOfferAndBuysItAfterTheCostConfirmation) {
+    SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    std::vector<uint32_t> asked;
+    auto before = PlayerDataHooks::ShowCostConfirm;
+    PlayerDataHooks::ShowCostConfirm = [&asked](int32_t, uint32_t num, std::function<void()> confirm) {
+        asked.push_back(num);
+        if (confirm) confirm();
+    };
+    const auto offers = ShopConfigMgr::Instance().GetShopConfigs(2, -1);
+    ASSERT_TRUE(offers && !offers->empty());
+    const ResDef::ShopGoldConfig* offer = &*(*offers)[0];
+    ShopBuyCurrencyUI* ui = Open<ShopBuyCurrencyUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->UpdateUI(offer);
+    EXPECT_EQ(TextOf(ui->m_textTitle.get()), TextConfigMgr::Instance().GetText(ShopBuyCurrencyUI::kTextTitle, offer->Name));
+    EXPECT_EQ(TextOf(ui->m_textCost.get()), std::to_string(offer->CurrencyNum));
+    // Short of diamonds: nothing asked or sent, the window stays.
+    Player().Diamond = 0;
+    Press(ui->m_btnBuy.get());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_BUY_GOLD_REQ), 0u);
+    Player().Diamond = 1000;
+    Press(ui->m_btnBuy.get());
+    EXPECT_EQ(asked, std::vector<uint32_t>{static_cast<uint32_t>(offer->CurrencyNum)});
+    const auto buys = sent.Of(net::netMacros::CS_CMD_BUY_GOLD_REQ);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0]->Body->BuyGoldReq()->GoldID, offer->GoldID);
+    Frame();
+    EXPECT_EQ(Window<ShopBuyCurrencyUI>(), nullptr);
+    PlayerDataHooks::ShowCostConfirm = before;
+    sent.Uninstall();
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
 #include "engine/Time.h"
+#include "core/util/RedNoteMgr.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -24,7 +29,91 @@ protected:
         ShopNetMgr::Instance().Init();
     }
     static int32_t P(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
+    // The stamina advert (type 1) offered three times a day for 60 stamina, `watched` used today.
+    static void StaminaAdvert(int32_t watched) {
+        using net::netMacros;
+        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
+        table.ActivityCount = 1;
+        table.ActivityList[0].ActivityID = 1;
+        table.ActivityList[0].ActivityType = 3;
+        table.ActivityList[0].EndTime = 1800000000;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
+        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].BootyParam[1] = 60;
+        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        data->Body->NotifyAdData()->AdTypeCount = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
+        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+    }
+    static bool PowerDot() {
+        auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedFirstOpenBuyPower);
+        return node && node->SelfNote();
+    }
 };
+
+TEST_F(BuyPowerUITest, TheAdvertPanelCountsTheWatchesAndItsDotShowsOnlyAtTheDaysFirstOpening) {
+    StaminaAdvert(1);
+    BuyPowerUI* ui = Open<BuyPowerUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(Shown(ui->m_tfADBuy.get()));
+    EXPECT_EQ(TextOf(ui->m_textAdLeft.get()), TextConfigMgr::Instance().GetText(BuyPowerUI::kTextLeftTimes, 2));
+    EXPECT_EQ(TextOf(ui->m_textAdNum.get()), "X60");
+    EXPECT_TRUE(Shown(ui->m_btnAdBuy.get()));
+    EXPECT_FALSE(Shown(ui->m_btnAdUsedUp.get()));
+    // Never closed before: the advert's dot, on its node.
+    EXPECT_TRUE(PowerDot());
+    ui->Close();
+    Frame();
+    EXPECT_FALSE(PowerDot());
+    // Again the same day: no dot, though an advert can still be watched.
+    SetServerNow(1700000000 + 3600);
+    ui = Open<BuyPowerUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(Shown(ui->m_btnAdBuy.get()));
+    EXPECT_FALSE(PowerDot());
+    // Watches used up: the used-up button and its tip.
+    StaminaAdvert(3);
+    EXPECT_FALSE(Shown(ui->m_btnAdBuy.get()));
+    ASSERT_TRUE(Shown(ui->m_btnAdUsedUp.get()));
+    Press(ui->m_btnAdUsedUp.get());
+    EXPECT_EQ(Tips().back(), TextConfigMgr::Instance().GetText(BuyPowerUI::kTextAdUsedUp));
+    ui->Close();
+    Frame();
+    // After the next reset the dot is due again.
+    SetServerNow(1700000000 + 86400);
+    StaminaAdvert(0);
+    ui = Open<BuyPowerUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(PowerDot());
+    ui->Close();
+    Frame();
+    ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyPowerTime = 0;
+}
+
+TEST_F(BuyPowerUITest, PurchasesPastTheLastLadderStepCostTheLastStepsPrice) {
+    // The sample ladder of stamina: 50, 100, 200.
+    const int32_t daily = P(ResDef::FuncIdDef::DailyBuyStmaNum);
+    struct Case {
+        int32_t bought;
+        std::string price;
+    } cases[] = {{0, "50"}, {2, "200"}, {3, "200"}, {9, "200"}};
+    for (const Case& c : cases) {
+        Player().DailyBuyStmaCount = c.bought;
+        BuyPowerUI* ui = Open<BuyPowerUI>();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(TextOf(ui->m_textPrice.get()), c.price) << c.bought;
+        EXPECT_EQ(Shown(ui->m_btnDiamondBuy.get()), c.bought < daily) << c.bought;
+        ui->Close();
+        Frame();
+    }
+    ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyPowerTime = 0;
+}
 
 TEST_F(BuyPowerUITest, DiamondPurchasesLeftAndTheLostStaminaLabel) {
     struct Case {

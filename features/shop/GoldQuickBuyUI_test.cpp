@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
+#include "config/mgr/ItemConfigMgr.h"
+#include "config/ResBinUtil.h"
 #include "core/text/LocalizationManager.h"
 #include "core/util/RedNoteMgr.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopHooks.h"
 #include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -197,6 +202,75 @@ TEST_F(GoldQuickBuyUITest, InEnglishTheOfferNameTakesASmallerWrappingBox) {
         Frame();
     }
     loc.CurrentLanguageType(before);
+}
+
+TEST_F(GoldQuickBuyUITest, TheIncomeHintIsTheItemsHoursOfTheToursGoldInSinglePrecision) {
+    // Goods rows of the test's own: hours of idle income in function parameter 0.
+    std::vector<std::unique_ptr<ResDef::GoodsConfig>> rows;
+    for (auto [id, seconds] : {std::pair{7201u, 7200}, std::pair{7202u, 3600000}, std::pair{7203u, 5000}}) {
+        auto& g = rows.emplace_back(std::make_unique<ResDef::GoodsConfig>());
+        g->ItemID = id;
+        g->Name = "income" + std::to_string(id);
+        g->Func.ArrFuncParam[0] = seconds;
+    }
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["GoodsConfig"] = testing::TableOf<ResDef::GoodsConfig>({rows[0].get(), rows[1].get(), rows[2].get()});
+    testing::ScopedResBinLoader scoped(loader);
+    ItemConfigMgr::Instance().ResetForTests();
+    ShopHooks::GetBaseTourBootyValueByAwardItemType = [](int32_t type) { return type == 2 ? 150 : 0; };
+    GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    ShopGoldUIItem* item = ui->Items().at(1);
+    ResDef::ShopGoldConfig offer;
+    offer.GoldID = 2;
+    offer.Name = "gold";
+    offer.CurrencyType = 3;
+    offer.CurrencyNum = 50;
+    offer.ShopCurrencyType = 2;
+    offer.ShopCurrencyNum = 15000;
+    struct Case {
+        int32_t itemId;
+        uint64_t n;
+    } cases[] = {{7201, 300}, {7202, 150000}, {7203, 208}};
+    for (const Case& c : cases) {
+        offer.ItemID = c.itemId;
+        item->UpdateUI(offer, 1, -1, -1);
+        EXPECT_TRUE(Shown(item->m_textCnt.get())) << c.itemId;
+        EXPECT_EQ(TextOf(item->m_textCnt.get()),
+                  TextConfigMgr::Instance().GetText(ShopGoldUIItem::kTextIncome, TextConfigMgr::Instance().Numdispose(c.n, "{0:0.00}")))
+            << c.itemId;
+    }
+    EXPECT_EQ(TextConfigMgr::Instance().Numdispose(uint64_t{300}, "{0:0.00}"), "300");
+    EXPECT_EQ(TextConfigMgr::Instance().Numdispose(uint64_t{150000}, "{0:0.00}"), "15万");
+    // An item without a goods row hides the hint.
+    offer.ItemID = 7299;
+    item->UpdateUI(offer, 1, -1, -1);
+    EXPECT_FALSE(Shown(item->m_textCnt.get()));
+    ui->Close();
+    Frame();
+    ShopHooks::GetBaseTourBootyValueByAwardItemType = nullptr;
+    ItemConfigMgr::Instance().ResetForTests();
+}
+
+TEST_F(GoldQuickBuyUITest, TheFirstOffersAdvertButtonWatchesTheGoldAdvertWhileTheFunctionIsOpen) {
+    SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    AdDataMgr::Instance().InitEnvCondition();
+    GoldAdvert(0);
+    GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    ShopGoldUIItem* first = ui->Items().at(0);
+    ASSERT_TRUE(Shown(first->m_btnADBuy.get()));
+    closedFuncs.insert(334);
+    Press(first->m_btnADBuy.get());
+    EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(ShopGoldUIItem::kTextGoldClosed)});
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_START_WATCH_AD_REQ), 0u);
+    closedFuncs.clear();
+    Press(first->m_btnADBuy.get());
+    const auto starts = sent.Of(netMacros::CS_CMD_START_WATCH_AD_REQ);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]->Body->StartWatchAdReq()->AdType, 2);
+    sent.Uninstall();
 }
 
 }  // namespace

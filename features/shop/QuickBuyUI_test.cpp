@@ -11,6 +11,10 @@
 #include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/ShopUtil.h"
+#include "core/services/BaseConfigInfo.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
+#include "session/login/WorldDirMgr.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -180,6 +184,38 @@ TEST_F(QuickBuyUITest, AnItemTheQuickBuyDoesNotSellShowsItsTip) {
     ShopUIController::ShowShopBuyGoodsUIById(1001, 3);
     Frame();
     EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(ShopUIController::kTextNoQuickBuy)});
+}
+
+TEST_F(QuickBuyUITest, AReviewWorldOnIosKeepsTheDiamondQuickBuyShut) {
+    // The web build on an iOS device counts as iOS.
+    auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    host->platform = "ios";
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(host));
+    WukGame::BaseConfigInfo::IsH5 = true;
+    struct Case {
+        const char* name;
+        const char* review;  // the world's review flag, or none for no world entry
+        bool opens;
+    } cases[] = {{"review world", "1", false}, {"ordinary world", "0", true}, {"no world entry", nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldDirMgr& dir = WorldDirMgr::Instance();
+        dir = WorldDirMgr();
+        if (c.review) {
+            ASSERT_TRUE(dir.ParseDirJson(std::string(R"({"world_list":[{"world_id":4,"world_name":"w4","state":"open|run",)") +
+                                         R"("conn_ip":"127.0.0.1","conn_port":9000,"group_id":1,"group_name":"g","ispingshen":)" +
+                                         c.review + "}]}"));
+        }
+        dir.SetLoginWorldId(4);
+        ShopUIController::ShowQuickBuyUI();
+        Frame();
+        EXPECT_EQ(Window<QuickBuyUI>() != nullptr, c.opens);
+        Mgr().CloseWindow<QuickBuyUI>();
+        Frame();
+    }
+    WorldDirMgr::Instance() = WorldDirMgr();
+    WukGame::BaseConfigInfo::IsH5 = false;
+    WebGLMiniGame::MiniGameLib::Unregist();
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include "config/schema/DrawPool.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/kit/UIImageEffect.h"
 
@@ -210,6 +215,51 @@ TEST_F(ShopBoxesTest, ABoxWithoutServerDataOrDrawEntryShowsNoButtonStateAndDoesN
     Press(box->m_btnOpen.get());
     EXPECT_NE(Window<ShopBoxUI>(), nullptr);
     EXPECT_EQ(LogCount("booty pool 902 has no draw entry to open with"), 1);
+}
+
+TEST_F(ShopBoxesTest, ABoxOpenedWithAnAdvertShowsOnlyTheAdvertButtonWhileOneCanBeWatched) {
+    using net::netMacros;
+    constexpr int32_t kAdvert = 5;
+    auto advert = [](int32_t watched) {
+        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
+        table.ActivityCount = 1;
+        table.ActivityList[0].ActivityID = 1;
+        table.ActivityList[0].ActivityType = 3;
+        table.ActivityList[0].EndTime = 1800000000;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
+        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = kAdvert;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        data->Body->NotifyAdData()->AdTypeCount = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = kAdvert;
+        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
+        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+    };
+    const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(101);
+    ASSERT_NE(row, nullptr);
+    SetPool(101, Now());
+    advert(1);
+    ShopBoxUI* box = OpenBox(*row, kAdvert);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(Shown(box->m_btnAD.get()));
+    EXPECT_FALSE(Shown(box->m_btnOpen.get()));
+    // Watches used up: the open button again, at the common advert event.
+    advert(3);
+    if (auto* e = GameEvent::Get<ICommUI>()) e->AdDataChg();
+    EXPECT_FALSE(Shown(box->m_btnAD.get()));
+    EXPECT_TRUE(Shown(box->m_btnOpen.get()));
+    // Without an advert type the open button stands whatever the advert.
+    advert(1);
+    box->Close();
+    Frame();
+    box = OpenBox(*row);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(Shown(box->m_btnAD.get()));
+    EXPECT_TRUE(Shown(box->m_btnOpen.get()));
 }
 
 TEST_F(ShopBoxesTest, TheGroupFillsUpToThreeTilesAndATileOpensItsBox) {

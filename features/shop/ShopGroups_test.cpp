@@ -12,6 +12,9 @@
 #include "config/mgr/ConfigMgrUtil.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
+#include "core/util/RedNoteMgr.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
@@ -20,6 +23,9 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/CommonUIController.h"
+#include "features/shop/ShopTestFakes.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -83,6 +89,26 @@ protected:
         return out;
     }
     void GiveGold(uint32_t gold) { Player().Gold = gold; }
+    // The first-goods advert (5) offered three times a day, `watched` used.
+    static void FirstGoodsAdvert(int32_t watched) {
+        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
+        table.ActivityCount = 1;
+        table.ActivityList[0].ActivityID = 1;
+        table.ActivityList[0].ActivityType = 3;
+        table.ActivityList[0].EndTime = 1800000000;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
+        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = ShopGroupDaliyUIItem::kAdTypeFirstShop;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        data->Body->NotifyAdData()->AdTypeCount = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = ShopGroupDaliyUIItem::kAdTypeFirstShop;
+        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
+        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+    }
 
     ShopPage* page = nullptr;
     std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> confirms;
@@ -203,6 +229,72 @@ TEST_F(ShopGroupsTest, BuyingAsksASkippableQuestionWhenTheCurrencySuffices) {
     confirms[0]->m_arrBtnAction[1]();
     // The second item never offers an advert.
     EXPECT_FALSE(Shown(second->m_btnADBuy.get()));
+}
+
+TEST_F(ShopGroupsTest, TheFirstDailyGoodsOfferAnAdvertInsteadOfTheirPriceWithTheShopsDot) {
+    FirstGoodsAdvert(1);
+    auto* group = Group<ShopGroupDaliyUI>();
+    ASSERT_NE(group, nullptr);
+    auto goods = Goods(2, 0, 1, 8);
+    const auto view = View(goods);
+    group->UpdateUI(&view, nullptr);
+    ShopGroupDaliyUIItem* first = group->Rows().at(0)->GetItem(0);
+    ShopGroupDaliyUIItem* second = group->Rows().at(0)->GetItem(1);
+    auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedShop);
+    ASSERT_NE(node, nullptr);
+    std::shared_ptr<RedNoteDynamicItem> dot = node->GetDynamicChild(0, "RedNoteDynamicItem");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(Shown(first->m_btnADBuy.get()));
+    EXPECT_FALSE(Shown(first->m_rectPriceLayout.get()));
+    EXPECT_FALSE(Shown(first->m_btnBuy.get()));
+    EXPECT_FALSE(Shown(first->m_goDiscount.get()));
+    EXPECT_TRUE(dot->SelfNote());
+    // The second keeps its price and discount.
+    EXPECT_FALSE(Shown(second->m_btnADBuy.get()));
+    EXPECT_TRUE(Shown(second->m_rectPriceLayout.get()));
+    EXPECT_TRUE(Shown(second->m_goDiscount.get()));
+    // Watches used up: the price again, and no dot.
+    FirstGoodsAdvert(3);
+    group->UpdateUI(&view, nullptr);
+    EXPECT_FALSE(Shown(first->m_btnADBuy.get()));
+    EXPECT_TRUE(Shown(first->m_rectPriceLayout.get()));
+    EXPECT_TRUE(Shown(first->m_btnBuy.get()));
+    EXPECT_FALSE(dot->SelfNote());
+}
+
+TEST_F(ShopGroupsTest, OnceTheSkipBoxIsTickedABuySendsWithoutTheQuestion) {
+    SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    ConfirmUIContrller controller;
+    controller.RegUIMessage();
+    GiveGold(1000);
+    auto* group = Group<ShopGroupDaliyUI>();
+    ASSERT_NE(group, nullptr);
+    auto goods = Goods(2);
+    const auto view = View(goods);
+    group->UpdateUI(&view, nullptr);
+    ShopGroupDaliyUIItem* second = group->Rows().at(0)->GetItem(1);
+    Press(second->m_btnBuy.get());
+    Frame();
+    ButtonTipTitleConfirmUI* dialog = Window<ButtonTipTitleConfirmUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->m_skipToggle, nullptr);
+    // Ticked, then closed without buying: the tick is recorded all the same.
+    dialog->m_skipToggle->SetIsOn(true);
+    dialog->OnClickCloseBtn();
+    Frame();
+    EXPECT_EQ(Window<ButtonTipTitleConfirmUI>(), nullptr);
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ), 0u);
+    EXPECT_TRUE(ButtonConfirmUIMgr::Instance().IsSkipped("BuyConfirm"));
+    // The next buy goes out at once.
+    Press(second->m_btnBuy.get());
+    Frame();
+    EXPECT_EQ(Window<ButtonTipTitleConfirmUI>(), nullptr);
+    const auto buys = sent.Of(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0]->Body->BuyShopItemReq()->ShopID, 1102u);
+    ButtonConfirmUIMgr::Instance().DeInit();
+    sent.Uninstall();
 }
 
 TEST_F(ShopGroupsTest, DiamondAndGoldGroupsKeepTheirRowsForAnEmptyList) {

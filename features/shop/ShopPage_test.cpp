@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/Application.h"
 #include "engine/ui/RectTransform.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopGroups.h"
@@ -366,6 +369,67 @@ TEST_F(ShopScorePageTest, TheDrawCardPageShowsTheSelectedProfessionDearestFirst)
     EXPECT_FALSE(draw->RaceTabs()[0]->IsSelect());
 }
 
+TEST_F(ShopScorePageTest, TheDrawCardGroupSitsBelowItsProfessionTabsAndRefreshesOnAnyShopOrCurrencyChange) {
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    ASSERT_GE(professions.size(), 2u);
+    std::vector<std::string> icons;
+    for (const auto& row : professions) icons.emplace_back(row->ProfessionIcon);
+    InstallNamedSprites(icons);
+    const auto first = static_cast<int32_t>(professions[0]->ProfessionID);
+    const auto second = static_cast<int32_t>(professions[1]->ProfessionID);
+    ScoreList(5, {{21, 0, 100, first}, {22, 0, 500, first}, {24, 0, 900, second}});
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    page->OnJumpMainShop(ShopSubPageType::DrawCardScore, 0);
+    Frame();
+    auto* draw = page->Switcher()->GetChildPage<ShopDrawCardScoreExchangeSubPage>();
+    ASSERT_NE(draw, nullptr);
+    // Each tab: the profession's icon and caption; the separator line on all but the first; sound 5.
+    ASSERT_EQ(draw->RaceTabs().size(), professions.size());
+    for (size_t i = 0; i < professions.size(); ++i) {
+        SwitchTabItem* tab = draw->RaceTabs()[i];
+        EXPECT_EQ(SpriteNameOf(tab->FindChildComponent<Engine::Image>("m_icon")), icons[i]) << i;
+        Engine::Transform* line = tab->FindChild("line");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->sceneObject()->activeSelf(), i != 0) << i;
+        EXPECT_EQ(tab->ClickSoundName, 5);
+        const std::string caption =
+            TextConfigMgr::Instance().GetText(ShopDrawCardScoreExchangeSubPage::kTextRaceTab, std::string(professions[i]->ProfessionName));
+        EXPECT_EQ(TextOf(tab->m_selectText.get()), caption) << i;
+        EXPECT_EQ(TextOf(tab->m_noSelectText.get()), caption) << i;
+    }
+    // The group's own scroll view and countdown places, kept when the profession changes.
+    auto layout = [&draw] {
+        ShopGroupExchangeUI* group = draw->Group();
+        auto* view = Engine::RectTransform::Of(group->m_goScrollView->transform());
+        auto* time = Engine::RectTransform::Of(group->m_goTime->transform());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(time, nullptr);
+        EXPECT_FLOAT_EQ(view->anchoredPosition().x, 25);
+        EXPECT_FLOAT_EQ(view->anchoredPosition().y, -42);
+        EXPECT_FLOAT_EQ(view->sizeDelta().y, 560);
+        EXPECT_FLOAT_EQ(time->anchoredPosition().x, -21);
+        EXPECT_FLOAT_EQ(time->anchoredPosition().y, -24);
+    };
+    ASSERT_NE(draw->Group(), nullptr);
+    layout();
+    draw->OnClickSwitchRaceTab(draw->RaceTabs()[1]);
+    layout();
+    draw->OnClickSwitchRaceTab(draw->RaceTabs()[0]);
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{22, 21}));
+    // The stored list changes without a push of its own: another shop's list redraws the page.
+    std::shared_ptr<net::CSGetShopItemRes> list = ShopDataMgr::Instance().GetShopItemDataByShoptype(5);
+    ASSERT_NE(list, nullptr);
+    list->ShopItemList[0].CurrencyNum = 700;
+    ScoreList(2, {{1, 30, 5, 0}});
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{21, 22}));
+    // And so does any currency change.
+    list->ShopItemList[1].CurrencyNum = 800;
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnPlayerOtherCurrencyChange(static_cast<ResDef::CurrencyType>(11), 3);
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{22, 21}));
+    RemoveNamedSprites();
+}
+
 class ShopDailyPageTest : public ShopScorePageTest {
 protected:
     void SetUp() override {
@@ -466,6 +530,123 @@ TEST_F(ShopDailyPageTest, TheRefreshButtonFollowsThePaidFreeAndCoolingCounts) {
             EXPECT_EQ(TextOf(daily->m_textTipText.get()), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextFreeCooling));
         }
     }
+}
+
+class ShopDailyRefreshTest : public ShopDailyPageTest {
+protected:
+    void SetUp() override {
+        ShopDailyPageTest::SetUp();
+        sends = sent.Install();
+        ScoreList(1, {{1101, 0, 5, 0}});
+    }
+    void TearDown() override {
+        if (sends) sent.Uninstall();
+        ShopDailyPageTest::TearDown();
+    }
+    // The refresh advert (16): three a day, ten minutes apart, `watched` used, the last `ago` seconds ago.
+    static void RefreshAdvert(int32_t watched, int32_t ago) {
+        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
+        table.ActivityCount = 1;
+        table.ActivityList[0].ActivityID = 1;
+        table.ActivityList[0].ActivityType = 3;
+        table.ActivityList[0].EndTime = 1800000000;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
+        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = ShopMainSaleSubPage::kAdRefresh;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].WatchInterval = 600;
+        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        data->Body->NotifyAdData()->AdTypeCount = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = ShopMainSaleSubPage::kAdRefresh;
+        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
+        data->Body->NotifyAdData()->AdTypeDataList[0].LastWatchTime = static_cast<int32_t>(TimeUtil::GetServerSeconds()) - ago;
+        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+    }
+    size_t Refreshes() const { return sent.Count(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ); }
+
+    SentPackets sent;
+    bool sends = false;
+};
+
+TEST_F(ShopDailyRefreshTest, APaidRefreshChecksTheCurrencyAndAFreeOneStillCoolingPaysItsPriceOfNothing) {
+    ASSERT_TRUE(sends);
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    // Paid refreshes left, no free ones, 20 diamonds a refresh.
+    RefreshRecord({0, 5, 20, 0, 0, 0});
+    Player().Diamond = 10;
+    int quickBuys = 0;
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), EventListener::Callable(this, [&quickBuys] { ++quickBuys; }));
+    Press(daily->m_btnCost.get());
+    EXPECT_EQ(Refreshes(), 0u);
+    EXPECT_EQ(quickBuys, 1) << "short of diamonds: the diamond quick buy";
+    Player().Diamond = 100;
+    Press(daily->m_btnCost.get());
+    const auto reqs = sent.Of(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ);
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0]->Body->ShopRefreshItemReq()->ShopType, 1);
+    // A free one left at price 0 but still cooling: the currency check of 0 passes.
+    Player().Diamond = 0;
+    RefreshRecord({0, 5, 0, 0, 1, 100});
+    Press(daily->m_btnCost.get());
+    EXPECT_EQ(Refreshes(), 2u);
+    // Nothing paid or free left: nothing is sent.
+    RefreshRecord({5, 5, 20, 1, 1, 8000});
+    daily->OnClickCostBtn();
+    EXPECT_EQ(Refreshes(), 2u);
+}
+
+TEST_F(ShopDailyRefreshTest, InAdvertModeACoolingAdvertShowsTheCostButtonAndTheAdvertsCountdown) {
+    RefreshAdvert(1, 100);
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->IsHaveAd());
+    // A free refresh due by its own interval; the advert's cool-down rules.
+    RefreshRecord({0, 5, 20, 0, 1, 8000});
+    daily->RefreshCostBtn();
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_btnCost.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_btnAD.get()));
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_goFreeCD.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_goFree.get())) << "no free label in advert mode";
+    EXPECT_EQ(TextOf(daily->m_textTipText.get()), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextAdCooling));
+    const std::string cooling = TextOf(daily->m_textFreeCD.get());
+    EXPECT_FALSE(cooling.empty());
+    // Cooled down: the advert button instead.
+    SetServerNow(static_cast<int64_t>(TimeUtil::GetServerSeconds()) + 500);
+    daily->RefreshCostBtn();
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_btnAD.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_btnCost.get()));
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_goFreeCD.get()));
+    // Every watch of the day used: the tip, and no advert started.
+    RefreshAdvert(3, 1000);
+    const size_t tips = Tips().size();
+    daily->OnClickADBtn();
+    EXPECT_EQ(Tips().size(), tips + 1);
+    EXPECT_EQ(Tips().back(), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextNoAdLeft));
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_START_WATCH_AD_REQ), 0u);
+}
+
+TEST_F(ShopDailyRefreshTest, BuyingEverythingNeedsItsPrivilege) {
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    RefreshRecord({0, 5, 20, 0, 0, 0});
+    const size_t tips = Tips().size();
+    daily->OnClickOneKeyBuyBtn();
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ), 0u);
+    ASSERT_EQ(Tips().size(), tips + 1);
+    EXPECT_EQ(Tips().back(), PowerConfigMgr::Instance().GetPowerConfig(ShopMainSaleSubPage::kPrivilegeOneKeyBuy)->LockTips);
+    auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+    pkg->Body->NotifyPrivilegeData()->PrivilegeCnt = 1;
+    pkg->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = ShopMainSaleSubPage::kPrivilegeOneKeyBuy;
+    pkg->Body->NotifyPrivilegeData()->PrivilegeList[0].Val = 1;
+    Deliver(*pkg);
+    Press(daily->m_btnOneKeyBuy.get());
+    const auto buys = sent.Of(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0]->Body->OneKeyBuyShopItemReq()->ShopType, 1);
 }
 
 }  // namespace
