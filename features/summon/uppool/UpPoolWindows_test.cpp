@@ -9,7 +9,9 @@
 #include "config/schema/ActivityRes.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Selectable.h"
 #include "features/main/MainLevelPageBtn.h"
@@ -29,8 +31,10 @@
 #include "protocol/schema/Result.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
 #include "ui/framework/UIResources.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 namespace {
@@ -665,6 +669,143 @@ TEST_F(UpPoolWindowsTest, MakeUpChargeDaysLockUntilThePreviousDayIsCharged) {
         ui->Close();
         Frames(2);
     }
+}
+
+TEST_F(UpPoolWindowsTest, MakeUpChargeTipLineFromItsDayAndRuleTextWithTodaysTier) {
+    struct Case {
+        const char* name;
+        int32_t v;      // the parameter row's value for the activity
+        bool award;     // award data came
+        bool tipShown;
+        const char* rule;
+    };
+    // The event opened a day ago: today is day 2, whose tier (12) the texts name.
+    const Case cases[] = {
+        {"v 0 keeps the tip hidden", 0, true, false, "连续充值规则"},
+        {"from the start of day v", 2, true, true, "连续充值规则"},
+        {"before day v", 3, true, false, "连续充值规则"},
+        {"without award data the rule is empty", 2, false, true, ""},
+    };
+    OpenActivities({30, 31, 32});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpPoolDataMgr::Instance().OnRoleLogout();
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+            cfg.ActivityType = 32;
+            cfg.OpenTime = kUpPoolTestNow - 86400;
+            for (int32_t day = 1; day <= 3; ++day) {
+                net::CSBuQiLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+                e.DayIdx = day;
+                e.RMBDangWei = 6 * day;
+                e.ActResrcID = 1;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyLianXuChargeParamCfg& p = *b.NotifyLianXuChargeParamCfg();
+            p.CfgCnt = 1;
+            p.LianXuChargeParamCfgList[0].ActivityType = 32;
+            p.LianXuChargeParamCfgList[0].ActivityID = 9032;
+            p.LianXuChargeParamCfgList[0].FuncID = 1;
+            p.LianXuChargeParamCfgList[0].FuncVal = c.v;
+        });
+        if (c.award)
+            Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& b) { b.NotifyBQLianXuChargeAwardData()->ActivityType = 32; });
+        std::vector<std::string> rules;
+        EventOwner owner;
+        GameEvent::AddListener(ICommUI_Event::ShowCommRuleUI(), EventListener::Callable(&owner, [&](const std::string& text) { rules.push_back(text); }));
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr);
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+        Frames(2);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolSevenDayCharge>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->m_textEndTips.get(), nullptr);
+        EXPECT_EQ(page->m_textEndTips->sceneObject()->activeSelf(), c.tipShown);
+        if (c.award) EXPECT_EQ(page->m_textEndTips->text(), "12后结束");
+        page->m_btnRule->onClick.Invoke();
+        EXPECT_EQ(rules, (std::vector<std::string>{c.rule}));
+        ui->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(UpPoolWindowsTest, StarUpBundlesShowBoughtGrayAndUnreachedFreeIconsOpenDetails) {
+    // Star tiers 1..4 at star 3: tiers 0-2 reached, tier 0's bundle bought, tier 3 unreached.
+    OpenActivities({30, 33});
+    Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyHeroUpStarActCfg& cfg = *b.NotifyHeroUpStarActCfg();
+        cfg.ActivityType = 33;
+        cfg.HeroID = 1001;
+        for (uint32_t i = 0; i < 4; ++i) {
+            net::CSHeroUpStarActAwardCfgEntry& e = cfg.BootyList[cfg.BootyCnt++];
+            e.CheckType = 1;
+            e.StarLevel = i + 1;
+            e.ActResrcID = 1;
+            e.GoodID = 500 + i;
+            e.FreeBootyAwardList.AwardItemCnt = 1;
+            e.FreeBootyAwardList.AwardItem[0].AwardItemType = 3;
+            e.FreeBootyAwardList.AwardItem[0].AwardItemCnt = 10;
+        }
+    });
+    Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA, [](net::CSPkgBody& b) {
+        net::CSNotifyHeroUpStarActData& d = *b.NotifyHeroUpStarActData();
+        d.ActivityType = 33;
+        d.Level = 3;
+        for (uint32_t i = 0; i < 4; ++i) {
+            net::CSHeroUpStarActAwardEntry& e = d.BootyList[d.BootyCnt++];
+            e.Level = i + 1;
+            e.PayBootyReceived = i == 0 ? 1 : 0;
+        }
+    });
+    std::vector<std::string> tips;
+    const auto savedTip = CoreHooks::ShowTipMsg;
+    CoreHooks::ShowTipMsg = [&](const std::string& text) { tips.push_back(text); };
+    std::vector<BootyClickWindow> details;
+    const auto savedOpen = BootyClickHooks::open;
+    BootyClickHooks::open = [&](const BootyClick& click) { details.push_back(click.window); };
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::UpStar));
+    Frames(2);
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolUpStarUI>();
+    ASSERT_NE(page, nullptr);
+    auto gray = [](UpStarItem* row) {
+        for (auto* e : row->m_btnBuy->sceneObject()->GetComponentsInChildren<WukGame::UIImageEffect>(true))
+            if (e->IsGray()) return true;
+        return false;
+    };
+    UpStarItem* bought = page->RowOf(0);
+    UpStarItem* open = page->RowOf(1);
+    ASSERT_TRUE(bought && open);
+    EXPECT_EQ(bought->m_textPrice->text(), TextConfigMgr::Instance().GetText(21041397));
+    EXPECT_TRUE(gray(bought));
+    EXPECT_NE(open->m_textPrice->text(), TextConfigMgr::Instance().GetText(21041397));
+    EXPECT_FALSE(gray(open));
+    // Without goods for the tier the press tips its goods id; the gray look does not block it.
+    open->m_btnBuy->onClick.Invoke();
+    bought->m_btnBuy->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(20030005, 501),
+                                              TextConfigMgr::Instance().GetText(20030005, 500)}));
+    // A reached free reward claims; an unreached one opens the item's details.
+    ASSERT_NE(open->FreeReward(), nullptr);
+    open->FreeReward()->OnItemClick();
+    EXPECT_TRUE(details.empty());
+    if (UpStarItem* locked = page->RowOf(3)) {
+        EXPECT_TRUE(gray(locked));
+        tips.clear();
+        locked->m_btnBuy->onClick.Invoke();
+        EXPECT_TRUE(tips.empty()) << "an unreached tier is not for sale";
+        ASSERT_NE(locked->FreeReward(), nullptr);
+        locked->FreeReward()->OnItemClick();
+        EXPECT_EQ(details.size(), 1u);
+    } else {
+        ADD_FAILURE() << "tier 3 is not shown";
+    }
+    BootyClickHooks::open = savedOpen;
+    CoreHooks::ShowTipMsg = savedTip;
+    ui->Close();
+    Frames(2);
 }
 
 }  // namespace
