@@ -2,7 +2,9 @@
 // entry buttons, task rows and countdowns.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "session/save/SaveRecords.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/kit/UIImageEffect.h"
 
@@ -806,6 +809,35 @@ TEST_F(UpPoolWindowsTest, StarUpBundlesShowBoughtGrayAndUnreachedFreeIconsOpenDe
     CoreHooks::ShowTipMsg = savedTip;
     ui->Close();
     Frames(2);
+}
+
+TEST_F(UpPoolWindowsTest, ATaskGoButtonClosesTheEventWindowThenJumps) {
+    OpenActivities({76, 77});
+    FeedTasks({{1, 10, 4, false, false}});
+    // Way 7 of the sample table: the chapter page.
+    Data().GetTaskStandardCfgsByType(77)->front()->TaskJump = 7;
+    std::vector<uint32_t> asked;
+    bool windowGone = false;
+    UIJumpTargets::Register("SelectChapterPage", [&](std::span<const uint32_t> params, std::function<void()>) {
+        asked.assign(params.begin(), params.end());
+        windowGone = UiTest::CreatedWindow<UpPoolUpToParUI>() == nullptr;
+    });
+    struct Unregister {
+        ~Unregister() { UIJumpTargets::Unregister("SelectChapterPage"); }
+    } unregister;
+    UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
+    Frames(3);
+    auto* page = WindowPagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall);
+    ASSERT_NE(page, nullptr);
+    UpPoolUpToParTaskItem* row = page->RowOf(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->m_btnCantGet->sceneObject()->activeSelf());
+    row->m_btnCantGet->onClick.Invoke();
+    ASSERT_FALSE(asked.empty()) << "no jump";
+    EXPECT_EQ(asked.front(), 2u);
+    EXPECT_TRUE(windowGone) << "the event window closes before the jump";
 }
 
 }  // namespace
