@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/ActivityRes.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -35,6 +37,7 @@
 #include "session/save/SaveRecords.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -838,6 +841,54 @@ TEST_F(UpPoolWindowsTest, ATaskGoButtonClosesTheEventWindowThenJumps) {
     ASSERT_FALSE(asked.empty()) << "no jump";
     EXPECT_EQ(asked.front(), 2u);
     EXPECT_TRUE(windowGone) << "the event window closes before the jump";
+}
+
+TEST_F(UpPoolWindowsTest, TheGiftHeroIsAStillPictureWithoutADetailFileElseTheModel) {
+    // The sample models all have a detail file: a still one joins them for this test.
+    const ResDef::ModelConfig* sample = ModelConfigMgr::Instance().GetModelCfg(101);
+    ASSERT_NE(sample, nullptr);
+    ResDef::ModelConfig animated;
+    animated.ModelID = 101;
+    animated.ModelDetailFile = sample->ModelDetailFile;
+    animated.UIScale = 80;
+    ResDef::ModelConfig still;
+    still.ModelID = 9001;
+    still.StaticImageName = "hero_pic_still";
+    still.UIScale = 1.5f;
+    still.ModelUIHorOffset = 20;
+    still.ModelUIVerOffset = -30;
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["ModelConfig"] = testing::TableOf<ResDef::ModelConfig>({&animated, &still});
+    {
+        testing::ScopedResBinLoader scoped(loader);
+        ModelConfigMgr::Instance() = ModelConfigMgr();
+        ASSERT_NE(ModelConfigMgr::Instance().GetModelCfg(9001), nullptr);
+    }
+    UpPoolUpToParUI* ui = nullptr;
+    UpPoolGodGiftPage* page = OpenGodGiftPage(kUpPoolTestNow - 100, 3600, ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_goModel.get() && page->m_imgModel.get() && page->ActorModel());
+    const bool modelShown = page->m_goModel->activeSelf();
+    const bool pictureShown = page->m_imgModel->sceneObject()->activeSelf();
+    page->RefreshActorModel(0);
+    EXPECT_EQ(page->m_goModel->activeSelf(), modelShown) << "model id 0 leaves both";
+    EXPECT_EQ(page->m_imgModel->sceneObject()->activeSelf(), pictureShown);
+
+    page->RefreshActorModel(9001);
+    EXPECT_FALSE(page->m_goModel->activeSelf());
+    EXPECT_TRUE(page->m_imgModel->sceneObject()->activeSelf());
+    EXPECT_FLOAT_EQ(page->m_imgModel->transform()->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(page->m_imgModel->transform()->localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(page->m_imgModel->transform()->localPosition().y, -30.0f);
+
+    page->RefreshActorModel(101);
+    EXPECT_TRUE(page->m_goModel->activeSelf());
+    EXPECT_FALSE(page->m_imgModel->sceneObject()->activeSelf());
+    EXPECT_EQ(page->ActorModel()->SortOrder(), 10);
+    EXPECT_FLOAT_EQ(page->m_goModel->transform()->localScale().x, animated.UIScale);
+    ui->Close();
+    Frames(2);
+    ModelConfigMgr::Instance() = ModelConfigMgr();
 }
 
 }  // namespace
