@@ -36,6 +36,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
@@ -889,6 +890,46 @@ TEST_F(UpPoolWindowsTest, TheGiftHeroIsAStillPictureWithoutADetailFileElseTheMod
     ui->Close();
     Frames(2);
     ModelConfigMgr::Instance() = ModelConfigMgr();
+}
+
+TEST_F(UpPoolWindowsTest, TabDotsFollowTheirDataAndSeeingTheMakeUpPageClearsItsDaily) {
+    OpenActivities({30, 31, 32});
+    LoginConfig(1);  // day 1 claimable
+    Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+        cfg.ActivityType = 32;
+        cfg.OpenTime = kUpPoolTestNow - 86400;
+        cfg.CfgCnt = 1;
+        cfg.LianXuChargeActCfgList[0].DayIdx = 1;
+        cfg.LianXuChargeActCfgList[0].RMBDangWei = 6;
+        cfg.LianXuChargeActCfgList[0].ActResrcID = 1;
+    });
+    Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& b) { b.NotifyBQLianXuChargeAwardData()->ActivityType = 32; });
+    ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().LastShowBuQiLianXuChargeTipsTime = 0;
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    auto dot = [&](UpPoolPageType t) {
+        SwitchTabItem* tab = ui->PageMgr()->GetTabById(static_cast<int>(t));
+        return tab != nullptr && tab->RedIcon() != nullptr && tab->RedIcon()->Drawn();
+    };
+    ASSERT_NE(ui->PageMgr()->GetTabById(static_cast<int>(UpPoolPageType::SevenDayCharge)), nullptr);
+    EXPECT_TRUE(dot(UpPoolPageType::LoginWelfare)) << "a claimable day";
+    EXPECT_TRUE(dot(UpPoolPageType::SevenDayCharge)) << "the daily hint, not yet seen today";
+    // The login data changes to nothing claimable: only its own dot follows.
+    Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA, [](net::CSPkgBody& b) {
+        net::CSNotifyLoginActData& d = *b.NotifyLoginActData();
+        d.ActivityType = 31;
+        d.LoginActCnt = 1;
+        d.LoginActList[0].LoginDay = 1;
+        d.LoginActList[0].LoginStatus = 3;
+    });
+    EXPECT_FALSE(dot(UpPoolPageType::LoginWelfare));
+    EXPECT_TRUE(dot(UpPoolPageType::SevenDayCharge));
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+    Frames(2);
+    EXPECT_FALSE(dot(UpPoolPageType::SevenDayCharge)) << "seen once today";
+    ui->Close();
+    Frames(2);
 }
 
 }  // namespace
