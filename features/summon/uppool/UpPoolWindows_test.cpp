@@ -2,6 +2,7 @@
 // entry buttons, task rows and countdowns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -20,6 +21,8 @@
 #include "engine/ui/Selectable.h"
 #include "features/main/MainLevelPageBtn.h"
 #include "features/shop/ShopTestFakes.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/summon/uppool/CommonBuyDialogUI.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
@@ -930,6 +933,84 @@ TEST_F(UpPoolWindowsTest, TabDotsFollowTheirDataAndSeeingTheMakeUpPageClearsItsD
     EXPECT_FALSE(dot(UpPoolPageType::SevenDayCharge)) << "seen once today";
     ui->Close();
     Frames(2);
+}
+
+TEST_F(UpPoolWindowsTest, ThePassButtonTipsMissingGoodsElseOffersEveryDaysPaidRewardsMerged) {
+    struct Case {
+        const char* name;
+        uint32_t payShop;
+        bool shopKnows;
+        int tipText;  // 0: the buy dialog opens
+    };
+    const Case cases[] = {
+        {"no paid goods configured", 0, false, 20010109},
+        {"goods the shop does not know", 77, false, 20030005},
+        {"known goods", 77, true, 0},
+    };
+    OpenActivities({30, 31});
+    std::vector<std::string> tips;
+    const auto savedTip = CoreHooks::ShowTipMsg;
+    CoreHooks::ShowTipMsg = [&](const std::string& text) { tips.push_back(text); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tips.clear();
+        ShopDataMgr::Instance().ResetForTests();
+        if (c.shopKnows) {
+            auto res = std::make_unique<net::CSQueryGoodsInfoRes>();
+            res->IsAll = 1;
+            res->GoodsCount = 1;
+            res->GoodsList[0].GoodsID = c.payShop;
+            ShopDataMgr::Instance().UpdateGoodsInfo(*res);
+        }
+        LoginConfig(1);
+        Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyLoginActCfg& cfg = *b.NotifyLoginActCfg();
+            cfg.ActivityType = 31;
+            cfg.LoginActCnt = 2;
+            for (int i = 0; i < 2; ++i) {
+                net::CSLoginActCfgEntry& e = cfg.LoginActList[static_cast<size_t>(i)];
+                e.ActivityType = 31;
+                e.LoginDay = i + 1;
+                e.ActResrcID = 1;
+                e.PayShopID = c.payShop;
+                e.PayBootyList.AwardItemCnt = 1;
+                e.PayBootyList.AwardItem[0].AwardItemType = 3;
+                e.PayBootyList.AwardItem[0].AwardItemCnt = 10;
+                e.BuyBootyList.AwardItemCnt = 1;
+                e.BuyBootyList.AwardItem[0].AwardItemType = 2;
+                e.BuyBootyList.AwardItem[0].AwardItemCnt = 50 * (i + 1);
+            }
+        });
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>();
+        ASSERT_NE(page, nullptr);
+        page->m_btnPayBootyCost->onClick.Invoke();
+        Frames(3);
+        CommonBuyDialogUI* dialog = UiTest::CreatedWindow<CommonBuyDialogUI>();
+        if (c.tipText == 20030005) {
+            EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(20030005, c.payShop)}));
+        } else if (c.tipText != 0) {
+            EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(c.tipText)}));
+        }
+        EXPECT_EQ(dialog != nullptr, c.tipText == 0);
+        if (dialog != nullptr) {
+            EXPECT_TRUE(tips.empty());
+            ASSERT_EQ(dialog->Areas().size(), 2u);
+            // Now: the first day's buy list; in all: both days' paid rewards in one, then that buy list.
+            EXPECT_EQ(dialog->Areas()[0]->Items().size(), 1u);
+            ASSERT_EQ(dialog->Areas()[1]->Items().size(), 2u);
+            std::vector<int64_t> counts;
+            for (RewardItem* item : dialog->Areas()[1]->Items()) counts.push_back(item->Data().Num);
+            std::sort(counts.begin(), counts.end());
+            EXPECT_EQ(counts, (std::vector<int64_t>{20, 50}));
+            dialog->Close();
+        }
+        ui->Close();
+        Frames(2);
+    }
+    CoreHooks::ShowTipMsg = savedTip;
+    ShopDataMgr::Instance().ResetForTests();
 }
 
 }  // namespace
