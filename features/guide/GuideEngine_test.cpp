@@ -373,7 +373,9 @@ TEST_F(GuideEngineTest, TriggersStartTheirGuideOnlyWhenTheirTestPasses) {
         mgr.m_isBattleDropItem = false;
         c.raise();
         EXPECT_EQ(mgr.Current != nullptr, c.started);
-        if (c.row.condition == 2) EXPECT_EQ(mgr.m_isBattleDropItem, c.started);
+        if (c.row.condition == 2) {
+            EXPECT_EQ(mgr.m_isBattleDropItem, c.started);
+        }
         if (mgr.Current != nullptr) mgr.Current->Break();
     }
     FuncOpenMgr::Instance().OnRoleLogout();

@@ -291,7 +291,9 @@ TEST_F(UnlockScriptTest, StepsShowTheirWindowsOnceAndInOrder) {
         row.act();
         EXPECT_EQ(shown, row.shows);
         EXPECT_EQ(queue.IsInProgress(), row.waitsAt >= 0);
-        if (row.waitsAt >= 0) EXPECT_EQ(queue.Index(), row.waitsAt);
+        if (row.waitsAt >= 0) {
+            EXPECT_EQ(queue.Index(), row.waitsAt);
+        }
     }
 }
 

@@ -732,7 +732,9 @@ TEST_F(UpPoolWindowsTest, MakeUpChargeTipLineFromItsDayAndRuleTextWithTodaysTier
         ASSERT_NE(page, nullptr);
         ASSERT_NE(page->m_textEndTips.get(), nullptr);
         EXPECT_EQ(page->m_textEndTips->sceneObject()->activeSelf(), c.tipShown);
-        if (c.award) EXPECT_EQ(page->m_textEndTips->text(), "12后结束");
+        if (c.award) {
+            EXPECT_EQ(page->m_textEndTips->text(), "12后结束");
+        }
         page->m_btnRule->onClick.Invoke();
         EXPECT_EQ(rules, (std::vector<std::string>{c.rule}));
         ui->Close();
