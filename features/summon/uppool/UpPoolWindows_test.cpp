@@ -1015,5 +1015,52 @@ TEST_F(UpPoolWindowsTest, ThePassButtonTipsMissingGoodsElseOffersEveryDaysPaidRe
     ShopDataMgr::Instance().ResetForTests();
 }
 
+TEST_F(UpPoolWindowsTest, WithOnlyTheMakeUpChargeAndTheSaleGiftTwoTabsShowNoPageUntilATap) {
+    ShopTest::InstallNamedSprites({"uppool_tab_charge", "uppool_tab_charge_an", "uppool_tab_sale", "uppool_tab_sale_an"});
+    OpenActivities({30, 32, 34});
+    Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+        cfg.ActivityType = 32;
+        cfg.OpenTime = kUpPoolTestNow - 86400;
+        cfg.CfgCnt = 1;
+        cfg.LianXuChargeActCfgList[0].DayIdx = 1;
+        cfg.LianXuChargeActCfgList[0].RMBDangWei = 6;
+        cfg.LianXuChargeActCfgList[0].ActResrcID = 1;
+    });
+    auto gifts = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+    gifts->ActivityType = 34;
+    gifts->GiftCnt = 1;
+    gifts->GiftDataList[0].DangWei = 1;
+    gifts->GiftDataList[0].MaxBuyCnt = 1;
+    gifts->GiftDataList[0].GoodType = 1;
+    gifts->GiftDataList[0].ActResrcID = 1;
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(gifts.get());
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->PageMgr()->TabCount(), 2);
+    EXPECT_EQ(ui->PageMgr()->IdList(), (std::vector<int>{static_cast<int>(UpPoolPageType::SevenDayCharge), static_cast<int>(UpPoolPageType::SaleGift)}));
+    const int shownBefore = ui->PageMgr()->GetCurShowType();
+    EXPECT_NE(shownBefore, static_cast<int>(UpPoolPageType::SevenDayCharge)) << "no page before a tap";
+    EXPECT_NE(shownBefore, static_cast<int>(UpPoolPageType::SaleGift));
+    // Each tab shows its art's icon when chosen and the "_an" one otherwise.
+    const std::pair<UpPoolPageType, std::string> icons[] = {{UpPoolPageType::SevenDayCharge, "uppool_tab_charge"},
+                                                            {UpPoolPageType::SaleGift, "uppool_tab_sale"}};
+    for (const auto& [type, icon] : icons) {
+        SwitchTabItem* tab = ui->PageMgr()->GetTabById(static_cast<int>(type));
+        ASSERT_NE(tab, nullptr) << icon;
+        EXPECT_EQ(ShopTest::SpriteNameOf(tab->m_selectIcon.get()), icon);
+        EXPECT_EQ(ShopTest::SpriteNameOf(tab->m_noSelectIcon.get()), icon + "_an");
+    }
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SaleGift));
+    Frames(2);
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(UpPoolPageType::SaleGift));
+    ui->Close();
+    Frames(2);
+    auto none = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+    none->ActivityType = 34;
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(none.get());
+    ShopTest::RemoveNamedSprites();
+}
+
 }  // namespace
 }  // namespace KyvGame
