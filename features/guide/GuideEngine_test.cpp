@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "battle/frame/EntityVisualParams.h"
 #include "config/schema/Guide.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "features/guide/FuncOpenMgr.h"
 #include "features/guide/GuideDelayAction.h"
+#include "protocol/schema/Item.h"
+#include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/save/ClientSaveData.h"
@@ -32,6 +37,9 @@ struct GuideRow {
     uint32_t maxTrigger = 0;
     uint32_t againTrigger = 0;
     const char* completeLink = "";
+    const char* param2 = "";
+    bool skip = false;
+    uint32_t skipLink = 0;
 };
 
 class GuideEngineTest : public ::testing::Test {
@@ -69,6 +77,9 @@ protected:
             row->MaxTriggerCnt = r.maxTrigger;
             row->AgainTriggerGuideID = r.againTrigger;
             row->CompleteLinkGuieID = r.completeLink;
+            row->Param2 = r.param2;
+            row->IsSkipGuide = r.skip ? 1 : 0;
+            row->SkipLinkGuideID = r.skipLink;
             auto at = std::find_if(t.guides.begin(), t.guides.end(), [&](const auto& g) { return g.first == r.id; });
             if (at == t.guides.end()) {
                 t.guides.emplace_back(r.id, GuideTables::GuideRows{row});
@@ -250,6 +261,124 @@ TEST_F(GuideEngineTest, AListDuringARunningGuideKeepsItRunningAndTheTriggersSile
     mgr.Current->Break();
     EXPECT_TRUE(mgr.Find(2)->m_isActive);
     EXPECT_TRUE(mgr.Find(1)->m_isActive);
+}
+
+TEST_F(GuideEngineTest, SkippingFinishesAlongTheSkipChainOnly) {
+    Build({{.id = 1, .completeLink = "4", .skip = true, .skipLink = 2}, {.id = 2, .skipLink = 3}, {.id = 3}, {.id = 4}, {.id = 5}});
+    Unfinished({1, 2, 3, 4, 5});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    mgr.Find(1)->FinishBySkip();
+    for (uint32_t id : {1u, 2u, 3u}) EXPECT_TRUE(mgr.IsGuideFinished(id)) << id;
+    EXPECT_FALSE(mgr.IsGuideFinished(4)) << "linked completion is not followed";
+    EXPECT_FALSE(mgr.IsGuideFinished(5));
+}
+
+TEST_F(GuideEngineTest, EndingABattleSkipsTheLatestGuidesLinkOnlyWhenAllItsConditionsHold) {
+    struct Case {
+        const char* name;
+        GuideRow latest;
+        std::vector<uint16_t> unfinished;
+        bool start;     // guide 5 was started (and broken, so none runs)
+        bool running;   // it still runs
+        bool skipped;   // guide 6 finished by skip
+    };
+    const GuideRow base{.id = 5, .againTrigger = 7, .skip = true, .skipLink = 6};
+    GuideRow noSkip = base;
+    noSkip.skip = false;
+    GuideRow noLink = base;
+    noLink.skipLink = 0;
+    const std::vector<Case> cases = {
+        {"all hold", base, {5, 6, 7}, true, false, true},
+        {"no guide started yet", base, {5, 6, 7}, false, false, false},
+        {"a guide is running", base, {5, 6, 7}, true, true, false},
+        {"not skippable", noSkip, {5, 6, 7}, true, false, false},
+        {"no link", noLink, {5, 6, 7}, true, false, false},
+        {"the again-trigger guide is finished", base, {5, 6}, true, false, false},
+        {"the linked guide is finished", base, {5, 7}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({c.latest, {.id = 6}, {.id = 7}});
+        m_player->Level(1);
+        GuideDataMgr& mgr = GuideDataMgr::Instance();
+        mgr.OnRoleLogout();
+        Unfinished(c.unfinished);
+        mgr.m_latestGuideID = 0;
+        if (c.start) {
+            ASSERT_TRUE(mgr.TryPerformGuide(5));
+            if (!c.running) mgr.Current->Break();
+        }
+        const bool linkWasOpen = !mgr.IsGuideFinished(6);
+        mgr.SkipLatestLinkedGuide();
+        EXPECT_EQ(linkWasOpen && mgr.IsGuideFinished(6), c.skipped);
+        if (mgr.Current != nullptr) mgr.Current->Break();
+    }
+}
+
+TEST_F(GuideEngineTest, TriggersStartTheirGuideOnlyWhenTheirTestPasses) {
+    auto bag = std::make_unique<net::CSBagData>();
+    bag->IsAll = 1;
+    bag->ItemCnt = 1;
+    bag->ItemData[0].ItemGID = 900;
+    bag->ItemData[0].ItemID = 1001;
+    bag->ItemData[0].StackCnt = 3;
+    bag->ItemData[0].ItemType = static_cast<uint8_t>(net::ItemType::ITEM_GOODS);
+    m_player->UpdateRoleBagData(*bag);
+    ASSERT_EQ(m_player->GetItemCountByItemId(1001), 3);
+    auto wave = [](uint32_t level, int32_t n) {
+        return [level, n] {
+            BattleCore::LevelMonsterWaveParam p;
+            p.curLevel = level;
+            p.curWave = n;
+            GameEvent::Get<IBattleUI>()->ShowMonsterWaveInfo(&p);
+        };
+    };
+    auto drop = [](uint32_t item) { return [item] { GameEvent::Get<IGuideLogic>()->BattleCreateDropItem(item); }; };
+    auto created = [](const char* name) { return [name] { GameEvent::Get<ICommUI>()->RemoveAsyncWaitRecord(name); }; };
+    auto mainShown = [] { GameEvent::Get<ICommUI>()->MainUIShowed(); };
+    struct Case {
+        const char* name;
+        GuideRow row;
+        bool funcOpen;  // function 711 is in the opened list
+        std::function<void()> raise;
+        bool started;
+    };
+    const std::vector<Case> cases = {
+        {"a drop of another item", {.id = 1, .condition = 2, .param = 31}, false, drop(30), false},
+        {"a drop of the item", {.id = 1, .condition = 2, .param = 31}, false, drop(31), true},
+        {"a wave of another level", {.id = 1, .condition = 3, .param = 1001, .param2 = "2"}, false, wave(1002, 2), false},
+        {"another wave", {.id = 1, .condition = 3, .param = 1001, .param2 = "2"}, false, wave(1001, 1), false},
+        {"the wave", {.id = 1, .condition = 3, .param = 1001, .param2 = "2"}, false, wave(1001, 2), true},
+        {"a wave number that does not parse", {.id = 1, .condition = 3, .param = 1001, .param2 = "x"}, false, wave(1001, 0), false},
+        {"another window", {.id = 1, .condition = 5, .param2 = "BagUI"}, false, created("ShopUI"), false},
+        {"the window", {.id = 1, .condition = 5, .param2 = "BagUI"}, false, created("BagUI"), true},
+        {"main screen, function closed", {.id = 1, .condition = 6, .param = 711}, false, mainShown, false},
+        {"main screen, function open", {.id = 1, .condition = 6, .param = 711}, true, mainShown, true},
+        {"main screen, enough items", {.id = 1, .condition = 6, .param = 711, .param2 = "1001,3"}, true, mainShown, true},
+        {"main screen, too few items", {.id = 1, .condition = 6, .param = 711, .param2 = "1001,4"}, true, mainShown, false},
+        {"main screen, an item text without a count", {.id = 1, .condition = 6, .param = 711, .param2 = "1001"}, true, mainShown, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FuncOpenMgr& gate = FuncOpenMgr::Instance();
+        gate.OnRoleLogout();
+        auto list = std::make_unique<net::CSGuideFuncOpenedRes>();
+        list->FuncOpenedCnt = c.funcOpen ? 1 : 0;
+        list->FuncOpenedList[0].FuncOpenID = 711;
+        gate.CheckOpenList(*list);
+        Build({c.row});
+        m_player->Level(1);
+        Unfinished({1});
+        GuideDataMgr& mgr = GuideDataMgr::Instance();
+        mgr.m_isBattleDropItem = false;
+        c.raise();
+        EXPECT_EQ(mgr.Current != nullptr, c.started);
+        if (c.row.condition == 2) {
+            EXPECT_EQ(mgr.m_isBattleDropItem, c.started);
+        }
+        if (mgr.Current != nullptr) mgr.Current->Break();
+    }
+    FuncOpenMgr::Instance().OnRoleLogout();
 }
 
 }  // namespace

@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "config/schema/Chapter.h"
 #include "config/schema/Guide.h"
+#include "core/events/EventOwner.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/TimeUtil.h"
+#include "session/player/BoxNetMgr.h"
+#include "session/player/PlayerDataHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/guide/GuideEngine.h"
@@ -21,6 +32,8 @@ namespace unlock_test {
 
 // The main screen as the queue sees it: a window of that name.
 class GameMainUI : public UIWindow {};
+class OfficerUI : public UIWindow {};
+class DrawCardDisplayHeroUI : public UIWindow {};
 
 class UnlockQueueTest : public UiTest::UiFrameworkFixture {
 protected:
@@ -115,6 +128,173 @@ TEST_F(UnlockQueueTest, AMarkRunsOnePassHalfASecondLater) {
     Frames(40, 0.02f);
     EXPECT_EQ(keepSkillAsks, 1);
     EXPECT_FALSE(queue.CheckPending());
+}
+
+// What the queue opens, in order, as one script of the steps between the kept skill and the guide.
+class UnlockScriptTest : public UnlockQueueTest, public EventOwner {
+protected:
+    void SetUp() override {
+        UnlockQueueTest::SetUp();
+        AddWindowTemplate("OfficerUI");
+        AddWindowTemplate("DrawCardDisplayHeroUI");
+        GuideHooks::CheckKeepSkillOpen = [] { return false; };
+        GuideHooks::ShowUnlockChapterResultUI = [this](const auto&) { shown.push_back("chapter"); };
+        GuideHooks::HasToBeShowTargetGiftUI = [this] { return !gifts.empty(); };
+        GuideHooks::TryDequeueToBeShowTargetGift = [this]() -> std::optional<uint32_t> {
+            if (gifts.empty()) return std::nullopt;
+            const uint32_t g = gifts.front();
+            gifts.pop_front();
+            return g;
+        };
+        GuideHooks::TourStartTimestamp = [this] { return tourStart; };
+        GuideHooks::ShowCommonButtonTip = [this](const std::string&, const std::string&, const std::string&,
+                                                 std::function<void()>, std::function<void()>) { shown.push_back("idle"); };
+        GuideHooks::TakeZhanLingPopActivity = [this]() -> std::optional<int32_t> {
+            if (passes.empty()) return std::nullopt;
+            const int32_t a = passes.front();
+            passes.pop_front();
+            return a;
+        };
+        PlayerDataHooks::GetChapterCfg = [this](int32_t id) -> const ResDef::ChapterConfig* {
+            chapter.ChapterID = id;
+            return &chapter;
+        };
+        GameEvent::AddListener(IFuncOpenUI_Event::ShowFuncOpenUI(), EventListener::Callable(this, [this](ResDef::FuncType t) {
+            shown.push_back("func " + std::to_string(static_cast<int32_t>(t)));
+        }));
+        GameEvent::AddListener(ICommUI_Event::ShowLevelUpUI(), EventListener::Callable(this, [this](uint32_t from, uint32_t to) {
+            shown.push_back("level " + std::to_string(from) + "-" + std::to_string(to));
+        }));
+        GameEvent::AddListener(IWelfareUI_Event::ShowTargetGiftUI(), EventListener::Callable(this, [this](uint32_t id, bool) {
+            shown.push_back("gift " + std::to_string(id));
+        }));
+        GameEvent::AddListener(IYueKaLogic_Event::OnOpenZhanLingDialog(), EventListener::Callable(this, [this](ResDef::ActivityType a) {
+            shown.push_back("pass " + std::to_string(static_cast<int32_t>(a)));
+        }));
+        TimeUtil::SetServerTime(kNow, 0);
+        Player().Level(5);
+        UnlockUIController::Instance().OnRoleLogin();
+        BoxNetMgr::Instance().isNeedShowLevelUpUI = false;
+    }
+    void TearDown() override {
+        BoxNetMgr::Instance().isNeedShowLevelUpUI = false;
+        PlayerDataHooks::GetChapterCfg = nullptr;
+        UnlockQueueTest::TearDown();
+    }
+    static PlayerData& Player() { return *DataCenterSys::Instance().CurPlayerData(); }
+    static void UnlockChapter(int32_t id) {
+        Player().LevelData().GetChapterGroupInfo(1, 1)->UnlockLevelID = id;
+        GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+    }
+
+    static constexpr uint32_t kNow = 1'800'000'000;
+    std::vector<std::string> shown;
+    std::deque<uint32_t> gifts;
+    std::deque<int32_t> passes;
+    uint32_t tourStart = 0;
+    ResDef::ChapterConfig chapter;
+};
+
+TEST_F(UnlockScriptTest, StepsShowTheirWindowsOnceAndInOrder) {
+    OpenHud();
+    UnlockUIController& queue = UnlockUIController::Instance();
+    auto* funcs = GameEvent::Get<IFuncOpenLogic>();
+    auto* comm = GameEvent::Get<ICommUI>();
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> shows;
+        int32_t waitsAt;  // -1: the pass is over
+    };
+    const std::vector<Row> script = {
+        {"the first chapter seen after login is only recorded", [&] { UnlockChapter(2); queue.Check(); }, {}, -1},
+        {"functions with an open hint queue in event order, one without none",
+         [&] {
+             funcs->OnFuncOpen(static_cast<ResDef::FuncType>(4));
+             funcs->OnFuncOpen(static_cast<ResDef::FuncType>(1));
+             funcs->OnFuncOpen(static_cast<ResDef::FuncType>(385));
+             EXPECT_TRUE(queue.Dirty());
+             queue.Check();
+         },
+         {"func 4"}, 1},
+        {"closing a notice shows the next", [] { GameEvent::Get<IFuncOpenUI>()->OnFuncOpenUIClose(); }, {"func 385"}, 1},
+        {"closing the last notice moves on", [] { GameEvent::Get<IFuncOpenUI>()->OnFuncOpenUIClose(); }, {}, -1},
+        {"a new chapter that unlocks no heroes does not hold the queue",
+         [&] {
+             UnlockChapter(3);
+             EXPECT_TRUE(queue.Dirty());
+             queue.Check();
+         },
+         {}, -1},
+        {"a level gained without the booty flag shows nothing",
+         [&] {
+             Player().Level(7);
+             GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelChange();
+             EXPECT_TRUE(queue.Dirty());
+             queue.Check();
+         },
+         {}, -1},
+        {"the level-up window spans every level since the last shown",
+         [&] {
+             Player().Level(8);
+             BoxNetMgr::Instance().isNeedShowLevelUpUI = true;
+             queue.Check();
+         },
+         {"level 5-8"}, 4},
+        {"its close moves on", [&] { comm->OnLevelUpUIClose(); }, {}, -1},
+        {"no new level, no window",
+         [&] {
+             BoxNetMgr::Instance().isNeedShowLevelUpUI = true;
+             queue.Check();
+             BoxNetMgr::Instance().isNeedShowLevelUpUI = false;
+         },
+         {}, -1},
+        {"a gift taken off while the hero display is open is dropped",
+         [&] {
+             gifts = {7, 8};
+             Mgr().ShowWindowAsync<DrawCardDisplayHeroUI>(nullptr, false, false);
+             Frame();
+             queue.Check();
+             EXPECT_EQ(gifts.size(), 1u);
+             Mgr().CloseWindow("DrawCardDisplayHeroUI");
+             Frame();
+         },
+         {}, -1},
+        {"the next gift shows once the display is gone", [&] { queue.Check(); }, {"gift 8"}, 6},
+        {"the gift's real close moves on", [] { GameEvent::Get<ITargetGiftUI>()->OnTargetGiftUIRealClose(); }, {}, -1},
+        {"the idle hint waits for its hours of idle tour",
+         [&] {
+             tourStart = kNow - 8 * 3600 + 60;
+             queue.Check();
+         },
+         {}, -1},
+        {"after them it shows", [&] {
+             tourStart = kNow - 8 * 3600 - 60;
+             queue.Check();
+         }, {"idle"}, 7},
+        {"the tour window's close moves on", [] { GameEvent::Get<ITourUI>()->OnMainTourUIClose(); }, {}, -1},
+        {"the idle hint shows once per login", [&] { queue.Check(); }, {}, -1},
+        {"a due battle-pass dialog waits for the officer window",
+         [&] {
+             passes = {9};
+             Mgr().ShowWindowAsync<OfficerUI>(nullptr, false, false);
+             Frame();
+             queue.Check();
+         },
+         {}, 8},
+        {"and opens when it closes", [&] { Mgr().CloseWindow("OfficerUI"); }, {"pass 9"}, 8},
+        {"its close ends the pass", [] { GameEvent::Get<IYueKaLogic>()->OnZhanLingDialogClose(); }, {}, -1},
+    };
+    for (const Row& row : script) {
+        SCOPED_TRACE(row.what);
+        shown.clear();
+        row.act();
+        EXPECT_EQ(shown, row.shows);
+        EXPECT_EQ(queue.IsInProgress(), row.waitsAt >= 0);
+        if (row.waitsAt >= 0) {
+            EXPECT_EQ(queue.Index(), row.waitsAt);
+        }
+    }
 }
 
 }  // namespace unlock_test

@@ -14,7 +14,9 @@
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/Layout.h"
 #include "features/summon/SummonAdvertTestUtil.h"
+#include "features/summon/SummonHooks.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroRewardFace.h"
@@ -418,6 +420,46 @@ TEST_F(SummonWindowsTest, GuaranteeLineAndClosingCountdownFollowThePool) {
                                                               TimeUtil::GetFormatTime(90061, FormatTimeType::DayHourMinType, " : "));
         }
     }
+}
+
+TEST_F(SummonWindowsTest, SummaryPlaysItsCountAndGradeSoundsAlignsTenAndSkipsEmptyCurrencies) {
+    struct Case {
+        const char* name;
+        uint32_t pool;
+        std::vector<int32_t> heroes;
+        std::vector<uint32_t> sounds;
+        bool middleLeft;
+        size_t currencyLines;
+    };
+    // Heroes 2001 are of grade 2, 1001 of grade 3. Pool 101 lists one currency and an empty entry.
+    const std::vector<Case> cases = {
+        {"ten of grade 2", 102, std::vector<int32_t>(10, 2001), {420}, true, 2},
+        {"nine with one of grade 3", 101, {2001, 2001, 2001, 2001, 1001, 2001, 2001, 2001, 2001}, {421, 422}, false, 1},
+        {"one of grade 2", 101, {2001}, {421}, false, 1},
+    };
+    std::vector<uint32_t> played;
+    SummonHooks::PlayUISound = [&](uint32_t id) { played.push_back(id); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        played.clear();
+        auto data = std::make_unique<net::CSChouKaHeroData>();
+        data->ChouKaHeroCnt = static_cast<int32_t>(c.heroes.size());
+        for (size_t i = 0; i < c.heroes.size(); ++i) data->ChouKaHeroList[i].HeroID = c.heroes[i];
+        ShowDrawCardBootyUI* w = Open<ShowDrawCardBootyUI>();
+        ASSERT_NE(w, nullptr);
+        const auto drawCnt = static_cast<int32_t>(c.heroes.size());
+        w->Init(*data, {}, c.pool, drawCnt);
+        Frames(60);
+        ASSERT_TRUE(w->CardsShown());
+        EXPECT_EQ(played, c.sounds);
+        auto* layout = w->m_tfBooty ? w->m_tfBooty->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr;
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->childAlignment() == Engine::TextAnchor::MiddleLeft, c.middleLeft);
+        EXPECT_EQ(w->CurrencyLines().size(), c.currencyLines);
+        w->Close();
+        Frame();
+    }
+    SummonHooks::PlayUISound = nullptr;
 }
 
 }  // namespace

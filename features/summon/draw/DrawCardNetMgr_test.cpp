@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
 #include "config/mgr/DrawCardConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/DrawPool.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -258,6 +260,42 @@ TEST(DrawCardAnimation, RandomAnimationsNeverRepeatAndStartAwayFromReload) {
         EXPECT_EQ(DrawCardGradeLookOf(c.grade).swordEffect, c.sword) << c.grade;
         EXPECT_EQ(DrawCardGradeLookOf(c.grade).bgEffect, c.bg) << c.grade;
     }
+}
+
+TEST_F(DrawCardNetTest, AHeroWithoutADetailFileShowsItsStillPictureAndClicksDuringItsAnimationOnlySpeak) {
+    // Hero 5001's model (108) without a detail file, for this test.
+    ResDef::ModelConfig still;
+    still.ModelID = 108;
+    still.StaticImageName = "hero_pic_still";
+    still.UIScale = 1.5f;
+    still.ModelUIHorOffset = 20;
+    still.ModelUIVerOffset = -30;
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["ModelConfig"] = testing::TableOf<ResDef::ModelConfig>({&still});
+    {
+        testing::ScopedResBinLoader scoped(loader);
+        ModelConfigMgr::Instance() = ModelConfigMgr();
+        ASSERT_NE(ModelConfigMgr::Instance().GetModelCfg(108), nullptr);
+    }
+    ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 1;
+    GameClient::Instance().Dispatcher().NotifyMsg(*DrawAnswer(102, {{5001, false}}));
+    Frame();
+    DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>();
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(display->m_imgModel.get() && display->m_goModel.get());
+    EXPECT_TRUE(display->m_imgModel->sceneObject()->activeSelf());
+    EXPECT_FALSE(display->m_goModel->activeSelf());
+    EXPECT_FLOAT_EQ(display->m_imgModel->transform()->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(display->m_imgModel->transform()->localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(display->m_imgModel->transform()->localPosition().y, -30.0f);
+    // The first tap starts a new animation; a tap while it plays picks none.
+    const int before = display->RandomIndex();
+    display->OnClickPlayHeroBtn();
+    const int playing = display->RandomIndex();
+    EXPECT_NE(playing, before);
+    display->OnClickPlayHeroBtn();
+    EXPECT_EQ(display->RandomIndex(), playing);
+    ModelConfigMgr::Instance() = ModelConfigMgr();
 }
 
 }  // namespace

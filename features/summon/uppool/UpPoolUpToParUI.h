@@ -47,6 +47,7 @@ public:
     void OnClickGetBtn();
     bool IsGiftGot() const { return m_isGiftGot; }
     const UpPoolCountdown& Countdown() const { return m_countdown; }
+    const UIActorWidget* ActorModel() const { return m_ActorModel; }
 
     Engine::Ref<Engine::SceneObject> m_goModel;
     Engine::Ref<Engine::Image> m_imgTopBg, m_imgModel, m_imgActTimeBg;

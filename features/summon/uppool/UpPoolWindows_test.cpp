@@ -2,18 +2,27 @@
 // entry buttons, task rows and countdowns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/ActivityRes.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Selectable.h"
 #include "features/main/MainLevelPageBtn.h"
 #include "features/shop/ShopTestFakes.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/summon/uppool/CommonBuyDialogUI.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
@@ -29,8 +38,13 @@
 #include "protocol/schema/Result.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UIActorWidget.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIResources.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 namespace {
@@ -665,6 +679,387 @@ TEST_F(UpPoolWindowsTest, MakeUpChargeDaysLockUntilThePreviousDayIsCharged) {
         ui->Close();
         Frames(2);
     }
+}
+
+TEST_F(UpPoolWindowsTest, MakeUpChargeTipLineFromItsDayAndRuleTextWithTodaysTier) {
+    struct Case {
+        const char* name;
+        int32_t v;      // the parameter row's value for the activity
+        bool award;     // award data came
+        bool tipShown;
+        const char* rule;
+    };
+    // The event opened a day ago: today is day 2, whose tier (12) the texts name.
+    const Case cases[] = {
+        {"v 0 keeps the tip hidden", 0, true, false, "连续充值规则"},
+        {"from the start of day v", 2, true, true, "连续充值规则"},
+        {"before day v", 3, true, false, "连续充值规则"},
+        {"without award data the rule is empty", 2, false, true, ""},
+    };
+    OpenActivities({30, 31, 32});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpPoolDataMgr::Instance().OnRoleLogout();
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+            cfg.ActivityType = 32;
+            cfg.OpenTime = kUpPoolTestNow - 86400;
+            for (int32_t day = 1; day <= 3; ++day) {
+                net::CSBuQiLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+                e.DayIdx = day;
+                e.RMBDangWei = 6 * day;
+                e.ActResrcID = 1;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyLianXuChargeParamCfg& p = *b.NotifyLianXuChargeParamCfg();
+            p.CfgCnt = 1;
+            p.LianXuChargeParamCfgList[0].ActivityType = 32;
+            p.LianXuChargeParamCfgList[0].ActivityID = 9032;
+            p.LianXuChargeParamCfgList[0].FuncID = 1;
+            p.LianXuChargeParamCfgList[0].FuncVal = c.v;
+        });
+        if (c.award)
+            Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& b) { b.NotifyBQLianXuChargeAwardData()->ActivityType = 32; });
+        std::vector<std::string> rules;
+        EventOwner owner;
+        GameEvent::AddListener(ICommUI_Event::ShowCommRuleUI(), EventListener::Callable(&owner, [&](const std::string& text) { rules.push_back(text); }));
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr);
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+        Frames(2);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolSevenDayCharge>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->m_textEndTips.get(), nullptr);
+        EXPECT_EQ(page->m_textEndTips->sceneObject()->activeSelf(), c.tipShown);
+        if (c.award) {
+            EXPECT_EQ(page->m_textEndTips->text(), "12后结束");
+        }
+        page->m_btnRule->onClick.Invoke();
+        EXPECT_EQ(rules, (std::vector<std::string>{c.rule}));
+        ui->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(UpPoolWindowsTest, StarUpBundlesShowBoughtGrayAndUnreachedFreeIconsOpenDetails) {
+    // Star tiers 1..4 at star 3: tiers 0-2 reached, tier 0's bundle bought, tier 3 unreached.
+    OpenActivities({30, 33});
+    Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyHeroUpStarActCfg& cfg = *b.NotifyHeroUpStarActCfg();
+        cfg.ActivityType = 33;
+        cfg.HeroID = 1001;
+        for (uint32_t i = 0; i < 4; ++i) {
+            net::CSHeroUpStarActAwardCfgEntry& e = cfg.BootyList[cfg.BootyCnt++];
+            e.CheckType = 1;
+            e.StarLevel = i + 1;
+            e.ActResrcID = 1;
+            e.GoodID = 500 + i;
+            e.FreeBootyAwardList.AwardItemCnt = 1;
+            e.FreeBootyAwardList.AwardItem[0].AwardItemType = 3;
+            e.FreeBootyAwardList.AwardItem[0].AwardItemCnt = 10;
+        }
+    });
+    Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA, [](net::CSPkgBody& b) {
+        net::CSNotifyHeroUpStarActData& d = *b.NotifyHeroUpStarActData();
+        d.ActivityType = 33;
+        d.Level = 3;
+        for (uint32_t i = 0; i < 4; ++i) {
+            net::CSHeroUpStarActAwardEntry& e = d.BootyList[d.BootyCnt++];
+            e.Level = i + 1;
+            e.PayBootyReceived = i == 0 ? 1 : 0;
+        }
+    });
+    std::vector<std::string> tips;
+    const auto savedTip = CoreHooks::ShowTipMsg;
+    CoreHooks::ShowTipMsg = [&](const std::string& text) { tips.push_back(text); };
+    std::vector<BootyClickWindow> details;
+    const auto savedOpen = BootyClickHooks::open;
+    BootyClickHooks::open = [&](const BootyClick& click) { details.push_back(click.window); };
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::UpStar));
+    Frames(2);
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolUpStarUI>();
+    ASSERT_NE(page, nullptr);
+    auto gray = [](UpStarItem* row) {
+        for (auto* e : row->m_btnBuy->sceneObject()->GetComponentsInChildren<WukGame::UIImageEffect>(true))
+            if (e->IsGray()) return true;
+        return false;
+    };
+    UpStarItem* bought = page->RowOf(0);
+    UpStarItem* open = page->RowOf(1);
+    ASSERT_TRUE(bought && open);
+    EXPECT_EQ(bought->m_textPrice->text(), TextConfigMgr::Instance().GetText(21041397));
+    EXPECT_TRUE(gray(bought));
+    EXPECT_NE(open->m_textPrice->text(), TextConfigMgr::Instance().GetText(21041397));
+    EXPECT_FALSE(gray(open));
+    // Without goods for the tier the press tips its goods id; the gray look does not block it.
+    open->m_btnBuy->onClick.Invoke();
+    bought->m_btnBuy->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(20030005, 501),
+                                              TextConfigMgr::Instance().GetText(20030005, 500)}));
+    // A reached free reward claims; an unreached one opens the item's details.
+    ASSERT_NE(open->FreeReward(), nullptr);
+    open->FreeReward()->OnItemClick();
+    EXPECT_TRUE(details.empty());
+    if (UpStarItem* locked = page->RowOf(3)) {
+        EXPECT_TRUE(gray(locked));
+        tips.clear();
+        locked->m_btnBuy->onClick.Invoke();
+        EXPECT_TRUE(tips.empty()) << "an unreached tier is not for sale";
+        ASSERT_NE(locked->FreeReward(), nullptr);
+        locked->FreeReward()->OnItemClick();
+        EXPECT_EQ(details.size(), 1u);
+    } else {
+        ADD_FAILURE() << "tier 3 is not shown";
+    }
+    BootyClickHooks::open = savedOpen;
+    CoreHooks::ShowTipMsg = savedTip;
+    ui->Close();
+    Frames(2);
+}
+
+TEST_F(UpPoolWindowsTest, ATaskGoButtonClosesTheEventWindowThenJumps) {
+    OpenActivities({76, 77});
+    FeedTasks({{1, 10, 4, false, false}});
+    // Way 7 of the sample table: the chapter page.
+    Data().GetTaskStandardCfgsByType(77)->front()->TaskJump = 7;
+    std::vector<uint32_t> asked;
+    bool windowGone = false;
+    UIJumpTargets::Register("SelectChapterPage", [&](std::span<const uint32_t> params, std::function<void()>) {
+        asked.assign(params.begin(), params.end());
+        windowGone = UiTest::CreatedWindow<UpPoolUpToParUI>() == nullptr;
+    });
+    struct Unregister {
+        ~Unregister() { UIJumpTargets::Unregister("SelectChapterPage"); }
+    } unregister;
+    UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
+    Frames(3);
+    auto* page = WindowPagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall);
+    ASSERT_NE(page, nullptr);
+    UpPoolUpToParTaskItem* row = page->RowOf(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->m_btnCantGet->sceneObject()->activeSelf());
+    row->m_btnCantGet->onClick.Invoke();
+    ASSERT_FALSE(asked.empty()) << "no jump";
+    EXPECT_EQ(asked.front(), 2u);
+    EXPECT_TRUE(windowGone) << "the event window closes before the jump";
+}
+
+TEST_F(UpPoolWindowsTest, TheGiftHeroIsAStillPictureWithoutADetailFileElseTheModel) {
+    // The sample models all have a detail file: a still one joins them for this test.
+    const ResDef::ModelConfig* sample = ModelConfigMgr::Instance().GetModelCfg(101);
+    ASSERT_NE(sample, nullptr);
+    ResDef::ModelConfig animated;
+    animated.ModelID = 101;
+    animated.ModelDetailFile = sample->ModelDetailFile;
+    animated.UIScale = 80;
+    ResDef::ModelConfig still;
+    still.ModelID = 9001;
+    still.StaticImageName = "hero_pic_still";
+    still.UIScale = 1.5f;
+    still.ModelUIHorOffset = 20;
+    still.ModelUIVerOffset = -30;
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["ModelConfig"] = testing::TableOf<ResDef::ModelConfig>({&animated, &still});
+    {
+        testing::ScopedResBinLoader scoped(loader);
+        ModelConfigMgr::Instance() = ModelConfigMgr();
+        ASSERT_NE(ModelConfigMgr::Instance().GetModelCfg(9001), nullptr);
+    }
+    UpPoolUpToParUI* ui = nullptr;
+    UpPoolGodGiftPage* page = OpenGodGiftPage(kUpPoolTestNow - 100, 3600, ui);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_goModel.get() && page->m_imgModel.get() && page->ActorModel());
+    const bool modelShown = page->m_goModel->activeSelf();
+    const bool pictureShown = page->m_imgModel->sceneObject()->activeSelf();
+    page->RefreshActorModel(0);
+    EXPECT_EQ(page->m_goModel->activeSelf(), modelShown) << "model id 0 leaves both";
+    EXPECT_EQ(page->m_imgModel->sceneObject()->activeSelf(), pictureShown);
+
+    page->RefreshActorModel(9001);
+    EXPECT_FALSE(page->m_goModel->activeSelf());
+    EXPECT_TRUE(page->m_imgModel->sceneObject()->activeSelf());
+    EXPECT_FLOAT_EQ(page->m_imgModel->transform()->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(page->m_imgModel->transform()->localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(page->m_imgModel->transform()->localPosition().y, -30.0f);
+
+    page->RefreshActorModel(101);
+    EXPECT_TRUE(page->m_goModel->activeSelf());
+    EXPECT_FALSE(page->m_imgModel->sceneObject()->activeSelf());
+    EXPECT_EQ(page->ActorModel()->SortOrder(), 10);
+    EXPECT_FLOAT_EQ(page->m_goModel->transform()->localScale().x, animated.UIScale);
+    ui->Close();
+    Frames(2);
+    ModelConfigMgr::Instance() = ModelConfigMgr();
+}
+
+TEST_F(UpPoolWindowsTest, TabDotsFollowTheirDataAndSeeingTheMakeUpPageClearsItsDaily) {
+    OpenActivities({30, 31, 32});
+    LoginConfig(1);  // day 1 claimable
+    Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+        cfg.ActivityType = 32;
+        cfg.OpenTime = kUpPoolTestNow - 86400;
+        cfg.CfgCnt = 1;
+        cfg.LianXuChargeActCfgList[0].DayIdx = 1;
+        cfg.LianXuChargeActCfgList[0].RMBDangWei = 6;
+        cfg.LianXuChargeActCfgList[0].ActResrcID = 1;
+    });
+    Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& b) { b.NotifyBQLianXuChargeAwardData()->ActivityType = 32; });
+    ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().LastShowBuQiLianXuChargeTipsTime = 0;
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    auto dot = [&](UpPoolPageType t) {
+        SwitchTabItem* tab = ui->PageMgr()->GetTabById(static_cast<int>(t));
+        return tab != nullptr && tab->RedIcon() != nullptr && tab->RedIcon()->Drawn();
+    };
+    ASSERT_NE(ui->PageMgr()->GetTabById(static_cast<int>(UpPoolPageType::SevenDayCharge)), nullptr);
+    EXPECT_TRUE(dot(UpPoolPageType::LoginWelfare)) << "a claimable day";
+    EXPECT_TRUE(dot(UpPoolPageType::SevenDayCharge)) << "the daily hint, not yet seen today";
+    // The login data changes to nothing claimable: only its own dot follows.
+    Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA, [](net::CSPkgBody& b) {
+        net::CSNotifyLoginActData& d = *b.NotifyLoginActData();
+        d.ActivityType = 31;
+        d.LoginActCnt = 1;
+        d.LoginActList[0].LoginDay = 1;
+        d.LoginActList[0].LoginStatus = 3;
+    });
+    EXPECT_FALSE(dot(UpPoolPageType::LoginWelfare));
+    EXPECT_TRUE(dot(UpPoolPageType::SevenDayCharge));
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+    Frames(2);
+    EXPECT_FALSE(dot(UpPoolPageType::SevenDayCharge)) << "seen once today";
+    ui->Close();
+    Frames(2);
+}
+
+TEST_F(UpPoolWindowsTest, ThePassButtonTipsMissingGoodsElseOffersEveryDaysPaidRewardsMerged) {
+    struct Case {
+        const char* name;
+        uint32_t payShop;
+        bool shopKnows;
+        int tipText;  // 0: the buy dialog opens
+    };
+    const Case cases[] = {
+        {"no paid goods configured", 0, false, 20010109},
+        {"goods the shop does not know", 77, false, 20030005},
+        {"known goods", 77, true, 0},
+    };
+    OpenActivities({30, 31});
+    std::vector<std::string> tips;
+    const auto savedTip = CoreHooks::ShowTipMsg;
+    CoreHooks::ShowTipMsg = [&](const std::string& text) { tips.push_back(text); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tips.clear();
+        ShopDataMgr::Instance().ResetForTests();
+        if (c.shopKnows) {
+            auto res = std::make_unique<net::CSQueryGoodsInfoRes>();
+            res->IsAll = 1;
+            res->GoodsCount = 1;
+            res->GoodsList[0].GoodsID = c.payShop;
+            ShopDataMgr::Instance().UpdateGoodsInfo(*res);
+        }
+        LoginConfig(1);
+        Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyLoginActCfg& cfg = *b.NotifyLoginActCfg();
+            cfg.ActivityType = 31;
+            cfg.LoginActCnt = 2;
+            for (int i = 0; i < 2; ++i) {
+                net::CSLoginActCfgEntry& e = cfg.LoginActList[static_cast<size_t>(i)];
+                e.ActivityType = 31;
+                e.LoginDay = i + 1;
+                e.ActResrcID = 1;
+                e.PayShopID = c.payShop;
+                e.PayBootyList.AwardItemCnt = 1;
+                e.PayBootyList.AwardItem[0].AwardItemType = 3;
+                e.PayBootyList.AwardItem[0].AwardItemCnt = 10;
+                e.BuyBootyList.AwardItemCnt = 1;
+                e.BuyBootyList.AwardItem[0].AwardItemType = 2;
+                e.BuyBootyList.AwardItem[0].AwardItemCnt = 50 * (i + 1);
+            }
+        });
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>();
+        ASSERT_NE(page, nullptr);
+        page->m_btnPayBootyCost->onClick.Invoke();
+        Frames(3);
+        CommonBuyDialogUI* dialog = UiTest::CreatedWindow<CommonBuyDialogUI>();
+        if (c.tipText == 20030005) {
+            EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(20030005, c.payShop)}));
+        } else if (c.tipText != 0) {
+            EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(c.tipText)}));
+        }
+        EXPECT_EQ(dialog != nullptr, c.tipText == 0);
+        if (dialog != nullptr) {
+            EXPECT_TRUE(tips.empty());
+            ASSERT_EQ(dialog->Areas().size(), 2u);
+            // Now: the first day's buy list; in all: both days' paid rewards in one, then that buy list.
+            EXPECT_EQ(dialog->Areas()[0]->Items().size(), 1u);
+            ASSERT_EQ(dialog->Areas()[1]->Items().size(), 2u);
+            std::vector<int64_t> counts;
+            for (RewardItem* item : dialog->Areas()[1]->Items()) counts.push_back(item->Data().Num);
+            std::sort(counts.begin(), counts.end());
+            EXPECT_EQ(counts, (std::vector<int64_t>{20, 50}));
+            dialog->Close();
+        }
+        ui->Close();
+        Frames(2);
+    }
+    CoreHooks::ShowTipMsg = savedTip;
+    ShopDataMgr::Instance().ResetForTests();
+}
+
+TEST_F(UpPoolWindowsTest, WithOnlyTheMakeUpChargeAndTheSaleGiftTwoTabsShowNoPageUntilATap) {
+    ShopTest::InstallNamedSprites({"uppool_tab_charge", "uppool_tab_charge_an", "uppool_tab_sale", "uppool_tab_sale_an"});
+    OpenActivities({30, 32, 34});
+    Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+        net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+        cfg.ActivityType = 32;
+        cfg.OpenTime = kUpPoolTestNow - 86400;
+        cfg.CfgCnt = 1;
+        cfg.LianXuChargeActCfgList[0].DayIdx = 1;
+        cfg.LianXuChargeActCfgList[0].RMBDangWei = 6;
+        cfg.LianXuChargeActCfgList[0].ActResrcID = 1;
+    });
+    auto gifts = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+    gifts->ActivityType = 34;
+    gifts->GiftCnt = 1;
+    gifts->GiftDataList[0].DangWei = 1;
+    gifts->GiftDataList[0].MaxBuyCnt = 1;
+    gifts->GiftDataList[0].GoodType = 1;
+    gifts->GiftDataList[0].ActResrcID = 1;
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(gifts.get());
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->PageMgr()->TabCount(), 2);
+    EXPECT_EQ(ui->PageMgr()->IdList(), (std::vector<int>{static_cast<int>(UpPoolPageType::SevenDayCharge), static_cast<int>(UpPoolPageType::SaleGift)}));
+    const int shownBefore = ui->PageMgr()->GetCurShowType();
+    EXPECT_NE(shownBefore, static_cast<int>(UpPoolPageType::SevenDayCharge)) << "no page before a tap";
+    EXPECT_NE(shownBefore, static_cast<int>(UpPoolPageType::SaleGift));
+    // Each tab shows its art's icon when chosen and the "_an" one otherwise.
+    const std::pair<UpPoolPageType, std::string> icons[] = {{UpPoolPageType::SevenDayCharge, "uppool_tab_charge"},
+                                                            {UpPoolPageType::SaleGift, "uppool_tab_sale"}};
+    for (const auto& [type, icon] : icons) {
+        SwitchTabItem* tab = ui->PageMgr()->GetTabById(static_cast<int>(type));
+        ASSERT_NE(tab, nullptr) << icon;
+        EXPECT_EQ(ShopTest::SpriteNameOf(tab->m_selectIcon.get()), icon);
+        EXPECT_EQ(ShopTest::SpriteNameOf(tab->m_noSelectIcon.get()), icon + "_an");
+    }
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SaleGift));
+    Frames(2);
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(UpPoolPageType::SaleGift));
+    ui->Close();
+    Frames(2);
+    auto none = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+    none->ActivityType = 34;
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(none.get());
+    ShopTest::RemoveNamedSprites();
 }
 
 }  // namespace
