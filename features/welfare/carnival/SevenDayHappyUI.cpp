@@ -110,7 +110,10 @@ void SevenDayHappyUITaskItem::ScriptGenerator() {
     if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuy(); });
 }
 
-const CarnivalSet& SevenDayHappyUITaskItem::Set() const { return SetOf(m_ActivityID); }
+SevenDayHappyUITaskItem::SevenDayHappyUITaskItem() : m_entry(std::make_unique<net::CSCarnivalSubTaskCfgEntry>()) {}
+SevenDayHappyUITaskItem::~SevenDayHappyUITaskItem() = default;
+
+const CarnivalSet& SevenDayHappyUITaskItem::Set() const { return SetOf(m_panelActivityID); }
 
 // The buttons wait for the task's day.
 bool SevenDayHappyUITaskItem::DayOpen() const {
@@ -129,6 +132,7 @@ void SevenDayHappyUITaskItem::FillRewardList(const net::CSBootyAwardList& reward
 }
 
 void SevenDayHappyUITaskItem::UpdateItem(const net::CSCarnivalSubTaskCfgEntry& entry) {
+    entry.CopyTo(*m_entry);
     m_taskTitle = entry.TaskDesc;
     m_maxProgress = entry.MaxProgress;
     m_isGift = entry.GiftBootyList.AwardItemCnt > 0;
@@ -136,32 +140,29 @@ void SevenDayHappyUITaskItem::UpdateItem(const net::CSCarnivalSubTaskCfgEntry& e
     m_subTaskID = entry.TaskSubID;
     m_giftID = entry.GiftID;
     m_jumpWin = entry.JumpWin;
-    m_ActivityID = entry.ActivityID == SevenDayHappyDataMgr::FourteenActivity ? entry.ActivityID : m_ActivityID;
-    m_shopType = entry.ShopType;
-    m_moneyType = entry.MoneyType;
-    m_salePrice = entry.SalePrice;
-    m_shopID = entry.ShopID;
+    m_ActivityID = entry.ActivityID;
+    m_sevenDayHappyShopType = static_cast<SevenDayHappyShopType>(entry.ShopType);
     FillRewardList(m_isGift ? entry.GiftBootyList : entry.TaskBootyList);
     WidgetUtil::SetActive(m_goBuyGift.get(), m_isGift);
     if (m_isGift) {
         m_limitBuyCnt = entry.LimitCnt;
         const int64_t n = Set().GetGiftBuyNum(m_giftID);
         const bool left = n < m_limitBuyCnt;
-        const auto type = static_cast<SevenDayHappyShopType>(m_shopType);
+        const SevenDayHappyShopType type = m_sevenDayHappyShopType;
         if (type == SevenDayHappyShopType::RMBBuy) {
-            if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(m_shopID)))
+            if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(entry.ShopID)))
                 ShopUi::SetText(m_textNoImgCostVal.get(), StringFormat::Format("￥{0}", goods->Price));
         } else if (type == SevenDayHappyShopType::Free) {
             ShopUi::SetText(m_textNoImgCostVal.get(), CarnivalText(kTextFree));
         } else {
-            ShopUi::SetText(m_textCostVal.get(), std::to_string(m_salePrice));
+            ShopUi::SetText(m_textCostVal.get(), std::to_string(entry.SalePrice));
         }
         const bool money = type == SevenDayHappyShopType::MoneyBuy;
         WidgetUtil::SetActive(m_textCostVal.get(), money);
         WidgetUtil::SetActive(m_textNoImgCostVal.get(), !money);
         ShopUi::SetText(m_textOldPrice.get(), TextConfigMgr::Instance().GetText(kTextOldPrice, entry.OriPrice));
         WidgetUtil::SetActive(m_textOldPrice.get(), left && money);
-        ShopUi::SetSprite(m_imgCostIcon.get(), UICommonCfg::GetCurrencyIconName(m_moneyType, false));
+        ShopUi::SetSprite(m_imgCostIcon.get(), UICommonCfg::GetCurrencyIconName(entry.MoneyType, false));
         WidgetUtil::SetActive(m_imgCostIcon.get(), money);
         ShopUi::SetText(m_textLimitBuy.get(), TextConfigMgr::Instance().GetText(kTextLimitBuy, n, m_limitBuyCnt));
         WidgetUtil::SetActive(m_textLimitBuy.get(), left);
@@ -203,13 +204,13 @@ void SevenDayHappyUITaskItem::OnClickTake() {
 
 void SevenDayHappyUITaskItem::OnClickBuy() {
     if (!DayOpen()) return;
-    const auto type = static_cast<SevenDayHappyShopType>(m_shopType);
+    const SevenDayHappyShopType type = m_sevenDayHappyShopType;
     if (type == SevenDayHappyShopType::Free || type == SevenDayHappyShopType::MoneyBuy) {
-        if (ActorHelper::CheckCurrencyEnough(m_moneyType, static_cast<uint32_t>(std::max(m_salePrice, 0)), true))
+        if (ActorHelper::CheckCurrencyEnough(m_entry->MoneyType, static_cast<uint32_t>(std::max<int64_t>(m_entry->SalePrice, 0)), true))
             WelfareNetMgr::ReqBuyCarnivalGift(m_taskID, m_subTaskID, static_cast<int32_t>(m_giftID), m_ActivityID);
         return;
     }
-    ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_shopID));
+    ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_entry->ShopID));
 }
 
 // ---- box tip
@@ -575,7 +576,7 @@ void SevenDayHappyUI::ShowTaskInfo(SevenDayHappyPanel& p, int32_t taskID) {
     AdjustIconNum<SevenDayHappyUITaskItem>(&p.rows, static_cast<int>(list.size()), p.m_tfItemNode.get(), p.m_itemSevenDay.get());
     for (size_t i = 0; i < list.size() && i < p.rows.size(); ++i)
         if (SevenDayHappyUITaskItem* row = p.rows[i]) {
-            row->m_ActivityID = p.activityID;
+            row->SetPanelActivity(p.activityID);
             row->UpdateItem(*list[i]);
         }
 }
