@@ -266,9 +266,12 @@ void SevenDayHappyBoxTip::SetValue(const net::CSBootyAwardList* list, int32_t in
 
 void SevenDayHappyUITaskRewardItem::ScriptGenerator() {
     m_itemReward = ShopUi::ObjectOf(FindChild("m_itemReward"));
-    m_imgGot = ShopUi::ObjectOf(FindChild("m_imgGot"));
-    m_goGet = ShopUi::ObjectOf(FindChild("m_goGet"));
-    m_textNum = FindChildComponent<Engine::Text>("m_textNum");
+    // The fourteen-day box names its controls with "Sec" (m_imgGotSec, m_textNumSec, ...).
+    const std::string sfx = FindChild("m_imgGot") != nullptr ? "" : "Sec";
+    m_imgGot = ShopUi::ObjectOf(FindChild("m_imgGot" + sfx));
+    m_goGet = ShopUi::ObjectOf(FindChild("m_goGet" + sfx));
+    m_textNum = FindChildComponent<Engine::Text>("m_textNum" + sfx);
+    m_tfEffectRoot = FindChild("m_tfEffectRoot" + sfx);
 }
 
 void SevenDayHappyUITaskRewardItem::BindMemberProperty() {
@@ -339,13 +342,13 @@ void SevenDayHappyUI::ShowFeaturedHero(uint32_t heroId) {
     }, false, true);
 }
 
-void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, int firstDay) {
+void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, const std::string& rowTemplate, int firstDay) {
     const std::string r = root + "/";
     p.root = ShopUi::ObjectOf(FindChild(root));
     p.m_tfTabNode = FindChild(r + "m_tfTabNode" + sfx);
     p.m_itemSwitchTab = ShopUi::ObjectOf(FindChild(r + "m_tfTabNode" + sfx + "/m_itemSwitchTab" + sfx));
     p.m_tfItemNode = FindChild(r + "m_tfItemNode" + sfx);
-    p.m_itemSevenDay = ShopUi::ObjectOf(FindChild(r + "m_tfItemNode" + sfx + "/m_itemSevenDay" + sfx));
+    p.m_itemSevenDay = ShopUi::ObjectOf(FindChild(r + "m_tfItemNode" + sfx + "/" + rowTemplate));
     p.m_tfBoxNode = FindChild(r + "m_tfBoxNode" + sfx);
     p.m_itemBox = ShopUi::ObjectOf(FindChild(r + "m_tfBoxNode" + sfx + "/m_itemBox" + sfx));
     p.m_textActiveNum = FindChildComponent<Engine::Text>(r + "m_textActiveNum" + sfx);
@@ -390,8 +393,9 @@ void SevenDayHappyUI::ScriptGenerator() {
 void SevenDayHappyUI::BindMemberProperty() {
     m_seven.activityID = SevenActivity;
     m_sec.activityID = FourteenActivity;
-    BindPanel(m_seven, "m_tfSevenDay", "", 1);
-    BindPanel(m_sec, "m_tfFourteenDay", "Sec", 8);
+    BindPanel(m_seven, "m_tfSevenDay", "", "m_itemSevenDay", 1);
+    BindPanel(m_sec, "m_tfFourteenDay", "Sec", "m_itemFourteenDay", 8);
+    m_itemFourteenDay = m_sec.m_itemSevenDay;
     // One box tip per panel, both on the seven-day panel's node, made hidden.
     m_seven.boxTip = CreateWidget<SevenDayHappyBoxTip>("m_tfSevenDay/m_itemBoxInfo", false);
     m_sec.boxTip = CreateWidget<SevenDayHappyBoxTip>("m_tfSevenDay/m_itemBoxInfo", false);

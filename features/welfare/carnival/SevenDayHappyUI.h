@@ -157,6 +157,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_itemReward, m_imgGot, m_goGet;
     Engine::Ref<Engine::Text> m_textNum;
+    Engine::Ref<Engine::Transform> m_tfEffectRoot;  // bound, not used
 
 private:
     RewardItemEx* m_rewardItem = nullptr;
@@ -229,10 +230,12 @@ public:
     uint32_t CurActivityID() const { return m_ActivityID; }
 
     Engine::Ref<Engine::Button> m_btnClose, m_btnNormal, m_btnHard, m_btnHelp;
+    // The fourteen-day panel's row template (its panel's row template too).
+    Engine::Ref<Engine::SceneObject> m_itemFourteenDay;
     Engine::Ref<Engine::SceneObject> m_goRedNoteNormal, m_goRedNoteHard;
 
 private:
-    void BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, int firstDay);
+    void BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, const std::string& rowTemplate, int firstDay);
     void ShowPanel(uint32_t activityID);
     void FillPanel(SevenDayHappyPanel& p, int32_t day, bool first);
     void UpdateDayItem(SevenDayHappyPanel& p);

@@ -235,6 +235,7 @@ TEST_F(CarnivalWindowTest, TheRedDayOfTheFirstPanelSelectsItsRedTaskAndTheSwitch
     SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
     ASSERT_NE(ui, nullptr);
     SevenDayHappyPanel& sec = ui->Panel(kFourteen);
+    ASSERT_NE(ui->m_itemFourteenDay.get(), nullptr);
     EXPECT_EQ(sec.curSelectDay, 3);
     EXPECT_EQ(sec.curSelectTaskID, 4);
     ASSERT_EQ(sec.tabs.size(), 2u);
@@ -445,6 +446,8 @@ TEST_F(CarnivalWindowTest, RowButtonsSendTheEntrysEditionAndCountBoxesClaimOnlyW
     EXPECT_EQ(buys[0]->Body->BuyCarnivalGiftReq()->ActivityID, 21005u);
 
     ASSERT_EQ(seven.boxes.size(), 2u);
+    EXPECT_TRUE(Shown(seven.boxes[0]->m_goGet.get()));
+    EXPECT_FALSE(Shown(seven.boxes[1]->m_goGet.get()));
     seven.boxes[1]->OnClickBoxkBtn();  // 3 of 5: only the detail
     EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ), 0u);
     seven.boxes[0]->OnClickBoxkBtn();
