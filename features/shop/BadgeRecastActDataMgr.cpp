@@ -11,10 +11,15 @@
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/SessionNetUtil.h"
 
 namespace KyvGame {
+
+static_assert(static_cast<int32_t>(net::HuiZhangActGoodType::HUIZHANG_ACT_GOOD_TYPE_FREE) == static_cast<int32_t>(BadgeRecastGiftGoodType::Free) &&
+              static_cast<int32_t>(net::HuiZhangActGoodType::HUIZHANG_ACT_GOOD_TYPE_RMB) == static_cast<int32_t>(BadgeRecastGiftGoodType::RMB) &&
+              static_cast<int32_t>(net::HuiZhangActGoodType::HUIZHANG_ACT_GOOD_TYPE_CURRENCY) == static_cast<int32_t>(BadgeRecastGiftGoodType::Currency));
 
 using net::netMacros;
 
@@ -91,7 +96,7 @@ void BadgeRecastActDataMgr::RefreshBadgeRecastActRedNode() const {
         const net::CSHuiZhangActGiftEntry* data = GetBadgeRecastActGiftData(gift->GiftID);
         // Compared in 64 bits: a negative limit never counts as room left.
         const bool room = data == nullptr || static_cast<int64_t>(data->BuyCnt) < static_cast<int64_t>(gift->LimitCnt);
-        SetRecastChild(RedNoteNotify::BadgeRecastActGift, gift->GiftID, gift->GoodType == Free && room);
+        SetRecastChild(RedNoteNotify::BadgeRecastActGift, gift->GiftID, static_cast<BadgeRecastGiftGoodType>(gift->GoodType) == BadgeRecastGiftGoodType::Free && room);
     }
 }
 
