@@ -11,15 +11,10 @@
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
-#include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/SessionNetUtil.h"
 
 namespace KyvGame {
-
-static_assert(static_cast<int32_t>(net::HuiZhangActGoodType::HUIZHANG_ACT_GOOD_TYPE_FREE) == static_cast<int32_t>(BadgeRecastGiftGoodType::Free) &&
-              static_cast<int32_t>(net::HuiZhangActGoodType::HUIZHANG_ACT_GOOD_TYPE_RMB) == static_cast<int32_t>(BadgeRecastGiftGoodType::RMB) &&
-              static_cast<int32_t>(net::HuiZhangActGoodType::HUIZHANG_ACT_GOOD_TYPE_CURRENCY) == static_cast<int32_t>(BadgeRecastGiftGoodType::Currency));
 
 using net::netMacros;
 

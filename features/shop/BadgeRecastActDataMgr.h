@@ -20,8 +20,7 @@ class CSPkg;
 
 namespace KyvGame {
 
-// How a badge recast gift is paid for (CSHuiZhangActGiftConfig.GoodType; the protocol's
-// HuiZhangActGoodType has the same values).
+// How a badge recast gift is paid for (CSHuiZhangActGiftConfig.GoodType).
 enum class BadgeRecastGiftGoodType : uint32_t { Free = 0, RMB = 1, Currency = 2 };
 
 class BadgeRecastActDataMgr : public DataCenterModule<BadgeRecastActDataMgr> {
