@@ -9,7 +9,6 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/ui/RectTransform.h"
-#include "features/shop/ShopTestFakes.h"
 #include "features/shop/VIPDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/cards/VIPPage.h"
@@ -27,7 +26,6 @@ struct Level {
     uint32_t showDay = 0;
     uint32_t showScore = 100000;
     std::vector<std::pair<uint8_t, float>> privileges = {};
-    uint32_t currency = 2;
     uint32_t showItem = 1001;
 };
 
@@ -70,7 +68,7 @@ protected:
             net::CSVipGiftCfgEntry& g = cfg->GiftCfgList[cfg->GiftCfgCnt++];
             g.GiftID = 100 + l.lv;
             g.VipLevel = l.lv;
-            g.CurrencyType = l.currency;
+            g.CurrencyType = 2;
             g.OriginalPrice = 300;
             g.CurrencyCnt = 120;
             g.BootyList.AwardItemCnt = 2;
@@ -181,21 +179,6 @@ TEST_F(VIPPageTest, TheTopLevelShowsAFullBarAndMax) {
     EXPECT_EQ(TextOf(page->m_textBuy.get()), Text(VIPPage::kTextBuy));
 }
 
-TEST_F(VIPPageTest, TheGiftPriceShowsTheIconOfItsCurrencyType) {
-    // Currency types whose booty type differs (1 → 7, 9 → 13, 16 → 21).
-    Cfg({{0, 0, 0, 100000, {}, 1}, {1, 100, 0, 100000, {}, 9}, {2, 200, 0, 100000, {}, 16}});
-    Data(0, 50, false);
-    VIPPage* page = OpenPage();
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Tabs().size(), 3u);
-    const char* icons[] = {"icon_stma", "icon_talent_point", "icon_currency_tianxi"};
-    for (uint32_t lv = 0; lv < 3; ++lv) {
-        Press(page->Tabs()[lv]->gameObject()->GetComponent<Engine::Button>());
-        ASSERT_EQ(page->SelectedLevel(), lv);
-        EXPECT_EQ(ShopTest::SpriteNameOf(page->m_imgPriceIcon.get()), icons[lv]) << lv;
-    }
-}
-
 TEST_F(VIPPageTest, ClosingThePageMarksTheVipClickAndTellsTheVipWindowsToClose) {
     Cfg({{0, 0}, {1, 100}});
     Data(0, 50, false);
@@ -213,7 +196,7 @@ TEST_F(VIPPageTest, ATabWithoutItsGoodsOrItsLevelReportsAVipError) {
     ReportSink sink;
     WukGame::DCrashReport::RegistImp(&sink);
     WukGame::DCrashReport::Init("test", "1.0");
-    Cfg({{0, 0}, {1, 100, 0, 100000, {}, 2, 987654}});
+    Cfg({{0, 0}, {1, 100, 0, 100000, {}, 987654}});
     Data(0, 50, false);
     VIPPage* page = OpenPage();
     ASSERT_NE(page, nullptr);

@@ -19,6 +19,7 @@
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "protocol/schema/Result.h"
+#include "session/player/PlayerDataHooks.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame::WelfareTest {
@@ -419,6 +420,11 @@ TEST_F(CarnivalWindowTest, RowButtonsSendTheEntrysEditionAndCountBoxesClaimOnlyW
     done.CompleteTime = 5;
     D().UpdateCarnivalTaskData(*data);
 
+    // Room for the boxes' rewards in the hero bag.
+    const auto bagSize = PlayerDataHooks::HeroBagSize;
+    const auto heroCount = PlayerDataHooks::HeroCount;
+    PlayerDataHooks::HeroBagSize = [] { return 10; };
+    PlayerDataHooks::HeroCount = [] { return 0; };
     ShopTest::SentPackets sent;
     ASSERT_TRUE(sent.Install());
     Player().Gold = 50;
@@ -426,9 +432,9 @@ TEST_F(CarnivalWindowTest, RowButtonsSendTheEntrysEditionAndCountBoxesClaimOnlyW
     ASSERT_NE(ui, nullptr);
     SevenDayHappyPanel& seven = ui->Panel(kSeven);
     ASSERT_EQ(seven.rows.size(), 2u);
-    SevenDayHappyUITaskItem* gift = seven.rows[0];
-    SevenDayHappyUITaskItem* goal = seven.rows[1];
-    ASSERT_EQ(goal->SubTaskID(), 1u);
+    SevenDayHappyUITaskItem* gift = seven.rows[0]->SubTaskID() == 2 ? seven.rows[0] : seven.rows[1];
+    SevenDayHappyUITaskItem* goal = seven.rows[0]->SubTaskID() == 1 ? seven.rows[0] : seven.rows[1];
+    ASSERT_NE(gift, goal);
     EXPECT_TRUE(Shown(goal->m_btnTake.get()));  // read from the seven-day progress
     Press(goal->m_btnTake.get());
     auto takes = sent.Of(net::netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_AWARD_REQ);
@@ -458,6 +464,8 @@ TEST_F(CarnivalWindowTest, RowButtonsSendTheEntrysEditionAndCountBoxesClaimOnlyW
     ui->Close();
     Frame();
     sent.Uninstall();
+    PlayerDataHooks::HeroBagSize = bagSize;
+    PlayerDataHooks::HeroCount = heroCount;
 }
 
 }  // namespace

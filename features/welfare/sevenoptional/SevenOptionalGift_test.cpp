@@ -159,6 +159,7 @@ TEST_F(SevenOptionalGiftTest, TheStripScrollsOnlyPastThreeOffersAndKnownGoodsSho
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TextOf(w->m_textDiscount.get()), "7.5%");
     EXPECT_EQ(TextOf(w->m_textBuy.get()), ShopUi::MoneyPriceText(30, "", ""));
+    AdvanceReal(3.0);  // past the charge check's pause between requests
     w->OnClickBuyBtn();
     auto checks = sent.Of(net::netMacros::CS_CMD_CHARGE_CHECK_REQ);
     auto queries = sent.Of(net::netMacros::CS_CMD_QUERY_GOODS_INFO_REQ);

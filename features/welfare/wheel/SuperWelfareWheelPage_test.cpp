@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/shop/ShopDataMgr.h"
@@ -199,7 +200,7 @@ TEST_F(WheelPageTest, AnUnknownCellWithTheAnimationOnLandsAtOnce) {
     Answer(99);
     EXPECT_FALSE(page->IsTurning());
     EXPECT_EQ(rewardCounts.size(), 1u);
-    PushTurns(1);
+    PushTaken({{1, {}, {6}}});
     EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "x20");
 }
 
@@ -219,18 +220,20 @@ TEST_F(WheelPageTest, AFullHeroBagOpensTheMakeRoomDialogInsteadOfTurning) {
     const auto heroCount = PlayerDataHooks::HeroCount;
     PlayerDataHooks::HeroBagSize = [] { return 10; };
     PlayerDataHooks::HeroCount = [] { return 10; };
+    std::shared_ptr<CommonButtonTipUIParam> ask;
+    GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                           EventListener::Callable(this, [&ask](const std::shared_ptr<CommonButtonTipUIParam>& p) { ask = p; }));
     ShopTest::SentPackets sent;
     ASSERT_TRUE(sent.Install());
     SuperWelfareWheelPage* page = OpenPage();
     ASSERT_NE(page, nullptr);
     Press(page->m_btnLottery.get());
-    Frame();
     EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_TURNTABLE_TURN_REQ), 0u);
-    CommonButtonTipUI* ask = Window<CommonButtonTipUI>();
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->m_textContent->text(), TextConfigMgr::Instance().GetText(WheelText::kBagFullContent));
-    EXPECT_EQ(ask->m_textTitle->text(), TextConfigMgr::Instance().GetText(WheelText::kBagFullTitle));
-    ask->m_buttons[0].button->onClick.Invoke();
+    EXPECT_EQ(ask->Content, TextConfigMgr::Instance().GetText(WheelText::kBagFullContent));
+    EXPECT_EQ(ask->Title, TextConfigMgr::Instance().GetText(WheelText::kBagFullTitle));
+    ASSERT_TRUE(ask->BtnAction[0]);
+    ask->BtnAction[0]();
     Frame();
     EXPECT_EQ(Window<SuperWelfareUI>(), nullptr);
     PlayerDataHooks::HeroBagSize = bagSize;
