@@ -188,7 +188,7 @@ TEST_F(OpenRankUITest, CardsFollowTheRankSortAndAlternateTheirPlace) {
 
 TEST_F(OpenRankUITest, CardsOfEqualSortKeepTheOrderTheRankingsCameIn) {
     SetActivities({89, 45, 38}, {});
-    Rankings({{9045, 45, 1, 304}, {9038, 38, 1, 302}, {9045, 45, 1, 305}});
+    Rankings({{9045, 45, 1, 304}, {9038, 38, 1, 302}, {9046, 45, 1, 304}});
     Art(9089);
     OpenRankActivityUI* ui = OpenEvent();
     ASSERT_NE(ui, nullptr);
@@ -196,7 +196,7 @@ TEST_F(OpenRankUITest, CardsOfEqualSortKeepTheOrderTheRankingsCameIn) {
     ASSERT_NE(ui->Tabs()[0]->CurEntry(), nullptr);
     ASSERT_NE(ui->Tabs()[1]->CurEntry(), nullptr);
     // The later entry of type 45 replaces the first in its place.
-    EXPECT_EQ(ui->Tabs()[0]->CurEntry()->RankID, 305u);
+    EXPECT_EQ(ui->Tabs()[0]->CurEntry()->ActivityID, 9046);
     EXPECT_EQ(ui->Tabs()[1]->CurEntry()->ActivityID, 9038);
 }
 
