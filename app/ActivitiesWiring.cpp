@@ -183,8 +183,9 @@ void OpenRankEvent() {
 void OpenRankDetail() {
     auto entry = std::make_shared<net::CSNotifyActRankEntry>();
     const net::CSNotifyActRankEntry* first = nullptr;
-    for (const auto& [type, e] : WelfareDataMgr::Instance().DictActRankCfg())
-        if (e && (first == nullptr || e->RankSort < first->RankSort)) first = e.get();
+    const WelfareDataMgr::ActRankCfgDict& cfgs = WelfareDataMgr::Instance().DictActRankCfg();
+    for (uint32_t type : cfgs.Keys())
+        if (const auto& e = cfgs[type]; e && (first == nullptr || e->RankSort < first->RankSort)) first = e.get();
     if (first) first->CopyTo(*entry);
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowFullWindowAsync<OpenRankDetailUI>([entry](OpenRankDetailUI* w) {

@@ -36,7 +36,7 @@ protected:
         GameServerStandIn::Role role = ReturningRole(1);
         role.createTime = kNow - 3600;
         ASSERT_TRUE(LogInReturningRole(role)) << log().Text();
-        ASSERT_TRUE(Until([] { return !WelfareDataMgr::Instance().DictActRankCfg().empty(); })) << log().Text();
+        ASSERT_TRUE(Until([] { return WelfareDataMgr::Instance().DictActRankCfg().Count() > 0; })) << log().Text();
     }
     template <class W>
     W* Displayed() {

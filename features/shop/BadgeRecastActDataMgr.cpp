@@ -91,7 +91,7 @@ void BadgeRecastActDataMgr::RefreshBadgeRecastActRedNode() const {
         const net::CSHuiZhangActGiftEntry* data = GetBadgeRecastActGiftData(gift->GiftID);
         // Compared in 64 bits: a negative limit never counts as room left.
         const bool room = data == nullptr || static_cast<int64_t>(data->BuyCnt) < static_cast<int64_t>(gift->LimitCnt);
-        SetRecastChild(RedNoteNotify::BadgeRecastActGift, gift->GiftID, gift->GoodType == Free && room);
+        SetRecastChild(RedNoteNotify::BadgeRecastActGift, gift->GiftID, static_cast<BadgeRecastGiftGoodType>(gift->GoodType) == BadgeRecastGiftGoodType::Free && room);
     }
 }
 

@@ -20,9 +20,11 @@ class CSPkg;
 
 namespace KyvGame {
 
+// How a badge recast gift is paid for (CSHuiZhangActGiftConfig.GoodType).
+enum class BadgeRecastGiftGoodType : uint32_t { Free = 0, RMB = 1, Currency = 2 };
+
 class BadgeRecastActDataMgr : public DataCenterModule<BadgeRecastActDataMgr> {
 public:
-    enum GoodType : uint32_t { Free = 0, RMB = 1, Currency = 2 };
 
     void OnRoleLogout() override;
     bool HoldsRoleData() const override;

@@ -248,8 +248,9 @@ void ActRankUI::StopTimer() {
 
 void ActRankUI::UpdateActTypeTab() {
     std::vector<const net::CSNotifyActRankEntry*> open;
-    for (const auto& [type, entry] : WelfareDataMgr::Instance().DictActRankCfg())
-        if (entry && ActivityDataMgr::Instance().IsActivtyOpen(static_cast<int32_t>(entry->ActivityType))) open.push_back(entry.get());
+    const WelfareDataMgr::ActRankCfgDict& cfgs = WelfareDataMgr::Instance().DictActRankCfg();
+    for (uint32_t type : cfgs.Keys())
+        if (const auto& entry = cfgs[type]; entry && ActivityDataMgr::Instance().IsActivtyOpen(static_cast<int32_t>(entry->ActivityType))) open.push_back(entry.get());
     std::stable_sort(open.begin(), open.end(), [](const auto* a, const auto* b) { return a->RankSort < b->RankSort; });
     m_tabEntries.clear();
     for (const auto* e : open) {

@@ -60,7 +60,7 @@ protected:
         RecordTips();
         RecordRewardSizes();
         ASSERT_TRUE(Until([] {
-            return WelfareDataMgr::Instance().DictActRankCfg().size() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
+            return WelfareDataMgr::Instance().DictActRankCfg().Count() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
                    WelfareDataMgr::Instance().GetOpenRankTaskData(3801) != nullptr;
         }));
     }

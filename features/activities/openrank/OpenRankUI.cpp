@@ -236,7 +236,9 @@ void OpenRankActivityUI::SetTime() {
 void OpenRankActivityUI::UpdateActTypeTab() {
     // Copies: the next notification replaces the welfare data's entries.
     std::vector<std::unique_ptr<net::CSNotifyActRankEntry>> entries;
-    for (const auto& [type, entry] : WelfareDataMgr::Instance().DictActRankCfg()) {
+    const WelfareDataMgr::ActRankCfgDict& cfgs = WelfareDataMgr::Instance().DictActRankCfg();
+    for (uint32_t type : cfgs.Keys()) {
+        const auto& entry = cfgs[type];
         if (!entry) continue;
         entries.push_back(std::make_unique<net::CSNotifyActRankEntry>());
         entry->CopyTo(*entries.back());

@@ -138,8 +138,9 @@ protected:
     }
     OpenRankDetailUI* OpenDetail(int32_t activityID) {
         auto entry = std::make_shared<net::CSNotifyActRankEntry>();
-        for (const auto& [type, e] : WelfareDataMgr::Instance().DictActRankCfg())
-            if (e->ActivityID == activityID) e->CopyTo(*entry);
+        const WelfareDataMgr::ActRankCfgDict& cfgs = WelfareDataMgr::Instance().DictActRankCfg();
+        for (uint32_t type : cfgs.Keys())
+            if (cfgs[type]->ActivityID == activityID) cfgs[type]->CopyTo(*entry);
         UISys::Mgr()->ShowFullWindowAsync<OpenRankDetailUI>([entry](OpenRankDetailUI* w) {
             if (w) w->SetValue(entry.get());
         });
@@ -183,6 +184,20 @@ TEST_F(OpenRankUITest, CardsFollowTheRankSortAndAlternateTheirPlace) {
     // A rank type without its table row gives a hidden card.
     EXPECT_FALSE(On(ui->Tabs()[3]->gameObject()));
     EXPECT_EQ(ui->Tabs()[3]->CurEntry(), nullptr);
+}
+
+TEST_F(OpenRankUITest, CardsOfEqualSortKeepTheOrderTheRankingsCameIn) {
+    SetActivities({89, 45, 38}, {});
+    Rankings({{9045, 45, 1, 304}, {9038, 38, 1, 302}, {9046, 45, 1, 304}});
+    Art(9089);
+    OpenRankActivityUI* ui = OpenEvent();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_GE(ui->Tabs().size(), 2u);
+    ASSERT_NE(ui->Tabs()[0]->CurEntry(), nullptr);
+    ASSERT_NE(ui->Tabs()[1]->CurEntry(), nullptr);
+    // The later entry of type 45 replaces the first in its place.
+    EXPECT_EQ(ui->Tabs()[0]->CurEntry()->ActivityID, 9046);
+    EXPECT_EQ(ui->Tabs()[1]->CurEntry()->ActivityID, 9038);
 }
 
 TEST_F(OpenRankUITest, TheEventsArtAndCountdownNeedItsActivity) {

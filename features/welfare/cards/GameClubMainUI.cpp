@@ -137,7 +137,8 @@ void GameClubMainUI::UpdateGameClubAuthorizeStaus(bool authorizeState) {
 }
 
 void GameClubMainUI::RefreshUI(bool isInit) {
-    const std::vector<const net::CSWXGameCircleTaskCfg*> list = Club().GetGameClubTaskCfgSortLst();
+    m_taskCfgLst = Club().GetGameClubTaskCfgSortLst();
+    const std::vector<const net::CSWXGameCircleTaskCfg*>& list = m_taskCfgLst;
     AdjustIconNum<GameClubItem>(&m_gameClubItemLst, static_cast<int>(list.size()), m_tfContent.get(), m_itemTemp.get());
     for (size_t i = 0; i < list.size() && i < m_gameClubItemLst.size(); ++i)
         if (m_gameClubItemLst[i]) m_gameClubItemLst[i]->InitItem(*list[i], isInit, m_authorizeState);

@@ -76,6 +76,8 @@ public:
 
 private:
     std::vector<GameClubItem*> m_gameClubItemLst;
+    // The task configurations in display order, as the rows show them.
+    std::vector<const net::CSWXGameCircleTaskCfg*> m_taskCfgLst;
     bool m_isHaveBeenShown = false;
     bool m_authorizeState = false;
     bool m_showAuthorizeTips = true;

@@ -13,6 +13,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/GameClubDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/GameClubTestHost.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/cards/GameClubMainUI.h"
@@ -96,6 +97,8 @@ TEST_F(GameClubPageTest, RowsShowProgressClaimGoAndTakenStates) {
     EXPECT_EQ(partial->TaskId(), 1u);
     EXPECT_EQ(TextOf(partial->m_textProgress.get()), "3/10");
     EXPECT_FLOAT_EQ(partial->m_sliderProgress->value(), 0.03f);
+    EXPECT_FLOAT_EQ(partial->m_sliderProgress->normalizedValue(), 0.3f);
+    EXPECT_FLOAT_EQ(done->m_sliderProgress->normalizedValue(), 1.0f);  // 5 of 5 draws a full bar
     EXPECT_TRUE(Shown(partial->m_goToJump.get()));
     EXPECT_EQ(TextOf(partial->m_textGoToJump.get()), Text(GameClubItem::kTextGoUnauthorised));
     EXPECT_EQ(taken->TaskId(), 3u);
@@ -164,6 +167,32 @@ TEST_F(GameClubPageTest, TheHubsGameClubTabDotFollowsTheTasksAndTheClubsRedNode)
     EXPECT_TRUE(dot());
     RedNodeDataMgr::Instance().ClearRedNodeReq(static_cast<int32_t>(net::RedNodeType::RedNodeTypeWXGameCircle));
     EXPECT_FALSE(dot());
+}
+
+TEST_F(GameClubPageTest, OnlyTheFirstShowingClearsTheClubsRedNodeAndAsksForAuthorisation) {
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    auto nodes = Pkg(net::netMacros::CS_CMD_NOTIFY_RED_NODE_DATA);
+    nodes->Body->NotifyRedNodeData()->RedNodeCount = 1;
+    nodes->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = static_cast<int32_t>(net::RedNodeType::RedNodeTypeWXGameCircle);
+    nodes->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeParam = 7;
+    RedNodeDataMgr::Instance().HandleNotifyRedNodeData(CSMsgResult::NoError, nodes.get());
+    ASSERT_NE(OpenPage(), nullptr);
+    auto clears = sent.Of(net::netMacros::CS_CMD_CLEAR_RED_NODE_REQ);
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0]->Body->ClearRedNodeReq()->RedNodeType, static_cast<int32_t>(net::RedNodeType::RedNodeTypeWXGameCircle));
+    EXPECT_EQ(clears[0]->Body->ClearRedNodeReq()->RedNodeParam, 7);
+    EXPECT_EQ(host->askedScopes.size(), 1u);  // the first download may ask for the scope
+
+    // Away and back: nothing more is asked or sent.
+    HeroWelfareMainUI* w = Window<HeroWelfareMainUI>();
+    ASSERT_NE(w, nullptr);
+    w->PageMgr()->SwichPage(2);
+    w->PageMgr()->SwichPage(GameClubMainUI::kPageId);
+    Frame();
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_CLEAR_RED_NODE_REQ), 1u);
+    EXPECT_EQ(host->askedScopes.size(), 1u);
+    sent.Uninstall();
 }
 
 }  // namespace

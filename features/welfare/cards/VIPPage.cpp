@@ -226,7 +226,7 @@ void VIPPage::OnRefreshTab(uint32_t lv) {
                 item->InitItem(&list.AwardItem[static_cast<size_t>(i)], true, true, false);
                 if (item->transform()) item->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
             }
-            if (auto show = BootyHelper::GetCurrencyBaseShowData(static_cast<int32_t>(m_selectGiftCfg->CurrencyType)))
+            if (auto show = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(static_cast<int32_t>(m_selectGiftCfg->CurrencyType)))
                 ShopUi::SetSprite(m_imgPriceIcon.get(), show->Icon);
             ShopUi::SetText(m_textDiscount.get(), StringFormat::Format("({0})", m_selectGiftCfg->OriginalPrice));
             ShopUi::SetText(m_textPirce.get(), std::to_string(m_selectGiftCfg->CurrencyCnt));

@@ -14,6 +14,7 @@
 #include "features/welfare/cards/VIPPage.h"
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/core/WelfareUIController.h"
+#include "platform/CrashReport.h"
 #include "protocol/schema/VipOnlineMobileBind.h"
 
 namespace KyvGame {
@@ -25,6 +26,17 @@ struct Level {
     uint32_t showDay = 0;
     uint32_t showScore = 100000;
     std::vector<std::pair<uint8_t, float>> privileges = {};
+    uint32_t showItem = 1001;
+};
+
+// Keeps the crash reports the page sends.
+class ReportSink : public WukGame::ICrashReport {
+public:
+    void Init(const std::string&, bool, const std::string&, const std::string&) override {}
+    void SetUserID(const std::string&) override {}
+    void ReportException(const std::string& e, const std::string& m, const std::string&) override { reports.emplace_back(e, m); }
+    void AddSceneData(const std::string&, const std::string&) override {}
+    std::vector<std::pair<std::string, std::string>> reports;
 };
 
 class VIPPageTest : public WelfareTest::WelfareFixture {
@@ -47,7 +59,7 @@ protected:
             e.NeedScore = l.needScore;
             e.ShowCreatDayLimit = l.showDay;
             e.ShowChargeRmbLimit = l.showScore;
-            e.ShowItemID = 1001;
+            e.ShowItemID = l.showItem;
             e.PrivilegeCnt = static_cast<int32_t>(l.privileges.size());
             for (size_t i = 0; i < l.privileges.size(); ++i) {
                 e.PrivilegeList[i].PrivilegeType = l.privileges[i].first;
@@ -165,6 +177,35 @@ TEST_F(VIPPageTest, TheTopLevelShowsAFullBarAndMax) {
     EXPECT_EQ(TextOf(page->m_textVipTips.get()), Text(VIPPage::kTextTopLevel));
     EXPECT_FLOAT_EQ(page->m_sliderPro->value(), 1.0f);
     EXPECT_EQ(TextOf(page->m_textBuy.get()), Text(VIPPage::kTextBuy));
+}
+
+TEST_F(VIPPageTest, ClosingThePageMarksTheVipClickAndTellsTheVipWindowsToClose) {
+    Cfg({{0, 0}, {1, 100}});
+    Data(0, 50, false);
+    int closed = 0;
+    GameEvent::AddListener(IVIPUI_Event::CloseVIPUI(), EventListener::Callable(this, [&closed] { ++closed; }));
+    ASSERT_NE(OpenPage(), nullptr);
+    EXPECT_FALSE(WelfareDataMgr::Instance().GetWelfareIsClick(VIPPage::kWelfareClickVip));
+    Window<SuperWelfareNewUI>()->Close();
+    Frame();
+    EXPECT_TRUE(WelfareDataMgr::Instance().GetWelfareIsClick(VIPPage::kWelfareClickVip));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(VIPPageTest, ATabWithoutItsGoodsOrItsLevelReportsAVipError) {
+    ReportSink sink;
+    WukGame::DCrashReport::RegistImp(&sink);
+    WukGame::DCrashReport::Init("test", "1.0");
+    Cfg({{0, 0}, {1, 100, 0, 100000, {}, 987654}});
+    Data(0, 50, false);
+    VIPPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Tabs().size(), 2u);
+    page->Tabs()[0]->SetLevel(42);
+    using Report = std::pair<std::string, std::string>;
+    EXPECT_EQ(sink.reports, (std::vector<Report>{{"VIPUI Error", "id 987654 配置不存在"}, {"VIPUI Error", "读取VIP等级配置错误, id:42"}}));
+    WukGame::DCrashReport::Unregist();
+    WukGame::DCrashReport::ResetForTests();
 }
 
 }  // namespace

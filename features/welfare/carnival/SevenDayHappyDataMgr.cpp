@@ -85,21 +85,20 @@ void CarnivalSet::ClearForLogout() {
     m_dayTaskListDic.clear();
     m_taskCntAwardDic.clear();
     m_startTime = m_endTime = 0;
-    // Bought counts, drawn flags, the completion count and the current day wait for the next role's
-    // progress push (a full one replaces the counts and flags); closed times keep them from showing.
-}
-
-void CarnivalSet::ResetForTests() {
-    ClearForLogout();
+    // A role's counts, drawn flags and day are not the next role's: a merge push would light the
+    // next role's dot over them.
     m_giftBuyCntDic.clear();
     m_taskCntAwardStateDic.clear();
     m_taskCompleteCnt = 0;
     m_curDay = 0;
 }
 
+void CarnivalSet::ResetForTests() { ClearForLogout(); }
+
 bool CarnivalSet::HoldsRoleData() const {
     return !m_taskDataDic.empty() || !m_subTaskCfgDic.empty() || !m_taskCfgDic.empty() || !m_dayTaskListDic.empty() ||
-           !m_taskCntAwardDic.empty() || m_startTime != 0 || m_endTime != 0;
+           !m_taskCntAwardDic.empty() || m_startTime != 0 || m_endTime != 0 || !m_giftBuyCntDic.empty() ||
+           !m_taskCntAwardStateDic.empty() || m_taskCompleteCnt != 0 || m_curDay != 0;
 }
 
 // ---- queries

@@ -110,7 +110,10 @@ void SevenDayHappyUITaskItem::ScriptGenerator() {
     if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuy(); });
 }
 
-const CarnivalSet& SevenDayHappyUITaskItem::Set() const { return SetOf(m_ActivityID); }
+SevenDayHappyUITaskItem::SevenDayHappyUITaskItem() : m_entry(std::make_unique<net::CSCarnivalSubTaskCfgEntry>()) {}
+SevenDayHappyUITaskItem::~SevenDayHappyUITaskItem() = default;
+
+const CarnivalSet& SevenDayHappyUITaskItem::Set() const { return SetOf(m_panelActivityID); }
 
 // The buttons wait for the task's day.
 bool SevenDayHappyUITaskItem::DayOpen() const {
@@ -129,6 +132,7 @@ void SevenDayHappyUITaskItem::FillRewardList(const net::CSBootyAwardList& reward
 }
 
 void SevenDayHappyUITaskItem::UpdateItem(const net::CSCarnivalSubTaskCfgEntry& entry) {
+    entry.CopyTo(*m_entry);
     m_taskTitle = entry.TaskDesc;
     m_maxProgress = entry.MaxProgress;
     m_isGift = entry.GiftBootyList.AwardItemCnt > 0;
@@ -136,32 +140,29 @@ void SevenDayHappyUITaskItem::UpdateItem(const net::CSCarnivalSubTaskCfgEntry& e
     m_subTaskID = entry.TaskSubID;
     m_giftID = entry.GiftID;
     m_jumpWin = entry.JumpWin;
-    m_ActivityID = entry.ActivityID == SevenDayHappyDataMgr::FourteenActivity ? entry.ActivityID : m_ActivityID;
-    m_shopType = entry.ShopType;
-    m_moneyType = entry.MoneyType;
-    m_salePrice = entry.SalePrice;
-    m_shopID = entry.ShopID;
+    m_ActivityID = entry.ActivityID;
+    m_sevenDayHappyShopType = static_cast<SevenDayHappyShopType>(entry.ShopType);
     FillRewardList(m_isGift ? entry.GiftBootyList : entry.TaskBootyList);
     WidgetUtil::SetActive(m_goBuyGift.get(), m_isGift);
     if (m_isGift) {
         m_limitBuyCnt = entry.LimitCnt;
         const int64_t n = Set().GetGiftBuyNum(m_giftID);
         const bool left = n < m_limitBuyCnt;
-        const auto type = static_cast<SevenDayHappyShopType>(m_shopType);
+        const SevenDayHappyShopType type = m_sevenDayHappyShopType;
         if (type == SevenDayHappyShopType::RMBBuy) {
-            if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(m_shopID)))
+            if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(entry.ShopID)))
                 ShopUi::SetText(m_textNoImgCostVal.get(), StringFormat::Format("￥{0}", goods->Price));
         } else if (type == SevenDayHappyShopType::Free) {
             ShopUi::SetText(m_textNoImgCostVal.get(), CarnivalText(kTextFree));
         } else {
-            ShopUi::SetText(m_textCostVal.get(), std::to_string(m_salePrice));
+            ShopUi::SetText(m_textCostVal.get(), std::to_string(entry.SalePrice));
         }
         const bool money = type == SevenDayHappyShopType::MoneyBuy;
         WidgetUtil::SetActive(m_textCostVal.get(), money);
         WidgetUtil::SetActive(m_textNoImgCostVal.get(), !money);
         ShopUi::SetText(m_textOldPrice.get(), TextConfigMgr::Instance().GetText(kTextOldPrice, entry.OriPrice));
         WidgetUtil::SetActive(m_textOldPrice.get(), left && money);
-        ShopUi::SetSprite(m_imgCostIcon.get(), UICommonCfg::GetCurrencyIconName(m_moneyType, false));
+        ShopUi::SetSprite(m_imgCostIcon.get(), UICommonCfg::GetCurrencyIconName(entry.MoneyType, false));
         WidgetUtil::SetActive(m_imgCostIcon.get(), money);
         ShopUi::SetText(m_textLimitBuy.get(), TextConfigMgr::Instance().GetText(kTextLimitBuy, n, m_limitBuyCnt));
         WidgetUtil::SetActive(m_textLimitBuy.get(), left);
@@ -203,13 +204,13 @@ void SevenDayHappyUITaskItem::OnClickTake() {
 
 void SevenDayHappyUITaskItem::OnClickBuy() {
     if (!DayOpen()) return;
-    const auto type = static_cast<SevenDayHappyShopType>(m_shopType);
+    const SevenDayHappyShopType type = m_sevenDayHappyShopType;
     if (type == SevenDayHappyShopType::Free || type == SevenDayHappyShopType::MoneyBuy) {
-        if (ActorHelper::CheckCurrencyEnough(m_moneyType, static_cast<uint32_t>(std::max(m_salePrice, 0)), true))
+        if (ActorHelper::CheckCurrencyEnough(m_entry->MoneyType, static_cast<uint32_t>(std::max<int64_t>(m_entry->SalePrice, 0)), true))
             WelfareNetMgr::ReqBuyCarnivalGift(m_taskID, m_subTaskID, static_cast<int32_t>(m_giftID), m_ActivityID);
         return;
     }
-    ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_shopID));
+    ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_entry->ShopID));
 }
 
 // ---- box tip
@@ -265,9 +266,12 @@ void SevenDayHappyBoxTip::SetValue(const net::CSBootyAwardList* list, int32_t in
 
 void SevenDayHappyUITaskRewardItem::ScriptGenerator() {
     m_itemReward = ShopUi::ObjectOf(FindChild("m_itemReward"));
-    m_imgGot = ShopUi::ObjectOf(FindChild("m_imgGot"));
-    m_goGet = ShopUi::ObjectOf(FindChild("m_goGet"));
-    m_textNum = FindChildComponent<Engine::Text>("m_textNum");
+    // The fourteen-day box names its controls with "Sec" (m_imgGotSec, m_textNumSec, ...).
+    const std::string sfx = FindChild("m_imgGot") != nullptr ? "" : "Sec";
+    m_imgGot = ShopUi::ObjectOf(FindChild("m_imgGot" + sfx));
+    m_goGet = ShopUi::ObjectOf(FindChild("m_goGet" + sfx));
+    m_textNum = FindChildComponent<Engine::Text>("m_textNum" + sfx);
+    m_tfEffectRoot = FindChild("m_tfEffectRoot" + sfx);
 }
 
 void SevenDayHappyUITaskRewardItem::BindMemberProperty() {
@@ -338,13 +342,13 @@ void SevenDayHappyUI::ShowFeaturedHero(uint32_t heroId) {
     }, false, true);
 }
 
-void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, int firstDay) {
+void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, const std::string& rowTemplate, int firstDay) {
     const std::string r = root + "/";
     p.root = ShopUi::ObjectOf(FindChild(root));
     p.m_tfTabNode = FindChild(r + "m_tfTabNode" + sfx);
     p.m_itemSwitchTab = ShopUi::ObjectOf(FindChild(r + "m_tfTabNode" + sfx + "/m_itemSwitchTab" + sfx));
     p.m_tfItemNode = FindChild(r + "m_tfItemNode" + sfx);
-    p.m_itemSevenDay = ShopUi::ObjectOf(FindChild(r + "m_tfItemNode" + sfx + "/m_itemSevenDay" + sfx));
+    p.m_itemSevenDay = ShopUi::ObjectOf(FindChild(r + "m_tfItemNode" + sfx + "/" + rowTemplate));
     p.m_tfBoxNode = FindChild(r + "m_tfBoxNode" + sfx);
     p.m_itemBox = ShopUi::ObjectOf(FindChild(r + "m_tfBoxNode" + sfx + "/m_itemBox" + sfx));
     p.m_textActiveNum = FindChildComponent<Engine::Text>(r + "m_textActiveNum" + sfx);
@@ -389,8 +393,9 @@ void SevenDayHappyUI::ScriptGenerator() {
 void SevenDayHappyUI::BindMemberProperty() {
     m_seven.activityID = SevenActivity;
     m_sec.activityID = FourteenActivity;
-    BindPanel(m_seven, "m_tfSevenDay", "", 1);
-    BindPanel(m_sec, "m_tfFourteenDay", "Sec", 8);
+    BindPanel(m_seven, "m_tfSevenDay", "", "m_itemSevenDay", 1);
+    BindPanel(m_sec, "m_tfFourteenDay", "Sec", "m_itemFourteenDay", 8);
+    m_itemFourteenDay = m_sec.m_itemSevenDay;
     // One box tip per panel, both on the seven-day panel's node, made hidden.
     m_seven.boxTip = CreateWidget<SevenDayHappyBoxTip>("m_tfSevenDay/m_itemBoxInfo", false);
     m_sec.boxTip = CreateWidget<SevenDayHappyBoxTip>("m_tfSevenDay/m_itemBoxInfo", false);
@@ -575,7 +580,7 @@ void SevenDayHappyUI::ShowTaskInfo(SevenDayHappyPanel& p, int32_t taskID) {
     AdjustIconNum<SevenDayHappyUITaskItem>(&p.rows, static_cast<int>(list.size()), p.m_tfItemNode.get(), p.m_itemSevenDay.get());
     for (size_t i = 0; i < list.size() && i < p.rows.size(); ++i)
         if (SevenDayHappyUITaskItem* row = p.rows[i]) {
-            row->m_ActivityID = p.activityID;
+            row->SetPanelActivity(p.activityID);
             row->UpdateItem(*list[i]);
         }
 }

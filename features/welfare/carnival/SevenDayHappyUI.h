@@ -69,7 +69,11 @@ public:
     static constexpr int32_t kTextOldPrice = 20570002;
     static constexpr int32_t kTextLimitBuy = 20570003;
 
+    SevenDayHappyUITaskItem();
+    ~SevenDayHappyUITaskItem() override;
     void ScriptGenerator() override;
+    // The panel's edition: the data set the row reads.
+    void SetPanelActivity(uint32_t activityID) { m_panelActivityID = activityID; }
     void UpdateItem(const net::CSCarnivalSubTaskCfgEntry& entry);
     void UpdateItemData();
     void FillRewardList(const net::CSBootyAwardList& reward);
@@ -78,6 +82,7 @@ public:
     void OnClickGoTo();
     uint32_t TaskID() const { return m_taskID; }
     uint32_t SubTaskID() const { return m_subTaskID; }
+    // The entry's own edition, sent with the take and buy requests.
     uint32_t m_ActivityID = 21001;
 
     Engine::Ref<Engine::Text> m_textTitle, m_textCostVal, m_textNoImgCostVal, m_textOldPrice, m_textLimitBuy, m_textTake, m_textProgress;
@@ -98,8 +103,10 @@ private:
     std::string m_taskTitle;
     uint32_t m_maxProgress = 0;
     uint32_t m_jumpWin = 0;
-    int32_t m_shopType = 0;
-    int32_t m_moneyType = 0, m_salePrice = 0, m_shopID = 0;
+    uint32_t m_panelActivityID = 21001;
+    SevenDayHappyShopType m_sevenDayHappyShopType{};
+    // The sub-task shown, kept until the next fill; the buy action reads its price and goods.
+    std::unique_ptr<net::CSCarnivalSubTaskCfgEntry> m_entry;
     std::vector<RewardItemEx*> m_rewardList;
 };
 
@@ -150,6 +157,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_itemReward, m_imgGot, m_goGet;
     Engine::Ref<Engine::Text> m_textNum;
+    Engine::Ref<Engine::Transform> m_tfEffectRoot;  // bound, not used
 
 private:
     RewardItemEx* m_rewardItem = nullptr;
@@ -222,10 +230,12 @@ public:
     uint32_t CurActivityID() const { return m_ActivityID; }
 
     Engine::Ref<Engine::Button> m_btnClose, m_btnNormal, m_btnHard, m_btnHelp;
+    // The fourteen-day panel's row template (its panel's row template too).
+    Engine::Ref<Engine::SceneObject> m_itemFourteenDay;
     Engine::Ref<Engine::SceneObject> m_goRedNoteNormal, m_goRedNoteHard;
 
 private:
-    void BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, int firstDay);
+    void BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, const std::string& rowTemplate, int firstDay);
     void ShowPanel(uint32_t activityID);
     void FillPanel(SevenDayHappyPanel& p, int32_t day, bool first);
     void UpdateDayItem(SevenDayHappyPanel& p);

@@ -15,9 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "protocol/schema/Result.h"
+#include "session/player/PlayerDataHooks.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame::WelfareTest {
@@ -234,6 +236,7 @@ TEST_F(CarnivalWindowTest, TheRedDayOfTheFirstPanelSelectsItsRedTaskAndTheSwitch
     SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
     ASSERT_NE(ui, nullptr);
     SevenDayHappyPanel& sec = ui->Panel(kFourteen);
+    ASSERT_NE(ui->m_itemFourteenDay.get(), nullptr);
     EXPECT_EQ(sec.curSelectDay, 3);
     EXPECT_EQ(sec.curSelectTaskID, 4);
     ASSERT_EQ(sec.tabs.size(), 2u);
@@ -366,6 +369,103 @@ TEST_F(CarnivalWindowTest, TheTakeLabelWaitsForTheTasksDayOnBothPanels) {
         ui->Close();
         Frame();
     }
+}
+
+// The row sends the edition its entry names while it reads the panel's data; the buy button checks the
+// currency first; a count box claims once reached and only then.
+TEST_F(CarnivalWindowTest, RowButtonsSendTheEntrysEditionAndCountBoxesClaimOnlyWhenReached) {
+    Configure(kSeven, {1}, {});
+    auto subs = std::make_unique<net::CSNotifyCarnivalSubTaskCfg>();
+    subs->ActivityID = kSeven;
+    for (uint32_t sub : {1u, 2u}) {
+        net::CSCarnivalSubTaskCfgEntry& e = subs->CfgList[static_cast<size_t>(subs->CfgCnt++)];
+        e.ActivityID = 21005;  // an edition of the entry's own
+        e.TaskID = 1;
+        e.TaskSubID = sub;
+        e.MaxProgress = 10;
+        e.TaskBootyList.AwardItemCnt = 1;
+        e.TaskBootyList.AwardItem[0].AwardItemType = 2;
+        e.TaskBootyList.AwardItem[0].AwardItemCnt = 10;
+        if (sub == 1) continue;
+        e.GiftID = 70;
+        e.TaskBootyList.CopyTo(e.GiftBootyList);
+        e.LimitCnt = 1;
+        e.ShopType = static_cast<int32_t>(SevenDayHappyShopType::MoneyBuy);
+        e.MoneyType = 2;
+        e.SalePrice = 100;
+    }
+    D().Set(kSeven).UpdateSubTaskCfg(*subs);
+    auto counts = std::make_unique<net::CSNotifyCarnivalTaskCntAwardCfg>();
+    counts->ActivityID = kSeven;
+    for (int32_t cnt : {1, 5}) {
+        net::CSCarnivalTaskCntAwardEntry& e = counts->CfgList[static_cast<size_t>(counts->CfgCnt++)];
+        e.TaskCnt = cnt;
+        e.BootyList.AwardItemCnt = 1;
+        e.BootyList.AwardItem[0].AwardItemType = 2;
+        e.BootyList.AwardItem[0].AwardItemCnt = 10;
+    }
+    D().Set(kSeven).UpdateTaskAwardCfg(*counts);
+    auto data = std::make_unique<net::CSNotifyCarnivalTaskData>();
+    data->FullList = 1;
+    net::CSCarnivalEntry& entry = data->CarnivalList[static_cast<size_t>(data->CarnivalCnt++)];
+    entry.ActivityID = kSeven;
+    entry.ActDayIdx = 1;
+    entry.ActOpenTime = static_cast<uint32_t>(kNow - 100);
+    entry.ActEndTime = static_cast<uint32_t>(kNow + 100);
+    entry.TaskProgressCnt = 3;
+    net::CSCarnivalTaskDataEntry& done = entry.TaskList[static_cast<size_t>(entry.TaskCnt++)];
+    done.TaskID = 1;
+    done.TaskSubID = 1;
+    done.Progress = 10;
+    done.CompleteTime = 5;
+    D().UpdateCarnivalTaskData(*data);
+
+    // Room for the boxes' rewards in the hero bag.
+    const auto bagSize = PlayerDataHooks::HeroBagSize;
+    const auto heroCount = PlayerDataHooks::HeroCount;
+    PlayerDataHooks::HeroBagSize = [] { return 10; };
+    PlayerDataHooks::HeroCount = [] { return 0; };
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    Player().Gold = 50;
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    SevenDayHappyPanel& seven = ui->Panel(kSeven);
+    ASSERT_EQ(seven.rows.size(), 2u);
+    SevenDayHappyUITaskItem* gift = seven.rows[0]->SubTaskID() == 2 ? seven.rows[0] : seven.rows[1];
+    SevenDayHappyUITaskItem* goal = seven.rows[0]->SubTaskID() == 1 ? seven.rows[0] : seven.rows[1];
+    ASSERT_NE(gift, goal);
+    EXPECT_TRUE(Shown(goal->m_btnTake.get()));  // read from the seven-day progress
+    Press(goal->m_btnTake.get());
+    auto takes = sent.Of(net::netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_AWARD_REQ);
+    ASSERT_EQ(takes.size(), 1u);
+    EXPECT_EQ(takes[0]->Body->DrawnCarnivalTaskAwardReq()->ActivityID, 21005u);
+    EXPECT_EQ(takes[0]->Body->DrawnCarnivalTaskAwardReq()->TaskSubID, 1u);
+
+    Press(gift->m_btnBuy.get());  // 50 gold of 100: nothing is sent
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_BUY_CARNIVAL_GIFT_REQ), 0u);
+    Player().Gold = 100;
+    Press(gift->m_btnBuy.get());
+    auto buys = sent.Of(net::netMacros::CS_CMD_BUY_CARNIVAL_GIFT_REQ);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0]->Body->BuyCarnivalGiftReq()->GiftID, 70);
+    EXPECT_EQ(buys[0]->Body->BuyCarnivalGiftReq()->ActivityID, 21005u);
+
+    ASSERT_EQ(seven.boxes.size(), 2u);
+    EXPECT_TRUE(Shown(seven.boxes[0]->m_goGet.get()));
+    EXPECT_FALSE(Shown(seven.boxes[1]->m_goGet.get()));
+    seven.boxes[1]->OnClickBoxkBtn();  // 3 of 5: only the detail
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ), 0u);
+    seven.boxes[0]->OnClickBoxkBtn();
+    auto boxes = sent.Of(net::netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Body->DrawnCarnivalTaskCntAwardReq()->TaskCnt, 1);
+    EXPECT_EQ(boxes[0]->Body->DrawnCarnivalTaskCntAwardReq()->ActivityID, kSeven);
+    ui->Close();
+    Frame();
+    sent.Uninstall();
+    PlayerDataHooks::HeroBagSize = bagSize;
+    PlayerDataHooks::HeroCount = heroCount;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/app/ILogicSys.h"
+#include "core/app/WukDictionary.h"
 #include "core/events/EventOwner.h"
 #include "features/welfare/moneytree/MoneyTreeData.h"
 #include "protocol/schema/ActResourceStarUpWeek.h"
@@ -59,6 +60,7 @@ inline constexpr uint32_t SIGNIN_STATE_CANNOT = static_cast<uint32_t>(net::SignI
 
 class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr>, public EventOwner {
 public:
+    using ActRankCfgDict = WukDictionary<uint32_t, std::unique_ptr<net::CSNotifyActRankEntry>>;
     static constexpr std::string_view kSysName = "WelfareDataMgr";
 
     WelfareDataMgr();
@@ -324,7 +326,8 @@ public:
     void NotifyOpenRankUICfg(const net::CSNotifyActOpenRankCfg& cfg);
     void NotifyActResourceCfg(const net::CSNotifyActResourceCfg& cfg);
 
-    const std::map<uint32_t, std::unique_ptr<net::CSNotifyActRankEntry>>& DictActRankCfg() const { return m_dictActRankCfg; }
+    // In push order: the ranking windows' tabs keep it among equal sort keys.
+    const ActRankCfgDict& DictActRankCfg() const { return m_dictActRankCfg; }
     // The ranking node taken at role login; null before the first.
     const std::shared_ptr<RedNoteItem>& OpenRankActivityNoteItem() const { return m_openRankActivityNoteItem; }
     bool isActivityRankOpen(uint32_t rankID) const;
@@ -428,7 +431,7 @@ private:
     // Null before the first role login; kept across logout and taken again at the next login.
     std::shared_ptr<RedNoteItem> m_openRankActivityNoteItem;
 
-    std::map<uint32_t, std::unique_ptr<net::CSNotifyActRankEntry>> m_dictActRankCfg;
+    ActRankCfgDict m_dictActRankCfg;
     std::map<int32_t, std::vector<std::unique_ptr<net::CSActRankBootyEntry>>> m_dicActRankBootyCfg;
     std::map<int32_t, TaskList> m_dicOpenRankTaskCfg;
     std::vector<std::unique_ptr<net::CSActRankTaskEntry>> m_openRankTaskDatas;

@@ -14,7 +14,7 @@
 namespace KyvGame {
 
 void WelfareDataMgr::ClearActRankData() {
-    m_dictActRankCfg.clear();
+    m_dictActRankCfg.Clear();
     m_dicActRankBootyCfg.clear();
     m_dicOpenRankTaskCfg.clear();
     m_openRankTaskDatas.clear();
@@ -22,10 +22,10 @@ void WelfareDataMgr::ClearActRankData() {
 }
 
 void WelfareDataMgr::NotifyActRankCfg(const net::CSNotifyActRankCfg& cfg) {
-    m_dictActRankCfg.clear();
+    m_dictActRankCfg.Clear();
     for (int32_t i = 0; i < cfg.CfgCnt; ++i) {
         const net::CSNotifyActRankEntry& e = cfg.CfgList[static_cast<size_t>(i)];
-        m_dictActRankCfg[e.ActivityType] = WelfareNet::CopyOf(e);
+        m_dictActRankCfg.Set(e.ActivityType, WelfareNet::CopyOf(e));
     }
 }
 
@@ -66,13 +66,13 @@ void WelfareDataMgr::NotifyActResourceCfg(const net::CSNotifyActResourceCfg& cfg
 }
 
 bool WelfareDataMgr::isActivityRankOpen(uint32_t rankID) const {
-    return std::any_of(m_dictActRankCfg.begin(), m_dictActRankCfg.end(), [&](const auto& kv) { return kv.second->MapRankID == rankID; });
+    const std::vector<uint32_t>& types = m_dictActRankCfg.Keys();
+    return std::any_of(types.begin(), types.end(), [&](uint32_t type) { return m_dictActRankCfg[type]->MapRankID == rankID; });
 }
 
 const net::CSNotifyActRankEntry& WelfareDataMgr::GetActRankCfgEntry(uint32_t type) const {
     static const net::CSNotifyActRankEntry kNone;
-    auto it = m_dictActRankCfg.find(type);
-    return it == m_dictActRankCfg.end() ? kNone : *it->second;
+    return m_dictActRankCfg.ContainsKey(type) ? *m_dictActRankCfg[type] : kNone;
 }
 
 std::vector<const net::CSActRankBootyEntry*> WelfareDataMgr::GetActRankBootyList(int32_t activityID) const {
@@ -140,7 +140,8 @@ void WelfareDataMgr::RefreshOpenRankRedNote() {
         item->SelfNote(false);
         return;
     }
-    for (const auto& [type, entry] : m_dictActRankCfg) {
+    for (uint32_t type : m_dictActRankCfg.Keys()) {
+        const auto& entry = m_dictActRankCfg[type];
         const bool red = ActivityDataMgr::Instance().IsActivtyOpen(static_cast<int32_t>(type)) && IsCanGetOpenRankTargetRank(entry->ActivityID);
         item->GetDynamicChild(static_cast<uint64_t>(entry->ActivityID), "RedNoteDynamicItem")->SelfNote(red);
     }

@@ -39,7 +39,7 @@ TEST_F(OpenRankTest, TheChainOrdersByTargetAndItsCurrentTaskIsTheFirstNotDone) {
         e.MapRankID = map;
     }
     R().NotifyActRankCfg(*cfg);
-    EXPECT_EQ(R().DictActRankCfg().size(), 1u) << "one type: the later entry stays";
+    EXPECT_EQ(R().DictActRankCfg().Count(), 1) << "one type: the later entry stays";
     EXPECT_TRUE(R().isActivityRankOpen(6));
     EXPECT_FALSE(R().isActivityRankOpen(5));
     auto tasks = std::make_unique<net::CSNotifyActRankTaskCfg>();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
@@ -22,6 +24,11 @@ namespace {
 class AndroidPlatform : public WukGame::PlatformImp {
 public:
     bool IsAndroidPlatform() override { return true; }
+};
+
+class IosPlatform : public WukGame::PlatformImp {
+public:
+    bool IsIosPlatform() override { return true; }
 };
 
 class EventWindowsTest : public WelfareFixture {
@@ -97,6 +104,39 @@ TEST_F(EventWindowsTest, TheNoviceCountdownRunsToZeroAndStartsNoTimerWhenDue) {
     EXPECT_FALSE(ui->TimerRunning());
     ui->Close();
     Frame();
+}
+
+// An SDK build offers the store review on iOS, and on Android only in the TW release area.
+TEST_F(EventWindowsTest, TheStoreReviewIsOfferedOnlyWhereTheBuildsStoreTakesReviews) {
+    enum class Os { Other, Android, Ios };
+    struct Case {
+        bool sdk;
+        Os os;
+        WukGame::LocalAreaType area;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {false, Os::Other, WukGame::LocalAreaType::CN, true},
+        {true, Os::Ios, WukGame::LocalAreaType::CN, true},
+        {true, Os::Android, WukGame::LocalAreaType::TW, true},
+        {true, Os::Android, WukGame::LocalAreaType::CN, false},
+        {true, Os::Other, WukGame::LocalAreaType::TW, false},
+    };
+    const WukGame::LocalAreaType area = WukGame::BaseConfigInfo::LocalAreaType;
+    SetActivities({Open(WelfareDataMgr::kStoreCommentActivity)});
+    E().UpdateStoreCommentData(net::CSStoreCommentGuideDataNotify{});
+    for (const Case& c : cases) {
+        if (c.os == Os::Android) WukGame::DPlatform::RegistImp(std::make_unique<AndroidPlatform>());
+        if (c.os == Os::Ios) WukGame::DPlatform::RegistImp(std::make_unique<IosPlatform>());
+        if (c.os == Os::Other) WukGame::DPlatform::Unregist();
+        CoreHooks::IsSDKVersion = [sdk = c.sdk] { return sdk; };
+        WukPlatform::Init();
+        WukGame::BaseConfigInfo::LocalAreaType = c.area;
+        EXPECT_EQ(WelfareDataMgr::StoreReviewPlatformAllowed(), c.allowed) << c.sdk << " " << static_cast<int>(c.os) << " " << static_cast<int>(c.area);
+        EXPECT_EQ(E().CheckStoreCommentFuncOpen(), c.allowed);
+    }
+    CoreHooks::IsSDKVersion = nullptr;
+    WukGame::BaseConfigInfo::LocalAreaType = area;
 }
 
 TEST_F(EventWindowsTest, TheReviewButtonAsksOnceUntilARefreshAndOnlyWhereAStorePromptExists) {

@@ -174,17 +174,17 @@ void BadgeRecastActGiftItem::RefreshStatu() {
     const bool soldOut = data != nullptr && static_cast<int64_t>(bought) >= static_cast<int64_t>(m_gfitCfg->LimitCnt);
     WidgetUtil::SetActive(m_goPurchased.get(), soldOut);
     WidgetUtil::SetActive(m_textLimit.get(), !soldOut);
-    const uint32_t type = m_gfitCfg->GoodType;
-    WidgetUtil::SetActive(m_btnFree.get(), !soldOut && type == BadgeRecastActDataMgr::Free);
-    WidgetUtil::SetActive(m_btnRMBBuy.get(), !soldOut && type == BadgeRecastActDataMgr::RMB);
-    WidgetUtil::SetActive(m_goCanBuy.get(), !soldOut && type == BadgeRecastActDataMgr::Currency);
+    const auto type = static_cast<BadgeRecastGiftGoodType>(m_gfitCfg->GoodType);
+    WidgetUtil::SetActive(m_btnFree.get(), !soldOut && type == BadgeRecastGiftGoodType::Free);
+    WidgetUtil::SetActive(m_btnRMBBuy.get(), !soldOut && type == BadgeRecastGiftGoodType::RMB);
+    WidgetUtil::SetActive(m_goCanBuy.get(), !soldOut && type == BadgeRecastGiftGoodType::Currency);
     if (soldOut) return;
     TextConfigMgr& t = TextConfigMgr::Instance();
     ShopUi::SetText(m_textLimit.get(), t.GetText(BadgeRecastText::kBought, bought, m_gfitCfg->LimitCnt));
-    if (type == BadgeRecastActDataMgr::RMB) {
+    if (type == BadgeRecastGiftGoodType::RMB) {
         if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(m_gfitCfg->GoodID))
             ShopUi::SetText(m_textRmb.get(), t.GetText(BadgeRecastText::kPrice, goods->Price));
-    } else if (type == BadgeRecastActDataMgr::Currency) {
+    } else if (type == BadgeRecastGiftGoodType::Currency) {
         ShopUi::SetText(m_textOldPrice.get(), std::to_string(m_gfitCfg->OriPrice));
         ShopUi::SetText(m_textCost.get(), std::to_string(m_gfitCfg->SalePrice));
         if (auto show = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(static_cast<int32_t>(m_gfitCfg->CurrencyType))) {

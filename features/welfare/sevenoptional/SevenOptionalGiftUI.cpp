@@ -125,14 +125,16 @@ void SevenOptionalGiftUI::RegisterEvent() {
 }
 
 void SevenOptionalGiftUI::OnCreate() {
+    m_heroRect = dynamic_cast<Engine::RectTransform*>(m_tfHeroContent.get());
     WidgetUtil::SetActive(m_itemOptionGiftAward.get(), false);
     WidgetUtil::SetActive(m_itemOptionalGiftHero.get(), false);
     const SevenOptionalGiftDataMgr& mgr = SevenOptionalGiftDataMgr::Instance();
-    if (mgr.GetAllGiftDataList().Empty()) {
+    m_allGiftDataListDic = &mgr.GetAllGiftDataList();
+    if (m_allGiftDataListDic->Empty()) {
         DLogger::Error("获取到的服务器数据为空，请检查");
         return;
     }
-    for (const auto& [id, offer] : mgr.GetAllGiftDataList().Items()) m_allGiftDataList.push_back(offer.get());
+    for (const auto& [id, offer] : m_allGiftDataListDic->Items()) m_allGiftDataList.push_back(offer.get());
     WidgetUtil::SetActive(m_goHeroInfo.get(), m_allGiftDataList.size() > 1);
     for (const auto& obj : m_itemDayInfo)
         if (obj) m_dayInfoItemList.push_back(CreateWidget<OptionalGiftDayInfoItem>(obj.get(), true));
@@ -155,11 +157,13 @@ void SevenOptionalGiftUI::SelectHero(OptionalGiftHeroItem* item) {
     m_curGiftData = item->GiftData();
     m_curSelectActId = m_curGiftData->ActivityId;
     m_curDay = m_curGiftData->CurDay;
+    m_giftConfigDic = &m_curGiftData->GetGiftIdDataConfigDic();
+    m_giftDataDic = &m_curGiftData->GetGiftIdDataEntryDic();
     m_lastSelectHeroItem = item;
     for (OptionalGiftHeroItem* h : m_heroItemList)
         if (h) h->SetImage(m_curGiftData);
     // Day widgets without a config of this offer are hidden; configs past seven have no widget.
-    const auto& configs = m_curGiftData->GetGiftIdDataConfigDic().Items();
+    const auto& configs = m_giftConfigDic->Items();
     for (size_t i = 0; i < m_dayInfoItemList.size(); ++i)
         if (m_dayInfoItemList[i]) m_dayInfoItemList[i]->SetValue(i < configs.size() ? configs[i].second.get() : nullptr);
     size_t shown = 0;
@@ -180,7 +184,7 @@ void SevenOptionalGiftUI::MoveHero(int step) {
 
 void SevenOptionalGiftUI::ScrollToIndex() {
     const int n = static_cast<int>(m_allGiftDataList.size());
-    auto* rect = dynamic_cast<Engine::RectTransform*>(m_tfHeroContent.get());
+    Engine::RectTransform* rect = m_heroRect;
     if (n <= 3 || rect == nullptr) return;
     const int i = m_curShowHeroIndex;
     float x = static_cast<float>(n - 3) * 131.6f;
@@ -189,9 +193,9 @@ void SevenOptionalGiftUI::ScrollToIndex() {
 }
 
 void SevenOptionalGiftUI::SelectDay(OptionalGiftDayInfoItem* item) {
-    if (item == nullptr || item->Config() == nullptr || m_curGiftData == nullptr) return;
+    if (item == nullptr || item->Config() == nullptr || m_giftDataDic == nullptr) return;
     m_curShowConfig = item->Config();
-    m_curShowEntry = m_curGiftData->GetGiftDataEntry(m_curShowConfig->GiftID);
+    m_curShowEntry = m_giftDataDic->Find(m_curShowConfig->GiftID);
     if (m_lastSelectDayInfoItem) m_lastSelectDayInfoItem->SetSelectImg(m_curShowConfig);
     item->SetSelectImg(m_curShowConfig);
     m_lastSelectDayInfoItem = item;

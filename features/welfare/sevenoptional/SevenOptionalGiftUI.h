@@ -16,6 +16,10 @@
 #include "ui/framework/kit/WukText.h"
 #include "ui/framework/UIWindow.h"
 
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+
 namespace net {
 class CSBootyAwardItem;
 class CSOptionalGiftCfgEntry;
@@ -26,6 +30,8 @@ namespace KyvGame {
 
 class RewardItem;
 class SevenOptionalGiftData;
+template <class V>
+class OrderedById;
 
 namespace SevenOptionalText {
 inline constexpr int32_t kBuyDesc = 21042769;
@@ -104,18 +110,25 @@ public:
 
 private:
     void ShowDay();
+    // The manager's offers (not owned), and the same as a list in their order.
+    const OrderedById<SevenOptionalGiftData>* m_allGiftDataListDic = nullptr;
     std::vector<SevenOptionalGiftData*> m_allGiftDataList;
     std::vector<OptionalGiftHeroItem*> m_heroItemList;
     int m_curShowHeroIndex = 0;
     uint32_t m_curSelectActId = 0;
     SevenOptionalGiftData* m_curGiftData = nullptr;
     OptionalGiftHeroItem* m_lastSelectHeroItem = nullptr;
+    // The selected offer's day configurations and day states (not owned).
+    const OrderedById<net::CSOptionalGiftCfgEntry>* m_giftConfigDic = nullptr;
+    const OrderedById<net::CSOptionalGiftDayEntry>* m_giftDataDic = nullptr;
     std::vector<OptionalGiftDayInfoItem*> m_dayInfoItemList;
     OptionalGiftDayInfoItem* m_lastSelectDayInfoItem = nullptr;
     const net::CSOptionalGiftCfgEntry* m_curShowConfig = nullptr;
     const net::CSOptionalGiftDayEntry* m_curShowEntry = nullptr;
     uint32_t m_curDay = 0;
     std::vector<OptionGiftAwardItem*> m_awardItemList;
+    // The layout rectangle of the hero strip's content (not owned).
+    Engine::RectTransform* m_heroRect = nullptr;
 };
 
 }  // namespace KyvGame

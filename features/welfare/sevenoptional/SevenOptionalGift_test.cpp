@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
+#include "features/shop/ShopUtil.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/sevenoptional/SevenOptionalGiftDataMgr.h"
 #include "features/welfare/sevenoptional/SevenOptionalGiftUI.h"
@@ -109,6 +113,62 @@ TEST_F(SevenOptionalGiftTest, BeforeEveryOpenDayTheFirstIsShownAndArrowsFollowTh
     EXPECT_EQ(w->CurShowConfig()->GiftID, 62u);
     EXPECT_TRUE(Shown(w->m_btnLeftHero.get()));
     EXPECT_FALSE(Shown(w->m_btnRightHero.get()));
+}
+
+TEST_F(SevenOptionalGiftTest, TheStripScrollsOnlyPastThreeOffersAndKnownGoodsShowTheirPrice) {
+    struct Case {
+        std::vector<uint32_t> acts;
+        int step;  // hero moves from the first
+        float x;   // the content's x afterwards
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, 2, 0.0f},                       // three or fewer: left alone
+        {{1, 2, 3, 4, 5}, 4, -263.2f},              // near the end: (5 - 3) x 131.6, mirrored
+        {{1, 2, 3, 4, 5, 6}, 3, -137.2f},              // (6 - 3) x 131.6 - (266 x 3 - 266)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acts.size());
+        Seven().OnRoleLogout();
+        Configs(c.acts);
+        for (uint32_t act : c.acts) Days(act, 1, {});
+        SevenOptionalGiftUI* w = ShopFixture::Open<SevenOptionalGiftUI>();
+        ASSERT_NE(w, nullptr);
+        auto* content = Engine::RectTransform::Of(w->m_tfHeroContent.get());
+        ASSERT_NE(content, nullptr);
+        content->SetAnchoredPosition({0.0f, content->anchoredPosition().y});
+        w->MoveHero(c.step);
+        EXPECT_NEAR(content->anchoredPosition().x, c.x, 1e-3f);
+        w->Close();
+        Frame();
+    }
+
+    // Goods the shop knows: discount and price on the day, and the buy asks the charge check.
+    Seven().OnRoleLogout();
+    SetActivities({Open(SevenOptionalGiftDataMgr::kActivityType)});
+    Configs({5});
+    Days(5, 1, {});
+    auto goods = std::make_unique<net::CSQueryGoodsInfoRes>();
+    goods->GoodsCount = 1;
+    goods->GoodsList[0].GoodsID = 801;
+    goods->GoodsList[0].Price = 30;
+    goods->GoodsList[0].DiscountRate = 7.5f;
+    ShopDataMgr::Instance().UpdateGoodsInfo(*goods);
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    SevenOptionalGiftUI* w = ShopFixture::Open<SevenOptionalGiftUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w->m_textDiscount.get()), "7.5%");
+    EXPECT_EQ(TextOf(w->m_textBuy.get()), ShopUi::MoneyPriceText(30, "", ""));
+    AdvanceReal(3.0);  // past the charge check's pause between requests
+    w->OnClickBuyBtn();
+    auto checks = sent.Of(net::netMacros::CS_CMD_CHARGE_CHECK_REQ);
+    auto queries = sent.Of(net::netMacros::CS_CMD_QUERY_GOODS_INFO_REQ);
+    ASSERT_EQ(checks.size() + queries.size(), 1u) << "the charge check asks for the goods first when it has not seen them";
+    EXPECT_EQ(checks.empty() ? queries[0]->Body->QueryGoodsInfoReq()->GoodsID : checks[0]->Body->ChargeCheckReq()->GoodId, 801u);
+    EXPECT_TRUE(Tips().empty());
+    w->Close();
+    Frame();
+    sent.Uninstall();
 }
 
 }  // namespace

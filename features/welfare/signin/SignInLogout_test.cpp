@@ -1,7 +1,7 @@
 // The role logout with the sign-in, carnival and event stores: nothing of the first role's seven-day
 // login and sign-in cycle, carnival progress and times, event progress or ranking tasks is seen by the
-// next role, while its calendar, festival days, novice taken days, carnival counts and day and store
-// review wait for the next role's pushes.
+// next role, nor its carnival counts, drawn flags and day, while its calendar, festival days, novice
+// taken days and store review wait for the next role's pushes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,9 +82,15 @@ TEST_F(SignInLogoutTest, ALogoutClearsTheRolesProgressAndKeepsWhatTheNextPushRep
              d.CarnivalList[0].GiftCnt = 1;
              d.CarnivalList[0].GiftRecord[0].GiftID = 4;
              d.CarnivalList[0].GiftRecord[0].BuyCnt = 1;
+             d.CarnivalList[0].AwardCnt = 1;
+             d.CarnivalList[0].AwardRecord[0].TaskCnt = 2;
+             d.CarnivalList[0].AwardRecord[0].HaveDrawn = 1;
              Deliver(*data);
          },
-         [&carnival] { return carnival.CheckActivityIsOpen() || carnival.GetTaskCfg(1) != nullptr; }},
+         [&carnival] {
+             return carnival.CheckActivityIsOpen() || carnival.GetTaskCfg(1) != nullptr || carnival.GetGiftBuyNum(4) != 0 ||
+                    carnival.TaskCompleteCnt() != 0 || carnival.CurDay() != 0 || carnival.TaskCntAwardIsTaked(2);
+         }},
         {"event programmes",
          [] {
              auto lianxu = Pkg(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA);
@@ -171,9 +177,6 @@ TEST_F(SignInLogoutTest, ALogoutClearsTheRolesProgressAndKeepsWhatTheNextPushRep
              Deliver(*novice);
          },
          [&seven] { return seven.GetNoviceSevenDaySignInDayIsReceive(1); }},
-        // Filled by the carnival row above, whose full progress push comes later.
-        {"carnival counts and day", nullptr,
-         [&carnival] { return carnival.GetGiftBuyNum(4) == 1 && carnival.TaskCompleteCnt() == 2 && carnival.CurDay() == 1; }},
         {"store review",
          [] {
              auto review = Pkg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY);

@@ -24,6 +24,9 @@ namespace KyvGame {
 // A wheel kind (net::TurnTableType) as the messages carry it.
 constexpr uint32_t WheelKind(net::TurnTableType type) { return static_cast<uint32_t>(type); }
 
+// A wheel cell's kind, as CSTurnTableCellEntry.CellType carries it.
+enum class SuperWelfareWheelRewardItemCellType : int32_t { Normal = 0, Big = 1, Rare = 2 };
+
 class SuperWelfareWheelDataMgr : public BaseLogicSys<SuperWelfareWheelDataMgr> {
 public:
     static constexpr std::string_view kSysName = "SuperWelfareWheelDataMgr";

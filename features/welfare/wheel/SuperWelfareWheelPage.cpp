@@ -96,7 +96,9 @@ void SuperWelfareWheelTabelRewardItem::RefreshConfig(const net::CSTurnTableCellE
             if (show) BootyHelper::CommonClickFunc(show.get(), 0);
         });
     }
-    WidgetUtil::SetActive(m_imgRareReward.get(), entry.CellType == 1 || entry.CellType == 2);
+    const auto cellType = static_cast<SuperWelfareWheelRewardItemCellType>(entry.CellType);
+    WidgetUtil::SetActive(m_imgRareReward.get(),
+                          cellType == SuperWelfareWheelRewardItemCellType::Big || cellType == SuperWelfareWheelRewardItemCellType::Rare);
 }
 
 void SuperWelfareWheelTabelRewardItem::RefreshData() { WidgetUtil::SetActive(m_goGot.get(), Wheel().IsGotTurnTableReward(m_curTurnTableType, m_cellID)); }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
@@ -19,6 +21,8 @@
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
 #include "features/welfare/wheel/WheelTestUtil.h"
 #include "protocol/schema/RoleProfile.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/CommonDialogs.h"
 
 namespace KyvGame {
 namespace {
@@ -184,6 +188,57 @@ TEST_F(WheelPageTest, ATurnLeftUnansweredKeepsTheBoxesRefreshingOnTheConfigurati
     EXPECT_EQ(page->Boxes()[0]->State(), SuperWelfareWheelRewardBoxItem::RewardBoxState::CanGet) << "the box of 5 turns";
     EXPECT_EQ(page->Boxes()[1]->State(), SuperWelfareWheelRewardBoxItem::RewardBoxState::CanNotGet) << "the box of 10 turns";
     EXPECT_EQ(TextOf(page->m_textHaveLotteryNum.get()), TextConfigMgr::Instance().GetText(WheelText::kTurnsMade, 6));
+}
+
+// A cell the wheel lacks with the animation on: no spin is started that could never end; the reward
+// shows and the refresh runs at once.
+TEST_F(WheelPageTest, AnUnknownCellWithTheAnimationOnLandsAtOnce) {
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    page->OnToggleSkipAnimChange(false);
+    PushTurns(0);
+    Answer(99);
+    EXPECT_FALSE(page->IsTurning());
+    EXPECT_EQ(rewardCounts.size(), 1u);
+    PushTaken({{1, {}, {6}}});
+    EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "x20");
+}
+
+// A wheel holding a hero with the hero bag full: the dialog offers to make room and sends nothing.
+TEST_F(WheelPageTest, AFullHeroBagOpensTheMakeRoomDialogInsteadOfTurning) {
+    auto cells = std::make_unique<net::CSNotifyTurnTableCellCfg>();
+    for (uint32_t id = 1; id <= 12; ++id) {
+        net::CSTurnTableCellEntry& e = cells->TurnTableCellList[cells->CellCnt++];
+        e.TurnTableType = 1;
+        e.CellID = id;
+        e.BootyList.AwardItemCnt = 1;
+        e.BootyList.AwardItem[0].AwardItemType = id == 7 ? 5 : 2;  // one hero
+        e.BootyList.AwardItem[0].AwardItemCnt = 1;
+    }
+    Wheel().HandTurnTableCellList(*cells);
+    const auto bagSize = PlayerDataHooks::HeroBagSize;
+    const auto heroCount = PlayerDataHooks::HeroCount;
+    PlayerDataHooks::HeroBagSize = [] { return 10; };
+    PlayerDataHooks::HeroCount = [] { return 10; };
+    std::shared_ptr<CommonButtonTipUIParam> ask;
+    GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                           EventListener::Callable(this, [&ask](const std::shared_ptr<CommonButtonTipUIParam>& p) { ask = p; }));
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    Press(page->m_btnLottery.get());
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_TURNTABLE_TURN_REQ), 0u);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->Content, TextConfigMgr::Instance().GetText(WheelText::kBagFullContent));
+    EXPECT_EQ(ask->Title, TextConfigMgr::Instance().GetText(WheelText::kBagFullTitle));
+    ASSERT_TRUE(ask->BtnAction[0]);
+    ask->BtnAction[0]();
+    Frame();
+    EXPECT_EQ(Window<SuperWelfareUI>(), nullptr);
+    PlayerDataHooks::HeroBagSize = bagSize;
+    PlayerDataHooks::HeroCount = heroCount;
+    sent.Uninstall();
 }
 
 }  // namespace
