@@ -171,13 +171,21 @@ TEST_F(HeroEffectsTest, HealAndShieldEffectsShareOneSpacingAndAZeroHealShowsOnly
     EXPECT_GE(destroyed.size(), 3u) << "the effects end with the component";
 }
 
-TEST_F(HeroEffectsTest, ABeamLoadOvertakenByItsDestroyBringsNothing) {
+TEST_F(HeroEffectsTest, DestroyingABeamBeforeItsLoadArrivesCancelsTheLoad) {
     ActorBuffDamageLink link;
     link.Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
+    ASSERT_EQ(link.Go(), nullptr) << "the load is still on its way";
     link.Destroy();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(link.Go(), nullptr);
-    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr) << "the late object is destroyed, not shown";
+    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr) << "nothing arrives";
+    EXPECT_TRUE(log().Contains("curr operation is cancel: Model/ActorBuffDamageLink")) << log().Text();
+    // A link that goes away with its load pending is not answered either.
+    auto gone = std::make_unique<ActorBuffDamageLink>();
+    gone->Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
+    gone.reset();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr);
     link.Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
     for (int i = 0; i < 5 && !link.Go(); ++i) Frame();
     ASSERT_NE(link.Go(), nullptr);
