@@ -554,7 +554,9 @@ TEST_F(HeroActorTest, ABattleLevelChangeReloadsTheCompositeModelInTheSameWidget)
     ASSERT_NE(composite, nullptr);
     const ResDef::ModelConfig* want = ModelConfigMgr::Instance().GetModelCfg(composite->HeroModel);
     ASSERT_NE(want, nullptr);
-    ASSERT_NE(hero->Display()->BodyModelConfig(), want) << "the sample hero starts with another star's model";
+    // The hero shows another model first, so the change is seen.
+    hero->Display()->Init(composite->HeroModel == 111 ? 112 : 111, 0);
+    ASSERT_NE(hero->Display()->BodyModelConfig(), want);
     ActorModelWidget* widget = hero->Display()->ModelGo();
     ASSERT_NE(widget, nullptr);
     hero->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_BATTLE_LV_CHG, nullptr, false, true);
