@@ -798,8 +798,21 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
     arrive();
     EXPECT_EQ(phone->CallsOf("StartVibrate").size(), before);
     SettingHooks::applyOption(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), false);
+    AudioMgr& audio = AudioSys::GameMgr();
     arrive();
-    EXPECT_EQ(phone->CallsOf("StartVibrate").size(), before + 1);
+    ASSERT_EQ(phone->CallsOf("StartVibrate").size(), before + 1);
+    // The shake lasts the main city's shock time (0.3 s in the sample rows), and the hurt sound plays at the origin.
+    EXPECT_EQ(phone->CallsOf("StartVibrate").back().args, (WukGame::JavaArgs{0.3f, int32_t{-1}}));
+    const uint32_t hurtSound = audio.GetAudioGIDByConfig(275, AudioEffectGroupType::WorldEffect);
+    ASSERT_NE(hurtSound, 0u) << "the hurt sound started";
+    ASSERT_TRUE(Until([&audio, hurtSound] {
+        const auto* record = dynamic_cast<AudioPlayData*>(audio.GetPlayData(hurtSound));
+        return record == nullptr || record->Status() != AudioPlayStatus::Loading;
+    }, 60));
+    const auto* hurtRecord = dynamic_cast<AudioPlayData*>(audio.GetPlayData(hurtSound));
+    ASSERT_TRUE(hurtRecord && hurtRecord->Source());
+    EXPECT_FLOAT_EQ(hurtRecord->Source()->spatialBlend(), 1) << "a world sound";
+    EXPECT_EQ(hurtRecord->Source()->transform()->position(), Engine::Vector3(0, 0, 0));
 
     // Looking at the hero skills in a fight tells the server so.
     ASSERT_TRUE(BattleScreensHooks::SeeHeroSkills);

@@ -73,7 +73,6 @@ void ActorDisplayCmpt::Awake() {
         AddEntityEventListener(EntityVisualEvent::LEVEL_HERO_ATTACK, &ActorDisplayCmpt::OnHeroAttack);
         AddEntityEventListener(EntityVisualEvent::LEVEL_WORLDBOSS_ADD_BUFF, &ActorDisplayCmpt::OnWorldBossAddBuff);
         AddEntityEventListener(EntityVisualEvent::ACTOR_AI_CAN_ATTACK_STATE, &ActorDisplayCmpt::OnCanAttackState);
-        AddEntityEventListener(EntityVisualEvent::ACTOR_HP_CHANGE, &ActorDisplayCmpt::OnHpChange);
     }
     AddEventListener(ActorEventType::ActorVisibleChanged, &ActorDisplayCmpt::OnVisibleChanged);
 }
@@ -120,8 +119,6 @@ void ActorDisplayCmpt::Init(uint32_t modelId, uint32_t) {
     if (!entity || entity->IsDied()) return;
     if (!BuildWidget(modelId, false, 0)) return;
     m_modelWidget->SetGray(false);
-    // An actor born while the GM read-out is on shows it too.
-    RefreshGMHpShow();
     if (entity->ActorType() != ActorEntityType::eMonster) {
         ShowEliteSignGo(false);
         return;
@@ -341,10 +338,6 @@ void ActorDisplayCmpt::EnableOutLine(bool on, float seconds) {
 
 std::unique_ptr<ActorModelWidget> ActorDisplayCmpt::StealModelWidget() { return std::move(m_modelWidget); }
 
-void ActorDisplayCmpt::OnHpChange(int32_t) {
-    if (m_modelWidget) m_modelWidget->RefreshDebugHpAndAtk();
-}
-
 void ActorDisplayCmpt::RefreshGMHpShow() {
     if (m_modelWidget) m_modelWidget->SetDebugHpShow(ActorHooks::ShowMonsterHp && ActorHooks::ShowMonsterHp());
 }
@@ -352,30 +345,23 @@ void ActorDisplayCmpt::RefreshGMHpShow() {
 void ActorBuffDamageLink::Init(const BattleCore::TSVector& endPoint, Engine::Transform* root) {
     Destroy();
     const Vector3 end = BattleCoreUtil::TsToVec(endPoint);
-    const uint32_t loadId = ++m_loadId;
-    std::weak_ptr<const char> alive = m_alive;
+    // The load answers only while its operation stands: Destroy (or this link going away) cancels it.
     WukGame::DResources::AllocSceneObjectAsync(
         "Model/ActorBuffDamageLink",
-        [this, alive, loadId, end](Engine::SceneObject* go) {
+        [this, end](Engine::SceneObject* go) {
             if (!go) return;
-            if (alive.expired() || loadId != m_loadId) {
-                WukUtil::SafeDestroy(go);
-                return;
-            }
             m_go = go;
             const Vector3 dir = end - go->transform()->position();
             if (dir.sqrMagnitude() > 0) go->transform()->SetRotation(Engine::Quaternion::LookRotation(dir));
             go->transform()->SetLocalScale(Vector3(1, 1, dir.magnitude() * 0.2f));
         },
-        root, true, nullptr);
+        root, true, &m_loadModelOper);
 }
 
 void ActorBuffDamageLink::Destroy() {
-    // A load still on its way destroys what it brings.
-    ++m_loadId;
-    m_loadModelOper.Cancel();
     if (Engine::SceneObject* go = m_go.get()) WukUtil::SafeDestroy(go);
     m_go = nullptr;
+    m_loadModelOper.Cancel();
 }
 
 }  // namespace KyvGame

@@ -97,7 +97,6 @@ private:
     void OnHeroAttack(int32_t);
     void OnWorldBossAddBuff(int32_t);
     void OnCanAttackState(int32_t) {}
-    void OnHpChange(int32_t);
     void OnVisibleChanged();
     void DestroyEnergyEffect();
 
@@ -125,9 +124,7 @@ public:
 
 private:
     WukGame::BAsyncOper m_loadModelOper;
-    uint32_t m_loadId = 0;
     Engine::Ref<Engine::SceneObject> m_go;
-    std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
 };
 
 }  // namespace KyvGame

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/LogTestSinks.h"
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle/fixmath/TSVector.h"
@@ -171,13 +172,33 @@ TEST_F(HeroEffectsTest, HealAndShieldEffectsShareOneSpacingAndAZeroHealShowsOnly
     EXPECT_GE(destroyed.size(), 3u) << "the effects end with the component";
 }
 
-TEST_F(HeroEffectsTest, ABeamLoadOvertakenByItsDestroyBringsNothing) {
+TEST_F(HeroEffectsTest, DestroyingABeamBeforeItsLoadArrivesCancelsTheLoad) {
+    // The loader names each load that arrives after its operation was cancelled.
+    uint32_t level = 0;
+    for (uint32_t bit = 1; bit <= 16; bit <<= 1) level |= WukGame::BLogger::IsSetLevel(bit) ? bit : 0;
+    KyvGame::testing::RecordingBLogSink* loaderLog = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(level | 2);
+    const auto cancelled = [loaderLog] {
+        int n = 0;
+        for (const auto& e : loaderLog->events) n += e.Message.find("curr operation is cancel: Model/ActorBuffDamageLink") != std::string::npos;
+        return n;
+    };
     ActorBuffDamageLink link;
     link.Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
+    ASSERT_EQ(link.Go(), nullptr) << "the load is still on its way";
     link.Destroy();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(link.Go(), nullptr);
-    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr) << "the late object is destroyed, not shown";
+    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr) << "nothing arrives";
+    EXPECT_EQ(cancelled(), 1);
+    // A link that goes away with its load pending is not answered either.
+    auto gone = std::make_unique<ActorBuffDamageLink>();
+    gone->Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
+    gone.reset();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr);
+    EXPECT_EQ(cancelled(), 2);
+    WukGame::BLogger::SetLevel(level);
     link.Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
     for (int i = 0; i < 5 && !link.Go(); ++i) Frame();
     ASSERT_NE(link.Go(), nullptr);

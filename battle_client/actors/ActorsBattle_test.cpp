@@ -20,6 +20,8 @@
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "config/schema/Model.h"
+#include "engine/Material.h"
+#include "engine/Time.h"
 #include "engine/ui/Mask.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Monster.h"
@@ -228,6 +230,17 @@ TEST_F(ActorsLookTest, AWorldBossMonsterShowsItsDeathEffectOnlyWhenItDiedShortOf
     ASSERT_TRUE(monster->Display()->IsActorArrivedPoint());
     monster->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
     EXPECT_EQ(shown.size(), 1u) << "it reached the end point";
+    // A world-boss buff is announced to the battle screen by the boss only.
+    int announced = 0;
+    GameEvent::AddListener(IBattleUI_Event::WorleBossAddBuff(), EventListener::Callable(this, [&announced] { ++announced; }));
+    int bosses = 0;
+    for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+        if (GameActor::IsNull(actor) || !actor->BindEntity || !actor->Display()) continue;
+        bosses += actor->BindEntity->IsBoss();
+        actor->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::LEVEL_WORLDBOSS_ADD_BUFF, nullptr, false, true);
+    }
+    EXPECT_GT(bosses, 0) << "the world boss stands on the map";
+    EXPECT_EQ(announced, bosses);
 }
 
 // An order set before the hero's model object exists is kept and reaches the sorting group once the
@@ -368,15 +381,36 @@ TEST_F(ActorRegistryTest, TheGmReadOutShowsEachActorsHealthAndAttackWhileTheSwit
         ++shown;
     }
     EXPECT_GT(shown, 0);
-    // A change of health is read out at once.
+    // The read-out is taken when the console asks for it, not on each change of health.
+    const std::string before = widget->DebugHpText()->text();
     BattleCore::ActorData* data = hero->BindEntity->ActorDataCmpt();
     data->SetHP(data->HP() - 7);
     hero->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_HP_CHANGE, nullptr, false, true);
+    EXPECT_EQ(widget->DebugHpText()->text(), before);
+    ActorManager::Instance().RefreshAllActorGMHPShow();
     EXPECT_EQ(widget->DebugHpText()->text(), readOut(*hero));
     on = false;
     ActorManager::Instance().RefreshAllActorGMHPShow();
     EXPECT_FALSE(widget->DebugHpText()->sceneObject()->activeSelf());
     EXPECT_FALSE(widget->IsDebugHpShown());
+}
+
+// A timed outline turns itself off when its time is up; a second request while it runs starts no second timer.
+TEST_F(ActorRegistryTest, ATimedOutlineGoesOffByItselfWhenItsTimeIsUp) {
+    GameActor* hero = StartWithHero(false);
+    ASSERT_NE(hero, nullptr);
+    auto* widget = dynamic_cast<ActorSkeletonModelWidget*>(hero->Display()->ModelGo());
+    ASSERT_NE(widget, nullptr) << "the sample hero is a skeleton model";
+    const int outline = Engine::Shader::PropertyToID(ActorModelWidget::kOutLineOpen);
+    const float start = Engine::Time::time();
+    hero->Display()->EnableOutLine(true, 0.5f);
+    EXPECT_EQ(widget->Block().GetFloat(outline), 1.0f);
+    hero->Display()->EnableOutLine(true, 5.0f);
+    for (int i = 0; i < 600 && widget->Block().GetFloat(outline) != 0.0f; ++i) Frame();
+    EXPECT_EQ(widget->Block().GetFloat(outline), 0.0f);
+    const float took = Engine::Time::time() - start;
+    EXPECT_GE(took, 0.45f);
+    EXPECT_LT(took, 2.0f) << "the first timer ends it";
 }
 
 TEST_F(ActorRegistryTest, TwoActorsAskingForOneUncachedSpritePoolStartOneLoad) {
@@ -510,6 +544,39 @@ TEST_F(HeroActorTest, AnUpgradeShowsItsEffectAtTheDisplayAndAnAwakeningRowSpeaks
     EXPECT_EQ(effects[1].sortLayer, cfg->EffectSortlayer);
     EXPECT_EQ(effects[1].position, hero->Display()->BodyGo()->transform()->position());
     EXPECT_EQ(Voices(hero->GetActorConfigId(), ModelSoundEvent::BattleHeroAwakeningSound), 2);
+}
+
+// A battle-level change reloads the model of the first star's composite row at the hero's compose level;
+// a level without a row changes nothing.
+TEST_F(HeroActorTest, ABattleLevelChangeReloadsTheCompositeModelInTheSameWidget) {
+    const ResDef::HeroCompositeInfoCfg* composite =
+        HeroConfigMgr::Instance().GetHeroCompositeCfg(hero->GetActorConfigId(), 1, hero->GetActorComposeLv());
+    ASSERT_NE(composite, nullptr);
+    const ResDef::ModelConfig* want = ModelConfigMgr::Instance().GetModelCfg(composite->HeroModel);
+    ASSERT_NE(want, nullptr);
+    // The hero shows another model first, so the change is seen.
+    hero->Display()->Init(composite->HeroModel == 111 ? 112 : 111, 0);
+    ASSERT_NE(hero->Display()->BodyModelConfig(), want);
+    ActorModelWidget* widget = hero->Display()->ModelGo();
+    ASSERT_NE(widget, nullptr);
+    hero->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_BATTLE_LV_CHG, nullptr, false, true);
+    EXPECT_EQ(hero->Display()->BodyModelConfig(), want);
+    EXPECT_EQ(hero->Display()->ModelGo(), widget) << "the same widget, initialised again";
+    EXPECT_EQ(widget->ModelCfg(), want);
+    const uint32_t lv = hero->BindEntity->CreateData->m_heroParam->mergeLv;
+    hero->BindEntity->CreateData->m_heroParam->mergeLv = 99;
+    hero->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_BATTLE_LV_CHG, nullptr, false, true);
+    EXPECT_EQ(hero->Display()->BodyModelConfig(), want);
+    hero->BindEntity->CreateData->m_heroParam->mergeLv = lv;
+}
+
+// A hero's death is told to the battle with its actor id.
+TEST_F(HeroActorTest, AHerosDeathIsAnnouncedWithItsActorId) {
+    std::vector<uint32_t> died;
+    GameEvent::AddListener(IBattleLogicEvent_Event::OnHeroDie(),
+                           EventListener::Callable(this, [&died](uint32_t id) { died.push_back(id); }));
+    hero->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
+    EXPECT_EQ(died, (std::vector<uint32_t>{hero->BindEntity->ActorID}));
 }
 
 TEST_F(HeroActorTest, ASkinWithoutConfigShowsTheCompositeModelAndNoCompositeIsModelZero) {

@@ -458,7 +458,11 @@ void BattleHeroCardItem::ShowDeath() {
     const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
     const auto allowed = static_cast<int32_t>(level ? level->ReviveNum : 0);
     WidgetUtil::SetActive(m_btnRevive, true);
-    if (m_btnRevive) m_btnRevive->SetInteractable(run.ReviveNum < allowed);
+    if (m_btnRevive) {
+        const bool spent = run.ReviveNum >= allowed;
+        WukGame::UISpriteHelper::SetGray(m_btnRevive->sceneObject(), spent);
+        m_btnRevive->SetInteractable(!spent);
+    }
     SetText(m_textReviveNum, Txt(kTextReviveLeft, allowed - run.ReviveNum, allowed));
     if (m_heroItemWidget) m_heroItemWidget->SetGray(true);
     WidgetUtil::SetActive(m_imgHeroDie, true);
@@ -471,6 +475,7 @@ void BattleHeroCardItem::OnHeroDie(uint32_t actorId) {
 void BattleHeroCardItem::OnHeroRelive(uint32_t heroId) {
     if (heroId == m_heroId) {
         WidgetUtil::SetActive(m_btnRevive, false);
+        if (m_btnRevive) WukGame::UISpriteHelper::SetGray(m_btnRevive->sceneObject(), false);
         if (m_heroItemWidget) m_heroItemWidget->SetGray(false);
         WidgetUtil::SetActive(m_imgHeroDie, false);
     } else if (ShowsDeath()) {

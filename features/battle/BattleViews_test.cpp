@@ -475,6 +475,12 @@ bool IconGray(const BattleHeroCardItem* card) {
     return effect && effect->IsGray();
 }
 
+bool ImageGray(const Engine::Component* host) {
+    const Engine::Image* image = host ? host->GetComponent<Engine::Image>() : nullptr;
+    const auto* effect = image ? image->GetComponent<WukGame::UIImageEffect>() : nullptr;
+    return effect && effect->IsGray();
+}
+
 TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButtonOpensNothing) {
     ASSERT_TRUE(StartSampleBattle(10101));
     PlaceHeroes();
@@ -496,6 +502,7 @@ TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButt
         ASSERT_NE(card->m_btnRevive, nullptr);
         EXPECT_TRUE(Shown(card->m_btnRevive)) << used;
         EXPECT_EQ(card->m_btnRevive->interactable(), used < allowed) << used;
+        EXPECT_EQ(ImageGray(card->m_btnRevive), used >= allowed) << "spent revives grey the button: " << used;
         EXPECT_EQ(TextOf(card->m_textReviveNum), "复活 " + std::to_string(allowed - used) + "/" + std::to_string(allowed)) << used;
         card->OnClickRevive();
         Frames(3);
@@ -507,6 +514,7 @@ TEST_F(BattleViewsTest, ADeadHerosCardCountsTheRevivesLeftAndWithNoneLeftItsButt
     card->OnHeroRelive(card->HeroId());
     EXPECT_FALSE(card->ShowsDeath());
     EXPECT_FALSE(IconGray(card));
+    EXPECT_FALSE(ImageGray(card->m_btnRevive)) << "revival clears the button's grey";
     ASSERT_NE(card->Portrait()->m_imgIcon, nullptr);
     EXPECT_EQ(card->Portrait()->m_imgIcon->color(), (Engine::Color{1, 1, 1, 1})) << "the colour is left alone";
     run.ReviveNum = 0;
