@@ -44,6 +44,39 @@ TEST_F(BadgeTablesTest, RangesRecipesAndSkillListsOfTheSampleTables) {
     EXPECT_EQ(cfg.GetHuiZhangRecastConfigs(4)->size(), 2u);
 }
 
+// The sample quality 3 rolls attack 10 then 30 and hit points 100; the test turns the attack rows
+// round and gives hit points a fraction for a while.
+TEST_F(BadgeTablesTest, ARangeKeepsItsLimitsWhateverTheRowOrderAndWritesFractionsShort) {
+    BadgeConfigMgr& cfg = BadgeConfigMgr::Instance();
+    std::vector<ResDef::HuiZhangAttrConfig*> rows;
+    for (const ResDef::HuiZhangAttrConfig* row : cfg.GetHuiZhangAttrConfigsByQuality(3))
+        rows.push_back(const_cast<ResDef::HuiZhangAttrConfig*>(row));
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<float> saved;
+    for (auto* row : rows) saved.push_back(row->AttrData.Value);
+    struct Restore {
+        std::vector<ResDef::HuiZhangAttrConfig*>& rows;
+        std::vector<float>& saved;
+        ~Restore() {
+            for (size_t i = 0; i < rows.size(); ++i) rows[i]->AttrData.Value = saved[i];
+        }
+    } restore{rows, saved};
+    // The attack rows (the first type seen) take 30 then 10; the hit point row takes 0.05.
+    bool firstAttack = true;
+    for (auto* row : rows) {
+        if (row->AttrData.DataType != rows[0]->AttrData.DataType) {
+            row->AttrData.Value = 0.05f;
+        } else {
+            row->AttrData.Value = firstAttack ? 30.0f : 10.0f;
+            firstAttack = false;
+        }
+    }
+    ASSERT_FALSE(firstAttack);
+    std::vector<std::string> ranges;
+    for (const AttrDisplayInfo& info : cfg.GetAttrDisplayInfoByQuality(3)) ranges.push_back(info.strVal);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"10-30", "0.05-0.05"}));
+}
+
 class BadgeDataTest : public BadgeFixture {};
 
 TEST_F(BadgeDataTest, NotificationsReplaceOrRefreshTheStoredBadges) {

@@ -288,6 +288,33 @@ TEST_F(BadgeWindowsTest, ComposePicksOneMaterialThreeTimes) {
     EXPECT_TRUE(w->Selection()->empty());
 }
 
+TEST_F(BadgeWindowsTest, AFourthPickIsRefusedAndComposingEmptiesEverySlot) {
+    BadgeBag({{3, 50102}, {4, 50102}, {5, 50102}, {6, 50102}});
+    BadgeComposeUI* w = Open<BadgeComposeUI>();
+    ASSERT_NE(w, nullptr);
+    BadgeComposeSelectMaterialUI* picker = Open<BadgeComposeSelectMaterialUI>();
+    ASSERT_NE(picker, nullptr);
+    picker->Init(w->Selection());
+    ASSERT_EQ(picker->Materials().size(), 4u);
+    tips.clear();
+    for (BadgeComposeMaterialItem* m : picker->Materials()) picker->OnClickMaterial(m);
+    EXPECT_EQ(tips, (std::vector<std::string>{G::R(BadgeComposeSelectMaterialUI::kTextFull)}));
+    EXPECT_EQ(w->Selection()->size(), 3u);
+    picker->OnConfirm();
+    Frame();
+    ASSERT_NE(w->Result(), nullptr);
+    EXPECT_NE(HeroUi::SpriteName(w->Result()->m_imgIcon.get()), "yx_zb_icon_huizhang");
+    Press(w->m_btnCompose.get());
+    EXPECT_TRUE(w->Selection()->empty());
+    ASSERT_EQ(w->Slots().size(), 3u);
+    for (BadgeComposeMaterialItem* slot : w->Slots()) {
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(HeroUi::SpriteName(slot->m_imgIcon.get()), "hz_jia");
+    }
+    EXPECT_EQ(HeroUi::SpriteName(w->Result()->m_imgIcon.get()), "yx_zb_icon_huizhang");
+    EXPECT_EQ(HeroUi::SpriteName(w->Result()->m_imgQuality.get()), "com_board_daojukuang10");
+}
+
 TEST_F(BadgeWindowsTest, TheDecomposePageListsUnlockedBadgesAndSumsTheYield) {
     BadgeBag({{1, 50101, {}, {}, false, 5}, {2, 50101, {}, {}, false, 3}, {3, 50201}, {4, 50201, {}, {}, true}, {5, 50301}, {6, 50101}, {7, 50102},
               {8, 50102}});

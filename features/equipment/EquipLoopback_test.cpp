@@ -47,6 +47,7 @@
 #include "testing/gameserver/HeroModel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 namespace {
@@ -304,6 +305,57 @@ TEST_F(EquipLoopbackTest, OneKeySlotLevelShortOfACurrencyOffersAWayToGetIt) {
     EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(21042747));
     EXPECT_EQ(goldOffers, 0);
     EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosLevel, 5);
+}
+
+// Position 3 holds nothing of the bag, but the profession has items elsewhere: wear still sends.
+TEST_F(EquipLoopbackTest, AnEmptyPositionStillSendsOneKeyWear) {
+    EquipBagUi::Open(1, EquipTabType::Bag, 3);
+    EquipBagUi* window = Open<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipBagPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->EquipList().empty());
+    EXPECT_TRUE(page->m_goNoEquip->activeInHierarchy());
+    shownTips.clear();
+    const size_t seen = Requests(netMacros::CS_EQUIP_ONE_KEY_WEAR_REQ);
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_EQUIP_ONE_KEY_WEAR_REQ, seen));
+    EXPECT_EQ(Requests(netMacros::CS_EQUIP_ONE_KEY_WEAR_REQ), seen + 1);
+    for (const std::string& tip : shownTips) EXPECT_NE(tip, TextConfigMgr::Instance().GetText(EquipBagPage::kNoEquipText));
+}
+
+// Nothing worn yet: every master is at level 0, greyed on the hero page, and its window shows current
+// values of "0" against the first level's.
+TEST_F(EquipLoopbackTest, MastersAtLevelZeroAreGreyAndShowNothingYet) {
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>();
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(Hero(), true), Hero());
+    Until([] { return false; }, 2);
+    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
+    HeroEquipPage* page = detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroEquipPage>() : nullptr;
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Masters().size(), 3u);
+    for (EquipMasterItem* master : page->Masters()) {
+        ASSERT_TRUE(master->m_textLevel && master->m_imgIcon);
+        EXPECT_EQ(master->m_textLevel->text(), G::R(EquipMasterItem::kNoLevelText));
+        auto* effect = master->m_imgIcon->GetComponent<WukGame::UIImageEffect>();
+        EXPECT_TRUE(effect != nullptr && effect->IsGray());
+    }
+    EquipMasterUI::Open(1, EquipMasterType::Quality);
+    EquipMasterUI* window = Open<EquipMasterUI>();
+    ASSERT_NE(window, nullptr);
+    Frames(2);
+    ASSERT_FALSE(window->AttrItems().empty());
+    for (EquipMasterAttrItem* row : window->AttrItems()) {
+        if (!row->gameObject()->activeSelf()) continue;
+        EXPECT_EQ(row->m_textCurVal->text(), "0");
+        EXPECT_TRUE(HeroUi::IsActive(row->m_textNextVal.get()));
+        EXPECT_NE(row->m_textNextVal->text(), "0");
+        EXPECT_FALSE(row->m_textNextVal->text().empty());
+    }
 }
 
 TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
+#include "features/equipment/EquipHooks.h"
 #include "features/equipment/EquipTestUtil.h"
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/equipment/equip/EquipConfigMgr.h"
@@ -459,6 +460,61 @@ TEST_F(EquipScreensTest, TemperingShowsBreakThroughRowsWithoutAChanceAndRefusesA
     EXPECT_EQ(tips[0], G::R(EquipCuiLianPage::kMaxText));
 }
 
+// The sample sword carries at most two extra attributes and every item level has tempering rows: the
+// test widens the one and lifts the other past the table for a while.
+TEST_F(EquipScreensTest, TemperingFrameGrowsPastThreeRowsAndALevelWithoutRowsShowsTheNote) {
+    auto* base = const_cast<ResDef::EquipBaseConfig*>(EquipConfigMgr::Instance().GetEquipBaseConfig(1101));
+    ASSERT_NE(base, nullptr);
+    struct Restore {
+        ResDef::EquipBaseConfig* row;
+        decltype(row->ExtraAttrCnt) extras;
+        decltype(row->EquipLevel) level;
+        ~Restore() {
+            row->ExtraAttrCnt = extras;
+            row->EquipLevel = level;
+        }
+    } restore{base, base->ExtraAttrCnt, base->EquipLevel};
+    base->ExtraAttrCnt = 5;
+    Notify(true, {{1, 1, 0, 0, 1101, {1, 2}}});
+    EquipBagUi::Open(1, EquipTabType::Tempering, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipCuiLianPage>();
+    ASSERT_NE(page, nullptr);
+    auto* attrBg = Engine::RectTransform::Of(page->m_rectAttrBg.get());
+    auto* levelBg = Engine::RectTransform::Of(page->m_goLevelBg->transform());
+    auto* tipsBg = Engine::RectTransform::Of(page->m_rectTipsBG.get());
+    ASSERT_TRUE(attrBg && levelBg && tipsBg);
+    const float height = attrBg->sizeDelta().y, levelY = levelBg->anchoredPosition().y, tipsY = tipsBg->anchoredPosition().y;
+    EXPECT_FALSE(HeroUi::IsActive(page->m_goNoTips.get()));
+
+    Notify(true, {{1, 1, 0, 0, 1101, {1, 2, 3, 7, 8}}});
+    float rowHeight = 0;
+    int rows = 0;
+    for (int i = 0; i < page->m_tfUpAttrContent->childCount(); ++i) {
+        Engine::Transform* row = page->m_tfUpAttrContent->GetChild(i);
+        if (!row->sceneObject()->activeSelf()) continue;
+        if (rows++ == 0) rowHeight = Engine::RectTransform::Of(row)->sizeDelta().y;
+    }
+    ASSERT_EQ(rows, 5);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_NEAR(attrBg->sizeDelta().y, height + 2 * rowHeight, 1e-3);
+    EXPECT_NEAR(levelBg->anchoredPosition().y, levelY + 2 * rowHeight, 1e-3);
+    EXPECT_NEAR(tipsBg->anchoredPosition().y, tipsY + 2 * rowHeight, 1e-3);
+
+    Notify(true, {{1, 1, 0, 0, 1101, {1, 2}}});
+    EXPECT_NEAR(attrBg->sizeDelta().y, height, 1e-3);
+    EXPECT_NEAR(levelBg->anchoredPosition().y, levelY, 1e-3);
+    EXPECT_NEAR(tipsBg->anchoredPosition().y, tipsY, 1e-3);
+
+    base->EquipLevel = 5;
+    Notify(true, {{1, 1, 0, 0, 1101, {1, 2}}});
+    EXPECT_TRUE(HeroUi::IsActive(page->m_goNoTips.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_goLevelBg.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_btnCuiLian.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_tfCostItem.get()));
+}
+
 TEST(EquipTipsCheckAttrTest, TotalsAddUpPerTypeAndKeepTheFirstAddType) {
     struct Case {
         int16_t type;
@@ -497,6 +553,20 @@ TEST_F(EquipScreensTest, BagPageOrdersRowsOfFourAndMarksTheFirstBestItem) {
     Notify(false, {{1, 1, 0, 0, 1101, {}, 80}});
     EXPECT_EQ(page->MarkedGid(), 0u);
     EXPECT_FALSE(HeroUi::IsActive(page->m_goNoEquip.get()));
+}
+
+// No item of the profession at all: the empty notice, no rows, and wear asks for equipment first.
+TEST_F(EquipScreensTest, AnEmptyBagShowsItsNoticeAndWearAsksForEquipmentFirst) {
+    auto* page = OpenBagPage({});
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->EquipList().empty());
+    EXPECT_EQ(page->RowCount(), 0);
+    EXPECT_TRUE(HeroUi::IsActive(page->m_goNoEquip.get()));
+    tips.clear();
+    ASSERT_TRUE(page->m_btnWear);
+    page->m_btnWear->onClick.Invoke();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0], TextConfigMgr::Instance().GetText(EquipBagPage::kNoEquipText));
 }
 
 // An equipment update sorts the bag again, and its list starts again from the top.
@@ -540,6 +610,24 @@ TEST_F(EquipScreensTest, DecomposeListStartsAgainFromTheTopOnAnEquipmentUpdate) 
     view->UpdateListView();
     ASSERT_FALSE(view->ShownItemIndexes().empty());
     EXPECT_EQ(view->ShownItemIndexes().front(), 0);
+}
+
+// With the equipment function closed and the badge one (707) open, the window holds the badge tab alone
+// and opens on it; an equipment page stands in for the badge feature's page.
+TEST_F(EquipScreensTest, DecomposeWithOnlyBadgesOpenHasTheBadgeTabAlone) {
+    openFuncs = {707};
+    EquipHooks::BindBadgeDecomposePage = [](SwitchPageMgr& switcher, int tabId) {
+        switcher.BindChildPage<EquipDecomposePage>(tabId, EquipDecomposePage::kTabText);
+    };
+    EquipDecomposeUI::Open(DecomposeTabType::BadGe);
+    EquipDecomposeUI* window = Shown<EquipDecomposeUI>();
+    EquipHooks::BindBadgeDecomposePage = nullptr;
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Switcher(), nullptr);
+    EXPECT_FALSE(window->Switcher()->ContainsChildPage(static_cast<int>(DecomposeTabType::Equip)));
+    EXPECT_TRUE(window->Switcher()->ContainsChildPage(static_cast<int>(DecomposeTabType::BadGe)));
+    EXPECT_EQ(window->Switcher()->TabCount(), 1);
+    EXPECT_EQ(window->CurTab(), DecomposeTabType::BadGe);
 }
 
 TEST_F(EquipScreensTest, MasterProgressCountsFromTheLowestSetPosition) {

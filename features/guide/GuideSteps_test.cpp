@@ -2,17 +2,25 @@
 // click, the timed wait and the window wait, each ending its step or breaking the guide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/schema/Guide.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/GameEvent.h"
+#include "core/events/EventOwner.h"
 #include "engine/Time.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "features/guide/GuideActions.h"
 #include "features/guide/GuideDelayAction.h"
 #include "features/guide/GuideEngine.h"
 #include "features/guide/GuideHooks.h"
+#include "features/guide/GuideTools.h"
+#include "features/guide/GuideUI.h"
 #include "features/guide/GuideWidgets.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -24,6 +32,7 @@ namespace KyvGame {
 namespace {
 
 class GuideHost : public UIWindow {};
+class OtherHost : public UIWindow {};
 
 constexpr uint32_t kGuide = 61;
 constexpr uint32_t kWaitForEver = kGuide * 100 + 9;
@@ -45,6 +54,7 @@ protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
         AddWindowTemplate("GuideHost", {"m_btnHidden", "m_btnShown"});
+        AddWindowTemplate("OtherHost");
         StartUISys();
         GuideHooks::ResetAll();
         GuideDelayAction::Instance().Clear();
@@ -230,6 +240,233 @@ TEST_F(GuideStepTest, AWindowWaitEndsWhenTheWindowOpensAndItsTimeOutThenDoesNoth
     Frames(3);
     Frames(32, 0.1f);
     EXPECT_EQ(Running(), 0u);
+}
+
+// A tap on the touch catcher (outside any copy of the target) reaches the frame's callback only.
+TEST_F(GuideStepTest, AFrameEndsItsStepOnATapUnlessItFinishesAtOnce) {
+    constexpr uint32_t kStays = kGuide * 100 + 1, kMovesOn = kWaitForEver;
+    struct Case {
+        const char* name;
+        Node step;
+        uint32_t beforeTap;
+        uint32_t afterTap;
+    };
+    const Case cases[] = {
+        {"frame with C", Step(5, 1, "C"), kMovesOn, kMovesOn},
+        {"frame waiting for a tap", Step(5, 1, ""), kStays, kMovesOn},
+        {"click with K", Step(3, 1, "K"), kStays, kMovesOn},
+        {"click without K", Step(3, 1, ""), kStays, kStays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenHost(), nullptr);
+        Run(c.step);
+        Frames(3);
+        EXPECT_EQ(Running(), c.beforeTap);
+        GuideUI* overlay = GuideTools::GetGuideUI();
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_TRUE(overlay->m_goTouch);
+        Engine::PointerEventData tap;
+        GuideTools::Execute(static_cast<int>(Engine::EventTriggerType::PointerClick), overlay->m_goTouch.get(), tap);
+        Frames(2);
+        EXPECT_EQ(Running(), c.afterTap);
+        GuideDataMgr::Instance().BreakGuide();
+        Mgr().CloseWindow<GuideHost>();
+        Frames(2);
+    }
+}
+
+// The current step's widget of a kind, or null.
+template <class W>
+W* WidgetOf() {
+    GuideUI* overlay = GuideTools::GetGuideUI();
+    if (overlay == nullptr) return nullptr;
+    for (GuideWidget* w : overlay->Widgets())
+        if (auto* found = dynamic_cast<W*>(w)) return found;
+    return nullptr;
+}
+
+TEST_F(GuideStepTest, AFollowingFrameKeepsTheAreaItMeasuredFirst) {
+    GuideHost* host = OpenHost();
+    ASSERT_NE(host, nullptr);
+    Run(Step(5, 1, "U"));
+    Frames(3);
+    auto* frame = WidgetOf<GuideFrameWidget>();
+    ASSERT_NE(frame, nullptr);
+    const Engine::Vector3 first = frame->rectTransform()->position();
+    Engine::Transform* target = host->FindChild("m_btnShown");
+    target->SetPosition(target->position() + Engine::Vector3{100, 50, 0});
+    Frames(3);
+    EXPECT_NEAR(frame->rectTransform()->position().x, first.x, 1e-3);
+    EXPECT_NEAR(frame->rectTransform()->position().y, first.y, 1e-3);
+}
+
+TEST_F(GuideStepTest, TheCopyIsInvisibleWithoutDAndTheCursorSortsAboveItsCanvases) {
+    struct Case {
+        const char* flags;
+        int innerOrder;  // 0: the target holds no canvas
+        bool transparent;
+    };
+    for (const Case& c : {Case{"", 7, true}, Case{"D", 0, false}}) {
+        SCOPED_TRACE(c.flags);
+        GuideHost* host = OpenHost();
+        ASSERT_NE(host, nullptr);
+        if (c.innerOrder != 0) {
+            Engine::SceneObject* inner = Engine::Testing::CreateUiObject("Inner", host->FindChild("m_btnShown")->sceneObject());
+            auto* canvas = inner->AddComponent<Engine::Canvas>();
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(c.innerOrder);
+        }
+        Run(Step(3, 1, c.flags));
+        Frames(3);
+        auto* copy = WidgetOf<GuideReplicaWidget>();
+        auto* cursor = WidgetOf<GuideCursorWidget>();
+        ASSERT_TRUE(copy && cursor);
+        EXPECT_EQ(copy->Transparency(), c.transparent);
+        auto* group = copy->gameObject()->GetComponent<Engine::CanvasGroup>();
+        EXPECT_FLOAT_EQ(group ? group->alpha() : 1.0f, c.transparent ? 0.0f : 1.0f);
+        auto* own = cursor->gameObject()->GetComponent<Engine::Canvas>();
+        if (c.innerOrder != 0) {
+            // The copied canvas sorts within the overlay's layer: the cursor goes one above it.
+            int highest = 0;
+            for (Engine::Canvas* canvas : copy->gameObject()->GetComponentsInChildren<Engine::Canvas>(true))
+                highest = std::max(highest, canvas->sortingOrder());
+            EXPECT_GE(highest, c.innerOrder);
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(own->sortingOrder(), highest + 1);
+        } else {
+            EXPECT_EQ(own, nullptr);
+        }
+        GuideDataMgr::Instance().BreakGuide();
+        Mgr().CloseWindow<GuideHost>();
+        Frames(2);
+    }
+}
+
+TEST_F(GuideStepTest, ANarrationWritesItsEscapedLineBreaksAsBreaks) {
+    Run(Step(2, 0, "", "first\\nsecond"));
+    Frames(3);
+    auto* narration = WidgetOf<GuideNarrateWidget>();
+    ASSERT_NE(narration, nullptr);
+    ASSERT_TRUE(narration->m_textContent);
+    EXPECT_EQ(narration->m_textContent->text(), "first\nsecond");
+}
+
+TEST_F(GuideStepTest, TheTargetLookUpNamesWhatIsMissingUnlessTheNodeToleratesIt) {
+    GuideHost* host = OpenHost();
+    ASSERT_NE(host, nullptr);
+    Engine::SceneObject* box = Engine::Testing::CreateUiObject("Box", host->transform()->sceneObject());
+    Engine::Testing::CreateUiObject("Inner", box);
+    box->SetActive(false);
+    struct Case {
+        const char* flags;
+        const char* window;
+        const char* path;
+        bool visible;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"V", "GuideHost", "m_btnShown", true, ""},
+        {"", "GuideHost", "m_btnShown", true, ""},
+        {"V", "NoSuchUI", "m_btnShown", false, ""},
+        {"", "NoSuchUI", "m_btnShown", false, "目标窗口 NoSuchUI 不存在"},
+        {"V", "GuideHost", "Box/Inner", false, ""},
+        {"", "GuideHost", "Box/Inner", false, "目标组件是隐藏状态"},
+        {"", "GuideHost", "m_btnHidden", false, "目标组件是隐藏状态"},
+        {"V", "GuideHost", "Missing", false, ""},
+        {"", "GuideHost", "Missing", false, "目标组件不存在"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flags) + " " + c.window + " " + c.path);
+        std::string message = "stale";
+        EXPECT_EQ(GuideTools::CheckTargetVisible(c.flags, c.window, c.path, message), c.visible);
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+TEST_F(GuideStepTest, AWidgetOutsideTheScreenIsPushedBackAndOneInsideStays) {
+    Engine::Canvas* canvas = Mgr().RootCanvas();
+    ASSERT_NE(canvas, nullptr);
+    Engine::Vector3 screen[4];
+    Engine::RectTransform::Of(canvas->sceneObject()->transform())->GetWorldCorners(screen);
+    auto* out = Engine::RectTransform::Of(
+        Engine::Testing::CreateUiObject("Out", canvas->sceneObject(), {100, 100})->transform());
+    auto* in = Engine::RectTransform::Of(
+        Engine::Testing::CreateUiObject("In", canvas->sceneObject(), {100, 100})->transform());
+    // Out sticks out on the left and the top; In fits.
+    out->SetPosition({screen[0].x - 30, screen[2].y + 10, 0});
+    in->SetPosition({(screen[0].x + screen[2].x) / 2, (screen[0].y + screen[2].y) / 2, 0});
+    const Engine::Vector3 inBefore = in->position();
+    GuideTools::AdjustBorder(out);
+    GuideTools::AdjustBorder(in);
+    Engine::Vector3 corners[4];
+    out->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, screen[0].x, 1e-3);
+    EXPECT_NEAR(corners[2].y, screen[2].y, 1e-3);
+    EXPECT_NEAR(in->position().x, inBefore.x, 1e-4);
+    EXPECT_NEAR(in->position().y, inBefore.y, 1e-4);
+}
+
+TEST_F(GuideStepTest, AHiddenMiddleSegmentLeavesTheOverlayWithoutATarget) {
+    GuideHost* host = OpenHost();
+    ASSERT_NE(host, nullptr);
+    Engine::SceneObject* box = Engine::Testing::CreateUiObject("Box", host->transform()->sceneObject());
+    Engine::SceneObject* inner = Engine::Testing::CreateUiObject("Inner", box);
+    std::vector<std::string> errors;
+    EventOwner owner;
+    GameEvent::AddListener(IGuideLogic_Event::GuidanceException(),
+                           EventListener::Callable(&owner, [&errors](const std::string& msg) { errors.push_back(msg); }));
+    GuideUI* overlay = GuideTools::GetGuideUI();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetTarget("GuideHost", "Box/Inner"), inner->transform());
+    EXPECT_TRUE(errors.empty());
+    box->SetActive(false);
+    EXPECT_EQ(overlay->GetTarget("GuideHost", "Box/Inner"), nullptr);
+    Frames(2);
+    overlay = GuideTools::GetGuideUI();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetTarget("NoSuchUI", "Box"), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{"窗口GuideHost下没有找到组件或者该组件是隐藏状态：Box/Inner", "没有找到窗口：NoSuchUI"}));
+    Frames(2);
+}
+
+TEST_F(GuideStepTest, ClosingTheOverlayFromOutsideBreaksTheGuideButTheGuidesOwnCloseDoesNot) {
+    ASSERT_NE(OpenHost(), nullptr);
+    Run(Step(3, 1, ""));
+    Frames(3);
+    ASSERT_EQ(Running(), kGuide * 100 + 1);
+    GuideTools::CloseGuideUI();
+    Frames(2);
+    EXPECT_EQ(Running(), kGuide * 100 + 1);
+    ASSERT_NE(GuideTools::GetGuideUI(), nullptr);
+    Mgr().CloseWindow<GuideUI>();
+    Frames(2);
+    EXPECT_EQ(Running(), 0u);
+}
+
+TEST_F(GuideStepTest, AnotherWindowOpeningBreaksOnlyAGuideThePlayerMayLeave) {
+    for (bool forcible : {false, true}) {
+        SCOPED_TRACE(forcible);
+        ASSERT_NE(OpenHost(), nullptr);
+        Run(Step(3, 1, ""), forcible);
+        Frames(3);
+        ASSERT_EQ(Running(), kGuide * 100 + 1);
+        Mgr().ShowWindowAsync<OtherHost>();
+        Frames(3);
+        EXPECT_EQ(Running(), forcible ? kGuide * 100 + 1 : 0u);
+        GuideDataMgr::Instance().BreakGuide();
+        Mgr().CloseWindow<OtherHost>();
+        Mgr().CloseWindow<GuideHost>();
+        Frames(2);
+    }
+}
+
+TEST_F(GuideStepTest, TheInputMaskClosesItselfTwoFramesLater) {
+    ASSERT_NE(Mgr().ShowWindowSync<GuideMaskUI>(), nullptr);
+    Frames(1);
+    EXPECT_NE(Mgr().GetUIWindowByType("GuideMaskUI"), nullptr);
+    Frames(2);
+    EXPECT_EQ(Mgr().GetUIWindowByType("GuideMaskUI"), nullptr);
 }
 
 }  // namespace

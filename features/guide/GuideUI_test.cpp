@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/schema/Guide.h"
+#include "engine/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "features/guide/GameNotice.h"
 #include "features/guide/GuideDelayAction.h"
+#include "platform/DWukLib.h"
 #include "features/guide/GuideEngine.h"
 #include "features/guide/GuideHooks.h"
 #include "features/guide/GuideTools.h"
@@ -84,6 +90,63 @@ TEST_F(GuideOverlayTest, TheSkipButtonShowsItsConfirmationWithTheGuidesTextAndCo
     confirm->m_btnConfirm->onClick.Invoke();
     EXPECT_EQ(GuideDataMgr::Instance().Current, nullptr);
     EXPECT_TRUE(GuideDataMgr::Instance().IsGuideFinished(42));
+}
+
+// The platform web view as a list of what it was asked.
+class RecordingWebView : public WukGame::IWebView {
+public:
+    explicit RecordingWebView(std::vector<std::string>& calls) : m_calls(calls) {}
+    void OpenWebView(int32_t x, int32_t y, int32_t width, int32_t height, const std::string& url) override {
+        m_calls.push_back("open " + url + " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) + "," +
+                          std::to_string(height));
+    }
+    void OpenWebView(const std::string& url) override { m_calls.push_back("open " + url); }
+    void CloseWebView() override { m_calls.push_back("close"); }
+    void HideWebView() override {}
+    void ShowWebView() override {}
+    void UpdateWebViewCanVisible(bool) override {}
+    void OpenH5GameWebView(const std::string&, std::function<void(const std::string&)>) override {}
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+// The web view covers the text area: its four numbers are the area's distances from the screen's left,
+// top, right and bottom edges; choosing the shown tab again closes the page and opens it anew.
+TEST_F(GuideOverlayTest, TheNoticeBoardShowsEachPageInTheWebViewOverItsTextArea) {
+    std::vector<std::string> calls;
+    WukGame::DWebView::RegistImp(std::make_unique<RecordingWebView>(calls));
+    Mgr().ShowWindowAsync<GameNotifyUI>(
+        [](GameNotifyUI* w) {
+            if (w) w->Init(R"({"list":[{"title":"a","url":"https://notice.test/a"},{"title":"b","url":"https://notice.test/b"}]})");
+        },
+        false, false);
+    Frames(2);
+    GameNotifyUI* board = Mgr().GetWindow<GameNotifyUI>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->Tabs().size(), 2u);
+    auto* area = Engine::RectTransform::Of(board->m_textContent->transform());
+    Engine::Vector3 corners[4];
+    area->GetWorldCorners(corners);
+    const Engine::Vector2 low = Engine::RectTransformUtility::WorldToScreenPoint(Mgr().ConversionCamera(), corners[0]);
+    const Engine::Vector2 high = Engine::RectTransformUtility::WorldToScreenPoint(Mgr().ConversionCamera(), corners[2]);
+    const int w = Engine::Screen::width(), h = Engine::Screen::height();
+    const std::string rect = std::to_string(static_cast<int>(low.x)) + "," + std::to_string(static_cast<int>(h - high.y)) + "," +
+                             std::to_string(static_cast<int>(w - high.x)) + "," + std::to_string(static_cast<int>(low.y));
+    ASSERT_LT(low.x, high.x);
+    ASSERT_LT(low.y, high.y);
+    const std::string first = "open https://notice.test/a " + rect;
+    EXPECT_EQ(calls, (std::vector<std::string>{first}));
+    board->OnClickTabItem(board->Tabs()[0]);
+    EXPECT_EQ(calls, (std::vector<std::string>{first, "close", first}));
+    board->OnClickTabItem(board->Tabs()[1]);
+    EXPECT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[3], "close");
+    EXPECT_EQ(calls[4], "open https://notice.test/b " + rect);
+    Mgr().CloseWindow<GameNotifyUI>();
+    Frames(2);
+    EXPECT_EQ(calls.back(), "close");
+    WukGame::DWebView::Unregist();
 }
 
 }  // namespace

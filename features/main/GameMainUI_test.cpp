@@ -22,6 +22,10 @@
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainTestUtil.h"
 #include "session/datacenter/FuncOpenTypeList.h"
+#include "session/player/GoodsInfo.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "core/services/DEngineUtil.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
@@ -144,6 +148,70 @@ TEST_F(GameMainUITest, TheGmButtonOfAPhoneBuildOpensTheConsole) {
     ASSERT_NE(hud->m_btnGm.get(), nullptr);
     hud->m_btnGm->onClick.Invoke();
     EXPECT_EQ(asked, 1);
+}
+
+// Sample goods 1001, 3103 and 2001 sit on the bag's prop, fragment and material tabs; each is red while new.
+TEST_F(GameMainUITest, TheBagDotFollowsNewItemsOfThePropFragmentAndMaterialTabs) {
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    const Engine::Transform* dot = hud->TabOf(GameMainButton::Bag).red.get();
+    ASSERT_NE(dot, nullptr);
+    auto bag = std::make_unique<net::CSBagData>();
+    bag->IsOld = 1;
+    const uint32_t items[] = {1001, 3103, 2001};
+    for (uint32_t i = 0; i < 3; ++i) {
+        net::CSItemData& item = bag->ItemData[static_cast<size_t>(bag->ItemCnt++)];
+        item.ItemGID = 7000 + i;
+        item.ItemID = items[i];
+        item.StackCnt = 1;
+        item.ItemType = 1;
+    }
+    Player().UpdateRoleBagData(*bag);
+    auto refresh = [] {
+        if (auto* e = GameEvent::Get<IBagSystemUI>()) e->OnNewItemStateChange();
+    };
+    refresh();
+    EXPECT_FALSE(dot->sceneObject()->activeSelf());
+    for (uint32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(items[i]);
+        NewItemSaveDataMgr::Instance().Add(7000 + i);
+        refresh();
+        EXPECT_TRUE(dot->sceneObject()->activeSelf());
+        NewItemSaveDataMgr::Instance().Remove(7000 + i);
+        refresh();
+        EXPECT_FALSE(dot->sceneObject()->activeSelf());
+    }
+}
+
+// Music off and battle vibration on (both away from their defaults); parameter 535 of the sample
+// tables caps the frame rate at 45 outside a mini-game.
+TEST_F(GameMainUITest, ShowingTheHudPlaysItsMusicAsTheSettingsSayAndSetsTheFrameRate) {
+    SystemSaveData& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+    settings.Set(SystemSaveData::sType::musicOn, 0);
+    settings.Set(SystemSaveData::sType::battleVibrateData, 1);
+    std::vector<uint32_t> bgm;
+    std::vector<bool> mutes, vibrates;
+    int volumes = 0;
+    MainScreenHooks::PlayUiBgm = [&](uint32_t id) { bgm.push_back(id); };
+    MainScreenHooks::MuteAllBgm = [&](bool mute) { mutes.push_back(mute); };
+    MainScreenHooks::SetCloseHurtVibrate = [&](bool v) { vibrates.push_back(v); };
+    MainScreenHooks::InitVolume = [&] { ++volumes; };
+    const int rate = WukGame::DEngineUtil::GetFrameRate();
+    WukGame::DEngineUtil::SetFrameRate(30);
+    GameMainUI* hud = OpenHud();
+    const int shownRate = WukGame::DEngineUtil::GetFrameRate();
+    WukGame::DEngineUtil::SetFrameRate(rate);
+    settings.Set(SystemSaveData::sType::musicOn, SystemSaveData::kDefaults[1]);
+    settings.Set(SystemSaveData::sType::battleVibrateData, SystemSaveData::kDefaults[6]);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(bgm.empty());
+    ASSERT_EQ(mutes.size(), bgm.size());
+    ASSERT_EQ(vibrates.size(), bgm.size());
+    EXPECT_EQ(volumes, static_cast<int>(bgm.size()));
+    EXPECT_EQ(bgm.back(), 2u);
+    EXPECT_TRUE(mutes.back());
+    EXPECT_TRUE(vibrates.back());
+    EXPECT_EQ(shownRate, 45);
 }
 
 TEST_F(GameMainUITest, ShopRedFollowsTheFirstShopAdvertWithoutItsCoolDown) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/services/CoreHooks.h"
@@ -19,6 +20,9 @@
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "net/game/GameClient.h"
+#include "session/player/ItemShopNet.h"
+#include "session/player/PlayerDataHooks.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -141,6 +145,83 @@ TEST_F(ShopNetTest, TheTotalChargeReportSaysWhetherAChargeSucceededSinceLogin) {
     reports = TotalChargeReports();
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_NE(reports[2].find(R"("ChargeReturn":"0")"), std::string::npos) << reports[2];
+}
+
+// Item 4201 is a plain item of the sample tables: nothing stops its use before the answer.
+TEST_F(ShopNetTest, ARefusedItemUseForAFullRosterShowsTheRosterDialogInsteadOfATip) {
+    auto bagSize = PlayerDataHooks::HeroBagSize;
+    auto heroCount = PlayerDataHooks::HeroCount;
+    PlayerDataHooks::HeroBagSize = [] { return 50; };
+    PlayerDataHooks::HeroCount = [] { return 10; };
+    int rosterDialogs = 0;
+    ItemShopNetHooks::showHeroFullTips = [&] { ++rosterDialogs; };
+    struct Case {
+        uint32_t ret;
+        uint8_t heroFull;
+        int dialogs;
+        size_t tipsShown;
+    };
+    for (const Case& c : {Case{1621, 1, 1, 0}, Case{1621, 0, 0, 1}, Case{0, 1, 0, 0}}) {
+        SCOPED_TRACE(c.ret * 10 + c.heroFull);
+        rosterDialogs = 0;
+        tips.clear();
+        const size_t before = sent.Count(netMacros::CS_CMD_ITEM_USE_REQ);
+        ShopNetMgr::Instance().ItemUseReq(77, 1, 4201, 0, {});
+        ASSERT_EQ(sent.Count(netMacros::CS_CMD_ITEM_USE_REQ), before + 1);
+        auto res = Pkg(netMacros::CS_CMD_ITEM_USE_RES);
+        res->Body->ItemUseRes()->Result.Ret = c.ret;
+        res->Body->ItemUseRes()->HeroFull = c.heroFull;
+        AnswerLast(netMacros::CS_CMD_ITEM_USE_REQ, *res);
+        EXPECT_EQ(rosterDialogs, c.dialogs);
+        EXPECT_EQ(tips.size(), c.tipsShown);
+    }
+    ItemShopNetHooks::showHeroFullTips = nullptr;
+    PlayerDataHooks::HeroBagSize = bagSize;
+    PlayerDataHooks::HeroCount = heroCount;
+}
+
+TEST_F(ShopNetTest, ATargetGiftChoiceWaitsForItsAnswerAndOnlyAnAcceptedOneChecksTheCharge) {
+    AdvanceReal(3);  // past the charge check's debounce
+    ShopNetMgr& net = ShopNetMgr::Instance();
+    net.SetTargetGiftReq(5, 301);
+    net.SetTargetGiftReq(6, 302);
+    ASSERT_EQ(sent.Count(netMacros::CS_CMD_SET_TARGET_GIFT_REQ), 1u);
+    EXPECT_EQ(sent.Of(netMacros::CS_CMD_SET_TARGET_GIFT_REQ)[0]->Body->SetTargetGiftReq()->GiftID, 5u);
+    // A refusal frees the choice and checks nothing.
+    auto refused = Pkg(netMacros::CS_CMD_SET_TARGET_GIFT_RES);
+    refused->Body->SetTargetGiftRes()->Result.Ret = 1621;
+    AnswerLast(netMacros::CS_CMD_SET_TARGET_GIFT_REQ, *refused);
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_QUERY_GOODS_INFO_REQ) + sent.Count(netMacros::CS_CMD_CHARGE_CHECK_REQ), 0u);
+    net.SetTargetGiftReq(7, 303);
+    ASSERT_EQ(sent.Count(netMacros::CS_CMD_SET_TARGET_GIFT_REQ), 2u);
+    // Accepted: the goods' diamond flag is asked first, then the charge of that goods is checked.
+    auto accepted = Pkg(netMacros::CS_CMD_SET_TARGET_GIFT_RES);
+    AnswerLast(netMacros::CS_CMD_SET_TARGET_GIFT_REQ, *accepted);
+    ASSERT_EQ(sent.Count(netMacros::CS_CMD_QUERY_GOODS_INFO_REQ), 1u);
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_CHARGE_CHECK_REQ), 0u);
+    auto goods = Pkg(netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
+    goods->Body->QueryGoodsInfoRes()->GoodsID = 303;
+    AnswerLast(netMacros::CS_CMD_QUERY_GOODS_INFO_REQ, *goods);
+    std::vector<std::unique_ptr<net::CSPkg>> checks = sent.Of(netMacros::CS_CMD_CHARGE_CHECK_REQ);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]->Body->ChargeCheckReq()->GoodId, 303u);
+}
+
+TEST_F(ShopNetTest, TheChargeCheckStillGoesOutWhenItsGoodsQueryTimesOut) {
+    AdvanceReal(3);  // past the charge check's debounce
+    ShopNetMgr::Instance().ChargeCheckReq(304);
+    ASSERT_EQ(sent.Count(netMacros::CS_CMD_QUERY_GOODS_INFO_REQ), 1u);
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_CHARGE_CHECK_REQ), 0u);
+    // Game frames carry the client's clock past the answer's time limit.
+    const float until = GameTime::unscaledTime + GameClient::Instance().MsgTimeout() + 1;
+    for (int frame = 0; frame < 400 && GameTime::unscaledTime < until; ++frame) Frame(0.25f);
+    ASSERT_GE(GameTime::unscaledTime, until);
+    // The client scans a few waiting slots a frame for time-outs.
+    for (int frame = 0; frame < 2000 && sent.Count(netMacros::CS_CMD_CHARGE_CHECK_REQ) == 0; ++frame) GameClient::Instance().OnUpdate();
+    std::vector<std::unique_ptr<net::CSPkg>> checks = sent.Of(netMacros::CS_CMD_CHARGE_CHECK_REQ);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]->Body->ChargeCheckReq()->GoodId, 304u);
+    EXPECT_FALSE(ShopNetMgr::Instance().GetGoodsHasDiamond(304));
 }
 
 }  // namespace
