@@ -121,6 +121,7 @@
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/UIResources.h"
 #include "ui/framework/WindowCreatedHook.h"
 #include "app/FrameCost.h"
 #include "app/PageTour.h"
@@ -535,8 +536,10 @@ void ClientApp::UninstallServicesForTests() {
     WebGLMiniGame::DWebGLHelper::Unregist();
     WebGLMiniGame::DWebGLLogReport::Unregist();
     DUIDepend::Unregist();
-    // The sprite helper's loader reads through the facade just unregistered.
+    // The sprite helper's loader and the windows' template loader read through the facade just unregistered.
     WukGame::UISpriteHelper::Reset();
+    UIResources::SetTemplateLoader(nullptr);
+    UIResources::SetHotMarker(nullptr);
     if (g_hostPump != 0) Engine::RemoveFrameHook(g_hostPump);
     g_hostPump = 0;
     WukGame::GameCoreConfig::SetRunWebGL(false);

@@ -96,15 +96,6 @@ protected:
         GameClient::Instance().Shutdown();
         WukGame::XGameStartup::CreateView = {};
         ClientApp::UnwireClock();
-        Testing::LeaveGameLogic();
-        // Out of bundle mode: the next test's start-up reads the package's built-ins again.
-        WukGame::GameCoreConfig::UseAssetBundle = false;
-        WukGame::AssetBundleFileMgr::ResetForTests();
-        WukGame::AssetBundleDepend::ResetForTests();
-        WukGame::AssetBundleEncMgr::ResetForTests();
-        WukGame::AssetBundlePool::ResetForTests();
-        WukGame::AssetBundleLoader::ResetForTests();
-        WukGame::AssetBundleUtil::ResetSettings();
         ClientPackageFixture::TearDown();
     }
 

@@ -8,11 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
+#include "core/app/GameCoreConfig.h"
 #include "core/app/GameLogicMain.h"
 #include "core/app/RoutineMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/text/TextConfigMgrTesting.h"
 #include "engine/testing/EngineFixture.h"
+#include "startup/bundle/AssetBundleDepend.h"
+#include "startup/bundle/AssetBundleLoader.h"
+#include "startup/bundle/AssetBundlePool.h"
+#include "startup/bundle/AssetBundleWWWLoader.h"
+#include "startup/release/AssetBundleUtil.h"
+#include "startup/vfs/VfsSystem.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame::Testing {
@@ -47,6 +54,20 @@ protected:
         RoutineMgr::Instance().StartGlobalRoutine("bundles", ClientApp::EnterBundleMode(ready));
         for (int i = 0; i < 60 && !*ready; ++i) Tick();
         ASSERT_TRUE(*ready) << log().Text();
+    }
+
+    // Out of the game logic and of bundle mode: the next test's start-up reads the package's built-ins
+    // again, whatever this one entered.
+    void TearDown() override {
+        LeaveGameLogic();
+        WukGame::GameCoreConfig::UseAssetBundle = false;
+        WukGame::AssetBundleFileMgr::ResetForTests();
+        WukGame::AssetBundleDepend::ResetForTests();
+        WukGame::AssetBundleEncMgr::ResetForTests();
+        WukGame::AssetBundlePool::ResetForTests();
+        WukGame::AssetBundleLoader::ResetForTests();
+        WukGame::AssetBundleUtil::ResetSettings();
+        Engine::Testing::EngineFixture::TearDown();
     }
 };
 
