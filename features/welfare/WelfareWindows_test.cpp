@@ -195,11 +195,11 @@ TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 2", "tier 3", "tier 1"}));
     EXPECT_EQ(TextOf(page->Cards()[0]->m_textDiscount.get()), "15");
 
-    // Only a count equal to the maximum sorts last; a count past it keeps its tier's place while its
-    // card shows sold out.
+    // A count past the maximum sorts last as well, as its card shows sold out.
     SuperGifts({{{2, 2, 1, 0}, {1, 2, 1, 2}, {3, 2, 1, 1}}}, 0);
-    EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 1", "tier 2", "tier 3"}));
-    EXPECT_TRUE(Shown(page->Cards()[0]->m_goSoldOut.get()));
+    EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 2", "tier 1", "tier 3"}));
+    EXPECT_FALSE(Shown(page->Cards()[0]->m_goSoldOut.get()));
+    EXPECT_TRUE(Shown(page->Cards()[1]->m_goSoldOut.get()));
 }
 
 TEST_F(WelfareWindowsTest, WelfareWindowHasTheFestivalTabOnlyWhileTheFestivalSignInRuns) {
