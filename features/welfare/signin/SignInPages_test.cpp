@@ -77,7 +77,7 @@ protected:
     }
     SignInPage* OpenSignIn() {
         SetActivities({Open(WelfareDataMgr::kSignActivity)});
-        WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
+        WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::SignInPage);
         Frame();
         Frame();
         return PageOf<SignInPage, HeroWelfareMainUI>();
@@ -162,7 +162,7 @@ TEST_F(SignInPagesTest, FestivalPageShowsTheFiveLowestDaysInOrderWithTheirStates
     }
     WelfareDataMgr::Instance().UpdtaFestivalSignActData(*data);
     SetActivities({Open(WelfareDataMgr::kFestivalSignActivity)});
-    WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin));
+    WelfareUIController::ShowWelfareUI(WelfareType::Welfare_ContinueLogin);
     Frame();
     Frame();
     auto* page = PageOf<ContinuouLoginUI, WelfareUI>();
@@ -201,7 +201,7 @@ TEST_F(SignInPagesTest, RegularSevenDaysFollowTheServersDayAndTakenFlag) {
     data.IsTodaySign = 0;
     SevenDaySignInDataMgr::Instance().UpdateSevenDaySignInData(data);
     SetActivities({Open(SevenDaySignInDataMgr::kSevenActivity)});
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::SevenDaySignIn);
     Frame();
     Frame();
     auto* page = PageOf<SevenDaySignInPage, SuperWelfareNewUI>();
@@ -237,7 +237,7 @@ TEST_F(SignInPagesTest, TheNovicePagesHeroButtonOpensThePictureBookEvenWithoutAH
     }
     SevenDaySignInDataMgr::Instance().UpdateNoviceSevenDaySignInCfg(*cfg);
     SetActivities({Open(SevenDaySignInDataMgr::kNoviceActivity)});
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(3));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::NoviceSevenDaySignIn);
     Frame();
     Frame();
     auto* page = PageOf<SevenDaySignInPage, SuperWelfareNewUI>();
@@ -286,7 +286,7 @@ TEST_F(SignInPagesTest, CollectTasksShowProgressOverTargetAndTheRoundButtonRefus
     data->TaskList[data->TaskCnt++].AwardTime = 5;
     ev.NotifyCollectActData(*data);
     SetActivities({Open(86)});
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(5));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::CollectAct);
     Frame();
     Frame();
     auto* page = PageOf<HeroRecruitActPage, SuperWelfareNewUI>();
