@@ -50,7 +50,7 @@ bool ClubStep(UIManager& mgr, const GameMainUI* hud) {
     if (t.done) return false;
     if (!t.opening) {
         t.opening = true;
-        WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(GameClubMainUI::kPageId));
+        WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::GameClubPage);
         return true;
     }
     GameClubMainUI* page = ClubPage(mgr);

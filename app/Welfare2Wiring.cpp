@@ -96,12 +96,12 @@ bool Welfare2Wiring::TourStep() {
         {"store review", "StoreReviewsActPage", [] { UIJumpTargets::Open("StoreReviewsActPage", {}); }},
         {"novice online rewards", "NoviceOnlineAwardUI", [] { UIJumpTargets::Open("NoviceOnlineAwardUI", {}); }},
         {"function preview", "FunctionPreviewUI", [] { UIJumpTargets::Open("FunctionPreviewUI", {}); }},
-        {"daily sign-in", "HeroWelfareMainUI", [] { WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2)); }},
-        {"hero recruit", "HeroWelfareMainUI", [] { WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(1)); }},
-        {"festival sign-in", "WelfareUI", [] { WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin)); }},
-        {"novice seven-day sign-in", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(3)); }},
-        {"seven-day sign-in", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4)); }},
-        {"collect activity", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(5)); }},
+        {"daily sign-in", "HeroWelfareMainUI", [] { WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::SignInPage); }},
+        {"hero recruit", "HeroWelfareMainUI", [] { WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::HeroRecruitActPage); }},
+        {"festival sign-in", "WelfareUI", [] { WelfareUIController::ShowWelfareUI(WelfareType::Welfare_ContinueLogin); }},
+        {"novice seven-day sign-in", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::NoviceSevenDaySignIn); }},
+        {"seven-day sign-in", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::SevenDaySignIn); }},
+        {"collect activity", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::CollectAct); }},
         {"login rewards", "LoginRewardUI", [] {
              if (auto* e = GameEvent::Get<ILoginRewardUI>()) e->ShowLoginRewardUI();
          }},

@@ -77,8 +77,8 @@ bool WelfareGiftWiring::TourStep() {
         {"money tree", "MoneyTreeUI", [] { UIJumpTargets::Open("MoneyTreeUI", {}); }},
         {"badge recast event", "BadgeRecastActUI", [] { UIJumpTargets::Open("BadgeRecastActUI", {}); }},
         {"seven-day optional gift", "SevenOptionalGiftUI", [] { UIJumpTargets::Open("SevenOptionalGiftUI", {}); }},
-        {"privilege card page", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1)); }},
-        {"VIP page", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(2)); }},
+        {"privilege card page", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::PrivilegeCardPage); }},
+        {"VIP page", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::VIPPage); }},
         {"lucky wheel rules", "SuperWelfareWheelRuleUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<SuperWelfareWheelRuleUI>(nullptr, false, false);
          }},

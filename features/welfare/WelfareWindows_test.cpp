@@ -1,5 +1,6 @@
-// The welfare windows over pushed data: the first-charge window's buttons and tips, the super-welfare
-// gift cards' order, prices and buy rules, and the revelry window's day tabs.
+// The welfare windows over pushed data: the first-charge window's buttons, tips and bag-full dialog,
+// the super-welfare gift cards' order, prices and buy rules, and the revelry window's day tabs, rows,
+// day award and gift buys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +11,14 @@
 #include <vector>
 
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/FirstChargeUI.h"
 #include "features/welfare/core/WelfareHubUI.h"
@@ -21,6 +26,8 @@
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "features/welfare/revelry/NewServerRevelryUI.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/UIJumpMgr.h"
 
 namespace KyvGame::WelfareTest {
@@ -136,6 +143,59 @@ TEST_F(WelfareWindowsTest, FirstChargeButtonsFollowChargeAndClaimState) {
     EXPECT_EQ(Window<FirstChargeUI>(), nullptr);
 }
 
+TEST_F(WelfareWindowsTest, AHeroRewardWithoutRoomOpensTheBagFullDialogAndSendsNoClaim) {
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    std::vector<std::shared_ptr<CommonButtonTipUIParam>> dialogs;
+    GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                           EventListener::Callable(this, [&dialogs](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
+    int jumps = 0;
+    GameEvent::AddListener(IDrawCardUI_Event::OnJumpToOtherUI(), EventListener::Callable(this, [&jumps] { ++jumps; }));
+    Charged();
+    FirstCharge(10, 0);
+    // The tier's reward: two heroes.
+    auto cfg = std::make_unique<net::CSNotifyFirstChargeActCfg>();
+    cfg->CfgCnt = 1;
+    cfg->CfgList[0].DangWei = 4;
+    cfg->CfgList[0].GoodsID = kWinGoods;
+    cfg->CfgList[0].BootyList.AwardItemCnt = 1;
+    cfg->CfgList[0].BootyList.AwardItem[0].AwardItemType = 5;
+    cfg->CfgList[0].BootyList.AwardItem[0].AwardItemID = 3006;
+    cfg->CfgList[0].BootyList.AwardItem[0].AwardItemCnt = 2;
+    Data().UpdataFirstChargeCfg(*cfg);
+    int32_t heroes = 9;
+    PlayerDataHooks::HeroBagSize = [] { return 10; };
+    PlayerDataHooks::HeroCount = [&heroes] { return heroes; };
+    const int32_t claim = net::netMacros::CS_CMD_FIRST_CHARGE_GIFT_AWARD_REQ;
+
+    FirstChargeWidget* page = OpenFirstCharge();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Shown(page->m_btnGet.get()));
+    Press(page->m_btnGet.get());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->Content, TextConfigMgr::Instance().GetText(21041394));
+    EXPECT_EQ(dialogs[0]->Title, TextConfigMgr::Instance().GetText(21041395));
+    EXPECT_EQ(dialogs[0]->BtnName[0], TextConfigMgr::Instance().GetText(20010001));
+    EXPECT_EQ(sent.Count(claim), 0u);
+    ASSERT_TRUE(dialogs[0]->BtnAction[0]);
+    dialogs[0]->BtnAction[0]();
+    Frame();
+    EXPECT_EQ(Window<FirstChargeUI>(), nullptr);
+    EXPECT_EQ(jumps, 1);
+
+    // Room for both: the claim goes and the window closes.
+    heroes = 8;
+    page = OpenFirstCharge();
+    ASSERT_NE(page, nullptr);
+    Press(page->m_btnGet.get());
+    EXPECT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(sent.Count(claim), 1u);
+    EXPECT_EQ(sent.Of(claim)[0]->Body->FirstChargeGiftAwardReq()->DangWei, 4);
+    PlayerDataHooks::HeroBagSize = nullptr;
+    PlayerDataHooks::HeroCount = nullptr;
+    sent.Uninstall();
+}
+
 TEST_F(WelfareWindowsTest, FirstChargeWithUnknownGoodsClosesItself) {
     FirstCharge(0, 0);
     auto cfg = std::make_unique<net::CSNotifyFirstChargeActCfg>();
@@ -195,21 +255,21 @@ TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 2", "tier 3", "tier 1"}));
     EXPECT_EQ(TextOf(page->Cards()[0]->m_textDiscount.get()), "15");
 
-    // Only a count equal to the maximum sorts last; a count past it keeps its tier's place while its
-    // card shows sold out.
+    // A count past the maximum sorts last as well, as its card shows sold out.
     SuperGifts({{{2, 2, 1, 0}, {1, 2, 1, 2}, {3, 2, 1, 1}}}, 0);
-    EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 1", "tier 2", "tier 3"}));
-    EXPECT_TRUE(Shown(page->Cards()[0]->m_goSoldOut.get()));
+    EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 2", "tier 1", "tier 3"}));
+    EXPECT_FALSE(Shown(page->Cards()[0]->m_goSoldOut.get()));
+    EXPECT_TRUE(Shown(page->Cards()[1]->m_goSoldOut.get()));
 }
 
 TEST_F(WelfareWindowsTest, WelfareWindowHasTheFestivalTabOnlyWhileTheFestivalSignInRuns) {
     for (bool open : {false, true}) {
         SetActivities(open ? std::vector<OpenAct>{Open(5)} : std::vector<OpenAct>{});
-        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowWelfareUI(static_cast<WelfareType>(3));
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowWelfareUI(WelfareType::Welfare_ContinueLogin);
         Frame();
         WelfareUI* w = Window<WelfareUI>();
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->CheckIsOpen(3), open);
+        EXPECT_EQ(w->CheckIsOpen(WelfareType::Welfare_ContinueLogin), open);
         EXPECT_EQ(w->WelfareTypes().size(), open ? 1u : 0u);
         EXPECT_EQ(w->m_tfTabNode->childCount(), open ? 1 : 0);
         w->Close();
@@ -220,14 +280,14 @@ TEST_F(WelfareWindowsTest, WelfareWindowHasTheFestivalTabOnlyWhileTheFestivalSig
 TEST_F(WelfareWindowsTest, HubSwitchToATypeWithoutATabIsRememberedAndStillRaisesThePrivilegeEvent) {
     int privilege = 0;
     GameEvent::AddListener(IWelfareUI_Event::UpdatePrivilegeCard(), EventListener::Callable(this, [&privilege] { ++privilege; }));
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1));
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSuperWelfareNewUI(SuperWelfareNewPageType::PrivilegeCardPage);
     Frame();
     SuperWelfareNewUI* w = Window<SuperWelfareNewUI>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(privilege, 1);
     EXPECT_FALSE(w->HasTab(1));
     EXPECT_EQ(w->TargetPageType(), 1);
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowHeroWelfareMainUI(HeroWelfarePageType::SignInPage);
     Frame();
     HeroWelfareMainUI* hero = Window<HeroWelfareMainUI>();
     ASSERT_NE(hero, nullptr);
@@ -271,6 +331,71 @@ TEST_F(WelfareWindowsTest, RevelryTabsLockLaterDaysAndShiftPastDaySix) {
     auto* row = dynamic_cast<Engine::RectTransform*>(w->m_tfTabNode.get());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->anchoredPosition().x, -250);
+}
+
+TEST_F(WelfareWindowsTest, RevelryRowsClampProgressClaimTheDayAwardAndBuyGiftsOrAskForCurrency) {
+    auto cfg = std::make_unique<net::CSNotifySecondWeekActCfg>();
+    net::CSSecondWeekActCfgEntry& task = cfg->TaskCfgList[cfg->TaskCfgCnt++];
+    task.TaskID = 10;
+    task.TaskDay = 1;
+    task.MaxProgress = 5;
+    // Day 1's gifts: gold, diamond, stamina, none of which the player holds.
+    for (uint32_t money : {2u, 3u, 1u}) {
+        net::CSSecondWeekActGiftCfgEntry& g = cfg->GiftCfgList[cfg->GiftCfgCnt++];
+        g.GiftID = 100 + money;
+        g.TaskDay = 1;
+        g.MoneyType = money;
+        g.MoneyCnt = 100;
+        g.LimitCnt = 1;
+    }
+    net::CSSecondWeekActAwardCfgEntry& award = cfg->AwardCfgList[cfg->AwardCfgCnt++];
+    award.TaskDay = 1;
+    award.BootyAwardList.AwardItemCnt = 1;
+    award.BootyAwardList.AwardItem[0].AwardItemType = 2;
+    award.BootyAwardList.AwardItem[0].AwardItemCnt = 100;
+    NewServerRevelryDataMgr::Instance().UpdateCfg(*cfg);
+    auto data = std::make_unique<net::CSNotifySecondWeekActData>();
+    data->TaskDataList[data->TaskDataCnt].TaskID = 10;
+    data->TaskDataList[data->TaskDataCnt].Progress = 7;
+    data->TaskDataList[data->TaskDataCnt++].CompleteTime = static_cast<uint32_t>(kNow);
+    NewServerRevelryDataMgr::Instance().UpdateData(*data);
+    SetActivities({{36, static_cast<uint32_t>(kNow - 10), static_cast<uint32_t>(kNow + 86400 * 5)}});
+    int diamondAsks = 0;
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), EventListener::Callable(this, [&diamondAsks] { ++diamondAsks; }));
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    Mgr().ShowFullWindowAsync<NewServerRevelryUI>();
+    Frame();
+    NewServerRevelryUI* w = Window<NewServerRevelryUI>();
+    ASSERT_NE(w, nullptr);
+
+    // 7 of 5 shows 5/5; the day's one task is done, so its award is claimable and a click claims day 1.
+    ASSERT_EQ(w->TaskRows().size(), 1u);
+    EXPECT_EQ(TextOf(w->TaskRows()[0]->m_textPro.get()), "5/5");
+    ASSERT_NE(w->DayAward(), nullptr);
+    EXPECT_EQ(TextOf(w->DayAward()->m_textPro.get()), "1/1");
+    ASSERT_TRUE(w->DayAward()->IsComplete());
+    w->DayAward()->OnClickFreeItem();
+    const int32_t dayClaim = net::netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ;
+    ASSERT_EQ(sent.Count(dayClaim), 1u);
+    EXPECT_EQ(sent.Of(dayClaim)[0]->Body->SecondWeekActAwardReq()->TaskDay, 1u);
+
+    // Short of gold: the gold quick buy; short of diamonds: the diamond quick buy; any other currency
+    // is left to the server.
+    w->OnClickTypeTabItem(w->GiftTypeTab());
+    ASSERT_EQ(w->GiftRows().size(), 3u);
+    const int32_t buy = net::netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_REQ;
+    Press(w->GiftRows()[0]->m_btnBuy.get());
+    Frame();
+    EXPECT_NE(Window<GoldQuickBuyUI>(), nullptr);
+    EXPECT_EQ(sent.Count(buy), 0u);
+    Press(w->GiftRows()[1]->m_btnBuy.get());
+    EXPECT_EQ(diamondAsks, 1);
+    EXPECT_EQ(sent.Count(buy), 0u);
+    Press(w->GiftRows()[2]->m_btnBuy.get());
+    ASSERT_EQ(sent.Count(buy), 1u);
+    EXPECT_EQ(sent.Of(buy)[0]->Body->SecondWeekActGiftReq()->GiftID, 101u);
+    sent.Uninstall();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/welfare/core/WelfarePageTypes.h"
 #include "ui/framework/SwitchPageMgr.h"
 
 namespace net {
@@ -53,7 +54,7 @@ private:
 
 class GameClubMainUI : public ChildPageBase {
 public:
-    static constexpr int kPageId = 3;
+    static constexpr int kPageId = PageKey(HeroWelfarePageType::GameClubPage);
     static constexpr int32_t kTextAuthorizeFailed = 20930006;
     static constexpr int32_t kTextRule = 20930001;
 

@@ -69,7 +69,7 @@ protected:
         GameClubDataMgr::Instance().NotifyWXGameClubData(*data);
     }
     GameClubMainUI* OpenPage() {
-        WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(GameClubMainUI::kPageId));
+        WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::GameClubPage);
         Frame();
         Frame();
         HeroWelfareMainUI* w = Window<HeroWelfareMainUI>();
@@ -144,7 +144,7 @@ TEST_F(GameClubPageTest, TheHubsGameClubTabDotFollowsTheTasksAndTheClubsRedNode)
     ASSERT_NE(OpenPage(), nullptr);
     HeroWelfareMainUI* w = Window<HeroWelfareMainUI>();
     ASSERT_NE(w, nullptr);
-    SwitchTabItem* tab = w->PageMgr()->GetTabById(HeroWelfareMainUI::kGameClubPage);
+    SwitchTabItem* tab = w->PageMgr()->GetTabById(PageKey(HeroWelfarePageType::GameClubPage));
     ASSERT_NE(tab, nullptr);
     auto dot = [tab] { return tab->RedIcon() != nullptr && tab->RedIcon()->Drawn(); };
     EXPECT_FALSE(dot());

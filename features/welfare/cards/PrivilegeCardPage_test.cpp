@@ -75,7 +75,7 @@ protected:
         PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(*g);
     }
     PrivilegeCardPage* OpenPage() {
-        WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1));
+        WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::PrivilegeCardPage);
         Frame();
         Frame();
         SuperWelfareNewUI* w = Window<SuperWelfareNewUI>();

@@ -84,7 +84,7 @@ protected:
         VIPDataMgr::Instance().UpdateVipData(*d);
     }
     VIPPage* OpenPage() {
-        WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(2));
+        WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::VIPPage);
         Frame();
         Frame();
         SuperWelfareNewUI* w = Window<SuperWelfareNewUI>();

@@ -30,7 +30,7 @@ Page* PageOf(WelfareHubUI* w) {
 TEST_F(WelfareLoopbackTest, VipGiftsAndAPrivilegeCardThroughTheirPages) {
     VIPDataMgr& vip = VIPDataMgr::Instance();
     ASSERT_FALSE(vip.VipLevelList().empty());
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(2));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::VIPPage);
     VIPPage* page = nullptr;
     ASSERT_TRUE(Pump([&] { return (page = PageOf<VIPPage>(Window<SuperWelfareNewUI>())) != nullptr; }));
     EXPECT_TRUE(Shown(page->m_tfRedNode.get()));
@@ -60,7 +60,7 @@ TEST_F(WelfareLoopbackTest, VipGiftsAndAPrivilegeCardThroughTheirPages) {
     // The privilege cards: the goods reach the cards, the normal card is bought for real money.
     ShopHooks::HandPrivilegeCardShopData = [](const net::CSGoodsInfoEntry& e) { PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(e); };
     ShopDataMgr::Instance().ReqUpdateGoodsInfoFromSrv();
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::PrivilegeCardPage);
     PrivilegeCardPage* cards = nullptr;
     ASSERT_TRUE(Pump([&] {
         cards = PageOf<PrivilegeCardPage>(Window<SuperWelfareNewUI>());

@@ -209,12 +209,9 @@ bool SevenDayHappyDataMgr::HoldsRoleData() const { return m_seven.HoldsRoleData(
 bool SevenDayHappyDataMgr::UpdateCarnivalTaskData(const net::CSNotifyCarnivalTaskData& data) {
     m_ActiveNum = data.CarnivalCnt;
     if (data.CarnivalCnt == 2) {
-        const net::CSCarnivalEntry& a = data.CarnivalList[0];
-        const net::CSCarnivalEntry& b = data.CarnivalList[1];
-        // Two entries that name both editions go by their ids, else by position.
-        const bool swapped = a.ActivityID == FourteenActivity && b.ActivityID == SevenActivity;
-        m_seven.UpdateTaskData(swapped ? b : a, data.FullList);
-        m_sec.UpdateTaskData(swapped ? a : b, data.FullList);
+        // Two entries go by position: the first edition's, then the second's.
+        m_seven.UpdateTaskData(data.CarnivalList[0], data.FullList);
+        m_sec.UpdateTaskData(data.CarnivalList[1], data.FullList);
         return true;
     }
     if (data.CarnivalCnt != 1) return false;

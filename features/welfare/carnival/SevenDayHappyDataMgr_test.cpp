@@ -119,7 +119,7 @@ TEST_F(CarnivalDataTest, ProgressGoesToTheEditionItNamesAndMergesUnlessFull) {
         {"one fourteen-day entry", {21002}, true, 0, 2},
         {"one entry of another activity", {30000}, false, 0, 0},
         {"two entries, by position", {21001, 30000}, true, 2, 3},
-        {"two entries naming both, by id", {21002, 21001}, true, 3, 2},
+        {"two entries naming both in reverse, still by position", {21002, 21001}, true, 2, 3},
     };
     for (const Case& c : cases) {
         D().ResetForTests();

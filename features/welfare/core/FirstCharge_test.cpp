@@ -85,7 +85,7 @@ TEST_F(FirstChargeDataTest, ClaimStateAndRedDot) {
     EXPECT_EQ(Data().IsCanGetRewardFirCharge(9), 2);
 }
 
-TEST_F(FirstChargeDataTest, ConfigReplacesTiersAndLogoutKeepsOnlyTheProgress) {
+TEST_F(FirstChargeDataTest, ConfigReplacesTiersAndLogoutClearsTheProgress) {
     Tiers({2, 2});
     EXPECT_EQ(Data().GetChargeActCfgEntry(2)->GoodsID, kFirstGoods + 1);
     EXPECT_EQ(Data().GetChargeActCfgEntry(1), nullptr);
@@ -99,12 +99,11 @@ TEST_F(FirstChargeDataTest, ConfigReplacesTiersAndLogoutKeepsOnlyTheProgress) {
     EXPECT_TRUE(Data().HaveDrawFirCharge());
     Data().SetWelfareClick(WelfareClick::FIRST_CHARGE);
     Data().OnRoleLogout();
-    // The tiers and click flags go; the progress record is held until the next role's push.
-    EXPECT_TRUE(Data().HaveDrawFirCharge());
+    // The tiers, click flags and the progress record go: the next role has drawn nothing.
+    EXPECT_FALSE(Data().HaveDrawFirCharge());
+    EXPECT_EQ(Data().GetChargeActDataEntry(), nullptr);
     EXPECT_EQ(Data().GetChargeActCfgEntry(1), nullptr);
     EXPECT_FALSE(Data().GetWelfareIsClick(WelfareClick::FIRST_CHARGE));
-    Progress(1, 0, 0);
-    EXPECT_FALSE(Data().HaveDrawFirCharge());
 }
 
 TEST_F(FirstChargeDataTest, ShowOnceFlagIsTrueOnlyForOne) {

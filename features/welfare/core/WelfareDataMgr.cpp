@@ -81,14 +81,8 @@ void WelfareDataMgr::OnRoleLogout() {
     m_consumeMoneyDataDic.clear();
     MoneyTreeData.Clear();
     ClearCollectActData();
-    // Everything else (first-charge progress, the sign-in calendars, the festival-limit, super-welfare
-    // and new-welfare gift stores, the consumption configuration, the resource entries, the novice
-    // data's receive time, the store-review records) stays until the next role's pushes replace it.
-}
-
-void WelfareDataMgr::ResetForTests() {
-    OnRoleLogout();
-    ForceHideFirstTime = false;
+    // The role's own progress goes too: kept, it would answer the next role's claim checks and red dots
+    // before that role's first push.
     m_firstChargeData.reset();
     m_festLimitGiftAllCfgs.clear();
     m_festLimitGiftDatas.clear();
@@ -101,8 +95,15 @@ void WelfareDataMgr::ResetForTests() {
     m_curSignDayNum = 0;
     m_daySignInData.clear();
     m_totalSignInData.clear();
-    m_festivalSignActCfgs.clear();
     m_festivalSignActDic.clear();
+    // The consumption and festival sign-in configurations, the resource entries, the novice data's
+    // receive time and the store-review records stay until the next role's pushes replace them.
+}
+
+void WelfareDataMgr::ResetForTests() {
+    OnRoleLogout();
+    ForceHideFirstTime = false;
+    m_festivalSignActCfgs.clear();
     m_consumeGiftCfg.reset();
     m_consumeCfgList.clear();
     NoviceDataRecvTime = 0;

@@ -32,8 +32,6 @@ namespace KyvGame {
 
 namespace {
 
-constexpr int32_t kSuperNewPrivilegeCard = 1;
-
 template <class Page>
 std::function<void(SwitchPageMgr&, int32_t, const std::string&)> BindPage() {
     return [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<Page>(type, name); };
@@ -115,18 +113,18 @@ void HeroWelfareMainUI::CreateTab(int32_t type) { m_switchPageMgr->CreatTab<Hero
 void HeroWelfareMainUI::RegisterEvent() {
     AddUIEvent(IWelfareUI_Event::SignInSucc(), [this] { RefreshTabRed(2); });
     AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), [this] { RefreshTabRed(1); });
-    AddUIEvent(IWelfareUI_Event::UpdateGameClubData(), [this] { RefreshTabRed(kGameClubPage); });
+    AddUIEvent(IWelfareUI_Event::UpdateGameClubData(), [this] { RefreshTabRed(PageKey(HeroWelfarePageType::GameClubPage)); });
     AddUIEvent(ICommUI_Event::UpdateRedData(), [this](net::RedNodeType type, int32_t, bool) {
-        if (type == net::RedNodeType::RedNodeTypeWXGameCircle) RefreshTabRed(kGameClubPage);
+        if (type == net::RedNodeType::RedNodeTypeWXGameCircle) RefreshTabRed(PageKey(HeroWelfarePageType::GameClubPage));
     });
 }
 
 std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
     const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
-    return {{1, 604, 37, nullptr, false, BindPage<HeroRecruitActPage>(),
+    return {{PageKey(HeroWelfarePageType::HeroRecruitActPage), 604, 37, nullptr, false, BindPage<HeroRecruitActPage>(),
              [](SwitchTabItem& tab) { tab.SetRedNote(WelfareDataMgr::Instance().CheckHeroRecruitRed()); }},
-            {2, 307, 10, nullptr, false, BindPage<SignInPage>(), [](SwitchTabItem& tab) { tab.SetRedNote(WelfareDataMgr::Instance().IsCanSignIn(false)); }},
-            {kGameClubPage, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr,
+            {PageKey(HeroWelfarePageType::SignInPage), 307, 10, nullptr, false, BindPage<SignInPage>(), [](SwitchTabItem& tab) { tab.SetRedNote(WelfareDataMgr::Instance().IsCanSignIn(false)); }},
+            {PageKey(HeroWelfarePageType::GameClubPage), 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr,
              [](SwitchTabItem& tab) { tab.SetRedNote(GameClubDataMgr::Instance().CheckHaveRedPoint()); }}};
 }
 
@@ -138,26 +136,26 @@ void SuperWelfareNewUI::ScriptGenerator() {
 }
 
 void SuperWelfareNewUI::RegisterEvent() {
-    auto privilege = [this] { RefreshTabRed(kPrivilegeCardPage); };
+    auto privilege = [this] { RefreshTabRed(PageKey(SuperWelfareNewPageType::PrivilegeCardPage)); };
     AddUIEvent(IWelfareUI_Event::UpdatePrivilegeCard(), privilege);
     AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [privilege](const std::shared_ptr<FuncOpenTypeList>&) { privilege(); });
     AddUIEvent(IFuncOpenLogic_Event::OnFuncOpen(), [privilege](ResDef::FuncType) { privilege(); });
-    auto growFund = [this] { RefreshTabRed(kGrowFundPage); };
+    auto growFund = [this] { RefreshTabRed(PageKey(SuperWelfareNewPageType::GrowFundPage)); };
     AddUIEvent(IWelfareUI_Event::RefreshGrowFundRed(), growFund);
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), growFund);
     AddUIEvent(IWelfareUI_Event::UpdateGrowFundData(), growFund);
-    AddUIEvent(IWelfareUI_Event::OnCollectActDataChange(), [this] { RefreshTabRed(kCollectActPage); });
+    AddUIEvent(IWelfareUI_Event::OnCollectActDataChange(), [this] { RefreshTabRed(PageKey(SuperWelfareNewPageType::CollectAct)); });
 }
 
 std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
     // The privilege tab needs a card to show.
     auto hasCards = [] { return !PrivilegeCardDataMgr::Instance().GetPrivilegeCardList().empty(); };
-    return {{kPrivilegeCardPage, 326, 20, hasCards, false, BindPage<PrivilegeCardPage>(), NoteRed(RedNoteNotify::RedYueKa)},
-            {2, 376, 44, nullptr, false, BindPage<VIPPage>(), NoteRed(RedNoteNotify::RedVIP)},
-            {3, 632, 85, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedNoviceSevenDaySignIn)},
-            {4, 631, 83, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedSevenDaySignIn)},
-            {kCollectActPage, 706, 86, nullptr, false, BindPage<HeroRecruitActPage>(), NoteRed(RedNoteNotify::RedCollectAct)},
-            {kGrowFundPage, 359, 27, nullptr, false, BindPage<GrowFundPage>(), [](SwitchTabItem& tab) {
+    return {{PageKey(SuperWelfareNewPageType::PrivilegeCardPage), 326, 20, hasCards, false, BindPage<PrivilegeCardPage>(), NoteRed(RedNoteNotify::RedYueKa)},
+            {PageKey(SuperWelfareNewPageType::VIPPage), 376, 44, nullptr, false, BindPage<VIPPage>(), NoteRed(RedNoteNotify::RedVIP)},
+            {PageKey(SuperWelfareNewPageType::NoviceSevenDaySignIn), 632, 85, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedNoviceSevenDaySignIn)},
+            {PageKey(SuperWelfareNewPageType::SevenDaySignIn), 631, 83, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedSevenDaySignIn)},
+            {PageKey(SuperWelfareNewPageType::CollectAct), 706, 86, nullptr, false, BindPage<HeroRecruitActPage>(), NoteRed(RedNoteNotify::RedCollectAct)},
+            {PageKey(SuperWelfareNewPageType::GrowFundPage), 359, 27, nullptr, false, BindPage<GrowFundPage>(), [](SwitchTabItem& tab) {
                  const GrowfundDataMgr& fund = GrowfundDataMgr::Instance();
                  tab.SetRedNote(fund.NoBuyGrowRed() || fund.CheckCanGrowFundGetAward());
              }}};
@@ -176,14 +174,14 @@ void SuperWelfareNewUI::OnDestroy() {
 
 void SuperWelfareNewUI::OnTabSwitched(int newType) {
     std::string bg = kDefaultBg;
-    if (newType == kCollectActPage)
+    if (newType == PageKey(SuperWelfareNewPageType::CollectAct))
         if (const net::CSCollectActBaseEntry* round = WelfareDataMgr::Instance().GetCollectActRoundCfg()) bg = round->ActBgIcon;
     m_bgName = bg;
     ShopUi::SetSprite(m_imgBg.get(), bg);
 }
 
 void SuperWelfareNewUI::BeforeSwitch(int32_t type) {
-    if (type == kSuperNewPrivilegeCard)
+    if (type == PageKey(SuperWelfareNewPageType::PrivilegeCardPage))
         if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdatePrivilegeCard();
 }
 

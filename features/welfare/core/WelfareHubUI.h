@@ -15,6 +15,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "features/welfare/core/WelfarePageTypes.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
 
@@ -24,6 +25,7 @@ namespace KyvGame {
 class HeroWelfareTabItem : public SwitchTabItem {};
 class SuperWelfareNewTabItem : public SwitchTabItem {};
 
+// Pages are keyed by their kind's value (HeroWelfarePageType or SuperWelfareNewPageType, PageKey).
 class WelfareHubUI : public UIWindow {
 public:
     static constexpr uint32_t kSoundHuoDong = 306;
@@ -72,7 +74,6 @@ protected:
 
 class HeroWelfareMainUI : public WelfareHubUI {
 public:
-    static constexpr int32_t kGameClubPage = 3;
     void RegisterEvent() override;
 
 protected:
@@ -83,9 +84,6 @@ protected:
 
 class SuperWelfareNewUI : public WelfareHubUI {
 public:
-    static constexpr int32_t kPrivilegeCardPage = 1;
-    static constexpr int32_t kCollectActPage = 5;
-    static constexpr int32_t kGrowFundPage = 6;
     static constexpr const char* kDefaultBg = "lb_bg1";
 
     bool IsFullScreen() const override { return true; }

@@ -62,17 +62,17 @@ TEST_F(WelfareHubTest, ThePrivilegeTabNeedsACardAndEachTabsDotFollowsItsNodeOrTh
     EXPECT_EQ(ShopTest::SpriteNameOf(Tab(*w, 2)->m_selectIcon.get()), "zjm_btn_vip_liang");
     EXPECT_EQ(ShopTest::SpriteNameOf(Tab(*w, 2)->m_noSelectIcon.get()), "zjm_btn_vip_an");
     // No card configured: no privilege tab, though its activity and function are open.
-    EXPECT_FALSE(w->HasTab(SuperWelfareNewUI::kPrivilegeCardPage));
+    EXPECT_FALSE(w->HasTab(PageKey(SuperWelfareNewPageType::PrivilegeCardPage)));
     ASSERT_TRUE(w->HasTab(2));
     ASSERT_NE(Tab(*w, 2)->RedIcon(), nullptr);
     EXPECT_EQ(Tab(*w, 2)->RedIcon()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedVIP).get());
 
     // The fund's tab lights while the unbought fund asks for a look, and goes out with it.
-    ASSERT_TRUE(w->HasTab(SuperWelfareNewUI::kGrowFundPage));
+    ASSERT_TRUE(w->HasTab(PageKey(SuperWelfareNewPageType::GrowFundPage)));
     GrowfundDataMgr::Instance().SetNoBuyGrowRed(true);
-    EXPECT_TRUE(Dot(*w, SuperWelfareNewUI::kGrowFundPage));
+    EXPECT_TRUE(Dot(*w, PageKey(SuperWelfareNewPageType::GrowFundPage)));
     GrowfundDataMgr::Instance().SetNoBuyGrowRed(false);
-    EXPECT_FALSE(Dot(*w, SuperWelfareNewUI::kGrowFundPage));
+    EXPECT_FALSE(Dot(*w, PageKey(SuperWelfareNewPageType::GrowFundPage)));
     w->Close();
     Frame();
 
@@ -82,13 +82,13 @@ TEST_F(WelfareHubTest, ThePrivilegeTabNeedsACardAndEachTabsDotFollowsItsNodeOrTh
     card.GoodType = 8;
     card.Param1 = 1;
     PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(card);
-    w = OpenSuper(SuperWelfareNewUI::kPrivilegeCardPage);
+    w = OpenSuper(PageKey(SuperWelfareNewPageType::PrivilegeCardPage));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->HasTab(SuperWelfareNewUI::kPrivilegeCardPage));
-    SwitchTabItem* privilege = Tab(*w, SuperWelfareNewUI::kPrivilegeCardPage);
+    ASSERT_TRUE(w->HasTab(PageKey(SuperWelfareNewPageType::PrivilegeCardPage)));
+    SwitchTabItem* privilege = Tab(*w, PageKey(SuperWelfareNewPageType::PrivilegeCardPage));
     ASSERT_NE(privilege->RedIcon(), nullptr);
     EXPECT_EQ(privilege->RedIcon()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedYueKa).get());
-    EXPECT_EQ(w->CurShowTypes().front(), SuperWelfareNewUI::kPrivilegeCardPage);
+    EXPECT_EQ(w->CurShowTypes().front(), PageKey(SuperWelfareNewPageType::PrivilegeCardPage));
 }
 
 TEST_F(WelfareHubTest, EveryBoundPageIsCreatedAsTheHubOpensWhicheverPageWasAskedFor) {
@@ -101,17 +101,17 @@ TEST_F(WelfareHubTest, EveryBoundPageIsCreatedAsTheHubOpensWhicheverPageWasAsked
     EXPECT_FALSE(GrowfundDataMgr::Instance().NoBuyGrowRed());
     EXPECT_EQ(w->PageMgr()->GetCurShowType(), 2) << "then the page asked for";
     EXPECT_NE(dynamic_cast<SuperWelfareNewTabItem*>(Tab(*w, 2)), nullptr);
-    EXPECT_NE(dynamic_cast<SuperWelfareNewTabItem*>(Tab(*w, SuperWelfareNewUI::kGrowFundPage)), nullptr);
+    EXPECT_NE(dynamic_cast<SuperWelfareNewTabItem*>(Tab(*w, PageKey(SuperWelfareNewPageType::GrowFundPage))), nullptr);
 }
 
 TEST_F(WelfareHubTest, TheSuperWelfareBackgroundIsTheCollectRoundsOnItsPageAndTheDefaultElsewhere) {
     SetActivities({Open(kActVip), Open(kActCollect)});
     SuperWelfareNewUI* w = OpenSuper(2);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->HasTab(SuperWelfareNewUI::kCollectActPage));
+    ASSERT_TRUE(w->HasTab(PageKey(SuperWelfareNewPageType::CollectAct)));
     EXPECT_EQ(w->BgName(), SuperWelfareNewUI::kDefaultBg);
     // Without a round configuration the collect page keeps the default.
-    w->SwitchPage(SuperWelfareNewUI::kCollectActPage);
+    w->SwitchPage(PageKey(SuperWelfareNewPageType::CollectAct));
     EXPECT_EQ(w->BgName(), SuperWelfareNewUI::kDefaultBg);
     w->SwitchPage(2);
 
@@ -119,7 +119,7 @@ TEST_F(WelfareHubTest, TheSuperWelfareBackgroundIsTheCollectRoundsOnItsPageAndTh
     rounds->ActCfgCnt = 1;
     rounds->ActCfgList[0].ActBgIcon = "collect_round_bg";
     WelfareDataMgr::Instance().NotifyCollectActBaseCfg(*rounds);
-    w->SwitchPage(SuperWelfareNewUI::kCollectActPage);
+    w->SwitchPage(PageKey(SuperWelfareNewPageType::CollectAct));
     EXPECT_EQ(w->BgName(), "collect_round_bg");
     w->SwitchPage(2);
     EXPECT_EQ(w->BgName(), SuperWelfareNewUI::kDefaultBg);

@@ -1,7 +1,6 @@
-// The role logout with the welfare modules: nothing of the first role's first-charge tiers, target gifts,
-// daily offers, shared and rate-up gift families, click flags or revelry stores is seen by the next role
-// before its own pushes, while its first-charge progress, the festival-limit, super-welfare and
-// new-welfare gifts and the revelry's counts wait for the next role's pushes.
+// The role logout with the welfare modules: nothing of the first role's first-charge tiers and progress,
+// target gifts, daily offers, gift families, click flags or revelry stores and counts is seen by the next
+// role before its own pushes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,7 +42,7 @@ TEST_F(WelfareLogoutTest, ALogoutClearsTheRolesWelfareAndKeepsWhatTheNextPushRep
              data->Body->NotifyFirstChargeActData()->FinishTime = 5;
              Deliver(*data);
          },
-         [] { return Data().GetChargeActCfgEntry(1) != nullptr; }},
+         [] { return Data().GetChargeActCfgEntry(1) != nullptr || Data().HaveDrawFirCharge() || Data().GetChargeActDataEntry() != nullptr; }},
         {"target gifts",
          [] {
              auto gifts = Pkg(netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA);
@@ -91,7 +90,10 @@ TEST_F(WelfareLogoutTest, ALogoutClearsTheRolesWelfareAndKeepsWhatTheNextPushRep
          },
          [] {
              return !Data().LimitGiftAllCfgs().empty() || Data().GetBuyCntByGoodsID(77) != 0 || !Data().UpPoolSaleGiftCfgs().empty() ||
-                    Data().GetUpPoolGiftBuyCntByDangwei(1) != 0;
+                    Data().GetUpPoolGiftBuyCntByDangwei(1) != 0 || !Data().SuperWelfareGiftCfgs().empty() ||
+                    Data().GetSuperWelfareGiftBuyCntByDangwei(1) != 0 || Data().GetSuperWelfareGiftSortIndex(1) != 0 ||
+                    !Data().NewGiftCfgs().empty() || Data().GetNewWelfareGiftBuyCntByDangwei(1) != 0 ||
+                    !Data().FestLimitGiftAllCfg().empty() || Data().GetFestLimitBuyCntByDangwei(1) != 0;
          }},
         {"click flags", [] { Data().SetWelfareClick(WelfareClick::NEW_SERVER_REVELRY_GIFT); },
          [] { return Data().GetWelfareIsClick(WelfareClick::NEW_SERVER_REVELRY_GIFT); }},
@@ -110,23 +112,12 @@ TEST_F(WelfareLogoutTest, ALogoutClearsTheRolesWelfareAndKeepsWhatTheNextPushRep
          },
          [] {
              const NewServerRevelryDataMgr& r = NewServerRevelryDataMgr::Instance();
-             return !r.DayList().empty() || r.GetTaskDataByTaskId(5) != nullptr || r.GetDayAwardIsGet(0);
+             return !r.DayList().empty() || r.GetTaskDataByTaskId(5) != nullptr || r.GetDayAwardIsGet(0) || r.AllCompleteCount != 0 ||
+                    r.AllTaskCount != 0;
          }},
     };
     // The data centre's modules, then the logic systems, as the role logout runs them.
     LogoutCheck::ExpectNothingSurvives(centre, rows, [] { WelfareDataMgr::Instance().OnRoleLogout(); });
-    // Held until the next role's pushes replace them.
-    EXPECT_TRUE(Data().HaveDrawFirCharge());
-    EXPECT_EQ(Data().GetChargeActDataEntry()->DangWei, 1u);
-    EXPECT_EQ(Data().SuperWelfareGiftCfgs().size(), 1u);
-    EXPECT_EQ(Data().GetSuperWelfareGiftBuyCntByDangwei(1), 1u);
-    EXPECT_EQ(Data().GetSuperWelfareGiftSortIndex(1), 1);
-    EXPECT_EQ(Data().NewGiftCfgs().size(), 1u);
-    EXPECT_EQ(Data().GetNewWelfareGiftBuyCntByDangwei(1), 1u);
-    EXPECT_EQ(Data().FestLimitGiftAllCfg().size(), 1u);
-    EXPECT_EQ(Data().GetFestLimitBuyCntByDangwei(1), 1u);
-    EXPECT_EQ(NewServerRevelryDataMgr::Instance().AllCompleteCount, 1u);
-    EXPECT_EQ(NewServerRevelryDataMgr::Instance().AllTaskCount, 1u);
 }
 
 }  // namespace

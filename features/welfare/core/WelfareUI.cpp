@@ -22,34 +22,35 @@ void WelfareUI::ScriptGenerator() {
 
 void WelfareUI::BindMemberProperty() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfActivityPanel.get(), this);
-    if (ActivityDataMgr::Instance().IsActivtyOpen(WelfareDataMgr::kFestivalSignActivity) && !CheckIsOpen(Welfare_ContinueLogin)) {
-        m_switchPageMgr->BindChildPage<ContinuouLoginUI>(Welfare_ContinueLogin, kTextContinueLoginTab);
-        m_welfareTypes.push_back(Welfare_ContinueLogin);
+    constexpr WelfareType festival = WelfareType::Welfare_ContinueLogin;
+    if (ActivityDataMgr::Instance().IsActivtyOpen(WelfareDataMgr::kFestivalSignActivity) && !CheckIsOpen(festival)) {
+        m_switchPageMgr->BindChildPage<ContinuouLoginUI>(PageKey(festival), kTextContinueLoginTab);
+        m_welfareTypes.push_back(festival);
     }
     if (!m_welfareTypes.empty()) {
-        m_switchPageMgr->CreatTabByType<WelfareTabItem>(m_welfareTypes.front(), false);
+        m_switchPageMgr->CreatTabByType<WelfareTabItem>(PageKey(m_welfareTypes.front()), false);
     }
 }
 
 void WelfareUI::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataFestivalSignData(), this, &WelfareUI::RefreshContinuouLoginRed); }
 
 void WelfareUI::RefreshContinuouLoginRed() {
-    if (SwitchTabItem* tab = m_switchPageMgr ? m_switchPageMgr->GetTabById(Welfare_ContinueLogin) : nullptr)
+    if (SwitchTabItem* tab = m_switchPageMgr ? m_switchPageMgr->GetTabById(PageKey(WelfareType::Welfare_ContinueLogin)) : nullptr)
         tab->SetRedNote(WelfareDataMgr::Instance().IsNeedFestivalSignRed());
 }
 
 void WelfareUI::OnDestroy() { m_welfareTypes.clear(); }
 
-bool WelfareUI::CheckIsOpen(int32_t type) const {
+bool WelfareUI::CheckIsOpen(WelfareType type) const {
     return std::find(m_welfareTypes.begin(), m_welfareTypes.end(), type) != m_welfareTypes.end();
 }
 
-void WelfareUI::Init(int32_t type) {
+void WelfareUI::Init(WelfareType type) {
     if (!m_switchPageMgr) {
         Close();
         return;
     }
-    if (!m_welfareTypes.empty() && CheckIsOpen(type)) m_switchPageMgr->SwichPage(type);
+    if (!m_welfareTypes.empty() && CheckIsOpen(type)) m_switchPageMgr->SwichPage(PageKey(type));
     RefreshContinuouLoginRed();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Selectable.h"
+#include "features/welfare/core/WelfarePageTypes.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
 
@@ -27,20 +28,19 @@ public:
     void RegisterEvent() override;
     void OnDestroy() override;
 
-    void Init(int32_t type);
-    bool CheckIsOpen(int32_t type) const;
+    void Init(WelfareType type);
+    bool CheckIsOpen(WelfareType type) const;
     void RefreshContinuouLoginRed();
     SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
-    static constexpr int32_t Welfare_ContinueLogin = 3;
     static constexpr int32_t kTextContinueLoginTab = 20350005;
-    const std::vector<int32_t>& WelfareTypes() const { return m_welfareTypes; }
+    const std::vector<WelfareType>& WelfareTypes() const { return m_welfareTypes; }
 
     Engine::Ref<Engine::Transform> m_tfActivityPanel, m_tfTabNode;
     Engine::Ref<Engine::Button> m_btnClose;
 
 private:
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
-    std::vector<int32_t> m_welfareTypes;
+    std::vector<WelfareType> m_welfareTypes;
 };
 
 }  // namespace KyvGame

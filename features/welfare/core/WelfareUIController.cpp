@@ -22,21 +22,21 @@ void WelfareUIController::ShowWelfareUI(WelfareType type) {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return;
     mgr->ShowWindowAsync<WelfareUI>([type](WelfareUI* w) {
-        if (w) w->Init(static_cast<int32_t>(type));
+        if (w) w->Init(type);
     }, false, true);
 }
 
 void WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType type) {
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowWindowAsync<HeroWelfareMainUI>([type](HeroWelfareMainUI* w) {
-            if (w) w->SwitchPage(static_cast<int32_t>(type));
+            if (w) w->SwitchPage(PageKey(type));
         }, false, false);
 }
 
 void WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType type) {
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowWindowAsync<SuperWelfareNewUI>([type](SuperWelfareNewUI* w) {
-            if (w) w->SwitchPage(static_cast<int32_t>(type));
+            if (w) w->SwitchPage(PageKey(type));
         }, false, false);
 }
 
@@ -44,7 +44,7 @@ void WelfareUIController::ShowSuperWelfareUI(SuperWelfarePageType type) {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return;
     mgr->ShowFullWindowAsync<SuperWelfareUI>([type](SuperWelfareUI* w) {
-        if (w) w->SwitchPage(static_cast<int32_t>(type));
+        if (w) w->SwitchPage(PageKey(type));
     });
 }
 

@@ -6,6 +6,7 @@
 // rest.
 
 #include "core/events/EventArgTypes.h"
+#include "features/welfare/core/WelfarePageTypes.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {

@@ -88,7 +88,8 @@ void HeroRecruitTaskItem::SetValue(const net::CSCollectActCfgEntry& entry) {
 }
 
 void HeroRecruitTaskItem::OnClickJumpBtn() {
-    if (m_entry && m_entry->TaskJump > 0) UIJumpMgr::Instance().JumpUI(static_cast<uint32_t>(m_entry->TaskJump));
+    // A way the jump table lacks (0 or below included) jumps nowhere.
+    if (m_entry) UIJumpMgr::Instance().JumpUI(static_cast<uint32_t>(m_entry->TaskJump));
 }
 
 void HeroRecruitTaskItem::OnClickGetBtn() {

@@ -70,8 +70,9 @@ bool WelfareDataMgr::CheckDailyTeHuiActRed() const {
 }
 
 bool WelfareDataMgr::CheckHasBuyAnyNormalGift() const {
-    // The server keeps an entry only for a pack touched today, so its count is not looked at.
+    // An entry the day reset left at 0 is no purchase.
     for (const auto& data : m_dailyTeHuiActDataList) {
+        if (data->BuyCnt < 1) continue;
         const net::CSDailyChargeActCfgEntry* cfg = GetDailyTeHuiActCfgEntry(data->ShopID);
         if (cfg != nullptr && cfg->ShopType == kShopTypeNormal) return true;
     }

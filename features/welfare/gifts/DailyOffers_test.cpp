@@ -72,8 +72,8 @@ TEST_F(DailyOfferTest, BuyAllNeedsNoNormalPurchase) {
     };
     const Case cases[] = {
         {{{1, 1, 1}, {2, 2, 1}}, {}, true},
-        // Any entry of a normal pack forbids the buy-all pack, whatever its count.
-        {{{1, 1, 1}, {2, 2, 1}}, {{1, 0}}, false},
+        // A normal pack bought at least once forbids the buy-all pack; an entry left at 0 does not.
+        {{{1, 1, 1}, {2, 2, 1}}, {{1, 0}}, true},
         {{{1, 1, 1}, {2, 2, 1}}, {{1, 1}}, false},
         {{{1, 1, 1}, {2, 2, 1}}, {{2, 1}}, false},
         {{{1, 1, 1}}, {}, false},

@@ -54,9 +54,9 @@ constexpr int32_t kFuncWheel = 360;
 constexpr int32_t kActWheel = 9;
 constexpr uint32_t kEffectRedPoint = 4;
 
-// The card order's sold out: bought exactly the maximum.
+// The card order's sold out, as the card shows it: bought the maximum or more.
 bool SoldOut(const net::CSLevelLimitGiftCfgEntry& e) {
-    return WelfareDataMgr::Instance().GetSuperWelfareGiftBuyCntByDangwei(e.DangWei) == e.MaxBuyCnt;
+    return WelfareDataMgr::Instance().GetSuperWelfareGiftBuyCntByDangwei(e.DangWei) >= e.MaxBuyCnt;
 }
 
 void Colour(Engine::Text* text, const char* hex) {

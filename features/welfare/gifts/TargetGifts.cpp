@@ -16,7 +16,7 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint32_t kTargetGiftTypeChapter = 2;
+constexpr uint32_t kTargetGiftTypeChapter = static_cast<uint32_t>(ResDef::TargetGiftType::TARGET_GIFT_TYPE_CHAPTER);
 
 int64_t NowOr(int64_t serverSeconds) { return serverSeconds < 1 ? TimeUtil::GetServerSeconds() : serverSeconds; }
 

@@ -55,7 +55,7 @@ protected:
         GrowfundDataMgr::Instance().UpdateGrowFundData(*d);
     }
     GrowFundPage* OpenPage() {
-        WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(6));
+        WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::GrowFundPage);
         Frame();
         Frame();
         SuperWelfareNewUI* w = Window<SuperWelfareNewUI>();

@@ -34,18 +34,19 @@ void NewServerRevelryDataMgr::OnRoleLogout() {
     m_taskDataDic.clear();
     m_giftDataDic.clear();
     m_dayAwardStateDic.clear();
-    // The two counts are written only by the notifications.
+    // Kept, a role that claimed everything would light the next role's main-screen dot.
+    AllCompleteCount = 0;
+    AllTaskCount = 0;
 }
 
 bool NewServerRevelryDataMgr::HoldsRoleData() const {
     return !m_dayList.empty() || !m_taskCfgDic.empty() || !m_giftCfgDic.empty() || !m_dayAwardCfgDic.empty() ||
-           !m_taskDataDic.empty() || !m_giftDataDic.empty() || !m_dayAwardStateDic.empty();
+           !m_taskDataDic.empty() || !m_giftDataDic.empty() || !m_dayAwardStateDic.empty() || AllCompleteCount != 0 ||
+           AllTaskCount != 0;
 }
 
 void NewServerRevelryDataMgr::ResetForTests() {
     OnRoleLogout();
-    AllCompleteCount = 0;
-    AllTaskCount = 0;
 }
 
 uint32_t NewServerRevelryDataMgr::GetActivityDay() {

@@ -121,20 +121,19 @@ TEST_F(RevelryDataTest, MainDotIgnoresLaterDaysAndGiftTabClickSilencesGifts) {
     EXPECT_FALSE(Rev().GetNewServerHasRed());
 }
 
-TEST_F(RevelryDataTest, LogoutClearsTheStoresAndKeepsTheCounts) {
+TEST_F(RevelryDataTest, LogoutClearsTheStoresAndTheCounts) {
     Cfg({{1, 1}}, {{50, 1}}, {0});
     Data({{1, 1, 1}}, {{50, 1}}, {});
     EXPECT_TRUE(Rev().HoldsRoleData());
+    EXPECT_TRUE(Rev().GetNewServerHasRed());
     Rev().OnRoleLogout();
     EXPECT_FALSE(Rev().HoldsRoleData());
     EXPECT_TRUE(Rev().DayList().empty());
     EXPECT_EQ(Rev().GetTaskDataByTaskId(1), nullptr);
-    // Only the notifications write the two counts: every task claimed and no final award state left.
-    EXPECT_EQ(Rev().AllCompleteCount, 1u);
-    EXPECT_EQ(Rev().AllTaskCount, 1u);
-    EXPECT_TRUE(Rev().GetNewServerHasRed());
-    Data({}, {}, {});
+    // The first role claimed every task; the next role sees no main-screen dot before its own push.
     EXPECT_EQ(Rev().AllCompleteCount, 0u);
+    EXPECT_EQ(Rev().AllTaskCount, 0u);
+    EXPECT_FALSE(Rev().GetNewServerHasRed());
 }
 
 }  // namespace

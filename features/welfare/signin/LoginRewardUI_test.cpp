@@ -1,16 +1,27 @@
 // The login reward window over the login-reward data: only configured days are shown, the big day is
-// the last one, claimed days are marked, and the button with nothing to claim only tips.
+// the last one, claimed days are marked, the button with nothing to claim only tips, opening notes the
+// time, and a Taiwan claim of day two tells the platform before the claim goes.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "features/shop/LoginRewardDataMgr.h"
-#include "features/welfare/WelfareTestUtil.h"
-#include "features/welfare/signin/LoginRewardUI.h"
+#include "core/services/BaseConfigInfo.h"
 #include "core/services/UIUtil.h"
 #include "engine/ui/Graphic.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
+#include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/signin/LoginRewardUI.h"
+#include "platform/SDKLib.h"
+#include "platform/WukLibNative.h"
+#include "platform/bridge/JavaBridge.h"
+#include "platform/standin/StandinJavaBridge.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutTestUtil.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/TextEffects.h"
 #include "ui/framework/kit/UIUtilImp.h"
@@ -123,6 +134,58 @@ TEST_F(LoginRewardWindowTest, TheTitleHasItsGradientAndEachNameItsQualityOutline
     ASSERT_NE(rainbowGradient, nullptr);
     EXPECT_TRUE(rainbowGradient->enabled());
     WukGame::DUIUitl::Unregist();
+}
+
+TEST_F(LoginRewardWindowTest, OpeningNotesTheTimeAndATaiwanClaimOfDayTwoTellsThePlatformFirst) {
+    DataCenterSys::Instance().SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
+    ActorSaveData& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+    save.LoginRewardSaveTime = 1;
+    auto phoneOwned = WukGame::StandinJavaBridge::HeadlessPhone();
+    WukGame::StandinJavaBridge& phone = *phoneOwned;
+    WukGame::JavaBridge::Install(std::move(phoneOwned));
+    WukGame::WukNativeMgr::Init();
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    const int32_t claim = net::netMacros::CS_CMD_LOGIN_AWARD_REQ;
+    // The claims already sent when the platform hears of day two.
+    std::vector<size_t> sentBefore;
+    phone.OnStatic(std::string(WukGame::SDKLib::kPlatformClass), "DealMessage", [&sent, &sentBefore, claim](const WukGame::JavaArgs&) {
+        sentBefore.push_back(sent.Count(claim));
+        return WukGame::JavaValue();
+    });
+    struct Case {
+        WukGame::LocalAreaType area;
+        uint8_t dayTwo;
+        bool told;
+    };
+    for (const Case& c : {Case{WukGame::LocalAreaType::TW, 0, true}, Case{WukGame::LocalAreaType::TW, 1, false},
+                          Case{WukGame::LocalAreaType::CN, 0, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.area) * 10 + c.dayTwo);
+        WukGame::BaseConfigInfo::LocalAreaType = c.area;
+        Push(3, {{1, 0}, {2, c.dayTwo}});
+        phone.ClearCalls();
+        sentBefore.clear();
+        sent.Clear();
+        LoginRewardUI* ui = Open();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(save.LoginRewardSaveTime, static_cast<int32_t>(kNow));
+        Press(ui->m_btnRecv.get());
+        const std::vector<WukGame::StandinJavaBridge::Recorded> told = phone.CallsOf("DealMessage");
+        ASSERT_EQ(told.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(told[0].args, (WukGame::JavaArgs{int32_t{28}, std::string()}));
+            EXPECT_EQ(sentBefore, std::vector<size_t>{0});
+        }
+        EXPECT_EQ(sent.Count(claim), 1u);
+        ui->Close();
+        Frame();
+        save.LoginRewardSaveTime = 1;
+    }
+    sent.Uninstall();
+    WukGame::WukNativeMgr::ResetForTests();
+    WukGame::JavaBridge::Install(nullptr);
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::CN;
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
 }
 
 }  // namespace

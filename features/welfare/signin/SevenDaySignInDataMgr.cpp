@@ -27,12 +27,11 @@ void SevenDaySignInDataMgr::OnRoleLogout() {
     m_sevenDaySignInBootyCfgs.clear();
     m_noviceSevenDaySignInBootyCfgs.clear();
     m_sevenDaySignActData.reset();
-    // The novice taken days stay until the next novice data push replaces them.
+    m_noviceSevenDaySignInActData.clear();
 }
 
 void SevenDaySignInDataMgr::ResetForTests() {
     OnRoleLogout();
-    m_noviceSevenDaySignInActData.clear();
 }
 
 void SevenDaySignInDataMgr::UpdateSevenDaySignInCfg(const net::CSNotifySevenSignActCfg& cfg) {

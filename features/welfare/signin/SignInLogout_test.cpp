@@ -1,7 +1,7 @@
 // The role logout with the sign-in, carnival and event stores: nothing of the first role's seven-day
-// login and sign-in cycle, carnival progress and times, event progress or ranking tasks is seen by the
-// next role, nor its carnival counts, drawn flags and day, while its calendar, festival days, novice
-// taken days and store review wait for the next role's pushes.
+// login and sign-in cycle, daily calendar, festival and novice days, carnival progress, times, counts,
+// drawn flags and day, event progress or ranking tasks is seen by the next role, while its store review
+// waits for the next role's pushes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -146,9 +146,6 @@ TEST_F(SignInLogoutTest, ALogoutClearsTheRolesProgressAndKeepsWhatTheNextPushRep
              return r.isActivityRankOpen(3) || r.GetOpenRankTaskData(9) != nullptr || !r.GetActRankBootyList(5).empty() ||
                     r.GetOpenRankCurTask(5) != nullptr || r.GetOpenRankUICfg(5) != nullptr;
          }},
-    };
-    // Kept across the logout: the next role's pushes replace them.
-    const std::vector<Row> kept = {
         {"daily calendar",
          [] {
              auto pkg = Pkg(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES);
@@ -177,6 +174,9 @@ TEST_F(SignInLogoutTest, ALogoutClearsTheRolesProgressAndKeepsWhatTheNextPushRep
              Deliver(*novice);
          },
          [&seven] { return seven.GetNoviceSevenDaySignInDayIsReceive(1); }},
+    };
+    // Kept across the logout: the next role's push replaces it.
+    const std::vector<Row> kept = {
         {"store review",
          [] {
              auto review = Pkg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY);
@@ -195,9 +195,9 @@ TEST_F(SignInLogoutTest, ALogoutClearsTheRolesProgressAndKeepsWhatTheNextPushRep
         SevenDaySignInDataMgr::Instance().OnRoleLogout();
     });
     for (const Row& row : kept) EXPECT_TRUE(row.holds()) << row.store << " was dropped before the next role's push";
-    // The calendar answers from the first role's record until the next push.
-    EXPECT_EQ(s.CurSignDayNum(), 3);
-    EXPECT_FALSE(s.IsSignInEnd());
+    // Back to the empty record: nothing to sign in and the calendar over until the next role's push.
+    EXPECT_EQ(s.CurSignDayNum(), 0);
+    EXPECT_TRUE(s.IsSignInEnd());
 }
 
 }  // namespace

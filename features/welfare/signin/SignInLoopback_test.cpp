@@ -207,7 +207,7 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     ASSERT_TRUE(Pump([&s] { return s.DaySignInData().size() == 10 && !WelfareDataMgr::Instance().CollectActCfgEntryList().empty(); }));
 
     // The daily calendar: tapping today's reward signs it; the pushed calendar redraws the page.
-    WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
+    WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::SignInPage);
     ASSERT_TRUE(Pump([this] { return PageIn<SignInPage>(Window<HeroWelfareMainUI>()) != nullptr; }));
     SignInPage* sign = PageIn<SignInPage>(Window<HeroWelfareMainUI>());
     EXPECT_TRUE(HasText(sign->gameObject(), "已签到0天"));
@@ -224,7 +224,7 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     Window<HeroWelfareMainUI>()->Close();
 
     // The collect page of the hero-welfare window: a reached task is claimed from its button.
-    WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(1));
+    WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::HeroRecruitActPage);
     ASSERT_TRUE(Pump([this] { return PageIn<HeroRecruitActPage>(Window<HeroWelfareMainUI>()) != nullptr; }));
     HeroRecruitActPage* collect = PageIn<HeroRecruitActPage>(Window<HeroWelfareMainUI>());
     ASSERT_EQ(collect->Tasks().size(), 2u);
@@ -243,7 +243,7 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     Window<HeroWelfareMainUI>()->Close();
 
     // The festival sign-in page and the seven-day page claim their day.
-    WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin));
+    WelfareUIController::ShowWelfareUI(WelfareType::Welfare_ContinueLogin);
     ASSERT_TRUE(Pump([this] { return PageIn<ContinuouLoginUI>(Window<WelfareUI>()) != nullptr; }));
     ContinuouLoginUI* festival = PageIn<ContinuouLoginUI>(Window<WelfareUI>());
     ContinuouLoginUIItem* day1 = festival->Items()[0];
@@ -254,7 +254,7 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     EXPECT_TRUE(Shown(day1->m_goTake.get()));
     Window<WelfareUI>()->Close();
 
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::SevenDaySignIn);
     ASSERT_TRUE(Pump([this] { return PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>()) != nullptr; }));
     SevenDaySignInPage* seven = PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>());
     ASSERT_FALSE(seven->Days().empty());
@@ -274,7 +274,7 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
 // one until it is claimed, the other days none.
 TEST_F(WelfareLoopbackTest, SevenDaySignInDaysShowTheirRedDots) {
     ASSERT_TRUE(Pump([] { return !SevenDaySignInDataMgr::Instance().GetSevenDaySignInCfg().empty(); }));
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::SevenDaySignIn);
     ASSERT_TRUE(Pump([this] { return PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>()) != nullptr; }));
     SevenDaySignInPage* seven = PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>());
     std::vector<DaySignInItem*> days = seven->Days();

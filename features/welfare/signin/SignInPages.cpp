@@ -606,7 +606,7 @@ void SevenDaySignInPage::SetTimeText(const std::string& text) { ShopUi::SetText(
 
 void SevenDaySignInPage::OnClickShowHeroBtn() {
     UIManager* mgr = UISys::Mgr();
-    if (mgr == nullptr || m_heroId == 0) return;
+    if (mgr == nullptr) return;
     const uint32_t heroId = m_heroId;
     mgr->ShowWindowAsync<HeroMainUI>([heroId](HeroMainUI* ui) {
         if (ui) ui->OnJumpMainShop(2, heroId);

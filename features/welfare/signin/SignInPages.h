@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/welfare/core/WelfarePageTypes.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 
@@ -246,7 +247,7 @@ private:
 
 class SevenDaySignInPage : public ChildPageBase {
 public:
-    static constexpr int kNovicePageType = 3;
+    static constexpr int kNovicePageType = PageKey(SuperWelfareNewPageType::NoviceSevenDaySignIn);
     static constexpr int32_t kTextEnded = 21041498;
     static constexpr int32_t kTextLeft = 20350001;
     static constexpr int32_t kHeroBooty = 5;

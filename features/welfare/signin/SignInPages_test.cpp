@@ -1,7 +1,7 @@
 // The sign-in pages in their hub windows: the daily calendar's rows, day states, month-card badge and
 // stage chests; the festival page's five lowest days and countdown; both seven-day sign-ins' day
-// states following the data; the collect page's tasks and round button; the daily page's touch
-// listener in a mini-game, which lives as long as the page.
+// states following the data and the novice page's hero button; the collect page's tasks and round
+// button; the daily page's touch listener in a mini-game, which lives as long as the page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
+#include "features/heroes/screens/HeroMainUI.h"
 #include "features/shop/ShopHooks.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -76,7 +77,7 @@ protected:
     }
     SignInPage* OpenSignIn() {
         SetActivities({Open(WelfareDataMgr::kSignActivity)});
-        WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
+        WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType::SignInPage);
         Frame();
         Frame();
         return PageOf<SignInPage, HeroWelfareMainUI>();
@@ -161,7 +162,7 @@ TEST_F(SignInPagesTest, FestivalPageShowsTheFiveLowestDaysInOrderWithTheirStates
     }
     WelfareDataMgr::Instance().UpdtaFestivalSignActData(*data);
     SetActivities({Open(WelfareDataMgr::kFestivalSignActivity)});
-    WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin));
+    WelfareUIController::ShowWelfareUI(WelfareType::Welfare_ContinueLogin);
     Frame();
     Frame();
     auto* page = PageOf<ContinuouLoginUI, WelfareUI>();
@@ -200,7 +201,7 @@ TEST_F(SignInPagesTest, RegularSevenDaysFollowTheServersDayAndTakenFlag) {
     data.IsTodaySign = 0;
     SevenDaySignInDataMgr::Instance().UpdateSevenDaySignInData(data);
     SetActivities({Open(SevenDaySignInDataMgr::kSevenActivity)});
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::SevenDaySignIn);
     Frame();
     Frame();
     auto* page = PageOf<SevenDaySignInPage, SuperWelfareNewUI>();
@@ -223,6 +224,35 @@ TEST_F(SignInPagesTest, RegularSevenDaysFollowTheServersDayAndTakenFlag) {
     EXPECT_TRUE(page->Days()[2]->IsReceived());
     EXPECT_FALSE(Shown(page->Days()[2]->m_btnReceive.get()));
     EXPECT_EQ(TextOf(page->Days()[2]->m_textStatu.get()), "已领取");
+}
+
+TEST_F(SignInPagesTest, TheNovicePagesHeroButtonOpensThePictureBookEvenWithoutAHeroReward) {
+    auto cfg = std::make_unique<net::CSNotifyNewPlayerSignActCfg>();
+    for (uint32_t d = 1; d <= 7; ++d) {
+        net::CSNewPlayerSignActCfgEntry& e = cfg->ConfigList[static_cast<size_t>(cfg->ConfigCnt++)];
+        e.Days = d;
+        e.BootyAwardList.AwardItemCnt = 1;
+        e.BootyAwardList.AwardItem[0].AwardItemType = 2;
+        e.BootyAwardList.AwardItem[0].AwardItemCnt = 10;
+    }
+    SevenDaySignInDataMgr::Instance().UpdateNoviceSevenDaySignInCfg(*cfg);
+    SetActivities({Open(SevenDaySignInDataMgr::kNoviceActivity)});
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::NoviceSevenDaySignIn);
+    Frame();
+    Frame();
+    auto* page = PageOf<SevenDaySignInPage, SuperWelfareNewUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsNovicePage());
+    EXPECT_EQ(page->HeroId(), 0u);
+    ASSERT_NE(page->m_btnShowHero.get(), nullptr);
+    page->m_btnShowHero->onClick.Invoke();
+    Frame();
+    Frame();
+    HeroMainUI* hero = Window<HeroMainUI>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->CurPageType(), HeroSubType::Illustratedbook);
+    hero->Close();
+    Frame();
 }
 
 TEST_F(SignInPagesTest, CollectTasksShowProgressOverTargetAndTheRoundButtonRefusesTakenRounds) {
@@ -256,7 +286,7 @@ TEST_F(SignInPagesTest, CollectTasksShowProgressOverTargetAndTheRoundButtonRefus
     data->TaskList[data->TaskCnt++].AwardTime = 5;
     ev.NotifyCollectActData(*data);
     SetActivities({Open(86)});
-    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(5));
+    WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType::CollectAct);
     Frame();
     Frame();
     auto* page = PageOf<HeroRecruitActPage, SuperWelfareNewUI>();
