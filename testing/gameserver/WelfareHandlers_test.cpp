@@ -198,7 +198,9 @@ TEST_F(WelfareServer, PaidDailyOffersAreBoughtWithTheirGoodsOnceADay) {
     for (int32_t i = 0; i < cfg->NotifyDailyChargeActConfig()->DailyChargeCfgCnt; ++i) {
         const net::CSDailyChargeActCfgEntry& e = cfg->NotifyDailyChargeActConfig()->DailyChargeCfgList[static_cast<size_t>(i)];
         offers.emplace_back(e.ShopID, e.ShopType);
-        if (e.ShopType != 0) EXPECT_GT(ChargePrice(static_cast<uint32_t>(e.ShopID)), 0) << "a paid offer is goods of the shop";
+        if (e.ShopType != 0) {
+            EXPECT_GT(ChargePrice(static_cast<uint32_t>(e.ShopID)), 0) << "a paid offer is goods of the shop";
+        }
     }
     EXPECT_EQ(offers, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {131, 1}, {132, 2}}));
     const net::CSPkgBody* buy = Last(atLogin, netMacros::CS_CMD_NOTIFY_DAILY_BUY_ACT_DATA);
