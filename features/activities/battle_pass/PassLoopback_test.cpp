@@ -210,7 +210,10 @@ TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
     EXPECT_FALSE(dialog->m_isShowBuyBtn);
     EXPECT_EQ(dialog->m_type, 3);
     int closed = 0;
-    GameEvent::AddListener(IYueKaLogic_Event::OnZhanLingDialogClose(), EventListener::Callable(this, [&closed] { ++closed; }));
+    bool passWindowBeforeClose = false;
+    GameEvent::AddListener(IYueKaLogic_Event::OnZhanLingDialogClose(), EventListener::Callable(this, [this, &closed, &passWindowBeforeClose] {
+                               if (++closed == 1) passWindowBeforeClose = Shown<TongXingZhengMainUI>() != nullptr;
+                           }));
     const size_t charges = Requests(netMacros::CS_CMD_CHARGE_CHECK_REQ);
     dialog->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(Until([this] { return Shown<TongXingZhengMainUI>() != nullptr && Shown<TongXingZhenBuyDialogUI>() == nullptr; }));
@@ -218,6 +221,7 @@ TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
     EXPECT_EQ(Shown<TongXingZhengMainUI>()->PageMgr()->GetCurShowType(), 3);
     EXPECT_EQ(Requests(netMacros::CS_CMD_CHARGE_CHECK_REQ), charges) << "the queue's dialog does not buy";
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(passWindowBeforeClose) << "the dialog closes once the pass window is open";
     // A type without any record opens nothing, and the queue hears the close at once.
     ZhanLingUIController::ShowDialogUI(PassAct::kGuanZhi);
     EXPECT_EQ(closed, 2);
