@@ -371,7 +371,7 @@ TEST_F(FestivalLoopbackTest, DiamondChargePageAsksForItsTiersAndClaimsTheReached
     ASSERT_NE(row->m_textCostNum, nullptr);
     EXPECT_EQ(row->m_imgBg, nullptr) << "no festival art on a diamond row";
     EXPECT_EQ(row->m_textCostNum->text(), "100");
-    EXPECT_TRUE(row->m_imgCostType->gameObject()->activeSelf());
+    EXPECT_TRUE(row->m_imgCostType->sceneObject()->activeSelf());
     const std::string diamond = UICommonCfg::GetCurrencyIconName(3, false);
     ASSERT_FALSE(diamond.empty());
     ASSERT_NE(row->m_imgCostType->sprite(), nullptr);
