@@ -33,6 +33,8 @@
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ShopCharge.h"
+#include "ui/framework/UIResources.h"
+#include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -210,14 +212,38 @@ TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
     EXPECT_FALSE(dialog->m_isShowBuyBtn);
     EXPECT_EQ(dialog->m_type, 3);
     int closed = 0;
-    GameEvent::AddListener(IYueKaLogic_Event::OnZhanLingDialogClose(), EventListener::Callable(this, [&closed] { ++closed; }));
+    bool passWindowBeforeClose = false;
+    GameEvent::AddListener(IYueKaLogic_Event::OnZhanLingDialogClose(), EventListener::Callable(this, [this, &closed, &passWindowBeforeClose] {
+                               if (++closed == 1) passWindowBeforeClose = Shown<TongXingZhengMainUI>() != nullptr;
+                           }));
     const size_t charges = Requests(netMacros::CS_CMD_CHARGE_CHECK_REQ);
-    dialog->m_btnConfirm->onClick.Invoke();
-    ASSERT_TRUE(Until([this] { return Shown<TongXingZhengMainUI>() != nullptr && Shown<TongXingZhenBuyDialogUI>() == nullptr; }));
+    {
+        // The pass window loads over frames, as the mini-game build loads its windows: the dialog
+        // waits for it.
+        struct Preloading {
+            Preloading() {
+                DUIDepend::RegistImp(static_cast<IUIDepend*>(&preloader));
+                WebGLMiniGame::DWebGLHelper::RegistImp(static_cast<WebGLMiniGame::IWebGLHelper*>(&preloader));
+            }
+            ~Preloading() {
+                DUIDepend::Unregist();
+                WebGLMiniGame::DWebGLHelper::Unregist();
+            }
+            UiTest::ManualPreloader preloader;
+        } preloading;
+        dialog->m_btnConfirm->onClick.Invoke();
+        Frames(3);
+        EXPECT_EQ(Shown<TongXingZhengMainUI>(), nullptr);
+        EXPECT_EQ(Shown<TongXingZhenBuyDialogUI>(), dialog) << "the dialog stays while the pass window loads";
+        EXPECT_EQ(closed, 0);
+        preloading.preloader.FinishAll();
+        ASSERT_TRUE(Until([this] { return Shown<TongXingZhengMainUI>() != nullptr && Shown<TongXingZhenBuyDialogUI>() == nullptr; }));
+    }
     Frames(3);
     EXPECT_EQ(Shown<TongXingZhengMainUI>()->PageMgr()->GetCurShowType(), 3);
     EXPECT_EQ(Requests(netMacros::CS_CMD_CHARGE_CHECK_REQ), charges) << "the queue's dialog does not buy";
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(passWindowBeforeClose) << "the dialog closes once the pass window is open";
     // A type without any record opens nothing, and the queue hears the close at once.
     ZhanLingUIController::ShowDialogUI(PassAct::kGuanZhi);
     EXPECT_EQ(closed, 2);

@@ -89,12 +89,19 @@ void TongXingZhenBuyDialogUI::InitPrizeArea() {
 
 void TongXingZhenBuyDialogUI::OnClickConfirm() {
     if (!m_isShowBuyBtn) {
+        // The dialog goes once the pass window stands on its page, so the popup queue
+        // hears the close only after the window exists.
         const int32_t type = m_type;
-        if (UIManager* mgr = UISys::Mgr())
-            mgr->ShowFullWindowAsync<TongXingZhengMainUI>([type](TongXingZhengMainUI* w) {
-                if (w) w->SwitchPage(type);
-            });
-        Close();
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) {
+            Close();
+            return;
+        }
+        std::weak_ptr<const void> alive = LivenessToken();
+        mgr->ShowFullWindowAsync<TongXingZhengMainUI>([this, alive, type](TongXingZhengMainUI* w) {
+            if (w) w->SwitchPage(type);
+            if (!alive.expired()) Close();
+        });
         return;
     }
     ShopNetMgr& shop = ShopNetMgr::Instance();

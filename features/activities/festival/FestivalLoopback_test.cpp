@@ -12,6 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/app/GameTimer.h"
 #include "core/util/TimeUtil.h"
 #include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/festival/HolidayActNetMgr.h"
@@ -33,6 +34,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 namespace {
@@ -336,6 +338,49 @@ TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
     EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestRmbCumuChargeAwardReq)->CumuMoney, target);
     Frames(3);
     EXPECT_EQ(rmb->Tiers().back().target, target) << "claimed tiers go last";
+}
+
+// The diamond page, which no tab shows, stands on its own template: it asks for its tiers when it is
+// made, counts down to the activity's end and claims a reached tier.
+TEST_F(FestivalLoopbackTest, DiamondChargePageAsksForItsTiersAndClaimsTheReachedOne) {
+    ASSERT_NE(OpenPage<HolidayLimitConsumeUI>(HolidayActType::HolidayAct_CONSUME_GIFT), nullptr);
+    HolidayActUI* ui = UISys::Mgr()->GetWindow<HolidayActUI>();
+    const size_t confs = Requests(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_REQ);
+    const size_t datas = Requests(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_REQ);
+    const size_t rmbConfs = Requests(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_REQ);
+    auto* page = ui->CreateWidgetByType<HolidayTotalChargGiftUI>(ui->transform());
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->m_textTime, nullptr);
+    EXPECT_EQ(page->m_imgLine, nullptr) << "the diamond page has no beam";
+    ASSERT_TRUE(Until([&] {
+        return Requests(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_CONF_REQ) == confs + 1 && Requests(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_DATA_REQ) == datas + 1;
+    }));
+    EXPECT_EQ(Requests(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_CONF_REQ), rmbConfs);
+    const GameTimer* timer = GameTimerMgr::Instance().Find(page->Countdown().Timer());
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->m_sourceName, "TotalChargGiftUI");
+    ASSERT_TRUE(Until([] { return Fest().CumuChargeActEntryList().size() == 2 && Fest().CurCumuMoneyNum == 300; }));
+    Frames(3);
+    ASSERT_EQ(page->Tiers().size(), 2u);
+    HolidayTotalChargRMBGiftUIItem* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Target(), 100);
+    ASSERT_NE(row->m_textTitle, nullptr);
+    ASSERT_NE(row->m_textProgress, nullptr);
+    ASSERT_NE(row->m_imgCostType, nullptr);
+    ASSERT_NE(row->m_textCostNum, nullptr);
+    EXPECT_EQ(row->m_imgBg, nullptr) << "no festival art on a diamond row";
+    EXPECT_EQ(row->m_textCostNum->text(), "100");
+    EXPECT_TRUE(row->m_imgCostType->sceneObject()->activeSelf());
+    const std::string diamond = UICommonCfg::GetCurrencyIconName(3, false);
+    ASSERT_FALSE(diamond.empty());
+    ASSERT_NE(row->m_imgCostType->sprite(), nullptr);
+    EXPECT_EQ(row->m_imgCostType->sprite()->name(), diamond);
+    ASSERT_TRUE(row->CanGet());
+    row->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().GetGiftIsRwardByDangwei(100); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestCumuChargeAwardReq)->CumuMoney, 100);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_AWARD_REQ), 0u);
 }
 
 }  // namespace

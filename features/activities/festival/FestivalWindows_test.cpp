@@ -24,6 +24,7 @@
 #include "features/activities/festival/HolidayFestivalZlUI.h"
 #include "features/activities/festival/HolidayPages.h"
 #include "features/activities/festival/HolidayTaskUI.h"
+#include "features/missions/MissionAwardItems.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "ui/framework/UIManager.h"
@@ -536,6 +537,13 @@ TEST_F(FestivalWindowsTest, MissionRowsKeepTheirMissionsUntilTheNextMissionNotif
     Frames(2);
     HolidayTaskItem* row = page->RowAt(0);
     ASSERT_NE(row, nullptr);
+    // The rewards are mission reward icons, each holding its own copy of the award.
+    ASSERT_EQ(row->RewardItems().size(), 1u);
+    const TaskRewardItem* icon = row->RewardItems()[0];
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->AwardItem(), nullptr);
+    EXPECT_EQ(icon->AwardItem()->AwardItemID, 2);
+    EXPECT_EQ(icon->AwardItem()->AwardItemCnt, 10);
 
     Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG, config(9));
     ASSERT_EQ(page->Missions().size(), 1u);

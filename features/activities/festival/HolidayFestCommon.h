@@ -51,6 +51,7 @@ public:
     void Start(Engine::Text* text, SecondsLeft secondsLeft, int32_t textId, FormatTimeType format, std::string_view timerName);
     void Stop() { m_timer.Reset(); }
     bool Running() const { return !m_timer.IsNull(); }
+    const GameTimerHandle& Timer() const { return m_timer.Get(); }
     int64_t SecondsLeftNow() const { return m_left; }
     // One second passes now (the timer's tick).
     void Tick();

@@ -12,6 +12,7 @@
 #include "features/activities/festival/HolidayActNetMgr.h"
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/missions/MissionAchieveUI.h"
+#include "features/missions/MissionAwardItems.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "protocol/schema/FestivalMissionCumu.h"
@@ -133,7 +134,10 @@ void HolidayTaskItem::SetValue(const net::FestivalMissionCfgEntry* cfg) {
     m_missionCfg = cfg;
     m_entry = FestMgr().GetHolidayMissionEntry(cfg->MissionID);
     ShopUi::SetText(m_textDesc.get(), cfg->MissionDesc);
-    FestFillRewards(*this, m_itemList, cfg->BootyList, m_tfAwardNode.get(), m_itemReward.get());
+    const int count = static_cast<int>(FestAwardCount(cfg->BootyList));
+    AdjustIconNum<TaskRewardItem>(&m_itemList, count, m_tfAwardNode.get(), m_itemReward.get());
+    for (int i = 0; i < count && i < static_cast<int>(m_itemList.size()); ++i)
+        if (TaskRewardItem* r = m_itemList[static_cast<size_t>(i)]) r->SetValue(cfg->BootyList.AwardItem[static_cast<size_t>(i)]);
     if (m_entry == nullptr) {
         // A recycled row must not keep the last mission's buttons acting on this one.
         WidgetUtil::SetActive(m_btnGet.get(), false);

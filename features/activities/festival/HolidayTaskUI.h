@@ -26,6 +26,7 @@ class CSFestivalMissionActiveEntry;
 namespace KyvGame {
 
 class DailyMissionBoxTipItem;
+class TaskRewardItem;
 class RewardItem;
 
 class HolidayMissionUIBoxTip : public UIWindowWidget {
@@ -74,6 +75,7 @@ public:
     void OnClickCantGetBtn();
     void SetItemStyle();
     const net::FestivalMissionCfgEntry* Cfg() const { return m_missionCfg; }
+    const std::vector<TaskRewardItem*>& RewardItems() const { return m_itemList; }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight;
     Engine::Ref<Engine::Text> m_textDesc, m_textProgress, m_textGet, m_textCantGet, m_textFinish;
@@ -87,7 +89,7 @@ private:
     const net::CSFestivalMissionEntry* m_entry = nullptr;
     bool m_isDone = false;
     bool m_isGot = false;
-    std::vector<RewardItem*> m_itemList;
+    std::vector<TaskRewardItem*> m_itemList;
 };
 
 class HolidayTaskUI : public ChildPageBase {

@@ -56,6 +56,7 @@ void SevenDayLoginPageDayItem::InitItem(const net::CSLoginActCfgEntry* entry) {
     m_cfg = std::make_unique<net::CSLoginActCfgEntry>();
     entry->CopyTo(*m_cfg);
     entry = m_cfg.get();
+    WidgetUtil::SetActive(gameObject(), true);
     ShopUi::SetText(m_textDay.get(), TextConfigMgr::Instance().GetText(kTextDay, entry->LoginDay));
     if (FestAwardCount(entry->LoginBootyList) > 0) {
         if (auto data = BootyHelper::GetBaseShowData(entry->LoginBootyList.AwardItem[0])) {
@@ -68,6 +69,12 @@ void SevenDayLoginPageDayItem::InitItem(const net::CSLoginActCfgEntry* entry) {
         }
     }
     UpdateItem();
+}
+
+void SevenDayLoginPageDayItem::ClearItem() {
+    m_cfg.reset();
+    m_curStatu = 0;
+    WidgetUtil::SetActive(gameObject(), false);
 }
 
 void SevenDayLoginPageDayItem::UpdateItem() {
@@ -175,7 +182,13 @@ void SevenDayLoginPage::InitDayItem() {
     const net::CSNotifyLoginActCfg* cfg = WelfareDataMgr::Instance().SevenDayLoginActCfg();
     if (cfg == nullptr) return;
     const size_t n = std::min<size_t>(cfg->LoginActCnt > 0 ? static_cast<size_t>(cfg->LoginActCnt) : 0, cfg->LoginActList.size());
-    for (size_t i = 0; i < m_dayItemList.size() && i < n; ++i) m_dayItemList[i]->InitItem(&cfg->LoginActList[i]);
+    for (size_t i = 0; i < m_dayItemList.size(); ++i) {
+        // A slot past the configured days would still answer states and claim a day that no longer exists.
+        if (i < n)
+            m_dayItemList[i]->InitItem(&cfg->LoginActList[i]);
+        else
+            m_dayItemList[i]->ClearItem();
+    }
 }
 
 void SevenDayLoginPage::UpdateDayItem() {

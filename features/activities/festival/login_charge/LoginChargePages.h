@@ -38,6 +38,8 @@ public:
     void ScriptGenerator() override;
     void OnCreate() override;
     void InitItem(const net::CSLoginActCfgEntry* entry);
+    // A slot the configuration no longer lists: hidden and without a day.
+    void ClearItem();
     void UpdateItem();
     void OnClickGetAwardBtn();
     const net::CSLoginActCfgEntry* CurCfgEntry() const { return m_cfg.get(); }
@@ -48,7 +50,7 @@ public:
     Engine::Ref<Engine::Button> m_btnGetAward;
 
 private:
-    // Its own copy: a shorter configuration replaces the record and leaves this slot as it was.
+    // Its own copy: a new configuration replaces the record.
     std::unique_ptr<net::CSLoginActCfgEntry> m_cfg;
     RewardItem* m_rewardItem = nullptr;
     uint8_t m_curStatu = 0;

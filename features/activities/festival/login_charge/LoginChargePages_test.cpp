@@ -116,9 +116,9 @@ TEST_F(LoginChargePagesTest, SevenDayLoginMarksTheDaysAndShowsTheFirstRewardNotT
     EXPECT_FALSE(Active(page->Days()[3]->m_btnGetAward.get()));
 }
 
-// A configuration that lists fewer days than the window shows leaves the later slots as they were:
-// they still follow their day, though the record they were filled from has been replaced.
-TEST_F(LoginChargePagesTest, SevenDayLoginSlotsBeyondAShorterConfigurationKeepTheirDay) {
+// A configuration that lists fewer days than the window shows hides the later slots: without a day
+// they follow no state and claim nothing; a longer configuration shows them again.
+TEST_F(LoginChargePagesTest, SevenDayLoginSlotsBeyondAShorterConfigurationAreHidden) {
     const auto config = [](int32_t days) {
         auto cfg = std::make_unique<net::CSNotifyLoginActCfg>();
         cfg->ActivityType = 56;
@@ -132,6 +132,7 @@ TEST_F(LoginChargePagesTest, SevenDayLoginSlotsBeyondAShorterConfigurationKeepTh
     WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(7));
     auto* page = ShowSevenDayLogin();
     ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Days().size(), 7u);
 
     WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(5));
     auto data = std::make_unique<net::CSNotifyLoginActData>();
@@ -139,15 +140,23 @@ TEST_F(LoginChargePagesTest, SevenDayLoginSlotsBeyondAShorterConfigurationKeepTh
     day6.LoginDay = 6;
     day6.LoginStatus = 2;
     WelfareDataMgr::Instance().UpdateSevenDayLoginActData(*data);
+    for (size_t i : {5u, 6u}) {
+        SevenDayLoginPageDayItem* slot = page->Days()[i];
+        EXPECT_FALSE(Active(slot->gameObject())) << "slot " << i + 1;
+        EXPECT_EQ(slot->CurCfgEntry(), nullptr) << "slot " << i + 1;
+        EXPECT_FALSE(Active(slot->m_btnGetAward.get())) << "slot " << i + 1;
+    }
+    EXPECT_TRUE(Active(page->Days()[4]->gameObject()));
+    ASSERT_NE(page->Days()[4]->CurCfgEntry(), nullptr);
+    EXPECT_EQ(page->Days()[4]->CurCfgEntry()->LoginDay, 5);
+
+    WelfareDataMgr::Instance().UpdateSevenDayLoginActCfg(*config(7));
     SevenDayLoginPageDayItem* slot6 = page->Days()[5];
+    EXPECT_TRUE(Active(slot6->gameObject()));
     ASSERT_NE(slot6->CurCfgEntry(), nullptr);
     EXPECT_EQ(slot6->CurCfgEntry()->LoginDay, 6);
     EXPECT_EQ(slot6->m_textDay->text(), TextConfigMgr::Instance().GetText(SevenDayLoginPageDayItem::kTextDay, 6));
-    EXPECT_TRUE(Active(slot6->m_btnGetAward.get()));
-    EXPECT_TRUE(Active(slot6->m_tfRedNode.get()));
-    EXPECT_FALSE(Active(page->Days()[6]->m_btnGetAward.get()));
-    ASSERT_NE(page->Days()[6]->CurCfgEntry(), nullptr);
-    EXPECT_EQ(page->Days()[6]->CurCfgEntry()->LoginDay, 7);
+    EXPECT_TRUE(Active(slot6->m_btnGetAward.get())) << "day 6 is claimable";
 }
 
 TEST_F(LoginChargePagesTest, TotalRechargeOrdersUnclaimedReachedTiersFirst) {
