@@ -116,6 +116,12 @@ TEST_F(GuideEngineLoopbackTest, TheReturnTriggerWaitsForOnlyTheMainScreen) {
         if (w != nullptr) w->Init();
     });
     ASSERT_TRUE(Until([] { return Window<GuideTaskUI>() != nullptr; }));
+    // Opening the task window reports the day's first look behind the waiting overlay: its answer first.
+    ASSERT_TRUE(Until([] {
+        const BeginnerGuideDataMgr& data = BeginnerGuideDataMgr::Instance();
+        return !data.IsTodayFirstClick() || data.Clicked();
+    }));
+    Frames(2);
     guide->OnCloseWindow("BagUI");
     EXPECT_EQ(mgr.Current, nullptr) << "another window is still open";
     Mgr().CloseWindow(Window<GuideTaskUI>());
