@@ -283,6 +283,8 @@ TEST_F(ScrollViewRowsTest, ViewsOfManyRowsScrollClipAndGrow) {
         {"HeroDecomposeDetialUI", "bg/m_tfScrollView"},
         {"OneClickStarUpCongratUI", "m_tfScrollView"},
         {"HeroEmojiPage", "m_scrollRect"},
+        {"ConsumeGiftPage", "m_tfContent/m_scrollRect/Viewport/m_tfItemContent/m_itemNode/Image/Scroll View"},
+        {"OpenRankDetailUI", "m_rectAward/RankAward/m_itemRankAward/Booty"},
     };
     EnterBundleMode();
     for (const auto& [name, path] : views) {
