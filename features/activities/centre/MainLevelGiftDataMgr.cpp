@@ -73,15 +73,21 @@ MainLevelGiftData& MainLevelGiftDataMgr::GetDataByGiftId(uint32_t giftId) {
     return *m_mainLevelGiftDatas.back().second;
 }
 
+const MainLevelGiftData* MainLevelGiftDataMgr::FindDataByGiftId(uint32_t giftId) const {
+    for (const auto& [id, gift] : m_mainLevelGiftDatas)
+        if (id == giftId) return gift.get();
+    return nullptr;
+}
+
 void MainLevelGiftDataMgr::UpdateCfg(const net::CSChapterGiftCfgNotify& cfg) {
     const int32_t n = std::clamp<int32_t>(cfg.ChapterGiftCfgCnt, 0, static_cast<int32_t>(cfg.ChapterGiftCfgList.size()));
     for (int32_t i = 0; i < n; ++i) {
         const net::CSChapterGiftConfigEntry& e = cfg.ChapterGiftCfgList[static_cast<size_t>(i)];
         GetDataByGiftId(e.GiftID).UpdateCfg(e);
     }
-    // A state that came first was held back from the shown list until now.
+    // A state that came first was held back from the shown list until now. No event: the page would
+    // take it for a purchase and move its selection on.
     UpdateRed();
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnMainLevelGiftDataUpdate();
 }
 
 void MainLevelGiftDataMgr::UpdataData(const net::CSChapterGiftDataNotify& data) {

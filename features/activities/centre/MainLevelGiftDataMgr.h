@@ -51,6 +51,8 @@ public:
     void UpdataData(const net::CSChapterGiftDataNotify& data);
     // Never null: an id the server never named gets an empty gift, kept from then on.
     MainLevelGiftData& GetDataByGiftId(uint32_t giftId);
+    // For readers: null for an id the server never named, so looking does not add a gift.
+    const MainLevelGiftData* FindDataByGiftId(uint32_t giftId) const;
     // Gifts with a configuration, reached and not bought, in dictionary order.
     std::vector<uint32_t> GetAllShowGiftIds() const;
     uint32_t GetNextShowGiftIds(uint32_t giftId) const;

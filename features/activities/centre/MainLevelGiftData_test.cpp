@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/schema/Chapter.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/OptionalChapterGift.h"
+#include "session/player/PlayerData.h"
+#include "session/player/PlayerLevelData.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
@@ -24,6 +32,7 @@ protected:
         PassFixture::SetUp();
         static const bool registered = [] {
             MainLevelGiftNetMgr::Instance().Init();
+            MainLevelGiftDataMgr::Instance().Init();
             return true;
         }();
         (void)registered;
@@ -87,6 +96,12 @@ TEST_F(MainLevelGiftDataTest, NextGiftAfterAPurchaseFollowsTheServersOrder) {
     Bought({{1, true}});
     EXPECT_EQ(Gifts().GetNextShowGiftIds(1), 0u);
     EXPECT_EQ(Gifts().GetMainLevelGiftDataList().size(), 3u);
+    // Looking up an id the server never named finds nothing and adds nothing.
+    EXPECT_EQ(Gifts().FindDataByGiftId(55), nullptr);
+    EXPECT_EQ(Gifts().FindDataByGiftId(0), nullptr);
+    EXPECT_EQ(Gifts().GetMainLevelGiftDataList().size(), 3u);
+    ASSERT_NE(Gifts().FindDataByGiftId(2), nullptr);
+    EXPECT_TRUE(Gifts().FindDataByGiftId(2)->IsBuy());
     MainLevelGiftData& unknown = Gifts().GetDataByGiftId(55);
     EXPECT_EQ(unknown.GiftId(), 55u);
     EXPECT_EQ(unknown.GetMainLvGiftCfg(), nullptr) << "an unknown id gets an empty gift";
@@ -103,6 +118,44 @@ TEST_F(MainLevelGiftDataTest, AStateBeforeItsConfigurationIsHeldBackUntilTheConf
     Config({5});
     EXPECT_EQ(Gifts().GetAllShowGiftIds(), (std::vector<uint32_t>{5}));
     EXPECT_TRUE(Dot(5)) << "the configuration reruns the dots";
+}
+
+// Only a purchase state tells the pages; a configuration push updates the dots and raises nothing.
+TEST_F(MainLevelGiftDataTest, OnlyAPurchaseStateRaisesTheUpdate) {
+    int updates = 0;
+    EventOwner listener;
+    GameEvent::AddListener(IWelfareUI_Event::OnMainLevelGiftDataUpdate(), EventListener::Callable(&listener, [&updates] { ++updates; }));
+    Config({1, 2});
+    EXPECT_EQ(updates, 0);
+    Bought({{1, false}});
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(Dot(2)) << "the configuration still runs the dots";
+    Config({3});
+    EXPECT_EQ(updates, 1);
+}
+
+// Passing the gift's level lights its dot through the level-progress event, with no new notification.
+TEST_F(MainLevelGiftDataTest, PassingTheGiftsLevelLightsItsDot) {
+    constexpr uint32_t kLevel = 10101;
+    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(kLevel);
+    ASSERT_NE(level, nullptr);
+    ChapterInfo* record = Player().LevelData().GetChapterInfo(level->Difficult, static_cast<int32_t>(kLevel));
+    ASSERT_NE(record, nullptr);
+    record->PassCount = 0;
+    Push(netMacros::CS_CHAPTER_GIFT_CFG_NOTIFY, [](net::CSPkgBody& b) {
+        net::CSChapterGiftCfgNotify& c = *b.ChapterGiftCfgNotify();
+        net::CSChapterGiftConfigEntry& e = c.ChapterGiftCfgList[static_cast<size_t>(c.ChapterGiftCfgCnt++)];
+        e.GiftID = 7;
+        e.PassLevelID = kLevel;
+    });
+    Bought({{7, false}});
+    EXPECT_TRUE(Gifts().GetAllShowGiftIds().empty()) << "the level is not passed yet";
+    EXPECT_FALSE(Dot(7));
+    record->PassCount = 1;
+    GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+    EXPECT_EQ(Gifts().GetAllShowGiftIds(), std::vector<uint32_t>{7});
+    EXPECT_TRUE(Dot(7));
+    record->PassCount = 0;
 }
 
 TEST_F(MainLevelGiftDataTest, ClearingADotSavesTheSeenListAndLogoutKeepsIt) {

@@ -23,11 +23,15 @@ namespace KyvGame {
 
 namespace {
 MainLevelGiftDataMgr& Gifts() { return MainLevelGiftDataMgr::Instance(); }
+const net::CSChapterGiftConfigEntry* GiftCfg(uint32_t giftId) {
+    const MainLevelGiftData* gift = Gifts().FindDataByGiftId(giftId);
+    return gift ? gift->GetMainLvGiftCfg() : nullptr;
+}
 }  // namespace
 
 void MainLevelGiftTabItem::Init(uint32_t giftId) {
     m_giftId = giftId;
-    const net::CSChapterGiftConfigEntry* cfg = Gifts().GetDataByGiftId(giftId).GetMainLvGiftCfg();
+    const net::CSChapterGiftConfigEntry* cfg = GiftCfg(giftId);
     UpdateTabName(cfg ? cfg->GiftName : std::string(), true);
 }
 
@@ -72,7 +76,6 @@ void MainLevelGiftPage::ForceUpdataActorModelLayer() {
 void MainLevelGiftPage::ChangeSelectGiftId(uint32_t giftId) {
     m_nowSelectGiftId = giftId;
     Gifts().HideRed(giftId);
-    Gifts().GetDataByGiftId(giftId);
     RefreshTab();
     RefreshUI();
 }
@@ -99,7 +102,7 @@ void MainLevelGiftPage::RefreshTab() {
 }
 
 void MainLevelGiftPage::RefreshUI() {
-    const net::CSChapterGiftConfigEntry* cfg = Gifts().GetDataByGiftId(m_nowSelectGiftId).GetMainLvGiftCfg();
+    const net::CSChapterGiftConfigEntry* cfg = GiftCfg(m_nowSelectGiftId);
     if (cfg == nullptr) return;
     ShopUi::SetText(m_textTitle.get(), cfg->GiftName);
     const int n = std::clamp<int>(cfg->BootyAwardList.AwardItemCnt, 0, static_cast<int>(cfg->BootyAwardList.AwardItem.size()));
@@ -125,7 +128,7 @@ void MainLevelGiftPage::RefreshUI() {
 }
 
 void MainLevelGiftPage::OnClickConfirmBtn() {
-    const net::CSChapterGiftConfigEntry* cfg = Gifts().GetDataByGiftId(m_nowSelectGiftId).GetMainLvGiftCfg();
+    const net::CSChapterGiftConfigEntry* cfg = GiftCfg(m_nowSelectGiftId);
     if (cfg) ShopNetMgr::Instance().ChargeCheckReq(cfg->GoodsID);
 }
 
