@@ -18,6 +18,7 @@
 #include "features/chat/ChatSys.h"
 #include "session/player/OtherPlayerData.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/SwitchWidgets.h"
 #include "ui/common/WidgetUtil.h"
 
 namespace KyvGame {
@@ -329,6 +330,7 @@ void ChatUI::UpdateNullNode() {
 void ChatVoiceUI::ScriptGenerator() {
     m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
     m_goVoice = FindChild("m_imgBg/m_goVoice");
+    m_itemVoice = FindChild("m_imgBg/m_goVoice/m_itemVoice");
     m_textVoiceTime = FindChildComponent<Engine::Text>("m_imgBg/m_goVoice/m_textVoiceTime");
     m_goSend = FindChild("m_imgBg/m_goSend");
     m_goCancel = FindChild("m_imgBg/m_goCancel");
@@ -357,6 +359,8 @@ void ChatVoiceUI::OnCreate() {
     WidgetUtil::SetActive(m_goCancel.get(), false);
     WukGame::RichTextCfgHelper::SetSprite(m_imgBg.get(), kSpriteVoiceBg);
     SetText(m_textVoiceTime.get(), {});
+    if (m_itemVoice && m_spriteLoop == nullptr) m_spriteLoop = CreateWidget<XUISpriteSwitchLoop>(m_itemVoice->sceneObject(), true);
+    if (m_spriteLoop) m_spriteLoop->state = true;
     m_timerTick = GameTimerMgr::Instance().CreateLoopTimer("chat voice ui", 1.0f, [this] { OnTick(); });
 }
 

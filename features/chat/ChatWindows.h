@@ -121,6 +121,9 @@ public:
     Engine::Ref<Engine::Image> m_imgBg;
     Engine::Ref<Engine::Transform> m_goVoice, m_goSend, m_goCancel;
     Engine::Ref<Engine::Text> m_textVoiceTime;
+    Engine::Ref<Engine::Transform> m_itemVoice;
+    // Cycles the voice icon's frames while the overlay is up.
+    XUISpriteSwitchLoop* m_spriteLoop = nullptr;
 
 private:
     GameTimerHandle m_timerTick;
