@@ -232,6 +232,10 @@ void RankUIItem::SetValues() {
     const uint64_t p1 = n >= 2 ? d.SpecParam[1] : 0;
     const auto low = [](uint64_t v) { return static_cast<uint32_t>(v & 0xFFFFFFFFu); };
     const CSRankIDCommonList t = m_kingRankListType;
+    // Rows are reused: a value this entry's kind hides or cannot fill must not show the previous entry's.
+    for (Engine::Text* text : {m_textFightVal.get(), m_textUpValue.get(), m_textMidValue.get(), m_textDamageValue.get(), m_textCbChp.get(),
+                               m_textEliteStar.get(), m_textDailyValue.get(), m_textTeamFight.get(), m_textTeamHeroName.get()})
+        SetText(text, std::string());
     if (In(t, {202, 303, 209}) && n >= 1) SetText(m_textFightVal.get(), Units(low(p0)));
     if (In(t, {201, 301}) && n >= 2) {
         if (const ResDef::ChapterConfig* chapter = LevelCfgMgr::Instance().GetChapterCfg(static_cast<int32_t>(low(p0)))) {
