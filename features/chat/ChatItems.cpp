@@ -546,8 +546,9 @@ void ChatPrivateGroup::RefreshSelect(const std::string&, uint64_t roleId) {
 
 void ChatPrivateGroup::RefreshDelectBtn() {
     ChatData last;
-    const bool has = m_roleID != 0 && ChatSys::Instance().GetPrivateChatByRloeID(m_roleID, last) && !last.chatText.empty();
-    WidgetUtil::SetActive(m_tfPrivateDelet.get(), has);
+    if (m_roleID != 0 && ChatSys::Instance().GetPrivateChatByRloeID(m_roleID, last)) m_curChatData = std::move(last);
+    else m_curChatData.reset();
+    WidgetUtil::SetActive(m_tfPrivateDelet.get(), m_curChatData && !m_curChatData->chatText.empty());
 }
 
 void ChatPrivateGroup::OnClickPrivateDeletBtn() {

@@ -203,6 +203,8 @@ public:
     // The rows the list shows now, in item order.
     std::vector<ChatPrivateItem*> Items() const;
     UIRecycleListViewWidget<ChatPrivateItem>* List() const { return m_loopScrollWidget; }
+    // The selected conversation's newest entry; none without a selection or conversation.
+    const std::optional<ChatData>& CurChatData() const { return m_curChatData; }
 
     Engine::Ref<Engine::Transform> m_tfPrivateContent, m_tfPrivateDelet;
     Engine::Ref<Engine::SceneObject> m_itemPrivate;
@@ -212,6 +214,7 @@ public:
 private:
     Engine::LoopListViewItem* CreateItem(int index);
     uint64_t m_roleID = 0;
+    std::optional<ChatData> m_curChatData;
     std::vector<ChatData> m_chatPrivateDatas;
     UIRecycleListViewWidget<ChatPrivateItem>* m_loopScrollWidget = nullptr;
 };
