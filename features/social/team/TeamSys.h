@@ -94,6 +94,12 @@ public:
     void InviteFriendBattleReq(const ContactsPtr&, int32_t) {}
     void KickBattleTeamPlayerReq(uint64_t, int32_t) {}
     void AccpetInviteBattleReq(uint64_t, int32_t) {}
+    void InviteFriendBattleRes(CSMsgResult, const net::CSPkg*, const ContactsPtr&, int32_t) {}
+    void KickBattleTeamPlayerRes(CSMsgResult, const net::CSPkg*, uint64_t) {}
+    void AccpetInviteBattleRes(CSMsgResult, const net::CSPkg*, uint64_t) {}
+    // Nothing registers these: a received invitation is never recorded.
+    void NotifyOtherPlayerInviteBattle(CSMsgResult, const net::CSPkg*) {}
+    void NotifyCancelInviteBattle(CSMsgResult, const net::CSPkg*) {}
 
 private:
     bool m_registered = false;
