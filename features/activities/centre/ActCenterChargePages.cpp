@@ -558,6 +558,8 @@ void DailyTeHuiPage::OnClickBuyAllBtn() {
 void DailyTeHuiPage::StartTimer() {
     const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(kActivity);
     if (entry == nullptr) return;
+    // A restart must not leave the previous countdown writing over the new state.
+    m_countdown.Stop();
     if (entry->EndTime == 0) return WidgetUtil::SetActive(m_goLeftTime.get(), false);
     const int64_t left = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
     if (left <= 0) return ShopUi::SetText(m_textLeftTime.get(), TextConfigMgr::Instance().GetText(kTextEnded));

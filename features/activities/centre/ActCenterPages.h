@@ -303,6 +303,7 @@ public:
     void OnClickBuyAllBtn();
     const std::vector<RechargeMoneyBagItem*>& Slots() const { return m_bagItemList; }
     int32_t BuyAllGoodsID() const { return m_buyAllGoodsID; }
+    bool CountdownRunning() const { return m_countdown.Running(); }
     // The US discount text of a rate: 10 − rate as a percentage (2 → "80%", 2.5 → "75%").
     static std::string UsDiscountText(float rate);
 
