@@ -9,7 +9,9 @@
 
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/Rank.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
@@ -19,13 +21,18 @@
 #include "features/activities/centre/ActRankUI.h"
 #include "features/activities/centre/DailyActCenterUI.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
+#include "features/shop/AdDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "net/game/ProtoUtil.h"
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/PlayerRank.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
@@ -40,6 +47,7 @@ struct Offer {
     int32_t order;
     uint32_t max;
     uint32_t bought;
+    int32_t heroes = 0;
 };
 
 class ActCenterWindowsTest : public PassTest::PassFixture {
@@ -84,6 +92,12 @@ protected:
             e.GoodType = 0;
             e.Title = "Offer " + std::to_string(o.good);
             PassTest::AddGold(e.BootyAwardList, 10);
+            if (o.heroes > 0) {
+                net::CSBootyAwardItem& hero = e.BootyAwardList.AwardItem[static_cast<size_t>(e.BootyAwardList.AwardItemCnt++)];
+                hero.AwardItemType = 5;
+                hero.AwardItemID = 1001;
+                hero.AwardItemCnt = o.heroes;
+            }
             net::CSLevelLimitGiftEntry& d = data->LevelLimitGiftList[static_cast<size_t>(data->GiftCnt++)];
             d.DangWei = o.good;
             d.GiftType = o.kind;
@@ -198,6 +212,67 @@ TEST_F(ActCenterWindowsTest, GiftPageSelectsTheFirstOpenKindAndSortsSoldOutCards
     EXPECT_TRUE(page->Cards().empty());
 }
 
+// A free daily gift with a watchable advert shows the advert marker and plays the advert on click; a
+// gift of more heroes than the hero bag has room for asks the player to make room and sends nothing.
+TEST_F(ActCenterWindowsTest, AFreeGiftPlaysItsAdvertAndAFullHeroBagStopsTheBuy) {
+    ShopTest::SentPackets sent;
+    ASSERT_TRUE(sent.Install());
+    struct Restore {
+        ShopTest::SentPackets& sent;
+        ~Restore() {
+            sent.Uninstall();
+            PlayerDataHooks::HeroBagSize = nullptr;
+            PlayerDataHooks::HeroCount = nullptr;
+            AdDataMgr::Instance().ResetForTests();
+        }
+    } restore{sent};
+    openFuncs.insert({357, 341});
+    SetActivities({8, 3});
+    AdDataMgr& ads = AdDataMgr::Instance();
+    ads.InitEnvCondition();
+    auto cfg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+    cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+    cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = 12;
+    cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+    ads.HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+    auto watched = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_NOTIFY_AD_DATA);
+    watched->Body->NotifyAdData()->AdTypeCount = 1;
+    watched->Body->NotifyAdData()->AdTypeDataList[0].AdType = 12;
+    ads.HandleNotifyAdData(CSMsgResult::NoError, watched.get());
+    PlayerDataHooks::HeroBagSize = [] { return 5; };
+    PlayerDataHooks::HeroCount = [] { return 4; };
+    Offers(8, {{1, 1, 1, 1, 0}});
+    DailyActCenterUI* ui = Open(P::Gift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<ActCenterGiftPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    GiftCommodityCardItem* card = page->Cards()[0];
+    EXPECT_TRUE(card->m_goADBuy->activeSelf());
+    EXPECT_FALSE(card->m_textPrice->sceneObject()->activeSelf());
+    sent.Clear();
+    card->m_btnClick->onClick.Invoke();
+    auto started = sent.Of(net::netMacros::CS_CMD_START_WATCH_AD_REQ);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]->Body->StartWatchAdReq()->AdType, 12);
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ), 0u) << "the advert, not the buy";
+
+    std::shared_ptr<CommonButtonTipUIParam> asked;
+    EventOwner listener;
+    GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                           EventListener::Callable(&listener, [&asked](const std::shared_ptr<CommonButtonTipUIParam>& p) { asked = p; }));
+    Offers(8, {{1, 1, 1, 1, 0, 2}});
+    ASSERT_EQ(page->Cards().size(), 1u);
+    card = page->Cards()[0];
+    sent.Clear();
+    card->m_btnClick->onClick.Invoke();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->Content, TextConfigMgr::Instance().GetText(21041394));
+    EXPECT_EQ(asked->Title, TextConfigMgr::Instance().GetText(21041395));
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_START_WATCH_AD_REQ), 0u);
+    EXPECT_EQ(sent.Count(net::netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ), 0u);
+}
+
 TEST_F(ActCenterWindowsTest, ConsecutiveChargeRowsCarryTheirStateInTheirNames) {
     openFuncs.insert({375});
     SetActivities({35});
@@ -257,6 +332,45 @@ TEST_F(ActCenterWindowsTest, SpecialOfferSlotsFollowTypeThenShopId) {
     page->OnClickBuyAllBtn();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0], TextConfigMgr::Instance().GetText(20030005, 300));
+}
+
+// The special offers' countdown: running while the activity lasts, hidden for an activity without an
+// end, and the end text without a timer once it is over.
+TEST_F(ActCenterWindowsTest, SpecialOfferCountdownFollowsTheActivitysEnd) {
+    openFuncs.insert({356});
+    SetActivities({25});
+    auto cfg = std::make_unique<net::CSNotifyDailyChargeActConfig>();
+    net::CSDailyChargeActCfgEntry& offer = cfg->DailyChargeCfgList[static_cast<size_t>(cfg->DailyChargeCfgCnt++)];
+    offer.ShopID = 101;
+    offer.LimitCnt = 1;
+    WelfareDataMgr::Instance().NotifyDailyTeHuiActCfg(*cfg);
+    DailyActCenterUI* ui = Open(P::DailyTeHui);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<DailyTeHuiPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->m_goLeftTime, nullptr);
+    EXPECT_TRUE(page->m_goLeftTime->activeSelf());
+    EXPECT_TRUE(page->CountdownRunning());
+    const auto endAt = [](uint32_t end) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(net::netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+        net::CSActivityOpenEntry& e = msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)];
+        e.ActivityID = 9025;
+        e.ActivityType = DailyTeHuiPage::kActivity;
+        e.OpenTime = 0;  // counts as open whatever its end
+        e.EndTime = end;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+    };
+    endAt(static_cast<uint32_t>(PassTest::kPassTestNow - 60));
+    page->StartTimer();
+    Frames(3, 1.0f);
+    EXPECT_EQ(page->m_textLeftTime->text(), TextConfigMgr::Instance().GetText(DailyTeHuiPage::kTextEnded));
+    EXPECT_FALSE(page->CountdownRunning());
+    endAt(0);
+    page->StartTimer();
+    EXPECT_FALSE(page->m_goLeftTime->activeSelf());
+    EXPECT_FALSE(page->CountdownRunning());
 }
 
 TEST_F(ActCenterWindowsTest, ConsumptionRowsShowProgressAndSinkOnceClaimed) {
@@ -438,6 +552,32 @@ TEST_F(ActCenterWindowsTest, MainLevelTabGoesWhenTheLastGiftIsBought) {
     MainLevelGiftDataMgr::Instance().UpdataData(*data);
     EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(P::Gift));
     EXPECT_FALSE(ui->PageMgr()->GetTabById(static_cast<int>(P::MainLevelGift))->gameObject()->activeSelf());
+}
+
+// A configuration push is no purchase: the page keeps the gift the player chose.
+TEST_F(ActCenterWindowsTest, AConfigurationPushKeepsTheChosenMainLevelGift) {
+    openFuncs.insert({391});
+    SetActivities({84});
+    auto cfg = std::make_unique<net::CSChapterGiftCfgNotify>();
+    for (uint32_t id : {4u, 5u}) {
+        net::CSChapterGiftConfigEntry& g = cfg->ChapterGiftCfgList[static_cast<size_t>(cfg->ChapterGiftCfgCnt++)];
+        g.GiftID = id;
+        g.GiftName = "Gift " + std::to_string(id);
+    }
+    MainLevelGiftDataMgr::Instance().UpdateCfg(*cfg);
+    DailyActCenterUI* ui = Open(P::MainLevelGift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<MainLevelGiftPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->NowSelectGiftId(), 5u) << "the last shown gift";
+    page->ChangeSelectGiftId(4);
+    MainLevelGiftDataMgr::Instance().UpdateCfg(*cfg);
+    EXPECT_EQ(page->NowSelectGiftId(), 4u);
+    EXPECT_EQ(page->m_textTitle->text(), "Gift 4");
+    const size_t gifts = MainLevelGiftDataMgr::Instance().GetMainLevelGiftDataList().size();
+    page->ChangeSelectGiftId(0);
+    page->OnClickConfirmBtn();
+    EXPECT_EQ(MainLevelGiftDataMgr::Instance().GetMainLevelGiftDataList().size(), gifts) << "looking at no gift adds none";
 }
 
 }  // namespace

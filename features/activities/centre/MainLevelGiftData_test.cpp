@@ -14,9 +14,11 @@
 #include "core/util/RedNoteMgr.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
+#include "features/stages/StagesTestHooks.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/OptionalChapterGift.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerDataHooks.h"
 #include "session/player/PlayerLevelData.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -137,6 +139,16 @@ TEST_F(MainLevelGiftDataTest, OnlyAPurchaseStateRaisesTheUpdate) {
 // Passing the gift's level lights its dot through the level-progress event, with no new notification.
 TEST_F(MainLevelGiftDataTest, PassingTheGiftsLevelLightsItsDot) {
     constexpr uint32_t kLevel = 10101;
+    // A role made with the level tables behind its chapter records, as the client wires them.
+    struct Restore {
+        ~Restore() {
+            PlayerDataHooks::GetDiffcultAllLevelCfgs = nullptr;
+            PlayerDataHooks::GetChapterType = nullptr;
+            PlayerDataHooks::GetDiffcultAllChapterCfgs = nullptr;
+        }
+    } restore;
+    StagesTest::InstallLevelRecordHooks();
+    Login();
     const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(kLevel);
     ASSERT_NE(level, nullptr);
     ChapterInfo* record = Player().LevelData().GetChapterInfo(level->Difficult, static_cast<int32_t>(kLevel));
@@ -155,7 +167,6 @@ TEST_F(MainLevelGiftDataTest, PassingTheGiftsLevelLightsItsDot) {
     GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
     EXPECT_EQ(Gifts().GetAllShowGiftIds(), std::vector<uint32_t>{7});
     EXPECT_TRUE(Dot(7));
-    record->PassCount = 0;
 }
 
 TEST_F(MainLevelGiftDataTest, ClearingADotSavesTheSeenListAndLogoutKeepsIt) {
