@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,8 @@ TEST_F(ChatWindowTest, DeletingTheShownConversationFallsBackToTheNextOne) {
     ChatUI* ui = OpenChat(9, kChatPrivate);
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(Shown(ui->m_chatPrivateGroup->m_tfPrivateDelet.get()));
+    ASSERT_TRUE(ui->m_chatPrivateGroup->CurChatData().has_value());
+    EXPECT_EQ(ui->m_chatPrivateGroup->CurChatData()->chatText, "b") << "the group keeps the shown conversation's newest entry";
     std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
     GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                            EventListener::Callable(this, [&asked](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
@@ -145,6 +148,10 @@ TEST_F(ChatWindowTest, DeletingTheShownConversationFallsBackToTheNextOne) {
     Frames(2);
     EXPECT_EQ(Sys().GetPrivateChatData(9), nullptr);
     EXPECT_EQ(ui->RoleId(), 8u);
+    ASSERT_TRUE(ui->m_chatPrivateGroup->CurChatData().has_value());
+    EXPECT_EQ(ui->m_chatPrivateGroup->CurChatData()->chatText, "a");
+    ui->m_chatPrivateGroup->RefreshSelect("", 0);
+    EXPECT_FALSE(ui->m_chatPrivateGroup->CurChatData().has_value());
 }
 
 TEST_F(ChatWindowTest, DeletingTheShownConversationListsTheRestFromTheNewest) {
@@ -493,6 +500,19 @@ TEST_F(ChatRowTest, TheVoiceOverlayCountsAndGivesUp) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(Shown(overlay->m_goVoice.get()));
     EXPECT_FALSE(Shown(overlay->m_goSend.get()));
+    // The voice icon runs through its frames, one shown at a time.
+    ASSERT_NE(overlay->m_itemVoice.get(), nullptr);
+    ASSERT_GE(overlay->m_itemVoice->childCount(), 2);
+    std::set<int> framesShown;
+    for (int f = 0; f < 12; ++f) {
+        Frames(1, 0.05f);
+        int shown = -1, count = 0;
+        for (int i = 0; i < overlay->m_itemVoice->childCount(); ++i)
+            if (overlay->m_itemVoice->GetChild(i)->sceneObject()->activeSelf()) shown = i, ++count;
+        EXPECT_EQ(count, 1);
+        framesShown.insert(shown);
+    }
+    EXPECT_EQ(framesShown.size(), static_cast<size_t>(overlay->m_itemVoice->childCount()));
     for (int i = 0; i < 3; ++i) overlay->OnTick();
     EXPECT_EQ(overlay->m_textVoiceTime->text(), "2 ''");
     for (int i = 3; i < ChatVoiceUI::kMaxRecordTicks; ++i) overlay->OnTick();

@@ -585,6 +585,45 @@ TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlace
     EXPECT_FALSE(Shown(row->m_goPlayerInfo.get()));
 }
 
+// A pooled row refilled with an entry whose kind hides a value, or that cannot fill it, shows none of the
+// previous entry's values.
+TEST_F(SocialWindowsTest, AReusedRankRowShowsNoValueOfThePreviousEntry) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Refresh();
+    RankUIItem* row = ui->SelfItem();
+    ASSERT_NE(row, nullptr);
+    net::CSPlayerRankData full;
+    full.BaseDataCnt = 1;
+    full.BaseDataList[0].RoleName = "Full";
+    full.SpecParamCnt = 2;
+    full.SpecParam[0] = 42;
+    full.SpecParam[1] = 1001;
+    net::CSPlayerRankData bare;
+    full.CopyTo(bare);
+    bare.SpecParamCnt = 0;
+    struct Case {
+        int first, then;
+        const net::CSPlayerRankData* thenEntry;
+        Engine::Ref<Engine::Text> RankUIItem::*text;
+    };
+    const Case cases[] = {
+        {202, 202, &bare, &RankUIItem::m_textFightVal}, {204, 204, &bare, &RankUIItem::m_textMidValue},
+        {205, 205, &bare, &RankUIItem::m_textDailyValue}, {207, 207, &bare, &RankUIItem::m_textEliteStar},
+        {211, 211, &bare, &RankUIItem::m_textTeamFight}, {204, 201, &full, &RankUIItem::m_textMidValue},
+        {202, 205, &full, &RankUIItem::m_textFightVal},
+    };
+    const auto type = [](int id) { return static_cast<net::CSRankIDCommonList>(id); };
+    for (const Case& c : cases) {
+        Engine::Text* text = (row->*c.text).get();
+        ASSERT_NE(text, nullptr) << c.first;
+        row->Refresh(type(c.first), &full, 4, false);
+        EXPECT_FALSE(text->text().empty()) << c.first << " fills its value";
+        row->Refresh(type(c.then), c.thenEntry, 5, false);
+        EXPECT_EQ(text->text(), "") << c.first << " then " << c.then;
+    }
+}
+
 TEST_F(SocialWindowsTest, AFriendRankingAnswerAfterItsWindowClosedTouchesNothing) {
     // The host keeps its answers until it is pumped, as the platform answers in a later frame.
     auto owned = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
@@ -614,6 +653,25 @@ TEST_F(SocialWindowsTest, AFriendRankingAnswerAfterItsWindowClosedTouchesNothing
     host->Pump();
     EXPECT_EQ(host->openDataShownCount, 0);
     EXPECT_EQ(host->PendingCount(), 0u);
+}
+
+// The invitation exchange does not go through the server: its answers and notifications change nothing.
+TEST_F(SocialWindowsTest, TeamInvitationAnswersAndNotificationsChangeNothing) {
+    TeamNetMsgMgr& net = TeamNetMsgMgr::Instance();
+    auto partner = std::make_shared<ContactsData>();
+    partner->roleId = 7;
+    auto pkg = Pkg(net::netMacros::CS_CMD_GET_PLAYER_RANK_RES);
+    net.InviteFriendBattleReq(partner, TeamSys::kChapterTypeNormal);
+    net.InviteFriendBattleRes(CSMsgResult::NoError, pkg.get(), partner, TeamSys::kChapterTypeNormal);
+    net.KickBattleTeamPlayerReq(7, TeamSys::kChapterTypeNormal);
+    net.KickBattleTeamPlayerRes(CSMsgResult::NoError, pkg.get(), 7);
+    net.AccpetInviteBattleReq(7, TeamSys::kChapterTypeNormal);
+    net.AccpetInviteBattleRes(CSMsgResult::NoError, pkg.get(), 7);
+    net.NotifyOtherPlayerInviteBattle(CSMsgResult::NoError, pkg.get());
+    net.NotifyCancelInviteBattle(CSMsgResult::NoError, pkg.get());
+    EXPECT_FALSE(TeamSys::Instance().IsInTeam());
+    EXPECT_TRUE(TeamSys::Instance().GetAllInviteFriendList().empty());
+    EXPECT_FALSE(TeamSys::Instance().IsShouDaoYaoQing());
 }
 
 TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsItsOwn) {
