@@ -55,7 +55,7 @@ TEST_F(FaBaoDataTest, ChangeListsActivateInPlaceAndReplaceTheBattleList) {
     GameEvent::AddListener(IFaBaoNewUI_Event::ShowFaBaoNewActiveUI(), EventListener::Callable(this, [&](uint32_t id) { activeUi.push_back(id); }));
     GameEvent::AddListener(IFaBaoNewUI_Event::FaBaoDataChange(), EventListener::Callable(this, [&] { ++changes; }));
     Deliver(*FaBaoNotify(true, {{7001, 1, 0, false}, {7002, 2, 1, true}, {9999, 1, 0, true}}, {{7002, 2, 1}, {0, 2, 2}}));
-    EXPECT_EQ(Data().GetFaBaoNewData(9999), nullptr) << "a treasure without its base row is skipped";
+    EXPECT_NE(Data().GetFaBaoNewData(9999), nullptr) << "a treasure without its base row is kept";
     FaBaoEntryPtr held = Data().GetFaBaoNewData(7001);
     ASSERT_TRUE(held);
     // A battle entry naming no treasure is never stored.

@@ -57,11 +57,11 @@ uint32_t EntryProfession(const net::CSFaBaoNewEntry& e, bool other) {
     return skill ? skill->GongFaBelongProfession : 0;
 }
 
-// A treasure the tables lack is logged and left out, so no screen meets an entry without its row.
-bool KnownTreasure(uint32_t id) {
-    if (FaBaoCfg().GetFaBaoBaseConfig(id) != nullptr) return true;
-    DLogger::Warning("treasure notification names treasure {0}, which has no base row: skipped", id);
-    return false;
+// The server and the tables should agree; a treasure the tables lack is kept (the queries answer for a
+// missing row) and logged, so the mismatch is seen.
+void WarnUnknownTreasure(uint32_t id) {
+    if (FaBaoCfg().GetFaBaoBaseConfig(id) == nullptr)
+        DLogger::Warning("treasure notification names treasure {0}, which has no base row", id);
 }
 
 bool FaBaoFuncOpen() { return ConfigHooks::CheckFuncOpen && ConfigHooks::CheckFuncOpen(FaBaoNewDataMgr::kFuncFaBao, false); }
@@ -115,7 +115,7 @@ void FaBaoNewDataMgr::UpdateFaBaoData(const net::CSNotifyFaBaoNewData& data) {
         old.swap(m_faBaoNewDataDic);
         for (size_t i = 0; i < faBaoCnt; ++i) {
             const net::CSFaBaoNewEntry& in = data.FaBaoList[i];
-            if (!KnownTreasure(in.FaBaoID)) continue;
+            WarnUnknownTreasure(in.FaBaoID);
             if (FaBaoEntryPtr dup = Find(m_faBaoNewDataDic, in.FaBaoID)) {
                 DLogger::Warning("treasure notification lists treasure {0} twice: the last copy is kept", in.FaBaoID);
                 in.CopyTo(*dup);
@@ -128,7 +128,7 @@ void FaBaoNewDataMgr::UpdateFaBaoData(const net::CSNotifyFaBaoNewData& data) {
     } else {
         for (size_t i = 0; i < faBaoCnt; ++i) {
             const net::CSFaBaoNewEntry& in = data.FaBaoList[i];
-            if (!KnownTreasure(in.FaBaoID)) continue;
+            WarnUnknownTreasure(in.FaBaoID);
             bool turnedActive = false;
             if (FaBaoEntryPtr stored = Find(m_faBaoNewDataDic, in.FaBaoID)) {
                 turnedActive = stored->IsActive == 0 && in.IsActive == 1;

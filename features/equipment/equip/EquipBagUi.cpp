@@ -101,9 +101,8 @@ void EquipSelecterItem::SetSelect(bool isSelect) {
 bool EquipSelecterItem::Selected() const { return HeroUi::IsActive(m_imgSelected.get()); }
 
 void EquipSelecterItem::ShowUpLvlEffect() {
-    if (!m_effectMade && m_tfEffect) {
-        m_effectMade = true;
-        CreateUIEffect(kEffectUpLvl, m_tfEffect.get(), nullptr);
+    if (!m_goEffect && m_tfEffect) {
+        m_goEffect = CreateUIEffect(kEffectUpLvl, m_tfEffect.get(), nullptr);
         if (auto* layer = ComponentOf<WukGame::UIEffectSortingLayer>(m_tfEffect)) layer->ResetLayer();
     }
     HeroUi::SetActive(m_tfEffect.get(), false);
@@ -414,7 +413,7 @@ uint32_t EquipBagPage::MarkedItem(const std::vector<EquipEntryPtr>& list, const 
     return gid;
 }
 
-int EquipBagPage::RowCount() const { return (static_cast<int>(m_equipList.size()) + kGroupCount - 1) / kGroupCount; }
+int EquipBagPage::RowCount() const { return (static_cast<int>(m_equipList.size()) + m_equipGroupCount - 1) / m_equipGroupCount; }
 
 void EquipBagPage::RefreshCurrentChildPage() {
     m_bagShareParam = EquipBagShareParam::From(ShareData1());
@@ -440,11 +439,11 @@ void EquipBagPage::RefreshCurrentChildPage() {
 
 Engine::LoopListViewItem* EquipBagPage::BuildRow(int index) {
     const int count = static_cast<int>(m_equipList.size());
-    if (index < 0 || m_list == nullptr || index * kGroupCount >= count) return nullptr;
+    if (index < 0 || m_list == nullptr || index * m_equipGroupCount >= count) return nullptr;
     BagEquipGroupItem* row = m_list->CreateItem(m_itemBagEquipGroup.get());
     if (row == nullptr) return nullptr;
     row->UpdateItem(index);
-    row->SetValue(m_equipList, index * kGroupCount, std::min(index * kGroupCount + kGroupCount - 1, count - 1), m_maxFightEquipGid);
+    row->SetValue(m_equipList, index * m_equipGroupCount, std::min(index * m_equipGroupCount + m_equipGroupCount - 1, count - 1), m_maxFightEquipGid);
     return row->LoopItem();
 }
 

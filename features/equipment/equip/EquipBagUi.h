@@ -62,7 +62,7 @@ private:
     EquipItem* m_equipItem = nullptr;
     uint32_t m_heroLevel = 0;
     int32_t m_profession = 0;
-    bool m_effectMade = false;
+    UIEffectPtr m_goEffect;
     int32_t m_effectPlays = 0;
 };
 
@@ -163,7 +163,7 @@ class EquipBagPage : public ChildPageBase {
 public:
     static constexpr int32_t kTabText = 21042744;
     static constexpr int32_t kNoEquipText = 21042743;
-    static constexpr int32_t kGroupCount = 4;
+    static constexpr int32_t m_equipGroupCount = 4;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;

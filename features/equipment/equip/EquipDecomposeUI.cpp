@@ -175,7 +175,7 @@ void EquipDecomposePage::RefreshEquipList() {
     RefreshCostLst();
 }
 
-int EquipDecomposePage::RowCount() const { return (static_cast<int>(m_equipEntryLst.size()) + kGroupCount - 1) / kGroupCount; }
+int EquipDecomposePage::RowCount() const { return (static_cast<int>(m_equipEntryLst.size()) + m_equipGroupCount - 1) / m_equipGroupCount; }
 
 void EquipDecomposePage::Redraw(bool resetPosition) {
     if (m_list == nullptr || m_list->LoopRectView() == nullptr) return;
@@ -192,12 +192,12 @@ EquipDecomposeGroupItem* EquipDecomposePage::Row(int index) const {
 
 Engine::LoopListViewItem* EquipDecomposePage::BuildRow(int index) {
     const int count = static_cast<int>(m_equipEntryLst.size());
-    if (index < 0 || m_list == nullptr || index * kGroupCount >= count) return nullptr;
+    if (index < 0 || m_list == nullptr || index * m_equipGroupCount >= count) return nullptr;
     EquipDecomposeGroupItem* row = m_list->CreateItem(m_itemBagEquipGroup.get());
     if (row == nullptr) return nullptr;
     row->UpdateItem(index);
-    const int end = std::min(index * kGroupCount + kGroupCount, count);
-    std::vector<EquipEntryPtr> entries(m_equipEntryLst.begin() + index * kGroupCount, m_equipEntryLst.begin() + end);
+    const int end = std::min(index * m_equipGroupCount + m_equipGroupCount, count);
+    std::vector<EquipEntryPtr> entries(m_equipEntryLst.begin() + index * m_equipGroupCount, m_equipEntryLst.begin() + end);
     row->SetData(entries, m_selectEquipEntryLst, [this](const EquipEntryPtr& e) { OnItemClick(e); });
     return row->LoopItem();
 }

@@ -63,7 +63,7 @@ public:
     static constexpr int32_t kTabText = 21042773;
     static constexpr int32_t kAllPosText = 21042774;
     static constexpr int32_t kAllQualityText = 21042775;
-    static constexpr int32_t kGroupCount = 3;
+    static constexpr int32_t m_equipGroupCount = 3;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;

@@ -69,14 +69,18 @@ std::vector<const ResDef::HeroBaseConfig*> HeroDrawAtlasDataMgr::GetHeroListByPr
         if (row->IsHide == kHideUntilCollected && GetTuJianDataEntry(hero->HeroID) == nullptr) return true;
         return professionID != 0 && professionID != hero->ProfessionID;
     });
-    // Rows exist for every hero left, so the order is by sort number, then id.
-    std::stable_sort(list.begin(), list.end(), [](const ResDef::HeroBaseConfig* a, const ResDef::HeroBaseConfig* b) {
-        const uint32_t sa = GetInitStarConfig(*a)->SortNum;
-        const uint32_t sb = GetInitStarConfig(*b)->SortNum;
-        if (sa != sb) return sa < sb;
-        return a->HeroID < b->HeroID;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ResDef::HeroBaseConfig* a, const ResDef::HeroBaseConfig* b) { return HeroDataCompare(a, b) < 0; });
     return list;
+}
+
+int HeroDrawAtlasDataMgr::HeroDataCompare(const ResDef::HeroBaseConfig* a, const ResDef::HeroBaseConfig* b) {
+    // Heroes without a row were dropped before the sort, so the order stays strict.
+    const uint32_t sa = GetInitStarConfig(*a)->SortNum;
+    const uint32_t sb = GetInitStarConfig(*b)->SortNum;
+    if (sa != sb) return sa < sb ? -1 : 1;
+    if (a->HeroID != b->HeroID) return a->HeroID < b->HeroID ? -1 : 1;
+    return 0;
 }
 
 const ResDef::HeroTuJianConfig* HeroDrawAtlasDataMgr::GetHeroTuJianConfig(uint32_t heroID, uint32_t star) {

@@ -41,6 +41,8 @@ public:
     bool IsCanActiveOrUpProfession(uint32_t professionID) const;
     uint32_t CanActiveOrUpHeroID(uint32_t professionID) const;
     std::vector<const ResDef::HeroBaseConfig*> GetHeroListByProfessionType(uint32_t professionID) const;
+    // Atlas order: ascending sort number, then id; negative when a goes first. Both heroes have rows.
+    static int HeroDataCompare(const ResDef::HeroBaseConfig* a, const ResDef::HeroBaseConfig* b);
     // The hero's first row of that star, else its first row; null without rows.
     static const ResDef::HeroTuJianConfig* GetHeroTuJianConfig(uint32_t heroID, uint32_t star);
     // The row at the hero's grading's initial star.

@@ -207,7 +207,7 @@ void HeroIllustratedBookPage::OnCreate() {
     HeroUi::SetText(m_textCount.get(), StringFormat::Format("{0}/{1}", HeroPictureBookDataMgr::Instance().GetTuJianDataCnt(),
                                                             HeroConfigMgr::Instance().GetHeroTotalCnt()));
     SelectHero();
-    StartMoveToTarget();
+    MoveToTargetHero();
     std::vector<const ResDef::HeroProfessionConfig*> profs;
     for (const auto& row : HeroConfigMgr::Instance().GetHeroProfessionConfigs()) profs.push_back(row.get());
     AdjustIconNum(&m_raceabList, static_cast<int>(profs.size()), m_tfTab.get(), m_itemTab.get());
@@ -298,12 +298,7 @@ void HeroIllustratedBookPage::RefreshHeroInfo(uint32_t heroID) {
     HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(base->Grading), true));
     HeroUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
     HeroUi::SetText(m_textPositioning.get(), base->HeroPositioning);
-    if (const ResDef::HeroGradingConfig* g = HeroConfigMgr::Instance().GetHeroGradingConfig(base->Grading)) {
-        if (m_curHeroStars == nullptr && m_tfHeroStar) m_curHeroStars = CreateWidgetByType<StarItemGroup>(m_tfHeroStar.get());
-        HeroUi::ShowStarRow(m_curHeroStars, g->InitStar, Engine::TextAnchor::MiddleLeft);
-        m_curMaxStar = g->InitStar;
-        m_curMaxHeroLv = 0;
-    }
+    RefreshCurHeroStar(*base);
     RefreshModel(*base);
     RefreshCurSKill(*base);
 }
@@ -374,10 +369,10 @@ void HeroIllustratedBookPage::OnClickSwitchRaceTab(uint32_t professionID) {
         if (m_raceabList[i]) m_raceabList[i]->SetState(profs[i]->ProfessionID == professionID && professionID != 0);
     RrfreshHeroList(professionID);
     SelectHero();
-    StartMoveToTarget();
+    MoveToTargetHero();
 }
 
-void HeroIllustratedBookPage::StartMoveToTarget() {
+void HeroIllustratedBookPage::MoveToTargetHero() {
     if (m_moveRoutine) m_moveRoutine->Dispose();
     m_moveRoutine = StartUIRoutine(
         [](HeroIllustratedBookPage* self) -> UIStepRoutine {
@@ -400,6 +395,20 @@ void HeroIllustratedBookPage::StartMoveToTarget() {
             self->m_moveRoutine.reset();
         }(this),
         true);
+}
+
+void HeroIllustratedBookPage::RefreshCurHeroStar(const ResDef::HeroBaseConfig& base) {
+    const ResDef::HeroGradingConfig* g = HeroConfigMgr::Instance().GetHeroGradingConfig(base.Grading);
+    if (g == nullptr) return;
+    if (m_curHeroStarItemList == nullptr && m_tfHeroStar) m_curHeroStarItemList = CreateWidgetByType<StarItemGroup>(m_tfHeroStar.get());
+    HeroUi::ShowStarRow(m_curHeroStarItemList, g->InitStar, Engine::TextAnchor::MiddleLeft);
+    m_curMaxStar = g->InitStar;
+    m_curMaxHeroLv = 0;
+}
+
+void HeroIllustratedBookPage::MoveToApointedHero(HeroIllustratedbookPageItem* card) {
+    if (m_moveRoutine) m_moveRoutine->Dispose();
+    MoveToTarget(card);
 }
 
 void HeroIllustratedBookPage::MoveToTarget(HeroIllustratedbookPageItem* card) {
@@ -434,8 +443,7 @@ void HeroIllustratedBookPage::OnPageShowed(int, int) {
         for (HeroIllustratedBookItemGroup* g : m_itemGroupList) {
             for (HeroIllustratedbookPageItem* card : g->Cards()) {
                 if (card->Hero() == nullptr || card->Hero()->HeroID != id) continue;
-                if (m_moveRoutine) m_moveRoutine->Dispose();
-                MoveToTarget(card);
+                MoveToApointedHero(card);
                 RaiseBookHero(id);
                 return;
             }

@@ -112,8 +112,10 @@ public:
 private:
     void RefreshModel(const ResDef::HeroBaseConfig& base);
     void RefreshCurSKill(const ResDef::HeroBaseConfig& base);
-    void StartMoveToTarget();
+    void MoveToTargetHero();
+    void MoveToApointedHero(HeroIllustratedbookPageItem* card);
     void MoveToTarget(HeroIllustratedbookPageItem* card);
+    void RefreshCurHeroStar(const ResDef::HeroBaseConfig& base);
 
     std::vector<HeroIllustratedBookItemGroup*> m_itemGroupList;
     std::vector<SwitchTabItem*> m_raceabList;
@@ -126,7 +128,7 @@ private:
     uint32_t m_curMaxHeroLv = 0;
     uint32_t m_selectedHero = 0;
     uint32_t m_jumpedHeroId = 0;
-    StarItemGroup* m_curHeroStars = nullptr;
+    StarItemGroup* m_curHeroStarItemList = nullptr;
     std::vector<DetailSkillItem*> m_curskillList;
     UIActorWidget* m_ActorModel = nullptr;
     std::shared_ptr<IUIRoutine> m_moveRoutine;

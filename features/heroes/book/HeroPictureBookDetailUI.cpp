@@ -167,8 +167,9 @@ void HeroPictureBookDetailPage::OnClickPictureItem(HeroPictureTuJianItem* item) 
 
 void HeroPictureBookDetailPage::RefreshCurSelectPicureInfo() {
     auto it = std::find_if(m_cfgList.begin(), m_cfgList.end(), [this](const ResDef::HeroTuJianConfig* c) { return c->Star == m_curSelectLv; });
-    if (it == m_cfgList.end()) return;
-    HeroUi::SetText(m_textStage.get(), std::to_string((*it)->Star));
+    m_curSelectCfg = it == m_cfgList.end() ? nullptr : *it;
+    if (m_curSelectCfg == nullptr) return;
+    HeroUi::SetText(m_textStage.get(), std::to_string(m_curSelectCfg->Star));
     const std::vector<ActorAttrImpactData> attrs = HeroPictureBookDataMgr::Instance().GetAttrData(m_heroID, m_curSelectLv);
     AdjustIconNum(&m_attrItemList, static_cast<int>(attrs.size()), m_tfAttrList.get(), m_itemAttr.get());
     for (size_t i = 0; i < m_attrItemList.size() && i < attrs.size(); ++i)

@@ -99,6 +99,7 @@ private:
     std::vector<const ResDef::HeroTuJianConfig*> m_cfgList;
     std::vector<HeroPictureTuJianItem*> m_tujianItemList;
     uint32_t m_curSelectLv = 0;
+    const ResDef::HeroTuJianConfig* m_curSelectCfg = nullptr;
     uint32_t m_heroID = 0;
     std::vector<CommonAttrItem*> m_attrItemList;
     bool m_inited = false;

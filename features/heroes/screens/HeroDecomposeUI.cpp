@@ -201,11 +201,16 @@ void HeroDecomposeUI::ItemAfterPick(uint32_t heroNo, bool picked) {
     RefreshUI();
 }
 
-void HeroDecomposeUI::OnClickOneKeyBtn() {
+std::vector<uint32_t> HeroDecomposeUI::GetCanSelectList() const {
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
     std::vector<uint32_t> pickable;
     for (const HeroDataEntryPtr& h : m_allHeroList)
         if (roster.IsCurCanPick(h->HeroNO, false)) pickable.push_back(h->HeroNO);
+    return pickable;
+}
+
+void HeroDecomposeUI::OnClickOneKeyBtn() {
+    const std::vector<uint32_t> pickable = GetCanSelectList();
     const size_t n = std::min<size_t>(m_maxSelectNum, pickable.size());
     const size_t before = m_tmpPickedHeroNo.size();
     m_tmpPickedHeroNo.clear();
@@ -238,6 +243,12 @@ void HeroDecomposeUI::Add(uint32_t id, uint32_t amount) {
 void HeroDecomposeUI::RefreshMaterial() {
     HeroUi::SetActive(m_goNotSelect.get(), m_tmpPickedHeroNo.empty());
     HeroUi::SetActive(m_tfScrollView.get(), !m_tmpPickedHeroNo.empty());
+    ComputeMaterial();
+    AdjustIconNum(&m_rewardItems, static_cast<int>(m_dic.size()), m_tfRewardNode.get());
+    for (size_t i = 0; i < m_rewardItems.size() && i < m_dic.size(); ++i) ShowRefundIcons(*m_rewardItems[i], m_dic[i].first, m_dic[i].second);
+}
+
+void HeroDecomposeUI::ComputeMaterial() {
     m_dic.clear();
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
     HeroConfigMgr& cfg = HeroConfigMgr::Instance();
@@ -249,8 +260,6 @@ void HeroDecomposeUI::RefreshMaterial() {
         if (const ResDef::HeroDecomposeConfig* dec = cfg.GetHeroDecomposeConfig(hero->HeroId, hero->Star)) Add(dec->MoneyType, dec->MoneyNum);
     }
     std::erase_if(m_dic, [](const auto& e) { return e.first == 0; });
-    AdjustIconNum(&m_rewardItems, static_cast<int>(m_dic.size()), m_tfRewardNode.get());
-    for (size_t i = 0; i < m_rewardItems.size() && i < m_dic.size(); ++i) ShowRefundIcons(*m_rewardItems[i], m_dic[i].first, m_dic[i].second);
 }
 
 void HeroDecomposeUI::OnClickCanDecomposeBtn() {

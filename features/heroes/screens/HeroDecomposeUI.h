@@ -110,6 +110,8 @@ private:
     void Redraw();
     void ReloadCandidates();
     void RefreshMaterial();
+    void ComputeMaterial();
+    std::vector<uint32_t> GetCanSelectList() const;
     void Add(uint32_t id, uint32_t amount);
 
     std::vector<HeroDataEntryPtr> m_allHeroList;

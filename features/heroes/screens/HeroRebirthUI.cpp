@@ -198,6 +198,8 @@ void HeroDecomposeDetialUI::OnCreate() {
         if (auto* button = tab->gameObject() ? tab->OwnComponent<Engine::Button>() : nullptr)
             button->onClick.AddListener([this, value] { OnClickSwitchPlanTab(value); });
     }
+    m_btnClearLevelTab = m_planTabNodeList.size() > 0 ? m_planTabNodeList[0] : nullptr;
+    m_btnClearStarTab = m_planTabNodeList.size() > 1 ? m_planTabNodeList[1] : nullptr;
     HeroUi::SetText(m_textRule.get(), G::R(kLevelRuleText));
     HeroUi::SetText(m_textTitle.get(), G::R(kLevelTabText));
     HeroUi::SetActive(m_btnClearL.get(), true);
@@ -206,8 +208,8 @@ void HeroDecomposeDetialUI::OnCreate() {
 }
 
 SwitchTabItem* HeroDecomposeDetialUI::Tab(DecomposeTabEnum tab) const {
-    const size_t i = tab == DecomposeTabEnum::btnClearLevelTab ? 0 : 1;
-    return tab != DecomposeTabEnum::none && i < m_planTabNodeList.size() ? m_planTabNodeList[i] : nullptr;
+    if (tab == DecomposeTabEnum::none) return nullptr;
+    return tab == DecomposeTabEnum::btnClearLevelTab ? m_btnClearLevelTab : m_btnClearStarTab;
 }
 
 void HeroDecomposeDetialUI::OnClickSwitchPlanTab(DecomposeTabEnum tab) {
@@ -257,7 +259,8 @@ void HeroDecomposeDetialUI::SetData(const HeroDataEntryPtr& hero, bool isGongMin
     if (!available) HeroUi::SetText(m_textCanot.get(), G::R(hero->HeroLv == 1 ? kLevelOneText : kNotResonanceText));
     if (m_heroItem) {
         const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
-        const auto& list = roster.GetHeroGongMingList();
+        m_HeroGongMingList = roster.GetHeroGongMingList();
+        const auto& list = m_HeroGongMingList;
         const bool inFirstFive = list.size() >= 5 && std::any_of(list.begin(), list.begin() + 5, [&hero](const HeroDataEntryPtr& h) {
                                      return h && h->HeroNO == hero->HeroNO;
                                  });

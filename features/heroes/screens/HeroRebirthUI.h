@@ -130,6 +130,9 @@ private:
     bool isNowGongMing = false;
     DecomposeTabEnum m_curPlanTab = DecomposeTabEnum::none;
     std::vector<SwitchTabItem*> m_planTabNodeList;
+    SwitchTabItem* m_btnClearLevelTab = nullptr;
+    SwitchTabItem* m_btnClearStarTab = nullptr;
+    std::vector<HeroDataEntryPtr> m_HeroGongMingList;
     const ResDef::HeroStarRollbackConfig* m_starRollBackCfg = nullptr;
     std::vector<std::pair<uint32_t, uint32_t>> m_awardDataLst;
     std::vector<RewardItemEx*> m_rewardItems;

@@ -54,7 +54,7 @@ void HeroSpUpdatePage::BindMemberProperty() {
 
 void HeroSpUpdatePage::RegisterEvent() {
     AddUIEvent(IHeroUI_Event::OnSelectMaterial(), [this] { RefreshMaterial(); });
-    AddUIEvent(IHeroUI_Event::OnSpHeroUpdateSkillSuc(), this, &HeroSpUpdatePage::OnSpHeroUpdateSkillSuc);
+    AddUIEvent(IHeroUI_Event::OnSpHeroUpdateSkillSuc(), this, &HeroSpUpdatePage::OpenSpUpdateSkillUI);
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), this, &HeroSpUpdatePage::OnRosterChange);
     AddUIEvent(IHeroUI_Event::OnHeroPlanPageHeroChange(), [this](HeroDataEntry* entry) {
         if (entry == nullptr) return;
@@ -156,7 +156,7 @@ void HeroSpUpdatePage::OnClickConfirmBtn() {
     HeroNetMgr::Instance().HeroSpUpdateSkillReq(m_dataEntry->HeroNO, heroes, static_cast<uint32_t>(m_pickGridInfo.size()), items);
 }
 
-void HeroSpUpdatePage::OnSpHeroUpdateSkillSuc() {
+void HeroSpUpdatePage::OpenSpUpdateSkillUI() {
     m_dataEntry = RosterEntry(m_dataEntry);
     // The hero record may come before the answer or after it.
     if (m_dataEntry && m_dataEntry->HeroSpSkillLv > m_sentStage) {

@@ -63,7 +63,7 @@ public:
 
 private:
     void OnRosterChange();
-    void OnSpHeroUpdateSkillSuc();
+    void OpenSpUpdateSkillUI();
     void OpenResultPopup();
 
     std::vector<Engine::Ref<Engine::Image>> m_skillLineItems;

@@ -129,6 +129,8 @@ void HeroStarUpStageStepItem::ChangeRotation(bool mirrored) {
     if (m_textStageText) m_textStageText->transform()->SetLocalEulerAngles(turn);
 }
 
+std::string HeroStarUpStageStepItem::GetStageText() const { return G::R(UICommonCfg::GetHeroMinStarName(static_cast<int>(m_stage))); }
+
 void HeroStarUpStageStepItem::RefreshState() {
     if (!m_herodataEntry) return;
     m_herodataEntry = CurrentEntry(m_herodataEntry);
@@ -136,7 +138,7 @@ void HeroStarUpStageStepItem::RefreshState() {
     m_isAct = known && m_herodataEntry->HeroStarUpStageIsActivate(m_stage);
     HeroUi::SetSprite(m_imgStage.get(), std::string(m_isAct ? m_actImg : m_noActImg));
     HeroUi::SetSprite(m_imgStage1.get(), std::string(m_isAct ? m_actImg1 : m_noActImg1));
-    HeroUi::SetText(m_textStageText.get(), G::R(UICommonCfg::GetHeroMinStarName(static_cast<int>(m_stage))));
+    HeroUi::SetText(m_textStageText.get(), GetStageText());
     if (m_textStageText)
         WukGame::DUIUitl::SetWukOutlineColor(m_textStageText->transform(), UICommonCfg::ParseColor(m_isAct ? "8A3C18" : "373737"));
     HeroRoleData::RosterOrEmpty().CheckSelectHeroRed(m_herodataEntry.get());

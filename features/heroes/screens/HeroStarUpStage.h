@@ -54,6 +54,7 @@ public:
     void ChangeRotation(bool mirrored);
     void RefreshState();
     void InitRedNode();
+    std::string GetStageText() const;
     void OnClickOnClickBtn();
     bool IsAct() const { return m_isAct; }
     uint32_t Stage() const { return m_stage; }
@@ -140,6 +141,7 @@ private:
     uint32_t m_stage = 0;
     const ResDef::HeroStarGrowUpConfig* m_heroStarGrowUpConfig = nullptr;
     std::vector<HeroUpMinStarAttrItem*> m_attrItemLst;
+    ActorAttrImpactMgr m_nextMinStarAttrMgr{"NextMinStarUp"};
     CostItem* m_costItem = nullptr;
     RedNoteIcon* m_redStarUpNoteIcon = nullptr;
     CommonPopUpWindowBG* m_popup = nullptr;

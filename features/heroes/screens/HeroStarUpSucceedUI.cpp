@@ -131,6 +131,8 @@ void HeroBTAttrsItem::ShowOrHideBg(bool show) { HeroUi::SetActive(m_imgBg.get(),
 // ---- window ----
 
 void HeroStarUpSucceedUI::ScriptGenerator() {
+    m_rectContainer = FindChildComponent<Engine::RectTransform>("m_rectContainer");
+    m_tfTitleEffect = FindChild("m_rectContainer/m_tfTitleEffect");
     m_tfCurStarLvNode = FindChild("m_rectContainer/m_tfCurStarLvNode");
     m_tfNxtStarLvNode = FindChild("m_rectContainer/m_tfNxtStarLvNode");
     m_goAttrUpScroll = HeroUi::ObjectAt(*this, "m_rectContainer/m_goAttrUpScroll");
@@ -138,6 +140,7 @@ void HeroStarUpSucceedUI::ScriptGenerator() {
     m_itemAttrs = HeroUi::ObjectAt(*this, "m_rectContainer/m_goAttrUpScroll/m_tfAttrsContent/m_itemAttrs");
     HeroUi::SetActive(m_itemAttrs.get(), false);
     m_goHeroSkill = HeroUi::ObjectAt(*this, "m_rectContainer/m_goHeroSkill");
+    m_btnImgEmptyBg = FindChildComponent<Engine::Button>("m_rectContainer/m_goHeroSkill/m_btnImgEmptyBg");
     m_imgMask = FindChildComponent<Engine::Image>("m_rectContainer/m_goHeroSkill/m_imgMask");
     m_imgIcon = FindChildComponent<Engine::Image>("m_rectContainer/m_goHeroSkill/m_imgIcon");
     m_imgBg = FindChildComponent<Engine::Image>("m_rectContainer/m_goHeroSkill/m_imgBg");
@@ -170,6 +173,9 @@ void HeroStarUpSucceedUI::OnCreate() {
 }
 
 void HeroStarUpSucceedUI::OnDestroy() {
+    if (m_goEffBlow) DestroyUIEffect(m_goEffBlow);
+    if (m_goEffFrame) DestroyUIEffect(m_goEffFrame);
+    m_starKuangTimer.Reset();
     if (!m_awardList) return;
     std::shared_ptr<net::CSBootyAwardList> list = std::move(m_awardList);
     m_awardList = nullptr;

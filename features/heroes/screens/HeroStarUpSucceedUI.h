@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameTimer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@ class ResAttrImpactData;
 
 namespace KyvGame {
 
+class HeroItem;
 class StarItemGroup;
 
 // A before-and-after attribute line. The background of the index forms shows on odd lines; the sprite
@@ -99,12 +101,15 @@ public:
     WukGame::UIEffectSortingLayer* EffectSortingLayer() const { return m_goEffectSortingLayer.get(); }
     const UIEffectPtr& SucceedEffect() const { return m_succeedEffect; }
 
+    Engine::Ref<Engine::RectTransform> m_rectContainer;
+    Engine::Ref<Engine::Transform> m_tfTitleEffect;
     Engine::Ref<Engine::Transform> m_tfCurStarLvNode;
     Engine::Ref<Engine::Transform> m_tfNxtStarLvNode;
     Engine::Ref<Engine::SceneObject> m_goAttrUpScroll;
     Engine::Ref<Engine::Transform> m_tfAttrsContent;
     Engine::Ref<Engine::SceneObject> m_itemAttrs;
     Engine::Ref<Engine::SceneObject> m_goHeroSkill;
+    Engine::Ref<Engine::Button> m_btnImgEmptyBg;
     Engine::Ref<Engine::Image> m_imgMask;
     Engine::Ref<Engine::Image> m_imgIcon;
     Engine::Ref<Engine::Image> m_imgBg;
@@ -124,6 +129,13 @@ private:
     void InitUnlockSkill();
 
     HeroDataEntryPtr m_curHeroData;
+    // Icons and effects other screens may hand this window; it makes none of them.
+    HeroItem* m_curStarLvHero = nullptr;
+    HeroItem* m_nxtStarLvHero = nullptr;
+    UIWindowWidget* m_unlockSkillItem = nullptr;
+    UIEffectPtr m_goEffBlow;
+    UIEffectPtr m_goEffFrame;
+    ScopedGameTimer m_starKuangTimer;
     uint32_t m_reachedStar = 0;
     std::vector<HeroBTAttrsItem*> m_attrsItems;
     std::shared_ptr<net::CSBootyAwardList> m_awardList;

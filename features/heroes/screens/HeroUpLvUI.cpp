@@ -1,9 +1,13 @@
 #include "features/heroes/screens/HeroUpLvUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "config/mgr/AttrDataConfigMgr.h"
+#include "config/mgr/GamePlaySkillCfgMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/GamePlaySkill.h"
 #include "config/schema/Attribute.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
@@ -117,7 +121,11 @@ void HeroCallUI::UpdateUI(uint32_t heroNO) {
     if (!hero || hero->BaseCfg() == nullptr) return;
     HeroUi::SetText(m_textName.get(), hero->Name);
     if (m_icon) m_icon->UpdateItem(hero, true, true);
-    // The skill line keeps its template text: the level look-up names no technique.
+    // Today the level look-up names no technique, so the line keeps its template text.
+    const std::optional<HeroUnlockSkillInfo> unlock = HeroConfigMgr::Instance().GetUnlockSkillInfoBylevel(hero->HeroId, hero->HeroLv);
+    if (!unlock) return;
+    if (const ResDef::GamePlayGongFaCfg* gongFa = GamePlaySkillCfgMgr::Instance().GetGongFaCfg(unlock->SkillId))
+        HeroUi::SetText(m_textskillIDesc.get(), gongFa->GongFaDesc);
 }
 
 }  // namespace KyvGame

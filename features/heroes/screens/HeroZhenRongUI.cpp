@@ -69,6 +69,7 @@ void HeroZhenRongHeroItem::OnClickToTuJian() {
 // ---- set ----
 
 void HeroZhenRongItem::ScriptGenerator() {
+    m_rectTrans = Engine::RectTransform::Of(transform());
     m_goCannotGainBg = HeroUi::ObjectAt(*this, "m_goHeroArea/title/m_goCannotGainBg");
     m_goCanGainBg = HeroUi::ObjectAt(*this, "m_goHeroArea/title/m_goCanGainBg");
     m_textName = FindChildComponent<Engine::Text>("m_goHeroArea/title/m_textName");
@@ -152,7 +153,7 @@ void HeroZhenRongItem::RefreshDetail() {
     }
     HeroUi::SetText(m_textMain.get(), G::R(kMainText, GetHeXinHeroName()));
     HeroUi::SetText(m_textDesc.get(), G::R(kDescText, m_zhenRongConfig->ZhenRongRecommondDesc));
-    if (Engine::RectTransform* rect = Engine::RectTransform::Of(transform())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    if (m_rectTrans) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_rectTrans);
 }
 
 void HeroZhenRongItem::RefreshRed() {
@@ -176,10 +177,9 @@ void HeroZhenRongItem::OnClickDetailBtn() {
     m_isShowDetail = !m_isShowDetail;
     RefreshDetail();
     // Folding needs no correction.
-    Engine::RectTransform* rect = Engine::RectTransform::Of(transform());
-    if (!m_isShowDetail || rect == nullptr || !m_afterChangeDetail) return;
+    if (!m_isShowDetail || m_rectTrans == nullptr || !m_afterChangeDetail) return;
     Corners corners{};
-    rect->GetWorldCorners(corners.data());
+    m_rectTrans->GetWorldCorners(corners.data());
     m_afterChangeDetail(corners);
 }
 

@@ -87,6 +87,7 @@ public:
     Engine::Ref<Engine::Text> m_textDesc;
 
 private:
+    Engine::RectTransform* m_rectTrans = nullptr;
     void RefreshPrize();
     void RefreshHeroList();
     void RefreshDetail();
