@@ -79,8 +79,9 @@ void EquipDecomposeGroupItem::ScriptGenerator() {
 
 void EquipDecomposeGroupItem::SetData(const std::vector<EquipEntryPtr>& entries, const EquipPickList& picked,
                                       std::function<void(const EquipEntryPtr&)> onClick) {
+    m_selectEntryLst = picked;
     AdjustIconNum<EquipDecomposeItem>(&m_itemList, static_cast<int>(entries.size()), m_tfEquip.get(), m_itemEquipDecompose.get());
-    for (size_t i = 0; i < entries.size() && i < m_itemList.size(); ++i) m_itemList[i]->SetData(entries[i], picked, onClick);
+    for (size_t i = 0; i < entries.size() && i < m_itemList.size(); ++i) m_itemList[i]->SetData(entries[i], m_selectEntryLst, onClick);
 }
 
 // ---- equipment page ----

@@ -56,6 +56,7 @@ public:
 
 private:
     std::vector<EquipDecomposeItem*> m_itemList;
+    EquipPickList m_selectEntryLst;
 };
 
 class EquipDecomposePage : public ChildPageBase {

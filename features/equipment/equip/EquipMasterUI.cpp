@@ -141,6 +141,10 @@ void EquipMasterUI::OnCreate() {
     if (m_tfCommonBg)
         if (auto* bg = CreateWidgetByType<CommonPopUpWindowBG>(m_tfCommonBg.get(), true))
             bg->Init(kTitleText, [this] { Close(); }, CommonPopWindowType::Middle, false);
+    InitTabs();
+}
+
+void EquipMasterUI::InitTabs() {
     for (int32_t type = 1; type <= 3; ++type) {
         auto* tab = m_itemTap && m_tfTapParent ? CreateWidgetByTemplate<EquipMasterTabItem>(m_itemTap.get(), m_tfTapParent.get()) : nullptr;
         if (tab == nullptr) continue;

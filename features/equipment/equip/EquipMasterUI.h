@@ -63,6 +63,7 @@ public:
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void OnCreate() override;
+    void InitTabs();
     void SetMasterType(EquipMasterType type, int32_t profession);
     void OnTabClick(int32_t type);
     void RefreshUI();
