@@ -15,6 +15,13 @@ WorldBossConfigMgr::WorldBossConfigMgr() {
     m_dicWorldBossConfig.Init([](const WorldBossConfig& r) { return r.BossChallengeID; });
 }
 
+void WorldBossConfigMgr::ResetForTests() {
+    m_dicWorldBossRankAwardCfg.Clear();
+    m_dicWorldBossProgressAwardCfg.Clear();
+    m_dicWorldBossBuffCfg.Clear();
+    m_dicWorldBossConfig.Clear();
+}
+
 std::vector<const WorldBossRankAwardCfg*> WorldBossConfigMgr::GetWorldBossRankAwardCfgList() {
     std::vector<const WorldBossRankAwardCfg*> list;
     for (const auto& [key, band] : m_dicWorldBossRankAwardCfg.Data()) list.push_back(band.get());

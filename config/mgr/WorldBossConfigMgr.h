@@ -27,6 +27,8 @@ public:
     const ResDef::WorldBossConfig* GetWorldBossConfigByLevelID(uint32_t levelID);
     // The buffs of the progress set and kind, the table's own list, or null.
     const ResRowList<ResDef::WorldBossBuffCfg>* GetWorldBossBuffCfgList(int32_t progressID, uint8_t upType);
+    // The tables are read again at the next look-up.
+    void ResetForTests();
 
 private:
     ResDictionary<int32_t, ResDef::WorldBossRankAwardCfg> m_dicWorldBossRankAwardCfg;

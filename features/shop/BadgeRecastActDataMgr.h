@@ -20,8 +20,13 @@ class CSPkg;
 
 namespace KyvGame {
 
-// How a badge recast gift is paid for (CSHuiZhangActGiftConfig.GoodType).
-enum class BadgeRecastGiftGoodType : uint32_t { Free = 0, RMB = 1, Currency = 2 };
+// How a badge recast gift is paid for: the protocol's kinds, in the unsigned type of
+// CSHuiZhangActGiftConfig.GoodType.
+enum class BadgeRecastGiftGoodType : uint32_t {
+    Free = static_cast<uint32_t>(net::HuiZhangActGoodType::Free),
+    RMB = static_cast<uint32_t>(net::HuiZhangActGoodType::RMB),
+    Currency = static_cast<uint32_t>(net::HuiZhangActGoodType::Currency),
+};
 
 class BadgeRecastActDataMgr : public DataCenterModule<BadgeRecastActDataMgr> {
 public:

@@ -11,6 +11,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -31,25 +32,7 @@ protected:
     static int32_t P(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
     // The stamina advert (type 1) offered three times a day for 60 stamina, `watched` used today.
     static void StaminaAdvert(int32_t watched) {
-        using net::netMacros;
-        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
-        table.ActivityCount = 1;
-        table.ActivityList[0].ActivityID = 1;
-        table.ActivityList[0].ActivityType = 3;
-        table.ActivityList[0].EndTime = 1800000000;
-        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
-        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
-        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = 1;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].BootyParam[1] = 60;
-        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
-        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
-        data->Body->NotifyAdData()->AdTypeCount = 1;
-        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = 1;
-        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
-        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+        AdvertTest::Offer({.type = 1, .watched = watched, .booty = {0, 60, 0}});
     }
     static bool PowerDot() {
         auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedFirstOpenBuyPower);

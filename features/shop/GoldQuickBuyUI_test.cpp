@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopNetMgr.h"
@@ -47,23 +48,7 @@ protected:
     }
     // The gold advert (type 2) offered, with `watched` of 3 watches used today.
     static void GoldAdvert(int32_t watched) {
-        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
-        table.ActivityCount = 1;
-        table.ActivityList[0].ActivityID = 1;
-        table.ActivityList[0].ActivityType = 3;
-        table.ActivityList[0].EndTime = 1800000000;
-        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
-        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
-        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = 2;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
-        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
-        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
-        data->Body->NotifyAdData()->AdTypeCount = 1;
-        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = 2;
-        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
-        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+        AdvertTest::Offer({.type = 2, .watched = watched});
     }
     static bool GoldDot() {
         auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedFirstOpenBuyMoney);

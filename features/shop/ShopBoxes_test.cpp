@@ -18,6 +18,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
@@ -221,23 +222,7 @@ TEST_F(ShopBoxesTest, ABoxOpenedWithAnAdvertShowsOnlyTheAdvertButtonWhileOneCanB
     using net::netMacros;
     constexpr int32_t kAdvert = 5;
     auto advert = [](int32_t watched) {
-        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
-        table.ActivityCount = 1;
-        table.ActivityList[0].ActivityID = 1;
-        table.ActivityList[0].ActivityType = 3;
-        table.ActivityList[0].EndTime = 1800000000;
-        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
-        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
-        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = kAdvert;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
-        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
-        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
-        data->Body->NotifyAdData()->AdTypeCount = 1;
-        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = kAdvert;
-        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
-        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+        AdvertTest::Offer({.type = kAdvert, .watched = watched});
     };
     const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(101);
     ASSERT_NE(row, nullptr);

@@ -15,6 +15,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
@@ -91,23 +92,7 @@ protected:
     void GiveGold(uint32_t gold) { Player().Gold = gold; }
     // The first-goods advert (5) offered three times a day, `watched` used.
     static void FirstGoodsAdvert(int32_t watched) {
-        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
-        table.ActivityCount = 1;
-        table.ActivityList[0].ActivityID = 1;
-        table.ActivityList[0].ActivityType = 3;
-        table.ActivityList[0].EndTime = 1800000000;
-        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
-        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
-        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = ShopGroupDaliyUIItem::kAdTypeFirstShop;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
-        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
-        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
-        data->Body->NotifyAdData()->AdTypeCount = 1;
-        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = ShopGroupDaliyUIItem::kAdTypeFirstShop;
-        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
-        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+        AdvertTest::Offer({.type = ShopGroupDaliyUIItem::kAdTypeFirstShop, .watched = watched});
     }
 
     ShopPage* page = nullptr;

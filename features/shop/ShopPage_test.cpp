@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopGroups.h"
@@ -545,25 +546,8 @@ protected:
     }
     // The refresh advert (16): three a day, ten minutes apart, `watched` used, the last `ago` seconds ago.
     static void RefreshAdvert(int32_t watched, int32_t ago) {
-        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
-        table.ActivityCount = 1;
-        table.ActivityList[0].ActivityID = 1;
-        table.ActivityList[0].ActivityType = 3;
-        table.ActivityList[0].EndTime = 1800000000;
-        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
-        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
-        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = ShopMainSaleSubPage::kAdRefresh;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
-        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].WatchInterval = 600;
-        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
-        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
-        data->Body->NotifyAdData()->AdTypeCount = 1;
-        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = ShopMainSaleSubPage::kAdRefresh;
-        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
-        data->Body->NotifyAdData()->AdTypeDataList[0].LastWatchTime = static_cast<int32_t>(TimeUtil::GetServerSeconds()) - ago;
-        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+        const auto last = static_cast<uint32_t>(static_cast<int32_t>(TimeUtil::GetServerSeconds()) - ago);
+        AdvertTest::Offer({.type = ShopMainSaleSubPage::kAdRefresh, .watched = watched, .lastWatch = last, .watchInterval = 600});
     }
     size_t Refreshes() const { return sent.Count(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ); }
 

@@ -15,7 +15,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/ui/Layout.h"
-#include "features/summon/SummonAdvertTestUtil.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/summon/SummonHooks.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroItem.h"
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override {
         DrawCardDataMgr::Instance().OnRoleLogout();
-        SummonTest::ClearAdverts();
+        AdvertTest::ClearAdverts();
         ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_NoRed = 0;
         HeroFixture::TearDown();
     }
@@ -366,7 +366,7 @@ TEST_F(SummonWindowsTest, FreeDrawComingDueRedrawsThePageWhileTheAdvertStillCool
     // Pool 101 gives a free draw a day: the last one was a day less two seconds ago.
     OpenPoolStates({{101, kPageNow - 86400 + 2}});
     openFuncs.insert(static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_AD));
-    SummonTest::Advert(DrawCardDataMgr::kAdTypeNormalHero, 101, 1, kPageNow, 600);
+    AdvertTest::Offer({.type = DrawCardDataMgr::kAdTypeNormalHero, .watched = 1, .lastWatch = kPageNow, .resetTime = 600, .booty = {101}});
     DrawCardMainUI* main = Open<DrawCardMainUI>();
     ASSERT_NE(main, nullptr);
     DrawCardPageItem* page = PageOf(*main, 101);

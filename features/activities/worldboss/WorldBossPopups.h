@@ -105,6 +105,7 @@ class WorldBossRankRewardItem : public UIEventItem<WorldBossRankRewardItem> {
 public:
     void ScriptGenerator() override;
     void SetCfg(const ResDef::WorldBossRankAwardCfg& row, int32_t index);
+    const std::vector<RewardItemEx*>& Rewards() const { return m_rewards; }
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgRankNum;
     Engine::Ref<Engine::SceneObject> m_goLine, m_goRankInfo, m_itemReward;

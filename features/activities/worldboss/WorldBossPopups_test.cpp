@@ -4,8 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "config/ConfigTestUtil.h"
 #include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/WorldBossConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -16,6 +20,7 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "protocol/schema/PlayerRank.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -94,6 +99,46 @@ TEST_F(WorldBossPopupsTest, TheRewardTableRunsByWorstPlaceAndNamesAnUnrankedPlay
     OwnRank(5);
     ui->SetOwnRankText();
     EXPECT_EQ(ui->m_textMyRank->text(), texts.GetText(WorldBossRewardUI::kTextRank, 5));
+}
+
+TEST_F(WorldBossPopupsTest, TheRewardTableShowsBandsListedOutOfOrderByWorstPlaceAndMarksThemByPosition) {
+    UseSprites({"phb_icon_01", "phb_icon_02", "phb_icon_03", "phb_icon_04", "phb_frame_01", "phb_frame_02", "phb_frame_03"});
+    // Bands listed with worst places 10, 1 and 3.
+    std::vector<std::unique_ptr<ResDef::WorldBossRankAwardCfg>> bands;
+    for (auto [best, worst, award] : {std::tuple{4, 10, 7104u}, std::tuple{1, 1, 7101u}, std::tuple{2, 3, 7103u}}) {
+        auto& b = bands.emplace_back(std::make_unique<ResDef::WorldBossRankAwardCfg>());
+        b->MaxRank = best;
+        b->MinRank = worst;
+        b->AwardID = award;
+    }
+    testing::TablesOverLoader loader(ResBinUtil::Loader());
+    loader.files["WorldBossRankAwardCfg"] = testing::TableOf<ResDef::WorldBossRankAwardCfg>({bands[0].get(), bands[1].get(), bands[2].get()});
+    // The sample bands come back once the test's loader is gone.
+    struct Reread {
+        ~Reread() { WorldBossConfigMgr::Instance().ResetForTests(); }
+    } reread;
+    testing::ScopedResBinLoader scoped(loader);
+    WorldBossConfigMgr::Instance().ResetForTests();
+    OwnRank(0);
+    auto* ui = Open<WorldBossRewardUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->Rows().size(), 3u);
+    const uint32_t awards[] = {7101, 7103, 7104};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(awards[i]);
+        ASSERT_TRUE(booty && !booty->empty()) << awards[i];
+        ASSERT_FALSE(ui->Rows()[i]->Rewards().empty()) << i;
+        EXPECT_EQ(ui->Rows()[i]->Rewards()[0]->Data().ItemId, static_cast<int32_t>(booty->front()->ItemID)) << i;
+        EXPECT_EQ(ui->Rows()[i]->m_textRankNum->text(), std::to_string(i + 1)) << i;
+    }
+    // The third row is marked as the third place, whatever its band.
+    EXPECT_EQ(SpriteOf(ui->Rows()[2]->m_imgRankNum.get()), "phb_icon_03");
+    EXPECT_EQ(SpriteOf(ui->Rows()[2]->m_imgBg.get()), "phb_frame_03");
+    EXPECT_TRUE(Shown(ui->Rows()[2]->m_imgBg.get()));
+    // The table itself keeps its order.
+    EXPECT_EQ(WorldBossConfigMgr::Instance().GetWorldBossRankAwardCfgList().front()->MinRank, 10);
+    ui->Close();
+    Frames(2);
 }
 
 TEST_F(WorldBossPopupsTest, AChallengeWithoutRulesClosesTheRulesPopup) {

@@ -12,7 +12,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/shop/AdDataMgr.h"
-#include "features/summon/SummonAdvertTestUtil.h"
+#include "features/shop/AdvertTestUtil.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "protocol/schema/CardDraw.h"
 #include "session/save/ClientSaveData.h"
@@ -179,12 +179,12 @@ TEST_F(DrawCardDataTest, SummonRedDotByThePaidPoolAndTheHeroAdverts) {
     for (const Case& c : cases) {
         Data().UpdateChouKaBootyPool(*PoolList(true, c.paidOpen ? std::vector<PoolArg>{{103}} : std::vector<PoolArg>{}));
         Player().TianXiBaoJuan = c.score;
-        SummonTest::ClearAdverts();
-        if (c.adType != 0) SummonTest::Advert(c.adType, 102, c.watched, static_cast<uint32_t>(kPoolNow), 600);
+        AdvertTest::ClearAdverts();
+        if (c.adType != 0) AdvertTest::Offer({.type = c.adType, .watched = c.watched, .lastWatch = static_cast<uint32_t>(kPoolNow), .resetTime = 600, .booty = {102}});
         save.DrawCard_NoRed = c.noRed ? 1 : 0;
         EXPECT_EQ(Data().IsDrawCardRed(), c.red) << c.name;
     }
-    SummonTest::ClearAdverts();
+    AdvertTest::ClearAdverts();
     Player().TianXiBaoJuan = 0;
     save.DrawCard_NoRed = 0;
 }

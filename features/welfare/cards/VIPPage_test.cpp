@@ -9,6 +9,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/ui/RectTransform.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/VIPDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/cards/VIPPage.h"
@@ -27,6 +28,7 @@ struct Level {
     uint32_t showScore = 100000;
     std::vector<std::pair<uint8_t, float>> privileges = {};
     uint32_t showItem = 1001;
+    uint32_t currency = 2;
 };
 
 // Keeps the crash reports the page sends.
@@ -68,7 +70,7 @@ protected:
             net::CSVipGiftCfgEntry& g = cfg->GiftCfgList[cfg->GiftCfgCnt++];
             g.GiftID = 100 + l.lv;
             g.VipLevel = l.lv;
-            g.CurrencyType = 2;
+            g.CurrencyType = l.currency;
             g.OriginalPrice = 300;
             g.CurrencyCnt = 120;
             g.BootyList.AwardItemCnt = 2;
@@ -177,6 +179,27 @@ TEST_F(VIPPageTest, TheTopLevelShowsAFullBarAndMax) {
     EXPECT_EQ(TextOf(page->m_textVipTips.get()), Text(VIPPage::kTextTopLevel));
     EXPECT_FLOAT_EQ(page->m_sliderPro->value(), 1.0f);
     EXPECT_EQ(TextOf(page->m_textBuy.get()), Text(VIPPage::kTextBuy));
+}
+
+TEST_F(VIPPageTest, TheGiftPriceShowsTheIconOfItsCurrencyType) {
+    // Currency types whose booty item type is another number (1 is booty type 7, 9 is 13, 16 is 21):
+    // read as booty item types they name no currency.
+    Cfg({{0, 0, 0, 100000, {}, 1001, 1}, {1, 100, 0, 100000, {}, 1001, 9}, {2, 200, 0, 100000, {}, 1001, 16}});
+    Data(0, 50, false);
+    const char* icons[] = {"icon_stma", "icon_talent_point", "icon_currency_tianxi"};
+    // The sprite table knows the three icons, so the image shows the one it was given.
+    ShopTest::InstallNamedSprites({icons[0], icons[1], icons[2]});
+    struct Sprites {
+        ~Sprites() { ShopTest::RemoveNamedSprites(); }
+    } sprites;
+    VIPPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Tabs().size(), 3u);
+    for (uint32_t lv = 0; lv < 3; ++lv) {
+        Press(page->Tabs()[lv]->gameObject()->GetComponent<Engine::Button>());
+        ASSERT_EQ(page->SelectedLevel(), lv);
+        EXPECT_EQ(ShopTest::SpriteNameOf(page->m_imgPriceIcon.get()), icons[lv]) << lv;
+    }
 }
 
 TEST_F(VIPPageTest, ClosingThePageMarksTheVipClickAndTellsTheVipWindowsToClose) {

@@ -111,6 +111,9 @@ protected:
     // A finished, undrawn goal: its day is a red day once the current day reaches it.
     static Progress Finished(uint32_t task) { return {task, 1, 10, 5, 0}; }
     static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
+    // The name of the template node a control was bound to.
+    static std::string NameOf(const Engine::SceneObject* node) { return node ? node->name() : "(none)"; }
+    static std::string NameOf(const Engine::Component* c) { return c && c->sceneObject() ? c->sceneObject()->name() : "(none)"; }
     // The hero the picture-book page was asked to show.
     static uint32_t JumpedHero(HeroMainUI& ui) {
         auto* book = ui.SwitchMgr() ? ui.SwitchMgr()->GetChildPage<HeroIllustratedBookPage>() : nullptr;
@@ -171,6 +174,75 @@ TEST_F(CarnivalWindowTest, EachPanelHasAHiddenBoxTipThatListsABoxAtItsBarPlace) 
     tip->Show(true);
     ui->OnHidden();
     EXPECT_FALSE(Shown(tip->gameObject()));
+    ui->Close();
+    Frame();
+}
+
+// The fourteen-day panel's rows come from its own row template and its count boxes bind their own
+// marks and threshold text, in the window's real template.
+TEST_F(CarnivalWindowTest, TheFourteenDayPanelsRowsAndBoxesUseTheirOwnNodes) {
+    Configure(kSeven, {1}, {{1, 1}});
+    Configure(kFourteen, {1}, {{1, 1}, {1, 2}});
+    auto counts = std::make_unique<net::CSNotifyCarnivalTaskCntAwardCfg>();
+    counts->ActivityID = kFourteen;
+    for (int32_t cnt : {2, 4, 6}) {
+        net::CSCarnivalTaskCntAwardEntry& e = counts->CfgList[static_cast<size_t>(counts->CfgCnt++)];
+        e.TaskCnt = cnt;
+        e.BootyList.AwardItemCnt = 1;
+        e.BootyList.AwardItem[0].AwardItemType = 2;
+        e.BootyList.AwardItem[0].AwardItemCnt = 10 * cnt;
+    }
+    D().Set(kFourteen).UpdateTaskAwardCfg(*counts);
+    auto data = std::make_unique<net::CSNotifyCarnivalTaskData>();
+    data->FullList = 1;
+    for (uint32_t id : {kSeven, kFourteen}) {
+        net::CSCarnivalEntry& e = data->CarnivalList[static_cast<size_t>(data->CarnivalCnt++)];
+        e.ActivityID = id;
+        e.ActDayIdx = 1;
+        e.ActOpenTime = static_cast<uint32_t>(kNow - 100);
+        e.ActEndTime = static_cast<uint32_t>(kNow + 100);
+        if (id != kFourteen) continue;
+        // Four goals done: the box of 2 is drawn, the box of 4 waits, the box of 6 is not reached.
+        e.TaskProgressCnt = 4;
+        e.AwardRecord[e.AwardCnt].TaskCnt = 2;
+        e.AwardRecord[e.AwardCnt++].HaveDrawn = 1;
+    }
+    D().UpdateCarnivalTaskData(*data);
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    SevenDayHappyPanel& sec = ui->Panel(kFourteen);
+    ASSERT_TRUE(Shown(sec.root.get()));
+
+    ASSERT_NE(ui->m_itemFourteenDay.get(), nullptr);
+    EXPECT_EQ(NameOf(ui->m_itemFourteenDay.get()), "m_itemFourteenDay");
+    EXPECT_EQ(sec.m_itemSevenDay.get(), ui->m_itemFourteenDay.get());
+    EXPECT_FALSE(Shown(ui->m_itemFourteenDay.get())) << "the template itself stays hidden";
+    ASSERT_EQ(sec.rows.size(), 2u);
+    for (SevenDayHappyUITaskItem* row : sec.rows) {
+        EXPECT_EQ(NameOf(row->gameObject()->transform()->parent()), "m_tfItemNodeSec");
+        EXPECT_NE(row->m_btnGoTo.get(), nullptr);
+    }
+
+    ASSERT_EQ(sec.boxes.size(), 3u);
+    for (SevenDayHappyUITaskRewardItem* box : sec.boxes) {
+        EXPECT_EQ(NameOf(box->m_imgGot.get()), "m_imgGotSec");
+        EXPECT_EQ(NameOf(box->m_goGet.get()), "m_goGetSec");
+        EXPECT_EQ(NameOf(box->m_textNum.get()), "m_textNumSec");
+        EXPECT_EQ(NameOf(box->m_tfEffectRoot.get()), "m_tfEffectRootSec");
+    }
+    EXPECT_EQ(TextOf(sec.boxes[1]->m_textNum.get()), "4");
+    EXPECT_TRUE(Shown(sec.boxes[0]->m_imgGot.get()));
+    EXPECT_FALSE(Shown(sec.boxes[0]->m_goGet.get()));
+    EXPECT_FALSE(Shown(sec.boxes[1]->m_imgGot.get()));
+    EXPECT_TRUE(Shown(sec.boxes[1]->m_goGet.get()));
+    EXPECT_FALSE(Shown(sec.boxes[2]->m_imgGot.get()));
+    EXPECT_FALSE(Shown(sec.boxes[2]->m_goGet.get()));
+    EXPECT_EQ(TextOf(sec.m_textActiveNum.get()), "4");
+
+    // The seven-day panel keeps the plain names.
+    EXPECT_EQ(NameOf(sec.m_itemBox.get()), "m_itemBoxSec");
+    EXPECT_EQ(NameOf(ui->Panel(kSeven).m_itemSevenDay.get()), "m_itemSevenDay");
+    EXPECT_EQ(NameOf(ui->Panel(kSeven).m_itemBox.get()), "m_itemBox");
     ui->Close();
     Frame();
 }

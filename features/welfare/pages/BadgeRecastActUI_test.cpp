@@ -35,14 +35,17 @@ protected:
             e.MaxProgress = t.max;
             e.TaskDesc = "task " + std::to_string(t.id);
         }
+        using Kind = net::HuiZhangActGoodType;
         struct G {
-            uint32_t id, type, goods;
+            uint32_t id;
+            Kind type;
+            uint32_t goods;
             int32_t limit;
         };
-        for (const G& g : std::vector<G>{{12, 2, 0, 3}, {11, 0, 0, 1}, {13, 1, 999, 1}}) {
+        for (const G& g : std::vector<G>{{12, Kind::Currency, 0, 3}, {11, Kind::Free, 0, 1}, {13, Kind::RMB, 999, 1}}) {
             net::CSHuiZhangActGiftConfig& e = cfg->GiftCfgList[static_cast<size_t>(cfg->GiftCfgCnt++)];
             e.GiftID = g.id;
-            e.GoodType = g.type;
+            e.GoodType = static_cast<uint32_t>(g.type);
             e.GoodID = g.goods;
             e.LimitCnt = g.limit;
             e.CurrencyType = 3;
@@ -162,7 +165,7 @@ TEST_F(BadgeRecastActUITest, GiftRowsKeepTheirGiftUntilTheNextDataNotification) 
     auto cfg = std::make_unique<net::CSHuiZhangActCfgNotify>();
     net::CSHuiZhangActGiftConfig& e = cfg->GiftCfgList[static_cast<size_t>(cfg->GiftCfgCnt++)];
     e.GiftID = 21;
-    e.GoodType = 1;
+    e.GoodType = static_cast<uint32_t>(net::HuiZhangActGoodType::RMB);
     e.GoodID = 777;
     e.LimitCnt = 1;
     Recast().UpdateBadgeRecastActCfg(cfg.get());
