@@ -474,9 +474,8 @@ TEST_F(GuideStepTest, TheInputMaskClosesItselfTwoFramesLater) {
     EXPECT_EQ(Mgr().GetUIWindowByType("GuideMaskUI"), nullptr);
 }
 
-
 // The main-screen clearing, the window-close wait, the battle-end wait and the two battle clicks.
-TEST_F(GuideStepTest, TheLastFiveKindsEndTheirStepOrBreakTheGuideAsTheirWorldSays) {
+TEST_F(GuideStepTest, ClearingCloseAndBattleWaitsAndBattleClicksEndOrBreakTheirStep) {
     constexpr uint32_t kStays = kGuide * 100 + 1, kMovesOn = kWaitForEver, kBreaks = 0;
     AddWindowTemplate("BattleMainUI");
     // What the battle hooks saw.
