@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
 #include "config/SampleTablesTestUtil.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -79,6 +81,53 @@ TEST_F(FuncOpenNoticeTest, ATapFliesTheIconToTheEntryAndClosesOnce) {
     EXPECT_NE(Notice(), nullptr) << "flying";
     Frames(40, 1.0f / 60.0f);
     EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FuncOpenNoticeTest, TheIconFliesStraightOntoTheEntryShrinkingToTheFlightScale) {
+    Engine::SceneObject* entry = Engine::Testing::CreateUiObject("Entry", Engine::Testing::CreateCanvas("Hud"), {80, 80}, {300, -500});
+    FuncOpenMgr::Instance().AddTransform(0, entry->transform());
+    FuncOpenUI* notice = Open();
+    ASSERT_NE(notice, nullptr);
+    notice->m_btnBkg->onClick.Invoke();
+    Engine::RectTransform* fly = notice->FlyTransform();
+    ASSERT_NE(fly, nullptr);
+    EXPECT_FALSE(notice->m_btnBkg->sceneObject()->activeInHierarchy()) << "only the clone shows";
+    const Engine::Vector3 begin = fly->position();
+    const Engine::Vector3 target = entry->transform()->position();
+    ASSERT_GT((target - begin).magnitude(), 1.0f);
+    // The sample flight shrinks the icon to 0.3 of its size.
+    const float endScale = ParamConfigMgr::Instance().GetFloatParam(134);
+    ASSERT_FLOAT_EQ(endScale, 0.3f);
+    // On the way, position and scale move by the same share of the flight.
+    Frames(10, 1.0f / 60.0f);
+    ASSERT_NE(Notice(), nullptr);
+    const Engine::Vector3 scale = fly->localScale();
+    const float share = (1.0f - scale.x) / (1.0f - endScale);
+    EXPECT_GT(share, 0.0f);
+    EXPECT_LT(share, 1.0f);
+    EXPECT_FLOAT_EQ(scale.y, scale.x);
+    const Engine::Vector3 expected = begin + (target - begin) * share;
+    EXPECT_NEAR(fly->position().x, expected.x, 0.5f);
+    EXPECT_NEAR(fly->position().y, expected.y, 0.5f);
+    // Where the clone is when the window closes: exactly on the entry, at the flight scale.
+    std::optional<Engine::Vector3> landed, landedScale;
+    EventOwner seen;
+    GameEvent::AddListener(IFuncOpenUI_Event::OnFuncOpenUIClose(), EventListener::Callable(&seen, [&] {
+        if (Engine::RectTransform* clone = notice->FlyTransform()) {
+            landed = clone->position();
+            landedScale = clone->localScale();
+        }
+    }));
+    Frames(40, 1.0f / 60.0f);
+    EXPECT_EQ(Notice(), nullptr);
+    ASSERT_TRUE(landed && landedScale);
+    EXPECT_NEAR(landed->x, target.x, 1e-3);
+    EXPECT_NEAR(landed->y, target.y, 1e-3);
+    EXPECT_NEAR(landed->z, target.z, 1e-3);
+    EXPECT_FLOAT_EQ(landedScale->x, endScale);
+    EXPECT_FLOAT_EQ(landedScale->y, endScale);
+    EXPECT_FLOAT_EQ(landedScale->z, endScale);
     EXPECT_EQ(closes, 1);
 }
 

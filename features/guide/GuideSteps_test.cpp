@@ -1,5 +1,6 @@
 // Guide steps run over a real window: the speech bubble on its real template, the narration, the
-// click, the timed wait and the window wait, each ending its step or breaking the guide.
+// click, the timed wait, the window waits, the main-screen clearing and the battle steps, each ending
+// its step or breaking the guide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "config/schema/Guide.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/GameEvent.h"
 #include "core/events/EventOwner.h"
 #include "engine/Time.h"
@@ -25,6 +27,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/framework/kit/UIButton.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UiTestUtil.h"
 
@@ -33,6 +36,8 @@ namespace {
 
 class GuideHost : public UIWindow {};
 class OtherHost : public UIWindow {};
+// The battle screen as the battle click sees it: a window of that name.
+class BattleMainUI : public UIWindow {};
 
 constexpr uint32_t kGuide = 61;
 constexpr uint32_t kWaitForEver = kGuide * 100 + 9;
@@ -78,7 +83,7 @@ protected:
         return host;
     }
     // Starts the guide with `first`, then a step that waits for ever; targets 1 and 2 are the host's
-    // shown and hidden buttons.
+    // shown and hidden buttons, 3 a kit button a test may add.
     static void Run(Node first, bool forcible = true) {
         GuideTables t;
         auto row = std::make_shared<ResDef::GuideConfig>();
@@ -91,8 +96,8 @@ protected:
         Node rest = Step(6, 1000000, "F");
         rest->NodeID = kWaitForEver;
         t.nodes.push_back(rest);
-        const char* paths[] = {"m_btnShown", "m_btnHidden"};
-        for (uint32_t id = 1; id <= 2; ++id) {
+        const char* paths[] = {"m_btnShown", "m_btnHidden", "m_btnKit"};
+        for (uint32_t id = 1; id <= 3; ++id) {
             auto target = std::make_shared<ResDef::GuideUITargetConfig>();
             target->TargetID = id;
             target->TargetWindowName = "GuideHost";
@@ -467,6 +472,218 @@ TEST_F(GuideStepTest, TheInputMaskClosesItselfTwoFramesLater) {
     EXPECT_NE(Mgr().GetUIWindowByType("GuideMaskUI"), nullptr);
     Frames(2);
     EXPECT_EQ(Mgr().GetUIWindowByType("GuideMaskUI"), nullptr);
+}
+
+// The main-screen clearing, the window-close wait, the battle-end wait and the two battle clicks.
+TEST_F(GuideStepTest, ClearingCloseAndBattleWaitsAndBattleClicksEndOrBreakTheirStep) {
+    constexpr uint32_t kStays = kGuide * 100 + 1, kMovesOn = kWaitForEver, kBreaks = 0;
+    AddWindowTemplate("BattleMainUI");
+    // What the battle hooks saw.
+    std::vector<bool> pauses;
+    std::vector<std::pair<uint32_t, float>> radii;
+    int panelDowns = 0;
+    auto inBattle = [&](bool monster, bool drop) {
+        GuideHooks::IsInBattle = [] { return true; };
+        GuideHooks::PauseGame = [&pauses](bool pause) { pauses.push_back(pause); };
+        GuideHooks::FirstMonsterPosition = [monster]() -> std::optional<Engine::Vector3> {
+            if (!monster) return std::nullopt;
+            return Engine::Vector3{1, 0, 2};
+        };
+        GuideHooks::DropItemPosition = [drop](uint32_t item) -> std::optional<Engine::Vector3> {
+            if (!drop || item != 7001) return std::nullopt;
+            return Engine::Vector3{3, 0, 4};
+        };
+        GuideHooks::SetDropItemRadius = [&radii](uint32_t item, float radius) { radii.emplace_back(item, radius); };
+        GuideHooks::GetBattleTouchPanel = [&panelDowns]() -> std::optional<GuideHooks::TouchPanel> {
+            GuideHooks::TouchPanel panel;
+            panel.alive = [] { return true; };
+            panel.pointerDown = [&panelDowns](Engine::PointerEventData&) { ++panelDowns; };
+            panel.pointerUp = [](Engine::PointerEventData&) {};
+            return panel;
+        };
+        Mgr().ShowWindow<BattleMainUI>(false);
+    };
+    auto tapGround = [] {
+        GuideUI* overlay = GuideTools::GetGuideUI();
+        ASSERT_TRUE(overlay && overlay->m_goTouch);
+        Engine::PointerEventData tap;
+        GuideTools::Execute(static_cast<int>(Engine::EventTriggerType::PointerDown), overlay->m_goTouch.get(), tap);
+    };
+    struct Case {
+        const char* name;
+        Node step;
+        std::function<void()> arrange;  // before the guide starts
+        uint32_t started;               // the running step once it started
+        std::function<void()> act;      // then, when given
+        uint32_t after;
+        std::function<void()> check;    // what else must hold at the end
+    };
+    const Case cases[] = {
+        {"clearing the main screen closes the other windows and moves on", Step(8, 0, ""), [this] { ASSERT_NE(OpenHost(), nullptr); },
+         kMovesOn, nullptr, kMovesOn, [this] { EXPECT_EQ(Mgr().GetUIWindowByType("GuideHost"), nullptr); }},
+        {"a close wait on an open window lets the screen be used", Step(9, 0, "D", "GuideHost"),
+         [this] { ASSERT_NE(OpenHost(), nullptr); }, kStays, [] {
+             GuideUI* overlay = GuideTools::GetGuideUI();
+             ASSERT_NE(overlay, nullptr);
+             EXPECT_FALSE(overlay->EventMask());
+             EXPECT_TRUE(overlay->Dark());
+             GameEvent::Get<IGuideLogic>()->OnCloseWindow("OtherHost");  // not the window awaited
+         },
+         kStays, nullptr},
+        {"and moves on when that window closes", Step(9, 0, "", "GuideHost"), [this] { ASSERT_NE(OpenHost(), nullptr); }, kStays,
+         [this] { Mgr().CloseWindow<GuideHost>(); }, kMovesOn, nullptr},
+        {"a close wait on a window not open breaks", Step(9, 0, "", "GuideHost"), nullptr, kBreaks, nullptr, kBreaks, nullptr},
+        {"unless E lets it pass", Step(9, 0, "E", "GuideHost"), nullptr, kMovesOn, nullptr, kMovesOn, nullptr},
+        {"its letters stay as written: e is not E", Step(9, 0, "e", "GuideHost"), nullptr, kBreaks, nullptr, kBreaks, nullptr},
+        {"a battle-end wait outside a battle moves on", Step(10, 0, ""), nullptr, kMovesOn, nullptr, kMovesOn, nullptr},
+        {"in a battle it waits for the load that follows it", Step(10, 0, ""), [] { GuideHooks::IsInBattle = [] { return true; }; },
+         kStays, [] { GameEvent::Get<ICommUI>()->OnLoadFinish(); }, kMovesOn, nullptr},
+        {"a monster click without a monster breaks", Step(11, 0, ""), [&] { inBattle(false, true); }, kBreaks, nullptr, kBreaks,
+         nullptr},
+        {"a monster click waits for the tap, then resumes the battle", Step(11, 0, "F", "0.5,1", "3"), [&] { inBattle(true, false); },
+         kStays, [&] {
+             GuideDataMgr::Instance().m_isBattlePause = true;
+             ASSERT_NE(WidgetOf<GuideBattleClickWidget>(), nullptr);
+             tapGround();
+         },
+         kMovesOn, [&] {
+             EXPECT_EQ(pauses, std::vector<bool>{false});
+             EXPECT_FALSE(GuideDataMgr::Instance().m_isBattlePause);
+             EXPECT_EQ(WidgetOf<GuideBattleClickWidget>(), nullptr);
+             EXPECT_EQ(panelDowns, 1);
+         }},
+        {"a drop click without the drop breaks", Step(12, 7001, ""), [&] { inBattle(true, false); }, kBreaks, nullptr, kBreaks,
+         [&] { EXPECT_TRUE(radii.empty()); }},
+        {"a drop click gives the drop its radius and ends on the tap", Step(12, 7001, "", "", "2.5"), [&] { inBattle(false, true); },
+         kStays, tapGround, kMovesOn, [&] {
+             EXPECT_EQ(radii, (std::vector<std::pair<uint32_t, float>>{{7001, 2.5f}}));
+             EXPECT_EQ(pauses, std::vector<bool>{false});
+             EXPECT_EQ(WidgetOf<GuideBattleClickWidget>(), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pauses.clear();
+        radii.clear();
+        panelDowns = 0;
+        if (c.arrange) c.arrange();
+        Run(c.step);
+        Frames(3);
+        EXPECT_EQ(Running(), c.started);
+        if (c.act) {
+            c.act();
+            Frames(2);
+            EXPECT_EQ(Running(), c.after);
+        }
+        if (c.check) c.check();
+        GuideDataMgr::Instance().BreakGuide();
+        GuideDataMgr::Instance().m_isBattlePause = false;
+        GuideHooks::ResetAll();
+        Mgr().CloseWindow<GuideHost>();
+        Mgr().CloseWindow<BattleMainUI>();
+        Frames(2);
+    }
+}
+
+// A tap on the copy over a highlighted control reaches the control itself, once the step accepted it.
+TEST_F(GuideStepTest, ATapOnTheCopyReachesTheRealControl) {
+    struct Case {
+        const char* name;
+        uint32_t target;      // 1: a plain button, 3: a kit button with its own pointer handling
+        bool removeTarget;    // the control goes before the tap
+        uint32_t after;
+        int clicks;
+        std::vector<std::string> kitEvents;
+    };
+    const Case cases[] = {
+        {"a plain button gets the click and the step ends", 1, false, kWaitForEver, 1, {}},
+        {"a kit button gets its own down and up, not the click", 3, false, kWaitForEver, 0, {"down", "up"}},
+        {"a control gone by the tap breaks the guide", 1, true, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuideHost* host = OpenHost();
+        ASSERT_NE(host, nullptr);
+        int clicks = 0;
+        std::vector<std::string> kitEvents;
+        auto* plain = host->FindChild("m_btnShown")->sceneObject()->GetComponent<Engine::Button>();
+        ASSERT_NE(plain, nullptr);
+        plain->onClick.AddListener([&clicks] { ++clicks; });
+        Engine::SceneObject* kitObject = Engine::Testing::CreateUiObject("m_btnKit", host->transform()->sceneObject(), {120, 60});
+        kitObject->AddComponent<Engine::Image>();
+        auto* kit = kitObject->AddComponent<WukGame::UIButton>();
+        kit->onClick.AddListener([&clicks] { ++clicks; });
+        kit->InitListener([&kitEvents](Engine::PointerEventData&) { kitEvents.push_back("down"); },
+                          [&kitEvents](Engine::PointerEventData&) { kitEvents.push_back("up"); });
+        Run(Step(3, c.target, ""));
+        Frames(3);
+        ASSERT_EQ(Running(), kGuide * 100 + 1);
+        auto* copy = WidgetOf<GuideReplicaWidget>();
+        ASSERT_NE(copy, nullptr);
+        Engine::Ref<Engine::SceneObject> copyObject(copy->gameObject());
+        if (c.removeTarget) Engine::DestroyImmediate(host->FindChild("m_btnShown")->sceneObject());
+        Engine::PointerEventData tap;
+        GuideTools::Execute(static_cast<int>(Engine::EventTriggerType::PointerClick), copyObject.get(), tap);
+        Frames(2);
+        EXPECT_EQ(Running(), c.after);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(kitEvents, c.kitEvents);
+        GuideDataMgr::Instance().BreakGuide();
+        Mgr().CloseWindow<GuideHost>();
+        Frames(2);
+    }
+}
+
+// The battle sees a whole tap at the guided place: down with the tap, up two counted frames later.
+TEST_F(GuideStepTest, ABattleClickPassesTheTapDownNowAndUpTwoFramesLater) {
+    AddWindowTemplate("BattleMainUI");
+    std::vector<std::pair<std::string, Engine::Vector2>> panel;
+    GuideHooks::IsInBattle = [] { return true; };
+    GuideHooks::FirstMonsterPosition = []() -> std::optional<Engine::Vector3> { return Engine::Vector3{1, 0, 2}; };
+    bool panelAlive = true;
+    GuideHooks::GetBattleTouchPanel = [&]() -> std::optional<GuideHooks::TouchPanel> {
+        GuideHooks::TouchPanel p;
+        p.alive = [&panelAlive] { return panelAlive; };
+        p.pointerDown = [&panel](Engine::PointerEventData& d) { panel.emplace_back("down", d.position); };
+        p.pointerUp = [&panel](Engine::PointerEventData& d) { panel.emplace_back("up", d.position); };
+        return p;
+    };
+    ASSERT_NE(Mgr().ShowWindow<BattleMainUI>(false), nullptr);
+    Run(Step(11, 0, ""));
+    Frames(3);
+    ASSERT_EQ(Running(), kGuide * 100 + 1);
+    GuideUI* overlay = GuideTools::GetGuideUI();
+    ASSERT_TRUE(overlay && overlay->m_goTouch);
+    Engine::PointerEventData tap;
+    tap.position = {320, 240};
+    GuideTools::Execute(static_cast<int>(Engine::EventTriggerType::PointerDown), overlay->m_goTouch.get(), tap);
+    using Seen = std::vector<std::pair<std::string, Engine::Vector2>>;
+    const Engine::Vector2 at{320, 240};
+    EXPECT_EQ(panel, (Seen{{"down", at}}));
+    EXPECT_EQ(Running(), kWaitForEver) << "the tap ends the step at once";
+    // Queued between two updates, the delay is counted from the update after the next one.
+    Frames(2);
+    EXPECT_EQ(panel, (Seen{{"down", at}}));
+    Frame();
+    EXPECT_EQ(panel, (Seen{{"down", at}, {"up", at}}));
+    Frames(5);
+    EXPECT_EQ(panel.size(), 2u);
+    GuideDataMgr::Instance().BreakGuide();
+    Frames(2);
+    // A panel gone by the time of a tap: the tap breaks the guide and reaches nothing.
+    Run(Step(11, 0, ""));
+    Frames(3);
+    ASSERT_EQ(Running(), kGuide * 100 + 1);
+    panelAlive = false;
+    panel.clear();
+    overlay = GuideTools::GetGuideUI();
+    ASSERT_TRUE(overlay && overlay->m_goTouch);
+    GuideTools::Execute(static_cast<int>(Engine::EventTriggerType::PointerDown), overlay->m_goTouch.get(), tap);
+    Frames(4);
+    EXPECT_EQ(Running(), 0u);
+    EXPECT_TRUE(panel.empty());
+    Mgr().CloseWindow<BattleMainUI>();
+    Frames(2);
 }
 
 }  // namespace

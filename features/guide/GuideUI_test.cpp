@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
+#include "config/ResBinUtil.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Guide.h"
+#include "config/schema/Param.h"
 #include "engine/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "features/guide/GameNotice.h"
@@ -147,6 +151,105 @@ TEST_F(GuideOverlayTest, TheNoticeBoardShowsEachPageInTheWebViewOverItsTextArea)
     Frames(2);
     EXPECT_EQ(calls.back(), "close");
     WukGame::DWebView::Unregist();
+}
+
+
+// The world tip over its template, with the sample tuning (one pass per message) or a speed of 0.
+class WorldTipTest : public GuideOverlayTest {
+protected:
+    void TearDown() override {
+        ParamConfigMgr::ResetForTests();
+        GuideOverlayTest::TearDown();
+    }
+    // The sample tuning with the scroll speed replaced.
+    static void UseSpeed(float speed) {
+        auto rows = ResBinUtil::ReadResBin<ResDef::FuncParamConfig>();
+        ASSERT_TRUE(rows.has_value());
+        std::vector<const ResDef::FuncParamConfig*> table;
+        for (const auto& row : *rows)
+            if (row->FuncID != kSpeedParam) table.push_back(row.get());
+        ResDef::FuncParamConfig row;
+        row.FuncID = kSpeedParam;
+        row.FuncVal = speed;
+        table.push_back(&row);
+        KyvGame::testing::TablesOverLoader loader(ResBinUtil::Loader());
+        loader.files["FuncParamConfig"] = KyvGame::testing::TableOf<ResDef::FuncParamConfig>(table);
+        KyvGame::testing::ScopedResBinLoader scoped(loader);
+        ParamConfigMgr::ResetForTests();
+    }
+    // Opens the tip, then hands it the broadcasts as an open tip gets them.
+    GameWorldTip* OpenTip(const std::vector<std::string>& messages) {
+        Mgr().ShowWindowAsync<GameWorldTip>(nullptr, false, false);
+        Frames(2);
+        GameWorldTip* tip = Tip();
+        for (const std::string& text : messages) {
+            auto msg = std::make_shared<net::CSBroadcastNotifyRes>();
+            msg->Msg = text;
+            if (tip) tip->AddMessage(msg);
+        }
+        return tip;
+    }
+    GameWorldTip* Tip() {
+        GameWorldTip* tip = Mgr().GetWindow<GameWorldTip>();
+        return tip && tip->IsCreated() ? tip : nullptr;
+    }
+    // The seconds one pass of the shown text takes at the tip's speed: 900 units plus the text's width.
+    static float PassTime(GameWorldTip& tip) { return (tip.m_textTip->preferredWidth() + 900.0f) / tip.Speed(); }
+    // Runs frames of 0.05 s of unscaled time until the shown message changes or the tip closes, at
+    // most a minute; the seconds that took.
+    float RunUntilTheMessageEnds() {
+        const std::string shown = Tip()->m_textTip->text();
+        float seconds = 0;
+        while (seconds < 60 && Tip() != nullptr && Tip()->m_textTip->text() == shown) {
+            Frame(0.05f);
+            seconds += 0.05f;
+        }
+        return seconds;
+    }
+
+    static constexpr int32_t kSpeedParam = 162;
+};
+
+TEST_F(WorldTipTest, BroadcastsPlayInTheirOrderOnePassEachAndTheTipClosesWhenNoneAreLeft) {
+    ASSERT_EQ(ParamConfigMgr::Instance().GetIntParam(163), 1);
+    GameWorldTip* tip = OpenTip({"first", "second", "third"});
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->m_textTip);
+    const std::vector<std::string> order = {"first", "second", "third"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        ASSERT_EQ(Tip(), tip);
+        EXPECT_EQ(tip->m_textTip->text(), order[i]);
+        EXPECT_EQ(tip->Queued(), order.size() - 1 - i);
+        EXPECT_TRUE(tip->Scrolling());
+        EXPECT_FLOAT_EQ(tip->m_textTip->transform()->localPosition().x, 450.0f) << "a pass starts on the right";
+        // A pass takes the text's width plus 900 units at the sample speed of 150 a second.
+        const float pass = PassTime(*tip);
+        ASSERT_GT(pass, 6.0f);
+        EXPECT_NEAR(RunUntilTheMessageEnds(), pass, 0.06f);
+    }
+    EXPECT_EQ(Tip(), nullptr) << "the queue ran out";
+    // A later broadcast opens it again.
+    tip = OpenTip({"fourth"});
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->m_textTip->text(), "fourth");
+    EXPECT_EQ(tip->Queued(), 0u);
+    Mgr().CloseWindow<GameWorldTip>();
+    Frames(2);
+}
+
+TEST_F(WorldTipTest, WithoutASpeedTheTipScrollsAtTheDefaultAndItsPassesStillEnd) {
+    UseSpeed(0);
+    ASSERT_EQ(ParamConfigMgr::Instance().GetFloatParam(kSpeedParam), 0.0f);
+    GameWorldTip* tip = OpenTip({"first", "second"});
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FLOAT_EQ(tip->Speed(), 150.0f);
+    const float pass = (tip->m_textTip->preferredWidth() + 900.0f) / 150.0f;
+    EXPECT_NEAR(RunUntilTheMessageEnds(), pass, 0.06f);
+    ASSERT_EQ(Tip(), tip);
+    EXPECT_EQ(tip->m_textTip->text(), "second");
+    Mgr().CloseWindow<GameWorldTip>();
+    Frames(2);
 }
 
 }  // namespace

@@ -353,6 +353,9 @@ void UnlockUIController::Check() {
 
 void UnlockUIController::OnProgressEnd(UnlockProgress* progress) {
     if (m_idx < 0 || m_idx >= static_cast<int32_t>(m_unlockProgresses.size())) return;
+    // Only a running pass moves on. A step ending while none runs (its window opened elsewhere, or the
+    // pass stopped off the main screen) would otherwise start the later steps outside any pass, and the
+    // next Check would start a second pass beside them: two popups at once, sharing one index.
     if (m_unlockProgresses[static_cast<size_t>(m_idx)].get() != progress || !m_isInProgress) return;
     if (!InMainUI()) {
         m_isInProgress = false;

@@ -297,5 +297,59 @@ TEST_F(UnlockScriptTest, StepsShowTheirWindowsOnceAndInOrder) {
     }
 }
 
+
+// Dismissing the idle hint with its close button opens no tour window, yet the queue moves on.
+TEST_F(UnlockScriptTest, ClosingTheIdleHintWithItsCrossMovesOnToTheNextStep) {
+    std::function<void()> closeHint;
+    GuideHooks::ShowCommonButtonTip = [&](const std::string&, const std::string&, const std::string&, std::function<void()>,
+                                          std::function<void()> onClose) {
+        shown.push_back("idle");
+        closeHint = std::move(onClose);
+    };
+    tourStart = kNow - 8 * 3600 - 60;
+    passes = {9};
+    OpenHud();
+    UnlockUIController& queue = UnlockUIController::Instance();
+    queue.Check();
+    EXPECT_EQ(shown, std::vector<std::string>{"idle"});
+    ASSERT_EQ(queue.Index(), 7);
+    ASSERT_TRUE(closeHint);
+    closeHint();
+    EXPECT_EQ(shown, (std::vector<std::string>{"idle", "pass 9"}));
+    EXPECT_EQ(queue.Index(), 8);
+    GameEvent::Get<IYueKaLogic>()->OnZhanLingDialogClose();
+    EXPECT_FALSE(queue.IsInProgress());
+}
+
+// Only a running pass moves on: a step's window closed while no pass runs (opened from elsewhere, or
+// after a pass stopped off the main screen) starts none of the later steps, which would otherwise
+// open their windows outside any pass and beside those of the next one.
+TEST_F(UnlockScriptTest, AStepEndingWhileNoPassRunsStartsNothing) {
+    OpenHud();
+    UnlockUIController& queue = UnlockUIController::Instance();
+    GameEvent::Get<IFuncOpenLogic>()->OnFuncOpen(static_cast<ResDef::FuncType>(4));
+    ASSERT_FALSE(queue.IsInProgress());
+    ASSERT_EQ(queue.Index(), 0);
+    CloseKeptSkill();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(queue.IsInProgress());
+    // The next pass shows the notice, once.
+    queue.Check();
+    EXPECT_EQ(shown, std::vector<std::string>{"func 4"});
+    EXPECT_EQ(queue.Index(), 1);
+    // A pass stopped off the main screen keeps its place, and its step's late end changes nothing.
+    Mgr().CloseWindow("GameMainUI");
+    Frame();
+    GameEvent::Get<IFuncOpenUI>()->OnFuncOpenUIClose();
+    EXPECT_FALSE(queue.IsInProgress());
+    EXPECT_EQ(queue.Index(), 1);
+    OpenHud();
+    shown.clear();
+    GameEvent::Get<IFuncOpenUI>()->OnFuncOpenUIClose();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(queue.IsInProgress());
+    EXPECT_EQ(queue.Index(), 1);
+}
+
 }  // namespace unlock_test
 }  // namespace KyvGame

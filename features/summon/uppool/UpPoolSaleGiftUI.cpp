@@ -83,6 +83,8 @@ void UpPoolSaleGiftUIItem::ScriptGenerator() {
     m_textDiscount = FindChildComponent<Engine::Text>("m_dimgBg/m_goDiscount/m_textDiscount");
     m_goSoldOut = SaleObject(*this, "m_dimgBg/m_goSoldOut");
     m_btnADBuy = FindChildComponent<Engine::Button>("m_dimgBg/m_btnADBuy");
+    m_imgADBuyIcon = FindChildComponent<Engine::Image>("m_dimgBg/m_btnADBuy/m_imgADBuyIcon");
+    m_textADBuy = FindChildComponent<Engine::Text>("m_dimgBg/m_btnADBuy/m_textADBuy");
     m_goRedPoint = SaleObject(*this, "m_dimgBg/m_goRedPoint");
     if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn(); });
     if (m_btnADBuy) m_btnADBuy->onClick.AddListener([this] { OnClickADBuyBtn(); });
@@ -178,6 +180,7 @@ void UpPoolSaleGiftUIItem::OnClickADBuyBtn() {
 
 void UpPoolSaleGiftUI::ScriptGenerator() {
     const std::string c = "m_rectContainer/";
+    m_rectContainer = FindChild("m_rectContainer");
     m_dimgBigBg = FindChildComponent<WukGame::WukImage>(c + "m_dimgBigBg");
     m_dimgHero = FindChildComponent<WukGame::WukImage>(c + "m_dimgHero");
     m_rectCurrency = FindChild(c + "m_rectCurrency");
@@ -188,6 +191,7 @@ void UpPoolSaleGiftUI::ScriptGenerator() {
     m_imgQuality = FindChildComponent<Engine::Image>(c + "left/NameBg/m_imgQuality");
     m_textName = FindChildComponent<Engine::Text>(c + "left/NameBg/m_textName");
     m_imgProfession = FindChildComponent<Engine::Image>(c + "left/NameBg/m_imgProfession");
+    m_scrollReward = FindChildComponent<Engine::ScrollRect>(c + "right/m_scrollReward");
     m_tfRewardContent = FindChild(c + "right/m_scrollReward/Viewport/m_tfRewardContent");
     m_itemGiftTemp = SaleObject(*this, c + "right/m_scrollReward/Viewport/m_tfRewardContent/m_itemGiftTemp");
     if (m_btnRule) m_btnRule->onClick.AddListener([this] { OnClickRuleBtn(); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/summon/uppool/UpPoolCountdown.h"
@@ -42,8 +43,8 @@ public:
     bool IsCanBuy() const { return m_isCanBuy; }
 
     Engine::Ref<WukGame::WukImage> m_dimgBg;
-    Engine::Ref<Engine::Image> m_imgCurrency;
-    Engine::Ref<Engine::Text> m_textName, m_textLeft, m_textCost, m_textDiscount;
+    Engine::Ref<Engine::Image> m_imgCurrency, m_imgADBuyIcon;
+    Engine::Ref<Engine::Text> m_textName, m_textLeft, m_textCost, m_textDiscount, m_textADBuy;
     Engine::Ref<Engine::Transform> m_tfRewardRoot, m_tfOtherRewardRoot, m_rectCost;
     Engine::Ref<Engine::SceneObject> m_goCurrency, m_goDiscount, m_goSoldOut, m_goRedPoint;
     Engine::Ref<Engine::Button> m_btnBuy, m_btnADBuy;
@@ -79,7 +80,8 @@ public:
 
     Engine::Ref<WukGame::WukImage> m_dimgBigBg, m_dimgHero, m_dimgTitleLabel;
     Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession;
-    Engine::Ref<Engine::Transform> m_rectCurrency, m_tfRewardContent;
+    Engine::Ref<Engine::Transform> m_rectContainer, m_rectCurrency, m_tfRewardContent;
+    Engine::Ref<Engine::ScrollRect> m_scrollReward;
     Engine::Ref<Engine::Button> m_btnRule, m_btnGoSommon;
     Engine::Ref<Engine::Image> m_imgBtnGoSommon;
     Engine::Ref<Engine::Text> m_textActiveTime, m_textName;

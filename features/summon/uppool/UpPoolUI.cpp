@@ -150,6 +150,7 @@ void UpPoolLoginWelfareItem::ScriptGenerator() {
     m_itemRewardL = ObjectAt(*this, "m_itemRewardL");
     m_goProcess = ObjectAt(*this, "m_goProcess");
     m_imgProgress = dynamic_cast<Engine::RectTransform*>(FindChild("m_goProcess/m_imgProgress"));
+    m_scrollGoldView = FindChildComponent<Engine::ScrollRect>("m_scrollGoldView");
     m_tfRightItemParent = FindChild("m_scrollGoldView/Viewport/m_tfRightItemParent");
     m_itemRewardR = ObjectAt(*this, "m_scrollGoldView/Viewport/m_tfRightItemParent/m_itemRewardR");
     m_imgLv = FindChildComponent<Engine::Image>("m_imgLv");
@@ -200,6 +201,7 @@ void UpPoolLoginWelfareUI::ScriptGenerator() {
     m_dimgItembg = FindChildComponent<WukGame::WukImage>(c + "right/m_dimgItembg");
     m_dimgTitleLabel = FindChildComponent<WukGame::WukImage>(c + "right/TopUI/m_dimgTitleLabel");
     m_btnRule = FindChildComponent<Engine::Button>(c + "right/TopUI/m_btnRule");
+    m_imgActTimeBg = FindChildComponent<Engine::Image>(c + "right/TopUI/m_imgActTimeBg");
     m_textActivityTime = FindChildComponent<Engine::Text>(c + "right/TopUI/m_imgActTimeBg/m_textActivityTime");
     m_scrollReward = FindChildComponent<Engine::ScrollRect>(c + "right/bottom/m_scrollReward");
     m_itemLevelTemp = ObjectAt(*this, c + "right/bottom/m_scrollReward/Viewport/rewarRoot/m_itemLevelTemp");

@@ -82,6 +82,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_itemRewardL, m_goProcess, m_goLocked, m_itemRewardR;
     Engine::Ref<Engine::RectTransform> m_imgProgress;
+    Engine::Ref<Engine::ScrollRect> m_scrollGoldView;
     Engine::Ref<Engine::Transform> m_tfRightItemParent;
     Engine::Ref<Engine::Image> m_imgLv;
     Engine::Ref<Engine::Text> m_textLevel;
@@ -129,7 +130,7 @@ public:
     const UpPoolCountdown& Countdown() const { return m_countdown; }
 
     Engine::Ref<WukGame::WukImage> m_dimgBigBg, m_dimgHero, m_dimgItembg, m_dimgTitleLabel;
-    Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
+    Engine::Ref<Engine::Image> m_imgQuality, m_imgProfession, m_imgActTimeBg, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
     Engine::Ref<Engine::Text> m_textName, m_textActivityTime, m_textPayBootyCost, m_textGet, m_textNotGet;
     Engine::Ref<Engine::Button> m_btnGoSommon, m_btnRule, m_btnPayBootyCost, m_btnGetAll;
     Engine::Ref<Engine::ScrollRect> m_scrollReward;

@@ -176,6 +176,7 @@ void UpStarItem::OnClickBuyBtn() {
 // ---- page
 
 void UpPoolUpStarUI::ScriptGenerator() {
+    m_rectContainer = FindChild("m_rectContainer");
     m_imgBg = FindChildComponent<Engine::Image>("m_rectContainer/m_imgBg");
     m_imgHeroIcon = FindChildComponent<Engine::Image>("m_rectContainer/m_imgHeroIcon");
     m_imgTitle = FindChildComponent<Engine::Image>("m_rectContainer/m_imgTitle");

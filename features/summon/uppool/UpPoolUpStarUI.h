@@ -113,6 +113,7 @@ public:
     int LastCreateIndex() const { return m_lastCreateIndex; }
     uint32_t ActiveType() const { return m_activeType; }
 
+    Engine::Ref<Engine::Transform> m_rectContainer;
     Engine::Ref<Engine::Image> m_imgBg, m_imgHeroIcon, m_imgTitle, m_imgQuality, m_imgProfession;
     Engine::Ref<Engine::Button> m_btnHelp, m_btnPreview;
     Engine::Ref<Engine::Text> m_textSubtitle, m_textName, m_textActiveTime;

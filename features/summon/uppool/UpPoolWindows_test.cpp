@@ -206,6 +206,15 @@ TEST_F(UpPoolWindowsTest, LoginDayColumnsShowTheirProgressAndLock) {
     EXPECT_TRUE(page->m_goBigIconLock->activeSelf());
     EXPECT_TRUE(page->m_btnPayBootyCost->sceneObject()->activeSelf());
     EXPECT_FALSE(page->m_btnGetAll->sceneObject()->activeSelf());
+    // The time plate and each column's paid-reward scroller are bound to their own nodes.
+    ASSERT_TRUE(page->m_imgActTimeBg);
+    EXPECT_EQ(page->m_imgActTimeBg->sceneObject()->name(), "m_imgActTimeBg");
+    EXPECT_EQ(page->m_textActivityTime->transform()->parent(), page->m_imgActTimeBg->transform());
+    for (UpPoolLoginWelfareItem* day : {day1, day2}) {
+        ASSERT_TRUE(day->m_scrollGoldView);
+        EXPECT_EQ(day->m_scrollGoldView->transform()->parent(), day->transform());
+        EXPECT_EQ(day->m_scrollGoldView->content(), day->m_tfRightItemParent.get());
+    }
     // The scroll view's corners are taken when the page binds its members.
     const Engine::Vector3* corners = page->ScrollRectPos();
     EXPECT_GT(corners[2].x, corners[0].x);
@@ -552,6 +561,10 @@ TEST_F(UpPoolWindowsTest, StarUpPageScrollsToTheTierToActOn) {
         EXPECT_EQ(page->JumpedTo(), c.jumpedTo) << c.name;
         EXPECT_EQ(page->ActiveType(), 33u) << c.name;
         if (&c == &cases.front()) {
+            // The container holding the page's art and list is bound.
+            ASSERT_TRUE(page->m_rectContainer);
+            EXPECT_EQ(page->m_rectContainer->parent(), page->transform());
+            EXPECT_EQ(page->m_scrollReward->transform()->parent(), page->m_rectContainer.get());
             // The drawing order's last index follows the rows shown now, not a larger one made earlier.
             int top = -1;
             for (int i = 0; i < 4; ++i)
@@ -593,6 +606,16 @@ TEST_F(UpPoolWindowsTest, TheSaleHeroFollowsTheGiftSortedFirst) {
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Order().size(), 2u);
     EXPECT_EQ(page->Order().front()->DangWei, 1u);
+    // The container and the gift column's scroll view are bound, and each card's advert icon and text.
+    ASSERT_TRUE(page->m_rectContainer && page->m_scrollReward);
+    EXPECT_EQ(page->m_rectContainer->parent(), page->transform());
+    EXPECT_EQ(page->m_tfRewardContent->parent()->parent(), page->m_scrollReward->transform());
+    ASSERT_EQ(page->Cards().size(), 2u);
+    for (UpPoolSaleGiftUIItem* card : page->Cards()) {
+        ASSERT_TRUE(card->m_imgADBuyIcon && card->m_textADBuy);
+        EXPECT_EQ(card->m_imgADBuyIcon->transform()->parent(), card->m_btnADBuy->transform());
+        EXPECT_EQ(card->m_textADBuy->transform()->parent(), card->m_btnADBuy->transform());
+    }
     ASSERT_NE(page->ResConfig(), nullptr);
     EXPECT_EQ(page->ResConfig()->ActResID, 1u);
     EXPECT_EQ(page->m_textName->text(), "赵云");
