@@ -12,6 +12,7 @@
 #include "config/schema/Item.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoMainUI.h"
@@ -145,6 +146,18 @@ TEST_F(FaBaoDataTest, RedDotsFollowTheGateAndTheNoRedSwitch) {
     Data().UpdateXunJingLouRed();
     EXPECT_FALSE(multiDot());
     ClientSaveData::Instance().GetSaveData<ActorSaveData>().FaBaoDrawCard_NoRed = 0;
+}
+
+// A currency change reaches the red dots: the level-up dot lights once the gold for the level is there.
+TEST_F(FaBaoDataTest, TheLevelUpDotFollowsACurrencyChange) {
+    Bag({{1001, 2}});
+    Player().Gold = 0;
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    auto lvUpDot = [] { return FaBaoNewDataMgr::GetFaBaoItemRed(7001)->GetDynamicChild(FaBaoNewDataMgr::kRedLvUp, "RedNoteDynamicItem")->SelfNote(); };
+    EXPECT_FALSE(lvUpDot());
+    Player().Gold = 500;
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerCurrencyChange(static_cast<ResDef::CurrencyType>(2), 0, 500);
+    EXPECT_TRUE(lvUpDot());
 }
 
 TEST_F(FaBaoDataTest, DecomposePreviewCountsWholeUnitsOfTopStarTreasures) {
