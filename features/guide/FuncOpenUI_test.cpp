@@ -12,6 +12,7 @@
 #include "config/ConfigTextTable.h"
 #include "config/SampleTablesTestUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/mgr/ParamConfigTestUtil.h"
 #include "config/schema/Param.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -153,6 +154,29 @@ TEST_F(FuncOpenNoticeTest, ClosedFromOutsideItStillSaysSoOnce) {
     Frames(5);
     EXPECT_EQ(Notice(), nullptr);
     EXPECT_EQ(closes, 1);
+}
+
+// A flight time of 0 (parameter 133): the first step puts the icon on its entry and closes the notice.
+TEST_F(FuncOpenNoticeTest, AFlightOfNoTimeLandsAtTheFirstStepAndCloses) {
+    KyvGame::testing::ScopedFuncParams params({{133, 0.0f}});
+    Engine::SceneObject* entry = Engine::Testing::CreateUiObject("Entry", Engine::Testing::CreateCanvas("Hud"), {80, 80}, {300, -500});
+    FuncOpenMgr::Instance().AddTransform(0, entry->transform());
+    FuncOpenUI* notice = Open();
+    ASSERT_NE(notice, nullptr);
+    notice->m_btnBkg->onClick.Invoke();
+    Engine::Ref<Engine::RectTransform> fly(notice->FlyTransform());
+    ASSERT_TRUE(fly);
+    std::optional<Engine::Vector3> landed;
+    GameEvent::AddListener(IFuncOpenUI_Event::OnFuncOpenUIClose(), EventListener::Callable(this, [&] {
+                               if (fly) landed = fly->position();
+                           }));
+    Frames(2, 1.0f / 60.0f);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(landed.has_value());
+    const Engine::Vector3 target = entry->transform()->position();
+    EXPECT_NEAR(landed->x, target.x, 1e-3f);
+    EXPECT_NEAR(landed->y, target.y, 1e-3f);
 }
 
 }  // namespace

@@ -9,17 +9,22 @@
 #include "config/ConfigTestUtil.h"
 #include "config/ResBinUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/mgr/ParamConfigTestUtil.h"
 #include "config/schema/Guide.h"
 #include "config/schema/Param.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "features/guide/GameNotice.h"
 #include "features/guide/GuideDelayAction.h"
 #include "platform/DWukLib.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "features/guide/GuideEngine.h"
 #include "features/guide/GuideHooks.h"
 #include "features/guide/GuideTools.h"
+#include "protocol/schema/Chat.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/login/WorldDirMgr.h"
 #include "session/player/PlayerData.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/framework/UISys.h"
@@ -250,6 +255,141 @@ TEST_F(WorldTipTest, WithoutASpeedTheTipScrollsAtTheDefaultAndItsPassesStillEnd)
     EXPECT_EQ(tip->m_textTip->text(), "second");
     Mgr().CloseWindow<GameWorldTip>();
     Frames(2);
+}
+
+// In the mini-game build the notices are texts; with a review world in the directory every tab shows
+// the review text instead.
+TEST_F(GuideOverlayTest, InTheMiniGameBuildAReviewWorldShowsTheReviewTextOnEveryTab) {
+    WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<WebGLMiniGame::BaseMiniGameImp>());
+    const std::string review = TextConfigMgr::Instance().GetText(GameNotifyUI::kReviewText);
+    struct Case {
+        const char* name;
+        const char* reviewFlag;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"review world", "1", {review, review}},
+        {"ordinary world", "0", {"first text", "second text"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldDirMgr::Instance() = WorldDirMgr();
+        ASSERT_TRUE(WorldDirMgr::Instance().ParseDirJson(
+            std::string(R"({"world_list":[{"world_id":4,"world_name":"w4","state":"open|run","conn_ip":"127.0.0.1",)") +
+            R"("conn_port":9000,"group_id":1,"group_name":"g","ispingshen":)" + c.reviewFlag + "}]}"));
+        Mgr().ShowWindowAsync<GameNotifyUI>(
+            [](GameNotifyUI* w) {
+                if (w) w->Init(R"({"list":[{"title":"a","descTxt":"first text"},{"title":"b","descTxt":"second text"}]})");
+            },
+            false, false);
+        Frames(2);
+        GameNotifyUI* board = Mgr().GetWindow<GameNotifyUI>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->Tabs().size(), 2u);
+        std::vector<std::string> shown;
+        for (NotifyTabItem* tab : board->Tabs()) {
+            board->OnClickTabItem(tab);
+            shown.push_back(board->m_textDesc ? board->m_textDesc->text() : std::string());
+        }
+        EXPECT_EQ(shown, c.shown);
+        Mgr().CloseWindow<GameNotifyUI>();
+        Frames(2);
+    }
+    WorldDirMgr::Instance() = WorldDirMgr();
+    WebGLMiniGame::MiniGameLib::Unregist();
+}
+
+std::shared_ptr<net::CSBroadcastNotifyRes> Broadcast(const std::string& text) {
+    auto msg = std::make_shared<net::CSBroadcastNotifyRes>();
+    msg->Msg = text;
+    return msg;
+}
+
+GameWorldTip* OpenWorldTip(UIManager& mgr) {
+    mgr.ShowWindowAsync<GameWorldTip>(nullptr, false, false);
+    return UiTest::CreatedWindow<GameWorldTip>();
+}
+
+// Broadcasts of one frame wait in arrival order, each passing as many times as parameter 163 says;
+// the tip closes when the queue is empty.
+TEST_F(GuideOverlayTest, WorldTipPlaysEachBroadcastItsPassesInArrivalOrder) {
+    KyvGame::testing::ScopedFuncParams params({{162, 5000.0f}, {163, 2.0f}});
+    GameWorldTip* tip = OpenWorldTip(Mgr());
+    ASSERT_NE(tip, nullptr);
+    for (const char* text : {"first", "second", "third"}) tip->AddMessage(Broadcast(text));
+    std::vector<std::string> passes;
+    for (int i = 0; i < 200 && UiTest::CreatedWindow<GameWorldTip>() != nullptr; ++i) {
+        const std::string pass = tip->m_textTip->text() + " " + std::to_string(tip->LoopCount());
+        if (passes.empty() || passes.back() != pass) passes.push_back(pass);
+        Frame(0.05f);
+    }
+    EXPECT_EQ(passes, (std::vector<std::string>{"first 1", "first 0", "second 1", "second 0", "third 1", "third 0"}));
+    EXPECT_EQ(UiTest::CreatedWindow<GameWorldTip>(), nullptr);
+}
+
+// With parameter 163 at 0 a broadcast has no pass: it is dropped at once and the empty queue closes
+// the tip.
+TEST_F(GuideOverlayTest, WorldTipWithoutPassesDropsEachBroadcastAndCloses) {
+    KyvGame::testing::ScopedFuncParams params({{163, 0.0f}});
+    GameWorldTip* tip = OpenWorldTip(Mgr());
+    ASSERT_NE(tip, nullptr);
+    tip->AddMessage(Broadcast("never shown"));
+    EXPECT_FALSE(tip->Scrolling());
+    EXPECT_EQ(tip->Queued(), 0u);
+    Frames(2);
+    EXPECT_EQ(UiTest::CreatedWindow<GameWorldTip>(), nullptr);
+}
+
+// The battle HUD the battle click waits for, as a plain window.
+class BattleMainUI : public UIWindow {};
+
+// With "L" the battle click counts a tap only within m_radius of the offset centre on the ground plane
+// (x and z; the height does not matter): one farther away does nothing. Without "L" any tap counts.
+TEST_F(GuideOverlayTest, ALimitedBattleClickIgnoresTapsBeyondItsRadius) {
+    AddWindowTemplate("BattleMainUI");
+    ASSERT_NE(Mgr().ShowWindowSync<BattleMainUI>(), nullptr);
+    // No world camera: world points are screen points (depth 0 is the ground's z).
+    UISys::SetWorldCameraSource([]() -> Engine::Camera* { return nullptr; });
+    int downs = 0;
+    GuideHooks::GetBattleTouchPanel = [&downs]() -> std::optional<GuideHooks::TouchPanel> {
+        GuideHooks::TouchPanel panel;
+        panel.alive = [] { return true; };
+        panel.pointerDown = [&downs](Engine::PointerEventData&) { ++downs; };
+        panel.pointerUp = [](Engine::PointerEventData&) {};
+        return panel;
+    };
+    struct Case {
+        const char* name;
+        bool limit;
+        Engine::Vector2 tap;
+        bool counts;
+    };
+    // The centre (2, 5, -1) moved by the offset (1, 1) on x and z: (3, 5, 0); the radius 1.5.
+    const std::vector<Case> cases = {
+        {"inside, any height", true, {3.5f, 40.0f}, true},
+        {"on the edge", true, {4.5f, 0.0f}, true},
+        {"beyond the radius", true, {5.0f, 0.0f}, false},
+        {"beyond, without the limit", false, {5.0f, 0.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuideUI* overlay = GuideTools::GetGuideUI();
+        ASSERT_NE(overlay, nullptr);
+        int clicks = 0;
+        downs = 0;
+        overlay->ShowBattleClickWidget(false, c.limit, {2, 5, -1}, {1, 1}, 1.5f, [&clicks] { ++clicks; });
+        ASSERT_TRUE(overlay->m_goTouch);
+        auto* trigger = overlay->m_goTouch->GetComponent<Engine::EventTrigger>();
+        ASSERT_NE(trigger, nullptr);
+        Engine::PointerEventData tap;
+        tap.position = c.tap;
+        trigger->OnPointerDown(tap);
+        EXPECT_EQ(clicks, c.counts ? 1 : 0);
+        EXPECT_EQ(downs, c.counts ? 1 : 0) << "the tap goes on to the battle's touch panel";
+        overlay->DestoryWidgets();
+        Frames(3);
+    }
+    UISys::SetWorldCameraSource({});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/mgr/ParamConfigTestUtil.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -21,6 +22,7 @@
 #include "features/main/AssistFightPage.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainTestUtil.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "session/datacenter/FuncOpenTypeList.h"
 #include "session/player/GoodsInfo.h"
 #include "session/save/ClientSaveData.h"
@@ -212,6 +214,20 @@ TEST_F(GameMainUITest, ShowingTheHudPlaysItsMusicAsTheSettingsSayAndSetsTheFrame
     EXPECT_TRUE(mutes.back());
     EXPECT_TRUE(vibrates.back());
     EXPECT_EQ(shownRate, 45);
+}
+
+// The mini-game build's main screen runs at the rate of parameter 537, not of 535.
+TEST_F(GameMainUITest, InTheMiniGameBuildTheHudSetsTheMiniGameFrameRate) {
+    KyvGame::testing::ScopedFuncParams params({{535, 45.0f}, {537, 24.0f}});
+    WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<WebGLMiniGame::BaseMiniGameImp>());
+    const int rate = WukGame::DEngineUtil::GetFrameRate();
+    WukGame::DEngineUtil::SetFrameRate(60);
+    GameMainUI* hud = OpenHud();
+    const int shownRate = WukGame::DEngineUtil::GetFrameRate();
+    WukGame::DEngineUtil::SetFrameRate(rate);
+    WebGLMiniGame::MiniGameLib::Unregist();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(shownRate, 24);
 }
 
 TEST_F(GameMainUITest, ShopRedFollowsTheFirstShopAdvertWithoutItsCoolDown) {

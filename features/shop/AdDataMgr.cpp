@@ -77,6 +77,14 @@ void ShowWait() {
     if (auto* e = GameEvent::Get<ICommUI>()) e->ShowWaitUI(AdDataMgr::kWaitShowAdSeqId);
 }
 
+// The advert parameters the server sent: the record holds a fixed array, whose entries after the last
+// filled one were not sent.
+size_t SentParamCount(const net::CSAdConfigDataEntry& cfg) {
+    size_t n = cfg.ShowAdParam.size();
+    while (n > 0 && cfg.ShowAdParam[n - 1].empty()) --n;
+    return n;
+}
+
 // The ids of the given kind, each once in message order, as "['a','b']"; empty without any.
 std::string CodeIdList(const std::vector<std::string>& ids) {
     if (ids.empty()) return {};
@@ -175,7 +183,7 @@ void AdDataMgr::ShowAd(int32_t adType, const std::string& extraParam, bool isSho
     }
     std::string extra = extraParam;
     const net::CSAdConfigDataEntry* cfg = GetAdConfigDataEntry(adType);
-    const size_t paramCount = cfg ? cfg->ShowAdParam.size() : 0;
+    const size_t paramCount = cfg ? SentParamCount(*cfg) : 0;
     if (m_adParamId < 0 || static_cast<size_t>(m_adParamId) >= paramCount) {
         extra = ExtraOf(adType);
     } else if (const std::string& own = cfg->ShowAdParam[static_cast<size_t>(m_adParamId)]; !own.empty()) {

@@ -16,11 +16,14 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/DPlatform.h"
+#include "core/services/PlatformTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/ShopUtil.h"
 #include "platform/CrashReport.h"
+#include "platform/DWukLib.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "ui/common/CommonDialogs.h"
@@ -44,6 +47,16 @@ struct RecordingCrashReport final : WukGame::ICrashReport {
         reports.emplace_back(exception, message);
     }
     void AddSceneData(const std::string&, const std::string&) override {}
+};
+
+// The rewarded-video library: what it was asked to play.
+struct RecordingAdLib final : WukGame::IWukAdLib {
+    std::vector<std::string> shown;
+    void Init(WukGame::ADCallbackInterface*) override {}
+    void ShowVideoAd(const std::string& param) override { shown.push_back(param); }
+    bool HaveAdLib() override { return true; }
+    void LoadAdReadyEvent(const std::string&) override {}
+    void PrepareGameLoadAd(const std::string&, const std::string&) override {}
 };
 
 class AdDataMgrTest : public ShopFixture {
@@ -95,6 +108,9 @@ protected:
         int32_t maxWatch = 5;
         int32_t interval = 0;
         int32_t freeItem = 0;
+        std::vector<std::string> params = {};  // ShowAdParam from entry 0 on
+        uint8_t preload = 0;
+        uint8_t import = 0;
     };
     static void Configs(const std::vector<Cfg>& cfgs) {
         auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
@@ -106,6 +122,9 @@ protected:
             e.MaxWatchNum = cfgs[i].maxWatch;
             e.WatchInterval = cfgs[i].interval;
             e.FreeAdItemId = cfgs[i].freeItem;
+            for (size_t k = 0; k < cfgs[i].params.size() && k < e.ShowAdParam.size(); ++k) e.ShowAdParam[k] = cfgs[i].params[k];
+            e.IsPreLoad = cfgs[i].preload;
+            e.IsImport = cfgs[i].import;
         }
         Deliver(*pkg);
     }
@@ -398,6 +417,53 @@ TEST_F(AdDataMgrTest, TheDoubleBattleResultRewardNoticeIsATipOnly) {
         EXPECT_EQ(popups, tipOnly ? std::vector<int32_t>{} : std::vector<int32_t>{1});
         EXPECT_EQ(watched, tipOnly ? std::vector<int32_t>{} : std::vector<int32_t>{type});
     }
+}
+
+// A phone build reads its platform parameter id from the SDK settings. With id 2, an advert whose
+// server parameters fill only entries 0 and 1 plays with {"Extra": its type} whatever the caller
+// passed, one whose entry 2 is filled plays with that entry; the code-id lists take the "CodeId" of
+// entry 2 of the adverts to preload and of the main ones, each once, skipping an entry that is no
+// object.
+TEST_F(AdDataMgrTest, APhoneBuildsParameterIdPicksTheAdvertParameterAndTheCodeIds) {
+    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.android = true}));
+    auto owned = std::make_unique<RecordingAdLib>();
+    RecordingAdLib* adLib = owned.get();
+    WukGame::DWukAdLib::RegistImp(std::move(owned));
+    lib->sdk = true;
+    lib->sdkCfg["AdParamId"] = "2";
+    AdDataMgr& ads = AdDataMgr::Instance();
+    ads.InitEnvCondition();
+    EXPECT_EQ(ads.AdParamId(), 2);
+    const std::string gold0 = R"({"CodeId":"g0"})", gold1 = R"({"CodeId":"g1"})";
+    Configs({{kAdGold, 5, 0, 0, {gold0, gold1}, 1, 1},
+             {kAdBooty, 5, 0, 0, {gold0, gold1, R"({"CodeId":"b2","Extra":"7"})"}, 1, 1},
+             {9, 5, 0, 0, {"", "", R"({"CodeId":"c2"})"}, 0, 1},
+             {10, 5, 0, 0, {"", "", R"({"CodeId":"b2"})"}, 1, 1},
+             {11, 5, 0, 0, {"", "", "[1,2]"}, 1, 1}});
+    EXPECT_EQ(ads.PreloadStr(), "['b2']");
+    EXPECT_EQ(ads.MainKeyCodeIdStr(), "['b2','c2']");
+    EXPECT_EQ(LogCount("advert parameter of type 11 is not an object with a CodeId; skipped"), 1);
+
+    struct Case {
+        const char* name;
+        int32_t type;
+        std::string played;
+    };
+    const std::vector<Case> cases = {
+        {"two entries only", kAdGold, R"({"Extra":"2"})"},
+        {"entry 2 filled", kAdBooty, R"({"CodeId":"b2","Extra":"7"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adLib->shown.clear();
+        ads.ShowAd(c.type, R"({"Extra":"caller"})", false);
+        EXPECT_EQ(adLib->shown, std::vector<std::string>{c.played});
+    }
+    WukGame::DWukAdLib::Unregist();
+    WukGame::DPlatform::Unregist();
+    lib->sdkCfg.clear();
+    lib->sdk = false;
+    ads.InitEnvCondition();
 }
 
 }  // namespace

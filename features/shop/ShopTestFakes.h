@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,8 @@ public:
     int32_t packageId = 0;
     std::vector<std::pair<int32_t, std::string>> deals;
     std::vector<PayCall> pays;
+    // The SDK settings by key; a key not listed reads as the empty text.
+    std::map<std::string, std::string> sdkCfg;
 
     // Registers a new one; the locator owns it until Unregist.
     static RecordingWukLib* Install() {
@@ -140,7 +143,10 @@ public:
     void OpenOppoForum() override {}
     bool SaveStringToClipboard(const std::string&) override { return false; }
     void WechatShare(const std::string&, int32_t) override {}
-    std::string GetSdkCfg(const std::string&) override { return {}; }
+    std::string GetSdkCfg(const std::string& key) override {
+        auto it = sdkCfg.find(key);
+        return it == sdkCfg.end() ? std::string() : it->second;
+    }
     void AddMedia(const std::string&, const std::string&) override {}
     void CheckVnGooglePromoRegister() override {}
     void GetVnPromoRegisterReward() override {}

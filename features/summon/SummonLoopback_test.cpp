@@ -171,6 +171,35 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     EXPECT_EQ(Model()->CountOf(kSummonTicket), 0u);
 }
 
+// The summary of a single draw draws again singly: one hero for one ticket.
+TEST_F(SummonLoopbackTest, DrawingAgainFromASingleDrawsSummaryDrawsOneAgain) {
+    DrawCardMainUI* main = OpenSummon();
+    ASSERT_NE(main, nullptr);
+    DrawCardPageItem* page = PageOf(*main, kSummonSeniorPool);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Press(page->gameObject(), "btnNode/m_btnSingleDraw"));
+    ASSERT_TRUE(Until([&] { return Shown<DrawCardDisplayHeroUI>() != nullptr || Shown<ShowDrawCardBootyUI>() != nullptr; }));
+    if (DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>()) {
+        ASSERT_TRUE(Press(display->gameObject(), "m_btnJump"));
+        Frames(1);
+    }
+    ASSERT_TRUE(Until([&] { return Shown<ShowDrawCardBootyUI>() != nullptr; }));
+    ShowDrawCardBootyUI* summary = Shown<ShowDrawCardBootyUI>();
+    EXPECT_EQ(summary->Cards().size(), 1u);
+    Frames(60);
+    ASSERT_TRUE(summary->CardsShown());
+    const size_t sent = Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    const uint32_t tickets = Model()->CountOf(kSummonTicket);
+    ASSERT_TRUE(Press(summary->gameObject(), "m_tfAgain/m_btnAgain"));
+    ASSERT_TRUE(Until([&] { return Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ) == sent + 1 && Model()->heroes.size() == 2; }));
+    const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, kSummonSeniorPool);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 1);
+    EXPECT_TRUE(dialogs.empty()) << "a ticket pays for it";
+    EXPECT_EQ(Model()->CountOf(kSummonTicket), tickets - 1);
+}
+
 TEST_F(SummonLoopbackTest, ARareHeroDrawnIsBroadcastAndScrollsAsTheWorldTip) {
     DrawCardMainUI* main = OpenSummon();
     ASSERT_NE(main, nullptr);

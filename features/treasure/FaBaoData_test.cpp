@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
+#include "config/mgr/GamePlaySkillCfgMgr.h"
+#include "config/schema/GamePlaySkill.h"
 #include "config/schema/Item.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoMainUI.h"
@@ -145,6 +148,18 @@ TEST_F(FaBaoDataTest, RedDotsFollowTheGateAndTheNoRedSwitch) {
     ClientSaveData::Instance().GetSaveData<ActorSaveData>().FaBaoDrawCard_NoRed = 0;
 }
 
+// A currency change reaches the red dots: the level-up dot lights once the gold for the level is there.
+TEST_F(FaBaoDataTest, TheLevelUpDotFollowsACurrencyChange) {
+    Bag({{1001, 2}});
+    Player().Gold = 0;
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    auto lvUpDot = [] { return FaBaoNewDataMgr::GetFaBaoItemRed(7001)->GetDynamicChild(FaBaoNewDataMgr::kRedLvUp, "RedNoteDynamicItem")->SelfNote(); };
+    EXPECT_FALSE(lvUpDot());
+    Player().Gold = 500;
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerCurrencyChange(static_cast<ResDef::CurrencyType>(2), 0, 500);
+    EXPECT_TRUE(lvUpDot());
+}
+
 TEST_F(FaBaoDataTest, DecomposePreviewCountsWholeUnitsOfTopStarTreasures) {
     // 7003 is at its top star (2); 7001 below it.
     Bag({{7503, 25}, {7501, 40}});
@@ -214,6 +229,35 @@ TEST_F(FaBaoDataTest, ABattleAnswerPlaysTheFullSlotsEffectBeyondThreeSlotsWhileT
     Deliver(*FaBaoNotify(true, {{7001, 1, 0}}, four));
     answer();
     EXPECT_TRUE(effectShown());
+}
+
+// A skill without a name: the battle answer shows no tip, and with four slots taken while the main
+// window is open it still plays the full-slots effect.
+TEST_F(FaBaoDataTest, ABattleAnswerForASkillWithoutANameShowsNoTipButStillPlaysTheEffect) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0}}, {{7001, 1, 1}, {7004, 1, 2}, {7002, 1, 3}, {7003, 1, 4}}));
+    UISys::Mgr()->ShowWindowAsync<FaBaoMainUI>(nullptr, false, false);
+    Frame();
+    FaBaoMainUI* main = LiveWindow<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_TRUE(page && page->m_goEffect);
+    ASSERT_FALSE(page->m_goEffect->activeSelf());
+    const ResDef::FaBaoNewUpStarConfig* star = FaBaoNewConfigMgr::Instance().GetCurrentFaBaoNewUpStarConfig(7001);
+    ASSERT_NE(star, nullptr);
+    auto* skill = const_cast<ResDef::GamePlayGongFaCfg*>(GamePlaySkillCfgMgr::Instance().GetGongFaCfg(star->GongFaID));
+    ASSERT_NE(skill, nullptr);
+    const std::string name = skill->GongFaName;
+    skill->GongFaName.clear();
+    tips.clear();
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FABAONEW_BATTLE_RES);
+    pkg->Body->FaBaoNewBattleRes()->Operate = 0;
+    pkg->Body->FaBaoNewBattleRes()->FaBaoID = 7001;
+    FaBaoNewNetMgr::FaBaoNewBattleRes(CSMsgResult::NoError, pkg.get());
+    skill->GongFaName = name;
+    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(page->m_goEffect->activeSelf());
 }
 
 TEST_F(FaBaoDataTest, NothingOfTheFirstRolesTreasuresSurvivesALogout) {

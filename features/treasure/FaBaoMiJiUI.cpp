@@ -659,7 +659,8 @@ void FaBaoMiJiUpLvPage::BindMemberProperty() {
 
 void FaBaoMiJiUpLvPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &FaBaoMiJiUpLvPage::RefreshPage);
-    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), this, &FaBaoMiJiUpLvPage::RefreshCostCoin);
+    // A listener is called only with the event's own parameters.
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), [this](ResDef::CurrencyType, uint32_t, uint32_t) { RefreshCostCoin(); });
 }
 
 void FaBaoMiJiUpLvPage::RefreshPage() {

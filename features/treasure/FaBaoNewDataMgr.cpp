@@ -72,7 +72,9 @@ void FaBaoNewDataMgr::Init() {
     if (m_listening) return;
     m_listening = true;
     GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &FaBaoNewDataMgr::UpdateFaBaoRed);
-    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), this, &FaBaoNewDataMgr::UpdateFaBaoRed);
+    // A listener is called only with the event's own parameters.
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(),
+                           EventListener::Callable(this, [this](ResDef::CurrencyType, uint32_t, uint32_t) { UpdateFaBaoRed(); }));
     GameEvent::AddListener(IADLogic_Event::OnADDataChange(), this, &FaBaoNewDataMgr::UpdateFaBaoRed);
 }
 

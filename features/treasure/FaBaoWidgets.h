@@ -122,6 +122,7 @@ public:
 
     const ResDef::FaBaoNewBaseConfig* FaBaoCfg() const { return m_cfg; }
     uint32_t FaBaoId() const { return m_fabaoId; }
+    StarItemGroup* Stars() const { return m_starItemList; }
 
     Engine::Ref<Engine::SceneObject> m_goIcon, m_goName, m_goMask, m_goSuiPian;
     Engine::Ref<Engine::Image> m_imgSkillIcon, m_imgNullcon, m_imgDaoJuKuangcon, m_imgTypeFrame, m_imgFrame, m_imgSkillQuality, m_imgProfessional;

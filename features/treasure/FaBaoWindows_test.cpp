@@ -27,6 +27,8 @@
 #include "protocol/schema/CardDraw.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/treasure/FaBaoMainUI.h"
 #include "features/treasure/FaBaoMiJiUI.h"
@@ -39,6 +41,7 @@
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/StarItemGroup.h"
+#include "ui/common/CostItem.h"
 #include "ui/framework/TipUI.h"
 
 namespace KyvGame::TreasureTest {
@@ -684,6 +687,11 @@ TEST_F(FaBaoWindowsTest, HeadIconOfAnUntouchedTreasureAndOfALevelZeroOne) {
     head->Init(7002u, true, false);
     EXPECT_FALSE(shown(head->m_textLevel));
     EXPECT_FALSE(shown(head->m_tfStar));
+    // The hidden row still holds one star.
+    ASSERT_NE(head->Stars(), nullptr);
+    ASSERT_NE(head->Stars()->StarCfg(), nullptr);
+    EXPECT_EQ(head->Stars()->StarCfg()->StarLevel, 1u);
+    EXPECT_EQ(head->Stars()->Stars().size(), static_cast<size_t>(head->Stars()->StarCfg()->ShowNum));
     EXPECT_TRUE(shown(head->m_goMask));
     EXPECT_TRUE(head->m_imgSkillQuality->color() == FaBaoHeadItem::m_grayColor);
     EXPECT_TRUE(shown(head->m_goSuiPian));
@@ -997,6 +1005,119 @@ TEST_F(FaBaoSkillStagesTest, AMissingCurrentSkillRowKeepsTheIconsButNotTheStageD
     EXPECT_EQ(detail->SelfStageIcon(), nullptr) << "no icon is made or filled";
     ASSERT_NE(detail->NowStageIcon(), nullptr);
     EXPECT_EQ(detail->NowStageIcon()->Cfg()->GongFaID, 7101u);
+}
+
+// Pressing the tab that is already shown switches nothing: the page stays and the switch runs once.
+TEST_F(FaBaoWindowsTest, PressingTheShownMainTabAgainSwitchesNothing) {
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    SwitchPageMgr* pages = main->Pages();
+    ASSERT_NE(pages, nullptr);
+    const int shownTab = static_cast<int>(FaBaoSubPageType::CangJingGe);
+    ASSERT_EQ(pages->GetCurShowType(), shownTab);
+    int switches = 0;
+    const size_t token = pages->AddSwitchAction([&switches](int, int) { ++switches; });
+    pages->TabOnClick(pages->GetTabById(shownTab));
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(pages->GetCurShowType(), shownTab);
+    EXPECT_EQ(main->CurPageType(), FaBaoSubPageType::CangJingGe);
+    // Another tab does switch.
+    pages->TabOnClick(pages->GetTabById(static_cast<int>(FaBaoSubPageType::WuDaoShan)));
+    EXPECT_EQ(pages->GetCurShowType(), static_cast<int>(FaBaoSubPageType::WuDaoShan));
+    EXPECT_EQ(main->CurPageType(), FaBaoSubPageType::WuDaoShan);
+    pages->RemoveSwitchAction(token);
+}
+
+// A currency change redraws the level-up page's coin cost alone: the material costs keep their text.
+TEST_F(FaBaoWindowsTest, ACurrencyChangeRedrawsOnlyTheLevelUpCoinCost) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true}}));
+    FaBaoMiJiUI* w = Show<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001, true, false);
+    w->Pages()->SwichPage(static_cast<int>(FaBaoMiJiUISubPageType::UpLevel));
+    auto* page = w->Pages()->GetChildPage<FaBaoMiJiUpLvPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Materials().size(), 1u);
+    ASSERT_EQ(page->Coins().size(), 1u);
+    ASSERT_TRUE(page->Materials()[0]->m_textCostNum && page->Coins()[0]->m_costNum);
+    const std::string material = page->Materials()[0]->m_textCostNum->text();
+    EXPECT_NE(material.find("/2"), std::string::npos) << material;
+    EXPECT_EQ(page->Coins()[0]->m_costNum->text().find("321"), std::string::npos);
+
+    auto* row = const_cast<ResDef::FaBaoNewUpQualityConfig*>(FaBaoNewConfigMgr::Instance().GetFaBaoUpgradeConfig(3, 7001, 0));
+    ASSERT_NE(row, nullptr);
+    const uint32_t need = row->UpCostMaterial[0].ItemCnt;
+    row->UpCostMaterial[0].ItemCnt = 7;  // seen only by a full redraw
+    const uint32_t gold = Player().Gold;
+    Player().Gold = 321;
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerCurrencyChange(static_cast<ResDef::CurrencyType>(2), gold, 321);
+    const std::string coin = page->Coins()[0]->m_costNum->text();
+    const std::string materialAfter = page->Materials()[0]->m_textCostNum->text();
+    row->UpCostMaterial[0].ItemCnt = need;
+    EXPECT_NE(coin.find("321"), std::string::npos) << coin;
+    EXPECT_EQ(materialAfter, material);
+}
+
+// The success window reveals its attribute lines one twentieth of a second apart on the scaled clock.
+TEST_F(FaBaoWindowsTest, StarUpSuccessLinesAppearOneTwentiethOfASecondApart) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 1}}));
+    FaBaoStarUpSucceedUI* w = Show<FaBaoStarUpSucceedUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    const std::vector<FaBaoStarUpSuccessAttrItem*>& lines = w->Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    constexpr float kStep = 0.01f;
+    std::vector<int> shownAt(lines.size(), -1);
+    for (int frame = 0; frame <= 30; ++frame) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (shownAt[i] < 0 && lines[i]->gameObject()->activeSelf()) shownAt[i] = frame;
+        Frame(kStep);
+    }
+    EXPECT_EQ(shownAt[0], 0) << "the first line at once";
+    for (size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_GE(shownAt[i], 0) << i;
+        const int gap = shownAt[i] - shownAt[i - 1];
+        EXPECT_GE(gap, 4) << i;
+        EXPECT_LE(gap, 6) << i;
+    }
+}
+
+// The line-up lists a profession's treasures out of battle from the grade limit (function parameter 3)
+// up: one a grade below it is never listed.
+TEST_F(FaBaoWindowsTest, LineUpListsOnlyTreasuresFromTheGradeLimitUp) {
+    const std::vector<FaBaoRec> owned = {{7001, 1, 0, true}, {7004, 1, 0, true}};
+    Deliver(*FaBaoNotify(true, owned));
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurProfession(), 1u);
+    auto listed = [page] {
+        std::vector<uint32_t> ids;
+        for (FaBaoItem* item : page->ListItems())
+            if (item && item->gameObject()->activeSelf() && item->FaBaoCfg()) ids.push_back(item->FaBaoCfg()->FaBaoID);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(listed(), (std::vector<uint32_t>{7001, 7004}));
+    auto* row = const_cast<ResDef::FaBaoNewBaseConfig*>(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7004));
+    ASSERT_NE(row, nullptr);
+    const int32_t limit = FaBaoNewConfigMgr::Instance().GetFaBaoFuncIntParam(ResDef::FaBaoNewFuncType::FaBaoBattleLevelLimit);
+    ASSERT_GE(limit, 1);
+    const uint32_t grade = row->FaBaoLevel;
+    struct Case {
+        uint32_t grade;
+        std::vector<uint32_t> listed;
+    };
+    for (const Case& c : {Case{static_cast<uint32_t>(limit - 1), {7001}}, Case{static_cast<uint32_t>(limit), {7001, 7004}}}) {
+        row->FaBaoLevel = c.grade;
+        Deliver(*FaBaoNotify(true, owned));
+        const std::vector<uint32_t> ids = listed();
+        row->FaBaoLevel = grade;
+        EXPECT_EQ(ids, c.listed) << "grade " << c.grade;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,21 @@
 // choice window is open (by any path of closing), and the unlock window's close event.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/fixmath/FixTestTables.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleStep.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
+#include "battle_client/BattleClientSamplesTestUtil.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleParamHandle.h"
+#include "battle_client/session/BattleSys.h"
 #include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/GamePlaySkill.h"
@@ -20,6 +31,7 @@
 #include "features/heroes/book/BattleHeroPickUI.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "protocol/schema/ChapterFlow.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -135,6 +147,93 @@ TEST_F(BattleHeroPickTest, UnlockWindowSkillFormShowsTheSkillsWithTheirDescripti
     w->InitUI(std::vector<const ResDef::GamePlayGongFaCfg*>{a, b});
     EXPECT_FLOAT_EQ(rt->rect().height, height);
     EXPECT_EQ(w->Items()[1]->SkillItem(), item->SkillItem()) << "the icon is made once";
+}
+
+// The upgrade offer over a sample battle's heroes, while its window is still loading.
+class UpgradeOfferTest : public BattleHeroPickTest {
+protected:
+    void SetUp() override {
+        BattleHeroPickTest::SetUp();
+        BattleSys::Instance().ResetForTests();
+        BattleCoreSys::Instance().ResetForTests();
+        Login();
+    }
+    void TearDown() override {
+        BattleSys::Instance().ResetForTests();
+        BattleCoreSys::Instance().ResetForTests();
+        BattleHeroPickTest::TearDown();
+    }
+    // A local battle of the sample level 10101 with heroes 1011 and 1012, both placed on the field.
+    std::vector<BattleCore::HeroEntity*> BattleHeroes() {
+        static const bool loaded = [] {
+            BattleCore::Testing::LoadGeneratedTables();
+            static BattleSamples::FolderBattleResources resources{GC_BATTLE_TABLE_DIR};
+            BattleCoreSys::SetResources(&resources);
+            BattleCoreSys::Instance().OnInit();
+            return true;
+        }();
+        (void)loaded;
+        constexpr uint32_t kLevel = 10101;
+        auto notify = std::make_unique<net::CSLevelNotifyEnterStage>();
+        notify->LevelInfo.LevelID = kLevel;
+        auto handle = std::make_unique<SvrBattleParamHandle>();
+        handle->Init(*notify);
+        BattleDataMgr& data = BattleSys::Instance().DataMgr();
+        data.SetHandle(std::move(handle));
+        if (!data.InitBaseInfo(kLevel, 1)) return {};
+        if (!BattleCoreSys::Instance().InitBattle(BattleSamples::SampleStart(kLevel, Player().roleid), BattleParam{1, 0}, false,
+                                                  nullptr, nullptr, nullptr))
+            return {};
+        BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        if (player == nullptr || battle == nullptr) return {};
+        std::vector<uint32_t> offered;
+        for (const auto& hero : player->HeroMgr()->GetHeroBaseDatas()) offered.push_back(hero.heroID);
+        for (uint32_t heroId : offered) {
+            BattleCoreSys::Instance().SelectHero(heroId, false);
+            for (int i = 0; i < 3; ++i) battle->GetBattleStep()->StepNext();
+        }
+        return player->GetHeroList();
+    }
+    UpgradeBattleHeroUI* Loaded(UiTest::ManualPreloader& preloader) {
+        preloader.FinishAll();
+        for (int i = 0; i < 5 && !UiTest::CreatedWindow<UpgradeBattleHeroUI>(); ++i) Frame();
+        return UiTest::CreatedWindow<UpgradeBattleHeroUI>();
+    }
+};
+
+// The window comes up frames after the offer: it shows the offered heroes the battle still has.
+TEST_F(UpgradeOfferTest, TheWindowShowsTheOfferedHeroesOnceItHasLoaded) {
+    const std::vector<BattleCore::HeroEntity*> heroes = BattleHeroes();
+    ASSERT_EQ(heroes.size(), 2u);
+    UiTest::ManualPreloader& preloader = UsePreloader();
+    UpgradeBattleHeroUI::ShowOffer(heroes);
+    ASSERT_NE(Mgr().GetWindow<UpgradeBattleHeroUI>(), nullptr);
+    EXPECT_EQ(UiTest::CreatedWindow<UpgradeBattleHeroUI>(), nullptr) << "still loading";
+    Frames(2);
+    UpgradeBattleHeroUI* w = Loaded(preloader);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->Items()[0]->HeroId(), heroes[0]->ActorConfigId());
+    EXPECT_EQ(w->Items()[1]->HeroId(), heroes[1]->ActorConfigId());
+    EXPECT_EQ(w->Items()[0]->m_textHeroName->text(), "关羽");
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(UpgradeBattleHeroUI::kPauseHolder));
+}
+
+// A battle torn down while the window loads frees its heroes: the window reads none of them and closes,
+// and the battle's pause goes with it.
+TEST_F(UpgradeOfferTest, AnOfferWhoseBattleEndedBeforeTheWindowLoadedClosesIt) {
+    const std::vector<BattleCore::HeroEntity*> heroes = BattleHeroes();
+    ASSERT_EQ(heroes.size(), 2u);
+    UiTest::ManualPreloader& preloader = UsePreloader();
+    UpgradeBattleHeroUI::ShowOffer(heroes);
+    ASSERT_NE(Mgr().GetWindow<UpgradeBattleHeroUI>(), nullptr);
+    BattleCoreSys::Instance().ResetForTests();
+    ASSERT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    preloader.FinishAll();
+    Frames(5);
+    EXPECT_EQ(Mgr().GetWindow<UpgradeBattleHeroUI>(), nullptr);
+    EXPECT_FALSE(BattlePauseHolders::Instance().IsHeld(UpgradeBattleHeroUI::kPauseHolder));
 }
 
 }  // namespace

@@ -956,6 +956,16 @@ TEST_F(UpPoolWindowsTest, TabDotsFollowTheirDataAndSeeingTheMakeUpPageClearsItsD
     ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
     Frames(2);
     EXPECT_FALSE(dot(UpPoolPageType::SevenDayCharge)) << "seen once today";
+    // A change of the activity list redraws the make-up charge dot alone: the login dot keeps its look
+    // although its data changed unannounced.
+    ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().LastShowBuQiLianXuChargeTipsTime = 0;
+    auto* login = const_cast<net::CSNotifyLoginActData*>(UpPoolDataMgr::Instance().LoginActData());
+    ASSERT_NE(login, nullptr);
+    login->LoginActList[0].LoginStatus = static_cast<uint8_t>(net::LoginActSignStatus::LOGIN_ACT_CAN_RECV_STATUS);
+    ASSERT_TRUE(UpPoolDataMgr::Instance().HaveLoginWelfareRewardToGet());
+    if (auto* e = GameEvent::Get<ICommUI>()) e->OnActivityOpenChg();
+    EXPECT_TRUE(dot(UpPoolPageType::SevenDayCharge));
+    EXPECT_FALSE(dot(UpPoolPageType::LoginWelfare));
     ui->Close();
     Frames(2);
 }
