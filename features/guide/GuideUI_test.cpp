@@ -341,13 +341,16 @@ TEST_F(GuideOverlayTest, WorldTipWithoutPassesDropsEachBroadcastAndCloses) {
 }
 
 // The battle HUD the battle click waits for, as a plain window.
+// Its own namespace: another test file of this program has a stand-in of the same name.
+namespace clickradius {
 class BattleMainUI : public UIWindow {};
+}  // namespace clickradius
 
 // With "L" the battle click counts a tap only within m_radius of the offset centre on the ground plane
 // (x and z; the height does not matter): one farther away does nothing. Without "L" any tap counts.
 TEST_F(GuideOverlayTest, ALimitedBattleClickIgnoresTapsBeyondItsRadius) {
     AddWindowTemplate("BattleMainUI");
-    ASSERT_NE(Mgr().ShowWindowSync<BattleMainUI>(), nullptr);
+    ASSERT_NE(Mgr().ShowWindowSync<clickradius::BattleMainUI>(), nullptr);
     // No world camera: world points are screen points (depth 0 is the ground's z).
     UISys::SetWorldCameraSource([]() -> Engine::Camera* { return nullptr; });
     int downs = 0;
