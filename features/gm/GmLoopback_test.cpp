@@ -15,7 +15,10 @@
 #include "battle/actor/ActorEntity.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/PlayerManager.h"
 #include "battle/level/BattleLevelLogic.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/events/EventOwner.h"
@@ -25,6 +28,7 @@
 #include "features/gm/BattleGmDamageRecord.h"
 #include "features/gm/BattleGmUI.h"
 #include "features/gm/GmCmdHandle.h"
+#include "features/gm/SkillEditorPreview.h"
 #include "session/player/ActorHelper.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorManager.h"
@@ -265,6 +269,16 @@ TEST_F(GmLoopbackTest, TheBattleToolsReadTheRunningBattle) {
     ASSERT_EQ(records.DamageRecordDic.size(), 1u) << "a monster's and another role's damage count for nobody";
     EXPECT_EQ(records.DamageRecordDic[0].second.Damage, 120);
     records.DamageRecordDic.clear();
+
+    // The preview's auto-attack button flips the first player's state on each click.
+    BattleCore::BattleHeroMgr* heroMgr = BattleCoreSys::Instance().CurrentBattle()->Context().PlayerMgr()->GetPlayerByIdx(0)->HeroMgr();
+    ASSERT_NE(heroMgr, nullptr);
+    const bool autoAtk = heroMgr->AutoAtk();
+    SkillEditorPreview preview;
+    preview.OnAutoAtkClick();
+    EXPECT_EQ(heroMgr->AutoAtk(), !autoAtk);
+    preview.OnAutoAtkClick();
+    EXPECT_EQ(heroMgr->AutoAtk(), autoAtk);
 
     // The panel groups the monsters by config id, in order of first appearance.
     std::vector<std::pair<uint32_t, int>> groups;

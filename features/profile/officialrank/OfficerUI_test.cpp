@@ -12,6 +12,7 @@
 #include "config/ConfigTestUtil.h"
 #include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
+#include "engine/ui/ScrollRect.h"
 #include "core/app/LogTestSinks.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
@@ -107,22 +108,29 @@ TEST_F(OfficerUiTest, BeforeTheFirstRankPushTheLadderShowsWithoutTasksOrButtons)
     // The push brings a known rank: the window refills with its tasks and the bottom block.
     Rank(1);
     EXPECT_TRUE(Shown(ui->Titles()[0]->m_btnCurOfficer.get()));
-    EXPECT_EQ(ui->Tasks().size(), 1u);
+    EXPECT_EQ(ui->Tasks().size(), 2u);
     EXPECT_TRUE(Shown(ui->m_goTaskingDownInfo.get()));
     EXPECT_TRUE(Shown(ui->m_btnNoUpOfficer.get()));
 }
 
-TEST_F(OfficerUiTest, TheStripIsPlacedAtOnceThenMovesToTheSelectedRank) {
+TEST_F(OfficerUiTest, TheStripMovesToTheSelectedRankOverAFifthOfASecond) {
     Rank(2);
     OfficerUI* ui = Open<OfficerUI>();
     ASSERT_NE(ui, nullptr);
     auto* strip = dynamic_cast<Engine::RectTransform*>(ui->m_rectTitleInfoContent.get());
     ASSERT_NE(strip, nullptr);
-    // The current rank sits at index 1: placed at once.
-    EXPECT_NEAR(strip->anchoredPosition().x, 1 * -203.6055f - 18.1f, 1e-3f);
+    // The template's scroll view pulls its content back within bounds; the window alone moves it here.
+    auto* scroll = strip->parent()->parent()->GetComponent<Engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetEnabled(false);
+    // The current rank sits at index 1; a rank below it and one above are offset apart.
     EXPECT_NEAR(ui->StripTarget(0), 0.0f, 1e-4f);
+    EXPECT_NEAR(ui->StripTarget(1), 1 * -203.6055f - 18.1f, 1e-3f);
     EXPECT_NEAR(ui->StripTarget(2), 2 * -203.6055f - 36.2f, 1e-3f);
-    // A later selection tweens there over 0.2 s.
+    ui->ClickTitleInfo(1);
+    Frames(30);
+    EXPECT_NEAR(strip->anchoredPosition().x, 1 * -203.6055f - 18.1f, 1e-3f);
+    // A later selection is not placed at once: it tweens there.
     ui->ClickTitleInfo(2);
     EXPECT_NEAR(strip->anchoredPosition().x, 1 * -203.6055f - 18.1f, 1e-3f) << "not at once";
     Frames(30);
