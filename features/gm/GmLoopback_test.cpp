@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/BattleScreensWiring.h"
+#include "app/GmWiring.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
@@ -24,6 +25,7 @@
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "engine/media/Input.h"
 #include "features/gm/BattleGmDamageRecord.h"
 #include "features/gm/BattleGmUI.h"
@@ -215,6 +217,29 @@ TEST_F(GmLoopbackTest, TheHealthToolShowsAndHidesTheReadOutOfEveryActorInTheBatt
     ASSERT_TRUE(pressTool());
     EXPECT_FALSE(ClientGm::Instance().ShowMonsterHp);
     EXPECT_EQ(readOuts(), std::vector<bool>(readOuts().size(), false));
+}
+
+TEST_F(GmLoopbackTest, TheDevelopmentNoticeIsAskedOfTheRunsLoginServices) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    std::vector<std::string> shown;
+    GameEvent::AddListener(ILoginUI_Event::ShowNotifyUI(),
+                           EventListener::Callable(this, [&shown](const std::string& response) { shown.push_back(response); }));
+    // Without an address the word asks nothing.
+    GmDevNotice::NoticeUrl.clear();
+    const size_t before = login.Requests().size();
+    ClientGm::Instance().HandleClientGM("testnotify");
+    Frames(20);
+    EXPECT_EQ(login.Requests().size(), before);
+    GmWiring::UseDevelopmentNotice(login.BaseUrl());
+    ClientGm::Instance().HandleClientGM("testnotify");
+    ASSERT_TRUE(Until([&] { return !shown.empty(); })) << log().Text();
+    GmDevNotice::NoticeUrl.clear();
+    const auto requests = login.Requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back().path, "/notice");
+    EXPECT_EQ(requests.back().params,
+              (std::vector<std::pair<std::string, std::string>>{{"cid", ""}, {"ver", "1.1"}, {"channelname", "dev_win"}}));
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(GmLoopbackTest, OneF1PressOpensTheConsoleOnce) {
