@@ -799,6 +799,7 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     if (!options.versionUrl.empty()) WukGame::BaseConfigInfo::VerCheckUrl = options.versionUrl;
     if (!options.loginUrl.empty()) {
         LoginWiring::UseLoginServices(options.loginUrl);
+        GmWiring::UseDevelopmentNotice(options.loginUrl);
         Engine::Debug::Log("login services at " + options.loginUrl);
     }
     if (!options.eventLogHost.empty()) {

@@ -12,6 +12,7 @@
 #include "features/gm/BattleGmUI.h"
 #include "features/gm/ClientGm.h"
 #include "features/gm/DebugSys.h"
+#include "features/gm/DebugTools.h"
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmCmdHandle.h"
 #include "features/gm/SkillEditorPreview.h"
@@ -55,6 +56,14 @@ void GmWiring::Install(LogicSysRegistry& systems) {
     BattleScreensHooks::CreateBattleGmUI = [](UIWindowBase& host, Engine::Transform* parent) -> UIWindowWidget* {
         return host.CreateWidgetByType<BattleGmUI>(parent, true);
     };
+}
+
+void GmWiring::UseDevelopmentNotice(const std::string& base) {
+    // The notice script sits at "/notice" of the services' origin, as the rebased platform info has it.
+    std::string origin = base;
+    if (const size_t scheme = origin.find("://"); scheme != std::string::npos)
+        if (const size_t slash = origin.find('/', scheme + 3); slash != std::string::npos) origin.resize(slash);
+    GmDevNotice::NoticeUrl = origin.empty() ? std::string() : origin + "/notice";
 }
 
 }  // namespace KyvGame

@@ -1,5 +1,7 @@
 #include "features/gm/ClientGm.h"
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "battle/input/BattleGmMgr.h"
@@ -36,10 +38,11 @@ void ClientGm::HandleClientGM(const std::string& line) {
     }
     const std::string word = pieces.front();
     pieces.erase(pieces.begin());
-    // The trimmed line, as the split saw it.
-    std::string trimmed = word;
-    for (const std::string& p : pieces) trimmed += " " + p;
-    DLogger::Error("ClientGM:{0} param count: {1}", trimmed, pieces.size());
+    // The line as typed, only its ends trimmed: inner runs of blanks stay.
+    std::string_view trimmed = line;
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.remove_prefix(1);
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.remove_suffix(1);
+    DLogger::Error("ClientGM:{0} param count: {1}", std::string(trimmed), pieces.size());
     const auto it = m_dictCmd.find(word);
     if (it != m_dictCmd.end() && it->second) it->second(pieces);
 }

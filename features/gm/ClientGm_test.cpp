@@ -69,7 +69,9 @@ TEST_F(ClientGmRegistryTest, ClientLinesRunTheirWordWithTrimmedParameters) {
 
 TEST_F(ClientGmRegistryTest, LogsEachLineAndKeepsTheFirstHandlerOfAWord) {
     gm.HandleClientGM("  addbuff 1  2 ");
-    EXPECT_EQ(LogCount("ClientGM:addbuff 1 2 param count: 2"), 1);
+    // The trimmed line keeps its inner blanks; the count is of the parameters.
+    EXPECT_EQ(LogCount("ClientGM:addbuff 1  2 param count: 2"), 1);
+    EXPECT_EQ(LogCount("ClientGM:addbuff 1 2 param"), 0);
     bool second = false;
     gm.RegGmCmd("gc", [&second](const std::vector<std::string>&) { second = true; });
     EXPECT_EQ(LogCount("repeat cmd: gc"), 1);

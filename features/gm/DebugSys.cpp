@@ -7,11 +7,8 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/StringFormat.h"
-#include "core/events/GameEvent.h"
-#include "core/events/schema/UIEventsAToH.h"
-#include "core/util/WukPlatform.h"
+#include "engine/Application.h"
 #include "engine/Time.h"
-#include "engine/media/Input.h"
 #include "startup/resource/XResource.h"
 
 namespace KyvGame {
@@ -32,11 +29,8 @@ bool DebugSys::OnInit() {
     return true;
 }
 
+// F1 is the input system's: it raises the console's event.
 void DebugSys::OnUpdate() {
-    // F1 asks for the GM console on PC and in the editor; no input system of this client raises it.
-    if (WukPlatform::IsPcOrEditorPlatform() && Engine::Input::GetKeyDown(Engine::KeyCode::F1)) {
-        if (ICommUI* ui = GameEvent::Get<ICommUI>()) ui->ShowGmPannel();
-    }
     if (!m_behaviourEnable || !m_behaviour) return;
     m_behaviour->m_customText = BattleFigures();
 }
@@ -88,7 +82,20 @@ Engine::Mesh* DebugSys::GetDebugCubeMesh() {
     return m_cubeMesh.get();
 }
 
-std::string DebugSys::OnGuiShowDebug() { return StringFormat::Format("Re|{0}", BattleCore::BattleCoreMgr::IsDebugMode() ? "De" : "Re"); }
+EditorGuiLayout DebugSys::OnGuiShowDebug() {
+    EditorGuiLayout gui;
+    gui.BeginArea(static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
+    gui.BeginHorizontal(0, 0);
+    gui.FlexibleSpace();
+    gui.BeginVertical(0);
+    gui.FlexibleSpace();
+    gui.SetColor(Engine::Color::white());
+    gui.Box(StringFormat::Format("Re|{0}", BattleCore::BattleCoreMgr::IsDebugMode() ? "De" : "Re"));
+    gui.EndVertical();
+    gui.EndHorizontal();
+    gui.EndArea();
+    return gui;
+}
 
 std::string DebugSys::BattleFigures() {
     const BattleCoreSys& core = BattleCoreSys::Instance();

@@ -10,6 +10,7 @@
 #include "core/app/ILogicSys.h"
 #include "engine/SceneObject.h"
 #include "engine/media/Renderer.h"
+#include "features/gm/EditorGuiLayout.h"
 
 namespace KyvGame {
 
@@ -29,8 +30,8 @@ public:
     void SetGlobalDebug(const std::string& groupName, const std::string& key, const std::string& value);
     // "Other/DebugCubeMesh"'s mesh, loaded once; null while the asset is missing.
     Engine::Mesh* GetDebugCubeMesh();
-    // The overlay's box text in the lower right corner.
-    static std::string OnGuiShowDebug();
+    // The overlay: a white box in the lower right corner saying whether the battle core is a debug one.
+    static EditorGuiLayout OnGuiShowDebug();
     FPSBehaviour* Panel() const { return m_behaviour.get(); }
     bool PanelEnabled() const { return m_behaviourEnable; }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
+#include "engine/Application.h"
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmTestUtil.h"
 
@@ -37,7 +40,22 @@ TEST_F(DebugSysTest, TheDebugObjectKeepsOneOfEachHelperAndAMissingCubeIsTriedAga
     EXPECT_EQ(sys.GetDebugGo()->GetComponents<ActorDebugerBehaviour>().size(), 1u);
     EXPECT_EQ(sys.GetDebugCubeMesh(), nullptr);
     EXPECT_EQ(sys.GetDebugCubeMesh(), nullptr);
-    EXPECT_EQ(DebugSys::OnGuiShowDebug(), "Re|Re");
+}
+
+TEST_F(DebugSysTest, TheOverlaySetsAWhiteBoxInTheLowerRightCornerOfTheScreen) {
+    using Kind = EditorGuiElement::Kind;
+    const EditorGuiLayout gui = DebugSys::OnGuiShowDebug();
+    std::vector<Kind> kinds;
+    for (const EditorGuiElement& e : gui.elements) kinds.push_back(e.kind);
+    // Flexible space before the box along both groups pushes it right and down.
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::BeginArea, Kind::BeginHorizontal, Kind::FlexibleSpace, Kind::BeginVertical,
+                                        Kind::FlexibleSpace, Kind::Color, Kind::Box, Kind::EndVertical, Kind::EndHorizontal,
+                                        Kind::EndArea}));
+    ASSERT_EQ(gui.elements.size(), kinds.size());
+    EXPECT_FLOAT_EQ(gui.elements[0].width, static_cast<float>(Engine::Screen::width()));
+    EXPECT_FLOAT_EQ(gui.elements[0].height, static_cast<float>(Engine::Screen::height()));
+    EXPECT_EQ(gui.elements[5].color, Engine::Color::white());
+    EXPECT_EQ(gui.elements[6].text, "Re|Re") << "the client's battle core is never a debug one";
 }
 
 TEST_F(DebugSysTest, TheControllerOpensTheConsoleOnItsEvent) {

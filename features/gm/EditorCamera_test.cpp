@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "engine/media/Camera.h"
 
 #include "features/gm/GmTestUtil.h"
 
@@ -55,6 +58,62 @@ TEST_F(EditorCameraTest, WithoutAFollowedActorInputIsIgnored) {
     EXPECT_FLOAT_EQ(follow.m_mouseX, 0);
     EXPECT_FLOAT_EQ(follow.m_desiredDistance, 5);
     EXPECT_FLOAT_EQ(holder.CameraTrans()->position().magnitude(), 0);
+}
+
+// The engine's physics has no collision world, so its probes never hit: the ground under the camera is
+// set as the probe would leave it, with the distance at the probe's threshold so no probe runs.
+TEST_F(EditorCameraTest, OnTheGroundAndLevelWithTheActorTheCameraOnlyTiltsUp) {
+    EditorCameraFollow follow(&holder);
+    follow.SetFollowActor(actor);
+    // Level with the look-at point, 1.5 above the actor.
+    holder.CameraTrans()->SetPosition({0, 1.5f, -5});
+    follow.m_distance = 0.1f;
+    follow.m_camBottom = true;
+    follow.m_mouseY = follow.m_mouseYSmooth = 10;
+    follow.HandleInput(0, 5, 0, false);
+    EXPECT_FLOAT_EQ(follow.m_mouseY, 10) << "a move that would lower the camera into the ground";
+    EXPECT_FLOAT_EQ(follow.m_mouseYSmooth, 10);
+    follow.HandleInput(0, -5, 0, false);
+    EXPECT_FLOAT_EQ(follow.m_mouseY, 15);
+    // Smoothed, the pitch never drops below the current target while on the ground.
+    follow.m_mouseYSmooth = 0;
+    follow.HandleInput(0, 1, 0, true);
+    EXPECT_FLOAT_EQ(follow.m_mouseY, 15);
+    EXPECT_FLOAT_EQ(follow.m_mouseYSmooth, 15);
+    // Above the look-at point the ground does not hold the pitch.
+    holder.CameraTrans()->SetPosition({0, 2, -5});
+    follow.HandleInput(0, 5, 0, false);
+    EXPECT_FLOAT_EQ(follow.m_mouseY, 10);
+    // Off the ground the same move lowers the pitch, and the smoothed one follows below the old target.
+    holder.CameraTrans()->SetPosition({0, 1.5f, -5});
+    follow.m_camBottom = false;
+    follow.HandleInput(0, 5, 0, false);
+    EXPECT_FLOAT_EQ(follow.m_mouseY, 5);
+    EXPECT_FLOAT_EQ(follow.m_mouseYSmooth, 5);
+}
+
+TEST_F(EditorCameraTest, TheNearPlaneCornersAndWhatBlocksThem) {
+    Engine::Camera* camera = holder.OwnCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetFieldOfView(60);
+    camera->SetNearClipPlane(0.3f);
+    EditorCameraFollow follow(&holder);
+    EditorCameraView& view = follow.m_cameraView;
+    view.SetViewValue();
+    const float half = 30 * 0.017453292f;
+    EXPECT_FLOAT_EQ(view.halfFieldOfView, half);
+    EXPECT_FLOAT_EQ(view.planeAspect, camera->aspect());
+    EXPECT_NEAR(view.halfPlaneHeight, 0.3f * std::tan(half), 1e-6f);
+    EXPECT_NEAR(view.halfPlaneWidth, view.halfPlaneHeight * camera->aspect(), 1e-6f);
+    // The camera looks along +z: the corners lie a near-plane distance ahead of the point.
+    const EditorClipPlaneVertexes at = view.GetClipPlaneAt({1, 2, 3});
+    const float w = view.halfPlaneWidth, h = view.halfPlaneHeight;
+    EXPECT_NEAR(Engine::Vector3::Distance(at.UpperLeft, {1 - w, 2 + h, 3.3f}), 0, 1e-5f);
+    EXPECT_NEAR(Engine::Vector3::Distance(at.UpperRight, {1 + w, 2 + h, 3.3f}), 0, 1e-5f);
+    EXPECT_NEAR(Engine::Vector3::Distance(at.LowerLeft, {1 - w, 2 - h, 3.3f}), 0, 1e-5f);
+    EXPECT_NEAR(Engine::Vector3::Distance(at.LowerRight, {1 + w, 2 - h, 3.3f}), 0, 1e-5f);
+    // Nothing in the way (the engine's physics holds no colliders).
+    EXPECT_FLOAT_EQ(follow.CheckCameraClipPlane({0, 0, 0}, {0, 0, 10}), -1);
 }
 
 }  // namespace

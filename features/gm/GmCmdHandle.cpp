@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <algorithm>
 
@@ -200,7 +201,7 @@ void GmCmdHandle::Init(ClientGm& gm) {
     });
     RegGmCmd("seeattr", [](const std::vector<std::string>&) {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<GMPanel>();
-        DLogger::Error("{0}", HeroAttrReport());
+        if (const auto report = HeroAttrReport()) DLogger::Error("{0}", *report);
     });
     RegGmCmd("testnotify", [](const std::vector<std::string>&) { GmDevNotice::Request(); });
     RegGmCmd("level", [](const std::vector<std::string>& params) {
@@ -236,7 +237,7 @@ void GmCmdHandle::HandleTestBattleRes(CSMsgResult result, const net::CSPkg* pkg)
 
 // ---- reports
 
-std::string GmCmdHandle::HeroAttrReport() {
+std::optional<std::string> GmCmdHandle::HeroAttrReport() {
     std::ostringstream sb;
     sb << "英雄属性信息：\n";
     if (!BattleClientHooks::HeroActorEntities) return sb.str();
@@ -244,8 +245,8 @@ std::string GmCmdHandle::HeroAttrReport() {
         if (actor == nullptr) continue;
         sb << "\n";
         const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(actor->ActorConfigId());
-        // A hero without a config row ends the report.
-        if (hero == nullptr) return sb.str();
+        // A hero without a config row ends the command: nothing is logged.
+        if (hero == nullptr) return std::nullopt;
         sb << hero->Name << "\n";
         const BattleCore::ActorData* data = actor->ActorDataCmpt();
         if (data == nullptr) continue;

@@ -3,6 +3,7 @@
 // The bodies of the client GM words: battle cheats forwarded as battle GM frame commands, debug
 // switches, reports and test starters.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,8 @@ public:
     // The answer to the GM test-battle request.
     static void HandleTestBattleRes(CSMsgResult result, const net::CSPkg* pkg);
 
-    // The reports, also for tests.
-    static std::string HeroAttrReport();
+    // The reports, also for tests. None when a hero actor has no config row.
+    static std::optional<std::string> HeroAttrReport();
     static void SeeGpSkill();
     static void SeeBuff(const std::vector<std::string>& params);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,7 @@ TEST_F(GmCmdTableTest, AnSdkBuildHasNoClientWords) {
 }
 
 TEST_F(GmCmdTableTest, HeroReportWithoutHeroesIsTheHeading) {
-    EXPECT_EQ(GmCmdHandle::HeroAttrReport(), "英雄属性信息：\n");
+    EXPECT_EQ(GmCmdHandle::HeroAttrReport(), std::optional<std::string>("英雄属性信息：\n"));
 }
 
 TEST_F(GmCmdTableTest, MemoryDumpsAreEmpty) {

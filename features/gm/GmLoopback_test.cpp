@@ -3,11 +3,35 @@
 // button turns the battle actors' read-outs on and off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BattleScreensWiring.h"
+#include "app/GmWiring.h"
+#include "battle/actor/ActorEntity.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/frame/PlayerManager.h"
+#include "battle/level/BattleLevelLogic.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "engine/media/Input.h"
+#include "features/gm/BattleGmDamageRecord.h"
+#include "features/gm/BattleGmUI.h"
+#include "features/gm/GmCmdHandle.h"
+#include "features/gm/SkillEditorPreview.h"
+#include "session/player/ActorHelper.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/ActorModelWidget.h"
@@ -37,7 +61,7 @@ namespace {
 
 using net::netMacros;
 
-class GmLoopbackTest : public Testing::ClientLoopbackFixture {
+class GmLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void Configure(Engine::EngineConfig& config) override {
         ClientLoopbackFixture::Configure(config);
@@ -66,6 +90,25 @@ protected:
         panel.OldGm_InputText->ActivateInputField();
         panel.OldGm_InputText->SetTextWithoutNotify(line);
         panel.OldGm_InputText->DeactivateInputField();
+    }
+    // The first guide chapter's battle, played as the headless player plays it, until heroes and
+    // monsters stand on the map.
+    bool ReachBattleWithMonsters() {
+        return Until([] {
+            BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+            BattleCore::BattleLevelLogic* logic = battle ? battle->Context().logic : nullptr;
+            if (BattleSys::Instance().IsRunningBattle() && !ActorManager::Instance().GetAllHeroActors().empty() && logic &&
+                logic->GetMonsterList() && !logic->GetMonsterList()->empty())
+                return true;
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, 3000);
+    }
+    static std::vector<BattleCore::ActorEntity*> Monsters() {
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        BattleCore::BattleLevelLogic* logic = battle ? battle->Context().logic : nullptr;
+        const auto* list = logic ? logic->GetMonsterList() : nullptr;
+        return list ? *list : std::vector<BattleCore::ActorEntity*>{};
     }
     static bool Shows(const GMPanel* panel, const std::string& text) {
         return panel && panel->m_labelResult && panel->m_labelResult->text().find(text) != std::string::npos;
@@ -116,12 +159,14 @@ TEST_F(GmLoopbackTest, ConsoleLinesReachTheServerAndClientLinesStayHome) {
     Frames(20);
     EXPECT_EQ(GmRequests().size(), 6u);
 
-    // The bag viewer's clear goes out as its own line.
+    // The bag viewer's clear goes out as its own line, without the road's log line.
     panel->OtherButtons()[4].Action();
     ASSERT_TRUE(Until([] { return Window<GMBagUI>() != nullptr; }));
+    const int roadLines = LogCount("input : ");
     ASSERT_TRUE(Press("GMBagUI", "bkg/m_btnclearbag"));
     ASSERT_TRUE(Until([&] { return Model()->CountOf(1001) == 0; }));
     EXPECT_EQ(GmRequests().back()->Body->GMReq()->input, "clearbag");
+    EXPECT_EQ(LogCount("input : "), roadLines);
 
     // Nothing leaves an SDK build.
     CoreHooks::IsSDKVersion = [] { return true; };
@@ -172,6 +217,112 @@ TEST_F(GmLoopbackTest, TheHealthToolShowsAndHidesTheReadOutOfEveryActorInTheBatt
     ASSERT_TRUE(pressTool());
     EXPECT_FALSE(ClientGm::Instance().ShowMonsterHp);
     EXPECT_EQ(readOuts(), std::vector<bool>(readOuts().size(), false));
+}
+
+TEST_F(GmLoopbackTest, TheDevelopmentNoticeIsAskedOfTheRunsLoginServices) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    std::vector<std::string> shown;
+    GameEvent::AddListener(ILoginUI_Event::ShowNotifyUI(),
+                           EventListener::Callable(this, [&shown](const std::string& response) { shown.push_back(response); }));
+    // Without an address the word asks nothing.
+    GmDevNotice::NoticeUrl.clear();
+    const size_t before = login.Requests().size();
+    ClientGm::Instance().HandleClientGM("testnotify");
+    Frames(20);
+    EXPECT_EQ(login.Requests().size(), before);
+    GmWiring::UseDevelopmentNotice(login.BaseUrl());
+    ClientGm::Instance().HandleClientGM("testnotify");
+    ASSERT_TRUE(Until([&] { return !shown.empty(); })) << log().Text();
+    GmDevNotice::NoticeUrl.clear();
+    const auto requests = login.Requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back().path, "/notice");
+    EXPECT_EQ(requests.back().params,
+              (std::vector<std::pair<std::string, std::string>>{{"cid", ""}, {"ver", "1.1"}, {"channelname", "dev_win"}}));
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(GmLoopbackTest, OneF1PressOpensTheConsoleOnce) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    int asked = 0;
+    GameEvent::AddListener(ICommUI_Event::ShowGmPannel(), EventListener::Callable(this, [&asked] { ++asked; }));
+    Engine::InputSimulator::KeyDown(Engine::KeyCode::F1);
+    Frames(1);
+    Engine::InputSimulator::KeyUp(Engine::KeyCode::F1);
+    ASSERT_TRUE(Until([] { return Window<GMPanel>() != nullptr; }));
+    Frames(10);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(GmLoopbackTest, TheBattleToolsReadTheRunningBattle) {
+    ASSERT_TRUE(LogInFreshRole()) << log().Text();
+    ASSERT_TRUE(ReachBattleWithMonsters()) << log().Text();
+    const std::vector<GameActor*> heroes = ActorManager::Instance().GetAllHeroActors();
+    const std::vector<BattleCore::ActorEntity*> monsters = Monsters();
+    ASSERT_FALSE(heroes.empty());
+    ASSERT_FALSE(monsters.empty());
+
+    // The hero report names each hero; a hero actor without a hero row ends it with nothing to log.
+    const auto report = GmCmdHandle::HeroAttrReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->rfind("英雄属性信息：\n", 0), 0u);
+    const auto heroActors = BattleClientHooks::HeroActorEntities;
+    BattleClientHooks::HeroActorEntities = [&] {
+        std::vector<BattleCore::ActorEntity*> out{monsters.front()};
+        for (GameActor* hero : heroes) out.push_back(hero->BindEntity);
+        return out;
+    };
+    EXPECT_EQ(GmCmdHandle::HeroAttrReport(), std::nullopt);
+    BattleClientHooks::HeroActorEntities = heroActors;
+
+    // Only damage by one of the role's own heroes counts, under the hero's config id.
+    BattleGmDamageRecordMgr& records = BattleGmDamageRecordMgr::Instance();
+    records.DamageRecordDic.clear();
+    GameActor* hero = heroes.front();
+    records.OnDamage(hero->ActorID, 120, 0);
+    ASSERT_NE(records.Find(hero->GetActorConfigId()), nullptr);
+    EXPECT_EQ(records.Find(hero->GetActorConfigId())->Damage, 120);
+    uint32_t monsterActor = 0;
+    for (const auto& [id, actor] : ActorManager::Instance().GetAllActor())
+        if (!GameActor::IsNull(actor) && ActorManager::Instance().GetHeroActorById(id) == nullptr) monsterActor = id;
+    ASSERT_NE(monsterActor, 0u);
+    records.OnDamage(monsterActor, 50, 0);
+    const auto owner = ActorHelperHooks::HeroActorOwnerRoleId;
+    ActorHelperHooks::HeroActorOwnerRoleId = [](uint32_t) { return std::optional<uint64_t>(1); };
+    records.OnDamage(hero->ActorID, 70, 0);
+    ActorHelperHooks::HeroActorOwnerRoleId = owner;
+    ASSERT_EQ(records.DamageRecordDic.size(), 1u) << "a monster's and another role's damage count for nobody";
+    EXPECT_EQ(records.DamageRecordDic[0].second.Damage, 120);
+    records.DamageRecordDic.clear();
+
+    // The preview's auto-attack button flips the first player's state on each click.
+    BattleCore::BattleHeroMgr* heroMgr = BattleCoreSys::Instance().CurrentBattle()->Context().PlayerMgr()->GetPlayerByIdx(0)->HeroMgr();
+    ASSERT_NE(heroMgr, nullptr);
+    const bool autoAtk = heroMgr->AutoAtk();
+    SkillEditorPreview preview;
+    preview.OnAutoAtkClick();
+    EXPECT_EQ(heroMgr->AutoAtk(), !autoAtk);
+    preview.OnAutoAtkClick();
+    EXPECT_EQ(heroMgr->AutoAtk(), autoAtk);
+
+    // The panel groups the monsters by config id, in order of first appearance.
+    std::vector<std::pair<uint32_t, int>> groups;
+    for (const BattleCore::ActorEntity* monster : monsters) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == monster->ActorConfigId(); });
+        if (it == groups.end())
+            groups.emplace_back(monster->ActorConfigId(), 1);
+        else
+            ++it->second;
+    }
+    GMPanel* host = OpenConsole();
+    ASSERT_NE(host, nullptr);
+    BattleGmUI* panel = host->CreateWidgetByType<BattleGmUI>(host->transform(), true);
+    ASSERT_NE(panel, nullptr);
+    panel->Refresh();
+    ASSERT_EQ(panel->MonsterLines().size(), groups.size());
+    for (size_t i = 0; i < groups.size(); ++i)
+        EXPECT_EQ(panel->MonsterLines()[i]->m_textVal->text(),
+                  "ActorConfigId: " + std::to_string(groups[i].first) + ", 数量: " + std::to_string(groups[i].second));
 }
 
 }  // namespace

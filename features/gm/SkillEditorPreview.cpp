@@ -172,31 +172,6 @@ ActorEntity* SkillEditorPreview::FindHeroEntity(const Engine::Vector3& worldPos,
     return ActorEntityHelper::IsHeroAactor(actor) ? actor : nullptr;
 }
 
-void EditorGuiLayout::Add(EditorGuiElement::Kind kind, float width, float height) {
-    EditorGuiElement element;
-    element.kind = kind;
-    element.width = width;
-    element.height = height;
-    elements.push_back(std::move(element));
-}
-
-void EditorGuiLayout::Space(float length) {
-    Add(EditorGuiElement::Kind::Space);
-    elements.back().length = length;
-}
-
-void EditorGuiLayout::Button(EditorGuiButton button) {
-    Add(EditorGuiElement::Kind::Button);
-    elements.back().button = std::move(button);
-}
-
-std::vector<EditorGuiButton> EditorGuiLayout::Buttons() const {
-    std::vector<EditorGuiButton> buttons;
-    for (const EditorGuiElement& e : elements)
-        if (e.kind == EditorGuiElement::Kind::Button) buttons.push_back(e.button);
-    return buttons;
-}
-
 EditorGuiLayout SkillEditorPreview::OnGUI() {
     const auto screenWidth = static_cast<float>(Engine::Screen::width());
     const auto screenHeight = static_cast<float>(Engine::Screen::height());

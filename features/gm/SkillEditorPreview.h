@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "features/gm/EditorCamera.h"
+#include "features/gm/EditorGuiLayout.h"
 #include "ui/framework/EventTriggerBinding.h"
 #include "ui/framework/UIWindow.h"
 
@@ -48,43 +49,6 @@ public:
 
 private:
     EditorGameCamera m_camera;
-};
-
-// One button of the preview's overlay, in the engine's immediate GUI pass.
-struct EditorGuiButton {
-    std::string label;
-    float minWidth = 0;
-    float minHeight = 0;
-    std::function<void()> onClick;
-};
-
-// One step of an immediate-mode layout pass, in drawing order.
-struct EditorGuiElement {
-    enum class Kind { BeginHorizontal, EndHorizontal, BeginVertical, EndVertical, FlexibleSpace, Space, Button };
-    Kind kind = Kind::Space;
-    // A group's fixed width and height (0: as its content needs); a space's length along its group.
-    float width = 0;
-    float height = 0;
-    float length = 0;
-    EditorGuiButton button;
-};
-
-// What one GUI pass lays out: groups, spaces and buttons, in order.
-struct EditorGuiLayout {
-    std::vector<EditorGuiElement> elements;
-
-    void BeginHorizontal(float width, float height) { Add(EditorGuiElement::Kind::BeginHorizontal, width, height); }
-    void EndHorizontal() { Add(EditorGuiElement::Kind::EndHorizontal); }
-    void BeginVertical(float height) { Add(EditorGuiElement::Kind::BeginVertical, 0, height); }
-    void EndVertical() { Add(EditorGuiElement::Kind::EndVertical); }
-    void FlexibleSpace() { Add(EditorGuiElement::Kind::FlexibleSpace); }
-    void Space(float length);
-    void Button(EditorGuiButton button);
-    // The buttons alone, in order.
-    std::vector<EditorGuiButton> Buttons() const;
-
-private:
-    void Add(EditorGuiElement::Kind kind, float width = 0, float height = 0);
 };
 
 class SkillEditorPreview {

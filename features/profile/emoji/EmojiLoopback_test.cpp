@@ -113,5 +113,18 @@ TEST_F(EmojiLoopbackTest, AnUnlockWithoutTheDiamondsShowsTheRefusalAndChangesNot
     EXPECT_FALSE(Cell(*page, 3)->HasEmoji());
 }
 
+TEST_F(EmojiLoopbackTest, AnInUseListLongerThanTheRecordSendsItsFirstSixteen) {
+    std::vector<uint32_t> ids;
+    for (uint32_t i = 1; i <= 20; ++i) ids.push_back(i);
+    EmojiNetMgr::Instance().ReqSetUsingEmoji(ids);
+    ASSERT_TRUE(Pump([this] { return Count(netMacros::CS_CMD_SET_USING_EMOJI_REQ) == 1; }));
+    const auto sent = Received(netMacros::CS_CMD_SET_USING_EMOJI_REQ, 0);
+    const net::CSSetUsingEmojiReq& req = *sent->Body->SetUsingEmojiReq();
+    EXPECT_EQ(req.UsingEmojiCnt, 16u);
+    ASSERT_EQ(req.UsingEmojiList.size(), EmojiNetMgr::kMaxUsingList);
+    EXPECT_EQ(std::vector<uint32_t>(req.UsingEmojiList.begin(), req.UsingEmojiList.end()),
+              std::vector<uint32_t>(ids.begin(), ids.begin() + 16));
+}
+
 }  // namespace
 }  // namespace KyvGame::ProfileTest

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/profile/ProfileTestUtil.h"
+#include "session/player/PlayerDataHooks.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -75,6 +76,22 @@ TEST_F(OfficerDataTest, RankChangesKeepThePreviousRank) {
     // A task left over from the earlier rank is never claimable.
     Push(0, false, {{100, 1, 1, 1, 0}});
     EXPECT_FALSE(Data().CanGet(Data().GetTaskData(100, 1)));
+}
+
+TEST_F(OfficerDataTest, OnlyANewRankRecomputesTheHeroes) {
+    // The heroes' attributes are recomputed through the role's hero update, with no record.
+    int recomputes = 0;
+    auto saved = std::move(PlayerDataHooks::UpdateHeroData);
+    PlayerDataHooks::UpdateHeroData = [&](const net::CSHeroData* data) { recomputes += data == nullptr; };
+    Push(1, true, {});
+    EXPECT_EQ(recomputes, 1);
+    Push(1, true, {{100, 1, 1, 1, 0}});
+    EXPECT_EQ(recomputes, 1) << "the same rank again";
+    Push(0, false, {});
+    EXPECT_EQ(recomputes, 1) << "a task-only push";
+    Push(2, true, {});
+    EXPECT_EQ(recomputes, 2) << "a new rank, once";
+    PlayerDataHooks::UpdateHeroData = std::move(saved);
 }
 
 TEST_F(OfficerDataTest, PromotionNeedsEveryTaskClaimedAndTheItems) {

@@ -317,10 +317,12 @@ void OfficerUI::SetValue() {
             break;
         }
     const int32_t n = std::min<int32_t>(m_curIndex + 4, static_cast<int32_t>(m_guanZhiConfigList.size()));
+    // Before the first rank push, or with a rank the table lacks, no rank of the ladder is reached.
+    const int32_t reached = m_curGuanZhiConfig != nullptr ? m_curIndex : -1;
     AdjustIconNum(&m_titleInfoItemList, n, m_rectTitleInfoContent.get(), m_itemOfficerTitleInfo.get());
     for (int32_t i = 0; i < n && i < static_cast<int32_t>(m_titleInfoItemList.size()); ++i) {
         OfficerTitleInfoItem* item = m_titleInfoItemList[static_cast<size_t>(i)];
-        item->SetValue(m_guanZhiConfigList[static_cast<size_t>(i)], i, m_curIndex);
+        item->SetValue(m_guanZhiConfigList[static_cast<size_t>(i)], i, reached);
         item->m_clickCB = [this](int32_t index) { ClickTitleInfo(index); };
         item->m_clearFrames = [this] { SetAllTitleFrame(false); };
     }
@@ -368,6 +370,12 @@ float OfficerUI::StripTarget(int32_t index) const {
 }
 
 void OfficerUI::RefreshBottom() {
+    // Without a known current rank there is nothing to promote: no buttons until the push brings one.
+    if (m_curGuanZhiConfig == nullptr) {
+        HeroUi::SetActive(m_goTaskingDownInfo.get(), false);
+        HeroUi::SetActive(m_goAllUnlock.get(), false);
+        return;
+    }
     const GuanZhiConfig* s = m_curShowGuanZhiConfig;
     const bool current = s != nullptr && m_curGuanZhiConfig != nullptr && s->GuanZhiID == m_curGuanZhiConfig->GuanZhiID;
     const bool canUp = current && OfficerDataMgr::Instance().CanGuanZhiUp(
@@ -467,6 +475,11 @@ void OfficerUI::RefreshAttrInfo() {
 }
 
 void OfficerUI::RefreshTaskListInfo() {
+    // Task states are relative to the current rank: none is drawn while it is unknown.
+    if (m_curGuanZhiConfig == nullptr) {
+        AdjustIconNum(&m_taskItemList, 0, m_tfTaskList.get(), m_itemOfficerTask.get());
+        return;
+    }
     const GuanZhiConfig* s = m_curShowGuanZhiConfig;
     if (s == nullptr) return;
     const auto rows = OfficerConfigMgr::Instance().GetGuanZhiTaskConfigList(s->TaskID);
@@ -568,9 +581,9 @@ bool OfficerUpUI::FillRows() {
         if (const ResDef::BootyConfig* booty = OfficerFirstBooty(last.UpAwardID)) {
             const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(booty->ItemID);
             if (goods == nullptr) {
-                // A data error in the shipped tables: the fatal line ends the window's creation here, so the
-                // remaining rows and the pass block stay unfilled.
-                DLogger::Fatal("道具配置表找不到该配置，id：{0}", booty->ItemID);
+                // A hole in the config files: an error line, and the remaining rows and the pass block stay
+                // unfilled, as where a fatal line would end the creation.
+                DLogger::Error("道具配置表找不到该配置，id：{0}", booty->ItemID);
                 return false;
             }
             CommonAttrInfo row;

@@ -201,6 +201,7 @@ public:
     void OnCreate() override;
 
     const std::vector<CommonAttrInfo>& AttrRows() const { return m_attrDataList; }
+    const std::vector<OfficerAttrUpInfoItem*>& RowItems() const { return m_attrUpInfoItemList; }
     const OfficerPassBlock& Pass() const { return m_pass; }
 
     Engine::Ref<Engine::Text> m_textCurOfficerName, m_textNextOfficerName;
@@ -208,7 +209,7 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemOfficerAttrUpInfo, m_goAwardInfo;
 
 private:
-    // False after the fatal line of a missing goods row: the rest stays unfilled.
+    // False after the error line of a missing goods row: the rest stays unfilled.
     bool FillRows();
     void ShowZhanling();
 

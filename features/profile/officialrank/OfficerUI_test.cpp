@@ -12,6 +12,7 @@
 #include "config/ConfigTestUtil.h"
 #include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
+#include "engine/ui/ScrollRect.h"
 #include "core/app/LogTestSinks.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
@@ -56,6 +57,9 @@ TEST_F(OfficerUiTest, ThePromotionPopupComparesTheRanksAndNamesTheTextReward) {
     EXPECT_EQ(rows[3].StrValue, "天赋点+5");
     EXPECT_TRUE(Shown(up->m_textNextOfficerName.get()));
     EXPECT_EQ(TextOf(up->m_textNextOfficerName.get()), "太守");
+    // Backgrounds alternate, starting with a shown one on the first row.
+    ASSERT_EQ(up->RowItems().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Shown(up->RowItems()[i]->m_goBg.get()), i % 2 == 0) << "row " << i;
 }
 
 TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
@@ -83,6 +87,55 @@ TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
     Rank(3);
     EXPECT_TRUE(Shown(ui->m_goAllUnlock.get()));
     EXPECT_FALSE(Shown(ui->m_goTaskingDownInfo.get()));
+}
+
+TEST_F(OfficerUiTest, BeforeTheFirstRankPushTheLadderShowsWithoutTasksOrButtons) {
+    // No rank pushed yet: rank 0 is not a row of the table.
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->Titles().size(), 3u);
+    for (const OfficerTitleInfoItem* item : ui->Titles()) {
+        EXPECT_FALSE(Shown(item->m_btnCurOfficer.get())) << "no rank is the current one";
+        EXPECT_FALSE(Shown(item->m_rectXian.get())) << "no rank is reached";
+    }
+    EXPECT_TRUE(ui->Tasks().empty());
+    EXPECT_FALSE(Shown(ui->m_goTaskingDownInfo.get()));
+    EXPECT_FALSE(Shown(ui->m_goAllUnlock.get()));
+    // Selecting a rank on the strip still draws no task and no button.
+    ui->ClickTitleInfo(1);
+    EXPECT_TRUE(ui->Tasks().empty());
+    EXPECT_FALSE(Shown(ui->m_goTaskingDownInfo.get()));
+    // The push brings a known rank: the window refills with its tasks and the bottom block.
+    Rank(1);
+    EXPECT_TRUE(Shown(ui->Titles()[0]->m_btnCurOfficer.get()));
+    EXPECT_EQ(ui->Tasks().size(), 2u);
+    EXPECT_TRUE(Shown(ui->m_goTaskingDownInfo.get()));
+    EXPECT_TRUE(Shown(ui->m_btnNoUpOfficer.get()));
+}
+
+TEST_F(OfficerUiTest, TheStripMovesToTheSelectedRankOverAFifthOfASecond) {
+    Rank(2);
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    auto* strip = dynamic_cast<Engine::RectTransform*>(ui->m_rectTitleInfoContent.get());
+    ASSERT_NE(strip, nullptr);
+    // The template's scroll view pulls its content back within bounds; the window alone moves it here.
+    auto* scroll = strip->parent()->parent()->GetComponent<Engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetEnabled(false);
+    // The current rank sits at index 1; a rank below it and one above are offset apart.
+    EXPECT_NEAR(ui->StripTarget(0), 0.0f, 1e-4f);
+    EXPECT_NEAR(ui->StripTarget(1), 1 * -203.6055f - 18.1f, 1e-3f);
+    EXPECT_NEAR(ui->StripTarget(2), 2 * -203.6055f - 36.2f, 1e-3f);
+    ui->ClickTitleInfo(1);
+    Frames(30);
+    EXPECT_NEAR(strip->anchoredPosition().x, 1 * -203.6055f - 18.1f, 1e-3f);
+    // A later selection is not placed at once: it tweens there.
+    ui->ClickTitleInfo(2);
+    EXPECT_NEAR(strip->anchoredPosition().x, 1 * -203.6055f - 18.1f, 1e-3f) << "not at once";
+    Frames(30);
+    EXPECT_NEAR(strip->anchoredPosition().x, 2 * -203.6055f - 36.2f, 1e-3f);
+    EXPECT_FLOAT_EQ(strip->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
@@ -139,7 +192,8 @@ TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
     EXPECT_FALSE(Shown(pass.m_goAwardInfo.get()));
 }
 
-TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalLineAndNoRowIsDrawn) {
+// A goods row missing from the config files is an error line, never a fatal one.
+TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAnErrorLineAndNoRowIsDrawn) {
     // Booty rows are chosen by the player's level.
     ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{30, 0}); };
     const auto booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(7001);
@@ -148,9 +202,6 @@ TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalLineAndNoRowIsDrawn)
     // The sample tables with a goods table of no rows.
     testing::TablesOverLoader loader(ResBinUtil::Loader());
     loader.files["GoodsConfig"] = testing::TableOf<ResDef::GoodsConfig>({});
-    // The game's own log level, which drops error lines and keeps fatal ones.
-    DLogger::SetLevel(20);
-    testing::RecordingDLogSink* sink = testing::InstallDLogSink();
     OfficerUpUI* up = nullptr;
     {
         testing::ScopedResBinLoader scoped(loader);
@@ -162,10 +213,14 @@ TEST_F(OfficerUiTest, AnUpRewardItemWithoutAGoodsRowIsAFatalLineAndNoRowIsDrawn)
         ItemConfigMgr::Instance().ResetForTests();
     }
     ConfigHooks::CurPlayer = nullptr;
-    int fatal = 0;
-    for (const DLogEvent& e : sink->events)
-        fatal += e.Level == DLogLevel::FATAL && e.Message.find("道具配置表找不到该配置，id：" + std::to_string(itemId)) != std::string::npos;
-    EXPECT_EQ(fatal, 1);
+    int errors = 0, fatal = 0;
+    for (const DLogEvent& e : sink->events) {
+        errors += e.Level == DLogLevel::ERROR &&
+                  e.Message.find("道具配置表找不到该配置，id：" + std::to_string(itemId)) != std::string::npos;
+        fatal += e.Level == DLogLevel::FATAL;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(fatal, 0);
     // The line ended the window's creation, not the open: the window is there, with its titles and no rows.
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(TextOf(up->m_textNextOfficerName.get()), "县令");

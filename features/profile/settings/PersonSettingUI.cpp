@@ -378,7 +378,7 @@ void PersonSettingUI::OnClickCopyIdBtn() {
 
 std::string PersonSettingUI::FeedbackMessage() {
     if (WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::US && WukGame::DWukLib::IsSDKVersion())
-        return R"({"CustomDataType":"FBJump","CustomDataValue":""})";
+        return R"({"CustomDataType":"FBJump","CustomDataValue":")" + std::string(kSocialPageId) + R"("})";
     return R"({"CustomDataType":"ShowKeFuView"})";
 }
 

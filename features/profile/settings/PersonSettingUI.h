@@ -64,6 +64,8 @@ public:
     static constexpr uint32_t kBindRedEffect = 4;
     // The build's customer-service mini program when the base config names none.
     static constexpr std::string_view kDefaultCustomerAppId = "kyv-customer-service";
+    // The build's social page, where feedback goes in the US build with the SDK.
+    static constexpr std::string_view kSocialPageId = "kyv-social-page";
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;

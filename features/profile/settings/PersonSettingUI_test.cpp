@@ -144,7 +144,7 @@ TEST_F(PersonSettingPlatformTest, FeedbackAndContactAskThePlatformForItsServiceV
         {"a Chinese build", WukGame::LocalAreaType::CN, true, R"({"CustomDataType":"ShowKeFuView"})"},
         {"a US build without SDK", WukGame::LocalAreaType::US, false, R"({"CustomDataType":"ShowKeFuView"})"},
         {"a US build with the SDK", WukGame::LocalAreaType::US, true,
-         R"({"CustomDataType":"FBJump","CustomDataValue":""})"},
+         R"({"CustomDataType":"FBJump","CustomDataValue":"kyv-social-page"})"},
     };
     const WukGame::LocalAreaType area = WukGame::BaseConfigInfo::LocalAreaType;
     for (const Case& c : cases) {

@@ -36,11 +36,15 @@ void ExChangeGiftUI::ScriptGenerator() {
     m_inputField = FindChildComponent<Engine::InputField>("m_inputField");
     m_btnExChange = FindChildComponent<Engine::Button>("m_btnExChange");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+    m_btnFrame = FindChildComponent<Engine::Button>("bg/m_btnFrame");
 }
 
 void ExChangeGiftUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
     if (m_btnExChange) m_btnExChange->onClick.AddListener([this] { OnClickExChangeBtn(); });
+    // The hidden frame-rate switch: templates carry no click bindings of their own, so the window binds
+    // the unmarked control its template places for it.
+    if (m_btnFrame) m_btnFrame->onClick.AddListener([this] { OnClickFrameBtn(); });
 }
 
 void ExChangeGiftUI::OnCreate() {

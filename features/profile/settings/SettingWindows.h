@@ -34,6 +34,7 @@ public:
     Engine::InputField* m_inputField = nullptr;
     Engine::Button* m_btnExChange = nullptr;
     Engine::Button* m_btnClose = nullptr;
+    Engine::Button* m_btnFrame = nullptr;
     int m_showFrameCount = 1;
 };
 

@@ -222,5 +222,26 @@ TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
     ui->OnClickFpsBtn();
     EXPECT_EQ(opened, 1);
 }
+
+TEST_F(SettingsLoopbackTest, TheThirdTapOnTheGiftCodeWindowsHiddenControlOpensTheFrameRatePanel) {
+    int opened = 0;
+    SettingHooks::openFpsPanel = [&] { ++opened; };
+    ExChangeGiftUI* ui = Open<ExChangeGiftUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->m_btnFrame, nullptr) << "the template places the control";
+    Press(ui->m_btnFrame);
+    Press(ui->m_btnFrame);
+    EXPECT_EQ(opened, 0);
+    Press(ui->m_btnFrame);
+    EXPECT_EQ(opened, 1);
+    // A new window counts from the start again.
+    ui->Close();
+    ASSERT_TRUE(Pump([&] { return Window<ExChangeGiftUI>() == nullptr; }));
+    ui = Open<ExChangeGiftUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnFrame);
+    Press(ui->m_btnFrame);
+    EXPECT_EQ(opened, 1);
+}
 }  // namespace
 }  // namespace KyvGame::ProfileTest
