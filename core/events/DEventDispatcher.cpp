@@ -81,6 +81,12 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
 
 void DEventDelegateData::DropRetired() { m_retired.clear(); }
 
+void DEventDelegateData::ReportOtherSignature() {
+    m_reportedSignature = true;
+    DLogger::Error("event {0} has a listener taking other parameters than the event sends: it is never called",
+                   StringId::HashToString(m_eventType));
+}
+
 void DEventDelegateData::DropDead() {
     const uint64_t deaths = EventOwner::ListenerDeaths();
     for (const EventListener::Call* c = m_calls; c != m_callsEnd; ++c) {

@@ -49,6 +49,9 @@ public:
     template <class... Args>
     [[gnu::noinline]] void Callback(EventDetail::Pass<Args>... args) {
         const EventSignature signature = SignatureOf<Args...>();
+        // A listener of other parameter types is never called: say so once, as it is a fault of its
+        // registration that nothing else would show.
+        if (m_signature != nullptr && m_signature != signature && !m_reportedSignature) ReportOtherSignature();
         if (m_signature != signature && m_signature != kMixed) return;
         if (m_aliveAt != EventOwner::ListenerDeaths()) DropDead();
         DispatchGuard guard(*this);
@@ -154,6 +157,7 @@ private:
     };
     // Out of line, as the send's own code stays small.
     void DropRetired();
+    void ReportOtherSignature();
     // Drops the listeners whose owner has gone, if any.
     void DropDead();
     // A copy of the live list without the listeners whose owner has gone.
@@ -168,6 +172,7 @@ private:
     EventSignature m_signature = nullptr;  // every listener's, kMixed, or none for no listener
     uint64_t m_aliveAt = 0;                // EventOwner::ListenerDeaths() when every listener was alive
     uint8_t m_dispatch = 0;                // kDispatching, with kRetired once a list was retired
+    bool m_reportedSignature = false;      // a listener of other parameter types was reported
 
     int32_t m_eventType;
     std::unique_ptr<const Snapshot> m_listExist;  // replaced, never changed in place

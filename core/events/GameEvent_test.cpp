@@ -169,10 +169,18 @@ TEST_F(EventBusTest, SenderReachesOnlyListenersWithTheEventsParameterTypes) {
     EXPECT_TRUE(Add(id, EventListener::Method(&a, &Recorder::OnAd)));
     EXPECT_TRUE(Add(id, EventListener::Method(&b, &Recorder::OnAdAsInt)));
     EXPECT_TRUE(Add(id, EventListener::Method(&c, &Recorder::OnNothing)));
+    EXPECT_FALSE(Logged("never called")) << "nothing is said before the event is sent";
     Ad().AdWatchNotify(AdType::Banner);
     EXPECT_EQ(m_log, std::vector<std::string>{"a:2"});
+    // The listeners of other parameter types are a fault of their registration: said once, by event.
+    EXPECT_TRUE(Logged("ERROR|"));
+    EXPECT_TRUE(Logged("event IDemoAdLogic.AdWatchNotify has a listener taking other parameters than the event sends"));
+    m_sink->events.clear();
+    Ad().AdWatchNotify(AdType::Banner);
+    EXPECT_FALSE(Logged("never called")) << "once per event";
     Ad().AdPlayFail();  // nobody listens
-    EXPECT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log.size(), 2u);
+    EXPECT_FALSE(Logged("never called")) << "an event without listeners has none of another kind";
 }
 
 TEST_F(EventBusTest, SameNamedEventsOfTwoInterfacesStayApart) {

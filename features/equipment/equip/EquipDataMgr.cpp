@@ -69,7 +69,8 @@ void EquipDataMgr::Init() {
     m_inited = true;
     GameEvent::AddListener(IFuncOpenLogic_Event::OnFuncOpenDataChange(), this, &EquipDataMgr::OnFuncOpenDataChange);
     GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), EventListener::Callable(this, [this] { UpdateRedState(); }));
-    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), EventListener::Callable(this, [this] { UpdateRedState(); }));
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(),
+                           EventListener::Callable(this, [this](ResDef::CurrencyType, uint32_t, uint32_t) { UpdateRedState(); }));
 }
 
 void EquipDataMgr::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList>& list) {

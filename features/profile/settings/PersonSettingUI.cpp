@@ -181,7 +181,7 @@ void PersonSettingUI::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange(), [this] { ShowPersonInfo(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), [this] { ShowPersonInfo(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerExpChange(), [this](uint32_t, uint32_t) { ShowPersonInfo(); });
-    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), this, &PersonSettingUI::RefreshRed);
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange(), [this](ResDef::CurrencyType, uint32_t, uint32_t) { RefreshRed(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), [this] { RefreshRed(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerSexDataChange(), [this] {
         HeadNetMgr::Instance().SendHeadInfoReq();
