@@ -174,6 +174,7 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
                            EventListener::Callable(this, [&](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) {
                                ++asked;
                                EXPECT_EQ(p->m_content.find("是否花费"), 0u);
+                               EXPECT_EQ(p->m_pivotType, WukGame::TextPivotType::Center);
                            }));
     Press(offer->m_btnRefresh.get());
     EXPECT_EQ(asked, 1);

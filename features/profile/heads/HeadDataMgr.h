@@ -104,6 +104,8 @@ public:
     void LoadTitleIconCfg();
     void RefreshHeadIconList();
     void UpdatePlayerHeadInfo(const net::CSGetHeadInfoRes& res);
+    // Kept beside UpdatePlayerHeadInfo for callers that hand the answer on; it changes nothing.
+    void UpdataPlayerHeadInfo(const net::CSGetHeadInfoRes&) {}
     void UpdataPlayerTitleInfo(const net::CSTitleDataNotify* notify);
 
     std::vector<HeadItemPtr>& GetPlayerIconList() { return m_headIconList; }

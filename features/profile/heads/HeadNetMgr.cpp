@@ -103,6 +103,8 @@ void HeadNetMgr::HandSetHeadRes(CSMsgResult result, const net::CSPkg* pkg) {
     ShowResult(result, pkg, "CSSetHeadRes", &net::CSPkgBody::SetHeadRes, kTextChangeSuc);
 }
 
+void HeadNetMgr::SetWXHeadRes(CSMsgResult result, const net::CSPkg* pkg) { (void)WukUtil::CheckHaveError(result, pkg, "SetWXHeadRes"); }
+
 void HeadNetMgr::NotifyPlayerLingChiData(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* n = CheckedBody(result, pkg, "CSTitleDataNotify", &net::CSPkgBody::TitleDataNotify)) HeadDataMgr::Instance().UpdataPlayerTitleInfo(n);
 }
@@ -230,7 +232,8 @@ bool Post(const std::string& path, Answer onAnswer) {
 
 UploadAnswer Read(int32_t result, const std::optional<std::string>& body) {
     UploadAnswer answer;
-    // The upload's overlay is left to its own time limit, or to the registration request's own wait.
+    // The exchange is over whatever the answer says: its overlay goes before the registration puts up its own.
+    if (auto* e = GameEvent::Get<ICommUI>()) e->FinWaitUI(WaitUISeq::SDK_UPLOAD_IMAGE);
     if (result != 0) {
         CoreHooks::ShowTip(G::R(kTextUploadFailed, std::string(ResultName(result))));
         return answer;

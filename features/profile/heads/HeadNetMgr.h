@@ -44,6 +44,8 @@ public:
     void HandHeadInfoRes(CSMsgResult result, const net::CSPkg* pkg);
     void HandSetHeadRes(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyPlayerLingChiData(CSMsgResult result, const net::CSPkg* pkg);
+    // The platform avatar registration's answer: only checked, and registered for no command.
+    void SetWXHeadRes(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;

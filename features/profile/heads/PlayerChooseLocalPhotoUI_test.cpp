@@ -75,19 +75,37 @@ TEST_F(PlayerChooseLocalPhotoTest, ListsPngAndLowerCaseJpgFilesOnly) {
     }
 }
 
-TEST_F(PlayerChooseLocalPhotoTest, TheUploadOverlayIsLeftToItsTimeLimitOrToTheRegistration) {
+TEST_F(PlayerChooseLocalPhotoTest, TheUploadOverlayIsFinishedWhenTheAnswerIsRead) {
     GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsShown.push_back(seq); }));
     GameEvent::AddListener(ICommUI_Event::FinWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsFinished.push_back(seq); }));
     PlayerChooseLocalPhotoUI* ui = OpenChooser();
     ASSERT_NE(ui, nullptr);
     ASSERT_FALSE(ui->Items().empty());
     ui->Items()[0]->OnClick();
+    // A quick refusal takes the overlay down at once instead of leaving it to its time limit.
     web()->Script(kUploadUrl, Body(R"({"ret":3})"));
     Press(ui->m_btnSure.get());
-    Frames(3);
     EXPECT_EQ(waitsShown, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
-    EXPECT_TRUE(std::find(waitsFinished.begin(), waitsFinished.end(), WaitUISeq::SDK_UPLOAD_IMAGE) == waitsFinished.end());
+    EXPECT_TRUE(waitsFinished.empty()) << "the overlay stays while the post is out";
+    Frames(3);
+    EXPECT_EQ(waitsFinished, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
     EXPECT_NE(Window<PlayerChooseLocalPhotoUI>(), nullptr);
+    // Every way the answer can read ends the exchange.
+    const std::pair<int32_t, std::optional<std::string>> answers[] = {
+        {1, std::nullopt},
+        {0, std::string()},
+        {0, std::string("<html>")},
+        {0, std::string(R"({"ret":"0"})")},
+        {0, std::string(R"({"ret":2})")},
+        {0, std::string(R"({"ret":0,"data":{}})")},
+        {0, std::string(R"({"ret":0,"data":{"file":"../a.jpg"}})")},
+        {0, std::string(R"({"ret":0,"data":{"file":"a.jpg"}})")},
+    };
+    for (const auto& [result, body] : answers) {
+        waitsFinished.clear();
+        HeadPhotoUpload::Read(result, body);
+        EXPECT_EQ(std::count(waitsFinished.begin(), waitsFinished.end(), WaitUISeq::SDK_UPLOAD_IMAGE), 1) << body.value_or("(failed)");
+    }
 }
 
 TEST_F(PlayerChooseLocalPhotoTest, CancelClosesTheWindowWithoutPosting) {
