@@ -69,6 +69,37 @@ TEST_F(ImageLoaderTest, TheFiftyFirstSpriteEvictsTheFirstWhichComesBackFromItsCa
     EXPECT_EQ(Downloads(Url(0)), 1u) << "read from the cache folder";
 }
 
+TEST_F(ImageLoaderTest, EachRequestIsServedByARoutineNamedAfterItsAddress) {
+    Engine::Files::DeleteFolderRecursive(ImageLoaderMgr::LocalImagePath());
+    ImageLoaderMgr& loader = ImageLoaderMgr::Instance();
+    const auto running = [&loader] { return loader.ServingRoutine().m_cort.IsRunning(); };
+    int answered = 0;
+    // The download spans frames.
+    Load(Url(7), &answered);
+    EXPECT_EQ(loader.ServingRoutine().m_name, Url(7));
+    EXPECT_TRUE(running());
+    EXPECT_EQ(answered, 0);
+    Settle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(running());
+    // From the cache folder it ends within the frame it starts, and the next request is served at once.
+    loader.ClearData();
+    Load(Url(7), &answered);
+    Load(Url(8), &answered);
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(loader.ServingRoutine().m_name, Url(8));
+    EXPECT_TRUE(running());
+    // A logout stops the download's routine: nothing answers afterwards and the loader serves again.
+    loader.ClearData();
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(loader.IsBusy());
+    Frames(5);
+    EXPECT_EQ(answered, 2);
+    Load(Url(8), &answered);
+    Settle();
+    EXPECT_EQ(answered, 3);
+}
+
 TEST_F(ImageLoaderTest, TwoAddressesOfOneHashShowTheirOwnPictures) {
     // These two addresses share their 32-bit hash, and so their cache file name.
     const std::string a = "http://img.example.com/c50878.png";

@@ -16,6 +16,7 @@
 #include "engine/testing/ScriptedWebTransport.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/heads/PlayerChooseLocalPhotoUI.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpConnection.h"
@@ -173,10 +174,10 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
         if (c.tip == 0) EXPECT_EQ(shownTips.size(), before) << c.what;
         else EXPECT_EQ(shownTips.size(), before + 1) << c.what;
     }
-    EXPECT_EQ(HeadPhotoUpload::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
-    EXPECT_EQ(HeadPhotoUpload::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
-    EXPECT_EQ(HeadPhotoUpload::GetImageMineByPath("/sdcard/photo"), "image/jpg");
-    EXPECT_EQ(HeadPhotoUpload::GetFileNameByPath("nofolder.png"), "");
+    EXPECT_EQ(ImageLoaderMgr::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
+    EXPECT_EQ(ImageLoaderMgr::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
+    EXPECT_EQ(ImageLoaderMgr::GetImageMineByPath("/sdcard/photo"), "image/jpg");
+    EXPECT_EQ(ImageLoaderMgr::GetFileNameByPath("nofolder.png"), "");
     // A file above the limit is refused before it is read.
     const std::string big = Engine::Application::streamingAssetsPath() + "/big.png";
     Engine::Files::WriteAllBytes(big, Engine::Bytes(static_cast<size_t>(HeadPhotoUpload::kMaxPhotoBytes) + 1, 0));
