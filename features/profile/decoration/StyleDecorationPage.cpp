@@ -525,8 +525,13 @@ void StyleDecorationPage::UpdateSelectInfo() {
         m_curShowData = BootyHelper::GetBaseShowData(c->param0, c->param1, kDecorationBootyGoods);
         HeroUi::SetActive(m_btnGoto.get(), false);
         HeroUi::SetActive(m_btnUnlock.get(), locked);
+    } else if (c && c->activeType == PlayerHeadItemParam::kActiveByMoney && locked) {
+        // A frame bought with currency: the go button stays, and its price and unlock button show beside it.
+        HeroUi::SetSprite(m_imgCostTYpe.get(), UICommonCfg::GetCurrencyIconName(c->param0, false));
+        SetCostText(c->param0, c->param1);
+        HeroUi::SetActive(m_goCurrencyCost.get(), true);
+        HeroUi::SetActive(m_btnUnlock.get(), true);
     } else {
-        // A locked frame bought with currency keeps the go button and shows no price here.
         HeroUi::SetActive(m_btnUnlock.get(), false);
     }
     HeroUi::SetText(m_textName.get(), p->Name());
