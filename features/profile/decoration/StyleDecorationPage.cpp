@@ -40,8 +40,11 @@ void RaiseSelect(const HeadItemPtr& item) {
     if (auto* e = GameEvent::Get<IStyleUI>()) e->UpdateDecorationSelectParam(item);
 }
 
-void RaiseAttrList(const std::string& name, const std::vector<const ResDef::ResAttrImpactData*>& attrs) {
-    if (auto* e = GameEvent::Get<IStyleUI>()) e->UpdateStyleUIAttrList(name, attrs);
+void RaiseAttrList(const std::string& name, const PlayerHeadItemParam* item) {
+    auto* e = GameEvent::Get<IStyleUI>();
+    if (e == nullptr) return;
+    const std::vector<const ResDef::ResAttrImpactData*> attrs = item ? item->ImpactData() : std::vector<const ResDef::ResAttrImpactData*>{};
+    e->UpdateStyleUIAttrList(name, item && item->HasImpactData() ? &attrs : nullptr);
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ void StyleDecorationItemBase::RefreshData(StyleDecorationTabPage* parent, const 
     const bool selected = static_cast<uint32_t>(item->ID()) == (m_parent ? m_parent->SelectedID() : curSelectID);
     if (selected) {
         RaiseSelect(item);
-        RaiseAttrList(GetName(), item->ImpactData());
+        RaiseAttrList(GetName(), item.get());
     }
     SetSelectState(selected);
     RefreshRedPoint();
@@ -266,7 +269,7 @@ void StyleDecorationTabPage::RefreshCurrentChildPage() {
 
 void StyleDecorationTabPage::UpdateParentPageData(const HeadItemPtr& item) {
     RaiseSelect(item);
-    if (item) RaiseAttrList(item->Name(), item->ImpactData());
+    if (item) RaiseAttrList(item->Name(), item.get());
 }
 
 Engine::LoopListViewItem* StyleDecorationTabPage::CreateRowListItem(int index) {
@@ -308,7 +311,7 @@ void StyleDecorationTabPage::UpdatePageSelectData(StyleDecorationItemBase* widge
     m_curSelectItem = widget;
     m_curSelectID = widget->GetID();
     RaiseSelect(widget->GetData());
-    RaiseAttrList(widget->GetName(), widget->GetImpactData());
+    RaiseAttrList(widget->GetName(), widget->GetData().get());
 }
 
 StyleDecorationItemBase* StyleDecorationTabPage::TryGetFashionItem() {
