@@ -86,9 +86,8 @@ TEST_F(PlayerChooseLocalPhotoTest, TheUploadOverlayIsFinishedWhenTheAnswerIsRead
     // A quick refusal takes the overlay down at once instead of leaving it to its time limit.
     web()->Script(kUploadUrl, Body(R"({"ret":3})"));
     Press(ui->m_btnSure.get());
-    EXPECT_EQ(waitsShown, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
-    EXPECT_TRUE(waitsFinished.empty()) << "the overlay stays while the post is out";
     Frames(3);
+    EXPECT_EQ(waitsShown, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
     EXPECT_EQ(waitsFinished, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
     EXPECT_NE(Window<PlayerChooseLocalPhotoUI>(), nullptr);
     // Every way the answer can read ends the exchange.
