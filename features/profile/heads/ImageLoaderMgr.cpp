@@ -123,15 +123,16 @@ Engine::Routine ImageLoaderMgr::LoadLocalImage(QueueWaitData data, int32_t hash,
     const std::optional<Engine::Bytes> bytes = Engine::Files::ReadAllBytes(file);
     Engine::Sprite* sprite = bytes ? MakeSprite(*bytes) : nullptr;
     if (sprite == nullptr) {
-        // A file that does not decode is dropped and fetched again.
+        // A file that does not decode is dropped; the request goes back to the front and is downloaded.
         Engine::Files::Delete(file);
         Engine::Files::Delete(file + ".url");
-        co_await DownloadImage(std::move(data), generation);
-        co_return;
+        if (generation == m_generation) m_queWating.push_front(std::move(data));
+    } else {
+        SaveFileData(data.m_path, sprite);
+        data.m_onLoaded(sprite);
     }
-    SaveFileData(data.m_path, sprite);
-    data.m_onLoaded(sprite);
     RoutineEnded(generation);
+    co_return;
 }
 
 Engine::Routine ImageLoaderMgr::DownloadImage(QueueWaitData data, uint64_t generation) {

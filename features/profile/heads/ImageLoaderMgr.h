@@ -81,7 +81,7 @@ private:
     // Each frame-spanning step ends here; serving goes on with the next request.
     void RoutineEnded(uint64_t generation);
     Engine::Routine DownloadImage(QueueWaitData data, uint64_t generation);
-    // Within the frame it starts; a file that does not decode is fetched again.
+    // Within the frame it starts; a file that does not decode is deleted and its request served again.
     Engine::Routine LoadLocalImage(QueueWaitData data, int32_t hash, uint64_t generation);
     bool HasLocalImage(const std::string& url, int32_t hash) const;
     Engine::Sprite* MakeSprite(const Engine::Bytes& bytes);

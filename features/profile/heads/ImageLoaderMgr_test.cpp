@@ -100,6 +100,22 @@ TEST_F(ImageLoaderTest, EachRequestIsServedByARoutineNamedAfterItsAddress) {
     EXPECT_EQ(answered, 3);
 }
 
+TEST_F(ImageLoaderTest, ACacheFileThatDoesNotDecodeIsDeletedAndDownloadedAgain) {
+    const std::string url = Url(9);
+    const std::string file = ImageLoaderMgr::LocalImagePath() + "/" + std::to_string(ImageLoaderMgr::AddressHash(url));
+    ASSERT_TRUE(Engine::Files::CreateFolders(ImageLoaderMgr::LocalImagePath()));
+    ASSERT_TRUE(Engine::Files::WriteAllText(file, "not a picture"));
+    ASSERT_TRUE(Engine::Files::WriteAllText(file + ".url", url));
+    int answered = 0;
+    Load(url, &answered);
+    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(ImageLoaderMgr::Instance().ServingRoutine().m_cort.IsRunning()) << "the download of the same request";
+    Settle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(Downloads(url), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllBytes(file)->size(), 29u);
+}
+
 TEST_F(ImageLoaderTest, TwoAddressesOfOneHashShowTheirOwnPictures) {
     // These two addresses share their 32-bit hash, and so their cache file name.
     const std::string a = "http://img.example.com/c50878.png";
