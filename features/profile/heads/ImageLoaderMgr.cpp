@@ -93,10 +93,11 @@ void ImageLoaderMgr::CheckWaitingQueue() {
                                                                : DownloadImage(std::move(data), generation);
         m_starting = true;
         m_endedWhileStarting = false;
-        m_routine = RoutineMgr::Instance().StartGlobalRoutine(address, std::move(routine));
+        GameRoutine started = RoutineMgr::Instance().StartGlobalRoutine(address, std::move(routine));
         m_starting = false;
-        // A callback that cleared the loader has ended this loop too.
+        // A callback that cleared the loader has ended this loop too (and may have started a newer one).
         if (generation != m_generation) return;
+        m_routine = std::move(started);
         if (m_endedWhileStarting || !m_routine.m_cort) continue;
         return;
     }

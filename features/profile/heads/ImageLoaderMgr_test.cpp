@@ -98,6 +98,16 @@ TEST_F(ImageLoaderTest, EachRequestIsServedByARoutineNamedAfterItsAddress) {
     Load(Url(8), &answered);
     Settle();
     EXPECT_EQ(answered, 3);
+    // A callback that logs out and asks again: the newer request is the one served, and stopped by the next logout.
+    loader.ClearData();
+    shells.push_back(loader.AddImagePath(Url(7), [&](Engine::Sprite*) {
+        loader.ClearData();
+        Load(Url(11), &answered);
+    }, true));
+    EXPECT_EQ(loader.ServingRoutine().m_name, Url(11));
+    EXPECT_TRUE(running());
+    Settle();
+    EXPECT_EQ(answered, 4);
 }
 
 TEST_F(ImageLoaderTest, ACacheFileThatDoesNotDecodeIsDeletedAndDownloadedAgain) {
