@@ -35,6 +35,7 @@
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/UIJumpMgr.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/HeroData.h"
@@ -262,6 +263,24 @@ TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
     Press(page->Rows()[0]->m_btnGet.get());
     Press(page->m_btnGetAll.get());
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MissionWindowTest, AChallengeJumpClosesTheMissionWindowEvenWhenTheJumpFails) {
+    // Mission 2's row names no jump (id 0), so the jump itself goes nowhere.
+    auto n = std::make_unique<net::CSNotifyYueKaTaskData>();
+    n->TaskCnt = 1;
+    n->TaskList[0].MissionID = 2;
+    MissionDataMgr::Instance().UpdateChallengeMissionData(*n);
+    MissionAchieveUI* window = OpenWindow(MissionType::ChallengeMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionChallengePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 1u);
+    ASSERT_TRUE(Shown(page->Rows()[0]->m_btnCantGet.get()));
+    EXPECT_FALSE(UIJumpMgr::Instance().JumpUI(0));
+    Press(page->Rows()[0]->m_btnCantGet.get());
+    Frames(2);
+    EXPECT_EQ(Window<MissionAchieveUI>(), nullptr);
 }
 
 TEST_F(MissionWindowTest, ChallengeRowsArePooledRefilledByIndexAndTheScrollResetsOnRefresh) {

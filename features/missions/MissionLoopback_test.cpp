@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "config/mgr/MissionAchieveConfigMgr.h"
+#include "config/schema/Mission.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -174,10 +176,53 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
                            EventListener::Callable(this, [&](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) {
                                ++asked;
                                EXPECT_EQ(p->m_content.find("是否花费"), 0u);
+                               EXPECT_EQ(p->m_pivotType, WukGame::TextPivotType::Center);
                            }));
     Press(offer->m_btnRefresh.get());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Requests(netMacros::CS_CMD_REFRESH_REWARD_MISSION_REQ), 1u);
+}
+
+TEST_F(MissionLoopbackTest, AClaimOnAnyDispatchCollectsTheFirstClaimableOfTheDesignTable) {
+    ASSERT_TRUE(Enter()) << log().Text();
+    MissionDataMgr& data = MissionDataMgr::Instance();
+    const net::CSRewardMissionNotify* offer = data.OfferRewardData();
+    ASSERT_NE(offer, nullptr);
+    // The offer's missions in the design table's order.
+    std::vector<uint32_t> ordered;
+    for (const auto& row : MissionAchieveConfigMgr::Instance().GetMissionOfferRewardCfgList())
+        for (int32_t i = 0; row && i < offer->MissionCnt; ++i)
+            if (offer->MissionList[static_cast<size_t>(i)].MissionID == row->MissionID) ordered.push_back(row->MissionID);
+    ASSERT_GE(ordered.size(), 2u);
+    const uint32_t first = ordered[0], second = ordered[1];
+    // Both were sent a day ago: both are claimable.
+    ASSERT_TRUE(game->RunForRole(Player()->roleid, [&](StandIn::Request& req) {
+        req.Push(netMacros::CS_CMD_REWARD_MISSION_NOTIFY, [&](net::CSPkgBody& body) {
+            net::CSRewardMissionNotify& n = *body.RewardMissionNotify();
+            n.FullList = 0;
+            n.MissionCnt = 2;
+            for (size_t i = 0; i < 2; ++i) {
+                n.MissionList[i].MissionID = i == 0 ? second : first;
+                n.MissionList[i].StartTime = kMissionT0 - 86400;
+            }
+        });
+    }));
+    ASSERT_TRUE(Until([&] { return data.CheckRewardMissionCanGet(first) && data.CheckRewardMissionCanGet(second); }));
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->ShowMissionAchieveUI(MissionType::OfferReward);
+    ASSERT_TRUE(Until([this] { return Window<MissionAchieveUI>() != nullptr; }));
+    Frames(2);
+    auto* page = Window<MissionAchieveUI>()->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    ASSERT_NE(page, nullptr);
+    MissionOfferRewardItem* later = nullptr;
+    for (MissionOfferRewardItem* item : page->Items())
+        if (item->MissionID() == second) later = item;
+    ASSERT_NE(later, nullptr);
+    ASSERT_TRUE(Shown(later->m_btnGetReward.get()));
+    Press(later->m_btnGetReward.get());
+    ASSERT_TRUE(Until([this] { return LastRequest(netMacros::CS_CMD_FINISH_REWARD_MISSION_REQ) != nullptr; }));
+    auto fin = LastRequest(netMacros::CS_CMD_FINISH_REWARD_MISSION_REQ);
+    EXPECT_EQ(fin->Body->FinishRewardMissionReq()->MissionID, first);
+    EXPECT_EQ(fin->Body->FinishRewardMissionReq()->IsOneKey, 1);
 }
 
 }  // namespace

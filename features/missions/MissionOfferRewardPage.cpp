@@ -328,6 +328,7 @@ void MissionOfferRewardPage::OnClickRefreshBtn() {
         m_needRebuildList = true;
         MissionNetMgr::Instance().RefreshRewardMissionReq();
     };
+    param->m_pivotType = WukGame::TextPivotType::Center;
     param->m_showOnceTag = texts.GetText(kTextConfirmTitle);
     param->m_showOnceText = texts.GetText(kTextSkipLabel);
     param->m_defaultIsOn = false;

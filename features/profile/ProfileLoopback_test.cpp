@@ -41,6 +41,7 @@
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "ui/framework/WaitingUI.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -202,14 +203,28 @@ TEST_F(ProfileLoopbackTest, AnOwnedSkinIsWornAndComesBackInTheSkinNotice) {
 }
 
 TEST_F(ProfileLoopbackTest, AStoredPhotoIsRegisteredAndAnAnswerNamingAPathIsRefused) {
+    struct Waits {
+        std::vector<std::string> said;
+        void OnShow(uint32_t seq) { said.push_back("show " + std::to_string(seq)); }
+        void OnFin(uint32_t seq) { said.push_back("fin " + std::to_string(seq)); }
+    } heard;
+    GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
+    GameEvent::AddListener(ICommUI_Event::FinWaitUI(), &heard, &Waits::OnFin);
+    const std::vector<std::string>& waits = heard.said;
     // The image service answered with a stored file name.
     const auto stored = HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"a1b2c3.png"}})"));
     ASSERT_EQ(stored, std::optional<std::string>("a1b2c3.png"));
+    // The upload's overlay goes first, so the registration's own wait is not taken down with it.
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.front(), "fin " + std::to_string(WaitUISeq::SDK_UPLOAD_IMAGE));
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), waits.front()), 1);
     ASSERT_TRUE(Pump([this] { return Heads().CustomSetImgCount() == 1; })) << "the server's head info carries the new photo";
     EXPECT_EQ(Received(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ, 0)->Body->UploadPhotoReq()->URL, "a1b2c3.png");
     EXPECT_EQ(HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"../etc/passwd"}})")), std::nullopt);
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ), 1u);
+    GameEvent::RemoveListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
+    GameEvent::RemoveListener(ICommUI_Event::FinWaitUI(), &heard, &Waits::OnFin);
 }
 
 // A platform that answers as an instant game.

@@ -40,8 +40,11 @@ void RaiseSelect(const HeadItemPtr& item) {
     if (auto* e = GameEvent::Get<IStyleUI>()) e->UpdateDecorationSelectParam(item);
 }
 
-void RaiseAttrList(const std::string& name, const std::vector<const ResDef::ResAttrImpactData*>& attrs) {
-    if (auto* e = GameEvent::Get<IStyleUI>()) e->UpdateStyleUIAttrList(name, attrs);
+void RaiseAttrList(const std::string& name, const PlayerHeadItemParam* item) {
+    auto* e = GameEvent::Get<IStyleUI>();
+    if (e == nullptr) return;
+    const std::vector<const ResDef::ResAttrImpactData*> attrs = item ? item->ImpactData() : std::vector<const ResDef::ResAttrImpactData*>{};
+    e->UpdateStyleUIAttrList(name, item && item->HasImpactData() ? &attrs : nullptr);
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ void StyleDecorationItemBase::RefreshData(StyleDecorationTabPage* parent, const 
     const bool selected = static_cast<uint32_t>(item->ID()) == (m_parent ? m_parent->SelectedID() : curSelectID);
     if (selected) {
         RaiseSelect(item);
-        RaiseAttrList(GetName(), item->ImpactData());
+        RaiseAttrList(GetName(), item.get());
     }
     SetSelectState(selected);
     RefreshRedPoint();
@@ -266,7 +269,7 @@ void StyleDecorationTabPage::RefreshCurrentChildPage() {
 
 void StyleDecorationTabPage::UpdateParentPageData(const HeadItemPtr& item) {
     RaiseSelect(item);
-    if (item) RaiseAttrList(item->Name(), item->ImpactData());
+    if (item) RaiseAttrList(item->Name(), item.get());
 }
 
 Engine::LoopListViewItem* StyleDecorationTabPage::CreateRowListItem(int index) {
@@ -308,7 +311,7 @@ void StyleDecorationTabPage::UpdatePageSelectData(StyleDecorationItemBase* widge
     m_curSelectItem = widget;
     m_curSelectID = widget->GetID();
     RaiseSelect(widget->GetData());
-    RaiseAttrList(widget->GetName(), widget->GetImpactData());
+    RaiseAttrList(widget->GetName(), widget->GetData().get());
 }
 
 StyleDecorationItemBase* StyleDecorationTabPage::TryGetFashionItem() {
@@ -526,11 +529,10 @@ void StyleDecorationPage::UpdateSelectInfo() {
         HeroUi::SetActive(m_btnGoto.get(), false);
         HeroUi::SetActive(m_btnUnlock.get(), locked);
     } else if (c && c->activeType == PlayerHeadItemParam::kActiveByMoney && locked) {
-        // A frame bought with currency: its price and the unlock button instead of the go button.
+        // A frame bought with currency: the go button stays, and its price and unlock button show beside it.
         HeroUi::SetSprite(m_imgCostTYpe.get(), UICommonCfg::GetCurrencyIconName(c->param0, false));
         SetCostText(c->param0, c->param1);
         HeroUi::SetActive(m_goCurrencyCost.get(), true);
-        HeroUi::SetActive(m_btnGoto.get(), false);
         HeroUi::SetActive(m_btnUnlock.get(), true);
     } else {
         HeroUi::SetActive(m_btnUnlock.get(), false);

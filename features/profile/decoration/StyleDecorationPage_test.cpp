@@ -42,7 +42,8 @@ TEST_F(StyleDecorationPageTest, TheButtonsAndCostOfASelectionByKindAndState) {
         {"frame in use", Heads().GetHeadFrameItem(2001), false, false, true, false, false, false},
         {"owned frame", Heads().GetHeadFrameItem(2002), true, false, false, false, false, false},
         {"frame made of badges", Heads().GetHeadFrameItem(2003), false, true, false, false, false, true},
-        {"chat frame sold for diamonds", Heads().GetChatFrameItem(3002), false, true, false, false, true, false},
+        // Sold for currency: the go button stays beside the price and the unlock button.
+        {"chat frame sold for diamonds", Heads().GetChatFrameItem(3002), false, true, false, true, true, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.item) << c.what;

@@ -33,10 +33,11 @@ void RaiseFashionAttrs(const FashionInfo* info) {
     if (e == nullptr) return;
     const FashionConfigData* row = info ? info->FashionCfgData() : nullptr;
     if (row == nullptr) {
-        e->UpdateStyleUIAttrList({}, {});
+        e->UpdateStyleUIAttrList({}, nullptr);
         return;
     }
-    e->UpdateStyleUIAttrList(row->FashionName(), row->ImpactData());
+    const std::vector<const ResDef::ResAttrImpactData*> attrs = row->ImpactData();
+    e->UpdateStyleUIAttrList(row->FashionName(), &attrs);
 }
 
 std::string FashionFightText(uint32_t fight) { return TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(fight), "{0:0.00}", false); }

@@ -188,7 +188,7 @@ TEST_F(StyleLoopbackTest, AHeadFrameIsBoughtAndWornFromTheDecorationPage) {
     EXPECT_TRUE(HasText(ui->gameObject(), "黄金头像框"));
     EXPECT_TRUE(HasText(ui->gameObject(), "200"));
     ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
-    EXPECT_FALSE(Shown(page->m_btnGoto.get()));
+    EXPECT_TRUE(Shown(page->m_btnGoto.get())) << "a locked frame keeps the way to the summon window";
     GiveGold(300);
     Press(page->m_btnUnlock.get());
     ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().GetHeadFrameItem(2002)->IsActive(); }));

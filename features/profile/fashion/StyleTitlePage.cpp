@@ -23,8 +23,16 @@ constexpr int32_t kTitleActiveByItem = 1;
 
 HeadDataMgr& TitleHeads() { return HeadDataMgr::Instance(); }
 
-void RaiseTitleAttrs(const std::string& name, const std::vector<const ResDef::ResAttrImpactData*>& attrs) {
-    if (auto* e = GameEvent::Get<IStyleUI>()) e->UpdateStyleUIAttrList(name, attrs);
+// None: no name and no attribute array.
+void RaiseTitleAttrs(const PlayerHeadItemParam* title) {
+    auto* e = GameEvent::Get<IStyleUI>();
+    if (e == nullptr) return;
+    if (title == nullptr) {
+        e->UpdateStyleUIAttrList({}, nullptr);
+        return;
+    }
+    const std::vector<const ResDef::ResAttrImpactData*> attrs = title->ImpactData();
+    e->UpdateStyleUIAttrList(title->Name(), title->HasImpactData() ? &attrs : nullptr);
 }
 
 }  // namespace
@@ -108,8 +116,7 @@ void StyleTitlePage::OnCreate() {
 }
 
 void StyleTitlePage::OnPageShowed(int, int) {
-    if (m_curSelectParam && m_curSelectParam->m_titleConfig) RaiseTitleAttrs(m_curSelectParam->Name(), m_curSelectParam->ImpactData());
-    else RaiseTitleAttrs({}, {});
+    RaiseTitleAttrs(m_curSelectParam && m_curSelectParam->m_titleConfig ? m_curSelectParam.get() : nullptr);
 }
 
 void StyleTitlePage::SwitchPageAction(int oldTab, int newTab) {
@@ -139,7 +146,7 @@ std::vector<StyleTitlePageTitleItem*> StyleTitlePage::Items() const { return m_g
 
 void StyleTitlePage::UpdatePageSelectData(const HeadItemPtr& param, StyleTitlePageTitleItem* item) {
     if (!param) {
-        RaiseTitleAttrs({}, {});
+        RaiseTitleAttrs(nullptr);
         UpdateSelectInfo();
         return;
     }
@@ -155,7 +162,7 @@ void StyleTitlePage::UpdatePageSelectData(const HeadItemPtr& param, StyleTitlePa
     HeroUi::SetText(m_textTimeDesc.get(), G::R(kTextTimeDesc, param->GetValidTime()));
     UpdateSelectInfo();
     HeroUi::SetSprite(m_imgChenghao.get(), param->IconName(), true);
-    RaiseTitleAttrs(param->Name(), param->ImpactData());
+    RaiseTitleAttrs(param.get());
 }
 
 void StyleTitlePage::UpdateSelectInfo() {

@@ -102,9 +102,9 @@ void StyleUI::BindMemberProperty() {
 }
 
 void StyleUI::RegisterEvent() {
-    AddUIEvent(IStyleUI_Event::UpdateStyleUIAttrList(), [this](const std::string& name, const std::vector<const ResDef::ResAttrImpactData*>& attrs) {
-        // An empty name stands for none, and so does an empty list.
-        UpdateNameAttr(name.empty() ? nullptr : &name, attrs.empty() ? nullptr : &attrs);
+    AddUIEvent(IStyleUI_Event::UpdateStyleUIAttrList(), [this](const std::string& name, const std::vector<const ResDef::ResAttrImpactData*>* attrs) {
+        // An empty name stands for none; an item without bonuses still sends its (empty) array.
+        UpdateNameAttr(name.empty() ? nullptr : &name, attrs);
     });
     AddUIEvent(IStyleUI_Event::WearFashionSuccessResult(), [this](uint32_t) { m_isFashionDirty = true; });
     AddUIEvent(IStyleUI_Event::UnWearFashionSuccessResult(), [this](uint32_t) { m_isFashionDirty = true; });

@@ -77,6 +77,28 @@ TEST_F(StyleUITest, TheAttributeRowsAndLinesFollowTheEntriesAndTheCollapsedState
     EXPECT_FALSE(Shown(ui->m_goNameAttr.get()));
 }
 
+TEST_F(StyleUITest, AnEmptyAttributeArrayShowsTheSwitchWhileNoArrayHidesIt) {
+    StyleUI* ui = Open<StyleUI>();
+    ASSERT_NE(ui, nullptr);
+    IStyleUI* events = GameEvent::Get<IStyleUI>();
+    ASSERT_NE(events, nullptr);
+    const std::vector<const ResDef::ResAttrImpactData*> empty;
+    // A head icon carries no array: the name shows alone.
+    events->UpdateStyleUIAttrList("Scout", nullptr);
+    EXPECT_TRUE(Shown(ui->m_goNameAttr.get()));
+    EXPECT_FALSE(Shown(ui->m_btnAttrSwitch.get()));
+    EXPECT_FALSE(Shown(ui->m_goAttrList.get()));
+    EXPECT_FALSE(Shown(ui->m_imgLine1.get()));
+    // An item without bonuses still has its array: the switch shows and the list takes its kept state.
+    events->UpdateStyleUIAttrList("Plain frame", &empty);
+    EXPECT_TRUE(Shown(ui->m_btnAttrSwitch.get()));
+    EXPECT_EQ(Shown(ui->m_goAttrList.get()), ui->AttrShowState());
+    EXPECT_TRUE(ui->AttrRows().empty() || !Shown(ui->AttrRows()[0]->gameObject()));
+    // No name: nothing of the panel shows.
+    events->UpdateStyleUIAttrList({}, &empty);
+    EXPECT_FALSE(Shown(ui->m_goNameAttr.get()));
+}
+
 TEST_F(StyleUITest, ClosingWithoutWearingRaisesNoDirtyEventAndWithBothFunctionsClosedNoPageExists) {
     gates.openByDefault = false;
     gates.Install();

@@ -67,6 +67,8 @@ public:
     std::string UnLockDesc() const;
     uint32_t Quality() const;
     std::vector<const ResDef::ResAttrImpactData*> ImpactData() const;
+    // Frames, chat frames and titles with a row carry an attribute array; head icons never do.
+    bool HasImpactData() const { return m_headFrameConfig || m_chatFrameConfig || m_titleConfig; }
     std::string GetValidTime() const;
     std::string GetLockedTip() const;
     // Validity seconds of the row (ValidTime, Duration for titles); 0 without a row.
@@ -104,6 +106,8 @@ public:
     void LoadTitleIconCfg();
     void RefreshHeadIconList();
     void UpdatePlayerHeadInfo(const net::CSGetHeadInfoRes& res);
+    // Kept beside UpdatePlayerHeadInfo for callers that hand the answer on; it changes nothing.
+    void UpdataPlayerHeadInfo(const net::CSGetHeadInfoRes&) {}
     void UpdataPlayerTitleInfo(const net::CSTitleDataNotify* notify);
 
     std::vector<HeadItemPtr>& GetPlayerIconList() { return m_headIconList; }

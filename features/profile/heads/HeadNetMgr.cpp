@@ -1,7 +1,5 @@
 #include "features/profile/heads/HeadNetMgr.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
@@ -15,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/WebRequest.h"
 #include "features/profile/heads/HeadDataMgr.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "net/http/DHttpRequest.h"
@@ -103,6 +102,8 @@ void HeadNetMgr::HandSetHeadRes(CSMsgResult result, const net::CSPkg* pkg) {
     ShowResult(result, pkg, "CSSetHeadRes", &net::CSPkgBody::SetHeadRes, kTextChangeSuc);
 }
 
+void HeadNetMgr::SetWXHeadRes(CSMsgResult result, const net::CSPkg* pkg) { (void)WukUtil::CheckHaveError(result, pkg, "SetWXHeadRes"); }
+
 void HeadNetMgr::NotifyPlayerLingChiData(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* n = CheckedBody(result, pkg, "CSTitleDataNotify", &net::CSPkgBody::TitleDataNotify)) HeadDataMgr::Instance().UpdataPlayerTitleInfo(n);
 }
@@ -184,21 +185,6 @@ std::string_view ResultName(int32_t result) {
 
 }  // namespace
 
-std::string GetFileNameByPath(const std::string& path) {
-    std::string p = path;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    const size_t slash = p.rfind('/');
-    return slash == std::string::npos ? std::string() : p.substr(slash + 1);
-}
-
-std::string GetImageMineByPath(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos) return "image/jpg";
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return "image/" + ext;
-}
-
 bool Post(const std::string& path, Answer onAnswer) {
     if (path.empty()) {
         DLogger::Error("pick image failed: path empty");
@@ -222,7 +208,7 @@ bool Post(const std::string& path, Answer onAnswer) {
         return false;
     }
     Engine::WebForm form;
-    form.AddBinaryData("upload_img", std::move(*bytes), GetFileNameByPath(path), GetImageMineByPath(path));
+    form.AddBinaryData("upload_img", std::move(*bytes), ImageLoaderMgr::GetFileNameByPath(path), ImageLoaderMgr::GetImageMineByPath(path));
     if (auto* e = GameEvent::Get<ICommUI>()) e->ShowWaitUI(WaitUISeq::SDK_UPLOAD_IMAGE);
     WukGame::DHttpRequest::Request(*url, &form, std::move(onAnswer), 0, true);
     return true;
@@ -230,7 +216,8 @@ bool Post(const std::string& path, Answer onAnswer) {
 
 UploadAnswer Read(int32_t result, const std::optional<std::string>& body) {
     UploadAnswer answer;
-    // The upload's overlay is left to its own time limit, or to the registration request's own wait.
+    // The exchange is over whatever the answer says: its overlay goes before the registration puts up its own.
+    if (auto* e = GameEvent::Get<ICommUI>()) e->FinWaitUI(WaitUISeq::SDK_UPLOAD_IMAGE);
     if (result != 0) {
         CoreHooks::ShowTip(G::R(kTextUploadFailed, std::string(ResultName(result))));
         return answer;

@@ -44,6 +44,8 @@ public:
     void HandHeadInfoRes(CSMsgResult result, const net::CSPkg* pkg);
     void HandSetHeadRes(CSMsgResult result, const net::CSPkg* pkg);
     void NotifyPlayerLingChiData(CSMsgResult result, const net::CSPkg* pkg);
+    // The platform avatar registration's answer: only checked, and registered for no command.
+    void SetWXHeadRes(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;
@@ -61,10 +63,6 @@ inline constexpr int32_t kTextLoadImageFailed = 20080004;
 
 using Answer = std::function<void(int32_t result, const std::optional<std::string>& body)>;
 
-// "\" counts as "/"; the text after the last "/", empty without one.
-std::string GetFileNameByPath(const std::string& path);
-// "image/" and the lower-cased extension, "image/jpg" without one.
-std::string GetImageMineByPath(const std::string& path);
 // Reads the file and posts it as the field "upload_img"; false (with its tip or log) when nothing went out.
 bool Post(const std::string& path, Answer onAnswer);
 // The image service's answer: accepted when its "ret" is below 1; the file registered with 18119.

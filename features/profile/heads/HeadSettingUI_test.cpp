@@ -244,6 +244,23 @@ TEST_F(HeadSettingUITest, TheHeadWidgetAnimatesFramesAndFallsBackToTheDefaultFra
     EXPECT_EQ(head->PendingPhoto(), "");
 }
 
+TEST_F(HeadSettingUITest, TheHeadWidgetsClickRunsItsActionOnlyWhileClickable) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    PlayerHeadItem* head = ui->Preview();
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->m_btnClickIcon, nullptr);
+    int clicks = 0;
+    head->SetIconBtnCanClick(true);
+    head->m_btnClickIcon->onClick.Invoke();  // no action bound: nothing happens
+    head->BinkAction([&clicks] { ++clicks; });
+    head->m_btnClickIcon->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    head->SetIconBtnCanClick(false);
+    head->m_btnClickIcon->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+}
+
 // A reused widget shows the new player's head, or the default one, never the portrait it showed before.
 TEST_F(HeadSettingUITest, EachSourceFallsBackToTheDefaultHeadAndNeverKeepsThePreviousPortrait) {
     HeadSettingUI* ui = OpenSetting();

@@ -1,6 +1,7 @@
 #include "features/profile/heads/ImageLoaderMgr.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/SceneObject.h"
-#include "features/profile/heads/HeadNetMgr.h"
 #include "platform/UrlSafety.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 
@@ -34,7 +34,7 @@ std::string ImageLoaderMgr::LocalImagePath() { return Engine::Application::persi
 std::string ImageLoaderMgr::AddressOf(const std::string& url, bool fullPath) {
     std::string address = url;
     if (!fullPath) {
-        const std::string file = url.find('/') == std::string::npos ? url : HeadPhotoUpload::GetFileNameByPath(url);
+        const std::string file = url.find('/') == std::string::npos ? url : GetFileNameByPath(url);
         address = WukGame::IsPlainFileName(file) ? PlatformConfigMgr::Instance().ConvertImagePath(file) : std::string();
     }
     // Addresses from other players open only for http and https.
@@ -87,50 +87,64 @@ void ImageLoaderMgr::CheckWaitingQueue() {
             continue;
         }
         Engine::Files::CreateFolders(LocalImagePath());
-        if (LoadLocalImage(data, hash)) continue;
-        DownloadImage(data);
+        const uint64_t generation = m_generation;
+        const std::string address = data.m_path;
+        Engine::Routine routine = HasLocalImage(address, hash) ? LoadLocalImage(std::move(data), hash, generation)
+                                                               : DownloadImage(std::move(data), generation);
+        m_starting = true;
+        m_endedWhileStarting = false;
+        GameRoutine started = RoutineMgr::Instance().StartGlobalRoutine(address, std::move(routine));
+        m_starting = false;
+        // A callback that cleared the loader has ended this loop too (and may have started a newer one).
+        if (generation != m_generation) return;
+        m_routine = std::move(started);
+        if (m_endedWhileStarting || !m_routine.m_cort) continue;
         return;
     }
 }
 
-bool ImageLoaderMgr::LoadLocalImage(const QueueWaitData& data, int32_t hash) {
+void ImageLoaderMgr::RoutineEnded(uint64_t generation) {
+    if (generation != m_generation) return;
+    if (m_starting) {
+        m_endedWhileStarting = true;
+        return;
+    }
+    CheckWaitingQueue();
+}
+
+bool ImageLoaderMgr::HasLocalImage(const std::string& url, int32_t hash) const {
     const std::string file = LocalImagePath() + "/" + std::to_string(hash);
     // The address beside the file tells two addresses of one hash apart.
     const std::optional<std::string> owner = Engine::Files::ReadAllText(file + ".url");
-    if (!owner || *owner != data.m_path) return false;
+    return owner && *owner == url && Engine::Files::Exists(file);
+}
+
+Engine::Routine ImageLoaderMgr::LoadLocalImage(QueueWaitData data, int32_t hash, uint64_t generation) {
+    const std::string file = LocalImagePath() + "/" + std::to_string(hash);
     const std::optional<Engine::Bytes> bytes = Engine::Files::ReadAllBytes(file);
     Engine::Sprite* sprite = bytes ? MakeSprite(*bytes) : nullptr;
     if (sprite == nullptr) {
-        // A file that does not decode is dropped and fetched again.
+        // A file that does not decode is dropped; the request goes back to the front and is downloaded.
         Engine::Files::Delete(file);
         Engine::Files::Delete(file + ".url");
-        return false;
+        if (generation == m_generation) m_queWating.push_front(std::move(data));
+    } else {
+        SaveFileData(data.m_path, sprite);
+        data.m_onLoaded(sprite);
     }
-    SaveFileData(data.m_path, sprite);
-    data.m_onLoaded(sprite);
-    return true;
+    RoutineEnded(generation);
+    co_return;
 }
 
-void ImageLoaderMgr::DownloadImage(const QueueWaitData& data) {
-    m_current = data;
+Engine::Routine ImageLoaderMgr::DownloadImage(QueueWaitData data, uint64_t generation) {
     m_request = Engine::WebRequest::GetTexture(data.m_path);
     m_request->SetMaxBytes(kMaxImageBytes);
     m_request->SetTimeout(kDownloadTimeoutSeconds);
     m_request->SendWebRequest();
-    const uint64_t generation = m_generation;
-    GameTimerMgr::Instance().DestroyTimer(m_poll);
-    m_poll = GameTimerMgr::Instance().CreateLoopFrameTimer("ImageLoaderMgr", [this, generation] { PollDownload(generation); });
-}
-
-void ImageLoaderMgr::PollDownload(uint64_t generation) {
-    if (generation != m_generation || !m_request) {
-        GameTimerMgr::Instance().DestroyTimer(m_poll);
-        return;
-    }
-    if (!m_request->isDone()) return;
-    GameTimerMgr::Instance().DestroyTimer(m_poll);
+    co_await *m_request;
+    // A logout stops this routine before it drops the request; a later generation never serves.
+    if (generation != m_generation || !m_request) co_return;
     std::unique_ptr<Engine::WebRequest> request = std::move(m_request);
-    QueueWaitData data = std::move(m_current);
     if (!request->isNetworkError() && !request->isHttpError()) {
         if (Engine::Sprite* sprite = MakeSprite(request->data())) {
             SaveFileData(data.m_path, sprite);
@@ -143,7 +157,7 @@ void ImageLoaderMgr::PollDownload(uint64_t generation) {
     } else {
         DLogger::Warning("image download failed: {0}", request->error());
     }
-    CheckWaitingQueue();
+    RoutineEnded(generation);
 }
 
 void ImageLoaderMgr::TrimCacheFolder() {
@@ -180,13 +194,29 @@ void ImageLoaderMgr::TrimCacheFolder() {
 
 void ImageLoaderMgr::ClearData() {
     ++m_generation;
+    // The routine goes before its request: it waits on it.
+    RoutineMgr::Instance().StopRoutine(m_routine);
     if (m_request) m_request->Abort();
     m_request.reset();
-    if (GameTimerMgr::HasInstance()) GameTimerMgr::Instance().DestroyTimer(m_poll);
     m_dicFileCache.clear();
     m_queHash.clear();
     m_queWating.clear();
     m_isBusy = false;
+}
+
+std::string ImageLoaderMgr::GetFileNameByPath(const std::string& path) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    const size_t slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(slash + 1);
+}
+
+std::string ImageLoaderMgr::GetImageMineByPath(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos) return "image/jpg";
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "image/" + ext;
 }
 
 }  // namespace KyvGame

@@ -11,8 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "core/app/GameTimer.h"
+#include "core/app/RoutineMgr.h"
 #include "core/app/Singleton.h"
+#include "engine/Routine.h"
 #include "engine/WebRequest.h"
 #include "engine/ui/Texture.h"
 
@@ -50,6 +51,10 @@ public:
                                std::function<bool(const ImageLoaderCallbackShell&)> condition = nullptr);
     void ClearData();
     void Init() {}
+    // "\" counts as "/"; the text after the last "/", empty without one.
+    static std::string GetFileNameByPath(const std::string& path);
+    // "image/" and the lower-cased extension, "image/jpg" without one.
+    static std::string GetImageMineByPath(const std::string& path);
     // The address a request loads from; empty when there is none.
     static std::string AddressOf(const std::string& url, bool fullPath);
 
@@ -60,6 +65,8 @@ public:
     // Removes the oldest pictures (with their address files) until the folder is within its bounds.
     static void TrimCacheFolder();
     bool IsBusy() const { return m_isBusy; }
+    // The routine that serves (or last served) a request from the folder or the host, named after its address.
+    const GameRoutine& ServingRoutine() const { return m_routine; }
 
 private:
     struct QueueWaitData {
@@ -71,12 +78,14 @@ private:
     static constexpr Engine::Vector2 m_centerPivot{0.5f, 0.5f};
 
     void CheckWaitingQueue();
-    void DownloadImage(const QueueWaitData& data);
-    void PollDownload(uint64_t generation);
-    bool LoadLocalImage(const QueueWaitData& data, int32_t hash);
+    // Each frame-spanning step ends here; serving goes on with the next request.
+    void RoutineEnded(uint64_t generation);
+    Engine::Routine DownloadImage(QueueWaitData data, uint64_t generation);
+    // Within the frame it starts; a file that does not decode is deleted and its request served again.
+    Engine::Routine LoadLocalImage(QueueWaitData data, int32_t hash, uint64_t generation);
+    bool HasLocalImage(const std::string& url, int32_t hash) const;
     Engine::Sprite* MakeSprite(const Engine::Bytes& bytes);
     void SaveFileData(const std::string& url, Engine::Sprite* sprite);
-    void Next();
 
     // Keyed by the whole address: two addresses of one hash keep their own pictures.
     std::map<std::string, Engine::Ref<Engine::Sprite>> m_dicFileCache;
@@ -86,8 +95,10 @@ private:
     // A serving loop of an older generation ends without serving (a logout cleared the queue).
     uint64_t m_generation = 0;
     std::unique_ptr<Engine::WebRequest> m_request;
-    QueueWaitData m_current;
-    GameTimerHandle m_poll;
+    GameRoutine m_routine;
+    // A routine that ends while it is being started hands serving back to the loop that started it.
+    bool m_starting = false;
+    bool m_endedWhileStarting = false;
 };
 
 }  // namespace KyvGame

@@ -69,6 +69,63 @@ TEST_F(ImageLoaderTest, TheFiftyFirstSpriteEvictsTheFirstWhichComesBackFromItsCa
     EXPECT_EQ(Downloads(Url(0)), 1u) << "read from the cache folder";
 }
 
+TEST_F(ImageLoaderTest, EachRequestIsServedByARoutineNamedAfterItsAddress) {
+    Engine::Files::DeleteFolderRecursive(ImageLoaderMgr::LocalImagePath());
+    ImageLoaderMgr& loader = ImageLoaderMgr::Instance();
+    const auto running = [&loader] { return loader.ServingRoutine().m_cort.IsRunning(); };
+    int answered = 0;
+    // The download spans frames.
+    Load(Url(7), &answered);
+    EXPECT_EQ(loader.ServingRoutine().m_name, Url(7));
+    EXPECT_TRUE(running());
+    EXPECT_EQ(answered, 0);
+    Settle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(running());
+    // From the cache folder it ends within the frame it starts, and the next request is served at once.
+    loader.ClearData();
+    Load(Url(7), &answered);
+    Load(Url(8), &answered);
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(loader.ServingRoutine().m_name, Url(8));
+    EXPECT_TRUE(running());
+    // A logout stops the download's routine: nothing answers afterwards and the loader serves again.
+    loader.ClearData();
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(loader.IsBusy());
+    Frames(5);
+    EXPECT_EQ(answered, 2);
+    Load(Url(8), &answered);
+    Settle();
+    EXPECT_EQ(answered, 3);
+    // A callback that logs out and asks again: the newer request is the one served, and stopped by the next logout.
+    loader.ClearData();
+    shells.push_back(loader.AddImagePath(Url(7), [&](Engine::Sprite*) {
+        loader.ClearData();
+        Load(Url(11), &answered);
+    }, true));
+    EXPECT_EQ(loader.ServingRoutine().m_name, Url(11));
+    EXPECT_TRUE(running());
+    Settle();
+    EXPECT_EQ(answered, 4);
+}
+
+TEST_F(ImageLoaderTest, ACacheFileThatDoesNotDecodeIsDeletedAndDownloadedAgain) {
+    const std::string url = Url(9);
+    const std::string file = ImageLoaderMgr::LocalImagePath() + "/" + std::to_string(ImageLoaderMgr::AddressHash(url));
+    ASSERT_TRUE(Engine::Files::CreateFolders(ImageLoaderMgr::LocalImagePath()));
+    ASSERT_TRUE(Engine::Files::WriteAllText(file, "not a picture"));
+    ASSERT_TRUE(Engine::Files::WriteAllText(file + ".url", url));
+    int answered = 0;
+    Load(url, &answered);
+    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(ImageLoaderMgr::Instance().ServingRoutine().m_cort.IsRunning()) << "the download of the same request";
+    Settle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(Downloads(url), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllBytes(file)->size(), 29u);
+}
+
 TEST_F(ImageLoaderTest, TwoAddressesOfOneHashShowTheirOwnPictures) {
     // These two addresses share their 32-bit hash, and so their cache file name.
     const std::string a = "http://img.example.com/c50878.png";

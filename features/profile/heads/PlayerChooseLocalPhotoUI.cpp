@@ -8,6 +8,7 @@
 #include "engine/ui/Texture.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
 #include "startup/resource/DResources.h"
 
 namespace KyvGame {
@@ -72,7 +73,7 @@ void PlayerChooseLocalPhotoUI::LoadImgRes() {
         if (EndsWith(path, ".png") || EndsWith(path, ".jpg")) m_fileNames.push_back(path);
     }
     for (const std::string& path : m_fileNames) {
-        const std::string name = HeadPhotoUpload::GetFileNameByPath(path);
+        const std::string name = ImageLoaderMgr::GetFileNameByPath(path);
         // The thumbnails are shown at most at the upload's own limit.
         std::optional<std::vector<uint8_t>> bytes;
         const std::optional<int64_t> length = Engine::Files::Length(path);

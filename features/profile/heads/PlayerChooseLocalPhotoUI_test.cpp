@@ -16,6 +16,7 @@
 #include "engine/testing/ScriptedWebTransport.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/heads/PlayerChooseLocalPhotoUI.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpConnection.h"
@@ -75,19 +76,36 @@ TEST_F(PlayerChooseLocalPhotoTest, ListsPngAndLowerCaseJpgFilesOnly) {
     }
 }
 
-TEST_F(PlayerChooseLocalPhotoTest, TheUploadOverlayIsLeftToItsTimeLimitOrToTheRegistration) {
+TEST_F(PlayerChooseLocalPhotoTest, TheUploadOverlayIsFinishedWhenTheAnswerIsRead) {
     GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsShown.push_back(seq); }));
     GameEvent::AddListener(ICommUI_Event::FinWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsFinished.push_back(seq); }));
     PlayerChooseLocalPhotoUI* ui = OpenChooser();
     ASSERT_NE(ui, nullptr);
     ASSERT_FALSE(ui->Items().empty());
     ui->Items()[0]->OnClick();
+    // A quick refusal takes the overlay down at once instead of leaving it to its time limit.
     web()->Script(kUploadUrl, Body(R"({"ret":3})"));
     Press(ui->m_btnSure.get());
     Frames(3);
     EXPECT_EQ(waitsShown, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
-    EXPECT_TRUE(std::find(waitsFinished.begin(), waitsFinished.end(), WaitUISeq::SDK_UPLOAD_IMAGE) == waitsFinished.end());
+    EXPECT_EQ(waitsFinished, std::vector<uint32_t>{WaitUISeq::SDK_UPLOAD_IMAGE});
     EXPECT_NE(Window<PlayerChooseLocalPhotoUI>(), nullptr);
+    // Every way the answer can read ends the exchange.
+    const std::pair<int32_t, std::optional<std::string>> answers[] = {
+        {1, std::nullopt},
+        {0, std::string()},
+        {0, std::string("<html>")},
+        {0, std::string(R"({"ret":"0"})")},
+        {0, std::string(R"({"ret":2})")},
+        {0, std::string(R"({"ret":0,"data":{}})")},
+        {0, std::string(R"({"ret":0,"data":{"file":"../a.jpg"}})")},
+        {0, std::string(R"({"ret":0,"data":{"file":"a.jpg"}})")},
+    };
+    for (const auto& [result, body] : answers) {
+        waitsFinished.clear();
+        HeadPhotoUpload::Read(result, body);
+        EXPECT_EQ(std::count(waitsFinished.begin(), waitsFinished.end(), WaitUISeq::SDK_UPLOAD_IMAGE), 1) << body.value_or("(failed)");
+    }
 }
 
 TEST_F(PlayerChooseLocalPhotoTest, CancelClosesTheWindowWithoutPosting) {
@@ -155,10 +173,10 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
         if (c.tip == 0) EXPECT_EQ(shownTips.size(), before) << c.what;
         else EXPECT_EQ(shownTips.size(), before + 1) << c.what;
     }
-    EXPECT_EQ(HeadPhotoUpload::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
-    EXPECT_EQ(HeadPhotoUpload::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
-    EXPECT_EQ(HeadPhotoUpload::GetImageMineByPath("/sdcard/photo"), "image/jpg");
-    EXPECT_EQ(HeadPhotoUpload::GetFileNameByPath("nofolder.png"), "");
+    EXPECT_EQ(ImageLoaderMgr::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
+    EXPECT_EQ(ImageLoaderMgr::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
+    EXPECT_EQ(ImageLoaderMgr::GetImageMineByPath("/sdcard/photo"), "image/jpg");
+    EXPECT_EQ(ImageLoaderMgr::GetFileNameByPath("nofolder.png"), "");
     // A file above the limit is refused before it is read.
     const std::string big = Engine::Application::streamingAssetsPath() + "/big.png";
     Engine::Files::WriteAllBytes(big, Engine::Bytes(static_cast<size_t>(HeadPhotoUpload::kMaxPhotoBytes) + 1, 0));

@@ -258,27 +258,21 @@ std::vector<TalentAttr> TalentDataMgr::GetTalentActiveAttrData() const {
     return out;
 }
 
-namespace {
-
-// Both unlock answers: a refusal shows its tip, and the rows hear the answer either way.
-void OnUnlockAnswer(CSMsgResult result, const net::CSPkg* pkg) {
-    if (WukUtil::CheckHaveError(result, pkg, "CSActiviteTalentRes") || !pkg->Body) return;
-    bool isNormal = true;
-    int32_t talentId = 0;
-    if (const auto* n = pkg->Body->ActiviteNormalTalentRes()) {
-        ShowResultTip(n->Result);
-        talentId = n->TalentID;
-    } else if (const auto* s = pkg->Body->ActiviteSpecialTalentRes()) {
-        ShowResultTip(s->Result);
-        isNormal = false;
-        talentId = s->TalentID;
-    } else {
-        return;
-    }
-    if (auto* e = GameEvent::Get<ITalentPage>()) e->ActiviteTalentSucceed(isNormal, talentId);
+void TalentNetMgr::ActiviteNormalTalentRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSActiviteNormalTalentRes") || !pkg->Body) return;
+    const auto* res = pkg->Body->ActiviteNormalTalentRes();
+    if (res == nullptr) return;
+    ShowResultTip(res->Result);
+    if (auto* e = GameEvent::Get<ITalentPage>()) e->ActiviteTalentSucceed(true, res->TalentID);
 }
 
-}  // namespace
+void TalentNetMgr::ActiviteSpecialTalentRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSActiviteSpecialTalentRes") || !pkg->Body) return;
+    const auto* res = pkg->Body->ActiviteSpecialTalentRes();
+    if (res == nullptr) return;
+    ShowResultTip(res->Result);
+    if (auto* e = GameEvent::Get<ITalentPage>()) e->ActiviteTalentSucceed(false, res->TalentID);
+}
 
 void TalentNetMgr::Init() {
     if (m_registered) return;
@@ -297,7 +291,7 @@ void TalentNetMgr::ActiviteNormalTalentReq(uint32_t talentID) {
     if (!pkg || !pkg->Body) return;
     pkg->Body->ActiviteNormalTalentReq()->TalentID = static_cast<int32_t>(talentID);
     GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_ACTIVITE_NORMAL_TALENT_RES,
-                                     CSMsgDelegate::Function(OnUnlockAnswer), true);
+                                     CSMsgDelegate::Function(&TalentNetMgr::ActiviteNormalTalentRes), true);
 }
 
 void TalentNetMgr::ActiviteSpecialTalentReq(uint32_t talentID) {
@@ -305,7 +299,7 @@ void TalentNetMgr::ActiviteSpecialTalentReq(uint32_t talentID) {
     if (!pkg || !pkg->Body) return;
     pkg->Body->ActiviteSpecialTalentReq()->TalentID = static_cast<int32_t>(talentID);
     GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_RES,
-                                     CSMsgDelegate::Function(OnUnlockAnswer), true);
+                                     CSMsgDelegate::Function(&TalentNetMgr::ActiviteSpecialTalentRes), true);
 }
 
 }  // namespace KyvGame

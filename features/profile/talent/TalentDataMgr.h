@@ -102,6 +102,10 @@ public:
     void ActiviteNormalTalentReq(uint32_t talentID);
     void ActiviteSpecialTalentReq(uint32_t talentID);
     void NotifyTalentData(CSMsgResult result, const net::CSPkg* pkg);
+    // The unlock answers, each checked under its own message name: a refusal shows its tip, and the
+    // rows hear the answer either way.
+    static void ActiviteNormalTalentRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void ActiviteSpecialTalentRes(CSMsgResult result, const net::CSPkg* pkg);
 
 private:
     bool m_registered = false;

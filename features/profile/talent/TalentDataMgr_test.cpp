@@ -14,6 +14,10 @@
 #include "core/util/RedNoteMgr.h"
 #include "features/profile/talent/TalentPage.h"
 #include "features/profile/talent/TalentTestUtil.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -136,6 +140,45 @@ TEST_F(TalentDataTest, APushIsHeardAfterItIsStored) {
     EXPECT_EQ(heard, 1);
     Data().OnRoleLogout();
     EXPECT_FALSE(Data().HasData());
+}
+
+TEST_F(TalentDataTest, EachUnlockAnswerNamesItsOwnMessageAndItsOwnKind) {
+    using Handler = void (*)(CSMsgResult, const net::CSPkg*);
+    struct Case {
+        Handler handler;
+        const char* name;
+        const char* other;
+        int32_t cmd;
+        bool isNormal;
+    };
+    const Case cases[] = {
+        {&TalentNetMgr::ActiviteNormalTalentRes, "CSActiviteNormalTalentRes", "CSActiviteSpecialTalentRes",
+         net::netMacros::CS_CMD_ACTIVITE_NORMAL_TALENT_RES, true},
+        {&TalentNetMgr::ActiviteSpecialTalentRes, "CSActiviteSpecialTalentRes", "CSActiviteNormalTalentRes",
+         net::netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_RES, false},
+    };
+    std::vector<std::pair<bool, int>> heard;
+    GameEvent::AddListener(ITalentPage_Event::ActiviteTalentSucceed(),
+                           EventListener::Callable(this, [&heard](bool isNormal, int id) { heard.emplace_back(isNormal, id); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A missing package: the tip and the log name this answer's message.
+        shownTips.clear();
+        c.handler(CSMsgResult::NoError, nullptr);
+        ASSERT_EQ(shownTips.size(), 1u);
+        EXPECT_NE(shownTips[0].find(c.name), std::string::npos) << shownTips[0];
+        EXPECT_EQ(shownTips[0].find(c.other), std::string::npos) << shownTips[0];
+        EXPECT_TRUE(heard.empty());
+        // An answer: the rows hear its kind and talent.
+        auto pkg = ProtoUtil::BuildCSMsg(c.cmd);
+        ASSERT_TRUE(pkg && pkg->Body);
+        if (c.isNormal) pkg->Body->ActiviteNormalTalentRes()->TalentID = 101;
+        else pkg->Body->ActiviteSpecialTalentRes()->TalentID = 201;
+        c.handler(CSMsgResult::NoError, pkg.get());
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0], std::make_pair(c.isNormal, c.isNormal ? 101 : 201));
+        heard.clear();
+    }
 }
 
 }  // namespace
