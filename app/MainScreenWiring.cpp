@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "battle_client/session/SelectChapterDataMgr.h"
 #include "features/guide/FuncOpenMgr.h"
 #include "features/main/AssistFightPage.h"
 #include "features/main/ChapterStartRequests.h"
@@ -11,6 +10,7 @@
 #include "features/main/MainScreenHooks.h"
 #include "features/main/SelectChapterPage.h"
 #include "features/main/ZhuJuePage.h"
+#include "features/social/team/TeamSys.h"
 #include "session/login/LoginSys.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -28,11 +28,9 @@ void MainScreenWiring::Register() {
         if (action == MainAction::RefreshFuncPreviewRedNode) return FuncOpenMgr::Instance().RefreshFuncPreviewRedNode();
         if (previous) previous(action);
     };
-    // The party's request module is not built: the chapter select's party choice goes out from here,
-    // and the level is remembered as the selected one at once, before the answer.
+    // The chapter select's party choice goes out through the party's request module.
     MainScreenHooks::TeamChangeSelectChapterReq = [](int32_t levelId, int32_t difficult) {
-        MainChapterRequests::TeamChangeSelectChapterReq(levelId, difficult);
-        SelectChapterDataMgr::Instance().ChangeSelectChpater(levelId);
+        TeamNetMsgMgr::Instance().TeamChangeSelectChapterReq(levelId, difficult);
     };
     // A jump to a main tab names the tab as its first parameter.
     UIJumpTargets::Register("GameMainUI.JumpPage", [](std::span<const uint32_t> params, std::function<void()> onOpened) {

@@ -126,6 +126,7 @@ void InstallAudio() {
         Audio().StopOrStartAllBgm(settings.Get(SystemSaveData::sType::musicOn) < 1);
         Audio().StopOrStartAllUIEffect(settings.Get(SystemSaveData::sType::soundOn) < 1);
     };
+    ChatHooks::hasGameAudioMgr = [] { return AudioSys::HasInstance(); };
     ChatHooks::bgmVolume = [] { return Audio().CurrBgmVolume(); };
     ChatHooks::setBgmVolume = [](float volume) { Audio().SetAllBgmVolume(volume); };
 }

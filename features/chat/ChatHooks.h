@@ -21,6 +21,9 @@ struct ChatHooks {
     static inline std::function<void(bool open)> setAudioOpen;
     static inline std::function<float()> bgmVolume;
     static inline std::function<void(float volume)> setBgmVolume;
+    // Whether the audio system has its game audio manager; while it has none a voice state change
+    // shows and silences nothing. Unset (no audio feature), the state changes take effect.
+    static inline std::function<bool()> hasGameAudioMgr;
     // The report window for a role, with the reported message when there is one (the report feature).
     static inline std::function<void(uint64_t roleId, const net::CSChatItemData* item)> openReport;
 
@@ -31,6 +34,7 @@ struct ChatHooks {
         if (!setAudioOpen) names.emplace_back("ChatHooks::setAudioOpen");
         if (!bgmVolume) names.emplace_back("ChatHooks::bgmVolume");
         if (!setBgmVolume) names.emplace_back("ChatHooks::setBgmVolume");
+        if (!hasGameAudioMgr) names.emplace_back("ChatHooks::hasGameAudioMgr");
         if (!openReport) names.emplace_back("ChatHooks::openReport");
         return names;
     }

@@ -112,6 +112,7 @@ protected:
         ChatHooks::setBgmVolume = nullptr;
         ChatHooks::bgmVolume = nullptr;
         ChatHooks::setAudioOpen = nullptr;
+        ChatHooks::hasGameAudioMgr = nullptr;
         DataCenterSys::Instance().SvrOpenTime = 0;
         ShopFixture::TearDown();
     }

@@ -69,6 +69,7 @@ void ChatVoiceMgr::curState(ChatVoiceState state) {
 }
 
 void ChatVoiceMgr::HandleVoiceState() {
+    if (ChatHooks::hasGameAudioMgr && !ChatHooks::hasGameAudioMgr()) return;
     IChatUI* ui = GameEvent::Get<IChatUI>();
     if (m_curState == ChatVoiceState::Record) {
         if (ui) ui->ShowChatVoiceUI();

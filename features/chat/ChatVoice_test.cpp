@@ -110,6 +110,31 @@ TEST_F(ChatVoiceTest, ReleaseAfterASecondStopsOrFailsToClose) {
     }
 }
 
+// The overlay and the silencing follow the voice state only while the game has its audio manager.
+TEST_F(ChatVoiceTest, WithoutTheGameAudioManagerTheVoiceStateShowsAndSilencesNothing) {
+    std::vector<bool> audio;
+    ChatHooks::setAudioOpen = [&](bool open) { audio.push_back(open); };
+    struct Case {
+        bool hasManager;
+        int overlays;
+        std::vector<bool> audio;
+    };
+    for (const Case& c : {Case{false, 0, {}}, Case{true, 1, {false, true}}}) {
+        SCOPED_TRACE(c.hasManager);
+        overlays = 0;
+        audio.clear();
+        ChatHooks::hasGameAudioMgr = [has = c.hasManager] { return has; };
+        Press();
+        EXPECT_EQ(Voice().curState(), ChatVoiceState::Record) << "the state itself still changes";
+        EXPECT_EQ(overlays, c.overlays);
+        GameTime::time += 0.5f;
+        Release();
+        EXPECT_EQ(Voice().curState(), ChatVoiceState::Close);
+        EXPECT_EQ(audio, c.audio);
+    }
+    ChatHooks::setAudioOpen = nullptr;
+}
+
 TEST_F(ChatVoiceTest, DraggingAwayCancelsForGoodAndAPrivateRecordingNeedsAPartner) {
     Press();
     Voice().DragVoiceTo({121, 0, 0}, {0, 0, 0}, {0, 0, 0});

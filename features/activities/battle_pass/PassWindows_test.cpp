@@ -9,6 +9,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
 #include "features/activities/battle_pass/TongXingZhenNewPage.h"
@@ -230,9 +231,9 @@ TEST_F(PassWindowsTest, PurchasesThatCannotGoAheadSendNothing) {
     Frames(3);
     TongXingZhenBuyDialogUI* dialog = Shown<TongXingZhenBuyDialogUI>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->Areas().size(), 2u);
-    EXPECT_FALSE(dialog->Areas()[0]->gameObject()->activeSelf());
-    EXPECT_TRUE(dialog->Areas()[1]->gameObject()->activeSelf());
+    ASSERT_EQ(dialog->PrizeItems().size(), 2u);
+    EXPECT_FALSE(dialog->PrizeItems()[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->PrizeItems()[1]->gameObject()->activeSelf());
     dialog->OnClickConfirm();
     Frames(2);
     EXPECT_EQ(Shown<TongXingZhenBuyDialogUI>(), dialog);
@@ -389,6 +390,56 @@ TEST_F(PassWindowsTest, MonthCardPageGoesOnWhenAWholeConfigurationReplacesItsLev
     super->OnClickGetRewardBtn();
     Frames(2);
     EXPECT_EQ(page->Recommend()->RightItems()[0], super);
+}
+
+// A track with more rewards than its area shows: the area's list grows with them and scrolls to the last.
+TEST_F(PassWindowsTest, ABuyDialogAreaScrollsToRewardsPastItsView) {
+    openFuncs.insert(PassFunc::kWorldBoss);
+    SetActivities({PassAct::kWorldBoss});
+    constexpr int kLevels = 12;
+    Push(netMacros::CS_CMD_NOTIFY_SPEC_CFG, [](net::CSPkgBody& b) {
+        net::CSSpecTypeConfigEntry& t = b.NotifySpecCfg()->SpecTypeList[b.NotifySpecCfg()->SpecTypeCnt++];
+        t.ActivityType = PassAct::kWorldBoss;
+        t.ShopID = 701;
+        for (uint32_t lv = 1; lv <= kLevels; ++lv) {
+            net::CSSpecConfigEntry& e = t.SpecCfgList[t.SpecCfgCnt++];
+            e.ActivityType = PassAct::kWorldBoss;
+            e.SpecLevel = lv;
+            e.UpNeedScore = 100;
+            net::CSBootyAwardItem& a = e.SuperBootyList.BootyList.AwardItem[e.SuperBootyList.BootyList.AwardItemCnt++];
+            a.AwardItemType = 1;
+            a.AwardItemID = 1000 + lv;
+            a.AwardItemCnt = 1;
+        }
+    });
+    TimedData(1);
+    OpenPassBuyDialog(5, 0, true);
+    Frames(3);
+    TongXingZhenBuyDialogUI* dialog = Shown<TongXingZhenBuyDialogUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->PrizeItems().size(), 2u);
+    TongXingZhenBuyDialogPrizeAreaItem* all = dialog->PrizeItems()[1];
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->Items().size(), static_cast<size_t>(kLevels));
+    auto* scroll = all->FindChildComponent<Engine::ScrollRect>("scrollview");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->content(), nullptr);
+    ASSERT_NE(scroll->viewport(), nullptr);
+    EXPECT_EQ(scroll->content(), Engine::RectTransform::Of(all->m_tfItemContent.get())) << "the area's own list";
+    EXPECT_GT(scroll->content()->rect().width, scroll->viewport()->rect().width) << "the list grows with its rewards";
+    auto rightOf = [](Engine::Transform* t) {
+        Engine::Vector3 c[4];
+        Engine::RectTransform::Of(t)->GetWorldCorners(c);
+        return c[2].x;
+    };
+    RewardItem* last = all->Items().back();
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(rightOf(last->transform()), rightOf(scroll->viewport())) << "the last reward starts out of view";
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    Frames(1);
+    EXPECT_LE(rightOf(last->transform()), rightOf(scroll->viewport()) + 0.5f) << "scrolled to the end it is in view";
+    dialog->Close();
+    Frames(2);
 }
 
 TEST_F(PassWindowsTest, ExtraBoxRowsComeFromTheRewardTemplateWithQualityNames) {

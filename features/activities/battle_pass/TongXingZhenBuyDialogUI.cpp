@@ -81,10 +81,18 @@ void TongXingZhenBuyDialogUI::InitPrizeArea() {
         m_canGainList = std::move(prize.CanGainList);
         m_allPrizeList = std::move(prize.AllPrizeList);
     }
-    CommonAwardData shown;
-    if (m_canGainList) m_canGainList->CopyTo(shown.CanGainList);
-    if (m_allPrizeList) m_allPrizeList->CopyTo(shown.AllPrizeList);
-    Init(shown, nullptr);
+    AdjustIconNum<TongXingZhenBuyDialogPrizeAreaItem>(&m_prizeItem, 2, m_tfContent.get(),
+                                                      m_itemPrizeArea ? m_itemPrizeArea->sceneObject() : nullptr);
+    if (m_prizeItem.size() < 2) return;
+    const bool hasGain = m_canGainList && m_canGainList->AwardItemCnt > 0;
+    if (TongXingZhenBuyDialogPrizeAreaItem* gain = m_prizeItem[0]) {
+        gain->gameObject()->SetActive(hasGain);
+        gain->Init(kTextCanGain, m_canGainList.get());
+    }
+    if (TongXingZhenBuyDialogPrizeAreaItem* all = m_prizeItem[1]) {
+        all->gameObject()->SetActive(true);
+        all->Init(kTextAllPrize, m_allPrizeList.get());
+    }
 }
 
 void TongXingZhenBuyDialogUI::OnClickConfirm() {
@@ -182,34 +190,43 @@ void TongXingZhenBuyLvUI::ScriptGenerator() {
 
 void TongXingZhenBuyLvUI::Init(int32_t activityType) {
     m_activityType = activityType;
-    m_hasCfg = false;
-    m_moneyType = 0;
-    m_moneyCnt = 0;
+    m_curConfig.reset();
+    m_zhanLingTimeCfg.reset();
     const ZhanLingTimeData* timed = ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(activityType, false);
     m_isTimedPass = timed != nullptr;
     if (timed) {
-        if (const net::CSSpecConfigEntry* cfg = timed->GetCurLevelCfg()) {
-            m_hasCfg = true;
-            m_moneyType = cfg->ForceUpNeedMoneyType;
-            m_moneyCnt = cfg->ForceUpNeedMoneyCnt;
-        }
+        if (const net::CSSpecConfigEntry* cfg = timed->GetCurLevelCfg()) cfg->CopyTo(m_zhanLingTimeCfg);
     } else {
         const TongXingZhengDataMgr& mgr = TongXingZhengDataMgr::Instance();
-        if (const net::CSYueKaConfigEntry* cfg = mgr.GetYueKaLevelCfg(mgr.GetSelfYueKaLv())) {
-            m_hasCfg = true;
-            m_moneyType = cfg->ForceUpNeedMoneyType;
-            m_moneyCnt = cfg->ForceUpNeedMoneyCnt;
-        }
+        if (const net::CSYueKaConfigEntry* cfg = mgr.GetYueKaLevelCfg(mgr.GetSelfYueKaLv())) cfg->CopyTo(m_curConfig);
     }
+    uint32_t moneyType = 0;
+    uint32_t moneyCnt = 0;
+    const bool hasCfg = PriceOf(moneyType, moneyCnt);
     // Without a config of the current level there is no price to show nor to pay.
-    if (m_btnBuy) WidgetUtil::SetActive(m_btnBuy->sceneObject(), m_hasCfg);
-    if (!m_hasCfg) return;
-    ShopUi::SetSprite(m_imgIcon.get(), UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(m_moneyType), false));
-    ShopUi::SetText(m_textCost.get(), std::to_string(m_moneyCnt));
+    if (m_btnBuy) WidgetUtil::SetActive(m_btnBuy->sceneObject(), hasCfg);
+    if (!hasCfg) return;
+    ShopUi::SetSprite(m_imgIcon.get(), UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(moneyType), false));
+    ShopUi::SetText(m_textCost.get(), std::to_string(moneyCnt));
+}
+
+bool TongXingZhenBuyLvUI::PriceOf(uint32_t& moneyType, uint32_t& moneyCnt) const {
+    if (m_isTimedPass) {
+        if (!m_zhanLingTimeCfg) return false;
+        moneyType = m_zhanLingTimeCfg->ForceUpNeedMoneyType;
+        moneyCnt = m_zhanLingTimeCfg->ForceUpNeedMoneyCnt;
+        return true;
+    }
+    if (!m_curConfig) return false;
+    moneyType = m_curConfig->ForceUpNeedMoneyType;
+    moneyCnt = m_curConfig->ForceUpNeedMoneyCnt;
+    return true;
 }
 
 void TongXingZhenBuyLvUI::OnClickBuy() {
-    if (m_hasCfg && ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(m_moneyType), m_moneyCnt, true)) {
+    uint32_t moneyType = 0;
+    uint32_t moneyCnt = 0;
+    if (PriceOf(moneyType, moneyCnt) && ActorHelper::CheckCurrencyEnough(static_cast<int32_t>(moneyType), moneyCnt, true)) {
         if (m_isTimedPass)
             TongXingZhengNetMgr::Instance().ZhanLingTimeUpdateLvReq(m_activityType);
         else

@@ -11,12 +11,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
+#include "protocol/schema/MonthCardTrack.h"
+#include "protocol/schema/TimedPass.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
 class CSBootyAwardList;
-class CSYueKaConfigEntry;
-class CSSpecConfigEntry;
 }  // namespace net
 
 namespace KyvGame {
@@ -42,6 +42,7 @@ public:
     void OnClickConfirm();
     const net::CSBootyAwardList* CanGainList() const { return m_canGainList.get(); }
     const net::CSBootyAwardList* AllPrizeList() const { return m_allPrizeList.get(); }
+    const std::vector<TongXingZhenBuyDialogPrizeAreaItem*>& PrizeItems() const { return m_prizeItem; }
 
     int32_t m_type = 0;
     int32_t m_stage = 0;
@@ -52,6 +53,8 @@ private:
     std::unique_ptr<net::CSBootyAwardList> m_allPrizeList;
     ZhanLingData* m_zhanLingData = nullptr;
     ZhanLingTimeData* m_zhanLingTimeData = nullptr;
+    // The two reward areas: what the purchase gives now, and everything it gives.
+    std::vector<TongXingZhenBuyDialogPrizeAreaItem*> m_prizeItem;
 };
 
 // One privilege row of the month-card purchase window.
@@ -94,12 +97,16 @@ public:
     Engine::Ref<Engine::Image> m_imgIcon;
 
 private:
+    // The shown level's price; false without a config of it.
+    bool PriceOf(uint32_t& moneyType, uint32_t& moneyCnt) const;
+
     int32_t m_activityType = 0;
-    // The price shown when the dialog opened: a configuration notification replaces the records it came from.
-    bool m_hasCfg = false;
+    // Copies of the level configs shown when the dialog opened: a configuration notification replaces
+    // the records they came from, and the purchase goes on at the price shown.
+    std::unique_ptr<net::CSYueKaConfigEntry> m_curConfig;
+    std::unique_ptr<net::CSSpecConfigEntry> m_zhanLingTimeCfg;
+    // Whether the activity had a timed record (the record itself may be replaced while open).
     bool m_isTimedPass = false;
-    uint32_t m_moneyType = 0;
-    uint32_t m_moneyCnt = 0;
 };
 
 class TongXingZhengBoxUI : public UIWindow {

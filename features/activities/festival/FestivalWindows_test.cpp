@@ -412,6 +412,43 @@ TEST_F(FestivalWindowsTest, MissionDegreeBarAndProgressTexts) {
     EXPECT_TRUE(page->BoxTip()->Visible());
 }
 
+// The box pop-up's reward strip is as wide as its rewards, and from the fifth box on it shifts left by
+// half of that width.
+TEST_F(FestivalWindowsTest, BoxPopupContentFollowsItsRewardCount) {
+    SetActivities({FestAct::kMission});
+    Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DEGREE, [](net::CSPkgBody& b) {
+        net::CSNotifyFestivalMissionDegree& d = *b.NotifyFestivalMissionDegree();
+        auto& e = d.ActiveAwardList[d.ActiveAwardNum++];
+        e.ActiveDegree = 20;
+        AddItem(e.BootyAwardList, 2, 2, 5);
+    });
+    HolidayActUI* ui = Open(T::HolidayAct_MISSION_ACT);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<HolidayTaskUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Boxes().size(), 1u);
+    page->Boxes()[0]->OnClickBoxkBtn();
+    HolidayMissionUIBoxTip* tip = page->BoxTip();
+    ASSERT_NE(tip, nullptr);
+    auto* content = Engine::RectTransform::Of(tip->m_tfContent.get());
+    ASSERT_NE(content, nullptr);
+    struct Case {
+        int rewards, index;
+    };
+    // Rewards of 100 with 10 between them and 10 on each side.
+    for (Case c : {Case{1, 4}, Case{5, 4}, Case{5, 1}, Case{2, 6}}) {
+        SCOPED_TRACE(::testing::Message() << c.rewards << " rewards, box " << c.index);
+        net::CSFestivalMissionActiveEntry box;
+        box.ActiveDegree = 20;
+        for (int i = 0; i < c.rewards; ++i) AddItem(box.BootyAwardList, 2, 2, i + 1);
+        tip->SetValue(&box, c.index);
+        const float width = 100.0f * static_cast<float>(c.rewards) + 10.0f * static_cast<float>(c.rewards - 1) + 20.0f;
+        EXPECT_FLOAT_EQ(content->sizeDelta().x, width);
+        EXPECT_FLOAT_EQ(content->anchoredPosition().x, c.index >= 4 ? -0.5f * width + 20.0f : 0.0f);
+        EXPECT_FLOAT_EQ(content->anchoredPosition().y, -60.0f) << "y kept";
+    }
+}
+
 // The day's countdown reads the seconds left once: at the server's midnight it ends, it does not
 // start the next day's count.
 TEST_F(FestivalWindowsTest, TheDailyCountdownRunsDownOnceToZeroAndStops) {

@@ -411,9 +411,9 @@ void SortChargeTiers(const std::vector<std::unique_ptr<T>>& tiers, bool rmb, std
 
 void HolidayTotalChargRMBGiftUI::Refresh() {
     if (IsRmb())
-        SortChargeTiers(FestMgr().CumuChargeRmbActEntryList(), true, m_entries);
+        SortChargeTiers(FestMgr().CumuChargeRmbActEntryList(), true, m_totalChargeGiftList);
     else
-        SortChargeTiers(FestMgr().CumuChargeActEntryList(), false, m_entries);
+        SortChargeTiers(FestMgr().CumuChargeActEntryList(), false, m_totalChargeGiftList);
     ShowRows();
 }
 

@@ -233,9 +233,12 @@ public:
     // Asks for the tiers and the player's amount; their answers refresh the page.
     void HandChargeDataReq();
     void Refresh();
-    const std::vector<HolidayChargeTier>& Tiers() const { return m_entries; }
+    const std::vector<HolidayChargeTier>& Tiers() const { return m_totalChargeGiftList; }
 
 protected:
+    // The tiers shown, in their sorted order: the list rows read them.
+    std::vector<HolidayChargeTier>& m_totalChargeGiftList = m_entries;
+
     float ExtraContentSize() const override { return DEFAULT_TOP_EXTRA_SIZE; }
     virtual bool IsRmb() const { return true; }
     bool HasBeam() const override { return IsRmb(); }

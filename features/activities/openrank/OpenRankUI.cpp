@@ -297,6 +297,7 @@ void OpenRankPlayerInfoItem::Refresh(net::CSRankIDCommonList type, int32_t rank,
         ShopUi::SetText(m_textPlayerName.get(), TextConfigMgr::Instance().GetText(kTextEmptyPlace));
         WidgetUtil::SetActive(m_textFightVal.get(), false);
         ShowHead(*this, m_rectPlayerHeadItem.get(), nullptr);
+        if (m_playHeadItem == HeadItem::NotMade) m_playHeadItem = HeadItem::MadeEmpty;
         return;
     }
     m_curPlayerdata = std::make_shared<net::CSPlayerRankData>();
@@ -304,9 +305,9 @@ void OpenRankPlayerInfoItem::Refresh(net::CSRankIDCommonList type, int32_t rank,
     const net::CSRoleBaseShowData& base = data->BaseDataList[0];
     ShowHead(*this, m_rectPlayerHeadItem.get(), &base);
     // A head first made for an empty place keeps no click; one made here answers it.
-    if (m_btnHead && !m_headClickBound) {
-        m_btnHead->onClick.AddListener([this] { OnClickHead(); });
-        m_headClickBound = true;
+    if (m_playHeadItem == HeadItem::NotMade) {
+        if (m_btnHead) m_btnHead->onClick.AddListener([this] { OnClickHead(); });
+        m_playHeadItem = HeadItem::MadeWithClick;
     }
     WidgetUtil::SetActive(m_textFightVal.get(), true);
     ShopUi::SetText(m_textFightVal.get(), std::string());
@@ -409,7 +410,7 @@ void OpenRankDetailUI::RegisterEvent() {
 void OpenRankDetailUI::OnCreate() {
     WidgetUtil::SetActive(m_itemPlayerRankInfo.get(), false);
     WidgetUtil::SetActive(m_itemRankAward.get(), false);
-    AdjustIconNum<OpenRankPlayerInfoItem>(&m_topPlayerInfoList, kShowPlayerCnt, m_rectRankInfo.get(), m_itemPlayerRankInfo.get());
+    AdjustIconNum<OpenRankPlayerInfoItem>(&m_topPlayerInfoList, m_showPlayerCnt, m_rectRankInfo.get(), m_itemPlayerRankInfo.get());
     Engine::Transform* podium[] = {m_tfRankOne.get(), m_tfRankTwo.get(), m_tfRankThree.get()};
     for (size_t i = 0; i < m_topPlayerInfoList.size() && i < 3; ++i) {
         OpenRankPlayerInfoItem* place = m_topPlayerInfoList[i];
@@ -522,7 +523,7 @@ void OpenRankDetailUI::RefreshTarget() {
     // A zero target counts as reached rather than dividing by it.
     const float part = complete || progress->ProgressMax <= 0 ? 1.0f
                                                                : std::clamp(static_cast<float>(progress->Progress) / static_cast<float>(progress->ProgressMax), 0.0f, 1.0f);
-    if (Engine::RectTransform* bar = Rect(m_rectProgress.get())) bar->SetSizeDelta({kMaxProgressWidth * part, bar->sizeDelta().y});
+    if (Engine::RectTransform* bar = Rect(m_rectProgress.get())) bar->SetSizeDelta({m_maxProgressWidth * part, bar->sizeDelta().y});
     ShopUi::SetText(m_textProgress.get(), t.Numdispose(shown, "{0:0.00}") + "/" + t.Numdispose(progress->ProgressMax, "{0:0.00}"));
 }
 

@@ -126,7 +126,9 @@ public:
 private:
     net::CSRankIDCommonList m_curRankType{};
     std::shared_ptr<net::CSPlayerRankData> m_curPlayerdata;
-    bool m_headClickBound = false;
+    // The place's head, made on first use: its click is bound only when it was first made for a player.
+    enum class HeadItem : uint8_t { NotMade, MadeEmpty, MadeWithClick };
+    HeadItem m_playHeadItem = HeadItem::NotMade;
 };
 
 class OpenRankAwardItem : public UIWindowWidget {
@@ -145,8 +147,6 @@ private:
 
 class OpenRankDetailUI : public UIWindow {
 public:
-    static constexpr int32_t kShowPlayerCnt = 3;
-    static constexpr float kMaxProgressWidth = 138;
     static constexpr int32_t kFuncRank = 309;
 
     bool IsFullScreen() const override { return true; }
@@ -181,6 +181,9 @@ public:
     RedNoteIcon* m_redNote = nullptr;
 
 private:
+    // The podium places shown, and the full width of the target's progress bar.
+    int32_t m_showPlayerCnt = 3;
+    float m_maxProgressWidth = 138;
     void RefreshPodium();
     void RefreshSelf();
     void SetFinished();

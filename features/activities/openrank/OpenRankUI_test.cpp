@@ -451,6 +451,42 @@ TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
     EXPECT_EQ(rankWindows, (std::vector<std::tuple<int32_t, int32_t, bool, bool>>{{302, 302, true, true}}));
 }
 
+// A podium head first made for an empty place keeps no click once its player arrives; a head first
+// made for a player answers it.
+TEST_F(OpenRankUITest, AHeadFirstMadeForAnEmptyPlaceKeepsNoClick) {
+    std::vector<uint64_t> details;
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(),
+                           EventListener::Callable(this, [&](uint64_t role, const std::string&) { details.push_back(role); }));
+    SetActivities({89, 38});
+    Rankings({{9038, 38, 1, 302}});
+    Art(9089);
+    // The detail window opens before its ranking is answered: every place is empty.
+    OpenRankDetailUI* early = OpenDetail(9038);
+    ASSERT_NE(early, nullptr);
+    ASSERT_EQ(early->TopPlayers().size(), 3u);
+    OpenRankPlayerInfoItem* first = early->TopPlayers()[0];
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->m_btnHead, nullptr);
+    EXPECT_EQ(first->m_textPlayerName->text(), TextConfigMgr::Instance().GetText(OpenRankPlayerInfoItem::kTextEmptyPlace));
+    Answer(302, {{"Other", {5}}}, 1);
+    Frames(2);
+    EXPECT_EQ(first->m_textPlayerName->text(), "Other") << "the answer refreshes the podium";
+    tips.clear();
+    first->m_btnHead->onClick.Invoke();
+    EXPECT_TRUE(details.empty());
+    EXPECT_TRUE(tips.empty());
+    early->Close();
+    Frames(2);
+    // Opened once the ranking is known, the head is made for the player and opens the detail.
+    OpenRankDetailUI* late = OpenDetail(9038);
+    ASSERT_NE(late, nullptr);
+    ASSERT_FALSE(late->TopPlayers().empty());
+    late->TopPlayers()[0]->m_btnHead->onClick.Invoke();
+    EXPECT_EQ(details, (std::vector<uint64_t>{101}));
+    late->Close();
+    Frames(2);
+}
+
 // A card or podium place without a player shows the default head, not the portrait it showed last.
 TEST_F(OpenRankUITest, PlacesWithoutAPlayerShowTheDefaultHead) {
     struct HeadHooks {

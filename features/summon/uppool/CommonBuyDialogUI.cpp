@@ -14,13 +14,13 @@ void CommonBuyDialogPrizeAreaItem::ScriptGenerator() {
     m_tfItemContent = FindChild("scrollview/Viewport/m_tfItemContent");
 }
 
-void CommonBuyDialogPrizeAreaItem::Init(int32_t titleTextId, const net::CSBootyAwardList* list) {
+void CommonBuyDialogPrizeAreaItem::Init(int32_t titleTextId, const net::CSBootyAwardList* prizeList) {
     ShopUi::SetText(m_textTitle.get(), TextConfigMgr::Instance().GetText(titleTextId));
-    if (list == nullptr) return;
-    const int32_t count = std::clamp<int32_t>(list->AwardItemCnt, 0, static_cast<int32_t>(list->AwardItem.size()));
+    if (prizeList == nullptr) return;
+    const int32_t count = std::clamp<int32_t>(prizeList->AwardItemCnt, 0, static_cast<int32_t>(prizeList->AwardItem.size()));
     AdjustIconNum<RewardItem>(&m_itemList, count, m_tfItemContent.get());
     for (int32_t k = 0; k < count && k < static_cast<int32_t>(m_itemList.size()); ++k)
-        if (m_itemList[static_cast<size_t>(k)]) m_itemList[static_cast<size_t>(k)]->InitItem(&list->AwardItem[static_cast<size_t>(k)], true, true);
+        if (m_itemList[static_cast<size_t>(k)]) m_itemList[static_cast<size_t>(k)]->InitItem(&prizeList->AwardItem[static_cast<size_t>(k)], true, true);
 }
 
 void CommonBuyDialogUI::ScriptGenerator() {

@@ -26,7 +26,7 @@ struct CommonAwardData {
 class CommonBuyDialogPrizeAreaItem : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
-    void Init(int32_t titleTextId, const net::CSBootyAwardList* list);
+    void Init(int32_t titleTextId, const net::CSBootyAwardList* prizeList);
     const std::vector<RewardItem*>& Items() const { return m_itemList; }
 
     Engine::Ref<Engine::Text> m_textTitle;

@@ -143,8 +143,8 @@ void VIPPage::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemVIPPrivilege.get(), false);
     if (m_btnGetFreeAward) m_btnGetFreeAward->onClick.AddListener([this] { OnClickGetFreeAwardBtn(); });
     if (m_btnGetVipScore) m_btnGetVipScore->onClick.AddListener([this] { OnClickGetVipScoreBtn(); });
-    if (m_btnProgressHelp) m_btnProgressHelp->onClick.AddListener([this] { WidgetUtil::SetActive(m_btnTip.get(), true); });
-    if (m_btnTip) m_btnTip->onClick.AddListener([this] { WidgetUtil::SetActive(m_btnTip.get(), false); });
+    if (m_btnProgressHelp) m_btnProgressHelp->onClick.AddListener([this] { OnClickProgressHelpBtn(); });
+    if (m_btnTip) m_btnTip->onClick.AddListener([this] { OnClickTipBtn(); });
     if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn(); });
 }
 
@@ -169,9 +169,7 @@ void VIPPage::OnCreate() {
         VIPPageSwitchTab* tab = m_tabItemList[i];
         if (tab == nullptr) continue;
         tab->SetLevel(visible[i]);
-        tab->BindClickEvent([this](SwitchTabItem* t) {
-            if (auto* vipTab = dynamic_cast<VIPPageSwitchTab*>(t)) OnRefreshTab(vipTab->Level());
-        });
+        tab->BindClickEvent([this](SwitchTabItem* t) { OnClickTabItem(t); });
     }
     m_curSelectTabLv = Vip().VipLevel;
     OnRefreshUI();
@@ -195,6 +193,14 @@ void VIPPage::OnRefreshUI() {
     RefreshTabRed();
     RefreshFreeGiftRed();
 }
+
+void VIPPage::OnClickTabItem(SwitchTabItem* tab) {
+    if (auto* vipTab = dynamic_cast<VIPPageSwitchTab*>(tab)) OnRefreshTab(vipTab->Level());
+}
+
+void VIPPage::OnClickProgressHelpBtn() { WidgetUtil::SetActive(m_btnTip.get(), true); }
+
+void VIPPage::OnClickTipBtn() { WidgetUtil::SetActive(m_btnTip.get(), false); }
 
 void VIPPage::OnRefreshTab(uint32_t lv) {
     MixedSaveDataMgr::Instance().SaveVIPID(lv);

@@ -76,6 +76,11 @@ public:
     void OnDestroy() override;
     void OnRefreshUI();
     void OnRefreshTab(uint32_t lv);
+    // A tab shows the level it was made for.
+    void OnClickTabItem(SwitchTabItem* tab);
+    // The progress help shows the tip; a tap on the tip hides it.
+    void OnClickProgressHelpBtn();
+    void OnClickTipBtn();
     void RefreshTabRed();
     void RefreshFreeGiftRed();
     void OnClickGetFreeAwardBtn();

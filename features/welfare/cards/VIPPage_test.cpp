@@ -202,6 +202,21 @@ TEST_F(VIPPageTest, TheGiftPriceShowsTheIconOfItsCurrencyType) {
     }
 }
 
+TEST_F(VIPPageTest, TheProgressHelpShowsTheTipAndATapOnTheTipHidesIt) {
+    Cfg({{0, 0}, {1, 100}});
+    Data(0, 20, false);
+    VIPPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->m_btnProgressHelp, nullptr);
+    ASSERT_NE(page->m_btnTip, nullptr);
+    Engine::SceneObject* tip = page->m_btnTip->sceneObject();
+    tip->SetActive(false);
+    Press(page->m_btnProgressHelp.get());
+    EXPECT_TRUE(tip->activeSelf());
+    Press(page->m_btnTip.get());
+    EXPECT_FALSE(tip->activeSelf());
+}
+
 TEST_F(VIPPageTest, ClosingThePageMarksTheVipClickAndTellsTheVipWindowsToClose) {
     Cfg({{0, 0}, {1, 100}});
     Data(0, 50, false);
