@@ -17,7 +17,6 @@
 #include "features/welfare/pages/BadgeRecastActUI.h"
 #include "features/welfare/sevenoptional/SevenOptionalGiftDataMgr.h"
 #include "features/welfare/sevenoptional/SevenOptionalGiftUI.h"
-#include "features/welfare/optional/WelfareGiftUIController.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -35,9 +34,6 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
         modules.RegisterModule("SevenOptionalGiftNetMgr", []() -> IDataCenterModule& { return SevenOptionalGiftNetMgr::Instance(); });
         modules.RegisterModule("SevenOptionalGiftDataMgr", []() -> IDataCenterModule& { return SevenOptionalGiftDataMgr::Instance(); });
     }
-    UIControllerRegistry& controllers = UIControllerRegistry::Global();
-    if (!controllers.Contains("WelfareGiftUIController"))
-        controllers.Register("WelfareGiftUIController", [] { return std::make_unique<WelfareGiftUIController>(); });
     // The main screen's entry opens it full, without the pop tween.
     UIJumpTargets::Register("OptionalGiftUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
         if (UIManager* mgr = UISys::Mgr())
