@@ -2,7 +2,6 @@
 #include "app/WindowTour.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 

@@ -78,7 +78,13 @@ TEST_F(WelfareShowEventsTest, EachShowEventHasOneListenerAndOpensItsWindow) {
     UIManager& mgr = Mgr();
     for (const ShowEvent& c : events) {
         EXPECT_EQ(ListenersOf(c.event), 1) << c.window;
-        ASSERT_EQ(mgr.GetUIWindowByType(c.window), nullptr) << c.window << " is open before its event";
+        // A window the login opened by itself (the first-charge popup) is closed first.
+        if (UIWindow* w = mgr.GetUIWindowByType(c.window)) {
+            ASSERT_TRUE(Until([w] { return !w->IsInLoading(); })) << c.window;
+            mgr.CloseWindow(w);
+            Frames(1);
+        }
+        ASSERT_EQ(mgr.GetUIWindowByType(c.window), nullptr) << c.window;
         IWelfareUI* e = GameEvent::Get<IWelfareUI>();
         ASSERT_NE(e, nullptr);
         c.raise(*e);
