@@ -37,6 +37,7 @@
 #include "features/shop/ShopHooks.h"
 #include "features/stages/StagesHooks.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "protocol/schema/FestivalPassWordBag.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "ui/common/DescriptionTipsUI.h"
@@ -47,25 +48,6 @@
 namespace KyvGame {
 
 namespace {
-
-// The activities' slot in the controller order opens the pass windows, the target-gift popup, the daily
-// activity centre, the activity rank window and the seven-day login window (the welfare controller
-// leaves these to the feature that builds them).
-class ActivitiesUIControllers : public IUiController {
-public:
-    void RegUIMessage() override {
-        m_pass.RegUIMessage();
-        m_targetGift.RegUIMessage();
-        m_centre.RegUIMessage();
-        m_sevenDayLogin.RegUIMessage();
-    }
-
-private:
-    DailyActCenterUIController m_centre;
-    TongXingZhengUIController m_pass;
-    TargetGiftUIController m_targetGift;
-    SevenDayLoginUIController m_sevenDayLogin;
-};
 
 TongXingZhengDataMgr& Passes() { return TongXingZhengDataMgr::Instance(); }
 ZhanLingTimeTypeDataMgr& TimedPasses() { return ZhanLingTimeTypeDataMgr::Instance(); }
@@ -246,7 +228,12 @@ void ActivitiesWiring::Install() {
     if (!registry.ContainsModule("TongXingZhengDataMgr")) ActivitiesModules::Register(registry);
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("TongXingZhengUIController"))
-        controllers.Register("TongXingZhengUIController", [] { return std::make_unique<ActivitiesUIControllers>(); });
+        controllers.Register("TongXingZhengUIController", [] { return std::make_unique<TongXingZhengUIController>(); });
+    // The welfare controller opens these windows of the activities on its events.
+    WelfareWindowHooks::ShowTargetGiftUI = &TargetGiftUIController::ShowTargetGiftUI;
+    WelfareWindowHooks::ShowDailyActCenterUI = &DailyActCenterUIController::ShowDailyActCenterUI;
+    WelfareWindowHooks::ShowActRankUI = &DailyActCenterUIController::ShowActRankUI;
+    WelfareWindowHooks::ShowSevenDayLoginPage = &SevenDayLoginUIController::ShowSevenDayLoginPage;
     if (!controllers.Contains("HolidayActUIController"))
         controllers.Register("HolidayActUIController", [] { return std::make_unique<HolidayActUIController>(); });
     if (!controllers.Contains("ZhanLingUIController"))

@@ -41,6 +41,7 @@
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/profile/settings/SettingHooks.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "features/profile/emoji/HeroEmojiPage.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
@@ -294,6 +295,10 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_SERVICE(WebGLMiniGame::MiniGameLib) GC_SERVICE(WebGLMiniGame::DWebGLHelper) GC_SERVICE(WebGLMiniGame::DWebGLLogReport)
     for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
     for (std::string& name : ActorHooks::DefaultNames()) names.push_back(std::move(name));
+    GC_HOOK(WelfareWindowHooks, ShowTargetGiftUI) GC_HOOK(WelfareWindowHooks, ShowDailyActCenterUI)
+    GC_HOOK(WelfareWindowHooks, ShowQuestionUI) GC_HOOK(WelfareWindowHooks, ShowUpPoolUI)
+    GC_HOOK(WelfareWindowHooks, ShowUpPoolUpToParUI) GC_HOOK(WelfareWindowHooks, ShowActRankUI)
+    GC_HOOK(WelfareWindowHooks, ShowSevenDayLoginPage)
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));

@@ -32,6 +32,7 @@
 #include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingWindows.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "features/profile/skins/HeroSkinPage.h"
 #include "features/profile/skins/ShopSkinSubPage.h"
 #include "features/profile/skins/SkinDataMgr.h"
@@ -206,6 +207,8 @@ void FillSettingWindows() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("PersonalServiceUIController"))
         controllers.Register("PersonalServiceUIController", [] { return std::make_unique<PersonalServiceUIController>(); });
+    // The welfare controller opens the questionnaire on its event.
+    WelfareWindowHooks::ShowQuestionUI = &PersonalServiceUIController::ShowQuestionUI;
     if (!controllers.Contains("SpringGameActUIController"))
         controllers.Register("SpringGameActUIController", [] { return std::make_unique<SpringGameActUIController>(); });
     // The role panel's head opens the settings; the main screen's questionnaire entry opens its page.

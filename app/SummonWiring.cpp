@@ -17,6 +17,7 @@
 #include "features/summon/draw/DrawCardNetMgr.h"
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolUIController.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/ItemShopNet.h"
 #include "ui/common/CommonUIController.h"
@@ -26,30 +27,15 @@
 
 namespace KyvGame {
 
-namespace {
-
-// The summon feature's one slot in the controller order opens both its draw windows and the rate-up
-// event windows (the welfare controller leaves those to the feature that builds them).
-class SummonUIControllers : public IUiController {
-public:
-    void RegUIMessage() override {
-        m_drawCard.RegUIMessage();
-        m_upPool.RegUIMessage();
-    }
-
-private:
-    DrawCardUIController m_drawCard;
-    UpPoolUIController m_upPool;
-};
-
-}  // namespace
-
 void SummonWiring::Install() {
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("DrawCardDataMgr")) SummonModules::Register(registry);
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("DrawCardUIController"))
-        controllers.Register("DrawCardUIController", [] { return std::make_unique<SummonUIControllers>(); });
+        controllers.Register("DrawCardUIController", [] { return std::make_unique<DrawCardUIController>(); });
+    // The welfare controller opens the rate-up event windows on its events.
+    WelfareWindowHooks::ShowUpPoolUI = &UpPoolUIController::ShowUpPoolUI;
+    WelfareWindowHooks::ShowUpPoolUpToParUI = &UpPoolUIController::ShowUpPoolUpToParUI;
     RegisterUpPoolEntryBtns();
     UIJumpTargets::RegisterWindow<DrawCardMainUI>("DrawCardMainUI");
     ConfigHooks::IsBootyPoolOpen = [](uint32_t poolID) { return DrawCardDataMgr::Instance().isPoolOpen(poolID); };

@@ -2,7 +2,6 @@
 #include "app/WindowTour.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 
@@ -17,7 +16,6 @@
 #include "features/welfare/pages/BadgeRecastActUI.h"
 #include "features/welfare/sevenoptional/SevenOptionalGiftDataMgr.h"
 #include "features/welfare/sevenoptional/SevenOptionalGiftUI.h"
-#include "features/welfare/optional/WelfareGiftUIController.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -35,9 +33,6 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
         modules.RegisterModule("SevenOptionalGiftNetMgr", []() -> IDataCenterModule& { return SevenOptionalGiftNetMgr::Instance(); });
         modules.RegisterModule("SevenOptionalGiftDataMgr", []() -> IDataCenterModule& { return SevenOptionalGiftDataMgr::Instance(); });
     }
-    UIControllerRegistry& controllers = UIControllerRegistry::Global();
-    if (!controllers.Contains("WelfareGiftUIController"))
-        controllers.Register("WelfareGiftUIController", [] { return std::make_unique<WelfareGiftUIController>(); });
     // The main screen's entry opens it full, without the pop tween.
     UIJumpTargets::Register("OptionalGiftUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
         if (UIManager* mgr = UISys::Mgr())

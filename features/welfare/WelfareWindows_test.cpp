@@ -1,6 +1,6 @@
 // The welfare windows over pushed data: the first-charge window's buttons, tips and bag-full dialog,
 // the super-welfare gift cards' order, prices and buy rules, and the revelry window's day tabs, rows,
-// day award and gift buys.
+// scrolling lists, day award and gift buys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -396,6 +396,51 @@ TEST_F(WelfareWindowsTest, RevelryRowsClampProgressClaimTheDayAwardAndBuyGiftsOr
     ASSERT_EQ(sent.Count(buy), 1u);
     EXPECT_EQ(sent.Of(buy)[0]->Body->SecondWeekActGiftReq()->GiftID, 101u);
     sent.Uninstall();
+}
+
+TEST_F(WelfareWindowsTest, ARevelryDayOfManyTasksAndGiftsScrollsToItsLastRow) {
+    constexpr uint32_t kRows = 8;
+    auto cfg = std::make_unique<net::CSNotifySecondWeekActCfg>();
+    for (uint32_t i = 0; i < kRows; ++i) {
+        net::CSSecondWeekActCfgEntry& e = cfg->TaskCfgList[cfg->TaskCfgCnt++];
+        e.TaskID = 10 + i;
+        e.TaskDay = 1;
+        e.MaxProgress = 5;
+        net::CSSecondWeekActGiftCfgEntry& g = cfg->GiftCfgList[cfg->GiftCfgCnt++];
+        g.GiftID = 100 + i;
+        g.TaskDay = 1;
+        g.MoneyType = 3;
+        g.MoneyCnt = 100;
+        g.LimitCnt = 1;
+    }
+    net::CSSecondWeekActAwardCfgEntry& award = cfg->AwardCfgList[cfg->AwardCfgCnt++];
+    award.TaskDay = 1;
+    award.BootyAwardList.AwardItemCnt = 1;
+    award.BootyAwardList.AwardItem[0].AwardItemType = 2;
+    award.BootyAwardList.AwardItem[0].AwardItemCnt = 100;
+    NewServerRevelryDataMgr::Instance().UpdateCfg(*cfg);
+    SetActivities({{36, static_cast<uint32_t>(kNow - 10), static_cast<uint32_t>(kNow + 86400 * 5)}});
+    Mgr().ShowFullWindowAsync<NewServerRevelryUI>();
+    Frame();
+    NewServerRevelryUI* w = Window<NewServerRevelryUI>();
+    ASSERT_NE(w, nullptr);
+    const float rowHeight = Engine::RectTransform::Of(w->m_itemTaskRow->transform())->rect().height;
+    std::vector<Engine::Transform*> rows;
+    for (NSRTaskItem* row : w->TaskRows()) rows.push_back(row->transform());
+    ASSERT_EQ(rows.size(), kRows);
+    ExpectListScrollsToItsLastRow("tasks", w->m_tfTaskContent.get(), rows, rowHeight);
+    // The day award stays above the list.
+    ASSERT_NE(w->DayAward(), nullptr);
+    EXPECT_FALSE(Engine::Testing::Overlap(Engine::Testing::WorldRectOf(w->DayAward()->transform()),
+                                          Engine::Testing::WorldRectOf(w->m_tfTaskContent->parent())));
+
+    w->OnClickTypeTabItem(w->GiftTypeTab());
+    Frame();
+    rows.clear();
+    for (NSRGiftItem* row : w->GiftRows()) rows.push_back(row->transform());
+    ASSERT_EQ(rows.size(), kRows);
+    ExpectListScrollsToItsLastRow("gifts", w->m_tfGiftContent.get(), rows,
+                                  Engine::RectTransform::Of(w->m_itemGiftRow->transform())->rect().height);
 }
 
 }  // namespace

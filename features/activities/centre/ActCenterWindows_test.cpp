@@ -25,6 +25,7 @@
 #include "features/shop/ShopTestFakes.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
@@ -55,10 +56,15 @@ protected:
     void SetUp() override {
         PassFixture::SetUp();
         StartUISys();
-        controller.RegUIMessage();
+        // The welfare controller opens the centre and the rank window on their events, as the client wires it.
+        WelfareWindowHooks::ShowDailyActCenterUI = &DailyActCenterUIController::ShowDailyActCenterUI;
+        WelfareWindowHooks::ShowActRankUI = &DailyActCenterUIController::ShowActRankUI;
+        WelfareUIController().RegUIMessage();
         Clear();
     }
     void TearDown() override {
+        WelfareWindowHooks::ShowDailyActCenterUI = nullptr;
+        WelfareWindowHooks::ShowActRankUI = nullptr;
         Clear();
         PassFixture::TearDown();
     }
@@ -133,8 +139,6 @@ protected:
         WelfareDataMgr::Instance().UpdateLianXuChargeAwardData(*awards);
     }
     static std::vector<P> Types(const DailyActCenterUI& ui) { return ui.CurShowTypes(); }
-
-    DailyActCenterUIController controller;
 };
 
 TEST_F(ActCenterWindowsTest, TabsFollowThePageOrderAndAnAskedPageIsShown) {

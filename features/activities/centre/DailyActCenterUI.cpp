@@ -166,11 +166,6 @@ void DailyActCenterUI::OnUpdateMainLevelGift() {
 
 // ---- controller
 
-void DailyActCenterUIController::RegUIMessage() {
-    GameEvent::AddListener(IWelfareUI_Event::ShowDailyActCenterUI(), &DailyActCenterUIController::ShowDailyActCenterUI);
-    GameEvent::AddListener(IWelfareUI_Event::ShowActRankUI(), &DailyActCenterUIController::ShowActRankUI);
-}
-
 void DailyActCenterUIController::ShowDailyActCenterUI(P type) {
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowFullWindowAsync<DailyActCenterUI>([type](DailyActCenterUI* w) {

@@ -73,10 +73,10 @@ private:
     CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
 };
 
-// Opens the centre (then shows the asked page) and the activity rank window on the welfare events.
-class DailyActCenterUIController : public IUiController {
+// Opens the centre (then shows the asked page) and the activity rank window; the welfare controller
+// calls them on their events.
+class DailyActCenterUIController {
 public:
-    void RegUIMessage() override;
     static void ShowDailyActCenterUI(DailyActCenterPageType type);
     static void ShowActRankUI();
 };

@@ -300,8 +300,6 @@ void TargetGiftUI::StopTimer() {
 
 // ---- controller
 
-void TargetGiftUIController::RegUIMessage() { GameEvent::AddListener(IWelfareUI_Event::ShowTargetGiftUI(), &TargetGiftUIController::ShowTargetGiftUI); }
-
 void TargetGiftUIController::ShowTargetGiftUI(uint32_t giftID, bool isAuto) {
     if (UIManager* mgr = UISys::Mgr())
         mgr->ShowWindowAsync<TargetGiftUI>([giftID, isAuto](TargetGiftUI* w) {

@@ -123,10 +123,9 @@ private:
     std::vector<PointItem*> m_pointItemList;
 };
 
-// Opens the target-gift popup on the welfare event that names it.
-class TargetGiftUIController : public IUiController {
+// Opens the target-gift popup; the welfare controller calls it on the event that names it.
+class TargetGiftUIController {
 public:
-    void RegUIMessage() override;
     static void ShowTargetGiftUI(uint32_t giftID, bool isAuto);
 };
 

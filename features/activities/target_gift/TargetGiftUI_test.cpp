@@ -15,6 +15,7 @@
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "protocol/schema/QuickBuy.h"
 #include "protocol/schema/Result.h"
 #include "ui/framework/UIManager.h"
@@ -41,9 +42,12 @@ protected:
         WelfareDataMgr::Instance().ResetForTests();
         Login();
         StartUISys();
-        controller.RegUIMessage();
+        // The welfare controller opens the popup on its event, as the client wires it.
+        WelfareWindowHooks::ShowTargetGiftUI = &TargetGiftUIController::ShowTargetGiftUI;
+        WelfareUIController().RegUIMessage();
     }
     void TearDown() override {
+        WelfareWindowHooks::ShowTargetGiftUI = nullptr;
         WelfareDataMgr::Instance().ResetForTests();
         CoreClock::SetRealtimeSource({});
         HeroFixture::TearDown();
@@ -79,8 +83,6 @@ protected:
     }
     static bool On(Engine::SceneObject* go) { return go != nullptr && go->activeSelf(); }
     static bool On(Engine::Button* b) { return b != nullptr && b->sceneObject()->activeSelf(); }
-
-    TargetGiftUIController controller;
 };
 
 TEST_F(TargetGiftUITest, ManualPagingClearsTheRedPointsAndWraps) {

@@ -246,13 +246,12 @@ TEST_F(SettingDataTest, AQuestionnaireWithoutConfigOrWebAddressShowsNoPage) {
     QuestionnaireDataMgr::Instance().OnRoleLogout();
 }
 
-TEST_F(SettingDataTest, TheWelfareQuestionnaireEventOpensTheQuestionnaireFilled) {
-    PersonalServiceUIController controller;
-    controller.RegUIMessage();
+// The welfare controller's questionnaire entry.
+TEST_F(SettingDataTest, TheWelfareQuestionnaireEntryOpensTheQuestionnaireFilled) {
     auto pkg = Pkg(netMacros::CS_CMD_QUESTIONNAIRE_CFG);
     pkg->Body->QuestionnaireCfg()->Title = "Tell us";
     QuestionnaireDataMgr::Instance().HandleQuestionnaireCfg(CSMsgResult::NoError, pkg.get());
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowQuestionUI();
+    PersonalServiceUIController::ShowQuestionUI();
     Frame();
     QuestionnaireUI* ui = Window<QuestionnaireUI>();
     ASSERT_NE(ui, nullptr);

@@ -230,13 +230,14 @@ void PersonalServiceUIController::RegUIMessage() {
     GameEvent::AddListener(IPersonalServiceUI_Event::ShowPersonalServiceUI(), EventListener::Callable(this, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<PersonalServiceUI>(nullptr, true);
                            }));
-    // The welfare centre's questionnaire entry: no overlay, no pop tween, filled once it exists.
-    GameEvent::AddListener(IWelfareUI_Event::ShowQuestionUI(), EventListener::Callable(this, [] {
-                               if (UIManager* mgr = UISys::Mgr())
-                                   mgr->ShowWindowAsync<QuestionnaireUI>([](QuestionnaireUI* w) {
-                                       if (w) w->Init();
-                                   }, false, false);
-                           }));
+}
+
+// No overlay, no pop tween, filled once it exists.
+void PersonalServiceUIController::ShowQuestionUI() {
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowWindowAsync<QuestionnaireUI>([](QuestionnaireUI* w) {
+            if (w) w->Init();
+        }, false, false);
 }
 
 }  // namespace KyvGame

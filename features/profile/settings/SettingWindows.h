@@ -108,6 +108,8 @@ public:
 class PersonalServiceUIController : public IUiController, public EventOwner {
 public:
     void RegUIMessage() override;
+    // The welfare centre's questionnaire entry, called by the welfare controller on its event.
+    static void ShowQuestionUI();
 };
 
 }  // namespace KyvGame

@@ -1,17 +1,10 @@
 #include "features/summon/uppool/UpPoolUIController.h"
 
-#include "core/events/GameEvent.h"
-#include "core/events/schema/UIEventsHToZ.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
-
-void UpPoolUIController::RegUIMessage() {
-    GameEvent::AddListener(IWelfareUI_Event::ShowUpPoolUI(), &UpPoolUIController::ShowUpPoolUI);
-    GameEvent::AddListener(IWelfareUI_Event::ShowUpPoolUpToParUI(), &UpPoolUIController::ShowUpPoolUpToParUI);
-}
 
 void UpPoolUIController::ShowUpPoolUI(UpPoolPageType) {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<UpPoolUI>(nullptr, false, false);

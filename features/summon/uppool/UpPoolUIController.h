@@ -1,16 +1,15 @@
 #pragma once
 
-// Opens the rate-up event window and the summon-task window on the welfare events that name them.
-// The welfare centre's controller leaves these two to the summon feature, which builds the windows.
+// Opens the rate-up event window and the summon-task window, which the summon feature builds; the
+// welfare controller calls them on the events that name them.
 
 #include "core/events/EventArgTypes.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
-class UpPoolUIController : public IUiController {
+class UpPoolUIController {
 public:
-    void RegUIMessage() override;
     // The page type is not used: the window always starts on the login-welfare tab.
     static void ShowUpPoolUI(UpPoolPageType type);
     static void ShowUpPoolUpToParUI(UpPoolUpToParPageType type);

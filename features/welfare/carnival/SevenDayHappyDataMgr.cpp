@@ -209,9 +209,13 @@ bool SevenDayHappyDataMgr::HoldsRoleData() const { return m_seven.HoldsRoleData(
 bool SevenDayHappyDataMgr::UpdateCarnivalTaskData(const net::CSNotifyCarnivalTaskData& data) {
     m_ActiveNum = data.CarnivalCnt;
     if (data.CarnivalCnt == 2) {
-        // Two entries go by position: the first edition's, then the second's.
-        m_seven.UpdateTaskData(data.CarnivalList[0], data.FullList);
-        m_sec.UpdateTaskData(data.CarnivalList[1], data.FullList);
+        // Two entries naming both editions go by id, in whichever order they come; any other pair
+        // goes by position, the first edition's then the second's.
+        const net::CSCarnivalEntry& a = data.CarnivalList[0];
+        const net::CSCarnivalEntry& b = data.CarnivalList[1];
+        const bool reversed = a.ActivityID == FourteenActivity && b.ActivityID == SevenActivity;
+        m_seven.UpdateTaskData(reversed ? b : a, data.FullList);
+        m_sec.UpdateTaskData(reversed ? a : b, data.FullList);
         return true;
     }
     if (data.CarnivalCnt != 1) return false;

@@ -118,8 +118,10 @@ TEST_F(CarnivalDataTest, ProgressGoesToTheEditionItNamesAndMergesUnlessFull) {
         {"one seven-day entry", {21001}, true, 2, 0},
         {"one fourteen-day entry", {21002}, true, 0, 2},
         {"one entry of another activity", {30000}, false, 0, 0},
-        {"two entries, by position", {21001, 30000}, true, 2, 3},
-        {"two entries naming both in reverse, still by position", {21002, 21001}, true, 2, 3},
+        {"two entries naming both in order", {21001, 21002}, true, 2, 3},
+        {"two entries naming both in reverse go by id", {21002, 21001}, true, 3, 2},
+        {"two entries, one of another activity, by position", {21002, 30000}, true, 2, 3},
+        {"two entries naming one edition twice, by position", {21002, 21002}, true, 2, 3},
     };
     for (const Case& c : cases) {
         D().ResetForTests();

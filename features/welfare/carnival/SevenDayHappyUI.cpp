@@ -347,8 +347,10 @@ void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, 
     p.root = ShopUi::ObjectOf(FindChild(root));
     p.m_tfTabNode = FindChild(r + "m_tfTabNode" + sfx);
     p.m_itemSwitchTab = ShopUi::ObjectOf(FindChild(r + "m_tfTabNode" + sfx + "/m_itemSwitchTab" + sfx));
-    p.m_tfItemNode = FindChild(r + "m_tfItemNode" + sfx);
-    p.m_itemSevenDay = ShopUi::ObjectOf(FindChild(r + "m_tfItemNode" + sfx + "/" + rowTemplate));
+    // The rows stack in the content of the panel's scroll view.
+    const std::string rows = r + "ItemScroll" + sfx + "/m_tfItemNode" + sfx;
+    p.m_tfItemNode = FindChild(rows);
+    p.m_itemSevenDay = ShopUi::ObjectOf(FindChild(rows + "/" + rowTemplate));
     p.m_tfBoxNode = FindChild(r + "m_tfBoxNode" + sfx);
     p.m_itemBox = ShopUi::ObjectOf(FindChild(r + "m_tfBoxNode" + sfx + "/m_itemBox" + sfx));
     p.m_textActiveNum = FindChildComponent<Engine::Text>(r + "m_textActiveNum" + sfx);

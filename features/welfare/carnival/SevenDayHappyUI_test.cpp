@@ -1,6 +1,6 @@
 // The carnival window: the panel and first day each state opens on, the switch buttons, the sub-task
-// rows in their order and states, the take label of either panel, the featured-hero buttons and the
-// box tips.
+// rows in their order and states and their scrolling list, the take label of either panel, the
+// featured-hero buttons and the box tips.
 #include "features/welfare/carnival/SevenDayHappyUI.h"
 
 #include <gtest/gtest.h>
@@ -538,6 +538,35 @@ TEST_F(CarnivalWindowTest, RowButtonsSendTheEntrysEditionAndCountBoxesClaimOnlyW
     sent.Uninstall();
     PlayerDataHooks::HeroBagSize = bagSize;
     PlayerDataHooks::HeroCount = heroCount;
+}
+
+// Rows past the panel's view are reached by scrolling; none lies over the count-box bar below.
+TEST_F(CarnivalWindowTest, EachPanelsRowsScrollToTheLastSubTaskAboveTheCountBoxBar) {
+    using Engine::Testing::Overlap;
+    using Engine::Testing::WorldRectOf;
+    const std::vector<Sub> subs = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
+    Configure(kSeven, {1}, subs);
+    Configure(kFourteen, {1}, subs);
+    Push({{kSeven, 1, {}}, {kFourteen, 1, {}}});
+    SevenDayHappyUI* ui = ShopFixture::Open<SevenDayHappyUI>();
+    ASSERT_NE(ui, nullptr);
+    for (uint32_t id : {kFourteen, kSeven}) {
+        const std::string what = id == kSeven ? "seven-day rows" : "fourteen-day rows";
+        ui->RefreshActivityData(id);
+        Frame();
+        SevenDayHappyPanel& p = ui->Panel(id);
+        ASSERT_TRUE(Shown(p.root.get())) << what;
+        ASSERT_EQ(p.rows.size(), subs.size()) << what;
+        std::vector<Engine::Transform*> rows;
+        for (SevenDayHappyUITaskItem* row : p.rows) rows.push_back(row->transform());
+        ExpectListScrollsToItsLastRow(what, p.m_tfItemNode.get(), rows, Engine::RectTransform::Of(p.m_itemSevenDay->transform())->rect().height);
+        const Engine::Rect view = WorldRectOf(p.m_tfItemNode->parent());
+        EXPECT_FALSE(Overlap(view, WorldRectOf(p.m_sliderTask->transform()))) << what;
+        EXPECT_FALSE(Overlap(view, WorldRectOf(p.m_tfBoxNode.get()))) << what;
+        EXPECT_FALSE(Overlap(view, WorldRectOf(p.m_tfTabNode.get()))) << what;
+    }
+    ui->Close();
+    Frame();
 }
 
 }  // namespace

@@ -244,12 +244,12 @@ void NewServerRevelryUI::ScriptGenerator() {
     m_itemTaskTypeTab = ShopUi::ObjectOf(FindChild("m_tfTypeTabNode/m_itemTaskTypeTab"));
     m_itemGiftTypeTab = ShopUi::ObjectOf(FindChild("m_tfTypeTabNode/m_itemGiftTypeTab"));
     m_goTaskNode = ShopUi::ObjectOf(FindChild("m_goTaskNode"));
-    m_tfTaskContent = FindChild("m_goTaskNode/m_tfTaskContent");
-    m_itemTaskRow = ShopUi::ObjectOf(FindChild("m_goTaskNode/m_tfTaskContent/m_itemTaskRow"));
+    m_tfTaskContent = FindChild("m_goTaskNode/TaskScroll/m_tfTaskContent");
+    m_itemTaskRow = ShopUi::ObjectOf(FindChild("m_goTaskNode/TaskScroll/m_tfTaskContent/m_itemTaskRow"));
     m_itemDayAllRewardNode = ShopUi::ObjectOf(FindChild("m_goTaskNode/m_itemDayAllRewardNode"));
     m_goGiftNode = ShopUi::ObjectOf(FindChild("m_goGiftNode"));
-    m_tfGiftContent = FindChild("m_goGiftNode/m_tfGiftContent");
-    m_itemGiftRow = ShopUi::ObjectOf(FindChild("m_goGiftNode/m_tfGiftContent/m_itemGiftRow"));
+    m_tfGiftContent = FindChild("m_goGiftNode/GiftScroll/m_tfGiftContent");
+    m_itemGiftRow = ShopUi::ObjectOf(FindChild("m_goGiftNode/GiftScroll/m_tfGiftContent/m_itemGiftRow"));
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_textCurLotteryNum = FindChildComponent<Engine::Text>("m_textCurLotteryNum");
     m_btnAddLottery = FindChildComponent<Engine::Button>("m_btnAddLottery");

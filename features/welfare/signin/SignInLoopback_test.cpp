@@ -12,6 +12,7 @@
 #include "core/util/WukPlatform.h"
 
 #include "features/welfare/WelfareLoopbackFixture.h"
+#include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -87,8 +88,12 @@ TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
     EXPECT_TRUE(Shown(p.root.get()));
     EXPECT_EQ(p.curSelectDay, 1);
     EXPECT_EQ(p.curSelectTaskID, 1);
-    // The login goal, the free and the diamond gifts and the real-money gift.
+    // The login goal, the free and the diamond gifts and the real-money gift, all four reached by
+    // scrolling the panel's list.
     ASSERT_EQ(p.rows.size(), 4u);
+    std::vector<Engine::Transform*> rows;
+    for (SevenDayHappyUITaskItem* row : p.rows) rows.push_back(row->transform());
+    ExpectListScrollsToItsLastRow("day 1's rows", p.m_tfItemNode.get(), rows, Engine::RectTransform::Of(p.m_itemSevenDay->transform())->rect().height);
     EXPECT_TRUE(HasText(ui->gameObject(), "登录一次"));
     EXPECT_TRUE(HasText(ui->gameObject(), "超值礼包"));
     EXPECT_TRUE(HasText(ui->gameObject(), "初来乍到"));

@@ -219,10 +219,6 @@ void SevenDayLoginPage::OnClickTipBtn() {
     }
 }
 
-void SevenDayLoginUIController::RegUIMessage() {
-    GameEvent::AddListener(IWelfareUI_Event::ShowSevenDayLoginPage(), &SevenDayLoginUIController::ShowSevenDayLoginPage);
-}
-
 void SevenDayLoginUIController::ShowSevenDayLoginPage() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowFullWindowAsync<SevenDayLoginPage>();
 }

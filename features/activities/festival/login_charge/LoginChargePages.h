@@ -102,10 +102,9 @@ private:
     ScopedGameTimer m_gameTimer;
 };
 
-// Opens the seven-day login window on its welfare event.
-class SevenDayLoginUIController : public IUiController {
+// Opens the seven-day login window; the welfare controller calls it on its event.
+class SevenDayLoginUIController {
 public:
-    void RegUIMessage() override;
     static void ShowSevenDayLoginPage();
 };
 

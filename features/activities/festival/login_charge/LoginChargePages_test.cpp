@@ -17,6 +17,7 @@
 #include "features/activities/festival/HolidayPages.h"
 #include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "protocol/schema/ActResourceStarUpWeek.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
@@ -37,6 +38,7 @@ protected:
         WelfareDataMgr::Instance().OnRoleLogout();
     }
     void TearDown() override {
+        WelfareWindowHooks::ShowSevenDayLoginPage = nullptr;
         WelfareDataMgr::Instance().ResetForTests();
         WelfareDataMgr::Instance().ResetForTests();
         WelfareDataMgr::Instance().OnRoleLogout();
@@ -53,10 +55,10 @@ protected:
         Frames(4);
         return Shown<HolidayActUI>();
     }
-    // The seven-day login window opened by its event, with its seven slots.
+    // The seven-day login window opened by its event through the welfare controller, with its seven slots.
     SevenDayLoginPage* ShowSevenDayLogin() {
-        SevenDayLoginUIController controller;
-        controller.RegUIMessage();
+        WelfareWindowHooks::ShowSevenDayLoginPage = &SevenDayLoginUIController::ShowSevenDayLoginPage;
+        WelfareUIController().RegUIMessage();
         if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSevenDayLoginPage();
         Frames(4);
         auto* page = Shown<SevenDayLoginPage>();
