@@ -86,7 +86,9 @@ inline void ExpectListScrollsToItsLastRow(const std::string& what, Engine::Trans
     for (size_t i = 0; i < rows.size(); ++i) {
         const Engine::Rect r = Engine::Testing::WorldRectOf(rows[i]);
         EXPECT_NEAR(Engine::RectTransform::Of(rows[i])->rect().height, rowHeight, 0.5f) << what << ": row " << i;
-        if (i > 0) EXPECT_FALSE(Engine::Testing::Overlap(r, Engine::Testing::WorldRectOf(rows[i - 1]))) << what << ": row " << i;
+        if (i > 0) {
+            EXPECT_FALSE(Engine::Testing::Overlap(r, Engine::Testing::WorldRectOf(rows[i - 1]))) << what << ": row " << i;
+        }
     }
     const Engine::Rect viewRect = Engine::Testing::WorldRectOf(scroll->viewRect()->transform());
     EXPECT_FALSE(Engine::Testing::Inside(Engine::Testing::WorldRectOf(rows.back()), viewRect)) << what << ": the list never fills past its view";
