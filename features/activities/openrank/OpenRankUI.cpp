@@ -179,6 +179,11 @@ void OpenRankActivityTabItem::RefreshLeader() {
         m_textPlayerName->SetPlainText(base->RoleName);
     }
     ShowHead(*this, m_tfPlayerHead.get(), base);
+    // The head's own button takes the tap over it: its click is the card's.
+    if (!m_headClickBound && ProfileHooks::bindHeadClick) {
+        ProfileHooks::bindHeadClick(*this, m_tfPlayerHead.get(), [this] { OnClickCard(); });
+        m_headClickBound = true;
+    }
 }
 
 void OpenRankActivityTabItem::OnCloseDetail() {
@@ -307,6 +312,8 @@ void OpenRankPlayerInfoItem::Refresh(net::CSRankIDCommonList type, int32_t rank,
     // A head first made for an empty place keeps no click; one made here answers it.
     if (m_playHeadItem == HeadItem::NotMade) {
         if (m_btnHead) m_btnHead->onClick.AddListener([this] { OnClickHead(); });
+        // The head's own button takes the tap over it.
+        if (ProfileHooks::bindHeadClick) ProfileHooks::bindHeadClick(*this, m_rectPlayerHeadItem.get(), [this] { OnClickHead(); });
         m_playHeadItem = HeadItem::MadeWithClick;
     }
     WidgetUtil::SetActive(m_textFightVal.get(), true);

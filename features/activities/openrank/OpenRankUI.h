@@ -74,6 +74,7 @@ public:
     RedNoteIcon* m_redNote = nullptr;
 
 private:
+    bool m_headClickBound = false;
     void RequestRank() const;
 
     std::shared_ptr<net::CSNotifyActRankEntry> m_curEntry;

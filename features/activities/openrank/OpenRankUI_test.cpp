@@ -3,6 +3,8 @@
 // place's tier, the target's states and the podium's value texts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -198,6 +200,34 @@ TEST_F(OpenRankUITest, CardsOfEqualSortKeepTheOrderTheRankingsCameIn) {
     // The later entry of type 45 replaces the first in its place.
     EXPECT_EQ(ui->Tabs()[0]->CurEntry()->ActivityID, 9046);
     EXPECT_EQ(ui->Tabs()[1]->CurEntry()->ActivityID, 9038);
+}
+
+// The leader's head widget covers the card's head node and takes the tap: its own click opens the
+// card's detail, whether or not the card has a leader yet.
+TEST_F(OpenRankUITest, ATapOnACardsLeaderHeadOpensItsDetail) {
+    std::map<Engine::Transform*, std::function<void()>> headClicks;
+    struct ClickHook {
+        ~ClickHook() { ProfileHooks::bindHeadClick = nullptr; }
+    } clickHook;
+    ProfileHooks::bindHeadClick = [&](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
+        headClicks[parent] = std::move(onClick);
+    };
+    SetActivities({89, 38});
+    Rankings({{9038, 38, 1, 302}});
+    Art(9089);
+    OpenRankActivityUI* ui = OpenEvent();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->Tabs().empty());
+    OpenRankActivityTabItem* card = ui->Tabs()[0];
+    auto own = headClicks.find(card->m_tfPlayerHead.get());
+    ASSERT_NE(own, headClicks.end());
+    EXPECT_EQ(Shown<OpenRankDetailUI>(), nullptr);
+    own->second();
+    Frames(4);
+    OpenRankDetailUI* detail = Shown<OpenRankDetailUI>();
+    ASSERT_NE(detail, nullptr);
+    detail->Close();
+    Frames(2);
 }
 
 TEST_F(OpenRankUITest, TheEventsArtAndCountdownNeedItsActivity) {
@@ -454,6 +484,14 @@ TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
 // A podium head first made for an empty place keeps no click once its player arrives; a head first
 // made for a player answers it.
 TEST_F(OpenRankUITest, AHeadFirstMadeForAnEmptyPlaceKeepsNoClick) {
+    // The clicks given to the head widgets themselves, by the node they were made under.
+    std::map<Engine::Transform*, std::function<void()>> headClicks;
+    struct ClickHook {
+        ~ClickHook() { ProfileHooks::bindHeadClick = nullptr; }
+    } clickHook;
+    ProfileHooks::bindHeadClick = [&](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
+        headClicks[parent] = std::move(onClick);
+    };
     std::vector<uint64_t> details;
     GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(),
                            EventListener::Callable(this, [&](uint64_t role, const std::string&) { details.push_back(role); }));
@@ -475,6 +513,7 @@ TEST_F(OpenRankUITest, AHeadFirstMadeForAnEmptyPlaceKeepsNoClick) {
     first->m_btnHead->onClick.Invoke();
     EXPECT_TRUE(details.empty());
     EXPECT_TRUE(tips.empty());
+    EXPECT_EQ(headClicks.count(first->m_rectPlayerHeadItem.get()), 0u) << "the head itself was given no click";
     early->Close();
     Frames(2);
     // Opened once the ranking is known, the head is made for the player and opens the detail.
@@ -483,6 +522,11 @@ TEST_F(OpenRankUITest, AHeadFirstMadeForAnEmptyPlaceKeepsNoClick) {
     ASSERT_FALSE(late->TopPlayers().empty());
     late->TopPlayers()[0]->m_btnHead->onClick.Invoke();
     EXPECT_EQ(details, (std::vector<uint64_t>{101}));
+    // A tap on the head lands on the head widget's own button, which answers the same.
+    auto own = headClicks.find(late->TopPlayers()[0]->m_rectPlayerHeadItem.get());
+    ASSERT_NE(own, headClicks.end());
+    own->second();
+    EXPECT_EQ(details, (std::vector<uint64_t>{101, 101}));
     late->Close();
     Frames(2);
 }
