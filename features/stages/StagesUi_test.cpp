@@ -351,17 +351,7 @@ TEST_F(StagesUiTest, TheResourceLevelWindowsGoOnWhenTheirChallengeGroupCloses) {
     ResLevelItem* last = w->Items()[1];
     ASSERT_TRUE(last->m_btnSweep->sceneObject()->activeSelf());
     // The rule window loads as the mini-game build loads its windows, after the notices below.
-    struct Preloading {
-        Preloading() {
-            DUIDepend::RegistImp(static_cast<IUIDepend*>(&preloader));
-            WebGLMiniGame::DWebGLHelper::RegistImp(static_cast<WebGLMiniGame::IWebGLHelper*>(&preloader));
-        }
-        ~Preloading() {
-            DUIDepend::Unregist();
-            WebGLMiniGame::DWebGLHelper::Unregist();
-        }
-        UiTest::ManualPreloader preloader;
-    } preloading;
+    UiTest::ScopedManualPreloader preloading;
     UiTest::ManualPreloader& preloader = preloading.preloader;
     preloader.instant = {"ResLevelTipUI"};
     w->m_btnTips->onClick.Invoke();

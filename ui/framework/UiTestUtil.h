@@ -80,6 +80,22 @@ private:
     std::vector<std::string> m_pendingPaths;
 };
 
+// A manual preloader installed as the dependency table and the web preload helper while it lives,
+// so windows load over frames as the mini-game build loads them.
+struct ScopedManualPreloader {
+    ScopedManualPreloader() {
+        DUIDepend::RegistImp(static_cast<IUIDepend*>(&preloader));
+        WebGLMiniGame::DWebGLHelper::RegistImp(static_cast<WebGLMiniGame::IWebGLHelper*>(&preloader));
+    }
+    ~ScopedManualPreloader() {
+        DUIDepend::Unregist();
+        WebGLMiniGame::DWebGLHelper::Unregist();
+    }
+    ScopedManualPreloader(const ScopedManualPreloader&) = delete;
+    ScopedManualPreloader& operator=(const ScopedManualPreloader&) = delete;
+    ManualPreloader preloader;
+};
+
 // The created window of a type, or null while it is missing or still loading.
 template <class W>
 W* CreatedWindow() {

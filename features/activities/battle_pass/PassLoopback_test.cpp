@@ -220,17 +220,7 @@ TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
     {
         // The pass window loads over frames, as the mini-game build loads its windows: the dialog
         // waits for it.
-        struct Preloading {
-            Preloading() {
-                DUIDepend::RegistImp(static_cast<IUIDepend*>(&preloader));
-                WebGLMiniGame::DWebGLHelper::RegistImp(static_cast<WebGLMiniGame::IWebGLHelper*>(&preloader));
-            }
-            ~Preloading() {
-                DUIDepend::Unregist();
-                WebGLMiniGame::DWebGLHelper::Unregist();
-            }
-            UiTest::ManualPreloader preloader;
-        } preloading;
+        UiTest::ScopedManualPreloader preloading;
         dialog->m_btnConfirm->onClick.Invoke();
         Frames(3);
         EXPECT_EQ(Shown<TongXingZhengMainUI>(), nullptr);
