@@ -53,9 +53,17 @@ protected:
         WelfareDataMgr::Instance().OnRoleLogin();
     }
     void TearDown() override {
+        ProfileHooks::bindHeadClick = nullptr;
         Clear();
         PassFixture::TearDown();
     }
+    // Records the clicks given to the head widgets themselves, by the node each was made under.
+    void RecordHeadClicks() {
+        ProfileHooks::bindHeadClick = [this](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
+            m_headClicks[parent] = std::move(onClick);
+        };
+    }
+    std::map<Engine::Transform*, std::function<void()>> m_headClicks;
     static void Clear() { OpenRankTest::ClearRankings(); }
     static void Rankings(const std::vector<Ranking>& list) {
         auto cfg = std::make_unique<net::CSNotifyActRankCfg>();
@@ -205,13 +213,8 @@ TEST_F(OpenRankUITest, CardsOfEqualSortKeepTheOrderTheRankingsCameIn) {
 // The leader's head widget covers the card's head node and takes the tap: its own click opens the
 // card's detail, whether or not the card has a leader yet.
 TEST_F(OpenRankUITest, ATapOnACardsLeaderHeadOpensItsDetail) {
-    std::map<Engine::Transform*, std::function<void()>> headClicks;
-    struct ClickHook {
-        ~ClickHook() { ProfileHooks::bindHeadClick = nullptr; }
-    } clickHook;
-    ProfileHooks::bindHeadClick = [&](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
-        headClicks[parent] = std::move(onClick);
-    };
+    RecordHeadClicks();
+    auto& headClicks = m_headClicks;
     SetActivities({89, 38});
     Rankings({{9038, 38, 1, 302}});
     Art(9089);
@@ -484,14 +487,8 @@ TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
 // A podium head first made for an empty place keeps no click once its player arrives; a head first
 // made for a player answers it.
 TEST_F(OpenRankUITest, AHeadFirstMadeForAnEmptyPlaceKeepsNoClick) {
-    // The clicks given to the head widgets themselves, by the node they were made under.
-    std::map<Engine::Transform*, std::function<void()>> headClicks;
-    struct ClickHook {
-        ~ClickHook() { ProfileHooks::bindHeadClick = nullptr; }
-    } clickHook;
-    ProfileHooks::bindHeadClick = [&](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
-        headClicks[parent] = std::move(onClick);
-    };
+    RecordHeadClicks();
+    auto& headClicks = m_headClicks;
     std::vector<uint64_t> details;
     GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(),
                            EventListener::Callable(this, [&](uint64_t role, const std::string&) { details.push_back(role); }));
