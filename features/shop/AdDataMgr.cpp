@@ -351,39 +351,48 @@ void AdDataMgr::HandleFinWatchADRes(CSMsgResult result, const net::CSPkg* pkg) {
 void AdDataMgr::ReqBuyHelpBox() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_HELP_BOX_REQ);
     if (!pkg) return;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_BUY_HELP_BOX_RES, this, [this](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSBuyHelpBoxRes")) return;
-        const net::CSBuyHelpBoxRes* body = res->Body ? res->Body->BuyHelpBoxRes() : nullptr;
-        if (body == nullptr || ShowResultTip(body->Result)) return;
-        ClearHelpBoxData();
-        if (auto* e = GameEvent::Get<ICommUI>()) e->BuyHelpBoxSucc();
-        ShopUi::ShowReward(body->BootyList);
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CMD_BUY_HELP_BOX_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { HandleBuyHelpBoxRes(result, res); });
+}
+
+void AdDataMgr::HandleBuyHelpBoxRes(CSMsgResult result, const net::CSPkg* res) {
+    if (WukUtil::CheckHaveError(result, res, "CSBuyHelpBoxRes")) return;
+    const net::CSBuyHelpBoxRes* body = res->Body ? res->Body->BuyHelpBoxRes() : nullptr;
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    ClearHelpBoxData();
+    if (auto* e = GameEvent::Get<ICommUI>()) e->BuyHelpBoxSucc();
+    ShopUi::ShowReward(body->BootyList);
 }
 
 void AdDataMgr::ReqCancleHelpBox() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_CANCEL_HELP_BOX_REQ);
     if (!pkg) return;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_CANCEL_HELP_BOX_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSCancelHelpBoxRes")) return;
-        const net::CSCancelHelpBoxRes* body = res->Body ? res->Body->CancelHelpBoxRes() : nullptr;
-        if (body == nullptr || ShowResultTip(body->Result)) return;
-        if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow(std::string("HelpBoxUI"));
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CMD_CANCEL_HELP_BOX_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { HandleCancleHelpBoxRes(result, res); });
+}
+
+void AdDataMgr::HandleCancleHelpBoxRes(CSMsgResult result, const net::CSPkg* res) {
+    if (WukUtil::CheckHaveError(result, res, "CSCancelHelpBoxRes")) return;
+    const net::CSCancelHelpBoxRes* body = res->Body ? res->Body->CancelHelpBoxRes() : nullptr;
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow(std::string("HelpBoxUI"));
 }
 
 void AdDataMgr::ReqBuySupplyBox(uint32_t giftId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
     if (!pkg) return;
     pkg->Body->SupplyGiftAwardReq()->GiftID = giftId;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES, this, [this](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSSupplyGiftAwardRes")) return;
-        const net::CSSupplyGiftAwardRes* body = res->Body ? res->Body->SupplyGiftAwardRes() : nullptr;
-        if (body == nullptr || ShowResultTip(body->Result)) return;
-        ClearSupplyBoxData();
-        ShopUi::ShowReward(body->BootyList);
-        if (auto* e = GameEvent::Get<ICommUI>()) e->HandSupplyData();
-    });
+    ShopNet::Send(*pkg, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES, this,
+                  [this](CSMsgResult result, const net::CSPkg* res) { HandleBuySupplyBoxRes(result, res); });
+}
+
+void AdDataMgr::HandleBuySupplyBoxRes(CSMsgResult result, const net::CSPkg* res) {
+    if (WukUtil::CheckHaveError(result, res, "CSSupplyGiftAwardRes")) return;
+    const net::CSSupplyGiftAwardRes* body = res->Body ? res->Body->SupplyGiftAwardRes() : nullptr;
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    ClearSupplyBoxData();
+    ShopUi::ShowReward(body->BootyList);
+    if (auto* e = GameEvent::Get<ICommUI>()) e->HandSupplyData();
 }
 
 // ---- notifications

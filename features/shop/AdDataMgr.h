@@ -55,6 +55,9 @@ public:
     void ReqBuyHelpBox();
     void ReqCancleHelpBox();
     void ReqBuySupplyBox(uint32_t giftId);
+    void HandleBuyHelpBoxRes(CSMsgResult result, const net::CSPkg* res);
+    void HandleCancleHelpBoxRes(CSMsgResult result, const net::CSPkg* res);
+    void HandleBuySupplyBoxRes(CSMsgResult result, const net::CSPkg* res);
 
     // Queries.
     const net::CSAdTypeDataEntry* GetAdData(int32_t adType) const;

@@ -247,7 +247,13 @@ UploadAnswer Read(int32_t result, const std::optional<std::string>& body) {
     }
     answer.accepted = true;
     const auto data = json->find("data");
-    if (data == json->end() || !data->is_object() || !data->contains("file")) {
+    // A "data" of the wrong kind is a broken answer; one without a file only says so in the log.
+    if (data != json->end() && !data->is_object()) {
+        logBody();
+        ShowText(kTextJsonError);
+        return answer;
+    }
+    if (data == json->end() || !data->contains("file")) {
         logBody();
         return answer;
     }

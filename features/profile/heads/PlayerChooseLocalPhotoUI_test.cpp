@@ -163,6 +163,7 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
         {"not JSON", 0, std::string("<html>"), false, HeadPhotoUpload::kTextJsonError},
         {"ret of the wrong kind", 0, std::string(R"({"ret":"0"})"), false, HeadPhotoUpload::kTextJsonError},
         {"missing ret, no file", 0, std::string(R"({"data":{}})"), true, 0},
+        {"data of the wrong kind", 0, std::string(R"({"ret":0,"data":[]})"), true, HeadPhotoUpload::kTextJsonError},
         {"file too long", 0, std::string(R"({"ret":0,"data":{"file":")") + std::string(60, 'a') + "\"}}", true, HeadPhotoUpload::kTextJsonError},
     };
     for (const Case& c : cases) {
@@ -170,8 +171,11 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
         const auto answer = HeadPhotoUpload::Read(c.result, c.body);
         EXPECT_EQ(answer.accepted, c.accepted) << c.what;
         EXPECT_FALSE(answer.file) << c.what;
-        if (c.tip == 0) EXPECT_EQ(shownTips.size(), before) << c.what;
-        else EXPECT_EQ(shownTips.size(), before + 1) << c.what;
+        if (c.tip == 0) {
+            EXPECT_EQ(shownTips.size(), before) << c.what;
+        } else {
+            EXPECT_EQ(shownTips.size(), before + 1) << c.what;
+        }
     }
     EXPECT_EQ(ImageLoaderMgr::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
     EXPECT_EQ(ImageLoaderMgr::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
