@@ -263,8 +263,10 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
                                       const std::string& url) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(headId, headSex, frame, url);
     };
-    ProfileHooks::showNullHead = [](UIWindowBase& owner, Engine::Transform* parent) {
-        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetNullValue();
+    ProfileHooks::showNullHead = [](UIWindowBase& owner, Engine::Transform* parent) -> UIWindowWidget* {
+        PlayerHeadItem* head = HeadUnder(owner, parent);
+        if (head) head->SetNullValue();
+        return head;
     };
     ProfileHooks::showChatHead = [](UIWindowBase& owner, Engine::Transform* parent, const ChatBaseData& sender) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(sender);
@@ -272,8 +274,10 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     ProfileHooks::showContactHead = [](UIWindowBase& owner, Engine::Transform* parent, const ContactHead& c) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetContactValue(c.head, c.headSex, c.frame, c.url, c.bodyType);
     };
-    ProfileHooks::showRoleHead = [](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
-        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(role);
+    ProfileHooks::showRoleHead = [](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role) -> UIWindowWidget* {
+        PlayerHeadItem* head = HeadUnder(owner, parent);
+        if (head) head->SetValue(role);
+        return head;
     };
     ProfileHooks::bindHeadClick = [](UIWindowBase& owner, Engine::Transform* parent, std::function<void()> onClick) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->BinkAction(std::move(onClick));

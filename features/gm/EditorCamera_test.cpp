@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/media/Camera.h"
+#include "engine/media/Physics.h"
 
 #include "features/gm/GmTestUtil.h"
 
@@ -114,6 +115,27 @@ TEST_F(EditorCameraTest, TheNearPlaneCornersAndWhatBlocksThem) {
     EXPECT_NEAR(Engine::Vector3::Distance(at.LowerRight, {1 + w, 2 - h, 3.3f}), 0, 1e-5f);
     // Nothing in the way (the engine's physics holds no colliders).
     EXPECT_FLOAT_EQ(follow.CheckCameraClipPlane({0, 0, 0}, {0, 0, 10}), -1);
+}
+
+// The engine's casts never hit (it keeps no collision world), so of the blocked distances only which
+// lines are cast shows: the ground probe only above its threshold distance, the clip check along the
+// centre line and then from each of the four near-plane corners.
+TEST_F(EditorCameraTest, TheGroundProbeAndTheClipCheckCastTheirLines) {
+    EditorCameraFollow follow(&holder);
+    follow.SetFollowActor(actor);
+    struct Case {
+        float distance;
+        int casts;
+    };
+    for (const Case& c : {Case{0.1f, 0}, Case{0.11f, 1}, Case{5, 1}}) {
+        follow.m_distance = c.distance;
+        const int before = Engine::Physics::castCount();
+        follow.HandleInput(0, 0, 0, false);
+        EXPECT_EQ(Engine::Physics::castCount() - before, c.casts) << c.distance;
+    }
+    const int before = Engine::Physics::castCount();
+    EXPECT_FLOAT_EQ(follow.CheckCameraClipPlane({0, 0, 0}, {0, 0, 10}), -1);
+    EXPECT_EQ(Engine::Physics::castCount() - before, 5);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroSkillPreviewCtrl.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/events/EventOwner.h"
@@ -323,6 +324,43 @@ TEST_F(GmLoopbackTest, TheBattleToolsReadTheRunningBattle) {
     for (size_t i = 0; i < groups.size(); ++i)
         EXPECT_EQ(panel->MonsterLines()[i]->m_textVal->text(),
                   "ActorConfigId: " + std::to_string(groups[i].first) + ", 数量: " + std::to_string(groups[i].second));
+}
+
+// The preview battle is the client-only battle of the editor level; a new actor becomes the caster only
+// when its side matches the flag: a hero asked for as one's own, an npc asked for as the enemy.
+TEST_F(GmLoopbackTest, ASkillPreviewRunsTheEditorLevelAndTakesACasterOfTheAskedSide) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    constexpr uint32_t kHero = 1001, kNpc = 2011;
+    struct Case {
+        uint32_t resId;
+        bool mineOrEnemy;
+        bool caster;
+    };
+    for (const Case& c : {Case{kHero, true, true}, Case{kHero, false, false}, Case{kNpc, true, false}, Case{kNpc, false, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.resId << (c.mineOrEnemy ? " mine" : " enemy"));
+        SkillEditorPreview preview;
+        preview.StartRunEditor({});
+        ASSERT_NE(BattleCoreSys::Instance().CurrentBattle(), nullptr) << log().Text();
+        const BattleCore::StartLevelParam* start = BattleCoreSys::Instance().GetStartParam();
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->m_levelID, SkillEditorPreview::kEditorLevel);
+        EXPECT_EQ(start->m_mapID, SkillEditorPreview::kEditorLevel);
+        EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle()->Context().IsSkillEditor, true) << "the skill-editor level logic";
+        BattleCore::ActorEntity* actor = preview.CreateCasterActor(c.resId, 1, 0, {}, c.mineOrEnemy, false);
+        ASSERT_NE(actor, nullptr) << "the actor is made either way";
+        EXPECT_EQ(c.resId == kHero ? BattleCore::ActorEntityHelper::IsHeroAactor(actor) : BattleCore::ActorEntityHelper::IsMonsterActor(actor), true);
+        EXPECT_EQ(preview.Caster() == actor, c.caster);
+        EXPECT_EQ(actor->IsSkillEditorActor, c.caster);
+        EXPECT_EQ(actor->GetCmpt<BattleCore::HeroSkillPreviewCtrl>() != nullptr, c.caster) << "only the caster takes the preview control";
+        if (c.caster) {
+            // A live caster stays: a later actor of the right side is made but not taken.
+            BattleCore::ActorEntity* second = preview.CreateCasterActor(c.resId, 1, 1, {}, c.mineOrEnemy, false);
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(preview.Caster(), actor);
+            EXPECT_FALSE(second->IsSkillEditorActor);
+        }
+        preview.StopRun();
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "features/missions/MissionOfferRewardSelectHeroUI.h"
 #include "features/missions/MissionTestUtil.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/common/GetRewardUI.h"
@@ -554,6 +555,54 @@ TEST_F(MissionWindowTest, TheDispatchCountdownTicksLocallyAndResyncsOnEachDataEv
     // The page's free-refresh red point carries its effect once shown.
     if (Shown(page->m_tfRefreshRedPoint.get())) {
         EXPECT_GE(page->UIEffectCount(), 1u);
+    }
+}
+
+// A paid refresh costs the price rate for each mission it replaces (three here); a rate of 0 hides the
+// cost icon and text, and the refresh still asks before it is sent.
+TEST_F(MissionWindowTest, ARefreshCostOfZeroHidesTheCostYetThePaidRefreshStillAsks) {
+    int asked = 0;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<ButtonTipTitleConfirmUIParam>&) { ++asked; }));
+    struct Case {
+        uint32_t rate;
+        bool shown;
+        std::string cost;
+    };
+    MissionOfferRewardPage* page = nullptr;
+    for (const Case& c : {Case{20, true, "60"}, Case{0, false, "0"}, Case{7, true, "21"}}) {
+        SCOPED_TRACE(c.rate);
+        auto config = std::make_unique<net::CSRewardMissionConfigNotify>();
+        config->MissionConfigCnt = 1;
+        config->MissionConfigList[0].MissionID = 501;
+        config->MissionConfigList[0].RequiredTime = 3600;
+        config->MissionNumMax = 4;
+        config->RefreshMissionNum = 3;
+        config->RefreshTimesMax = 5;
+        config->MissionRefreshPriceRate = c.rate;
+        config->MissionRefreshMoneyType = 3;
+        MissionDataMgr::Instance().UpdateOfferRewardConfig(*config);
+        // The day's free refresh is spent; mission 501 waits to be sent.
+        auto data = std::make_unique<net::CSRewardMissionNotify>();
+        data->FullList = 1;
+        data->MissionCnt = 1;
+        data->MissionList[0].MissionID = 501;
+        data->IsCanFreeRefresh = 0;
+        data->RefreshCnt = 1;
+        MissionDataMgr::Instance().UpdateOfferRewardData(data.get());
+        if (page == nullptr) {
+            MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
+            ASSERT_NE(window, nullptr);
+            page = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
+            ASSERT_NE(page, nullptr);
+        }
+        ASSERT_EQ(MissionDataMgr::Instance().GetCanRefreshTaskNum(), 3);
+        EXPECT_EQ(Shown(page->m_imgCost.get()), c.shown);
+        EXPECT_EQ(Shown(page->m_textCost.get()), c.shown);
+        EXPECT_EQ(page->m_textCost->text(), c.cost);
+        const int before = asked;
+        Press(page->m_btnRefresh.get());
+        EXPECT_EQ(asked, before + 1) << "a paid refresh asks, whatever it costs";
     }
 }
 

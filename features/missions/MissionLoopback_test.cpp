@@ -33,6 +33,7 @@
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::MissionTest {
@@ -223,6 +224,75 @@ TEST_F(MissionLoopbackTest, AClaimOnAnyDispatchCollectsTheFirstClaimableOfTheDes
     auto fin = LastRequest(netMacros::CS_CMD_FINISH_REWARD_MISSION_REQ);
     EXPECT_EQ(fin->Body->FinishRewardMissionReq()->MissionID, first);
     EXPECT_EQ(fin->Body->FinishRewardMissionReq()->IsOneKey, 1);
+}
+
+// The paid refresh's dialog offers to skip itself: closed with the toggle off it asks again; confirmed
+// with the toggle on, later paid refreshes go straight to the currency check and the request, for as
+// long as the in-memory skip list holds the dialog's tag.
+TEST_F(MissionLoopbackTest, ThePaidRefreshDialogsSkipToggleSendsLaterRefreshesWithoutAsking) {
+    struct ForgetSkips {
+        ~ForgetSkips() { ButtonConfirmUIMgr::Instance().DeInit(); }
+    } forget;
+    ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) { p.diamond = 1000; })) << log().Text();
+    MissionDataMgr& data = MissionDataMgr::Instance();
+    ASSERT_TRUE(Until([&] { return data.OfferRewardData() != nullptr && data.OfferRewardConfig() != nullptr; }));
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->ShowMissionAchieveUI(MissionType::OfferReward);
+    ASSERT_TRUE(Until([this] { return Window<MissionAchieveUI>() != nullptr; }));
+    Frames(2);
+    auto* page = Window<MissionAchieveUI>()->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    ASSERT_NE(page, nullptr);
+    // The day's free refresh goes without a dialog.
+    Press(page->m_btnRefresh.get());
+    ASSERT_TRUE(Until([&] { return data.OfferRewardData()->RefreshCnt == 1; }));
+    ASSERT_FALSE(data.IsOfferRewardCanFreeRefresh());
+    std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked.push_back(p); }));
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    const std::string tag = texts.GetText(20010029);
+    const auto openDialog = [&]() -> ButtonTipTitleConfirmUI* {
+        Press(page->m_btnRefresh.get());
+        return Until([this] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }) ? Window<ButtonTipTitleConfirmUI>() : nullptr;
+    };
+
+    // Closed with the toggle off: nothing is sent and the next paid refresh asks again.
+    ButtonTipTitleConfirmUI* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->m_showOnceTag, tag);
+    EXPECT_EQ(asked[0]->m_showOnceText, texts.GetText(20010063));
+    EXPECT_FALSE(asked[0]->m_defaultIsOn);
+    EXPECT_TRUE(asked[0]->m_checkIsSkipOnClose);
+    ASSERT_NE(dialog->m_skipToggle, nullptr);
+    EXPECT_FALSE(dialog->m_skipToggle->isOn());
+    dialog->OnClickCloseBtn();
+    ASSERT_TRUE(Until([this] { return Window<ButtonTipTitleConfirmUI>() == nullptr; }));
+    EXPECT_FALSE(ButtonConfirmUIMgr::Instance().IsSkipped(tag));
+    EXPECT_EQ(Requests(netMacros::CS_CMD_REFRESH_REWARD_MISSION_REQ), 1u);
+
+    // Confirmed with the toggle on: sent, and the dialog is skipped from now on.
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(asked.size(), 2u);
+    dialog->m_skipToggle->SetIsOn(true);
+    dialog->ClickButton(1);
+    ASSERT_TRUE(Until([&] { return data.OfferRewardData()->RefreshCnt == 2; }));
+    EXPECT_TRUE(ButtonConfirmUIMgr::Instance().IsSkipped(tag));
+    ASSERT_TRUE(Until([this] { return Window<ButtonTipTitleConfirmUI>() == nullptr; }));
+    Press(page->m_btnRefresh.get());
+    ASSERT_TRUE(Until([&] { return data.OfferRewardData()->RefreshCnt == 3; }));
+    Frames(2);
+    EXPECT_EQ(Window<ButtonTipTitleConfirmUI>(), nullptr) << "no dialog once skipped";
+    EXPECT_EQ(Requests(netMacros::CS_CMD_REFRESH_REWARD_MISSION_REQ), 3u);
+
+    // Once the skip list forgets the tag, the dialog asks again.
+    ButtonConfirmUIMgr::Instance().RemoveSkip(tag);
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->m_skipToggle->isOn());
+    dialog->OnClickCloseBtn();
+    Frames(2);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_REFRESH_REWARD_MISSION_REQ), 3u);
 }
 
 }  // namespace

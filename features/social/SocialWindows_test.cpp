@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -526,11 +527,25 @@ TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlace
         }
     } restore;
     std::vector<std::string> heads;
-    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
-        if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
-        heads.push_back(role.RoleName);
+    // One head widget per node, made on first use and owned by the row, as the profile feature makes them.
+    std::map<Engine::Transform*, UIWindowWidget*> made;
+    const auto headUnder = [&made](UIWindowBase& owner, Engine::Transform* parent) {
+        UIWindowWidget*& w = made[parent];
+        if (w == nullptr) {
+            Engine::SceneObject* go = Engine::SceneObject::Create("head");
+            go->transform()->SetParent(parent, false);
+            w = owner.CreateWidget<UIWindowWidget>(go, true);
+        }
+        return w;
     };
-    ProfileHooks::showNullHead = [&heads](UIWindowBase&, Engine::Transform*) { heads.push_back("default"); };
+    ProfileHooks::showRoleHead = [&heads, headUnder](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
+        heads.push_back(role.RoleName);
+        return headUnder(owner, parent);
+    };
+    ProfileHooks::showNullHead = [&heads, headUnder](UIWindowBase& owner, Engine::Transform* parent) {
+        heads.push_back("default");
+        return headUnder(owner, parent);
+    };
     ProfileHooks::showOfficerTitle = [](Engine::Text* text, uint32_t id) {
         if (id != 5 || text == nullptr) return false;
         text->SetText("【Captain】");
@@ -554,6 +569,15 @@ TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlace
     EXPECT_EQ(heads.back(), "Ranked");
     ASSERT_GT(row->m_tfPlayerIcon->childCount(), 0);
     EXPECT_TRUE(WidgetUtil::Shown(row->m_tfPlayerIcon->GetChild(0)));
+    // The row keeps the heads it was given: the player's under the icon node, the empty place's under the
+    // tip's node, each made once.
+    ASSERT_NE(row->PlayerHead(), nullptr);
+    EXPECT_EQ(row->PlayerHead(), made[row->m_tfPlayerIcon.get()]);
+    EXPECT_EQ(row->PlayerHead()->transform()->parent(), row->m_tfPlayerIcon.get());
+    ASSERT_NE(row->NullHead(), nullptr);
+    EXPECT_EQ(row->NullHead()->transform()->parent(), row->m_tfNullIcon.get());
+    UIWindowWidget* const playerHead = row->PlayerHead();
+    UIWindowWidget* const nullHead = row->NullHead();
     // The same row for a player without rank: no old title.
     net::CSPlayerRankData plain;
     ranked.CopyTo(plain);
@@ -583,6 +607,8 @@ TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlace
     EXPECT_EQ(heads.back(), "default");
     EXPECT_TRUE(Shown(row->m_goPlayerTip.get()));
     EXPECT_FALSE(Shown(row->m_goPlayerInfo.get()));
+    EXPECT_EQ(row->PlayerHead(), playerHead) << "reused, never made again";
+    EXPECT_EQ(row->NullHead(), nullHead);
 }
 
 // A pooled row refilled with an entry whose kind hides a value, or that cannot fill it, shows none of the
@@ -720,8 +746,9 @@ TEST_F(SocialWindowsTest, AnInvitationRowMakesItsHeadOnceAndShowsEachFillsOwnPla
     ProfileHooks::showContactHead = [&heads](UIWindowBase&, Engine::Transform*, const ContactHead& c) {
         heads.push_back("friend " + std::to_string(c.head));
     };
-    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform*, const net::CSRoleBaseShowData& role) {
+    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform*, const net::CSRoleBaseShowData& role) -> UIWindowWidget* {
         heads.push_back("role " + role.RoleName);
+        return nullptr;
     };
     std::vector<std::pair<uint64_t, std::string>> details;
     GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(), EventListener::Callable(this, [&details](uint64_t role, const std::string& name) {

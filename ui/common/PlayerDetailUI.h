@@ -56,14 +56,15 @@ struct ProfileHooks {
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, uint32_t head, uint32_t headSex, int32_t frame,
                                      const std::string& url)>
         showHeadValues;
-    // The same widget showing the empty head.
-    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent)> showNullHead;
+    // The same widget showing the empty head. This hook and showRoleHead answer the widget they made or
+    // reused (owned by `owner`; null without one), so that a row can keep it.
+    static inline std::function<UIWindowWidget*(UIWindowBase& owner, Engine::Transform* parent)> showNullHead;
     // The same widget from a chat message's sender, a friend record and a role's show record, each with
     // its own fall-backs down to the default head, so that a reused row never keeps the portrait of the
     // player it showed before.
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const ChatBaseData& sender)> showChatHead;
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const ContactHead& contact)> showContactHead;
-    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role)>
+    static inline std::function<UIWindowWidget*(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role)>
         showRoleHead;
     // The same widget (made on first use) calls `onClick` when tapped.
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, std::function<void()> onClick)> bindHeadClick;

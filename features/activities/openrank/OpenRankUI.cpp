@@ -88,13 +88,11 @@ const net::CSRoleBaseShowData* LeaderOf(uint32_t type) {
 }
 
 // Without a player the default head: the head values of nobody would keep the last player's portrait.
-void ShowHead(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData* base) {
-    if (parent == nullptr) return;
-    if (base == nullptr) {
-        if (ProfileHooks::showNullHead) ProfileHooks::showNullHead(owner, parent);
-    } else if (ProfileHooks::showRoleHead) {
-        ProfileHooks::showRoleHead(owner, parent, *base);
-    }
+// The head widget made or reused under `parent`, or null.
+UIWindowWidget* ShowHead(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData* base) {
+    if (parent == nullptr) return nullptr;
+    if (base == nullptr) return ProfileHooks::showNullHead ? ProfileHooks::showNullHead(owner, parent) : nullptr;
+    return ProfileHooks::showRoleHead ? ProfileHooks::showRoleHead(owner, parent, *base) : nullptr;
 }
 
 }  // namespace
@@ -178,11 +176,11 @@ void OpenRankActivityTabItem::RefreshLeader() {
     } else if (m_textPlayerName) {
         m_textPlayerName->SetPlainText(base->RoleName);
     }
-    ShowHead(*this, m_tfPlayerHead.get(), base);
+    UIWindowWidget* head = ShowHead(*this, m_tfPlayerHead.get(), base);
     // The head's own button takes the tap over it: its click is the card's.
-    if (!m_headClickBound && ProfileHooks::bindHeadClick) {
-        ProfileHooks::bindHeadClick(*this, m_tfPlayerHead.get(), [this] { OnClickCard(); });
-        m_headClickBound = true;
+    if (m_playHeadItem == nullptr && head != nullptr) {
+        m_playHeadItem = head;
+        if (ProfileHooks::bindHeadClick) ProfileHooks::bindHeadClick(*this, m_tfPlayerHead.get(), [this] { OnClickCard(); });
     }
 }
 
@@ -301,20 +299,20 @@ void OpenRankPlayerInfoItem::Refresh(net::CSRankIDCommonList type, int32_t rank,
     if (data == nullptr || data->BaseDataCnt < 1) {
         ShopUi::SetText(m_textPlayerName.get(), TextConfigMgr::Instance().GetText(kTextEmptyPlace));
         WidgetUtil::SetActive(m_textFightVal.get(), false);
-        ShowHead(*this, m_rectPlayerHeadItem.get(), nullptr);
-        if (m_playHeadItem == HeadItem::NotMade) m_playHeadItem = HeadItem::MadeEmpty;
+        UIWindowWidget* head = ShowHead(*this, m_rectPlayerHeadItem.get(), nullptr);
+        if (m_playHeadItem == nullptr) m_playHeadItem = head;
         return;
     }
     m_curPlayerdata = std::make_shared<net::CSPlayerRankData>();
     data->CopyTo(*m_curPlayerdata);
     const net::CSRoleBaseShowData& base = data->BaseDataList[0];
-    ShowHead(*this, m_rectPlayerHeadItem.get(), &base);
+    UIWindowWidget* head = ShowHead(*this, m_rectPlayerHeadItem.get(), &base);
     // A head first made for an empty place keeps no click; one made here answers it.
-    if (m_playHeadItem == HeadItem::NotMade) {
+    if (m_playHeadItem == nullptr && head != nullptr) {
+        m_playHeadItem = head;
         if (m_btnHead) m_btnHead->onClick.AddListener([this] { OnClickHead(); });
         // The head's own button takes the tap over it.
         if (ProfileHooks::bindHeadClick) ProfileHooks::bindHeadClick(*this, m_rectPlayerHeadItem.get(), [this] { OnClickHead(); });
-        m_playHeadItem = HeadItem::MadeWithClick;
     }
     WidgetUtil::SetActive(m_textFightVal.get(), true);
     ShopUi::SetText(m_textFightVal.get(), std::string());

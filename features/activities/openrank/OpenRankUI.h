@@ -65,6 +65,7 @@ public:
     void OnClickCard();
     const net::CSNotifyActRankEntry* CurEntry() const { return m_curEntry.get(); }
     const std::string& TipText() const { return m_tipText; }
+    UIWindowWidget* PlayHeadItem() const { return m_playHeadItem; }
 
     Engine::Ref<Engine::Button> m_btnMain, m_btnHead;
     Engine::Ref<Engine::Image> m_imgTitle;
@@ -74,10 +75,11 @@ public:
     RedNoteIcon* m_redNote = nullptr;
 
 private:
-    bool m_headClickBound = false;
     void RequestRank() const;
 
     std::shared_ptr<net::CSNotifyActRankEntry> m_curEntry;
+    // The leader's head, made on first use (owned by this card); its click is the card's.
+    UIWindowWidget* m_playHeadItem = nullptr;
     std::string m_tipText;
 };
 
@@ -118,6 +120,7 @@ public:
     void ScriptGenerator() override;
     void Refresh(net::CSRankIDCommonList type, int32_t rank, const net::CSPlayerRankData* data);
     void OnClickHead();
+    UIWindowWidget* PlayHeadItem() const { return m_playHeadItem; }
 
     Engine::Ref<Engine::Image> m_imgBG, m_imgNum;
     Engine::Ref<Engine::Transform> m_rectNum, m_rectPlayerHeadItem, m_rectPlayInfo;
@@ -127,9 +130,9 @@ public:
 private:
     net::CSRankIDCommonList m_curRankType{};
     std::shared_ptr<net::CSPlayerRankData> m_curPlayerdata;
-    // The place's head, made on first use: its click is bound only when it was first made for a player.
-    enum class HeadItem : uint8_t { NotMade, MadeEmpty, MadeWithClick };
-    HeadItem m_playHeadItem = HeadItem::NotMade;
+    // The place's head, made on first use (owned by this place): its click is bound only when it was
+    // first made for a player.
+    UIWindowWidget* m_playHeadItem = nullptr;
 };
 
 class OpenRankAwardItem : public UIWindowWidget {

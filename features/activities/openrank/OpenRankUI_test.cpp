@@ -54,16 +54,33 @@ protected:
     }
     void TearDown() override {
         ProfileHooks::bindHeadClick = nullptr;
+        ProfileHooks::showRoleHead = nullptr;
+        ProfileHooks::showNullHead = nullptr;
         Clear();
         PassFixture::TearDown();
     }
-    // Records the clicks given to the head widgets themselves, by the node each was made under.
+    // Makes one head widget per node on first use, owned by the card or place, as the profile feature
+    // does, and records the clicks given to the head widgets themselves, by the node each was made under.
     void RecordHeadClicks() {
+        ProfileHooks::showRoleHead = [this](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData&) {
+            return HeadUnder(owner, parent);
+        };
+        ProfileHooks::showNullHead = [this](UIWindowBase& owner, Engine::Transform* parent) { return HeadUnder(owner, parent); };
         ProfileHooks::bindHeadClick = [this](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
             m_headClicks[parent] = std::move(onClick);
         };
     }
+    UIWindowWidget* HeadUnder(UIWindowBase& owner, Engine::Transform* parent) {
+        UIWindowWidget*& w = m_heads[parent];
+        if (w == nullptr) {
+            Engine::SceneObject* go = Engine::SceneObject::Create("head");
+            go->transform()->SetParent(parent, false);
+            w = owner.CreateWidget<UIWindowWidget>(go, true);
+        }
+        return w;
+    }
     std::map<Engine::Transform*, std::function<void()>> m_headClicks;
+    std::map<Engine::Transform*, UIWindowWidget*> m_heads;
     static void Clear() { OpenRankTest::ClearRankings(); }
     static void Rankings(const std::vector<Ranking>& list) {
         auto cfg = std::make_unique<net::CSNotifyActRankCfg>();
@@ -222,6 +239,10 @@ TEST_F(OpenRankUITest, ATapOnACardsLeaderHeadOpensItsDetail) {
     ASSERT_NE(ui, nullptr);
     ASSERT_FALSE(ui->Tabs().empty());
     OpenRankActivityTabItem* card = ui->Tabs()[0];
+    // The card keeps the head it made under its head node.
+    ASSERT_NE(card->PlayHeadItem(), nullptr);
+    EXPECT_EQ(card->PlayHeadItem(), m_heads[card->m_tfPlayerHead.get()]);
+    EXPECT_EQ(card->PlayHeadItem()->transform()->parent(), card->m_tfPlayerHead.get());
     auto own = headClicks.find(card->m_tfPlayerHead.get());
     ASSERT_NE(own, headClicks.end());
     EXPECT_EQ(Shown<OpenRankDetailUI>(), nullptr);
@@ -503,9 +524,13 @@ TEST_F(OpenRankUITest, AHeadFirstMadeForAnEmptyPlaceKeepsNoClick) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->m_btnHead, nullptr);
     EXPECT_EQ(first->m_textPlayerName->text(), TextConfigMgr::Instance().GetText(OpenRankPlayerInfoItem::kTextEmptyPlace));
+    UIWindowWidget* const emptyHead = first->PlayHeadItem();
+    ASSERT_NE(emptyHead, nullptr) << "the empty place made its head";
+    EXPECT_EQ(emptyHead->transform()->parent(), first->m_rectPlayerHeadItem.get());
     Answer(302, {{"Other", {5}}}, 1);
     Frames(2);
     EXPECT_EQ(first->m_textPlayerName->text(), "Other") << "the answer refreshes the podium";
+    EXPECT_EQ(first->PlayHeadItem(), emptyHead) << "the player is shown in the same head";
     tips.clear();
     first->m_btnHead->onClick.Invoke();
     EXPECT_TRUE(details.empty());
@@ -537,10 +562,14 @@ TEST_F(OpenRankUITest, PlacesWithoutAPlayerShowTheDefaultHead) {
         }
     } restore;
     std::vector<std::string> heads;
-    ProfileHooks::showRoleHead = [&](UIWindowBase&, Engine::Transform*, const net::CSRoleBaseShowData& role) {
+    ProfileHooks::showRoleHead = [&](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
         heads.push_back("head " + std::to_string(role.Head));
+        return HeadUnder(owner, parent);
     };
-    ProfileHooks::showNullHead = [&](UIWindowBase&, Engine::Transform*) { heads.push_back("default"); };
+    ProfileHooks::showNullHead = [&](UIWindowBase& owner, Engine::Transform* parent) {
+        heads.push_back("default");
+        return HeadUnder(owner, parent);
+    };
     SetActivities({89, 38});
     Rankings({{9038, 38, 1, 302}});
     Art(9089);

@@ -233,10 +233,14 @@ TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget)
     };
     std::vector<Shown> heads;
     std::vector<Engine::Transform*> empty;
-    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
+    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform* parent, const net::CSRoleBaseShowData& role) -> UIWindowWidget* {
         heads.push_back({parent, role.Head});
+        return nullptr;
     };
-    ProfileHooks::showNullHead = [&empty](UIWindowBase&, Engine::Transform* parent) { empty.push_back(parent); };
+    ProfileHooks::showNullHead = [&empty](UIWindowBase&, Engine::Transform* parent) -> UIWindowWidget* {
+        empty.push_back(parent);
+        return nullptr;
+    };
     WorldBossUI* window = Open<WorldBossUI>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Heads().size(), 3u);

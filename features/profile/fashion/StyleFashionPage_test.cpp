@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/schema/Head.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/fashion/StyleFashionUI.h"
@@ -130,6 +133,54 @@ TEST_F(StyleFashionPageTest, ATitleWithoutDurationShowsTheForeverText) {
     EXPECT_EQ(TextOf(page->m_textTimeDesc.get()), G::R(StyleTitlePage::kTextTimeDesc, TextConfigMgr::Instance().GetText(20080015)));
     // The one sample title is of page type 1: the growth tab exists beside all, the others do not.
     EXPECT_EQ(page->ShownTabs(), (std::vector<int32_t>{0, 1}));
+}
+
+// A tab whose titles cannot show lists nothing and selects nothing: the title image is hidden, both texts
+// are empty, the wear and unlock buttons are hidden and the window's panel is told of no title.
+TEST_F(StyleFashionPageTest, ATabWithoutTitlesToShowSelectsNothingAndClearsThePreview) {
+    std::vector<HeadItemPtr>& titles = HeadDataMgr::Instance().ListTitleFrame();
+    struct Restore {
+        std::vector<HeadItemPtr>& list;
+        std::vector<HeadItemPtr> kept;
+        ~Restore() { list = kept; }
+    } restore{titles, titles};
+    StyleUI::Open(StylePageType::Title);
+    Frame();
+    StyleUI* ui = Window<StyleUI>();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->Switch()->GetChildPage<StyleTitlePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->ShownTabs(), (std::vector<int32_t>{0, 1}));
+    ASSERT_EQ(page->SelectedID(), 101u);
+    EXPECT_TRUE(Shown(page->m_imgChenghao.get()));
+    EXPECT_FALSE(TextOf(page->m_textTimeDesc.get()).empty());
+    EXPECT_TRUE(Shown(page->m_btnUnlock.get()) || Shown(page->m_btnChange.get()) || Shown(page->m_btnUnwear.get()));
+    // The growth tab's title is replaced by one that never shows.
+    ASSERT_FALSE(restore.kept.empty());
+    ASSERT_NE(restore.kept[0]->m_titleConfig, nullptr);
+    ResDef::TitleConfig never;
+    never.TitleID = 102;
+    never.PageType = 1;
+    never.DisplayType = 2;
+    auto hidden = std::make_shared<PlayerHeadItemParam>(HeadUIType::Title_IconPage, 102, false);
+    hidden->m_titleConfig = &never;
+    titles = {hidden};
+    std::vector<std::pair<std::string, bool>> told;
+    GameEvent::AddListener(IStyleUI_Event::UpdateStyleUIAttrList(),
+                           EventListener::Callable(this, [&told](const std::string& name, const std::vector<const ResDef::ResAttrImpactData*>* attrs) {
+                               told.emplace_back(name, attrs != nullptr);
+                           }));
+    page->Switch()->TabOnClick(page->Switch()->GetTabById(static_cast<int>(StyleTitlePageType::Growth)));
+    EXPECT_TRUE(page->DataList().empty());
+    EXPECT_EQ(page->SelectedID(), StyleTitlePage::INVALID_ID_VALUE);
+    EXPECT_FALSE(Shown(page->m_imgChenghao.get()));
+    EXPECT_TRUE(TextOf(page->m_textActiveDesc.get()).empty());
+    EXPECT_TRUE(TextOf(page->m_textTimeDesc.get()).empty());
+    EXPECT_FALSE(Shown(page->m_btnChange.get()));
+    EXPECT_FALSE(Shown(page->m_btnUnlock.get()));
+    EXPECT_FALSE(Shown(page->m_goItemCost.get()));
+    EXPECT_FALSE(Shown(page->m_goCurrencyCost.get()));
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, bool>>{{"", false}}));
 }
 
 }  // namespace

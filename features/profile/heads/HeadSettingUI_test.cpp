@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/ResBinUtil.h"
+#include "config/schema/Head.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/Layout.h"
 #include "features/profile/ProfileTestUtil.h"
@@ -242,6 +243,33 @@ TEST_F(HeadSettingUITest, TheHeadWidgetAnimatesFramesAndFallsBackToTheDefaultFra
     EXPECT_EQ(head->PendingPhoto(), "second.png");
     head->SetValue(0, 0, 2001, "http://img.example.com/a/..");
     EXPECT_EQ(head->PendingPhoto(), "");
+}
+
+// The frame index carries over from one animation to the next: a 6-frame head stopped at index 5 hands
+// it to a 4-frame head, which shows that sprite (one the head does not have) once, then starts from 0.
+TEST_F(HeadSettingUITest, ANewAnimationStartsAtTheFrameIndexTheLastOneStoppedAt) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    PlayerHeadItem* head = ui->Preview();
+    ASSERT_NE(head, nullptr);
+    ResDef::HeadConfig six;
+    six.HeadID = 1099;
+    six.Icon = "head_1099";
+    six.FrameNum = 6;
+    PlayerHeadItemParam sixFrames(HeadUIType::Head_IconPage, ResBinUtil::Make64Key(1099, 0), false);
+    sixFrames.m_headConfig = &six;
+    std::vector<std::string> seen;
+    const auto tick = [&] {
+        Frame(PlayerHeadItem::kFramePeriod + 0.001f);
+        seen.push_back(head->IconSprite());
+    };
+    head->SetHeadImg(&sixFrames);
+    for (int i = 0; i < 5; ++i) tick();
+    head->SetHeadImg(Heads().GetHeadItemParam(1003, 0).get());
+    EXPECT_EQ(head->IconSprite(), "head_1099_4") << "the portrait keeps its sprite until the first tick";
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"head_1099_0", "head_1099_1", "head_1099_2", "head_1099_3", "head_1099_4", "head_1003_5",
+                                              "head_1003_0", "head_1003_1"}));
 }
 
 TEST_F(HeadSettingUITest, TheHeadWidgetsClickRunsItsActionOnlyWhileClickable) {

@@ -153,7 +153,9 @@ void RankUIItem::SetNullEntry(bool empty) {
     SetShown(m_goParamInfo.get(), !empty);
     SetShown(m_goPlayerInfo.get(), !empty);
     SetShown(m_goPlayerTip.get(), empty);
-    if (ProfileHooks::showNullHead && m_tfNullIcon) ProfileHooks::showNullHead(*this, m_tfNullIcon.get());
+    if (ProfileHooks::showNullHead && m_tfNullIcon) {
+        if (UIWindowWidget* head = ProfileHooks::showNullHead(*this, m_tfNullIcon.get())) m_nullHeadItem = head;
+    }
     if (!IsTop() && m_tfNullIcon) m_tfNullIcon->SetLocalScale({0.5f, 0.5f, 0.5f});
 }
 
@@ -182,7 +184,9 @@ void RankUIItem::SetPlayerInfo() {
         ShowHead(false);
     } else {
         if (m_playerHeroItem) m_playerHeroItem->Show(false);
-        if (ProfileHooks::showRoleHead) ProfileHooks::showRoleHead(*this, m_tfPlayerIcon.get(), base);
+        if (ProfileHooks::showRoleHead) {
+            if (UIWindowWidget* head = ProfileHooks::showRoleHead(*this, m_tfPlayerIcon.get(), base)) m_playerHeadItem = head;
+        }
         ShowHead(true);
     }
     // A reused row must not keep the previous player's rank.

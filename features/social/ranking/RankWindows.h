@@ -53,6 +53,9 @@ public:
     const std::vector<RankUIHeroItem*>& HeroItems() const { return m_heroItemList; }
     // The hero of the hero-class ranks, made on first use.
     HeroPlanHeroItem* HeroIcon() const { return m_playerHeroItem; }
+    // The player's head and the empty place's head, each made on first use by the profile feature.
+    UIWindowWidget* PlayerHead() const { return m_playerHeadItem; }
+    UIWindowWidget* NullHead() const { return m_nullHeadItem; }
 
     Engine::Ref<Engine::Transform> m_imgBigBg, m_imgBg, m_goLine, m_goRankInfo, m_goNoRank, m_goPlayerInfo, m_tfPlayerIcon,
         m_goParamInfo, m_goFightValue, m_tfHeroRoot, m_goDamageRoot, m_goCbTwrValue, m_goEliteStar, m_goPlayerTip, m_tfNullIcon;
@@ -81,6 +84,9 @@ private:
 
     net::CSRankIDCommonList m_kingRankListType{};
     HeroPlanHeroItem* m_playerHeroItem = nullptr;
+    // Owned by this row (their owner); null until made.
+    UIWindowWidget* m_playerHeadItem = nullptr;
+    UIWindowWidget* m_nullHeadItem = nullptr;
     std::shared_ptr<net::CSPlayerRankData> m_curPlayerdata;
     std::vector<RankUIHeroItem*> m_heroItemList;
     bool m_isSelf = false;
