@@ -135,7 +135,7 @@ TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
     EXPECT_EQ(set->Body->SetHeadReq()->GID, 0u);
     EXPECT_FALSE(Shown(ui->m_btnChange.get())) << "the head is in use now";
     EXPECT_EQ(ui->Preview()->IconSprite(), "head_1002");
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadNetMgr::kTextChangeSuc)), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText(G::R(HeadNetMgr::kTextChangeSuc)));
 }
 
 TEST_F(ProfileLoopbackTest, TheHeadInfoComesWithTheRolesEntrySoTheDecorationPageAsksNothing) {
@@ -168,10 +168,10 @@ TEST_F(ProfileLoopbackTest, AFrameIsWornAndShownOnTheHeadWidgetWhileARefusalChan
     ASSERT_TRUE(Shown(ui->m_btnUnLock.get()));
     Press(ui->m_btnUnLock.get());
     EXPECT_EQ(Count(netMacros::CS_CMD_UNLOCK_HEAD_FRAME_REQ), 0u) << "three badges are needed, none are held";
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadSettingUI::kTextItemShort)), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText(G::R(HeadSettingUI::kTextItemShort)));
     ui->OnClickChangeBtn();
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_SET_HEAD_FRAME_REQ) == 1; }));
-    ASSERT_TRUE(Pump([&] { return std::find(Tips().begin(), Tips().end(), G::R(StandIn::kNotSupported)) != Tips().end(); }));
+    ASSERT_TRUE(Pump([&] { return UiTest::HasTipText(G::R(StandIn::kNotSupported)); }));
     EXPECT_EQ(Heads().GetCurUseHeadParamByType(HeadUIType::head_BorderPage), Heads().GetHeadFrameItem(2001));
     // The gold frame is bought and worn.
     GiveGold(300);
@@ -196,7 +196,7 @@ TEST_F(ProfileLoopbackTest, AnOwnedSkinIsWornAndComesBackInTheSkinNotice) {
     EXPECT_EQ(Received(netMacros::CS_WEAR_SKIN_REQ, 0)->Body->WearSkinReq()->SkinID, 100101u);
     // A skin the role does not own is refused and the worn one stays.
     SkinNetMgr::Instance().WearSkinReq(100102);
-    ASSERT_TRUE(Pump([&] { return std::find(Tips().begin(), Tips().end(), G::R(StandIn::kNotSupported)) != Tips().end(); }));
+    ASSERT_TRUE(Pump([&] { return UiTest::HasTipText(G::R(StandIn::kNotSupported)); }));
     EXPECT_EQ(SkinDataMgr::Instance().GetWearingSkinId(1001), 100101u);
     SkinNetMgr::Instance().UnWearSkinReq(100101);
     ASSERT_TRUE(Pump([] { return !SkinDataMgr::Instance().IsHaveWearingSkin(1001); }));
@@ -284,7 +284,7 @@ TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
     Press(page->Cards()[2]->gameObject()->GetComponent<Engine::Button>());
     EXPECT_TRUE(Shown(page->m_goBuy.get()));
     Press(page->m_btnBuy.get());
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeroSkinPage::kTextNoGoods, std::string("0"))), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText(G::R(HeroSkinPage::kTextNoGoods, std::string("0"))));
     Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(models.back(), 101u) << "the coat's model is previewed";
     EXPECT_TRUE(Shown(page->m_goAttrInfo.get()));

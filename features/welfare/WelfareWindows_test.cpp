@@ -126,7 +126,7 @@ TEST_F(WelfareWindowsTest, FirstChargeButtonsFollowChargeAndClaimState) {
     // With the first-charge activity closed a tap on buy shows its tip.
     SetActivities({});
     Press(page->m_btnCharge.get());
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), "活动未开启"), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText("活动未开启"));
 
     // Charged and claimed: the claim button shows and tells it is taken.
     Charged();
@@ -247,7 +247,7 @@ TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     EXPECT_FALSE(Shown(sold->m_goDiscount.get()));
     EXPECT_EQ(TextOf(sold->m_textLeft.get()), "剩余0次");
     Press(page->Cards()[2]->m_btnBuy.get());
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), "已售罄"), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText("已售罄"));
 
     // Other areas show the share taken off; counts re-sort the cards.
     WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::TW;

@@ -112,6 +112,8 @@ inline UIWindow* CreatedWindow(const std::string& typeName) {
 
 // The tip window's texts, the shown tip first and then the waiting ones; none without the window.
 std::vector<std::string> TipTexts();
+// Whether `text` is among them.
+bool HasTipText(const std::string& text);
 
 class UiFrameworkFixture : public Engine::Testing::UiFixture {
 protected:

@@ -2,6 +2,7 @@
 #include "ui/framework/kit/KitGlobalsTestUtil.h"
 #include "ui/framework/kit/KitTypes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,11 @@ std::vector<std::string> TipTexts() {
     if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
     for (const std::string& t : tip->WaitTips()) tips.push_back(t);
     return tips;
+}
+
+bool HasTipText(const std::string& text) {
+    const std::vector<std::string> tips = TipTexts();
+    return std::find(tips.begin(), tips.end(), text) != tips.end();
 }
 
 }  // namespace KyvGame::UiTest

@@ -142,7 +142,7 @@ TEST_F(PlayerChooseLocalPhotoTest, TheSelectedFileIsPostedAndAnAcceptedAnswerClo
     EXPECT_EQ(posted.form.fields()[0].fileName, ui->Items()[0]->PhotoName());
     EXPECT_EQ(posted.form.fields()[0].mimeType, ui->Items()[0]->PhotoName() == "a.png" ? "image/png" : "image/jpg");
     EXPECT_NE(Window<PlayerChooseLocalPhotoUI>(), nullptr);
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadPhotoUpload::kTextUploadFailed, std::string("3"))), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText(G::R(HeadPhotoUpload::kTextUploadFailed, std::string("3"))));
     web()->Script(kUploadUrl, Body(R"({"ret":0,"data":{}})"));
     Press(ui->m_btnSure.get());
     Frames(3);
@@ -185,7 +185,7 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
     const std::string big = Engine::Application::streamingAssetsPath() + "/big.png";
     Engine::Files::WriteAllBytes(big, Engine::Bytes(static_cast<size_t>(HeadPhotoUpload::kMaxPhotoBytes) + 1, 0));
     EXPECT_FALSE(HeadPhotoUpload::Post(big, [](int32_t, const std::optional<std::string>&) {}));
-    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadPhotoUpload::kTextLoadImageFailed)), Tips().end());
+    EXPECT_TRUE(UiTest::HasTipText(G::R(HeadPhotoUpload::kTextLoadImageFailed)));
 }
 
 }  // namespace
