@@ -295,8 +295,15 @@ TEST_F(ProfileLoopbackTest, TwoSetHeadRequestsBeforeAnyAnswerShowOneTipPerAnswer
     ASSERT_TRUE(Pump([this] { return Heads().HeadInfoRes() != nullptr; }));
     const auto count = [] { return TipCount(G::R(HeadNetMgr::kTextChangeSuc)); };
     const auto before = count();
+    struct Waits {
+        int shown = 0;
+        void OnShow(uint32_t) { ++shown; }
+    } heard;
+    GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
     HeadNetMgr::Instance().SendSetHeadReq(1001, 0, 0);
     HeadNetMgr::Instance().SendSetHeadReq(1001, 0, 0);
+    GameEvent::RemoveListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
+    EXPECT_EQ(heard.shown, 0) << "sent bare, without the waiting overlay";
     EXPECT_EQ(count(), before) << "no answer has come yet";
     ASSERT_TRUE(Pump([&] { return count() == before + 2; })) << "tips: " << count() - before;
     Frames(10);
