@@ -247,6 +247,7 @@ void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
         // The head from its first byte (the wait before it is the idle time-out's), then the body
         // from the head's end.
         http::request_parser<http::string_body> parser;
+        parser.body_limit(m_bodyLimit.load());
         if (buffer.size() > 0) stream.SetDeadline(IdleLimitedStream::Clock::now() + requestLimit);
         else stream.SetDeadlineFromFirstByte(requestLimit);
         boost::system::error_code ec;

@@ -37,6 +37,9 @@ public:
     // Each for the connections accepted from now on; above zero.
     void SetIdleTimeout(std::chrono::milliseconds timeout) { m_idleMilliseconds = timeout.count(); }
     void SetRequestTimeout(std::chrono::milliseconds timeout) { m_requestMilliseconds = timeout.count(); }
+    // The largest request body read; a longer one ends its connection unanswered.
+    static constexpr uint64_t kDefaultBodyLimit = 1 << 20;
+    void SetBodyLimit(uint64_t bytes) { m_bodyLimit = bytes; }
     uint16_t port() const { return m_port; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
@@ -80,6 +83,7 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<int64_t> m_idleMilliseconds{kIdleTimeout.count()};
     std::atomic<int64_t> m_requestMilliseconds{kRequestTimeout.count()};
+    std::atomic<uint64_t> m_bodyLimit{kDefaultBodyLimit};
     uint16_t m_port = 0;
 };
 

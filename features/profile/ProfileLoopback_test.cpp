@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/DPlatform.h"
 #include "core/services/PlatformTestUtil.h"
+#include "engine/Files.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ShopDataMgr.h"
@@ -38,9 +40,11 @@
 #include "protocol/schema/HeadTitle.h"
 #include "protocol/schema/SignSkinTalent.h"
 #include "protocol/schema/catalogue.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "testing/loginserver/LoginServerStandIn.h"
 #include "ui/framework/WaitingUI.h"
 
 namespace KyvGame::ProfileTest {
@@ -99,6 +103,10 @@ protected:
         skinDetail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
         Frame();
         return skinDetail->CurSwitchPageMgr()->GetChildPage<HeroSkinPage>();
+    }
+    static long TipCount(const std::string& tip) {
+        const std::vector<std::string> shown = Tips();
+        return static_cast<long>(std::count(shown.begin(), shown.end(), tip));
     }
     // The models the skin page asked the hero view for.
     std::vector<uint32_t> models;
@@ -225,6 +233,82 @@ TEST_F(ProfileLoopbackTest, AStoredPhotoIsRegisteredAndAnAnswerNamingAPathIsRefu
     EXPECT_EQ(Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ), 1u);
     GameEvent::RemoveListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
     GameEvent::RemoveListener(ICommUI_Event::FinWaitUI(), &heard, &Waits::OnFin);
+}
+
+// The client's own platform info, its service paths moved onto the local login stand-in, posts the
+// photo to that stand-in's image service over HTTP; the stored name it answers goes out as 18119.
+TEST_F(ProfileLoopbackTest, APhotoPostedToTheImageServiceIsRegisteredUnderTheNameItAnswers) {
+    const std::optional<std::string> service = PlatformConfigMgr::Instance().UploadImageUrlPath();
+    ASSERT_TRUE(service.has_value());
+    EXPECT_EQ(*service, login.BaseUrl() + StandIn::LoginServerStandIn::kImageUploadPath);
+    // A picked photo under the run root, where the client reads files.
+    const std::string path = (runRoot() / "Me.PNG").string();
+    const std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + "the photo";
+    ASSERT_TRUE(Engine::Files::WriteAllText(path, bytes));
+    int answers = 0;
+    const bool posted = HeadPhotoUpload::Post(path, [&answers](int32_t result, const std::optional<std::string>& body) {
+        ++answers;
+        HeadPhotoUpload::ReadAnswer(result, body);
+    });
+    const bool registered = posted && Pump([this] { return Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ) == 1 && Heads().CustomSetImgCount() == 1; });
+    Engine::Files::Delete(path);
+    ASSERT_TRUE(posted);
+    ASSERT_TRUE(registered) << log().Text();
+    EXPECT_EQ(answers, 1);
+    const auto uploads = login.Uploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].fileName, "Me.PNG");
+    EXPECT_EQ(uploads[0].mimeType, "image/png");
+    EXPECT_EQ(uploads[0].bytes, bytes.size());
+    EXPECT_EQ(Received(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ, 0)->Body->UploadPhotoReq()->URL, uploads[0].stored);
+    EXPECT_EQ(Heads().HeadInfoRes()->PhotoList[0].URL, uploads[0].stored);
+    ASSERT_TRUE(Pump([] { return TipCount(G::R(HeadNetMgr::kTextUploadSucc)) == 1; }));
+}
+
+// The registration's answer: the success tip outside the mini-game build, nothing in it.
+TEST_F(ProfileLoopbackTest, ARegisteredPhotoShowsItsTipOnlyOutsideTheMiniGame) {
+    struct Case {
+        bool mini;
+        const char* file;
+        long tips;
+    };
+    for (const Case c : {Case{false, "a1b2c3.png", 1}, Case{true, "d4e5f6.png", 0}}) {
+        SCOPED_TRACE(c.mini ? "mini-game" : "app");
+        const auto count = [] { return TipCount(G::R(HeadNetMgr::kTextUploadSucc)); };
+        const auto before = count();
+        const auto photos = Heads().CustomSetImgCount();
+        const size_t answers = Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ);
+        if (c.mini) WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<WebGLMiniGame::BaseMiniGameImp>());
+        HeadNetMgr::Instance().SendUploadPhotoReq(c.file);
+        const bool registered = Pump([this, photos] { return Heads().CustomSetImgCount() == photos + 1; });
+        Frames(5);
+        const auto shown = count() - before;
+        WebGLMiniGame::MiniGameLib::Unregist();
+        ASSERT_TRUE(registered);
+        EXPECT_EQ(Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ), answers + 1);
+        EXPECT_EQ(shown, c.tips);
+    }
+}
+
+// The set-head answer is a push: two requests sent before either answer each get their own tip.
+TEST_F(ProfileLoopbackTest, TwoSetHeadRequestsBeforeAnyAnswerShowOneTipPerAnswer) {
+    ASSERT_TRUE(Pump([this] { return Heads().HeadInfoRes() != nullptr; }));
+    const auto count = [] { return TipCount(G::R(HeadNetMgr::kTextChangeSuc)); };
+    const auto before = count();
+    struct Waits {
+        int shown = 0;
+        void OnShow(uint32_t) { ++shown; }
+    } heard;
+    GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
+    HeadNetMgr::Instance().SendSetHeadReq(1001, 0, 0);
+    HeadNetMgr::Instance().SendSetHeadReq(1001, 0, 0);
+    GameEvent::RemoveListener(ICommUI_Event::ShowWaitUI(), &heard, &Waits::OnShow);
+    EXPECT_EQ(heard.shown, 0) << "sent bare, without the waiting overlay";
+    EXPECT_EQ(count(), before) << "no answer has come yet";
+    ASSERT_TRUE(Pump([&] { return count() == before + 2; })) << "tips: " << count() - before;
+    Frames(10);
+    EXPECT_EQ(count(), before + 2);
+    EXPECT_EQ(Count(netMacros::CS_CMD_SET_HEAD_REQ), 2u);
 }
 
 // A platform that answers as an instant game.

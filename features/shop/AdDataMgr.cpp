@@ -15,6 +15,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/DPlatform.h"
+#include "core/util/StackTrace.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukPlatform.h"
@@ -296,7 +297,7 @@ void AdDataMgr::OnError(int32_t errCode, const std::string& error) {
     if (auto* e = GameEvent::Get<IADLogic>()) e->AdPlayFail();
     if (errCode <= 0)
         WukGame::DCrashReport::ReportException("play ad failed", StringFormat::Format("code:{0},msg:{1}", errCode, error),
-                                               "AdDataMgr::OnError");
+                                               CurrentStackTrace());
 }
 
 void AdDataMgr::OnCloseAd() { ReportBeginWatchAdLog(m_adType, WatchAdActionType::WATCH_AD_TYPE_CLOSE); }
@@ -563,9 +564,11 @@ bool AdDataMgr::GetAdIsClose(int32_t adType) const {
 }
 
 std::string AdDataMgr::GetADParam(const net::CSAdConfigDataEntry* cfg) {
-    if (cfg == nullptr || cfg->ShowAdParam.empty()) return {};
+    // Measured by the entries the server sent, as ShowAd does: the record's unsent tail is empty.
+    const size_t count = cfg ? SentParamCount(*cfg) : 0;
+    if (count == 0) return {};
     const int32_t id = WukGame::DWukLib::GetPackageID();
-    const size_t index = id >= 0 && static_cast<size_t>(id) < cfg->ShowAdParam.size() ? static_cast<size_t>(id) : 0;
+    const size_t index = id >= 0 && static_cast<size_t>(id) < count ? static_cast<size_t>(id) : 0;
     return cfg->ShowAdParam[index];
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "core/services/PlatformTestUtil.h"
+#include "core/util/StackTrace.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
@@ -41,10 +44,12 @@ constexpr uint32_t kTicketItem = 3001;  // any item the server names as the free
 
 struct RecordingCrashReport final : WukGame::ICrashReport {
     std::vector<std::pair<std::string, std::string>> reports;
+    std::vector<std::string> stackTraces;  // one per report
     void Init(const std::string&, bool, const std::string&, const std::string&) override {}
     void SetUserID(const std::string&) override {}
-    void ReportException(const std::string& exception, const std::string& message, const std::string&) override {
+    void ReportException(const std::string& exception, const std::string& message, const std::string& stackTrace) override {
         reports.emplace_back(exception, message);
+        stackTraces.push_back(stackTrace);
     }
     void AddSceneData(const std::string&, const std::string&) override {}
 };
@@ -58,6 +63,18 @@ struct RecordingAdLib final : WukGame::IWukAdLib {
     void LoadAdReadyEvent(const std::string&) override {}
     void PrepareGameLoadAd(const std::string&, const std::string&) override {}
 };
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find('\n', start);
+        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
 
 class AdDataMgrTest : public ShopFixture {
 protected:
@@ -310,9 +327,18 @@ TEST_F(AdDataMgrTest, ALibraryErrorEndsTheWaitTellsThePlayerAndReportsOnlyItsOwn
     EXPECT_EQ(playFails, 1);
     EXPECT_TRUE(crashes->reports.empty());
     // A code of 0 or below is the library's own failure: the crash reporter hears of it.
+    const std::vector<std::string> here = Lines(CurrentStackTrace());
     ads.OnError(-2, "sdk down");
     ASSERT_EQ(crashes->reports.size(), 1u);
     EXPECT_EQ(crashes->reports[0], (std::pair<std::string, std::string>{"play ad failed", "code:-2,msg:sdk down"}));
+    // The report carries the stack it was made on: one frame deeper than this test's (the handler's),
+    // with this test's callers beneath.
+    ASSERT_EQ(crashes->stackTraces.size(), 1u);
+    const std::vector<std::string> reported = Lines(crashes->stackTraces[0]);
+    ASSERT_GE(here.size(), 3u);
+    ASSERT_EQ(reported.size(), here.size() + 1) << crashes->stackTraces[0];
+    const auto callers = static_cast<std::ptrdiff_t>(here.size() - 2);  // below the trace call and this test
+    EXPECT_TRUE(std::equal(here.end() - callers, here.end(), reported.end() - callers)) << crashes->stackTraces[0];
     EXPECT_EQ(playFails, 2);
     // Closing the advert logs the close and leaves the overlay to its own time-out.
     sent.Clear();
@@ -464,6 +490,33 @@ TEST_F(AdDataMgrTest, APhoneBuildsParameterIdPicksTheAdvertParameterAndTheCodeId
     lib->sdkCfg.clear();
     lib->sdk = false;
     ads.InitEnvCondition();
+}
+
+// The platform's package id picks among the parameters the server sent; one past them falls back to
+// entry 0, and a config without any gives the empty text.
+TEST_F(AdDataMgrTest, TheAdvertParameterIsThePackagesEntryAmongThoseSentElseTheFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> params;
+        int32_t packageId;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"package 0", {"a", "b"}, 0, "a"},
+        {"package 1", {"a", "b"}, 1, "b"},
+        {"package 3, past the entries sent", {"a", "b"}, 3, "a"},
+        {"no entries", {}, 0, ""},
+        {"no entries, package 3", {}, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        net::CSAdConfigDataEntry cfg{};
+        for (size_t k = 0; k < c.params.size(); ++k) cfg.ShowAdParam[k] = c.params[k];
+        lib->packageId = c.packageId;
+        EXPECT_EQ(AdDataMgr::GetADParam(&cfg), c.expected);
+    }
+    EXPECT_EQ(AdDataMgr::GetADParam(nullptr), "");
+    lib->packageId = 0;
 }
 
 }  // namespace

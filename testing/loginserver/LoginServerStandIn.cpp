@@ -2,6 +2,8 @@
 
 #include "testing/loginserver/PayServiceStandIn.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -39,6 +41,43 @@ std::string Param(const std::vector<std::pair<std::string, std::string>>& params
     return {};
 }
 
+// A name of the stored bytes: their 64-bit FNV-1a hash in hex (the image addresses take their folders
+// from its first six digits) and the posted file's extension when it is a short plain one.
+std::string StoredName(const std::string& bytes, const std::string& postedName) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string name;
+    for (int shift = 60; shift >= 0; shift -= 4) name.push_back(hex[(hash >> shift) & 15]);
+    std::string ext = "png";
+    if (size_t dot = postedName.rfind('.'); dot != std::string::npos) {
+        std::string e = postedName.substr(dot + 1);
+        for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!e.empty() && e.size() <= 4 && std::all_of(e.begin(), e.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            ext = e;
+    }
+    return name + "." + ext;
+}
+
+// The value of a header parameter such as name="upload_img"; empty when absent.
+std::string HeaderParam(const std::string& headers, const std::string& key) {
+    const std::string marker = key + "=\"";
+    size_t at = 0;
+    while ((at = headers.find(marker, at)) != std::string::npos) {
+        // Not the tail of a longer key (filename= holds name=).
+        if (at == 0 || headers[at - 1] == ' ' || headers[at - 1] == ';') {
+            const size_t start = at + marker.size();
+            const size_t end = headers.find('"', start);
+            return end == std::string::npos ? std::string() : headers.substr(start, end - start);
+        }
+        at += marker.size();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> LoginServerStandIn::ParseQuery(const std::string& query) {
@@ -60,7 +99,7 @@ std::vector<std::pair<std::string, std::string>> LoginServerStandIn::ParseQuery(
     return out;
 }
 
-LoginServerStandIn::LoginServerStandIn() : LoopbackHttpServer("", "application/json") {}
+LoginServerStandIn::LoginServerStandIn() : LoopbackHttpServer("", "application/json") { SetBodyLimit(kMaxUploadBytes); }
 
 LoginServerStandIn::~LoginServerStandIn() { Stop(); }
 
@@ -187,8 +226,78 @@ void LoginServerStandIn::SetLogSink(std::function<void(const std::string&)> sink
     m_logSink = std::move(sink);
 }
 
+bool LoginServerStandIn::ParseFormFile(const std::string& body, const std::string& field, FormFile& out) {
+    const size_t lineEnd = body.find("\r\n");
+    if (body.rfind("--", 0) != 0 || lineEnd == std::string::npos || lineEnd < 3) return false;
+    const std::string delimiter = "\r\n" + body.substr(0, lineEnd);
+    size_t partStart = lineEnd + 2;
+    while (partStart < body.size()) {
+        const size_t headEnd = body.find("\r\n\r\n", partStart);
+        if (headEnd == std::string::npos) return false;
+        const size_t dataStart = headEnd + 4;
+        const size_t dataEnd = body.find(delimiter, dataStart);
+        if (dataEnd == std::string::npos) return false;
+        const std::string headers = body.substr(partStart, headEnd - partStart);
+        std::string lower = headers;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (HeaderParam(headers, "name") == field && lower.find("filename=\"") != std::string::npos) {
+            out.fileName = HeaderParam(headers, "filename");
+            out.mimeType.clear();
+            if (size_t type = lower.find("content-type:"); type != std::string::npos) {
+                size_t start = type + 13;
+                while (start < headers.size() && headers[start] == ' ') ++start;
+                out.mimeType = headers.substr(start, headers.find("\r\n", start) - start);
+            }
+            out.data = body.substr(dataStart, dataEnd - dataStart);
+            return true;
+        }
+        // The delimiter, then "--" for the last one or the line end before the next part.
+        partStart = dataEnd + delimiter.size();
+        if (body.compare(partStart, 2, "--") == 0) return false;
+        partStart += 2;
+    }
+    return false;
+}
+
+std::vector<LoginServerStandIn::Upload> LoginServerStandIn::Uploads() const {
+    std::lock_guard lock(m_mutex);
+    return m_uploads;
+}
+
+LoginServerStandIn::HttpReply LoginServerStandIn::AnswerUpload(const std::string& target, const std::string& body) {
+    const size_t q = target.find('?');
+    const std::string path = target.substr(0, q);
+    const auto params = ParseQuery(q == std::string::npos ? "" : target.substr(q + 1));
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back({path, params});
+    if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
+    const auto refuse = [](const char* why) { return HttpReply{200, json{{"ret", kUploadRefused}, {"msg", why}}.dump()}; };
+    FormFile file;
+    if (!ParseFormFile(body, "upload_img", file)) {
+        // The mini-game build may name its avatar by address instead; the stand-in fetches nothing.
+        const std::string address = Param(params, "img_url");
+        if (path != kWXImageUploadPath || address.empty()) return refuse("no upload_img file in the form");
+        return {200, json{{"ret", 0}, {"data", {{"file", StoredName(address, address)}}}}.dump()};
+    }
+    if (file.data.empty()) return refuse("the upload_img file is empty");
+    Upload upload{file.fileName, file.mimeType, StoredName(file.data, file.fileName), file.data.size()};
+    m_uploads.push_back(upload);
+    m_images.emplace_back(upload.stored, std::move(file.data));
+    if (m_images.size() > kMaxKeptImages) m_images.erase(m_images.begin());
+    return {200, json{{"ret", 0}, {"data", {{"file", upload.stored}}}}.dump()};
+}
+
+LoginServerStandIn::HttpReply LoginServerStandIn::Image(const std::string& path) const {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    for (auto it = m_images.rbegin(); it != m_images.rend(); ++it)
+        if (it->first == name) return {200, it->second};
+    return {404, ""};
+}
+
 LoginServerStandIn::HttpReply LoginServerStandIn::HandleWithBody(const std::string& target, const std::string& body) {
-    if (target.substr(0, target.find('?')) != kEventLogPath) return Handle(target);
+    const std::string bodyPath = target.substr(0, target.find('?'));
+    if (bodyPath == kImageUploadPath || bodyPath == kWXImageUploadPath) return AnswerUpload(target, body);
+    if (bodyPath != kEventLogPath) return Handle(target);
     const auto fields = ParseQuery(body);
     EventReport report{Param(fields, "appid"), {}, Param(fields, "data")};
     std::string error;
@@ -223,6 +332,7 @@ LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& targ
         if (path == "/dir") return {200, AnswerDir(params)};
         const json data = json::parse(m_dataText, nullptr, false);
         if (path == "/notice") return {200, AnswerNotices(data)};
+        if (path.rfind(kImagePath, 0) == 0) return Image(path);
         if (path.rfind(kNoticePagePath, 0) == 0) return NoticePage(data, path.substr(std::string_view(kNoticePagePath).size()));
         if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
         if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};

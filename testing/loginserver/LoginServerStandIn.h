@@ -19,8 +19,11 @@ class PayServiceStandIn;
 // Stand-in login services on loopback (Boost.Beast HTTP, own threads): authentication ("/auth"),
 // server directory ("/dir"), notices ("/notice"), user agreement ("/agreement"), stop reason
 // ("/stopreason"), the notices' pages ("/notice/page/<i>": the notice's "page", an HTML text), and the mini-game build's subscription report
-// ("/subscribeMessage/subscribeMessage.php") and game club upload ("/gameclub"), and the analytics
-// collector ("/sync_data": the posted form's "appid" and "data", kept and logged). Accounts and worlds come from a JSON file:
+// ("/subscribeMessage/subscribeMessage.php") and game club upload ("/gameclub"), the analytics
+// collector ("/sync_data": the posted form's "appid" and "data", kept and logged), and the image
+// service: a photo posted as the multipart file field "upload_img" to "/upload" (or "/wxupload") is
+// kept under a plain name of its own, answered {"ret":0,"data":{"file":"<name>"}} and served at
+// "/image/<a>/<b>/<name>"; a form without that file is refused {"ret":1,"msg":...}. Accounts and worlds come from a JSON file:
 //   {"accounts":[{"uuid","passwd","uin","accountname"}], "worlds":[{"world_id","world_name","state",
 //    "conn_ip","conn_port","group_id","group_name"}], "role_worlds":{"<uin>":[{"world_id","level"}]},
 //    "notices":[{"title","status","descTxt","page"}], "agreement":{"title","content_url"}, "stop_reason":"..."}
@@ -79,6 +82,32 @@ public:
     // Where the page of notice i is served: this path followed by i.
     static constexpr const char* kNoticePagePath = "/notice/page/";
 
+    static constexpr const char* kImageUploadPath = "/upload";
+    // The mini-game build's: the same form, or the avatar's address as the query's "img_url".
+    static constexpr const char* kWXImageUploadPath = "/wxupload";
+    static constexpr const char* kImagePath = "/image/";
+    // The client posts photos of at most 4 MB; this leaves room for the form around one.
+    static constexpr uint64_t kMaxUploadBytes = 4 * 1024 * 1024 + 64 * 1024;
+    // The latest images kept for download; older ones are forgotten.
+    static constexpr size_t kMaxKeptImages = 32;
+    static constexpr int kUploadRefused = 1;
+    // The photos stored, in arrival order: the posted file name and type, the stored name, the size.
+    struct Upload {
+        std::string fileName;
+        std::string mimeType;
+        std::string stored;
+        size_t bytes = 0;
+    };
+    std::vector<Upload> Uploads() const;
+    // The file field of a multipart body (the body's first line is its delimiter); false when the body
+    // is not such a form or has no file of that name.
+    struct FormFile {
+        std::string fileName;
+        std::string mimeType;
+        std::string data;
+    };
+    static bool ParseFormFile(const std::string& body, const std::string& field, FormFile& out);
+
 private:
     HttpReply Handle(const std::string& target) override;
     HttpReply HandleWithBody(const std::string& target, const std::string& body) override;
@@ -87,12 +116,16 @@ private:
     // The notices, each with a "page" given the address of that page here.
     std::string AnswerNotices(const nlohmann::json& data) const;
     HttpReply NoticePage(const nlohmann::json& data, const std::string& index) const;
+    HttpReply AnswerUpload(const std::string& target, const std::string& body);
+    HttpReply Image(const std::string& path) const;
 
     mutable std::mutex m_mutex;
     std::string m_dataText = "{}";
     std::map<std::string, HttpReply> m_scripts;
     std::vector<Request> m_requests;
     std::vector<EventReport> m_eventReports;
+    std::vector<Upload> m_uploads;
+    std::vector<std::pair<std::string, std::string>> m_images;  // stored name and bytes, oldest first
     std::function<void(const std::string&)> m_logSink;
     uint16_t m_gamePort = 0;
     bool m_gameWebSocket = false;

@@ -52,6 +52,101 @@ std::pair<int, std::string> PostForm(uint16_t port, const std::string& target, c
     return {static_cast<int>(res.result_int()), res.body()};
 }
 
+// A multipart post with its boundary; status -1 when the service ended the connection unanswered.
+std::pair<int, std::string> PostMultipart(uint16_t port, const std::string& target, const std::string& body,
+                                          const std::string& boundary) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket(io);
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    http::request<http::string_body> req{http::verb::post, target, 11};
+    req.set(http::field::content_type, "multipart/form-data; boundary=" + boundary);
+    req.body() = body;
+    req.prepare_payload();
+    req.keep_alive(false);
+    boost::system::error_code ec;
+    http::write(socket, req, ec);
+    boost::beast::flat_buffer buffer;
+    http::response<http::string_body> res;
+    if (!ec) http::read(socket, buffer, res, ec);
+    if (ec) return {-1, ""};
+    return {static_cast<int>(res.result_int()), res.body()};
+}
+
+std::string FilePart(const std::string& boundary, const std::string& field, const std::string& fileName,
+                     const std::string& type, const std::string& data) {
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + fileName +
+           "\"\r\nContent-Type: " + type + "\r\n\r\n" + data + "\r\n";
+}
+
+// The image service keeps a posted "upload_img" file under a plain name of its own, answers that
+// name and serves the file under the image addresses; a form without such a file is refused, and a
+// body past the cap is not read.
+TEST(LoginServerStandInTest, TheImageServiceStoresAPostedPhotoAndRefusesAFormWithout) {
+    LoginServerStandIn server;
+    ASSERT_TRUE(server.Start());
+    const std::string b = "------------------------7d3a1f";
+    const std::string photo = std::string("\x89PNG\r\n\x1a\n\0\r\n--", 13) + "bytes";
+    const std::string other = "--" + b + "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhello\r\n";
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string body;
+        int ret;
+    };
+    const std::vector<Case> cases = {
+        {"the file after a plain field", LoginServerStandIn::kImageUploadPath,
+         other + FilePart(b, "upload_img", "Me.PNG", "image/png", photo) + "--" + b + "--\r\n", 0},
+        {"the mini-game build's path", LoginServerStandIn::kWXImageUploadPath,
+         FilePart(b, "upload_img", "a.jpg", "image/jpg", "jpeg") + "--" + b + "--\r\n", 0},
+        {"another field name", LoginServerStandIn::kImageUploadPath,
+         FilePart(b, "upload_file", "Me.PNG", "image/png", photo) + "--" + b + "--\r\n", LoginServerStandIn::kUploadRefused},
+        {"an empty file", LoginServerStandIn::kImageUploadPath,
+         FilePart(b, "upload_img", "Me.PNG", "image/png", "") + "--" + b + "--\r\n", LoginServerStandIn::kUploadRefused},
+        {"no closing delimiter", LoginServerStandIn::kImageUploadPath, FilePart(b, "upload_img", "Me.PNG", "image/png", photo),
+         LoginServerStandIn::kUploadRefused},
+        {"not a form", LoginServerStandIn::kImageUploadPath, "upload_img=abc", LoginServerStandIn::kUploadRefused},
+    };
+    size_t stored = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [status, body] = PostMultipart(server.port(), c.path, c.body, b);
+        ASSERT_EQ(status, 200);
+        const nlohmann::json answer = nlohmann::json::parse(body);
+        EXPECT_EQ(answer.value("ret", -1), c.ret) << body;
+        if (c.ret != 0) {
+            EXPECT_FALSE(answer.contains("data")) << body;
+            EXPECT_EQ(server.Uploads().size(), stored);
+            continue;
+        }
+        ASSERT_EQ(server.Uploads().size(), ++stored);
+        const LoginServerStandIn::Upload upload = server.Uploads().back();
+        EXPECT_EQ(answer["data"]["file"], upload.stored);
+        EXPECT_EQ(upload.stored.size(), 16u + 4u) << "sixteen hex digits and the posted extension, lower case";
+        EXPECT_EQ(upload.stored.find_first_not_of("0123456789abcdef"), 16u);
+        EXPECT_EQ(Get(server.port(), std::string(LoginServerStandIn::kImagePath) + "1/2/" + upload.stored).first, 200);
+    }
+    const auto uploads = server.Uploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].fileName, "Me.PNG");
+    EXPECT_EQ(uploads[0].mimeType, "image/png");
+    EXPECT_EQ(uploads[0].bytes, photo.size());
+    EXPECT_EQ(uploads[0].stored.substr(16), ".png");
+    EXPECT_EQ(uploads[1].stored.substr(16), ".jpg");
+    EXPECT_EQ(Get(server.port(), std::string(LoginServerStandIn::kImagePath) + "0/0/" + uploads[0].stored),
+              std::make_pair(200, photo));
+    EXPECT_EQ(Get(server.port(), std::string(LoginServerStandIn::kImagePath) + "1/2/0123456789abcdef.png").first, 404);
+    // The mini-game build may give its avatar's address instead of a file.
+    const auto [status, byAddress] = Get(server.port(), std::string(LoginServerStandIn::kWXImageUploadPath) + "?img_url=https%3A%2F%2Fa%2Fb.png");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(nlohmann::json::parse(byAddress).value("ret", -1), 0) << byAddress;
+    // A body past the cap ends the connection unread, and nothing is kept.
+    const std::string huge(LoginServerStandIn::kMaxUploadBytes, 'x');
+    EXPECT_EQ(PostMultipart(server.port(), LoginServerStandIn::kImageUploadPath,
+                            FilePart(b, "upload_img", "big.png", "image/png", huge) + "--" + b + "--\r\n", b).first,
+              -1);
+    EXPECT_EQ(server.Uploads().size(), 2u);
+}
+
 // The analytics collector keeps every posted report with its app id and event name and logs a line
 // for each; a record that names no event is kept too.
 TEST(LoginServerStandInTest, TheEventCollectorKeepsAndLogsWhatItGets) {
