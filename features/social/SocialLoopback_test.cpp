@@ -215,6 +215,40 @@ TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     EXPECT_EQ(Requests(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
 }
 
+// The head widget's own button lies over the row's and takes the tap: another player's head asks for his
+// detail; the player's own head, on the podium or in the own row, shows the own-head tip and asks nothing.
+TEST_F(SocialLoopbackTest, ATapOnARankedHeadAsksForThatPlayersDetailAndTheOwnHeadShowsTheTip) {
+    GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(net::CSRankIDCommonList::RANKID_LEVEL, net::CSRankIDCommonList::RANKID_LEVEL, false, true);
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_LEVEL); }));
+    PlayerRankUI* ui = Window<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(Until([ui] { return ui->TopItems().size() == 3 && ui->SelfItem() != nullptr; }));
+    const auto headOf = [](RankUIItem* row) -> PlayerHeadItem* {
+        for (size_t i = 0; i < row->ChildCount(); ++i) {
+            auto* head = dynamic_cast<PlayerHeadItem*>(row->ChildAt(i));
+            if (head && head->transform()->parent() == row->m_tfPlayerIcon.get()) return head;
+        }
+        return nullptr;
+    };
+    PlayerHeadItem* bee = headOf(ui->TopItems()[1]);
+    ASSERT_NE(bee, nullptr);
+    EXPECT_EQ(bee, ui->TopItems()[1]->PlayerHead());
+    const size_t asked = Requests(netMacros::CS_CMD_ROLE_DETAIL_REQ);
+    Press(bee->m_btnClickIcon.get());
+    ASSERT_TRUE(Until([asked, this] { return Requests(netMacros::CS_CMD_ROLE_DETAIL_REQ) > asked; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_ROLE_DETAIL_REQ)->Body->RoleDetailReq()->RoleID, kBee);
+    for (RankUIItem* own : {static_cast<RankUIItem*>(ui->TopItems()[0]), ui->SelfItem()}) {
+        PlayerHeadItem* head = headOf(own);
+        ASSERT_NE(head, nullptr);
+        shownTips.clear();
+        Press(head->m_btnClickIcon.get());
+        ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
+        EXPECT_EQ(shownTips.back(), Text(21042772));
+    }
+    for (int i = 0; i < 5; ++i) AdvanceReal(0.1);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_ROLE_DETAIL_REQ), asked + 1) << "no detail of the player himself";
+}
+
 TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) {
     // Bee reached chapter 1's second stage, lost on its third; the tower floor is no story progress.
     ASSERT_TRUE(game->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) {

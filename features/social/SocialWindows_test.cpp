@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -609,6 +610,114 @@ TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlace
     EXPECT_FALSE(Shown(row->m_goPlayerInfo.get()));
     EXPECT_EQ(row->PlayerHead(), playerHead) << "reused, never made again";
     EXPECT_EQ(row->NullHead(), nullHead);
+}
+
+// Each list row gives its head widget the head click once, when the head is first made; refilled from
+// the pool, the same click acts on the row's new player, and a hero-class entry's tap does nothing.
+TEST_F(SocialWindowsTest, RankListRowsBindTheirHeadsClickOnceAndItActsOnTheirCurrentPlayer) {
+    struct Restore {
+        ~Restore() {
+            ProfileHooks::showRoleHead = nullptr;
+            ProfileHooks::bindHeadClick = nullptr;
+        }
+    } restore;
+    std::map<Engine::Transform*, UIWindowWidget*> made;
+    std::map<Engine::Transform*, std::function<void()>> taps;
+    std::map<Engine::Transform*, int> binds;
+    ProfileHooks::showRoleHead = [&made](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData&) {
+        UIWindowWidget*& w = made[parent];
+        if (w == nullptr) {
+            Engine::SceneObject* go = Engine::SceneObject::Create("head");
+            go->transform()->SetParent(parent, false);
+            w = owner.CreateWidget<UIWindowWidget>(go, true);
+        }
+        return w;
+    };
+    ProfileHooks::bindHeadClick = [&](UIWindowBase&, Engine::Transform* parent, std::function<void()> onClick) {
+        ++binds[parent];
+        taps[parent] = std::move(onClick);
+    };
+    std::vector<std::pair<uint64_t, std::string>> details;
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(), EventListener::Callable(this, [&details](uint64_t role, const std::string& name) {
+                               details.emplace_back(role, name);
+                           }));
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_TRUE(ui != nullptr && ui->Page() != nullptr);
+    auto pkg = Pkg(net::netMacros::CS_CMD_GET_PLAYER_RANK_RES);
+    net::CSGetPlayerRankRes& res = *pkg->Body->GetPlayerRankRes();
+    res.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    res.RankCnt = 20;
+    for (size_t i = 0; i < 20; ++i) {
+        res.RankList[i].BaseDataCnt = 1;
+        res.RankList[i].BaseDataList[0].RoleID = 100 + i;
+        res.RankList[i].BaseDataList[0].RoleName = "P" + std::to_string(i + 1);
+    }
+    PlayerRankNetMgr::Instance().HandlePlayerRankData(CSMsgResult::NoError, pkg.get());
+    RankPageUI* page = ui->Page();
+    page->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    const auto tapHead = [&taps](RankUIItem* row) {
+        auto it = taps.find(row->m_tfPlayerIcon.get());
+        ASSERT_NE(it, taps.end()) << row->m_textPlayerName->text() << " has no head click";
+        it->second();
+    };
+    std::vector<RankUIItem*> rows = page->Rows();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows[0]->m_textPlayerName->text(), "P4");
+    tapHead(rows[0]);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details.back(), (std::pair<uint64_t, std::string>{103, "P4"}));
+    // Scrolled to the end, pooled rows show later players: each head's click was given once.
+    page->List()->LoopRectView()->MovePanelToItemIndex(19);
+    rows = page->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(binds.size(), made.size()) << "every head made has its click";
+    for (const auto& [parent, count] : binds) EXPECT_EQ(count, 1);
+    RankUIItem* last = nullptr;
+    for (RankUIItem* row : rows)
+        if (row->Index() == 19) last = row;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->m_textPlayerName->text(), "P20");
+    tapHead(last);
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details.back(), (std::pair<uint64_t, std::string>{119, "P20"}));
+    // A hero-class entry shows no clickable head.
+    const auto* entry = PlayerRankDataMgr::Instance().GetCurTypeRankList(net::CSRankIDCommonList::RANKID_FIGHT_VAL)[19].get();
+    last->Refresh(net::CSRankIDCommonList::RANKID_HERO_LI_FIGHT_VAL, entry, 20, false);
+    const size_t tips = shownTips.size();
+    tapHead(last);
+    EXPECT_EQ(details.size(), 2u);
+    EXPECT_EQ(shownTips.size(), tips);
+}
+
+// The war-zone server id: a row starts with the flag off, even when made after the switch, and follows
+// each later change.
+TEST_F(SocialWindowsTest, RankRowsShowTheServerIdOnlyWhileTheWarZoneListIsShown) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    IPlayerRankUI* events = GameEvent::Get<IPlayerRankUI>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_EQ(ui->SelfItem(), nullptr);
+    events->OnRankStateChange(1);
+    ui->Refresh();
+    RankUIItem* row = ui->SelfItem();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->m_textServerId, nullptr);
+    net::CSPlayerRankData entry;
+    entry.BaseDataCnt = 1;
+    entry.BaseDataList[0].RoleName = "Far";
+    entry.BaseDataList[0].SvrID = 12;
+    row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, &entry, 4, false);
+    EXPECT_FALSE(Shown(row->m_textServerId.get())) << "made after the switch, the row keeps flag 0";
+    struct Case {
+        int32_t state;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}, Case{1, true}}) {
+        events->OnRankStateChange(c.state);
+        row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, &entry, 4, false);
+        EXPECT_EQ(Shown(row->m_textServerId.get()), c.shown) << c.state;
+        if (c.shown) EXPECT_EQ(row->m_textServerId->text(), "12服");
+    }
 }
 
 // A pooled row refilled with an entry whose kind hides a value, or that cannot fill it, shows none of the

@@ -9,6 +9,7 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/fashion/StyleFashionUI.h"
 #include "features/profile/fashion/StyleTitlePage.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "features/profile/fashion/StyleUI.h"
@@ -181,6 +182,59 @@ TEST_F(StyleFashionPageTest, ATabWithoutTitlesToShowSelectsNothingAndClearsThePr
     EXPECT_FALSE(Shown(page->m_goItemCost.get()));
     EXPECT_FALSE(Shown(page->m_goCurrencyCost.get()));
     EXPECT_EQ(told, (std::vector<std::pair<std::string, bool>>{{"", false}}));
+}
+
+// A title unlocked with an item shows that item in the cost area without its count; a title of another
+// kind of unlock shows no cost.
+TEST_F(StyleFashionPageTest, AnItemTitleShowsItsUnlockItemWithoutACount) {
+    const HeadItemPtr title = HeadDataMgr::Instance().GetTitleItem(101);
+    ASSERT_TRUE(title && title->m_titleConfig);
+    const ResDef::TitleConfig* sample = title->m_titleConfig;
+    struct Restore {
+        const HeadItemPtr& title;
+        const ResDef::TitleConfig* kept;
+        ~Restore() { title->m_titleConfig = kept; }
+    } restore{title, sample};
+    ASSERT_EQ(sample->ActiveType, 1);
+    // The sample title's unlock changed: (kind, count).
+    const auto like = [sample](ResDef::TitleConfig& c, int32_t activeType, int32_t count) {
+        c.TitleID = sample->TitleID;
+        c.PageType = sample->PageType;
+        c.TitleIcon = sample->TitleIcon;
+        c.ActiveDesc = sample->ActiveDesc;
+        c.ActiveType = activeType;
+        c.ActiveParam = sample->ActiveParam;
+        c.ActiveParam[1] = count;
+    };
+    ResDef::TitleConfig five, byRank;
+    like(five, 1, 5);
+    like(byRank, 2, 1);
+    StyleUI::Open(StylePageType::Title);
+    Frame();
+    StyleUI* ui = Window<StyleUI>();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->Switch()->GetChildPage<StyleTitlePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SelectedID(), 101u);
+    ASSERT_NE(page->CostItem(), nullptr);
+    EXPECT_EQ(page->CostItem()->transform()->parent(), page->m_goRewardParent.get());
+    struct Case {
+        const ResDef::TitleConfig* config;
+        bool itemCost;
+    };
+    // The sample title (goods 1001, one of them), the same asking five, and one won by rank.
+    for (const Case& c : {Case{sample, true}, Case{&five, true}, Case{&byRank, false}}) {
+        title->m_titleConfig = c.config;
+        page->UpdateSelectInfo();
+        SCOPED_TRACE(c.config->ActiveParam[1]);
+        EXPECT_EQ(Shown(page->m_goItemCost.get()), c.itemCost);
+        EXPECT_FALSE(Shown(page->m_goCurrencyCost.get()));
+        EXPECT_TRUE(Shown(page->m_btnUnlock.get())) << "not unlocked yet";
+        if (!c.itemCost) continue;
+        EXPECT_EQ(page->CostItem()->Data().ItemId, 1001);
+        EXPECT_EQ(page->CostItem()->Data().Num, c.config->ActiveParam[1]);
+        EXPECT_FALSE(Shown(page->CostItem()->m_textNum)) << "the count is hidden";
+    }
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ public:
     uint32_t SelectedID() const { return m_curSelectID; }
     SwitchPageMgr* Switch() const { return m_switchPageMgr.get(); }
     std::vector<StyleTitlePageTitleItem*> Items() const;
+    // The unlock item of the selection's cost.
+    RewardItem* CostItem() const { return m_costItem; }
 
     Engine::Ref<Engine::SceneObject> m_goChengHao, m_itemEmpty, m_itemTitleRow, m_itemTab, m_goCost, m_goCurrencyCost, m_goItemCost;
     Engine::Ref<Engine::Image> m_imgChenghao, m_imgCostTYpe;

@@ -184,8 +184,11 @@ void RankUIItem::SetPlayerInfo() {
         ShowHead(false);
     } else {
         if (m_playerHeroItem) m_playerHeroItem->Show(false);
-        if (ProfileHooks::showRoleHead) {
-            if (UIWindowWidget* head = ProfileHooks::showRoleHead(*this, m_tfPlayerIcon.get(), base)) m_playerHeadItem = head;
+        UIWindowWidget* head = ProfileHooks::showRoleHead ? ProfileHooks::showRoleHead(*this, m_tfPlayerIcon.get(), base) : nullptr;
+        if (m_playerHeadItem == nullptr && head != nullptr) {
+            m_playerHeadItem = head;
+            // The head's own button lies over the row's and takes the tap.
+            if (ProfileHooks::bindHeadClick) ProfileHooks::bindHeadClick(*this, m_tfPlayerIcon.get(), [this] { OnCliCkHead(); });
         }
         ShowHead(true);
     }
