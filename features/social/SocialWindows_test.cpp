@@ -716,7 +716,9 @@ TEST_F(SocialWindowsTest, RankRowsShowTheServerIdOnlyWhileTheWarZoneListIsShown)
         events->OnRankStateChange(c.state);
         row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, &entry, 4, false);
         EXPECT_EQ(Shown(row->m_textServerId.get()), c.shown) << c.state;
-        if (c.shown) EXPECT_EQ(row->m_textServerId->text(), "12服");
+        if (c.shown) {
+            EXPECT_EQ(row->m_textServerId->text(), "12服");
+        }
     }
 }
 
