@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -309,6 +310,51 @@ TEST_F(ProfileLoopbackTest, TwoSetHeadRequestsBeforeAnyAnswerShowOneTipPerAnswer
     Frames(10);
     EXPECT_EQ(count(), before + 2);
     EXPECT_EQ(Count(netMacros::CS_CMD_SET_HEAD_REQ), 2u);
+}
+
+// Wearing a frame or a chat frame shows the change tip when the server agrees; an unlock or a title
+// answer shows nothing then, the new state coming with the server's next notice. A refusal shows its
+// own tip in every case.
+TEST_F(ProfileLoopbackTest, OnlyTheFrameAndChatFrameAnswersShowASuccessTip) {
+    using Scripted = GameServerStandIn::Scripted;
+    struct Case {
+        const char* name;
+        uint16_t cmd;
+        std::function<void()> send;
+        bool successTip;
+    };
+    HeadNetMgr& net = HeadNetMgr::Instance();
+    const std::vector<Case> cases = {
+        {"set head frame", netMacros::CS_CMD_SET_HEAD_FRAME_REQ, [&net] { net.SendSetHeadFrameReq(2002); }, true},
+        {"set chat frame", netMacros::CS_CMD_SET_CHAT_FRAME_REQ, [&net] { net.SetChatFrameReq(3002); }, true},
+        {"unlock head", netMacros::CS_CMD_UNLOCK_HEAD_REQ, [&net] { net.SendUnlockHeadReq(1002, 0); }, false},
+        {"unlock head frame", netMacros::CS_CMD_UNLOCK_HEAD_FRAME_REQ, [&net] { net.SendUnlockHeadFrameReq(2002); }, false},
+        {"unlock chat frame", netMacros::CS_CMD_UNLOCK_CHAT_FRAME_REQ, [&net] { net.UnlockChatFrameReq(3002); }, false},
+        {"unlock title", netMacros::CS_CMD_TITLE_UNLOCK_REQ, [&net] { net.TitleUnlockReq(1); }, false},
+        {"wear title", netMacros::CS_CMD_TITLE_WEAR_REQ, [&net] { net.TitleWearReq(1); }, false},
+        {"take off title", netMacros::CS_CMD_TITLE_UNWEAR_REQ, [&net] { net.TitleUnwearReq(1); }, false},
+    };
+    const std::string changed = G::R(HeadNetMgr::kTextChangeSuc), refused = G::R(StandIn::kNotSupported);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t tipsBefore = shownTips.size();
+        const size_t sent = Count(c.cmd);
+        // The server agrees with the first request and refuses the second; the answers come in order,
+        // so the refusal's tip shows after whatever the agreement showed.
+        game->Script(c.cmd, Scripted::AnswerWith([](net::CSPkgBody&) {}));
+        c.send();
+        const bool agreed = Pump([&] { return Count(c.cmd) == sent + 1; });
+        game->Script(c.cmd, Scripted::Error(StandIn::kNotSupported));
+        c.send();
+        const bool answered = Pump([&] { return std::count(shownTips.begin() + static_cast<long>(tipsBefore), shownTips.end(), refused) == 1; });
+        Frames(5);
+        game->ClearScript(c.cmd);
+        ASSERT_TRUE(agreed);
+        ASSERT_TRUE(answered);
+        const std::vector<std::string> shown(shownTips.begin() + static_cast<long>(tipsBefore), shownTips.end());
+        const std::vector<std::string> expected = c.successTip ? std::vector<std::string>{changed, refused} : std::vector<std::string>{refused};
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 // A platform that answers as an instant game.

@@ -102,6 +102,14 @@ std::string CodeIdList(const std::vector<std::string>& ids) {
 void AdDataMgr::Init() {
     if (m_inited) return;
     m_inited = true;
+    if (!m_handlersRegistered) RegisterHandlers();
+    m_isHasPreLoadLib = !WukGame::DWukLib::GetSdkCfg("isPrepareAd").empty();
+    WukGame::DWukAdLib::Init(this);
+    InitEnvCondition();
+}
+
+void AdDataMgr::RegisterHandlers() {
+    m_handlersRegistered = true;
     GameClient& client = GameClient::Instance();
     client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_AD_DATA, CSMsgDelegate::Method(this, &AdDataMgr::HandleNotifyAdData));
     client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, CSMsgDelegate::Method(this, &AdDataMgr::HandleNotifyAdConfigData));
@@ -111,9 +119,6 @@ void AdDataMgr::Init() {
     client.RegCmdHandle(netMacros::CS_CMD_AD_BOOTY_ACT_DATA_NOTIFY, CSMsgDelegate::Method(this, &AdDataMgr::OnGetLimitedTimeAdDataNotity));
     client.RegCmdHandle(netMacros::CS_CMD_AD_BOOTY_ACT_CFG_NOTIFY, CSMsgDelegate::Method(this, &AdDataMgr::OnGetLimitedTimeAdCfgNotity));
     GameEvent::AddListener(ILoginUI_Event::OnReconnectSuccess(), this, &AdDataMgr::OnConnectSuc);
-    m_isHasPreLoadLib = !WukGame::DWukLib::GetSdkCfg("isPrepareAd").empty();
-    WukGame::DWukAdLib::Init(this);
-    InitEnvCondition();
 }
 
 void AdDataMgr::InitEnvCondition() {
@@ -162,6 +167,13 @@ void AdDataMgr::ResetForTests() {
     LimitTimeCfg.clear();
     LimitTimeData.reset();
     m_isHasPreLoadLib = false;
+}
+
+void AdDataMgr::RestartForTests() {
+    ResetForTests();
+    // Init runs again and reads the SDK settings anew; the handlers stay registered.
+    m_inited = false;
+    Init();
 }
 
 // ---- showing

@@ -104,12 +104,15 @@ public:
 
     // A fresh module (tests).
     void ResetForTests();
+    // A fresh module started again, as at the start of a process (tests).
+    void RestartForTests();
 
 private:
     // Shows the overlay, then passes the advert (PC builds, or with `passed`) or plays it.
     void PlayOrPass(int32_t adType, const std::string& extraParam, bool privileged);
     void ShowTicketDialog(int32_t adType, int32_t tickets, const std::string& extraParam, int32_t now);
     void FinishWait();
+    void RegisterHandlers();
 
     std::map<int32_t, std::unique_ptr<net::CSAdTypeDataEntry>> m_dictAdData;
     std::map<int32_t, std::unique_ptr<net::CSAdConfigDataEntry>> m_dictAdCfg;
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<net::CSNotifyHelpBoxData> m_helpBoxData;
     std::unique_ptr<net::CSNotifySupplyGiftData> m_supplyData;
     bool m_inited = false;
+    bool m_handlersRegistered = false;
 };
 
 }  // namespace KyvGame

@@ -29,6 +29,10 @@
 #include "platform/DWukLib.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/player/PrivilegeDataMgr.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/common/ADBoxWindows.h"
 #include "ui/common/CommonDialogs.h"
 
 namespace KyvGame::ShopTest {
@@ -54,14 +58,15 @@ struct RecordingCrashReport final : WukGame::ICrashReport {
     void AddSceneData(const std::string&, const std::string&) override {}
 };
 
-// The rewarded-video library: what it was asked to play.
+// The rewarded-video library: what it was asked to play and to preload.
 struct RecordingAdLib final : WukGame::IWukAdLib {
     std::vector<std::string> shown;
+    std::vector<std::pair<std::string, std::string>> prepared;
     void Init(WukGame::ADCallbackInterface*) override {}
     void ShowVideoAd(const std::string& param) override { shown.push_back(param); }
     bool HaveAdLib() override { return true; }
     void LoadAdReadyEvent(const std::string&) override {}
-    void PrepareGameLoadAd(const std::string&, const std::string&) override {}
+    void PrepareGameLoadAd(const std::string& codeIds, const std::string& extra) override { prepared.emplace_back(codeIds, extra); }
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -517,6 +522,202 @@ TEST_F(AdDataMgrTest, TheAdvertParameterIsThePackagesEntryAmongThoseSentElseTheF
     }
     EXPECT_EQ(AdDataMgr::GetADParam(nullptr), "");
     lib->packageId = 0;
+}
+
+// The pass-advert privilege passes the advert on any build: its own watch log goes first and the
+// finish follows without the log of a watch made without it; a phone build without it plays the advert.
+TEST_F(AdDataMgrTest, ThePassAdvertPrivilegePassesTheAdvertWithItsOwnLogOnAnyBuild) {
+    ASSERT_TRUE(sends) << "the game client sends through the recorder";
+    constexpr int32_t kPrivilegePassAd = 14;
+    struct Case {
+        const char* name;
+        bool phone, privileged, played;
+        std::vector<std::pair<int32_t, int32_t>> logs;
+    };
+    const std::vector<Case> cases = {
+        {"PC build", false, false, false, {{kAdGold, 2}}},
+        {"PC build with the privilege", false, true, false, {{kAdGold, 3}}},
+        {"phone build", true, false, true, {}},
+        {"phone build with the privilege", true, true, false, {{kAdGold, 3}}},
+    };
+    AdDataMgr& ads = AdDataMgr::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owned = std::make_unique<RecordingAdLib>();
+        RecordingAdLib* adLib = owned.get();
+        WukGame::DWukAdLib::RegistImp(std::move(owned));
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(
+            c.phone ? WukGame::Testing::PlatformKind{.android = true} : WukGame::Testing::PlatformKind{.pc = true}));
+        if (c.phone) {
+            lib->sdk = true;
+            lib->sdkCfg["AdParamId"] = "0";
+        }
+        ads.InitEnvCondition();
+        ASSERT_TRUE(ads.IsMatchEnvCondition());
+        auto privileges = Pkg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+        privileges->Body->NotifyPrivilegeData()->PrivilegeCnt = c.privileged ? 1 : 0;
+        privileges->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = kPrivilegePassAd;
+        privileges->Body->NotifyPrivilegeData()->PrivilegeList[0].Val = 1;
+        PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, privileges.get());
+        ASSERT_EQ(PrivilegeDataMgr::Instance().HasPrivilege(kPrivilegePassAd, false), c.privileged);
+        Configs({{kAdGold}});
+        WatchData({{kAdGold, 0, 0}});
+        sent.Clear();
+        lib->deals.clear();
+        waits.clear();
+
+        ads.ShowAd(kAdGold, R"({"Extra":"2"})", false);
+        // The advert's overlay first; a finish request puts up its own after it.
+        ASSERT_FALSE(waits.empty());
+        EXPECT_EQ(waits.front(), AdDataMgr::kWaitShowAdSeqId);
+        EXPECT_EQ(std::count(waits.begin(), waits.end(), AdDataMgr::kWaitShowAdSeqId), 1);
+        EXPECT_EQ(WatchLogs(), c.logs);
+        EXPECT_EQ(ads.GetLastPlayAdTime(kAdGold), kNow);
+        if (c.played) {
+            EXPECT_EQ(adLib->shown, std::vector<std::string>{R"({"Extra":"2"})"});
+            EXPECT_TRUE(Finishes().empty());
+            EXPECT_EQ(lib->deals, (std::vector<std::pair<int32_t, std::string>>{{1000, R"({"CustomDataType":"ADClick"})"}}));
+        } else {
+            EXPECT_TRUE(adLib->shown.empty());
+            EXPECT_EQ(Finishes(), std::vector<int32_t>{kAdGold});
+            EXPECT_EQ(lib->deals, (std::vector<std::pair<int32_t, std::string>>{{1000, R"({"CustomDataType":"ADView"})"}}));
+        }
+
+        PrivilegeDataMgr::Instance().ClearData();
+        WukGame::DWukAdLib::Unregist();
+        WukGame::DPlatform::Unregist();
+        lib->sdkCfg.clear();
+        lib->sdk = false;
+        ads.InitEnvCondition();
+    }
+}
+
+// The preload list goes to the library after a config push, except on the first login on this device;
+// the guide's preload runs once per process; nothing is preloaded without the "isPrepareAd" setting.
+TEST_F(AdDataMgrTest, TheAdvertsToPreloadGoToTheLibraryOnlyWhereTheSettingsAndTheLoginAllowIt) {
+    // A PC build collects the code ids without the platform SDK.
+    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(WukGame::Testing::PlatformKind{.pc = true}));
+    auto owned = std::make_unique<RecordingAdLib>();
+    RecordingAdLib* adLib = owned.get();
+    WukGame::DWukAdLib::RegistImp(std::move(owned));
+    int32_t& lastLogin = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_lastLoginTime;
+    const int32_t lastLoginBefore = lastLogin;
+    AdDataMgr& ads = AdDataMgr::Instance();
+    const std::vector<std::pair<std::string, std::string>> once = {{"['b2']", ""}};
+    struct Case {
+        const char* name;
+        const char* isPrepareAd;
+        int32_t lastLogin;
+        bool preloaded;
+    };
+    const std::vector<Case> cases = {
+        {"a later login", "1", 1699990000, true},
+        {"the earliest later login", "1", 1, true},
+        {"the first login on this device", "1", 0, false},
+        {"no preload setting", "", 1699990000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lib->sdkCfg["isPrepareAd"] = c.isPrepareAd;
+        ads.RestartForTests();
+        OpenAdvertActivity();
+        adLib->prepared.clear();
+        lastLogin = c.lastLogin;
+        Configs({{kAdGold, 5, 0, 0, {R"({"CodeId":"g0"})"}, 0, 1}, {kAdBooty, 5, 0, 0, {R"({"CodeId":"b2"})"}, 1, 0}});
+        ASSERT_EQ(ads.PreloadStr(), "['b2']");
+        EXPECT_EQ(adLib->prepared, c.preloaded ? once : decltype(once){});
+
+        // The guide's preload: once per process, whatever the login; the check after a pause loads nothing.
+        adLib->prepared.clear();
+        ads.PreLoadOrCheckAdIsReady(false);
+        EXPECT_TRUE(adLib->prepared.empty());
+        ads.PreLoadAfterGuide();
+        ads.PreLoadAfterGuide();
+        EXPECT_EQ(adLib->prepared, *c.isPrepareAd != 0 ? once : decltype(once){});
+    }
+    // An empty preload list asks the library for nothing.
+    lib->sdkCfg["isPrepareAd"] = "1";
+    ads.RestartForTests();
+    adLib->prepared.clear();
+    lastLogin = 1699990000;
+    Configs({{kAdBooty, 5, 0, 0, {R"({"CodeId":"b2"})"}, 0, 1}});
+    EXPECT_EQ(ads.PreloadStr(), "");
+    ads.PreLoadAfterGuide();
+    EXPECT_TRUE(adLib->prepared.empty());
+
+    lastLogin = lastLoginBefore;
+    lib->sdkCfg.clear();
+    ads.RestartForTests();
+    WukGame::DWukAdLib::Unregist();
+    WukGame::DPlatform::Unregist();
+}
+
+// The supply box: a push makes it the offer to show; a bought box drops it, shows its rewards and says
+// so; a refused buy keeps it. A cancelled help box closes its window; a refused cancel leaves it open.
+TEST_F(AdDataMgrTest, TheSupplyBoxOfferIsKeptUntilBoughtAndACancelledHelpBoxClosesItsWindow) {
+    int supplyChanges = 0;
+    GameEvent::AddListener(ICommUI_Event::HandSupplyData(), EventListener::Callable(this, [&supplyChanges] { ++supplyChanges; }));
+    AdDataMgr& ads = AdDataMgr::Instance();
+    struct Case {
+        const char* name;
+        int32_t ret;
+    };
+    for (const Case c : {Case{"bought", 0}, Case{"refused", 20320003}}) {
+        SCOPED_TRACE(c.name);
+        ads.ShowSupplyBoxUI = false;
+        supplyChanges = 0;
+        rewardCounts.clear();
+        auto offer = Pkg(netMacros::CS_CMD_NOTIFY_SUPPLY_GIFT_DATA);
+        offer->Body->NotifySupplyGiftData()->GiftID = 31;
+        offer->Body->NotifySupplyGiftData()->Money = 60;
+        Deliver(*offer);
+        ASSERT_NE(ads.GetSupplyBoxData(), nullptr);
+        EXPECT_EQ(ads.GetSupplyBoxData()->GiftID, 31u);
+        EXPECT_TRUE(ads.ShowSupplyBoxUI);
+        EXPECT_EQ(supplyChanges, 1);
+
+        const size_t tipsBefore = tips.size();
+        auto res = Pkg(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
+        net::CSSupplyGiftAwardRes& body = *res->Body->SupplyGiftAwardRes();
+        body.Result.Ret = c.ret;
+        body.BootyList.AwardItemCnt = 1;
+        body.BootyList.AwardItem[0].AwardItemType = 1;
+        body.BootyList.AwardItem[0].AwardItemID = 1001;
+        body.BootyList.AwardItem[0].AwardItemCnt = 3;
+        ads.HandleBuySupplyBoxRes(CSMsgResult::NoError, res.get());
+        if (c.ret == 0) {
+            EXPECT_EQ(ads.GetSupplyBoxData(), nullptr);
+            EXPECT_EQ(rewardCounts.size(), 1u);
+            EXPECT_EQ(supplyChanges, 2);
+            EXPECT_EQ(tips.size(), tipsBefore);
+        } else {
+            EXPECT_NE(ads.GetSupplyBoxData(), nullptr);
+            EXPECT_TRUE(rewardCounts.empty());
+            EXPECT_EQ(supplyChanges, 1);
+            ASSERT_EQ(tips.size(), tipsBefore + 1);
+            EXPECT_EQ(tips.back(), Tip(c.ret));
+        }
+    }
+    ads.ClearSupplyBoxData();
+
+    auto helpBox = std::make_shared<net::CSNotifyHelpBoxData>();
+    helpBox->Money = 60;
+    const auto hookBefore = AdvertHooks::helpBox;
+    AdvertHooks::helpBox = [helpBox] { return helpBox; };
+    for (const Case c : {Case{"refused", 20320003}, Case{"cancelled", 0}}) {
+        SCOPED_TRACE(c.name);
+        if (Mgr().GetWindow<HelpBoxUI>() == nullptr) Mgr().ShowWindow<HelpBoxUI>(false);
+        Frames(2);
+        ASSERT_NE(Mgr().GetWindow<HelpBoxUI>(), nullptr);
+        const size_t tipsBefore = tips.size();
+        auto res = Pkg(netMacros::CS_CMD_CANCEL_HELP_BOX_RES);
+        res->Body->CancelHelpBoxRes()->Result.Ret = c.ret;
+        ads.HandleCancleHelpBoxRes(CSMsgResult::NoError, res.get());
+        Frames(2);
+        EXPECT_EQ(Mgr().GetWindow<HelpBoxUI>() == nullptr, c.ret == 0);
+        EXPECT_EQ(tips.size(), tipsBefore + (c.ret == 0 ? 0 : 1));
+    }
+    AdvertHooks::helpBox = hookBefore;
 }
 
 }  // namespace

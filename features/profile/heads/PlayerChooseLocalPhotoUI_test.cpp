@@ -155,27 +155,27 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
         int32_t result;
         std::optional<std::string> body;
         bool accepted;
-        int32_t tip;  // 0: none
+        std::optional<std::string> tip;
     };
+    const std::string jsonError = G::R(HeadPhotoUpload::kTextJsonError);
     const Case cases[] = {
-        {"failed request", 1, std::nullopt, false, HeadPhotoUpload::kTextUploadFailed},
-        {"empty body", 0, std::string(), false, HeadPhotoUpload::kTextJsonError},
-        {"not JSON", 0, std::string("<html>"), false, HeadPhotoUpload::kTextJsonError},
-        {"ret of the wrong kind", 0, std::string(R"({"ret":"0"})"), false, HeadPhotoUpload::kTextJsonError},
-        {"missing ret, no file", 0, std::string(R"({"data":{}})"), true, 0},
-        {"data of the wrong kind", 0, std::string(R"({"ret":0,"data":[]})"), true, HeadPhotoUpload::kTextJsonError},
-        {"file too long", 0, std::string(R"({"ret":0,"data":{"file":")") + std::string(60, 'a') + "\"}}", true, HeadPhotoUpload::kTextJsonError},
+        // A failed request names its result.
+        {"failed request", 1, std::nullopt, false, G::R(HeadPhotoUpload::kTextUploadFailed, std::string("NetworkError"))},
+        {"timed-out request", 3, std::nullopt, false, G::R(HeadPhotoUpload::kTextUploadFailed, std::string("MsgTimeOut"))},
+        {"empty body", 0, std::string(), false, jsonError},
+        {"not JSON", 0, std::string("<html>"), false, jsonError},
+        {"ret of the wrong kind", 0, std::string(R"({"ret":"0"})"), false, jsonError},
+        {"missing ret, no file", 0, std::string(R"({"data":{}})"), true, std::nullopt},
+        {"data of the wrong kind", 0, std::string(R"({"ret":0,"data":[]})"), true, jsonError},
+        {"file too long", 0, std::string(R"({"ret":0,"data":{"file":")") + std::string(60, 'a') + "\"}}", true, jsonError},
     };
     for (const Case& c : cases) {
         const size_t before = shownTips.size();
         const auto answer = HeadPhotoUpload::Read(c.result, c.body);
         EXPECT_EQ(answer.accepted, c.accepted) << c.what;
         EXPECT_FALSE(answer.file) << c.what;
-        if (c.tip == 0) {
-            EXPECT_EQ(shownTips.size(), before) << c.what;
-        } else {
-            EXPECT_EQ(shownTips.size(), before + 1) << c.what;
-        }
+        const std::vector<std::string> shown(shownTips.begin() + static_cast<long>(before), shownTips.end());
+        EXPECT_EQ(shown, c.tip ? std::vector<std::string>{*c.tip} : std::vector<std::string>{}) << c.what;
     }
     EXPECT_EQ(ImageLoaderMgr::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
     EXPECT_EQ(ImageLoaderMgr::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
@@ -186,6 +186,39 @@ TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMea
     Engine::Files::WriteAllBytes(big, Engine::Bytes(static_cast<size_t>(HeadPhotoUpload::kMaxPhotoBytes) + 1, 0));
     EXPECT_FALSE(HeadPhotoUpload::Post(big, [](int32_t, const std::optional<std::string>&) {}));
     EXPECT_TRUE(UiTest::HasTipText(G::R(HeadPhotoUpload::kTextLoadImageFailed)));
+}
+
+// A path the picker gave that cannot be posted: an empty one only says so in the log; a missing file
+// tells the player too. Neither puts up the overlay or posts anything.
+TEST_F(PlayerChooseLocalPhotoTest, APathThatCannotBePostedIsRefusedBeforeAnythingIsSent) {
+    GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waitsShown.push_back(seq); }));
+    const std::string missing = Engine::Application::streamingAssetsPath() + "/gone.png";
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string log;
+        std::optional<std::string> tip;
+    };
+    const Case cases[] = {
+        {"empty path", "", "pick image failed: path empty", std::nullopt},
+        {"missing file", missing, "pick image[" + missing + "] failed, error[file not found]", G::R(HeadPhotoUpload::kTextLoadImageFailed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t tipsBefore = shownTips.size();
+        const int logsBefore = LogCount(c.log);
+        const int otherLogsBefore = LogCount("pick image");
+        int answers = 0;
+        EXPECT_FALSE(HeadPhotoUpload::Post(c.path, [&answers](int32_t, const std::optional<std::string>&) { ++answers; }));
+        Frames(3);
+        EXPECT_EQ(LogCount(c.log), logsBefore + 1);
+        EXPECT_EQ(LogCount("pick image"), otherLogsBefore + 1) << "one error line only";
+        const std::vector<std::string> shown(shownTips.begin() + static_cast<long>(tipsBefore), shownTips.end());
+        EXPECT_EQ(shown, c.tip ? std::vector<std::string>{*c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(Uploads(), 0u);
+        EXPECT_TRUE(waitsShown.empty());
+    }
 }
 
 }  // namespace
