@@ -78,6 +78,12 @@ std::string HeaderParam(const std::string& headers, const std::string& key) {
     return {};
 }
 
+// A request target's path and its query's parameters.
+std::pair<std::string, std::vector<std::pair<std::string, std::string>>> SplitTarget(const std::string& target) {
+    const size_t q = target.find('?');
+    return {target.substr(0, q), LoginServerStandIn::ParseQuery(q == std::string::npos ? "" : target.substr(q + 1))};
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> LoginServerStandIn::ParseQuery(const std::string& query) {
@@ -259,18 +265,22 @@ bool LoginServerStandIn::ParseFormFile(const std::string& body, const std::strin
     return false;
 }
 
+std::optional<LoginServerStandIn::HttpReply> LoginServerStandIn::Recorded(const std::string& path,
+                                                                       const std::vector<std::pair<std::string, std::string>>& params) {
+    m_requests.push_back({path, params});
+    if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
+    return std::nullopt;
+}
+
 std::vector<LoginServerStandIn::Upload> LoginServerStandIn::Uploads() const {
     std::lock_guard lock(m_mutex);
     return m_uploads;
 }
 
 LoginServerStandIn::HttpReply LoginServerStandIn::AnswerUpload(const std::string& target, const std::string& body) {
-    const size_t q = target.find('?');
-    const std::string path = target.substr(0, q);
-    const auto params = ParseQuery(q == std::string::npos ? "" : target.substr(q + 1));
+    const auto [path, params] = SplitTarget(target);
     std::lock_guard lock(m_mutex);
-    m_requests.push_back({path, params});
-    if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
+    if (std::optional<HttpReply> scripted = Recorded(path, params)) return *scripted;
     const auto refuse = [](const char* why) { return HttpReply{200, json{{"ret", kUploadRefused}, {"msg", why}}.dump()}; };
     FormFile file;
     if (!ParseFormFile(body, "upload_img", file)) {
@@ -309,8 +319,7 @@ LoginServerStandIn::HttpReply LoginServerStandIn::HandleWithBody(const std::stri
     std::function<void(const std::string&)> sink;
     {
         std::lock_guard lock(m_mutex);
-        m_requests.push_back({kEventLogPath, fields});
-        if (auto it = m_scripts.find(kEventLogPath); it != m_scripts.end()) return it->second;
+        if (std::optional<HttpReply> scripted = Recorded(kEventLogPath, fields)) return *scripted;
         m_eventReports.push_back(report);
         sink = m_logSink;
     }
@@ -320,12 +329,9 @@ LoginServerStandIn::HttpReply LoginServerStandIn::HandleWithBody(const std::stri
 }
 
 LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& target) {
-    const size_t q = target.find('?');
-    const std::string path = target.substr(0, q);
-    const auto params = ParseQuery(q == std::string::npos ? "" : target.substr(q + 1));
+    const auto [path, params] = SplitTarget(target);
     std::lock_guard lock(m_mutex);
-    m_requests.push_back({path, params});
-    if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
+    if (std::optional<HttpReply> scripted = Recorded(path, params)) return *scripted;
     try {
         if (path == "/auth") return {200, AnswerAuth(params)};
         if (std::string body; m_pay != nullptr && m_pay->Handle(path, params, body)) return {200, std::move(body)};

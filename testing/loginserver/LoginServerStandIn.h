@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,8 @@ private:
     std::string AnswerNotices(const nlohmann::json& data) const;
     HttpReply NoticePage(const nlohmann::json& data, const std::string& index) const;
     HttpReply AnswerUpload(const std::string& target, const std::string& body);
+    // Records a request (the caller holds m_mutex) and answers the reply scripted for its path, if any.
+    std::optional<HttpReply> Recorded(const std::string& path, const std::vector<std::pair<std::string, std::string>>& params);
     HttpReply Image(const std::string& path) const;
 
     mutable std::mutex m_mutex;
